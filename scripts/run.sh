@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it. Extra arguments go to the game.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+cd "$ROOT"
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$JOBS" --target minigames_headless
+exec ./build/release/app/minigames_headless "$@"
