@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Object;
+
+// Shared between an object and every handle to it; cleared when the object is destroyed.
+struct LifeToken {
+    bool alive = true;
+};
+
+// Base of scene objects and components: a name, an instance id and the life token behind Ref<T>.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    int GetInstanceID() const { return instanceId_; }
+    // False from the moment Destroy is called, even before the memory is released at the flush.
+    bool IsAlive() const { return token_->alive; }
+
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+
+protected:
+    // Called by the destroy machinery: every handle reads as absent from now on.
+    void MarkDead() { token_->alive = false; }
+    friend class SceneObject;
+    friend class Component;
+    friend class Engine;
+
+private:
+    std::string name_;
+    int instanceId_;
+    std::shared_ptr<LifeToken> token_;
+};
+
+// A handle to an object or component that reads as absent once the target is destroyed.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(T* target) {        // NOLINT: handles are made from pointers everywhere
+        if (target) {
+            ptr_ = target;
+            token_ = target->lifeToken();
+        }
+    }
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : ptr_(other.rawUnchecked()), token_(other.token()) {}  // NOLINT
+
+    T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    void reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+
+    // For conversions between handle types; not for use.
+    T* rawUnchecked() const { return ptr_; }
+    const std::shared_ptr<LifeToken>& token() const { return token_; }
+
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> token_;
+};
+
+// A handle cast to a derived type; absent when the target is not a U.
+template <typename U, typename T>
+Ref<U> RefCast(const Ref<T>& r) {
+    return Ref<U>(dynamic_cast<U*>(r.get()));
+}
+
+}  // namespace engine
