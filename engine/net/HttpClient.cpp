@@ -1,0 +1,196 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <mutex>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kOfflineError = "offline";
+constexpr const char* kWebProtocols = "http,https";
+
+// Process-wide libcurl set-up, done once before the first transfer. Never undone: clients may live in
+// static storage and outlive any cleanup hook.
+bool CurlReady() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] {
+        CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+        ready = code == CURLE_OK;
+        if (!ready) Log::Error(std::string("HttpClient: libcurl set-up failed: ") + curl_easy_strerror(code));
+    });
+    return ready;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+bool HasWebScheme(std::string_view url) {
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (StartsWithNoCase(url, scheme) && url.size() > scheme.size()) return true;
+    }
+    return false;
+}
+
+HttpResponse Failure(std::string error, bool timedOut = false) {
+    HttpResponse response;
+    response.error = std::move(error);
+    response.timedOut = timedOut;
+    return response;
+}
+
+struct Transfer {
+    std::string body;
+    bool tooLarge = false;
+    const std::atomic<bool>* stopping = nullptr;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->body.size() + bytes > HttpClient::kMaxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;  // makes libcurl stop with a write error
+    }
+    try {
+        transfer->body.append(data, bytes);
+    } catch (...) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    return bytes;
+}
+
+// Called by libcurl regularly during the transfer; a non-zero answer aborts it.
+int CheckStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(user);
+    return transfer->stopping->load() ? 1 : 0;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(MainThreadDispatcher& dispatcher)
+    : dispatcher_(dispatcher), alive_(std::make_shared<std::atomic<bool>>(true)) {
+    CurlReady();
+    worker_ = std::thread([this] { WorkerLoop(); });
+}
+
+HttpClient::~HttpClient() {
+    alive_->store(false);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_.store(true);
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
+    if (!std::isfinite(timeoutSeconds) || timeoutSeconds <= 0.0) timeoutSeconds = kDefaultTimeoutSeconds;
+    if (!HasWebScheme(url)) {
+        Log::Warning("HttpClient: refused URL '" + url + "': only http and https are supported");
+        Deliver(std::move(done), Failure("unsupported URL (only http and https): " + url));
+        return;
+    }
+    if (offline_.load()) {
+        Deliver(std::move(done), Failure(kOfflineError));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back({std::move(url), std::move(done), timeoutSeconds});
+    }
+    wake_.notify_one();
+}
+
+NetworkReachability HttpClient::Reachability() const {
+    return offline_.load() ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalArea;
+}
+
+void HttpClient::SetOffline(bool offline) {
+    offline_.store(offline);
+}
+
+void HttpClient::WorkerLoop() {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_.load() || !queue_.empty(); });
+            if (stopping_.load()) return;
+            request = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        // Going offline also fails requests that were queued before.
+        HttpResponse response = offline_.load() ? Failure(kOfflineError) : Perform(request);
+        if (stopping_.load()) return;
+        Deliver(std::move(request.done), std::move(response));
+    }
+}
+
+HttpResponse HttpClient::Perform(const Request& request) {
+    if (!CurlReady()) return Failure("HTTP transport unavailable");
+    CURL* handle = curl_easy_init();
+    if (handle == nullptr) return Failure("could not start an HTTP transfer");
+
+    Transfer transfer;
+    transfer.stopping = &stopping_;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    auto timeoutMs = static_cast<long>(std::min(request.timeoutSeconds * 1000.0, 24.0 * 3600.0 * 1000.0));
+
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, 1L));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "mg-engine-http/1");
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CheckStop);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+
+    CURLcode code = curl_easy_perform(handle);
+    HttpResponse response;
+    if (code == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        response.body = std::move(transfer.body);
+    } else if (transfer.tooLarge) {
+        response = Failure("response body larger than " + std::to_string(kMaxBodyBytes) + " bytes");
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        response = Failure("cancelled");
+    } else {
+        std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        response = Failure(std::move(detail), code == CURLE_OPERATION_TIMEDOUT);
+    }
+    curl_easy_cleanup(handle);
+    return response;
+}
+
+void HttpClient::Deliver(Callback done, HttpResponse response) {
+    if (!done) return;
+    dispatcher_.Post([alive = alive_, done = std::move(done), response = std::move(response)] {
+        if (alive->load()) done(response);
+    });
+}
+
+}  // namespace engine
