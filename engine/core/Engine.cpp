@@ -1,0 +1,517 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 20;
+}  // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options)
+    : random_(options.seed), routines_(time_), invokes_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
+    if (options.virtualClock) clock_.SetUtcNow(DateTime(2026, 1, 1, 12, 0, 0));
+    if (g_current) Log::Warning("A second engine was created; it becomes the current one.");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    scenes_->Shutdown();  // objects get their disable and destroy hooks while everything still exists
+    Flush();
+    scenes_.reset();
+    systems_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    int order = system->Order();
+    auto it = std::find_if(systems_.begin(), systems_.end(),
+                           [&](const SystemEntry& e) { return e.system->Order() > order; });
+    systems_.insert(it, SystemEntry{type, std::move(system)});
+}
+
+// ---------------------------------------------------------------- frame
+
+template <typename Fn>
+void Engine::ForEachLive(Fn fn) {
+    ++iterating_;
+    size_t count = live_.size();  // components that join during the pass start on the next
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_) fn(c);
+    }
+    --iterating_;
+    CompactLive();
+}
+
+void Engine::RunStarts() {
+    if (startQueue_.empty()) return;
+    std::vector<Ref<Component>> queue;
+    queue.swap(startQueue_);
+    for (auto& ref : queue) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->enabledInHierarchy_) continue;
+        if (c->startFrame_ > time_.frameCount) {
+            c->startQueued_ = true;
+            startQueue_.push_back(ref);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    Flush();
+}
+
+void Engine::Frame(double realDt) {
+    if (realDt < 0) realDt = 0;
+    float u = static_cast<float>(std::min(realDt, static_cast<double>(time_.maximumDeltaTime)));
+    float d = u * time_.timeScale;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = u;
+    time_.deltaTime = d;
+    time_.unscaledTime += u;
+    time_.time += d;
+    time_.realtimeSinceStartup += realDt;
+    clock_.Tick(u);
+
+    for (auto& s : systems_) s.system->Input(*this);
+    Flush();
+    RunStarts();
+
+    // Fixed steps on scaled time.
+    fixedAccumulator_ += d;
+    int steps = 0;
+    const double fixedDt = time_.fixedDeltaTime;
+    while (fixedAccumulator_ + 1e-7 >= fixedDt && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= fixedDt;
+        ++steps;
+        time_.inFixedStep = true;
+        time_.fixedTime += fixedDt;
+        float savedDelta = time_.deltaTime;
+        time_.deltaTime = time_.fixedDeltaTime;
+        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        Flush();
+        for (auto& s : systems_) s.system->FixedStep(*this, time_.fixedDeltaTime);
+        Flush();
+        routines_.RunFixed();
+        Flush();
+        time_.deltaTime = savedDelta;
+        time_.inFixedStep = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
+
+    ForEachLive([](Component* c) { c->Update(); });
+    Flush();
+    routines_.RunFrame();
+    Flush();
+    invokes_.Run();
+    if (!delayedDestroys_.empty()) {
+        std::vector<DelayedDestroy> due;
+        for (size_t i = 0; i < delayedDestroys_.size();) {
+            if (time_.time + 1e-9 >= delayedDestroys_[i].at) {
+                due.push_back(std::move(delayedDestroys_[i]));
+                delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            } else {
+                ++i;
+            }
+        }
+        for (auto& dd : due)
+            if (Object* o = dd.target.get()) Destroy(o);
+    }
+    Flush();
+    for (auto& s : systems_) s.system->Update(*this, d, u);
+    Flush();
+
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+    Flush();
+    for (auto& s : systems_) s.system->LateUpdate(*this, d, u);
+    Flush();
+    routines_.RunEndOfFrame();
+    Flush();
+
+    scenes_->ProcessPending();
+    Flush();
+    dispatcher_.Pump(u);
+    Flush();
+    for (auto& s : systems_) s.system->EndFrame(*this);
+    Flush();
+}
+
+void Engine::RunFrames(int count, double dt) {
+    for (int i = 0; i < count; ++i) Frame(dt);
+}
+
+void Engine::RunSeconds(double seconds, double dt) {
+    int frames = static_cast<int>(seconds / dt + 0.5);
+    RunFrames(frames < 1 ? 1 : frames, dt);
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject* Engine::CreateObject(std::string name, Transform* parent) {
+    if (parent) return parent->gameObject()->CreateChild(std::move(name));
+    Scene* scene = scenes_->GetActiveScene();
+    if (!scene) scene = scenes_->persistentScene();
+    return scene->CreateObject(std::move(name));
+}
+
+SceneObject* Engine::Instantiate(const std::string& templatePath, Transform* parent) {
+    const TemplateRegistry::Factory* f = templates_.Find(templatePath);
+    if (!f) {
+        Log::Error("No template at '" + templatePath + "'.");
+        return nullptr;
+    }
+    return Instantiate(*f, parent);
+}
+
+SceneObject* Engine::Instantiate(const TemplateRegistry::Factory& factory, Transform* parent) {
+    BeginActivationBatch();
+    SceneObject* obj = factory(*this, parent);
+    EndActivationBatch();
+    return obj;
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object) { scenes_->DontDestroyOnLoad(object); }
+
+SceneObject* Engine::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (Scene* s : scenes_->AllScenes()) {
+        for (SceneObject* root : s->GetRootGameObjects()) {
+            if (!root->activeInHierarchy()) continue;
+            if (slash != std::string_view::npos) {
+                if (root->name() != first) continue;
+                Transform* t = root->transform()->Find(path.substr(slash + 1));
+                if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+                continue;
+            }
+            // By name anywhere among active objects, depth first.
+            std::vector<SceneObject*> stack{root};
+            while (!stack.empty()) {
+                SceneObject* o = stack.back();
+                stack.pop_back();
+                if (!o->IsAlive() || !o->activeInHierarchy()) continue;
+                if (o->name() == path) return o;
+                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (Scene* s : scenes_->AllScenes())
+        for (SceneObject* root : s->GetRootGameObjects()) {
+            std::vector<SceneObject*> stack{root};
+            while (!stack.empty()) {
+                SceneObject* o = stack.back();
+                stack.pop_back();
+                if (!o->IsAlive() || !o->activeInHierarchy()) continue;
+                if (o->tag() == tag) out.push_back(o);
+                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+            }
+        }
+    return out;
+}
+
+// ---------------------------------------------------------------- activation
+
+void Engine::BeginActivationBatch() { ++batchDepth_; }
+
+void Engine::EndActivationBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ > 0) return;
+    while (!batchQueue_.empty()) {
+        std::vector<Ref<Object>> queue;
+        queue.swap(batchQueue_);
+        for (auto& ref : queue) {
+            Object* o = ref.get();
+            if (!o) continue;
+            if (auto* so = dynamic_cast<SceneObject*>(o)) {
+                ApplyActive(so, so->activeInHierarchy());
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                if (c->gameObject()) ApplyComponent(c, c->gameObject()->activeInHierarchy());
+            }
+        }
+    }
+}
+
+void Engine::RefreshActivation(SceneObject* object) {
+    if (!object || !object->IsAlive()) return;
+    if (batchDepth_ > 0) {
+        batchQueue_.emplace_back(object);
+        return;
+    }
+    ApplyActive(object, object->activeInHierarchy());
+}
+
+void Engine::RefreshComponent(Component* component) {
+    if (!component || !component->IsAlive() || !component->gameObject()) return;
+    if (batchDepth_ > 0) {
+        batchQueue_.emplace_back(component);
+        return;
+    }
+    ApplyComponent(component, component->gameObject()->activeInHierarchy());
+}
+
+void Engine::ApplyComponent(Component* c, bool objectActive) {
+    if (!c->IsAlive()) return;
+    if (objectActive) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+            if (!c->IsAlive() || !c->gameObject()->activeInHierarchy()) return;
+        }
+        if (c->enabled_ && !c->enabledInHierarchy_) {
+            c->enabledInHierarchy_ = true;
+            AddLive(c);
+            c->OnEnable();
+            if (c->IsAlive() && !c->started_ && !c->startQueued_) {
+                c->startQueued_ = true;
+                // Components that wake during a frame's passes start in the next frame's first-frame phase.
+                c->startFrame_ = time_.frameCount + (iterating_ > 0 ? 1 : 0);
+                startQueue_.emplace_back(c);
+            }
+        } else if (!c->enabled_ && c->enabledInHierarchy_) {
+            c->enabledInHierarchy_ = false;
+            RemoveLive(c);
+            c->OnDisable();
+        }
+    } else if (c->enabledInHierarchy_) {
+        c->enabledInHierarchy_ = false;
+        RemoveLive(c);
+        c->OnDisable();
+    }
+}
+
+void Engine::ApplyActive(SceneObject* object, bool active) {
+    if (!object->IsAlive()) return;
+    // Copies: hooks may add components or children.
+    std::vector<Component*> comps;
+    comps.reserve(object->components_.size());
+    for (auto& c : object->components_) comps.push_back(c.get());
+    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (!refs[i]) continue;
+        ApplyComponent(comps[i], active && object->activeInHierarchy());
+        if (!active && refs[i]) {
+            routines_.StopAll(comps[i]);
+            invokes_.CancelAll(comps[i]);
+        }
+        if (!object->IsAlive()) return;
+    }
+    std::vector<Ref<SceneObject>> kids;
+    for (auto& ch : object->children_) kids.emplace_back(ch.get());
+    for (auto& k : kids) {
+        SceneObject* child = k.get();
+        if (!child) continue;
+        ApplyActive(child, active && child->activeSelf_ && object->activeInHierarchy());
+    }
+}
+
+void Engine::AddLive(Component* c) {
+    if (c->liveIndex_ >= 0) return;
+    c->liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(c);
+}
+
+void Engine::RemoveLive(Component* c) {
+    if (c->liveIndex_ < 0) return;
+    live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
+    c->liveIndex_ = -1;
+    liveHoles_ = true;
+}
+
+void Engine::CompactLive() {
+    if (!liveHoles_ || iterating_ > 0) return;
+    size_t out = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (Component* c = live_[i]) {
+            c->liveIndex_ = static_cast<int>(out);
+            live_[out++] = c;
+        }
+    }
+    live_.resize(out);
+    liveHoles_ = false;
+}
+
+int Engine::liveComponentCount() const {
+    int n = 0;
+    for (Component* c : live_)
+        if (c) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- destroy
+
+void Engine::MarkDeadRecursive(SceneObject* object) {
+    for (auto& c : object->components_) {
+        if (c->IsAlive()) {
+            RemoveLive(c.get());
+            c->MarkDead();
+        }
+    }
+    for (auto& ch : object->children_)
+        if (ch->IsAlive()) MarkDeadRecursive(ch.get());
+    object->MarkDead();
+}
+
+void Engine::Destroy(Object* target, float delaySeconds) {
+    if (!target || !target->IsAlive()) return;
+    if (delaySeconds > 0.0f) {
+        delayedDestroys_.push_back({Ref<Object>(target), time_.time + delaySeconds});
+        return;
+    }
+    if (auto* so = dynamic_cast<SceneObject*>(target)) {
+        MarkDeadRecursive(so);
+    } else if (auto* c = dynamic_cast<Component*>(target)) {
+        RemoveLive(c);
+        c->MarkDead();
+    } else {
+        return;
+    }
+    destroyQueue_.push_back(target);
+}
+
+void Engine::DestroyImmediate(Object* target) {
+    if (!target || !target->IsAlive()) return;
+    Destroy(target);
+    auto it = std::find(destroyQueue_.rbegin(), destroyQueue_.rend(), target);
+    if (it != destroyQueue_.rend()) {
+        *it = nullptr;
+        Finalize(target);
+    }
+}
+
+void Engine::FinalizeComponentHooks(Component* c) {
+    if (c->enabledInHierarchy_) {
+        c->enabledInHierarchy_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    routines_.StopAll(c);
+    invokes_.CancelAll(c);
+}
+
+void Engine::FinalizeHooks(SceneObject* object) {
+    for (auto& ch : object->children_) FinalizeHooks(ch.get());
+    for (auto& c : object->components_) FinalizeComponentHooks(c.get());
+}
+
+void Engine::ForgetQueuedWithin(SceneObject* root) {
+    for (auto& q : destroyQueue_) {
+        if (!q) continue;
+        SceneObject* o = dynamic_cast<SceneObject*>(q);
+        if (!o) {
+            if (auto* c = dynamic_cast<Component*>(q)) o = c->gameObject();
+        }
+        for (SceneObject* p = o; p; p = p->parent_) {
+            if (p == root) {
+                q = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+void Engine::Finalize(Object* target) {
+    if (auto* so = dynamic_cast<SceneObject*>(target)) {
+        FinalizeHooks(so);
+        ForgetQueuedWithin(so);
+        // Release it from its parent or scene.
+        std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
+        if (so->parent_) {
+            list = &so->parent_->children_;
+        } else if (so->scene_) {
+            list = &so->scene_->roots_;
+        }
+        if (list) {
+            auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == so; });
+            if (it != list->end()) {
+                std::unique_ptr<SceneObject> doomed = std::move(*it);
+                list->erase(it);
+                doomed.reset();
+            }
+        }
+    } else if (auto* c = dynamic_cast<Component*>(target)) {
+        FinalizeComponentHooks(c);
+        SceneObject* owner = c->gameObject();
+        auto& comps = owner->components_;
+        auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+        if (it != comps.end()) {
+            std::unique_ptr<Component> doomed = std::move(*it);
+            comps.erase(it);
+        }
+    }
+}
+
+void Engine::Flush() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> queue;
+        queue.swap(destroyQueue_);
+        for (size_t i = 0; i < queue.size(); ++i) {
+            Object* target = queue[i];
+            if (!target) continue;
+            // Later entries inside this one's subtree go with it.
+            if (auto* so = dynamic_cast<SceneObject*>(target)) {
+                for (size_t k = i + 1; k < queue.size(); ++k) {
+                    Object* q = queue[k];
+                    if (!q) continue;
+                    SceneObject* o = dynamic_cast<SceneObject*>(q);
+                    if (!o)
+                        if (auto* c = dynamic_cast<Component*>(q)) o = c->gameObject();
+                    for (SceneObject* p = o; p; p = p->parent_)
+                        if (p == so) {
+                            queue[k] = nullptr;
+                            break;
+                        }
+                }
+            }
+            Finalize(target);
+        }
+    }
+    CompactLive();
+}
+
+// ---------------------------------------------------------------- application events
+
+void Engine::SetApplicationPaused(bool paused) {
+    ++iterating_;
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]) c->OnApplicationPause(paused);
+    --iterating_;
+    Flush();
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    ++iterating_;
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]) c->OnApplicationFocus(focused);
+    --iterating_;
+    Flush();
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    ++iterating_;
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]) c->OnApplicationQuit();
+    --iterating_;
+    Flush();
+}
+
+}  // namespace engine

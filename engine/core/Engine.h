@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/routine/InvokeScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/TemplateRegistry.h"
+
+namespace engine {
+
+// The platform layer's root: it owns time, scenes, routines, delayed calls and the frame systems, and runs
+// one frame for both front ends. One engine lives at a time; Engine::Current() answers it.
+class Engine {
+public:
+    struct Options {
+        uint32_t seed = 12345u;
+        bool virtualClock = true;  // false: the clock follows the machine's calendar time
+    };
+
+    Engine();
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // One frame: input, first-frame steps, fixed steps, per-frame and late hooks, routines, delayed calls,
+    // systems, scene loads and main-thread continuations.
+    void Frame(double realDt);
+    void RunFrames(int count, double dt = 1.0 / 60.0);
+    void RunSeconds(double seconds, double dt = 1.0 / 60.0);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    MainThreadDispatcher& dispatcher() { return dispatcher_; }
+    SceneManager& scenes() { return *scenes_; }
+    SceneRegistry& sceneBuilders() { return sceneBuilders_; }
+    TemplateRegistry& templates() { return templates_; }
+    RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+
+    // A frame system, created on first use.
+    template <typename T>
+    T& System() {
+        if (T* s = FindSystem<T>()) return *s;
+        auto owned = std::make_unique<T>();
+        T* raw = owned.get();
+        AddSystem(std::type_index(typeid(T)), std::move(owned));
+        return *raw;
+    }
+    template <typename T>
+    T* FindSystem() const {
+        for (auto& e : systems_)
+            if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.system.get());
+        return nullptr;
+    }
+
+    // Objects. A new object goes to the active scene, or the persistent scene when none is loaded.
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+    SceneObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
+    SceneObject* Instantiate(const TemplateRegistry::Factory& factory, Transform* parent = nullptr);
+    // Marks the object (or component) destroyed at once and releases it after the current phase.
+    void Destroy(Object* target, float delaySeconds = 0.0f);
+    void DestroyImmediate(Object* target);
+    void DontDestroyOnLoad(SceneObject* object);
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Scene* s : scenes_->AllScenes())
+            for (SceneObject* root : s->GetRootGameObjects()) {
+                auto found = root->GetComponentsInChildren<T>(includeInactive);
+                out.insert(out.end(), found.begin(), found.end());
+            }
+        return out;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Scene* s : scenes_->AllScenes())
+            for (SceneObject* root : s->GetRootGameObjects())
+                if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    // An active object by name, or by a path from a root such as "Canvas/UIGameWin/BtnHome".
+    SceneObject* Find(std::string_view nameOrPath) const;
+    std::vector<SceneObject*> FindGameObjectsWithTag(const std::string& tag) const;
+
+    // Application events, sent to every active component.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocus(bool focused);
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // While a batch is open, Awake and OnEnable of new objects wait until it closes, so that a scene or a
+    // template is complete before its components wake up.
+    void BeginActivationBatch();
+    void EndActivationBatch();
+
+    // Releases everything marked destroyed. Runs after each phase of the frame.
+    void Flush();
+
+    // --- Used by scene objects and components ---
+    void RefreshActivation(SceneObject* object);
+    void RefreshComponent(Component* component);
+    int liveComponentCount() const;
+
+private:
+    friend class Component;
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<EngineSystem> system;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void ApplyActive(SceneObject* object, bool active);
+    void ApplyComponent(Component* c, bool objectActive);
+    void AddLive(Component* c);
+    void RemoveLive(Component* c);
+    void CompactLive();
+    void MarkDeadRecursive(SceneObject* object);
+    void Finalize(Object* target);
+    void FinalizeHooks(SceneObject* object);
+    void FinalizeComponentHooks(Component* c);
+    void ForgetQueuedWithin(SceneObject* root);
+    void RunStarts();
+    template <typename Fn>
+    void ForEachLive(Fn fn);
+
+    Time time_;
+    Clock clock_;
+    Random random_;
+    MainThreadDispatcher dispatcher_;
+    SceneRegistry sceneBuilders_;
+    TemplateRegistry templates_;
+    RoutineScheduler routines_;
+    InvokeScheduler invokes_;
+    std::vector<SystemEntry> systems_;
+    std::unique_ptr<SceneManager> scenes_;
+
+    std::vector<Component*> live_;
+    bool liveHoles_ = false;
+    int iterating_ = 0;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    int batchDepth_ = 0;
+    std::vector<Ref<Object>> batchQueue_;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Transform;
+class Routine;
+class Collider2D;
+struct Collision2D;
+class Collider3D;
+struct Collision3D;
+struct ControllerColliderHit;
+
+// Identifies a running routine; stays valid (and harmless) after the routine ends.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+// A behaviour bound to a scene object. Hooks run in the usual game-engine order:
+// Awake and OnEnable when an active object gets the component or becomes active; Start once before the
+// first Update or FixedUpdate; Update, LateUpdate, FixedUpdate per frame / physics step while enabled and
+// active; OnDisable; OnDestroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Routines (C++20 coroutines returning engine::Routine). The first step runs inside the call.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Delayed calls by name. Names are registered once with RegisterInvokable.
+    void RegisterInvokable(const std::string& name, std::function<void()> fn);
+    void Invoke(const std::string& name, float delaySeconds);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+    // Used by the scheduler; null for an unknown name.
+    const std::function<void()>* FindInvokable(const std::string& name) const;
+
+    // Convenience lookups on the owning object.
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // --- Lifecycle hooks ---
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // --- Physics, pointer and application hooks (sent by their modules) ---
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter(Collider3D*) {}
+    virtual void OnTriggerStay(Collider3D*) {}
+    virtual void OnTriggerExit(Collider3D*) {}
+    virtual void OnCollisionEnter(const Collision3D&) {}
+    virtual void OnCollisionStay(const Collision3D&) {}
+    virtual void OnCollisionExit(const Collision3D&) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnParticleSystemStopped() {}
+    virtual void OnAnimationEvent(const std::string& /*name*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledInHierarchy_ = false;  // OnEnable sent and OnDisable not yet
+    bool startQueued_ = false;
+    int liveIndex_ = -1;               // slot in the engine's per-frame list
+    int startFrame_ = -1;              // frame whose pending-start phase may start it
+    std::unique_ptr<std::map<std::string, std::function<void()>>> invokables_;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public Component {
+public:
+    std::string tagName = "r";
+    void Awake() override { g_events.push_back(tagName + ":Awake"); }
+    void OnEnable() override { g_events.push_back(tagName + ":OnEnable"); }
+    void Start() override { g_events.push_back(tagName + ":Start"); }
+    void Update() override { g_events.push_back(tagName + ":Update"); }
+    void OnDisable() override { g_events.push_back(tagName + ":OnDisable"); }
+    void OnDestroy() override { g_events.push_back(tagName + ":OnDestroy"); }
+};
+
+// Runs an action during its Update once.
+class Actor : public Component {
+public:
+    std::function<void(Actor&)> action;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        if (action) {
+            auto a = std::move(action);
+            action = nullptr;
+            a(*this);
+        }
+    }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0, fixed = 0;
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixed; }
+};
+
+class LifecycleTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_events.clear();
+        LoadScene("Main", [](Scene&) {});
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInEngineOrder) {
+    SceneObject* o = E().CreateObject("A");
+    o->AddComponent<Recorder>();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    RunFrames(2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
+    g_events.clear();
+    o->SetActive(false);
+    RunFrames(1);
+    o->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:OnDisable", "r:OnEnable"}));
+    g_events.clear();
+    E().Destroy(o);
+    EXPECT_TRUE(g_events.empty());  // hooks run at the flush
+    E().Flush();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    SceneObject* o = E().CreateObject("A");
+    o->SetActive(false);
+    auto* r = o->AddComponent<Recorder>();
+    r->setEnabled(false);
+    RunFrames(1);
+    EXPECT_TRUE(g_events.empty());
+    o->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake"}));  // disabled: awake, no enable
+    r->setEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringPassStartsNextFrame) {
+    auto* actor = E().CreateObject("A")->AddComponent<Actor>();
+    Recorder* added = nullptr;
+    actor->action = [&](Actor& a) { added = a.gameObject()->AddComponent<Recorder>(); };
+    RunFrames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    RunFrames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update"}));
+    ASSERT_NE(added, nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyDuringPassNeverRunsHooksOfTheDestroyed) {
+    // Each case destroys something from inside Update; no destroyed component may update afterwards.
+    enum class What { Self, Other, Parent };
+    for (What what : {What::Self, What::Other, What::Parent}) {
+        g_events.clear();
+        SceneObject* parent = E().CreateObject("Parent");
+        SceneObject* child = parent->CreateChild("Child");
+        auto* actor = child->AddComponent<Actor>();
+        SceneObject* other = E().CreateObject("Other");
+        auto* otherRec = other->AddComponent<Recorder>();
+        otherRec->tagName = "other";
+        RunFrames(1);
+        Ref<Actor> actorRef = actor;
+        Ref<Recorder> otherRef = otherRec;
+        g_events.clear();
+        actor->action = [&](Actor& a) {
+            if (what == What::Self) a.engine().Destroy(a.gameObject());
+            if (what == What::Other) a.engine().Destroy(other);
+            if (what == What::Parent) a.engine().Destroy(parent);
+            if (what == What::Other) {
+                EXPECT_FALSE(otherRef);
+            } else {
+                EXPECT_FALSE(actorRef);  // absent at once, before the flush
+            }
+        };
+        RunFrames(2);
+        if (what == What::Other) {
+            EXPECT_EQ(g_events, (std::vector<std::string>{"other:OnDisable", "other:OnDestroy"}));
+            E().Destroy(parent);
+        } else {
+            EXPECT_FALSE(actorRef);
+            E().Destroy(other);
+        }
+        E().Flush();
+    }
+}
+
+TEST_F(LifecycleTest, DestroyImmediateAndDelayedDestroy) {
+    SceneObject* a = E().CreateObject("A");
+    a->AddComponent<Recorder>();
+    E().DestroyImmediate(a);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(E().scenes().GetActiveScene()->rootCount(), 0);
+
+    SceneObject* b = E().CreateObject("B");
+    Ref<SceneObject> bRef = b;
+    E().Destroy(b, 0.5f);
+    RunSeconds(0.4);
+    EXPECT_TRUE(bRef);
+    RunSeconds(0.2);
+    EXPECT_FALSE(bRef);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    auto* c = E().CreateObject("C")->AddComponent<Counter>();
+    RunSeconds(1.0);
+    EXPECT_EQ(c->updates, 60);
+    EXPECT_NEAR(c->fixed, 50, 1);
+    E().time().timeScale = 0.0f;
+    int fixedBefore = c->fixed;
+    RunSeconds(1.0);
+    EXPECT_EQ(c->fixed, fixedBefore);
+    E().time().timeScale = 1.0f;
+    // A long hitch is capped at a third of a second.
+    double before = E().time().time;
+    E().Frame(5.0);
+    EXPECT_NEAR(E().time().time - before, 1.0 / 3.0, 1e-6);
+}
+
+TEST_F(LifecycleTest, FindsByTypeNamePathAndHierarchy) {
+    SceneObject* canvas = E().CreateObject("Canvas");
+    SceneObject* win = canvas->CreateChild("UIGameWin");
+    SceneObject* btn = win->CreateChild("BtnHome");
+    auto* r1 = canvas->AddComponent<Recorder>();
+    auto* r2 = btn->AddComponent<Recorder>();
+    EXPECT_EQ(E().Find("Canvas/UIGameWin/BtnHome"), btn);
+    EXPECT_EQ(E().Find("BtnHome"), btn);
+    EXPECT_EQ(E().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1, r2}));
+    EXPECT_EQ(btn->GetComponentInParent<Recorder>(), r2);
+    EXPECT_EQ(win->GetComponentInParent<Recorder>(), r1);
+    EXPECT_EQ(canvas->GetComponentInChildren<Recorder>(), r1);
+    win->SetActive(false);
+    EXPECT_EQ(E().Find("Canvas/UIGameWin/BtnHome"), nullptr);
+    EXPECT_EQ(E().FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(E().FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace testsupport {
+
+// Collects log messages while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& messages() const { return messages_; }
+    bool Contains(const std::string& fragment) const;
+    int Count(engine::LogLevel level) const;
+    void Clear() { messages_.clear(); levels_.clear(); }
+
+private:
+    std::vector<std::string> messages_;
+    std::vector<engine::LogLevel> levels_;
+    engine::Log::Sink previous_;
+};
+
+// A headless engine with a fresh temporary data folder, fixed 1/60 s frames and a fixed seed.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Engine& E() { return *engine_; }
+    void RunFrames(int n) { engine_->RunFrames(n, kFrame); }
+    void RunSeconds(double s) { engine_->RunSeconds(s, kFrame); }
+    // Registers a scene built by the function and loads it at once as the only scene.
+    engine::Scene* LoadScene(const std::string& name, engine::SceneRegistry::Builder builder = {});
+    const std::string& dataFolder() const { return dataFolder_; }
+    // Restarts the engine on the same data folder (a new app run).
+    void RestartEngine();
+
+    static constexpr double kFrame = 1.0 / 60.0;
+    std::unique_ptr<engine::Engine> engine_;
+    std::string dataFolder_;
+    LogCapture log_;
+};
+
+}  // namespace testsupport
