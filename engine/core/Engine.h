@@ -11,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -47,6 +48,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Clock& clock() { return clock_; }
+    Screen& screen() { return screen_; }
     Random& random() { return random_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
     SceneManager& scenes() { return *scenes_; }
@@ -147,6 +149,7 @@ private:
 
     Time time_;
     Clock clock_;
+    Screen screen_;
     Random random_;
     MainThreadDispatcher dispatcher_;
     SceneRegistry sceneBuilders_;

@@ -354,6 +354,14 @@ struct Rect {
     bool operator==(const Rect& o) const = default;
 };
 
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Bounds {
     Vector3 center;
     Vector3 extents;
