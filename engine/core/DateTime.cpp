@@ -122,7 +122,7 @@ std::optional<DateTime> DateTime::TryParse(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
     size_t pos = 0;
-    int y, mo, d, h = 0, mi = 0, sec = 0, ms = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
     if (!ReadInt(s, pos, 4, y) || !Expect(s, pos, '-') || !ReadInt(s, pos, 2, mo) || !Expect(s, pos, '-') ||
         !ReadInt(s, pos, 2, d))
         return std::nullopt;

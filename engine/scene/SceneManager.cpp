@@ -32,7 +32,9 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     const std::string* name = engine_.sceneBuilders().NameAt(buildIndex);
-    return LoadSceneAsync(name ? *name : "#" + std::to_string(buildIndex), mode);
+    std::string missing = "#";
+    missing.append(std::to_string(buildIndex));
+    return LoadSceneAsync(name ? *name : missing, mode);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
