@@ -129,6 +129,22 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
 
+    // The schema is checked before anything is written, so a foreign file is moved aside unchanged.
+    std::string objects;
+    if (!QueryText(db_, "SELECT count(*) FROM sqlite_master", objects)) return fail("schema");
+    if (objects != "0") {
+        std::string appId, columns;
+        if (!QueryText(db_, "PRAGMA application_id", appId)) return fail("application id");
+        if (!QueryText(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')", columns)) {
+            return fail("table layout");
+        }
+        if (appId != std::to_string(kApplicationId) || columns != "key,type,value") {
+            error = "not a preference store (foreign schema)";
+            CloseDatabase();
+            return OpenResult::Unusable;
+        }
+    }
+
     std::string mode;
     if (!QueryText(db_, "PRAGMA journal_mode=WAL", mode)) return fail("journal mode");
     if (mode != "wal") {
@@ -140,24 +156,11 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
         return fail("synchronous mode");
     }
 
-    std::string objects;
-    if (!QueryText(db_, "SELECT count(*) FROM sqlite_master", objects)) return fail("schema");
     if (objects == "0") {
         std::string init = std::string("BEGIN; ") + kCreateSql + "; PRAGMA application_id=" +
                            std::to_string(kApplicationId) + "; PRAGMA user_version=" +
                            std::to_string(kSchemaVersion) + "; COMMIT;";
         if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return fail("create table");
-    } else {
-        std::string appId, columns;
-        if (!QueryText(db_, "PRAGMA application_id", appId)) return fail("application id");
-        if (!QueryText(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')", columns)) {
-            return fail("table layout");
-        }
-        if (appId != std::to_string(kApplicationId) || columns != "key,type,value") {
-            error = "not a preference store (foreign schema)";
-            CloseDatabase();
-            return OpenResult::Unusable;
-        }
     }
 
     // Reading every row walks the whole table, which surfaces a damaged file here rather than later.
