@@ -18,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Writes all of data to fd, retrying short writes and interrupted calls.
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -70,7 +72,9 @@ std::string DataFolder::Resolve(const std::string& name, const char* operation) 
     return (fs::path(root_) / name).string();
 }
 
-std::string DataFolder::PathOf(const std::string& name) const { return Resolve(name, "path"); }
+std::string DataFolder::PathOf(const std::string& name) const {
+    return Resolve(name, "path");
+}
 
 bool DataFolder::WriteTextAtomic(const std::string& name, std::string_view text) {
     return WriteAtomic(name, text.data(), text.size());
@@ -135,7 +139,9 @@ std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
     return std::move(buffer).str();
 }
 
-std::optional<std::string> DataFolder::ReadText(const std::string& name) const { return ReadFile(name); }
+std::optional<std::string> DataFolder::ReadText(const std::string& name) const {
+    return ReadFile(name);
+}
 
 std::optional<std::vector<uint8_t>> DataFolder::ReadBytes(const std::string& name) const {
     auto text = ReadFile(name);

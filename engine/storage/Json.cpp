@@ -14,8 +14,10 @@ int NestingDepth(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -54,7 +56,9 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view context) {
     return std::nullopt;
 }
 
-std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJson(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 namespace json_detail {
 
@@ -62,7 +66,8 @@ std::string DumpOrdered(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void WarnWrongType(std::string_view context, const std::string& path, const char* expected, const Json& found) {
+void WarnWrongType(std::string_view context, const std::string& path, const char* expected,
+                   const Json& found) {
     Log::Warning(std::string(context) + ": '" + (path.empty() ? std::string("(root)") : path) +
                  "' should be " + expected + " but is " + found.type_name() + "; its default is kept");
 }

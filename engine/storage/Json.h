@@ -45,7 +45,9 @@ struct FieldProbe {
 };
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, FieldProbe& probe) { t.Fields(probe); };
+concept Record = std::is_class_v<T> && requires(T& t, FieldProbe& probe) {
+    t.Fields(probe);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -65,17 +67,25 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 inline constexpr bool kAlwaysFalse = false;
 
-void WarnWrongType(std::string_view context, const std::string& path, const char* expected, const Json& found);
+void WarnWrongType(std::string_view context, const std::string& path, const char* expected,
+                   const Json& found);
 
 template <class T>
 const char* ExpectedName() {
-    if constexpr (Record<T> || IsStringMap<T>::value) return "object";
-    else if constexpr (std::is_same_v<T, bool>) return "boolean";
-    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return "integer";
-    else if constexpr (std::is_floating_point_v<T>) return "number";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (IsVector<T>::value) return "array";
-    else return "value";
+    if constexpr (Record<T> || IsStringMap<T>::value)
+        return "object";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "boolean";
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return "integer";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "number";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (IsVector<T>::value)
+        return "array";
+    else
+        return "value";
 }
 
 template <class T>
@@ -92,7 +102,8 @@ bool ReadInteger(const Json& j, T& out) {
         if constexpr (std::is_unsigned_v<T>) {
             if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(Limits::max())) return false;
         } else {
-            if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max())) return false;
+            if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max()))
+                return false;
         }
         out = static_cast<T>(v);
         return true;

@@ -77,7 +77,9 @@ bool Exists(const std::string& path) {
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {}
 
-PreferenceStore::~PreferenceStore() { CloseDatabase(); }
+PreferenceStore::~PreferenceStore() {
+    CloseDatabase();
+}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(filePath));
@@ -135,7 +137,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     if (objects != "0") {
         std::string appId, columns;
         if (!QueryText(db_, "PRAGMA application_id", appId)) return fail("application id");
-        if (!QueryText(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')", columns)) {
+        if (!QueryText(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')",
+                       columns)) {
             return fail("table layout");
         }
         if (appId != std::to_string(kApplicationId) || columns != "key,type,value") {
@@ -157,10 +160,11 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     }
 
     if (objects == "0") {
-        std::string init = std::string("BEGIN; ") + kCreateSql + "; PRAGMA application_id=" +
-                           std::to_string(kApplicationId) + "; PRAGMA user_version=" +
-                           std::to_string(kSchemaVersion) + "; COMMIT;";
-        if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return fail("create table");
+        std::string init = std::string("BEGIN; ") + kCreateSql +
+                           "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
+        if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail("create table");
     }
 
     // Reading every row walks the whole table, which surfaces a damaged file here rather than later.
@@ -261,9 +265,15 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return v ? *v : def;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { Write(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Write(key, value); }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Write(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 
 void PreferenceStore::Write(const std::string& key, const Value& value) {
     values_[key] = value;
@@ -285,11 +295,12 @@ void PreferenceStore::Write(const std::string& key, const Value& value) {
 
 bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what, const std::string& key) {
     int rc = sqlite3_step(statement);
+    std::string reason = rc == SQLITE_DONE ? std::string() : Describe(db_);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
     Log::Error(std::string("PreferenceStore: cannot ") + what + " '" + key + "' in '" + path_ +
-               "': " + Describe(db_) + "; the value is kept in memory");
+               "': " + reason + "; the value is kept in memory");
     if (!IsDamaged(rc) || recovering_) return false;
 
     // The file went bad under us: move it aside and write everything we hold into a fresh one.
@@ -311,7 +322,9 @@ bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what, const s
     return true;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) == 0 || !db_) return;
@@ -331,7 +344,9 @@ void PreferenceStore::Save() {
     }
 }
 
-size_t PreferenceStore::Count() const { return values_.size(); }
+size_t PreferenceStore::Count() const {
+    return values_.size();
+}
 
 std::vector<std::string> PreferenceStore::Keys() const {
     std::vector<std::string> keys;

@@ -50,7 +50,8 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
     storagetest::TempDir dir;
     DataFolder folder(dir.Path("data"));
     std::ofstream(dir.Path("outside.txt")) << "secret";
-    const char* refused[] = {"", "/etc/passwd", "..", "../outside.txt", "a/../../outside.txt", "a/..", "sub/../x"};
+    const char* refused[] = {"",     "/etc/passwd", "..", "../outside.txt", "a/../../outside.txt",
+                             "a/..", "sub/../x"};
     for (const char* name : refused) {
         storagetest::LogCapture log;
         EXPECT_FALSE(folder.WriteTextAtomic(name, "x")) << name;

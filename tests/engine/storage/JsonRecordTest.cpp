@@ -39,6 +39,7 @@ struct Rec {
     Sub sub;
     std::vector<Sub> subs;
     std::optional<int> maybe;
+    engine::Json extra;  // free-form payload
     template <class V>
     void Fields(V& v) {
         v("level", level);
@@ -53,6 +54,7 @@ struct Rec {
         v("sub", sub);
         v("subs", subs);
         v("maybe", maybe);
+        v("extra", extra);
     }
     bool operator==(const Rec&) const = default;
 };
@@ -71,6 +73,7 @@ TEST(JsonRecord, RoundTripsEveryFieldTypeInDeclarationOrder) {
     r.sub = {3, "s"};
     r.subs = {{1, "one"}, {2, "two"}};
     r.maybe = 0;
+    r.extra = engine::Json{{"k", {1, 2}}, {"a", nullptr}};
 
     std::string text = engine::ToJsonText(r);
     EXPECT_LT(text.find("\"level\""), text.find("\"name\""));
@@ -91,7 +94,8 @@ TEST(JsonRecord, RoundTripsEveryFieldTypeInDeclarationOrder) {
 TEST(JsonRecord, MissingAndUnknownFieldsKeepDefaults) {
     storagetest::LogCapture log;
     Rec r;
-    ASSERT_TRUE(engine::FromJsonText(R"({"name":"Ann","unknown":[1,2,3],"sub":{"tag":"q","extra":1}})", r, "t"));
+    ASSERT_TRUE(
+        engine::FromJsonText(R"({"name":"Ann","unknown":[1,2,3],"sub":{"tag":"q","extra":1}})", r, "t"));
     Rec expected;
     expected.name = "Ann";
     expected.sub.tag = "q";
@@ -133,7 +137,8 @@ TEST(JsonRecord, WrongTypedFieldKeepsItsDefaultWithAWarning) {
     // One bad field spoils only itself; a bad field inside a nested record keeps only that field.
     storagetest::LogCapture log;
     Rec r;
-    ASSERT_TRUE(engine::FromJsonText(R"({"level":"x","name":"B","sub":{"x":"y","tag":"z"},"big":4.0e3})", r, "c"));
+    ASSERT_TRUE(
+        engine::FromJsonText(R"({"level":"x","name":"B","sub":{"x":"y","tag":"z"},"big":4.0e3})", r, "c"));
     EXPECT_EQ(r.level, 1);
     EXPECT_EQ(r.name, "B");
     EXPECT_EQ(r.sub, (Sub{7, "z"}));

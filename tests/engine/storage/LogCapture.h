@@ -14,8 +14,9 @@ public:
     LogCapture() {
         wasEnabled_ = engine::Log::IsEnabled();
         engine::Log::SetEnabled(false);
-        previous_ = engine::Log::SetCapture(
-            [this](engine::LogLevel level, const std::string& message) { entries_.emplace_back(level, message); });
+        previous_ = engine::Log::SetCapture([this](engine::LogLevel level, const std::string& message) {
+            entries_.emplace_back(level, message);
+        });
     }
     ~LogCapture() {
         engine::Log::SetCapture(previous_);

@@ -94,8 +94,8 @@ TEST(PreferenceStore, KeepsTypesAndAnswersTheDefaultForAnotherType) {
 TEST(PreferenceStore, KeysAndValuesHoldingSqlAreStoredLiterally) {
     storagetest::TempDir dir;
     const std::string path = dir.Path("prefs.db");
-    const std::vector<std::string> keys = {
-        "'; DROP TABLE preferences; --", "a\"b'c", "%", "_", "", "key WITH ?1 AND :name", "x') OR ('1'='1"};
+    const std::vector<std::string> keys = {"'; DROP TABLE preferences; --", "a\"b'c",        "%", "_", "",
+                                           "key WITH ?1 AND :name",         "x') OR ('1'='1"};
     {
         auto store = PreferenceStore::Open(path);
         for (size_t i = 0; i < keys.size(); ++i) store->SetString(keys[i], keys[(i + 1) % keys.size()]);
@@ -129,7 +129,8 @@ TEST(PreferenceStore, EveryValueSetBeforeAKillSurvives) {
     }
     close(fds[1]);
     int last = -1, value = 0;
-    while (last < 300 && read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) last = value;
+    while (last < 300 && read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+        last = value;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -152,10 +153,14 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
         void (*make)(const std::string& path);
     };
     const Case cases[] = {
-        {"garbage bytes", [](const std::string& p) { WriteAll(p, std::string(5000, '\x5a') + "not a database"); }},
+        {"garbage bytes",
+         [](const std::string& p) { WriteAll(p, std::string(5000, '\x5a') + "not a database"); }},
         {"foreign schema",
-         [](const std::string& p) { ExecSql(p, "CREATE TABLE scores (player TEXT, points INTEGER);"
-                                               "INSERT INTO scores VALUES ('ann', 3);"); }},
+         [](const std::string& p) {
+             ExecSql(p,
+                     "CREATE TABLE scores (player TEXT, points INTEGER);"
+                     "INSERT INTO scores VALUES ('ann', 3);");
+         }},
         {"same table name, other columns",
          [](const std::string& p) { ExecSql(p, "CREATE TABLE preferences (k TEXT, v TEXT);"); }},
         {"truncated store",

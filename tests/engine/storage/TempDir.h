@@ -25,7 +25,9 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    std::string Path(const std::string& name = "") const { return name.empty() ? path_.string() : (path_ / name).string(); }
+    std::string Path(const std::string& name = "") const {
+        return name.empty() ? path_.string() : (path_ / name).string();
+    }
 
 private:
     std::filesystem::path path_;
