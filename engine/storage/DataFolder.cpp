@@ -1,0 +1,198 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Writes all of data to fd, retrying short writes and interrupted calls.
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::string root) : root_(std::move(root)) {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (ec || !fs::is_directory(root_, ec)) {
+        Log::Error("DataFolder: cannot create '" + root_ + "': " + ec.message());
+    }
+}
+
+bool DataFolder::IsSafeRelativeName(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    fs::path path(name);
+    if (path.has_root_path()) return false;
+    for (const fs::path& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::string DataFolder::Resolve(const std::string& name, const char* operation) const {
+    if (!IsSafeRelativeName(name)) {
+        Log::Error(std::string("DataFolder: ") + operation + " refused for '" + name +
+                   "': names must be relative and without '..'");
+        return {};
+    }
+    return (fs::path(root_) / name).string();
+}
+
+std::string DataFolder::PathOf(const std::string& name) const {
+    return Resolve(name, "path");
+}
+
+bool DataFolder::WriteTextAtomic(const std::string& name, std::string_view text) {
+    return WriteAtomic(name, text.data(), text.size());
+}
+
+bool DataFolder::WriteBytesAtomic(const std::string& name, const std::vector<uint8_t>& bytes) {
+    return WriteAtomic(name, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool DataFolder::WriteAtomic(const std::string& name, const char* data, size_t size) {
+    std::string target = Resolve(name, "write");
+    if (target.empty()) return false;
+    fs::path dir = fs::path(target).parent_path();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+
+    static std::atomic<unsigned> counter{0};
+    std::string temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("DataFolder: cannot write '" + target + "': " + ErrnoText());
+        return false;
+    }
+    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    std::string error = ok ? "" : ErrnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrnoText();
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = ErrnoText();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::Error("DataFolder: cannot write '" + target + "': " + error + "; the old file is kept");
+        return false;
+    }
+    SyncDirectory(dir);
+    return true;
+}
+
+std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
+    std::string path = Resolve(name, "read");
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        Log::Info("DataFolder: '" + path + "' does not exist yet");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in || fs::is_directory(path, ec)) {
+        Log::Error("DataFolder: cannot read '" + path + "'");
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        Log::Error("DataFolder: cannot read '" + path + "'");
+        return std::nullopt;
+    }
+    return std::move(buffer).str();
+}
+
+std::optional<std::string> DataFolder::ReadText(const std::string& name) const {
+    return ReadFile(name);
+}
+
+std::optional<std::vector<uint8_t>> DataFolder::ReadBytes(const std::string& name) const {
+    auto text = ReadFile(name);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+bool DataFolder::Exists(const std::string& name) const {
+    if (!IsSafeRelativeName(name)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(root_) / name, ec);
+}
+
+bool DataFolder::Remove(const std::string& name) {
+    std::string path = Resolve(name, "remove");
+    if (path.empty()) return false;
+    std::error_code ec;
+    bool removed = fs::remove(path, ec);
+    if (ec) {
+        Log::Error("DataFolder: cannot remove '" + path + "': " + ec.message());
+        return false;
+    }
+    return removed;
+}
+
+bool DataFolder::AppendLine(const std::string& name, std::string_view line) {
+    std::string path = Resolve(name, "append");
+    if (path.empty()) return false;
+    if (line.find('\n') != std::string_view::npos) {
+        Log::Error("DataFolder: refused to append a line holding a line feed to '" + path + "'");
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("DataFolder: cannot append to '" + path + "': " + ErrnoText());
+        return false;
+    }
+    std::string record;
+    // A line cut short by a crash keeps its own line, so it cannot spoil the record appended now.
+    off_t end = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (end > 0 && ::pread(fd, &last, 1, end - 1) == 1 && last != '\n') record.push_back('\n');
+    record.append(line);
+    record.push_back('\n');
+    bool ok = WriteAll(fd, record.data(), record.size());
+    std::string error = ok ? "" : ErrnoText();
+    ::close(fd);
+    if (!ok) Log::Error("DataFolder: cannot append to '" + path + "': " + error);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The app's writable data folder. Names are relative to the root ("save/level.json"); an absolute
+// name or one with a ".." component is refused with a logged error. Whole-file writes are atomic
+// (temporary file in the same folder, flush, fsync, rename), so a reader sees the old file or the
+// new one, never a part of either. Missing sub-folders of a name are created on write.
+class DataFolder {
+public:
+    explicit DataFolder(std::string root);
+
+    const std::string& Root() const { return root_; }
+    // Full path of a name; empty when the name is refused.
+    std::string PathOf(const std::string& name) const;
+
+    bool WriteTextAtomic(const std::string& name, std::string_view text);
+    bool WriteBytesAtomic(const std::string& name, const std::vector<uint8_t>& bytes);
+    // nullopt when the file is missing (logged as info) or cannot be read (logged as an error).
+    std::optional<std::string> ReadText(const std::string& name) const;
+    std::optional<std::vector<uint8_t>> ReadBytes(const std::string& name) const;
+
+    bool Exists(const std::string& name) const;
+    // True when a file was removed; false when there was none or it could not be removed (logged).
+    bool Remove(const std::string& name);
+    // Appends one line and a line feed in a single write (JSON-lines logs). A line holding a line
+    // feed is refused, as it would split the record.
+    bool AppendLine(const std::string& name, std::string_view line);
+
+    // True when name is a relative path without ".." components.
+    static bool IsSafeRelativeName(std::string_view name);
+
+private:
+    bool WriteAtomic(const std::string& name, const char* data, size_t size);
+    std::optional<std::string> ReadFile(const std::string& name) const;
+    std::string Resolve(const std::string& name, const char* operation) const;
+
+    std::string root_;
+};
+
+}  // namespace engine

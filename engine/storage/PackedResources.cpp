@@ -1,0 +1,59 @@
+#include "engine/storage/PackedResources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+void PackedResources::AddRoot(std::string folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        Log::Warning("PackedResources: resource folder '" + folder + "' does not exist");
+    }
+    roots_.push_back(std::move(folder));
+}
+
+std::optional<std::string> PackedResources::Find(const std::string& path) const {
+    for (const std::string& root : roots_) {
+        fs::path candidate = fs::path(root) / path;
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+    return std::nullopt;
+}
+
+bool PackedResources::Exists(const std::string& path) const {
+    return DataFolder::IsSafeRelativeName(path) && Find(path).has_value();
+}
+
+std::optional<std::string> PackedResources::ReadText(const std::string& path) const {
+    if (!DataFolder::IsSafeRelativeName(path)) {
+        Log::Error("PackedResources: refused '" + path + "': paths must be relative and without '..'");
+        return std::nullopt;
+    }
+    auto file = Find(path);
+    if (!file) {
+        Log::Warning("PackedResources: no resource '" + path + "' in " + std::to_string(roots_.size()) +
+                     " folder(s)");
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (!in || in.bad()) {
+        Log::Error("PackedResources: cannot read '" + *file + "'");
+        return std::nullopt;
+    }
+    std::string text = std::move(buffer).str();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return text;
+}
+
+}  // namespace engine

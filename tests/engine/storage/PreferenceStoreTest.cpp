@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "engine/storage/PreferenceStore.h"
+#include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/storage/TempDir.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::PreferenceStore;
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void ExecSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(PreferenceStore, KeepsTypesAndAnswersTheDefaultForAnotherType) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    const std::string withNul("a\0b", 3);
+    {
+        auto store = PreferenceStore::Open(path);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("GOLD"), 0);
+        EXPECT_EQ(store->GetString("nameUser", "Player123"), "Player123");
+        store->SetInt("GOLD", 150);
+        store->SetInt("min", std::numeric_limits<int>::min());
+        store->SetInt("max", std::numeric_limits<int>::max());
+        store->SetFloat("ratio", 0.1f);
+        store->SetFloat("inf", -std::numeric_limits<float>::infinity());
+        store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store->SetString("nameUser", "Zoë");
+        store->SetString("empty", "");
+        store->SetString("nul", withNul);
+        store->SetString("changes", "text");
+        store->SetInt("changes", 3);  // a later setter of another type replaces the value
+        store->SetInt("gone", 1);
+        store->DeleteKey("gone");
+        store->DeleteKey("never there");
+
+        EXPECT_EQ(store->GetFloat("GOLD", -1.f), -1.f);
+        EXPECT_EQ(store->GetString("GOLD", "def"), "def");
+        EXPECT_EQ(store->GetInt("ratio", 7), 7);
+        EXPECT_EQ(store->GetInt("nameUser", -1), -1);
+        EXPECT_EQ(store->GetString("changes", "def"), "def");
+    }
+    auto store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetInt("GOLD"), 150);
+    EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetFloat("ratio"), 0.1f);
+    EXPECT_EQ(store->GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan", 1.f)));
+    EXPECT_EQ(store->GetString("nameUser"), "Zoë");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "def"), "");
+    EXPECT_EQ(store->GetString("nul"), withNul);
+    EXPECT_EQ(store->GetInt("changes"), 3);
+    EXPECT_EQ(store->GetFloat("GOLD", -1.f), -1.f);
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->Count(), 10u);
+    EXPECT_EQ(store->Keys().front(), "GOLD");
+
+    store->Save();
+    store->DeleteAll();
+    EXPECT_EQ(store->Count(), 0u);
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(path)->Count(), 0u);
+}
+
+TEST(PreferenceStore, KeysAndValuesHoldingSqlAreStoredLiterally) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    const std::vector<std::string> keys = {"'; DROP TABLE preferences; --", "a\"b'c",        "%", "_", "",
+                                           "key WITH ?1 AND :name",         "x') OR ('1'='1"};
+    {
+        auto store = PreferenceStore::Open(path);
+        for (size_t i = 0; i < keys.size(); ++i) store->SetString(keys[i], keys[(i + 1) % keys.size()]);
+        store->DeleteKey("%");  // must not act as a pattern
+    }
+    auto store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->Count(), keys.size() - 1);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == "%") continue;
+        EXPECT_EQ(store->GetString(keys[i], "missing"), keys[(i + 1) % keys.size()]) << keys[i];
+    }
+}
+
+TEST(PreferenceStore, EveryValueSetBeforeAKillSurvives) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        auto store = PreferenceStore::Open(path);
+        for (int i = 0; i < 1000000; ++i) {
+            store->SetInt("k" + std::to_string(i), i);
+            store->SetString("s" + std::to_string(i), "v" + std::to_string(i));
+            // Reported only after both setters returned.
+            if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) break;
+        }
+        raise(SIGKILL);
+    }
+    close(fds[1]);
+    int last = -1, value = 0;
+    while (last < 300 && read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+        last = value;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_GE(last, 300);
+    EXPECT_TRUE(fs::exists(path + "-wal"));  // killed without closing: the values live in the journal
+
+    auto store = PreferenceStore::Open(path);
+    ASSERT_TRUE(store->IsPersistent());
+    for (int i = 0; i <= last; ++i) {
+        ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i);
+        ASSERT_EQ(store->GetString("s" + std::to_string(i)), "v" + std::to_string(i));
+    }
+}
+
+TEST(PreferenceStore, UnusableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const std::string& p) { WriteAll(p, std::string(5000, '\x5a') + "not a database"); }},
+        {"foreign schema",
+         [](const std::string& p) {
+             ExecSql(p,
+                     "CREATE TABLE scores (player TEXT, points INTEGER);"
+                     "INSERT INTO scores VALUES ('ann', 3);");
+         }},
+        {"same table name, other columns",
+         [](const std::string& p) { ExecSql(p, "CREATE TABLE preferences (k TEXT, v TEXT);"); }},
+        {"truncated store",
+         [](const std::string& p) {
+             {
+                 auto s = PreferenceStore::Open(p);
+                 for (int i = 0; i < 3000; ++i) s->SetString("key" + std::to_string(i), std::string(40, 'v'));
+             }
+             fs::resize_file(p, fs::file_size(p) / 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("prefs.db");
+        c.make(path);
+        const std::string original = ReadAll(path);
+
+        storagetest::LogCapture log;
+        {
+            auto store = PreferenceStore::Open(path);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.db.corrupt-1"));
+            ASSERT_TRUE(store->IsPersistent());
+            EXPECT_EQ(store->Count(), 0u);
+            store->SetInt("GOLD", 5);
+        }
+        EXPECT_TRUE(ReadAll(path + ".corrupt-1") == original) << "changed while moved aside";
+        EXPECT_EQ(PreferenceStore::Open(path)->GetInt("GOLD"), 5);
+    }
+}
+
+TEST(PreferenceStore, MovedAsideFilesAreNeverOverwritten) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    storagetest::LogCapture log;
+    WriteAll(path, "first garbage");
+    PreferenceStore::Open(path).reset();
+    WriteAll(path, "second garbage");
+    PreferenceStore::Open(path).reset();
+    EXPECT_EQ(ReadAll(path + ".corrupt-1"), "first garbage");
+    EXPECT_EQ(ReadAll(path + ".corrupt-2"), "second garbage");
+}
+
+TEST(PreferenceStore, WorksInMemoryWhenNoFileCanBeMade) {
+    storagetest::TempDir dir;
+    WriteAll(dir.Path("file"), "x");  // a file where a folder would have to be
+    storagetest::LogCapture log;
+    auto store = PreferenceStore::Open(dir.Path("file/sub/prefs.db"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
+    store->SetInt("GOLD", 3);
+    store->SetString("nameUser", "A");
+    EXPECT_EQ(store->GetInt("GOLD"), 3);
+    store->DeleteKey("GOLD");
+    store->Save();
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"nameUser"});
+}
+
+}  // namespace
