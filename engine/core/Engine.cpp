@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
 
 #include "engine/core/Log.h"
 
@@ -12,8 +14,22 @@ constexpr int kMaxFixedStepsPerFrame = 20;
 
 Engine::Engine() : Engine(Options{}) {}
 
+namespace {
+std::string TemporaryDataFolder() {
+    std::random_device rd;
+    auto path = std::filesystem::temp_directory_path() / ("mg-data-" + std::to_string(rd()) + std::to_string(rd()));
+    return path.string();
+}
+}  // namespace
+
 Engine::Engine(Options options)
-    : random_(options.seed), routines_(time_), invokes_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
+    : data_(std::make_unique<DataFolder>(options.dataFolder.empty() ? TemporaryDataFolder() : options.dataFolder)),
+      prefs_(PreferenceStore::Open(data_->PathOf("prefs.db"))),
+      random_(options.seed),
+      routines_(time_),
+      invokes_(time_),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+    if (options.dataFolder.empty()) temporaryFolder_ = data_->Root();
     if (options.virtualClock) clock_.SetUtcNow(DateTime(2026, 1, 1, 12, 0, 0));
     if (g_current) Log::Warning("A second engine was created; it becomes the current one.");
     g_current = this;
@@ -25,6 +41,11 @@ Engine::~Engine() {
     Flush();
     scenes_.reset();
     systems_.clear();
+    prefs_.reset();
+    if (!temporaryFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryFolder_, ec);
+    }
     if (g_current == this) g_current = nullptr;
 }
 

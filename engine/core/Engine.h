@@ -19,6 +19,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PackedResources.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace engine {
 
@@ -29,6 +32,8 @@ public:
     struct Options {
         uint32_t seed = 12345u;
         bool virtualClock = true;  // false: the clock follows the machine's calendar time
+        // The app's data folder (preference store, saved files). Empty: a fresh temporary folder.
+        std::string dataFolder;
     };
 
     Engine();
@@ -49,6 +54,9 @@ public:
     const Time& time() const { return time_; }
     Clock& clock() { return clock_; }
     Screen& screen() { return screen_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    DataFolder& data() { return *data_; }
+    PackedResources& resources() { return resources_; }
     Random& random() { return random_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
     SceneManager& scenes() { return *scenes_; }
@@ -148,6 +156,9 @@ private:
     void ForEachLive(Fn fn);
 
     Time time_;
+    std::unique_ptr<DataFolder> data_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    PackedResources resources_;
     Clock clock_;
     Screen screen_;
     Random random_;
@@ -170,6 +181,7 @@ private:
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
+    std::string temporaryFolder_;  // removed at shutdown when the engine made it
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ void EngineTest::RestartEngine() {
     engine::Engine::Options options;
     options.seed = 12345u;
     options.virtualClock = true;
+    options.dataFolder = dataFolder_;
     engine_ = std::make_unique<engine::Engine>(options);
 }
 
