@@ -93,19 +93,17 @@ TEST_F(TweenManagerTest, CapacityIsASoftLimitWithOneWarning) {
     EXPECT_EQ(manager.liveTweeners(), 0);
 }
 
-TEST_F(TweenManagerTest, NoManagerGivesAnInertHandleAndAnError) {
+TEST(TweenManagerCurrent, LatestManagerIsCurrentAndNoneGivesAnInertHandle) {
     tweentest::LogCapture capture;
-    {
-        // A manager made later becomes current; destroying it restores the previous one.
-        TweenManager other;
-        EXPECT_EQ(TweenManager::Current(), &other);
-    }
-    EXPECT_EQ(TweenManager::Current(), &manager);
-    TweenManager* saved = TweenManager::Current();
-    manager.~TweenManager();  // no manager at all
+    ASSERT_EQ(TweenManager::Current(), nullptr);
     TweenHandle h = Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
     EXPECT_FALSE(h.IsActive());
+    h.SetLoops(2).Play();  // ignored
     EXPECT_EQ(capture.messages.size(), 1u);
-    new (&manager) TweenManager();
-    EXPECT_EQ(TweenManager::Current(), saved);
+    TweenManager first;
+    {
+        TweenManager second;
+        EXPECT_EQ(TweenManager::Current(), &second);
+    }
+    EXPECT_EQ(TweenManager::Current(), &first);
 }
