@@ -16,7 +16,9 @@ public:
     int SampleCount() const { return sampleCount_; }
     int Channels() const { return channels_; }
     int Frequency() const { return frequency_; }
-    double LengthSeconds() const { return frequency_ > 0 ? static_cast<double>(sampleCount_) / frequency_ : 0.0; }
+    double LengthSeconds() const {
+        return frequency_ > 0 ? static_cast<double>(sampleCount_) / frequency_ : 0.0;
+    }
 
     // Fills `out` (its size says how many values) starting at the frame `offsetSamples`, wrapping around the
     // end; a negative offset counts back from the end. False, and `out` untouched, for an empty clip.

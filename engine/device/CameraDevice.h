@@ -23,8 +23,8 @@ public:
     virtual std::vector<CameraDeviceInfo> Devices() const = 0;
     // A texture near the requested size (the camera's own limit caps it) and frame rate, not yet playing;
     // null with a warning when there is no such camera. Several textures may be open at once.
-    virtual std::shared_ptr<CameraTexture> Open(const std::string& device, int requestedWidth, int requestedHeight,
-                                                int requestedFps) = 0;
+    virtual std::shared_ptr<CameraTexture> Open(const std::string& device, int requestedWidth,
+                                                int requestedHeight, int requestedFps) = 0;
     // Delivers frames to the playing textures (called once per frame with the unscaled frame time).
     virtual void Tick(double unscaledDt) = 0;
 };

@@ -23,8 +23,8 @@ public:
         bool verticallyMirrored = false;
     };
     // Fills rgba (already width x height x 4 bytes) with frame number frameIndex of the named camera.
-    using FrameGenerator =
-        std::function<void(const std::string& device, int frameIndex, int width, int height, std::vector<uint8_t>& rgba)>;
+    using FrameGenerator = std::function<void(const std::string& device, int frameIndex, int width,
+                                              int height, std::vector<uint8_t>& rgba)>;
 
     SimulatedCameraDevice();
 

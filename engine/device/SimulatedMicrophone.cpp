@@ -38,15 +38,16 @@ std::string SimulatedMicrophone::Resolve(const std::string& device) const {
     return "";
 }
 
-std::shared_ptr<AudioClipData> SimulatedMicrophone::Start(const std::string& device, bool loop, int lengthSeconds,
-                                                          int frequency) {
+std::shared_ptr<AudioClipData> SimulatedMicrophone::Start(const std::string& device, bool loop,
+                                                          int lengthSeconds, int frequency) {
     std::string name = Resolve(device);
     if (name.empty()) {
         Log::Warning(devices_.empty() ? "Microphone: the device has no microphone"
                                       : "Microphone: no device named \"" + device + "\"");
         return nullptr;
     }
-    if (lengthSeconds <= 0 || lengthSeconds > kMaxLengthSeconds || frequency <= 0 || frequency > kMaxFrequency) {
+    if (lengthSeconds <= 0 || lengthSeconds > kMaxLengthSeconds || frequency <= 0 ||
+        frequency > kMaxFrequency) {
         Log::Warning("Microphone: cannot record " + std::to_string(lengthSeconds) + " s at " +
                      std::to_string(frequency) + " Hz");
         return nullptr;

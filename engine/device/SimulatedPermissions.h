@@ -17,7 +17,9 @@ class SimulatedPermissions : public Permissions {
 public:
     explicit SimulatedPermissions(MainThreadDispatcher& dispatcher) : calls_(dispatcher) {}
 
-    bool HasPermission(const std::string& permission) const override { return granted_.count(permission) > 0; }
+    bool HasPermission(const std::string& permission) const override {
+        return granted_.count(permission) > 0;
+    }
     void Request(const std::string& permission, Callbacks callbacks) override;
 
     // Knobs.

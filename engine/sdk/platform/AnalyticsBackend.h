@@ -68,7 +68,8 @@ public:
     virtual void UnsubscribeTokenReceived(int subscription) = 0;
 
     // Remote configuration.
-    virtual void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults, DoneCallback done) = 0;
+    virtual void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults,
+                                  DoneCallback done) = 0;
     // Fetches remote values unless the last successful fetch is younger than maxCacheAge. Fetched values
     // take effect only when activated.
     virtual void FetchAsync(TimeSpan maxCacheAge, FetchCallback done) = 0;

@@ -49,7 +49,8 @@ public:
     virtual ~AttributionSdk() = default;
 
     virtual void SetDebug(bool enabled) = 0;
-    virtual void Initialize(const std::string& devKey, const std::string& appId, ConversionListener listener) = 0;
+    virtual void Initialize(const std::string& devKey, const std::string& appId,
+                            ConversionListener listener) = 0;
     // Starts tracking; the conversion data reaches the listener later on the main thread.
     virtual void Start() = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;

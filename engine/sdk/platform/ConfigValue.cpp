@@ -20,9 +20,12 @@ std::string_view Trimmed(const std::string& text) {
 
 const char* ToString(ConfigValueSource source) {
     switch (source) {
-        case ConfigValueSource::Static: return "static";
-        case ConfigValueSource::Default: return "default";
-        case ConfigValueSource::Remote: return "remote";
+        case ConfigValueSource::Static:
+            return "static";
+        case ConfigValueSource::Default:
+            return "default";
+        case ConfigValueSource::Remote:
+            return "remote";
     }
     return "static";
 }

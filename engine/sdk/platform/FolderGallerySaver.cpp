@@ -82,7 +82,8 @@ GallerySaveResult FolderGallerySaver::SaveEncoded(const std::vector<uint8_t>& da
 }
 
 GallerySaveResult FolderGallerySaver::Write(const std::vector<uint8_t>& data, const std::string& fileName) {
-    if (!PlatformFiles::EnsureFolder(folder_)) return Failure("the pictures folder " + folder_ + " cannot be used");
+    if (!PlatformFiles::EnsureFolder(folder_))
+        return Failure("the pictures folder " + folder_ + " cannot be used");
     fs::path stem = fs::path(fileName).stem();
     std::string ext = fs::path(fileName).extension().string();
     fs::path target = fs::path(folder_) / fileName;

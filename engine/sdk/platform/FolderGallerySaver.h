@@ -16,7 +16,8 @@ public:
 
     GallerySaveResult SaveRgba(int width, int height, const std::vector<uint8_t>& rgba,
                                const std::string& fileName) override;
-    GallerySaveResult SaveEncoded(const std::vector<uint8_t>& data, const std::string& fileNameWithExtension) override;
+    GallerySaveResult SaveEncoded(const std::vector<uint8_t>& data,
+                                  const std::string& fileNameWithExtension) override;
     void SetPicturesFolder(const std::string& folder) override { folder_ = folder; }
     const std::string& PicturesFolder() const override { return folder_; }
 

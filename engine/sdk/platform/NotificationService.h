@@ -25,7 +25,7 @@ struct LocalNotification {
     std::string largeIcon;
     DateTime fireTime;  // local time
     std::string channel;
-    std::string data;  // handed back when the notification opens the app
+    std::string data;     // handed back when the notification opens the app
     int badgeNumber = 0;  // when above 0, the app badge takes this number on delivery
 };
 
@@ -50,9 +50,9 @@ public:
     virtual bool Update(int id, const LocalNotification& notification) = 0;
     // Removes the notification whether scheduled or shown.
     virtual void Cancel(int id) = 0;
-    virtual void CancelAll() = 0;            // every scheduled one
+    virtual void CancelAll() = 0;  // every scheduled one
     virtual void CancelDisplayed(int id) = 0;
-    virtual void CancelAllDisplayed() = 0;   // every shown one
+    virtual void CancelAllDisplayed() = 0;  // every shown one
     virtual void SetBadgeCount(int count) = 0;
     virtual int BadgeCount() const = 0;
     // The notification the player tapped to open the app, if any.

@@ -8,7 +8,7 @@ enum class ReviewErrorCode {
     NoError = 0,
     ServiceUnavailable,  // no store app on the device
     NetworkError,
-    InvalidRequest,      // launching with review info that was not requested or was used already
+    InvalidRequest,  // launching with review info that was not requested or was used already
     InternalError,
 };
 

@@ -80,8 +80,9 @@ void SimulatedAnalyticsBackend::GetInstallationIdAsync(InstallationIdCallback do
             result.error = "The installation id could not be obtained (simulated failure)";
         } else {
             if (installationId_.empty()) {
-                installationId_ = PlatformIds::LoadOrCreate(PlatformFiles::Join(dataFolder_, kInstallationIdFileName),
-                                                            [] { return PlatformIds::RandomHex(22); });
+                installationId_ =
+                    PlatformIds::LoadOrCreate(PlatformFiles::Join(dataFolder_, kInstallationIdFileName),
+                                              [] { return PlatformIds::RandomHex(22); });
             }
             result.ok = true;
             result.id = installationId_;
@@ -100,7 +101,9 @@ int SimulatedAnalyticsBackend::SubscribeTokenReceived(TokenCallback onToken) {
     return id;
 }
 
-void SimulatedAnalyticsBackend::UnsubscribeTokenReceived(int subscription) { tokenSubscribers_.erase(subscription); }
+void SimulatedAnalyticsBackend::UnsubscribeTokenReceived(int subscription) {
+    tokenSubscribers_.erase(subscription);
+}
 
 void SimulatedAnalyticsBackend::SetMessagingToken(std::string token) {
     token_ = std::move(token);

@@ -36,7 +36,9 @@ void SimulatedAttributionSdk::Debug(const std::string& text) const {
     if (debug_) Log::Info("Attribution SDK: " + text);
 }
 
-void SimulatedAttributionSdk::SetDebug(bool enabled) { debug_ = enabled; }
+void SimulatedAttributionSdk::SetDebug(bool enabled) {
+    debug_ = enabled;
+}
 
 void SimulatedAttributionSdk::Initialize(const std::string& devKey, const std::string& appId,
                                          ConversionListener listener) {

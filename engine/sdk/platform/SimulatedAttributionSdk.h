@@ -29,7 +29,8 @@ public:
     SimulatedAttributionSdk(MainThreadDispatcher& dispatcher, const Clock& clock, std::string dataFolder);
 
     void SetDebug(bool enabled) override;
-    void Initialize(const std::string& devKey, const std::string& appId, ConversionListener listener) override;
+    void Initialize(const std::string& devKey, const std::string& appId,
+                    ConversionListener listener) override;
     void Start() override;
     void SetCustomerUserId(const std::string& id) override;
     void LogEvent(const std::string& name, const StringTable& values) override;

@@ -46,8 +46,8 @@ LocalNotification FromJson(const nlohmann::json& j, NotificationStatus& status) 
 
 }  // namespace
 
-SimulatedNotificationService::SimulatedNotificationService(MainThreadDispatcher& dispatcher, const Clock& clock,
-                                                           std::string dataFolder)
+SimulatedNotificationService::SimulatedNotificationService(MainThreadDispatcher& dispatcher,
+                                                           const Clock& clock, std::string dataFolder)
     : calls_(dispatcher), clock_(clock), statePath_(PlatformFiles::Join(dataFolder, kStateFileName)) {
     Load();
 }
@@ -97,8 +97,10 @@ void SimulatedNotificationService::Save() const {
                                     {"description", c.description}});
     }
     root["notifications"] = nlohmann::json::array();
-    for (const auto& [id, entry] : entries_) root["notifications"].push_back(ToJson(entry.notification, entry.status));
-    PlatformFiles::WriteAtomically(statePath_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    for (const auto& [id, entry] : entries_)
+        root["notifications"].push_back(ToJson(entry.notification, entry.status));
+    PlatformFiles::WriteAtomically(statePath_,
+                                   root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void SimulatedNotificationService::RegisterChannel(const NotificationChannel& channel) {
@@ -192,7 +194,9 @@ int SimulatedNotificationService::SubscribeReceived(ReceivedCallback onReceived)
     return id;
 }
 
-void SimulatedNotificationService::UnsubscribeReceived(int subscription) { subscribers_.erase(subscription); }
+void SimulatedNotificationService::UnsubscribeReceived(int subscription) {
+    subscribers_.erase(subscription);
+}
 
 void SimulatedNotificationService::Tick() {
     DateTime now = clock_.Now();
@@ -205,8 +209,9 @@ void SimulatedNotificationService::Tick() {
         }
     }
     if (due.empty()) return;
-    std::stable_sort(due.begin(), due.end(),
-                     [](const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; });
+    std::stable_sort(due.begin(), due.end(), [](const LocalNotification& a, const LocalNotification& b) {
+        return a.fireTime < b.fireTime;
+    });
     Save();
     for (const LocalNotification& n : due) {
         auto subscribers = subscribers_;  // a listener may unsubscribe while being told

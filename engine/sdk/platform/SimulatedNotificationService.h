@@ -21,7 +21,8 @@ class SimulatedNotificationService : public NotificationService {
 public:
     static constexpr const char* kStateFileName = "notification_service.json";
 
-    SimulatedNotificationService(MainThreadDispatcher& dispatcher, const Clock& clock, std::string dataFolder);
+    SimulatedNotificationService(MainThreadDispatcher& dispatcher, const Clock& clock,
+                                 std::string dataFolder);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const LocalNotification& notification) override;
