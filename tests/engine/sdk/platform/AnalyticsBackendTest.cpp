@@ -42,8 +42,7 @@ protected:
 };
 
 TEST_F(AnalyticsBackendTest, SendsEventsPropertiesAndIdsInOrderToTheJsonLinesFile) {
-    backend.LogEvent("corvid_level_win",
-                     {{"mode_play", "classic"}, {"level", int64_t{7}}, {"time_play", 12.5}});
+    backend.LogEvent("level_win", {{"mode_play", "classic"}, {"level", int64_t{7}}, {"time_play", 12.5}});
     backend.SetUserProperty("mode", "tap");
     backend.SetUserId("user-42");
     backend.LogEvent("spend", {{"value", 2.0}, {"lives_used", 0}});
@@ -56,7 +55,7 @@ TEST_F(AnalyticsBackendTest, SendsEventsPropertiesAndIdsInOrderToTheJsonLinesFil
     auto lines = platformtest::ReadJsonLines(folder.File(SimulatedAnalyticsBackend::kLogFileName));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["kind"], "event");
-    EXPECT_EQ(lines[0]["name"], "corvid_level_win");
+    EXPECT_EQ(lines[0]["name"], "level_win");
     EXPECT_EQ(lines[0]["time"], "2026-03-01 12:00:00");
     // Parameters keep their order and their types.
     const auto& params = lines[0]["params"];
@@ -119,7 +118,7 @@ TEST_F(AnalyticsBackendTest, MessagingTokenReachesSubscribersOnSubscribeAndOnCha
 TEST_F(AnalyticsBackendTest, RemoteValuesTakeOverDefaultsOnlyAfterActivation) {
     folder.Write(
         "remote_config.json",
-        R"({"config_show_max": true, "test_long": 42, "rate": "2.5", "appsflyer_config": {"Enable": true}})");
+        R"({"config_show_max": true, "test_long": 42, "rate": "2.5", "attribution_config": {"Enable": true}})");
     bool defaultsSet = false;
     backend.SetDefaultsAsync({{"config_show_max", false}, {"only_default", int64_t{3}}},
                              [&](bool ok) { defaultsSet = ok; });
@@ -140,7 +139,7 @@ TEST_F(AnalyticsBackendTest, RemoteValuesTakeOverDefaultsOnlyAfterActivation) {
     EXPECT_EQ(backend.GetValue("config_show_max").Source(), ConfigValueSource::Remote);
     EXPECT_EQ(backend.GetValue("test_long").LongValue(), 42);
     EXPECT_DOUBLE_EQ(backend.GetValue("rate").DoubleValue(), 2.5);
-    EXPECT_EQ(nlohmann::json::parse(backend.GetValue("appsflyer_config").StringValue())["Enable"], true);
+    EXPECT_EQ(nlohmann::json::parse(backend.GetValue("attribution_config").StringValue())["Enable"], true);
     EXPECT_EQ(backend.GetValue("only_default").Source(), ConfigValueSource::Default);
     EXPECT_EQ(backend.GetValue("missing").Source(), ConfigValueSource::Static);
     EXPECT_EQ(backend.GetValue("missing").StringValue(), "");

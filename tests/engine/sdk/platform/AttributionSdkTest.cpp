@@ -48,7 +48,7 @@ TEST_F(AttributionSdkTest, NeverRevealsTheDeveloperKeyOrAppId) {
     sdk.SetDebug(true);
     sdk.Initialize(kDevKey, kAppId, Listener());
     sdk.Start();
-    sdk.LogEvent("corvid_level_win", {{"level", "3"}});
+    sdk.LogEvent("level_win", {{"level", "3"}});
     PumpFor(dispatcher, 1.0);
 
     std::string file = platformtest::ReadFile(sdk.LogPath());
@@ -96,8 +96,8 @@ TEST_F(AttributionSdkTest, RecordsEveryCallInOrder) {
     sdk.SetCustomerUserId("user-1");
     sdk.Start();
     sdk.SetAdditionalData({{"mode", "tap"}, {"age", "12"}});
-    sdk.LogEvent("corvid_level_win", {{"mode", "tap"}, {"level", "3"}});
-    sdk.LogAdRevenue({"admob", "max", "USD", 0.0125}, {{"placement", "it_w_next_pong"}});
+    sdk.LogEvent("level_win", {{"mode", "tap"}, {"level", "3"}});
+    sdk.LogAdRevenue({"network_a", "mediation_b", "USD", 0.0125}, {{"placement", "it_w_next_pong"}});
     bool valid = false;
     sdk.ValidateAndLogPurchase({"remove_ads", "1.99", "USD", "T-1", "receipt"}, {},
                                [&](const auto& v) { valid = v.valid; });
