@@ -1,0 +1,34 @@
+#include "engine/device/CameraTexture.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine::device {
+
+CameraTexture::CameraTexture(std::string deviceName, int width, int height, int fps, int rotationAngle,
+                             bool verticallyMirrored)
+    : deviceName_(std::move(deviceName)),
+      width_(width),
+      height_(height),
+      fps_(fps),
+      rotationAngle_(rotationAngle),
+      verticallyMirrored_(verticallyMirrored),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0) {
+    for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+}
+
+bool CameraTexture::SetFrame(std::vector<uint8_t> rgba, int framesAdvanced) {
+    if (rgba.size() != pixels_.size()) {
+        Log::Warning("Camera " + deviceName_ + ": a frame of " + std::to_string(rgba.size()) +
+                     " bytes does not fit a " + std::to_string(width_) + " x " + std::to_string(height_) +
+                     " image");
+        return false;
+    }
+    pixels_ = std::move(rgba);
+    frameCount_ += framesAdvanced > 0 ? framesAdvanced : 1;
+    updated_ = true;
+    return true;
+}
+
+}  // namespace engine::device

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::device {
+
+// A live camera image opened on one camera device. The size is fixed when it is opened; the pixels are
+// RGBA32, rows bottom to top as textures store them, black until the first frame arrives. The camera that
+// opened it delivers frames through SetFrame while it plays.
+class CameraTexture {
+public:
+    CameraTexture(std::string deviceName, int width, int height, int fps, int rotationAngle,
+                  bool verticallyMirrored);
+
+    const std::string& DeviceName() const { return deviceName_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int RequestedFps() const { return fps_; }
+    int VideoRotationAngle() const { return rotationAngle_; }
+    bool VideoVerticallyMirrored() const { return verticallyMirrored_; }
+
+    void Play() { playing_ = true; }
+    void Stop() { playing_ = false; }
+    bool IsPlaying() const { return playing_; }
+
+    // Frames delivered so far, and whether one arrived in the last camera tick.
+    int FrameCount() const { return frameCount_; }
+    bool DidUpdateThisFrame() const { return updated_; }
+
+    // A copy of the current image, Width() x Height() x 4 bytes.
+    std::vector<uint8_t> GetPixels32() const { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+
+    // For camera implementations. A frame of the wrong size is refused with a warning.
+    bool SetFrame(std::vector<uint8_t> rgba, int framesAdvanced = 1);
+    void ClearUpdated() { updated_ = false; }
+
+private:
+    std::string deviceName_;
+    int width_;
+    int height_;
+    int fps_;
+    int rotationAngle_;
+    bool verticallyMirrored_;
+    bool playing_ = false;
+    bool updated_ = false;
+    int frameCount_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine::device

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
+
+namespace platformtest {
+
+// A fresh data folder, removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device rd;
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("mg_platform_" + std::to_string(rd()) + std::to_string(rd())))
+                    .string();
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
+
+private:
+    std::string path_;
+};
+
+// Collects log messages for the length of a test and keeps the console quiet meanwhile.
+class LogCapture {
+public:
+    LogCapture() : wasEnabled_(engine::Log::IsEnabled()) {
+        engine::Log::SetEnabled(false);
+        previous_ = engine::Log::SetCapture([this](engine::LogLevel level, const std::string& message) {
+            entries_.emplace_back(level, message);
+        });
+    }
+    ~LogCapture() {
+        engine::Log::SetCapture(previous_);
+        engine::Log::SetEnabled(wasEnabled_);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Has(engine::LogLevel level, const std::string& part) const {
+        for (const auto& [l, m] : entries_) {
+            if (l == level && m.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::string All() const {
+        std::string all;
+        for (const auto& entry : entries_) all += entry.second + "\n";
+        return all;
+    }
+
+private:
+    bool wasEnabled_;
+    engine::Log::Sink previous_;
+    std::vector<std::pair<engine::LogLevel, std::string>> entries_;
+};
+
+inline void PumpFor(engine::MainThreadDispatcher& dispatcher, double seconds, double step = 1.0 / 60.0) {
+    for (double t = 0.0; t < seconds - 1e-9; t += step) dispatcher.Pump(step);
+}
+
+inline std::vector<nlohmann::ordered_json> ReadJsonLines(const std::string& path) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) lines.push_back(nlohmann::ordered_json::parse(line));
+    }
+    return lines;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace platformtest
