@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/data/PlayerDataManager.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/storage/Json.h"
+#include "engine/sdk/platform/SimulatedAttributionSdk.h"
+#include "minigames/scream_chicken/TypeSkin.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Pelican;
+using engine::DateTime;
+
+namespace {
+
+class PlayerDataManagerTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Start();
+    }
+    void Start() {
+        LoadScene("Master", [](engine::Scene& s) { s.CreateObject("PlayerData")->AddComponent<PlayerDataManager>(); });
+        store = PlayerDataManager::Instance();
+        ASSERT_NE(store, nullptr);
+    }
+    void Restart() {
+        RestartEngine();
+        Start();
+    }
+    std::vector<std::string> AttributionEvents() {
+        std::vector<std::string> names;
+        for (auto& e : E().System<engine::PlatformServices>().simulatedAttribution()->Events()) names.push_back(e.name);
+        return names;
+    }
+    PlayerDataManager* store = nullptr;
+};
+
+TEST_F(PlayerDataManagerTest, DefaultsOfAFreshInstall) {
+    EXPECT_EQ(store->GetStar(), 0);
+    EXPECT_EQ(store->GetNameUser(), "Player123");
+    EXPECT_EQ(store->GetEquippedAvatar(), -1);
+    EXPECT_EQ(store->GetEquippedFrames(), -1);
+    EXPECT_TRUE(store->GetSoundSetting());
+    EXPECT_TRUE(store->GetMusicSetting());
+    EXPECT_TRUE(store->GetVibrationSetting());
+    EXPECT_FALSE(store->IsNoAds());
+    EXPECT_TRUE(store->IsFirstPurchase());
+    EXPECT_TRUE(store->CheckNoShowAds60sFirst());
+    EXPECT_EQ(store->GetDisplayLevel(), 1);
+    EXPECT_EQ(store->GetPlayTimes(), 1);
+    EXPECT_TRUE(store->GetIsFirstUnlockLevel());
+    EXPECT_EQ(store->GetFreeSpin(), 1);
+    EXPECT_EQ(store->GetMaxLevelReached(), 1);
+    EXPECT_TRUE(store->GetUnlockLvl(LEVEL_NAME::LVL_SOCCER_WC));  // still locked
+    EXPECT_TRUE(store->GetFirstTimePvp());
+    EXPECT_TRUE(store->IsVersusNotiAvailable());
+}
+
+TEST_F(PlayerDataManagerTest, EveryValueIsStoredUnderItsKeyAndSurvivesARestart) {
+    store->SetGold(12);
+    store->SetStar(40);
+    store->SetNameUser("Mira");
+    store->SetMusicSetting(false);
+    store->SetUnlockLvl(LEVEL_NAME::LVL_SOCCER_WC);
+    store->SetHeartLevel(43, true);
+    store->SetChooseLevel(20);
+    store->SetUnlockSkin(TypeEquipment::DO_RE_MI, 5);
+    store->SetIdEquipSkin(TypeEquipment::Ball, 3);
+    store->SetVideoSkinCount(TypeEquipment::Hat, 2, 4);
+    store->SetVideoUnlockLvl(LEVEL_NAME::LVL_LUDO, 2);
+    store->SetAvatarUnlocked(7);
+    store->SetFramesUnlocked(3);
+    store->SetNumberTrialSkinScreamChicken(Quillo::Minigame::HoriEndless::TypeSkin::CAT, 2);
+    store->SaveNumberVideoUnlockMode(TypeModeUnlock::Challenge_Candy);
+    store->SetFireEventPlayedMinigames(LEVEL_NAME::LVL_TIC_TAC_TOE);
+    store->SetPvpEnemyName("Rex");
+    store->SetIsVersusNotiAvailable(false);
+    Restart();
+    auto& prefs = E().prefs();
+    const std::pair<const char*, int> ints[] = {
+        {"GOLD", 12},
+        {"_STAR_AMOUNT", 40},
+        {"MusicSetting", 0},
+        {"Unlock_LVL_SOCCER_WC", 1},
+        {"HeartLevel43", 1},
+        {"ChooseLevel20", 1},
+        {"DataTypeSkinDO_RE_MI5", 1},
+        {"DataEquipSkinBall", 3},
+        {"DataNumberWatchVideoHat2", 4},
+        {"vid_lock_LVL_LUDO", 2},
+        {"_AVATAR_7_UNLOCKED", 1},
+        {"_FRAME_3_UNLOCKED", 1},
+        {"NumberTrialSkinScreamChickenCAT", 2},
+        {"NumberVideoUnlockModeChallenge_Candy", 1},
+        {"FireEventPlayedMinigamesLVL_TIC_TAC_TOE", 1},
+        {"IS_AVAILABLE_NOTI_PVP_", 1},
+    };
+    for (auto& [key, value] : ints) EXPECT_EQ(prefs.GetInt(key, -99), value) << key;
+    EXPECT_EQ(prefs.GetString("nameUser", ""), "Mira");
+    EXPECT_EQ(prefs.GetString("_ENEMY_NAME_", ""), "Rex");
+    EXPECT_FALSE(store->GetUnlockLvl(LEVEL_NAME::LVL_SOCCER_WC));
+    EXPECT_EQ(store->GetNumberWatchVideoSkin(TypeEquipment::Hat, 2), 4);
+}
+
+TEST_F(PlayerDataManagerTest, PaidPassesLapseAfterTheirOwnLength) {
+    E().clock().SetUtcNow(DateTime(2026, 3, 1, 10, 0, 0));
+    store->SetNoAds7Days();
+    store->SetNoAds30Days();
+    EXPECT_TRUE(store->IsNoAds());
+    E().clock().SetUtcNow(DateTime(2026, 3, 7, 10, 0, 0));  // 6 days on: both still active
+    store->CheckNoAds7Days();
+    store->CheckNoAds30Days();
+    EXPECT_TRUE(store->IsNoAds7Days());
+    E().clock().SetUtcNow(DateTime(2026, 3, 8, 10, 0, 0));  // 7 days: the short pass lapses
+    store->CheckNoAds7Days();
+    store->CheckNoAds30Days();
+    EXPECT_FALSE(store->IsNoAds7Days());
+    EXPECT_TRUE(store->IsNoAds30Days());
+    E().clock().SetUtcNow(DateTime(2026, 3, 31, 10, 0, 0));  // 30 days
+    store->CheckNoAds30Days();
+    EXPECT_FALSE(store->IsNoAds30Days());
+    EXPECT_TRUE(store->GetIsOwn7Days());
+    EXPECT_TRUE(store->GetIsOwn30Days());
+    // A purchase time that cannot be read keeps the pass and is reported.
+    store->SetNoAds7Days();
+    E().prefs().SetString("NoAdsTime7Days", "27/12/2026 14:00");
+    E().clock().Advance(86400.0 * 100);
+    store->CheckNoAds7Days();
+    EXPECT_TRUE(store->IsNoAds7Days());
+    EXPECT_TRUE(log_.Contains("NoAdsTime7Days"));
+}
+
+TEST_F(PlayerDataManagerTest, StarsRaiseEventsAndTheCollectTotalUpTo200) {
+    std::vector<int> plain, animated;
+    store->OnChangeStar.Add([&](int v) { plain.push_back(v); });
+    store->OnChangeStarWithAnim.Add([&](int v) { animated.push_back(v); });
+    E().prefs().SetInt("StampCollectV2", 195);
+    store->AddStar(5);
+    store->AddStar(3, true);
+    store->AddStar(-2);
+    EXPECT_EQ(store->GetStar(), 6);
+    EXPECT_EQ(plain, (std::vector<int>{5, 6}));
+    EXPECT_EQ(animated, (std::vector<int>{8}));
+    EXPECT_EQ(E().prefs().GetInt("StampCollectV2", 0), 203);
+    EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"event_v2_collect_200_stamp"}));
+}
+
+TEST_F(PlayerDataManagerTest, GamesPlayedStopsAt30) {
+    E().prefs().SetInt("NumberGamesPlayed", 29);
+    store->SetNumberGamesPlayed();
+    store->SetNumberGamesPlayed();
+    EXPECT_EQ(store->GetNumberGamesPlayed(), 30);
+    EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"event_played_games_30"}));
+}
+
+TEST_F(PlayerDataManagerTest, LastAdInfoIsReportedOnceAndAMalformedRecordReadsAsNone) {
+    store->SaveAdInfo("it_home_LVL_LUDO", 4, "admob");
+    EXPECT_EQ(E().prefs().GetString("LastAdInfo", ""), R"({"location":"it_home_LVL_LUDO","type":4,"source":"admob"})");
+    auto first = store->LoadAdInfo();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->type, 4);
+    EXPECT_FALSE(store->LoadAdInfo());
+    E().prefs().SetString("LastAdInfo", "{not json");
+    EXPECT_FALSE(store->LoadAdInfo());
+    EXPECT_EQ(E().prefs().GetString("LastAdInfo", "x"), "");
+    EXPECT_GE(log_.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(PlayerDataManagerTest, DataLevelRoundTripsAndAMalformedTextGivesDefaults) {
+    LevelConstraint c;
+    PelicanDataLevel& record = store->GetDataLevel(c);
+    record.SetLevelConstraint(c);
+    EXPECT_EQ(E().prefs().GetString("DataLevel", "missing"), "missing");
+    record.IncreaseLevel();
+    EXPECT_EQ(E().prefs().GetString("DataLevel", ""),
+              R"({"levelType":0,"displayLevel":2,"isKeyCollected":false,"levelTypesIndex":{"Normal":{"levelType":0,"currentLevel":1,"maxLevel":-2147483648}},"numberOfWins":0})");
+    E().prefs().SetString("DataLevel", "[broken");
+    PelicanDataLevel& fresh = store->GetDataLevel(c);
+    EXPECT_EQ(fresh.DisplayLevel(), 1);
+    EXPECT_TRUE(log_.Contains("DataLevel"));
+    fresh.SetLevelConstraint(c);
+    fresh.IncreaseWins();
+    auto reread = engine::ParseJson(E().prefs().GetString("DataLevel", ""), "test");
+    ASSERT_TRUE(reread);
+    EXPECT_EQ((*reread)["numberOfWins"], 1);
+    // A record saved before a level type existed is completed on first access.
+    E().prefs().SetString("DataLevel", R"({"displayLevel":4,"levelTypesIndex":{}})");
+    PelicanDataLevel& old = store->GetDataLevel(c);
+    EXPECT_EQ(old.DisplayLevel(), 4);
+    EXPECT_EQ(old.GetCurrentLevel(), 1);
+}
+
+TEST_F(PlayerDataManagerTest, PvpCountersAndSkinPool) {
+    E().prefs().SetInt("NUMBER_OF_PLAY_PVP", 999999);
+    store->SetNumberOfPlayPvp(1);
+    EXPECT_EQ(store->GetNumberOfPlayPvp(), 100000);
+    E().prefs().SetInt("NUMBER_OF_PVP_WIN", 999999999);
+    store->IncreaseNumberOfWinPvp();
+    store->IncreaseNumberOfWinPvp();
+    EXPECT_EQ(store->GetNumberOfWinPvp(), 1000000000);
+    E().prefs().SetInt("NumberBoosterHelicap", 1);
+    E().prefs().SetInt("NumberBoosterLifeBoay", 5);
+    store->SetNumberBoosterHelicap(2);
+    EXPECT_EQ(store->GetNumberBoosterHelicap(), 3);
+    EXPECT_EQ(store->GetNumberBoosterLifeBoay(), 5);
+    std::set<int> ids;
+    for (int i = 0; i < 14; ++i) ids.insert(store->GetIdSkinOtherPlayer());
+    EXPECT_EQ(ids.size(), 14u);
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), 14);
+}
+
+}  // namespace
