@@ -72,7 +72,8 @@ namespace detail {
 struct WaitAwaiter {
     WaitInstruction instruction;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(instruction); }
+    // Const so that one cached wait object can be awaited by any number of routines.
+    void await_suspend(Routine::Handle h) const { h.promise().wait = instruction; }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
