@@ -12,10 +12,14 @@ AdNetworkSdk::AdSize AdNetworkSdk::AdSize::AnchoredAdaptive(int width) {
 
 const char* AdNetworkSdk::ConsentStatusName(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::Unknown: return "UNKNOWN";
-        case ConsentStatus::NotRequired: return "NOT_REQUIRED";
-        case ConsentStatus::Required: return "REQUIRED";
-        case ConsentStatus::Obtained: return "OBTAINED";
+        case ConsentStatus::Unknown:
+            return "UNKNOWN";
+        case ConsentStatus::NotRequired:
+            return "NOT_REQUIRED";
+        case ConsentStatus::Required:
+            return "REQUIRED";
+        case ConsentStatus::Obtained:
+            return "OBTAINED";
     }
     return "UNKNOWN";
 }

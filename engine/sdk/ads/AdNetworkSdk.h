@@ -53,7 +53,9 @@ public:
     struct ResponseInfo {
         std::string responseId;
         std::string adapterName;
-        std::string ToString() const { return "{ResponseId: " + responseId + ", Adapter: " + adapterName + "}"; }
+        std::string ToString() const {
+            return "{ResponseId: " + responseId + ", Adapter: " + adapterName + "}";
+        }
     };
 
     // A loaded full-screen ad (a preloaded rewarded ad or an app-open ad). It can be shown once.
@@ -145,7 +147,8 @@ public:
     virtual void OpenAdInspector(std::function<void(const std::optional<AdError>&)> onClosed) = 0;
 
     // Rewarded preloading, one buffer per ad unit. Answers false when the unit already preloads.
-    virtual bool StartRewardedPreload(const PreloadConfiguration& configuration, PreloadCallbacks callbacks) = 0;
+    virtual bool StartRewardedPreload(const PreloadConfiguration& configuration,
+                                      PreloadCallbacks callbacks) = 0;
     virtual bool IsRewardedAdAvailable(const std::string& adUnitId) const = 0;
     // Takes one ready ad out of the buffer; null when the buffer is empty.
     virtual std::shared_ptr<FullScreenAd> DequeueRewardedAd(const std::string& adUnitId) = 0;

@@ -11,8 +11,17 @@ namespace engine::sdk {
 class AudioAdSdk {
 public:
     enum class LogLevel { None, Error, Warning, Info, Debug };
-    enum class Position { TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter,
-                          BottomRight };
+    enum class Position {
+        TopLeft,
+        TopCenter,
+        TopRight,
+        CenterLeft,
+        Center,
+        CenterRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight
+    };
     // Why an audio ad closed; Completed is the first value (0).
     enum class CloseReason { Completed = 0, UserClosed = 1, Error = 2 };
     enum class AdKind { AudioIcon, RewardedAudioIcon, AudioBanner, RewardedAudioBanner, DisplayBanner };

@@ -41,8 +41,8 @@ public:
         std::string format;  // "INTER", "REWARDED", "APPOPEN", "BANNER", "MREC"
         std::string networkName;
         std::string placement;
-        double revenue = 0.0;           // US dollars for this impression
-        std::string revenuePrecision;   // "exact", "estimated", "publisher_defined" or "undefined"
+        double revenue = 0.0;          // US dollars for this impression
+        std::string revenuePrecision;  // "exact", "estimated", "publisher_defined" or "undefined"
         std::string countryCode;
     };
 

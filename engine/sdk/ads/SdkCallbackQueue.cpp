@@ -14,6 +14,8 @@ void SdkCallbackQueue::Post(double delaySeconds, std::function<void()> task) {
     });
 }
 
-void SdkCallbackQueue::CancelAll() { alive_ = std::make_shared<char>(0); }
+void SdkCallbackQueue::CancelAll() {
+    alive_ = std::make_shared<char>(0);
+}
 
 }  // namespace engine::sdk

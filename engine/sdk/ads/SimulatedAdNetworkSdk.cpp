@@ -62,10 +62,12 @@ public:
             if (cb.onOpened) cb.onOpened();
             if (cb.onImpressionRecorded) cb.onImpressionRecorded();
             if (cb.onPaid) {
-                cb.onPaid(AdValue{sdk.knobs_.paidValueMicros, sdk.knobs_.currencyCode, sdk.knobs_.paidPrecision});
+                cb.onPaid(
+                    AdValue{sdk.knobs_.paidValueMicros, sdk.knobs_.currencyCode, sdk.knobs_.paidPrecision});
             }
             if (sdk.knobs_.autoCloseSeconds) {
-                sdk.queue_.Post(*sdk.knobs_.autoCloseSeconds, [&sdk, token]() { sdk.FinishShowing(token, true); });
+                sdk.queue_.Post(*sdk.knobs_.autoCloseSeconds,
+                                [&sdk, token]() { sdk.FinishShowing(token, true); });
             }
         });
     }
@@ -91,7 +93,9 @@ public:
     void SetCallbacks(Callbacks callbacks) override { callbacks_ = std::move(callbacks); }
     bool IsCollapsible() const override { return loaded_ && collapsible_; }
     ResponseInfo GetResponseInfo() const override { return info_; }
-    float GetHeightInPixels() const override { return static_cast<float>(size_.height) * sdk_.knobs_.screenDensity; }
+    float GetHeightInPixels() const override {
+        return static_cast<float>(size_.height) * sdk_.knobs_.screenDensity;
+    }
     bool IsLive() const { return !destroyed_; }
     bool IsVisible() const { return !destroyed_ && visible_; }
 
@@ -152,7 +156,8 @@ private:
             if (!self || self->destroyed_ || self->generation_ != generation) return;
             const Knobs& k = self->sdk_.knobs_;
             if (self->callbacks_.onImpressionRecorded) self->callbacks_.onImpressionRecorded();
-            if (self->callbacks_.onPaid) self->callbacks_.onPaid(AdValue{k.paidValueMicros, k.currencyCode, k.paidPrecision});
+            if (self->callbacks_.onPaid)
+                self->callbacks_.onPaid(AdValue{k.paidValueMicros, k.currencyCode, k.paidPrecision});
             if (self->collapsible_ && !self->expanded_) self->Expand(generation);
         });
     }
@@ -207,7 +212,9 @@ void SimulatedAdNetworkSdk::Initialize(InitCallback onInitialized) {
     });
 }
 
-void SimulatedAdNetworkSdk::RunOnMainThread(std::function<void()> task) { queue_.Post(0.0, std::move(task)); }
+void SimulatedAdNetworkSdk::RunOnMainThread(std::function<void()> task) {
+    queue_.Post(0.0, std::move(task));
+}
 
 void SimulatedAdNetworkSdk::OpenAdInspector(std::function<void(const std::optional<AdError>&)> onClosed) {
     queue_.Post(knobs_.showLatency, [this, cb = std::move(onClosed)]() {
@@ -287,7 +294,8 @@ int SimulatedAdNetworkSdk::BufferedRewardedAds(const std::string& adUnitId) cons
     return it == preloads_.end() ? 0 : it->second.buffered;
 }
 
-std::shared_ptr<AdNetworkSdk::FullScreenAd> SimulatedAdNetworkSdk::DequeueRewardedAd(const std::string& adUnitId) {
+std::shared_ptr<AdNetworkSdk::FullScreenAd> SimulatedAdNetworkSdk::DequeueRewardedAd(
+    const std::string& adUnitId) {
     auto it = preloads_.find(adUnitId);
     if (it == preloads_.end() || it->second.buffered == 0) return nullptr;
     Preload& preload = it->second;
@@ -306,7 +314,9 @@ std::shared_ptr<AdNetworkSdk::FullScreenAd> SimulatedAdNetworkSdk::DequeueReward
     return std::make_shared<FullScreenAdImpl>(*this, adUnitId, true, info);
 }
 
-void SimulatedAdNetworkSdk::StopRewardedPreload(const std::string& adUnitId) { preloads_.erase(adUnitId); }
+void SimulatedAdNetworkSdk::StopRewardedPreload(const std::string& adUnitId) {
+    preloads_.erase(adUnitId);
+}
 
 void SimulatedAdNetworkSdk::FinishShowing(uint64_t token, bool completed) {
     if (!showing_ || showToken_ != token) return;
@@ -341,7 +351,8 @@ void SimulatedAdNetworkSdk::ClickShowingAd() {
 
 // --- App-open ads ---
 
-void SimulatedAdNetworkSdk::LoadAppOpenAd(const std::string& adUnitId, const AdRequest&, AppOpenCallback onLoaded) {
+void SimulatedAdNetworkSdk::LoadAppOpenAd(const std::string& adUnitId, const AdRequest&,
+                                          AppOpenCallback onLoaded) {
     Log::Info("[AdNetwork] loading app-open ad of unit " + SecretText::Mask(adUnitId));
     queue_.Post(knobs_.loadLatency, [this, adUnitId, cb = std::move(onLoaded)]() {
         if (!cb) return;

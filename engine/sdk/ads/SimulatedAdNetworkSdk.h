@@ -70,7 +70,8 @@ public:
     bool IsRewardedAdAvailable(const std::string& adUnitId) const override;
     std::shared_ptr<FullScreenAd> DequeueRewardedAd(const std::string& adUnitId) override;
     void StopRewardedPreload(const std::string& adUnitId) override;
-    void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request, AppOpenCallback onLoaded) override;
+    void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request,
+                       AppOpenCallback onLoaded) override;
     std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
                                                  AdPosition position) override;
     void UpdateConsentInfo(const ConsentRequestParameters& parameters, ConsentCallback onUpdated) override;

@@ -106,7 +106,8 @@ void SimulatedAudioAdSdk::Load(const std::string& placementId) {
         Log::Warning("[AudioAds] load of an unknown placement or before the SDK started; ignored");
         return;
     }
-    if (!entry->loading && !entry->ad.available && !entry->ad.showing) RequestFill(placementId, knobs_.loadLatency);
+    if (!entry->loading && !entry->ad.available && !entry->ad.showing)
+        RequestFill(placementId, knobs_.loadLatency);
 }
 
 bool SimulatedAudioAdSdk::IsAvailable(const std::string& placementId) const {
@@ -152,12 +153,14 @@ void SimulatedAudioAdSdk::Show(const std::string& placementId) {
     });
     if (audio && knobs_.adDurationSeconds) {
         CloseReason reason = knobs_.closeReason;
-        queue_.Post(knobs_.showLatency + *knobs_.adDurationSeconds,
-                    [this, placementId, generation, reason]() { FinishPlaying(placementId, generation, reason); });
+        queue_.Post(
+            knobs_.showLatency + *knobs_.adDurationSeconds,
+            [this, placementId, generation, reason]() { FinishPlaying(placementId, generation, reason); });
     }
 }
 
-void SimulatedAudioAdSdk::FinishPlaying(const std::string& placementId, uint64_t generation, CloseReason reason) {
+void SimulatedAudioAdSdk::FinishPlaying(const std::string& placementId, uint64_t generation,
+                                        CloseReason reason) {
     Entry* entry = Find(placementId);
     if (!entry || entry->generation != generation || !entry->ad.showing) return;
     if (entry->ad.suspended) {
@@ -165,7 +168,8 @@ void SimulatedAudioAdSdk::FinishPlaying(const std::string& placementId, uint64_t
         return;
     }
     entry->ad.showing = false;
-    const bool rewarded = entry->ad.kind == AdKind::RewardedAudioIcon || entry->ad.kind == AdKind::RewardedAudioBanner;
+    const bool rewarded =
+        entry->ad.kind == AdKind::RewardedAudioIcon || entry->ad.kind == AdKind::RewardedAudioBanner;
     AudioCallbacks cb = audio_;
     if (rewarded && reason == CloseReason::Completed && cb.onReward) cb.onReward(placementId);
     if (cb.onClosed) cb.onClosed(placementId, reason);
@@ -195,7 +199,9 @@ void SimulatedAudioAdSdk::Resume(const std::string& placementId) {
         entry->finishOnResume = false;
         uint64_t generation = entry->generation;
         CloseReason reason = knobs_.closeReason;
-        queue_.Post(0.0, [this, placementId, generation, reason]() { FinishPlaying(placementId, generation, reason); });
+        queue_.Post(0.0, [this, placementId, generation, reason]() {
+            FinishPlaying(placementId, generation, reason);
+        });
     }
 }
 

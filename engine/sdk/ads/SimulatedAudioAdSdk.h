@@ -54,8 +54,8 @@ public:
     void SetLogLevel(LogLevel level) override { logLevel_ = level; }
     void SetAudioCallbacks(AudioCallbacks callbacks) override { audio_ = std::move(callbacks); }
     void SetDisplayCallbacks(DisplayCallbacks callbacks) override { display_ = std::move(callbacks); }
-    void CreateIconAd(AdKind kind, const std::string& placementId, Position position, int offsetX, int offsetY,
-                      int size) override;
+    void CreateIconAd(AdKind kind, const std::string& placementId, Position position, int offsetX,
+                      int offsetY, int size) override;
     void CreateBannerAd(AdKind kind, const std::string& placementId, Position position) override;
     void Load(const std::string& placementId) override;
     bool IsAvailable(const std::string& placementId) const override;

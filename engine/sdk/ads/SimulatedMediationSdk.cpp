@@ -27,7 +27,9 @@ SimulatedMediationSdk::SimulatedMediationSdk(MainThreadDispatcher& dispatcher, R
 SimulatedMediationSdk::SimulatedMediationSdk(MainThreadDispatcher& dispatcher, uint32_t seed)
     : queue_(dispatcher), ownRandom_(std::make_unique<Random>(seed)), random_(*ownRandom_) {}
 
-void SimulatedMediationSdk::SetUserId(const std::string& userId) { userId_ = userId; }
+void SimulatedMediationSdk::SetUserId(const std::string& userId) {
+    userId_ = userId;
+}
 
 void SimulatedMediationSdk::Initialize(InitCallback onInitialized) {
     if (initialized_) {
@@ -36,11 +38,9 @@ void SimulatedMediationSdk::Initialize(InitCallback onInitialized) {
         });
         return;
     }
-    initializing_ = true;
     Log::Info("[Mediation] starting SDK");
     queue_.Post(knobs_.initLatency, [this, cb = std::move(onInitialized)]() {
         initialized_ = true;
-        initializing_ = false;
         if (cb) cb(GetConfiguration());
     });
 }
@@ -85,7 +85,8 @@ void SimulatedMediationSdk::LoadAd(Format format, const std::string& adUnitId) {
     Unit& unit = units_[{format, adUnitId}];
     unit.loadRequests++;
     if (unit.state != UnitState::Idle) {
-        Log::Info("[Mediation] load of " + Describe(format, adUnitId) + " ignored: already loading or loaded");
+        Log::Info("[Mediation] load of " + Describe(format, adUnitId) +
+                  " ignored: already loading or loaded");
         return;
     }
     Log::Info("[Mediation] loading " + Describe(format, adUnitId));
@@ -224,7 +225,8 @@ int SimulatedMediationSdk::LoadRequests(Format format, const std::string& adUnit
 
 // --- Banner and MREC views ---
 
-void SimulatedMediationSdk::CreateBanner(Format format, const std::string& adUnitId, BannerPosition position) {
+void SimulatedMediationSdk::CreateBanner(Format format, const std::string& adUnitId,
+                                         BannerPosition position) {
     if (!IsView(format)) {
         Log::Warning("[Mediation] CreateBanner is for banner and MREC formats");
         return;
@@ -317,7 +319,9 @@ void SimulatedMediationSdk::HideBanner(const std::string& adUnitId) {
     if (it != banners_.end()) it->second.visible = false;
 }
 
-void SimulatedMediationSdk::DestroyBanner(const std::string& adUnitId) { banners_.erase(adUnitId); }
+void SimulatedMediationSdk::DestroyBanner(const std::string& adUnitId) {
+    banners_.erase(adUnitId);
+}
 
 MediationSdk::Layout SimulatedMediationSdk::GetBannerLayout(const std::string& adUnitId) const {
     auto it = banners_.find(adUnitId);
@@ -334,9 +338,15 @@ MediationSdk::Layout SimulatedMediationSdk::GetBannerLayout(const std::string& a
     }
     layout.x = (knobs_.screenWidth - layout.width) * 0.5f;
     switch (*view.position) {
-        case BannerPosition::TopCenter: layout.y = 0.0f; break;
-        case BannerPosition::BottomCenter: layout.y = knobs_.screenHeight - layout.height; break;
-        case BannerPosition::Centered: layout.y = (knobs_.screenHeight - layout.height) * 0.5f; break;
+        case BannerPosition::TopCenter:
+            layout.y = 0.0f;
+            break;
+        case BannerPosition::BottomCenter:
+            layout.y = knobs_.screenHeight - layout.height;
+            break;
+        case BannerPosition::Centered:
+            layout.y = (knobs_.screenHeight - layout.height) * 0.5f;
+            break;
     }
     return layout;
 }

@@ -21,11 +21,11 @@ namespace engine::sdk {
 class SimulatedMediationSdk : public MediationSdk {
 public:
     struct FormatKnobs {
-        float fillRate = 1.0f;                   // chance that a load fills
-        bool forceNoFill = false;                // every load answers NO_FILL
-        std::optional<ErrorCode> loadError;      // every load fails with this code
-        std::optional<ErrorCode> displayError;   // every show fails to display with this code
-        double revenue = 0.002;                  // US dollars per impression
+        float fillRate = 1.0f;                  // chance that a load fills
+        bool forceNoFill = false;               // every load answers NO_FILL
+        std::optional<ErrorCode> loadError;     // every load fails with this code
+        std::optional<ErrorCode> displayError;  // every show fails to display with this code
+        double revenue = 0.002;                 // US dollars per impression
         std::string revenuePrecision = "exact";
         std::string networkName = "SimulatedNetwork";
     };
@@ -33,8 +33,9 @@ public:
     struct Knobs {
         double initLatency = 0.5;
         double loadLatency = 1.0;
-        double showLatency = 0.1;                 // show call to displayed
-        std::optional<double> autoCloseSeconds = 2.0;  // displayed to dismissed; none: wait for CloseShowingAd
+        double showLatency = 0.1;  // show call to displayed
+        std::optional<double> autoCloseSeconds =
+            2.0;  // displayed to dismissed; none: wait for CloseShowingAd
         std::string countryCode = "US";
         RewardMisbehaviour rewardMisbehaviour = RewardMisbehaviour::None;
         Reward reward{"reward", 1};
@@ -124,7 +125,6 @@ private:
     Knobs knobs_;
     std::array<Callbacks, 5> callbacks_{};
     bool initialized_ = false;
-    bool initializing_ = false;
     std::string userId_;
     std::map<std::pair<Format, std::string>, Unit> units_;
     std::optional<Showing> showing_;

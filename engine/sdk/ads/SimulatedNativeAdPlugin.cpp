@@ -1,7 +1,6 @@
 #include "engine/sdk/ads/SimulatedNativeAdPlugin.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -131,8 +130,8 @@ void SimulatedNativeAdPlugin::Load(int object) {
         Object* current = Find(object);
         if (!current || current->generation != generation || !current->loading) return;
         current->loading = false;
-        bool fills = !knobs_.forceNoFill &&
-                     (knobs_.fillRate >= 1.0f || (knobs_.fillRate > 0.0f && random_.Value() < knobs_.fillRate));
+        bool fills = !knobs_.forceNoFill && (knobs_.fillRate >= 1.0f ||
+                                             (knobs_.fillRate > 0.0f && random_.Value() < knobs_.fillRate));
         if (!fills) {
             Send(object, Event::LoadFail, "No fill", 0.0);
             return;
@@ -184,8 +183,9 @@ void SimulatedNativeAdPlugin::Close(int object, Showing kind) {
 std::string SimulatedNativeAdPlugin::PaidPayload(const Object& o) const {
     if (knobs_.paidPayloadOverride) return *knobs_.paidPayloadOverride;
     nlohmann::json record = {
-        {"NetworkName", knobs_.networkName}, {"AdUnitIdentifier", o.adUnitId}, {"Revenue", knobs_.revenue},
-        {"Placement", o.placement},          {"CountryCode", knobs_.countryCode}, {"AdFormat", knobs_.adFormat},
+        {"NetworkName", knobs_.networkName}, {"AdUnitIdentifier", o.adUnitId},
+        {"Revenue", knobs_.revenue},         {"Placement", o.placement},
+        {"CountryCode", knobs_.countryCode}, {"AdFormat", knobs_.adFormat},
     };
     return record.dump();
 }

@@ -26,9 +26,9 @@ public:
         float fillRate = 1.0f;
         bool forceNoFill = false;
         double showLatency = 0.1;
-        std::optional<double> fullScreenSeconds = 3.0;   // none: open until CloseAd
-        std::optional<double> collapsibleSeconds;        // none: open until closed
-        double revenue = 0.00015;                        // in the currency unit
+        std::optional<double> fullScreenSeconds = 3.0;  // none: open until CloseAd
+        std::optional<double> collapsibleSeconds;       // none: open until closed
+        double revenue = 0.00015;                       // in the currency unit
         std::string networkName = "SimulatedNative";
         std::string countryCode = "US";
         std::string adFormat = "NATIVE";

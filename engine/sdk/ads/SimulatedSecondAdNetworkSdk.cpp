@@ -22,7 +22,11 @@ public:
     std::optional<BidInfo> GetWinningBid() const override { return loaded_ ? bid_ : std::nullopt; }
     std::string PlacementId() const override { return placementId_; }
     bool IsRewarded() const override { return rewarded_; }
-    void Destroy() override { destroyed_ = true; loaded_ = false; ++generation_; }
+    void Destroy() override {
+        destroyed_ = true;
+        loaded_ = false;
+        ++generation_;
+    }
     const Callbacks& GetCallbacks() const { return callbacks_; }
 
     void Load() override {
@@ -74,7 +78,8 @@ private:
             code = kErrorNotInitialized;
         } else if (k.loadErrorCode) {
             code = *k.loadErrorCode;
-        } else if (k.forceNoFill || !(k.fillRate >= 1.0f || (k.fillRate > 0.0f && sdk_.random_.Value() < k.fillRate))) {
+        } else if (k.forceNoFill ||
+                   !(k.fillRate >= 1.0f || (k.fillRate > 0.0f && sdk_.random_.Value() < k.fillRate))) {
             code = kErrorNoFill;
         }
         if (code != 0) {
@@ -119,7 +124,8 @@ void SimulatedSecondAdNetworkSdk::Initialize(const std::string& appId, InitCallb
     });
 }
 
-std::shared_ptr<SecondAdNetworkSdk::Ad> SimulatedSecondAdNetworkSdk::CreateRewardedAd(const std::string& placementId) {
+std::shared_ptr<SecondAdNetworkSdk::Ad> SimulatedSecondAdNetworkSdk::CreateRewardedAd(
+    const std::string& placementId) {
     return std::make_shared<AdImpl>(*this, placementId, true);
 }
 
@@ -134,7 +140,8 @@ void SimulatedSecondAdNetworkSdk::Finish(uint64_t token, bool completed) {
     showing_.reset();
     const Ad::Callbacks cb = ad->GetCallbacks();
     const Reward reward = knobs_.reward;
-    RewardMisbehaviour mode = (ad->IsRewarded() && completed) ? knobs_.rewardMisbehaviour : RewardMisbehaviour::Never;
+    RewardMisbehaviour mode =
+        (ad->IsRewarded() && completed) ? knobs_.rewardMisbehaviour : RewardMisbehaviour::Never;
     if (mode == RewardMisbehaviour::None || mode == RewardMisbehaviour::Twice) {
         if (cb.onRewardEarned) cb.onRewardEarned(reward);
     }

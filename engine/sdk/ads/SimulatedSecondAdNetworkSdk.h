@@ -26,7 +26,7 @@ public:
         std::optional<int> loadErrorCode;  // every load fails with this code
         double showLatency = 0.1;
         std::optional<double> autoCloseSeconds = 2.0;  // none: the ad stays until CloseShowingAd
-        bool showFails = false;                       // a show closes at once without being shown
+        bool showFails = false;                        // a show closes at once without being shown
         RewardMisbehaviour rewardMisbehaviour = RewardMisbehaviour::None;
         Reward reward{"reward", 1};
         // Revenue text of the winning bid given to the next loads; none: no bid information.

@@ -1,10 +1,9 @@
-#include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {

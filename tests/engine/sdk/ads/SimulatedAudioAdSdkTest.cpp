@@ -1,10 +1,9 @@
-#include "engine/sdk/ads/SimulatedAudioAdSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads/SimulatedAudioAdSdk.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {
@@ -94,7 +93,8 @@ TEST(SimulatedAudioAdSdk, FailedStartReportsItsError) {
     SimulatedAudioAdSdk sdk(dispatcher, 1u);
     sdk.knobs().initError = "bad key";
     std::string error;
-    sdk.Initialize("key-123456", [] { FAIL() << "must not succeed"; }, [&](const std::string& e) { error = e; });
+    sdk.Initialize(
+        "key-123456", [] { FAIL() << "must not succeed"; }, [&](const std::string& e) { error = e; });
     adstest::Pump(dispatcher, 1.0);
     EXPECT_EQ(error, "bad key");
     EXPECT_FALSE(sdk.IsInitialized());

@@ -1,10 +1,9 @@
-#include "engine/sdk/ads/SimulatedMediationSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {
@@ -133,8 +132,8 @@ TEST_F(MediationFixture, LoadAndDisplayFailures) {
     adstest::Pump(dispatcher, 0.2);
     EXPECT_FALSE(sdk.IsInterstitialReady(kInter)) << "a failed display uses the ad up";
 
-    EXPECT_EQ(events, (std::vector<std::string>{"load-failed:NO_FILL", "display-failed:AD_NOT_READY", "loaded",
-                                                "display-failed:DISPLAY_FAILED"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"load-failed:NO_FILL", "display-failed:AD_NOT_READY",
+                                                "loaded", "display-failed:DISPLAY_FAILED"}));
 }
 
 TEST(SimulatedMediationSdk, SeededFillRepeatsAndLoadsBeforeStartFail) {

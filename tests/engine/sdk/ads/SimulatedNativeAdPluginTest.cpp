@@ -1,11 +1,10 @@
-#include "engine/sdk/ads/SimulatedNativeAdPlugin.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads/SimulatedNativeAdPlugin.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {

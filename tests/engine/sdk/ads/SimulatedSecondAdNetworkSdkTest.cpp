@@ -1,10 +1,9 @@
-#include "engine/sdk/ads/SimulatedSecondAdNetworkSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads/SimulatedSecondAdNetworkSdk.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {
@@ -51,8 +50,8 @@ TEST_F(SecondNetworkFixture, RewardedAdCarriesItsWinningBidAndRewards) {
 }
 
 TEST_F(SecondNetworkFixture, BidInformationMayBeMissingOrOdd) {
-    for (std::optional<std::string> bid : {std::optional<std::string>(), std::optional<std::string>(""),
-                                           std::optional<std::string>("n/a")}) {
+    for (std::optional<std::string> bid :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("n/a")}) {
         sdk.knobs().winningBidRevenue = bid;
         auto ad = sdk.CreateRewardedAd("p");
         ad->Load();
