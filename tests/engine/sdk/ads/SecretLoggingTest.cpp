@@ -18,7 +18,7 @@ namespace engine::sdk {
 namespace {
 
 TEST(SecretText, ShowsAtMostTheLastFourCharacters) {
-    EXPECT_EQ(SecretText::Mask("ca-app-pub-1234/5678"), "...5678");
+    EXPECT_EQ(SecretText::Mask("network-unit-1234/5678"), "...5678");
     EXPECT_EQ(SecretText::Mask("abcd"), "****");
     EXPECT_EQ(SecretText::Mask(""), "****");
 }

@@ -9,7 +9,7 @@
 namespace engine::sdk {
 namespace {
 
-const std::string kUnit = "ca-app-pub-0000/rewarded-9999";
+const std::string kUnit = "network-rewarded-unit-9999";
 
 class AdNetworkFixture : public ::testing::Test {
 protected:
