@@ -5,6 +5,8 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -33,6 +35,12 @@ Engine::Engine(Options options)
     if (options.virtualClock) clock_.SetUtcNow(DateTime(2026, 1, 1, 12, 0, 0));
     if (g_current) Log::Warning("A second engine was created; it becomes the current one.");
     g_current = this;
+    InstallDefaultSystems();
+}
+
+void Engine::InstallDefaultSystems() {
+    System<PlatformServices>();
+    System<TweenManager>();
 }
 
 Engine::~Engine() {

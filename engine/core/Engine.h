@@ -141,6 +141,8 @@ private:
         double at;
     };
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    // The frame systems every app has from the start (platform services, tweens, ...).
+    void InstallDefaultSystems();
     void ApplyActive(SceneObject* object, bool active);
     void ApplyComponent(Component* c, bool objectActive);
     void AddLive(Component* c);

@@ -5,6 +5,12 @@
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/device/SimulatedPermissions.h"
+#include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
+#include "engine/sdk/ads/SimulatedAudioAdSdk.h"
+#include "engine/sdk/ads/SimulatedMediationSdk.h"
+#include "engine/sdk/ads/SimulatedNativeAdPlugin.h"
+#include "engine/sdk/ads/SimulatedSecondAdNetworkSdk.h"
+#include "engine/sdk/ads/SimulatedStore.h"
 #include "engine/sdk/platform/FolderGallerySaver.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/sdk/platform/SimulatedAndroidBridge.h"
@@ -88,6 +94,37 @@ device::DeviceServices& PlatformServices::device() {
 HttpClient& PlatformServices::http() {
     if (!http_) http_ = std::make_unique<HttpClient>(E().dispatcher());
     return *http_;
+}
+
+sdk::MediationSdk& PlatformServices::mediation() {
+    if (!mediation_) mediation_ = std::make_unique<sdk::SimulatedMediationSdk>(E().dispatcher(), E().random());
+    return *mediation_;
+}
+
+sdk::AdNetworkSdk& PlatformServices::adNetwork() {
+    if (!adNetwork_) adNetwork_ = std::make_unique<sdk::SimulatedAdNetworkSdk>(E().dispatcher(), E().random());
+    return *adNetwork_;
+}
+
+sdk::SecondAdNetworkSdk& PlatformServices::secondAdNetwork() {
+    if (!secondAdNetwork_)
+        secondAdNetwork_ = std::make_unique<sdk::SimulatedSecondAdNetworkSdk>(E().dispatcher(), E().random());
+    return *secondAdNetwork_;
+}
+
+sdk::AudioAdSdk& PlatformServices::audioAds() {
+    if (!audioAds_) audioAds_ = std::make_unique<sdk::SimulatedAudioAdSdk>(E().dispatcher(), E().random());
+    return *audioAds_;
+}
+
+sdk::NativeAdPlugin& PlatformServices::nativeAds() {
+    if (!nativeAds_) nativeAds_ = std::make_unique<sdk::SimulatedNativeAdPlugin>(E().dispatcher(), E().random());
+    return *nativeAds_;
+}
+
+sdk::StoreService& PlatformServices::store() {
+    if (!store_) store_ = std::make_unique<sdk::SimulatedStore>(E().dispatcher(), E().data().Root(), E().clock());
+    return *store_;
 }
 
 sdk::SimulatedAnalyticsBackend* PlatformServices::simulatedAnalytics() {

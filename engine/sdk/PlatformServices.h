@@ -9,6 +9,12 @@
 #include "engine/device/Microphone.h"
 #include "engine/device/Permissions.h"
 #include "engine/net/HttpClient.h"
+#include "engine/sdk/ads/AdNetworkSdk.h"
+#include "engine/sdk/ads/AudioAdSdk.h"
+#include "engine/sdk/ads/MediationSdk.h"
+#include "engine/sdk/ads/NativeAdPlugin.h"
+#include "engine/sdk/ads/SecondAdNetworkSdk.h"
+#include "engine/sdk/ads/StoreService.h"
 #include "engine/sdk/platform/AnalyticsBackend.h"
 #include "engine/sdk/platform/AndroidBridge.h"
 #include "engine/sdk/platform/AttributionSdk.h"
@@ -50,6 +56,12 @@ public:
     device::CameraDevice& camera();
     device::DeviceServices& device();
     HttpClient& http();
+    sdk::MediationSdk& mediation();
+    sdk::AdNetworkSdk& adNetwork();
+    sdk::SecondAdNetworkSdk& secondAdNetwork();
+    sdk::AudioAdSdk& audioAds();
+    sdk::NativeAdPlugin& nativeAds();
+    sdk::StoreService& store();
 
     // The simulated implementations, for tests and front ends (null when another one is installed).
     sdk::SimulatedAnalyticsBackend* simulatedAnalytics();
@@ -60,6 +72,9 @@ public:
     void Install(std::unique_ptr<sdk::AttributionSdk> s) { attribution_ = std::move(s); }
     void Install(std::unique_ptr<device::Microphone> s) { microphone_ = std::move(s); }
     void Install(std::unique_ptr<device::CameraDevice> s) { camera_ = std::move(s); }
+    void Install(std::unique_ptr<sdk::MediationSdk> s) { mediation_ = std::move(s); }
+    void Install(std::unique_ptr<sdk::AdNetworkSdk> s) { adNetwork_ = std::move(s); }
+    void Install(std::unique_ptr<sdk::StoreService> s) { store_ = std::move(s); }
 
 private:
     Engine& E();
@@ -76,6 +91,12 @@ private:
     std::unique_ptr<device::CameraDevice> camera_;
     std::unique_ptr<device::DeviceServices> device_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<sdk::MediationSdk> mediation_;
+    std::unique_ptr<sdk::AdNetworkSdk> adNetwork_;
+    std::unique_ptr<sdk::SecondAdNetworkSdk> secondAdNetwork_;
+    std::unique_ptr<sdk::AudioAdSdk> audioAds_;
+    std::unique_ptr<sdk::NativeAdPlugin> nativeAds_;
+    std::unique_ptr<sdk::StoreService> store_;
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "hub/ui/UiController.h"
+
+#include "core/game/GameManager.h"
+#include "core/ui/LoadingCanvas.h"
+#include "core/ui/UIChooseLevel.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace Pelican::UI {
+
+void UiController::PopupText(const std::string& textToDisplay) { engine::Log::Info("notice: " + textToDisplay); }
+
+void UiController::OpenLoading(bool isLoading, std::function<void()> actDone) {
+    if (isLoading) {
+        if (Loading) {
+            Loading->OpenLoading(std::move(actDone));
+        } else if (actDone) {
+            actDone();
+        }
+        finishLoadTime = static_cast<float>(engine().time().time) + 0.5f;
+        return;
+    }
+    StartCoroutine(CloseLoadingWhenDue());
+}
+
+engine::Routine UiController::CloseLoadingWhenDue() {
+    while (engine().time().time < finishLoadTime) {
+        co_await engine::NextFrame();
+    }
+    if (Loading) Loading->CloseLoading({});
+}
+
+void UiController::OpenChooseLevel(bool isActive) {
+    if (isActive) {
+        if (uiChooseLevel) uiChooseLevel->ResetListLevelChoose();
+        if (GameManager* gm = GameManager::Instance()) gm->CheckChangeShowLevelMusicBox();
+    }
+    if (uiChooseLevel) uiChooseLevel->Show(isActive, false);
+}
+
+void UiController::OpenPopupUnlockMode(TypeModeUnlock, std::function<void()> actUnlockDone) {
+    if (actUnlockDone) actUnlockDone();
+}
+
+}  // namespace Pelican::UI
