@@ -15,7 +15,9 @@ void AIController::OnEnable() {
     });
 }
 
-void AIController::OnDisable() { ObserverManager::OnAI.Unsubscribe(subscription_); }
+void AIController::OnDisable() {
+    ObserverManager::OnAI.Unsubscribe(subscription_);
+}
 
 std::optional<BoardState::Cell> AIController::ChooseCell(AIDifficulty difficulty) {
     GameManager* gm = GameManager::instance.get();

@@ -10,11 +10,16 @@ enum class AIDifficulty : int32_t { None = 0, Easy = 1, Medium = 2, Hard = 3, Ch
 
 constexpr std::string_view ToString(AIDifficulty difficulty) {
     switch (difficulty) {
-        case AIDifficulty::Easy: return "Easy";
-        case AIDifficulty::Medium: return "Medium";
-        case AIDifficulty::Hard: return "Hard";
-        case AIDifficulty::Challenge: return "Challenge";
-        case AIDifficulty::None: break;
+        case AIDifficulty::Easy:
+            return "Easy";
+        case AIDifficulty::Medium:
+            return "Medium";
+        case AIDifficulty::Hard:
+            return "Hard";
+        case AIDifficulty::Challenge:
+            return "Challenge";
+        case AIDifficulty::None:
+            break;
     }
     return "None";
 }

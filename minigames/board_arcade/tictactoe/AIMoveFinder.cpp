@@ -18,11 +18,16 @@ AIMoveFinder::AIMoveFinder(BoardState& board, PlayerTurn sideToMove, engine::Ran
 
 std::optional<AIMoveFinder::Cell> AIMoveFinder::Choose(AIDifficulty difficulty) {
     switch (difficulty) {
-        case AIDifficulty::Easy: return PlayRandom();
-        case AIDifficulty::Medium: return PlayMedium();
-        case AIDifficulty::Hard: return PlayHard();
-        case AIDifficulty::Challenge: return PlayChallenge();
-        case AIDifficulty::None: break;
+        case AIDifficulty::Easy:
+            return PlayRandom();
+        case AIDifficulty::Medium:
+            return PlayMedium();
+        case AIDifficulty::Hard:
+            return PlayHard();
+        case AIDifficulty::Challenge:
+            return PlayChallenge();
+        case AIDifficulty::None:
+            break;
     }
     return std::nullopt;
 }
@@ -51,11 +56,14 @@ int AIMoveFinder::GetLineLength(Cell cell, int dx, int dy, TileState state) cons
 
 int AIMoveFinder::GetMaxLineLength(Cell cell, TileState state) const {
     int best = 0;
-    for (const auto& d : BoardRules::kDirections) best = std::max(best, GetLineLength(cell, d.dx, d.dy, state));
+    for (const auto& d : BoardRules::kDirections)
+        best = std::max(best, GetLineLength(cell, d.dx, d.dy, state));
     return best;
 }
 
-bool AIMoveFinder::CheckTemporaryWin(Cell cell) const { return BoardRules::CheckWin(board_, cell); }
+bool AIMoveFinder::CheckTemporaryWin(Cell cell) const {
+    return BoardRules::CheckWin(board_, cell);
+}
 
 bool AIMoveFinder::CheckLinePotential(Cell cell, int dx, int dy, TileState state) const {
     return GetLineLength(cell, dx, dy, state) >= board_.winLength() - 1;
@@ -94,7 +102,8 @@ std::optional<AIMoveFinder::Cell> AIMoveFinder::FindWinningMove(TileState state)
     return std::nullopt;
 }
 
-std::optional<AIMoveFinder::Cell> AIMoveFinder::FindDangerousMove(TileState state, int dangerThreshold) const {
+std::optional<AIMoveFinder::Cell> AIMoveFinder::FindDangerousMove(TileState state,
+                                                                  int dangerThreshold) const {
     for (Cell cell : board_.GetEmptyTiles())
         if (GetMaxLineLength(cell, state) >= dangerThreshold) return cell;
     return std::nullopt;
@@ -202,7 +211,9 @@ bool AIMoveFinder::IsGameOver() const {
     return HasPlayerWon(GetTileState(false)) || HasPlayerWon(GetTileState(true)) || board_.IsBoardFull();
 }
 
-int AIMoveFinder::EvaluateBoard() const { return EvaluateLines(GetTileState(false)) - EvaluateLines(GetTileState(true)); }
+int AIMoveFinder::EvaluateBoard() const {
+    return EvaluateLines(GetTileState(false)) - EvaluateLines(GetTileState(true));
+}
 
 int AIMoveFinder::EvaluateLines(TileState state) const {
     int total = 0;

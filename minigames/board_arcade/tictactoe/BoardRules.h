@@ -24,8 +24,8 @@ public:
 
     // The cells from (startRow + dx, startCol + dy) onwards, stepping by (dx, dy), while they are on the
     // board and hold `state`. The start cell itself is not collected.
-    static std::vector<BoardState::Cell> CollectInDirection(const BoardState& board, int startRow, int startCol,
-                                                            int dx, int dy, TileState state);
+    static std::vector<BoardState::Cell> CollectInDirection(const BoardState& board, int startRow,
+                                                            int startCol, int dx, int dy, TileState state);
     // The run through `cell` along one direction: the cell, then the cells collected by -d, then by +d, all
     // with the cell's own state. True when it holds at least the win length; the run is written to `line`
     // (whole, even when longer than the win length).

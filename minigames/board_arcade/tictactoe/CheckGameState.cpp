@@ -117,9 +117,10 @@ void CheckGameState::DrawLine(const std::vector<engine::Ref<Tile>>& cells) {
     for (const auto& c : cells)
         if (c) sorted.push_back(c);
     if (sorted.size() < 2) return;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const engine::Ref<Tile>& a, const engine::Ref<Tile>& b) {
-        return a->row != b->row ? a->row < b->row : a->col < b->col;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const engine::Ref<Tile>& a, const engine::Ref<Tile>& b) {
+                         return a->row != b->row ? a->row < b->row : a->col < b->col;
+                     });
     engine::Vector3 a = sorted.front()->transform()->position();
     engine::Vector3 b = sorted.back()->transform()->position();
     engine::Vector3 d = (b - a).magnitude() <= 0.00001f ? engine::Vector3::zero() : (b - a).normalized();

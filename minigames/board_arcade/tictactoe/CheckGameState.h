@@ -57,7 +57,8 @@ public:
     bool IsDrawingLine() const { return drawing_; }
 
 private:
-    engine::Routine SweepLine(engine::Vector3 start, engine::Vector3 end, std::vector<engine::Ref<Tile>> cells);
+    engine::Routine SweepLine(engine::Vector3 start, engine::Vector3 end,
+                              std::vector<engine::Ref<Tile>> cells);
 
     int subTilePlayed_ = 0;
     int subClearData_ = 0;

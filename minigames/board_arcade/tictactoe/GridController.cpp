@@ -49,7 +49,9 @@ void GridController::SetUpGrid() {
         engine::Log::Warning("GridController: no game manager in the scene; the board is not set up.");
         return;
     }
-    if (board) board->transform()->setLocalScale({static_cast<float>(gm->colGrid), static_cast<float>(gm->rowGrid), 0});
+    if (board)
+        board->transform()->setLocalScale(
+            {static_cast<float>(gm->colGrid), static_cast<float>(gm->rowGrid), 0});
     gm->winLength = BoardRules::WinLengthFor(gm->colGrid);
     if (targetWin) targetWin->SetTargetUI();
     const engine::Screen& screen = engine().screen();
@@ -79,7 +81,8 @@ void GridController::SpawnGrid() {
                 return;
             }
             obj->transform()->setPosition({static_cast<float>(j) - static_cast<float>(cols - 1) * 0.5f,
-                                           -(static_cast<float>(i) - static_cast<float>(rows - 1) * 0.5f), 0});
+                                           -(static_cast<float>(i) - static_cast<float>(rows - 1) * 0.5f),
+                                           0});
             obj->transform()->setRotation(engine::Quaternion::identity());
             cell->row = i;
             cell->col = j;

@@ -8,7 +8,8 @@ void TargetWin::SetTargetUI() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     for (size_t i = 0; i < listGO.size(); ++i)
-        if (engine::SceneObject* marker = listGO[i].get()) marker->SetActive(static_cast<int>(i) < gm->winLength);
+        if (engine::SceneObject* marker = listGO[i].get())
+            marker->SetActive(static_cast<int>(i) < gm->winLength);
     width = kMarkerWidth * static_cast<float>(gm->winLength);
 }
 

@@ -21,7 +21,9 @@ void Tile::Awake() {
     RegisterInvokable("UndoTile", [this] { UndoTile(); });
 }
 
-void Tile::Start() { startSprite_ = sprite; }
+void Tile::Start() {
+    startSprite_ = sprite;
+}
 
 void Tile::OnEnable() {
     engine::Ref<Tile> self(this);
@@ -170,9 +172,13 @@ void Tile::ComputerTurn() {
     Invoke("AITurnComplete", kComputerMoveDelay);
 }
 
-bool Tile::IsHintShown() const { return hintTile && hintTile->activeSelf(); }
+bool Tile::IsHintShown() const {
+    return hintTile && hintTile->activeSelf();
+}
 
-bool Tile::IsChooseShown() const { return chooseTile && chooseTile->activeSelf(); }
+bool Tile::IsChooseShown() const {
+    return chooseTile && chooseTile->activeSelf();
+}
 
 void Tile::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);

@@ -10,9 +10,12 @@ enum class TileState : int32_t { None = 0, X_State = 1, O_State = 2 };
 
 constexpr std::string_view ToString(TileState state) {
     switch (state) {
-        case TileState::X_State: return "X_State";
-        case TileState::O_State: return "O_State";
-        case TileState::None: break;
+        case TileState::X_State:
+            return "X_State";
+        case TileState::O_State:
+            return "O_State";
+        case TileState::None:
+            break;
     }
     return "None";
 }

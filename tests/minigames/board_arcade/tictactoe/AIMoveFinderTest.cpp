@@ -72,7 +72,8 @@ private:
         ++calls;
         bool full = true;
         for (auto s : c_) full = full && s != TileState::None;
-        if ((depthLimit >= 0 && depth > depthLimit) || Won(me_) || Won(op_) || full) return Value(me_) - Value(op_);
+        if ((depthLimit >= 0 && depth > depthLimit) || Won(me_) || Won(op_) || full)
+            return Value(me_) - Value(op_);
         int best = maximizing ? INT_MIN : INT_MAX;
         for (int i = 0; i < 9; ++i) {
             if (c_[i] != TileState::None) continue;
@@ -105,25 +106,44 @@ TEST(AIMoveFinderTest, EachLevelPicksTheCellOfItsRules) {
         {"hard takes the opponent's fork", {"o..", "..x", ".x."}, O, Hard, Cell{1, 1}},
         {"hard without win, block or fork", {"x..", "...", "..."}, O, Hard, Cell{0, 1}},
         // Win length 4: the threshold 2 means next to an opponent's piece, in any of the eight directions.
-        {"6x6 hard next to the opponent", {"......", "......", "......", "......", "....o.", "......"}, X, Hard,
+        {"6x6 hard next to the opponent",
+         {"......", "......", "......", "......", "....o.", "......"},
+         X,
+         Hard,
          Cell{3, 3}},
-        {"6x6 medium next to the opponent", {"......", "......", "......", "......", "....o.", "......"}, X,
-         Medium, Cell{3, 3}},
+        {"6x6 medium next to the opponent",
+         {"......", "......", "......", "......", "....o.", "......"},
+         X,
+         Medium,
+         Cell{3, 3}},
         // Empty 6 x 6: every cell scores 10 + 6, centre cells 3 more; (2,2) is the first centre cell.
-        {"6x6 empty board scoring", {"......", "......", "......", "......", "......", "......"}, X, Hard,
+        {"6x6 empty board scoring",
+         {"......", "......", "......", "......", "......", "......"},
+         X,
+         Hard,
          Cell{2, 2}},
         // (2,3) joins x's two pieces: 10 x 3 + 6 + 3 + 2 x 2 = 43 beats every other cell.
-        {"6x6 scoring prefers the longest own run", {"......", "......", "..x.x.", "......", "......", "......"},
-         X, Hard, Cell{2, 3}},
+        {"6x6 scoring prefers the longest own run",
+         {"......", "......", "..x.x.", "......", "......", "......"},
+         X,
+         Hard,
+         Cell{2, 3}},
         // Medium has no scoring: it takes the first cell that extends its own piece to two.
-        {"6x6 medium extends its own run", {"......", "......", "..x.x.", "......", "......", "......"}, X, Medium,
+        {"6x6 medium extends its own run",
+         {"......", "......", "..x.x.", "......", "......", "......"},
+         X,
+         Medium,
          Cell{1, 1}},
-        {"8x8 hard blocks three in a row", {"........", "........", "........", "..ooo...", "........", "........",
-                                             "........", "..x.x..."},
-         X, Hard, Cell{3, 1}},
-        {"8x8 hard wins with four", {"........", "........", "........", "..ooo...", "........", "........",
-                                      "........", "xxx....."},
-         X, Hard, Cell{7, 3}},
+        {"8x8 hard blocks three in a row",
+         {"........", "........", "........", "..ooo...", "........", "........", "........", "..x.x..."},
+         X,
+         Hard,
+         Cell{3, 1}},
+        {"8x8 hard wins with four",
+         {"........", "........", "........", "..ooo...", "........", "........", "........", "xxx....."},
+         X,
+         Hard,
+         Cell{7, 3}},
         // Minimax: the empty board's choice comes from the depth limit (a search to the end picks (0,0)).
         {"challenge empty board", {"...", "...", "..."}, X, Challenge, Cell{1, 1}},
         {"challenge depth-limited reply", {"...", ".o.", "..x"}, X, Challenge, Cell{0, 1}},
@@ -148,7 +168,8 @@ TEST(AIMoveFinderTest, NoLevelMovesOnAFullBoard) {
     engine::Random random(1);
     for (auto rows : {std::vector<std::string_view>{"xox", "xoo", "oxx"},
                       std::vector<std::string_view>{"xoxo", "oxox", "xoxo", "oxox"}}) {
-        for (auto level : {AIDifficulty::Easy, AIDifficulty::Medium, AIDifficulty::Hard, AIDifficulty::Challenge}) {
+        for (auto level :
+             {AIDifficulty::Easy, AIDifficulty::Medium, AIDifficulty::Hard, AIDifficulty::Challenge}) {
             BoardState board = Board(rows);
             AIMoveFinder finder(board, PlayerTurn::Player_O, random);
             EXPECT_FALSE(finder.Choose(level).has_value()) << ToString(level);
@@ -191,7 +212,8 @@ TEST(AIMoveFinderTest, ChallengeOffTheSmallBoardPlaysAsHard) {
             BoardState board(size, size, BoardRules::WinLengthFor(size));
             for (int r = 0; r < size; ++r)
                 for (int c = 0; c < size; ++c)
-                    if (fill.Chance(0.3f)) board.Set(r, c, fill.Chance(0.5f) ? TileState::X_State : TileState::O_State);
+                    if (fill.Chance(0.3f))
+                        board.Set(r, c, fill.Chance(0.5f) ? TileState::X_State : TileState::O_State);
             engine::Random a(1), b(1);
             AIMoveFinder challenge(board, PlayerTurn::Player_O, a);
             AIMoveFinder hard(board, PlayerTurn::Player_O, b);
@@ -212,7 +234,7 @@ TEST(AIMoveFinderTest, MinimaxMatchesAPlainDepthLimitedSearchEverywhere) {
         pending.pop_back();
         if (!seen.insert(b.ToText()).second) continue;
         PlayerTurn side = b.Count(TileState::X_State) == b.Count(TileState::O_State) ? PlayerTurn::Player_X
-                                                                                      : PlayerTurn::Player_O;
+                                                                                     : PlayerTurn::Player_O;
         AIMoveFinder finder(b, side, random);
         if (finder.IsGameOver()) continue;
         ++positions;

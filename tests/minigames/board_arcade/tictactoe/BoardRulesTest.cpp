@@ -67,9 +67,10 @@ TEST(BoardRulesTest, EndgameDataSetAgreesWithTheWinCheck) {
         ASSERT_EQ(fields.size(), 10u) << line;
         BoardState b(3, 3, 3);
         for (int i = 0; i < 9; ++i)
-            b.Set(i / 3, i % 3, fields[i] == "x" ? TileState::X_State
-                                : fields[i] == "o" ? TileState::O_State
-                                                   : TileState::None);
+            b.Set(i / 3, i % 3,
+                  fields[i] == "x"   ? TileState::X_State
+                  : fields[i] == "o" ? TileState::O_State
+                                     : TileState::None);
         bool positive = fields[9] == "positive";
         ++rows;
         bool x = SideHasWinningCell(b, TileState::X_State);
@@ -85,7 +86,8 @@ TEST(BoardRulesTest, EndgameDataSetAgreesWithTheWinCheck) {
             ++draws;
             EXPECT_TRUE(b.IsBoardFull()) << line;
             for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c) EXPECT_EQ(BoardRules::ResultAfterMove(b, {r, c}), GameState::Draw);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(BoardRules::ResultAfterMove(b, {r, c}), GameState::Draw);
         }
     }
     EXPECT_EQ(rows, 958);
@@ -109,7 +111,8 @@ TEST(BoardRulesTest, CheckWinMatchesReferenceOnEveryBoardSize) {
                     if (b.Get(r, c) == TileState::None) continue;
                     std::vector<Cell> run;
                     bool won = BoardRules::CheckWin(b, {r, c}, &run);
-                    ASSERT_EQ(won, OnWinningRun(b, {r, c})) << size << " (" << r << "," << c << ")\n" << b.ToText();
+                    ASSERT_EQ(won, OnWinningRun(b, {r, c})) << size << " (" << r << "," << c << ")\n"
+                                                            << b.ToText();
                     if (!won) continue;
                     ++wins;
                     ASSERT_GE(static_cast<int>(run.size()), b.winLength());
@@ -134,7 +137,10 @@ TEST(BoardRulesTest, FirstWinningDirectionAndWholeJoinedRunAreReported) {
         {"horizontal before diagonal", {"x..", "xxx", "..x"}, {1, 1}, {{1, 1}, {1, 0}, {1, 2}}},
         {"down-right before down-left", {"x.x", ".x.", "x.x"}, {1, 1}, {{1, 1}, {0, 0}, {2, 2}}},
         // Two on one side and one on the other make four on a 5 x 5 board: the run stays whole.
-        {"joined run", {".....", ".....", "xx.x.", ".....", "....."}, {2, 2}, {{2, 2}, {2, 1}, {2, 0}, {2, 3}}},
+        {"joined run",
+         {".....", ".....", "xx.x.", ".....", "....."},
+         {2, 2},
+         {{2, 2}, {2, 1}, {2, 0}, {2, 3}}},
     };
     for (const auto& tc : cases) {
         BoardState b = BoardState::FromRows(tc.rows, 3);
