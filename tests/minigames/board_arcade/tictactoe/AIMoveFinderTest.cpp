@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ BoardState Board(std::vector<std::string_view> rows) {
 }
 
 std::string Describe(const std::optional<Cell>& c) {
-    return c ? "(" + std::to_string(c->row) + "," + std::to_string(c->col) + ")" : "none";
+    if (!c) return "none";
+    std::ostringstream out;
+    out << '(' << c->row << ',' << c->col << ')';
+    return out.str();
 }
 
 struct Case {
