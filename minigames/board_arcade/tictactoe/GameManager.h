@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "minigames/board_arcade/tictactoe/AIDifficulty.h"
+#include "minigames/board_arcade/tictactoe/BoardState.h"
+#include "minigames/board_arcade/tictactoe/GameState.h"
+#include "minigames/board_arcade/tictactoe/PlayerTurn.h"
+
+namespace TicTacToe::SamoLD {
+
+class Tile;
+
+// The tic-tac-toe scene's manager: the match state that the board, the win check and the computer player
+// share, the turn switch and the score label.
+class GameManager : public engine::Component {
+public:
+    // A piece template; its sprite is the side's current skin.
+    struct PieceTemplate {
+        std::string sprite;
+    };
+
+    // Effect ids of the shared effect player and the vibration of a turn switch.
+    static constexpr int kSoundXO_Tap = 42;
+    static constexpr int kSoundXO_Connect = 43;
+    static constexpr int kSwitchTurnVibrationMs = 40;
+
+    static inline engine::Ref<GameManager> instance;
+
+    PlayerTurn PlayerTurnCurrent = PlayerTurn::Player_X;
+    PlayerTurn fristTurn = PlayerTurn::Player_X;
+    AIDifficulty AIDifficultyCurrent = AIDifficulty::None;
+    GameState GameStateCurrent = GameState::None;
+    int winLength = 3;
+    int rowGrid = 3;
+    int colGrid = 3;
+    // rowGrid rows of colGrid cells, [row][column]; empty between games.
+    std::vector<std::vector<engine::Ref<Tile>>> board;
+    // The cells played in the current game, the last move at the back.
+    std::vector<engine::Ref<Tile>> tileInstance;
+    bool blockInput = false;
+    bool canUndo = true;
+    bool isHint = false;
+    bool isChangeSkin = false;
+    PieceTemplate XPrefab{"X_Default"};
+    PieceTemplate OPrefab{"O_Default"};
+
+    // Outlets to the shared effect player and the device; unset outlets do nothing.
+    std::function<void(int soundEffect)> playSound;
+    std::function<void(int milliseconds)> vibrate;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Vibrates, flips the side to move, raises OnSwitchTurn and, in a game against the computer when the
+    // computer's side is now to move, asks it for a move.
+    void SwitchTurn();
+    // The first-moving side's score, " : ", the other side's.
+    void SetScore(int xScore, int oScore, std::string& label) const;
+
+    // The cell at [row][column], or null off the board or between games.
+    Tile* TileAt(int row, int col) const;
+    // The marks now on the board with the current win length; between games an empty rowGrid x colGrid
+    // board (check HasBoard first).
+    BoardState Snapshot() const;
+    bool HasBoard() const { return !board.empty(); }
+
+    void PlaySound(int soundEffect) const;
+    void Vibrate(int milliseconds) const;
+};
+
+}  // namespace TicTacToe::SamoLD
