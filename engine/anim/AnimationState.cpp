@@ -21,7 +21,9 @@ float TrackEntry::TrackComplete() const {
     return TrackTime < d ? d : TrackTime;
 }
 
-AnimationState::AnimationState(SkeletonDataAsset data) : data_(std::move(data)) { emptyClip_.name = "<empty>"; }
+AnimationState::AnimationState(SkeletonDataAsset data) : data_(std::move(data)) {
+    emptyClip_.name = "<empty>";
+}
 
 void AnimationState::SetMix(const std::string& from, const std::string& to, float duration) {
     mixes_[{from, to}] = duration;
@@ -33,7 +35,8 @@ const SkeletonClip* AnimationState::FindClip(const std::string& name, const char
     return c;
 }
 
-TrackEntryRef AnimationState::NewEntry(int track, const SkeletonClip& clip, bool loop, const TrackEntry* last) {
+TrackEntryRef AnimationState::NewEntry(int track, const SkeletonClip& clip, bool loop,
+                                       const TrackEntry* last) {
     auto e = std::make_shared<TrackEntry>();
     e->TrackIndex = track;
     e->Loop = loop;
@@ -118,7 +121,8 @@ TrackEntryRef AnimationState::SetAnimation(int track, const std::string& animati
     return e;
 }
 
-TrackEntryRef AnimationState::AddAnimation(int track, const std::string& animationName, bool loop, float delay) {
+TrackEntryRef AnimationState::AddAnimation(int track, const std::string& animationName, bool loop,
+                                           float delay) {
     if (track < 0) {
         Log::Error("AnimationState.AddAnimation: track index must be 0 or more");
         return nullptr;
@@ -265,7 +269,8 @@ void AnimationState::Update(float delta) {
             if (tracks_[i] != next) break;
             cur = next;
         }
-        if (tracks_[i] == cur && !cur->next_ && cur->TrackTime >= cur->TrackEnd) ClearTrack(static_cast<int>(i));
+        if (tracks_[i] == cur && !cur->next_ && cur->TrackTime >= cur->TrackEnd)
+            ClearTrack(static_cast<int>(i));
     }
 }
 

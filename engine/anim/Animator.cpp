@@ -12,16 +12,21 @@ namespace engine {
 namespace {
 const char* TypeName(AnimatorControllerParameterType t) {
     switch (t) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
 // Events at times in (from, to], or [from, to] when the state was just entered, for a state that loops
 // every `length` seconds (or plays once).
-void CollectEvents(const AnimatorState& s, float from, float to, bool inclusive, std::vector<std::string>& out) {
+void CollectEvents(const AnimatorState& s, float from, float to, bool inclusive,
+                   std::vector<std::string>& out) {
     if (s.events.empty() || to < from) return;
     float len = s.length > 1e-6f ? s.length : 0.0f;
     if (!s.loop || len == 0.0f) {
@@ -133,7 +138,8 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     for (size_t i = 0; i < ls.size(); ++i) {
         if (layer >= 0 && static_cast<int>(i) != layer) continue;
         for (const auto& st : ls[i].states)
-            if (StringToHash(st.name) == stateNameHash || StringToHash(ls[i].name + "." + st.name) == stateNameHash) {
+            if (StringToHash(st.name) == stateNameHash ||
+                StringToHash(ls[i].name + "." + st.name) == stateNameHash) {
                 Play(st.name, static_cast<int>(i), normalizedTime);
                 return;
             }
@@ -156,7 +162,8 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
                          offset * states[static_cast<size_t>(s)].length);
 }
 
-void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer, float fixedTimeOffset) {
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer,
+                                    float fixedTimeOffset) {
     int l = 0, s = 0;
     if (!FindStateByName(stateName, layer, l, s)) {
         Log::Warning("Animator.CrossFade: state '" + stateName + "' could not be found");
@@ -177,7 +184,8 @@ void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds,
     run.fadeDuration = seconds;
 }
 
-Animator::Param* Animator::FindParam(const std::string& name, AnimatorControllerParameterType type, const char* op) {
+Animator::Param* Animator::FindParam(const std::string& name, AnimatorControllerParameterType type,
+                                     const char* op) {
     return const_cast<Param*>(static_cast<const Animator*>(this)->FindParam(name, type, op));
 }
 
@@ -190,7 +198,8 @@ const Animator::Param* Animator::FindParam(const std::string& name, AnimatorCont
         return nullptr;
     }
     if (it->second.type != type) {
-        Log::Warning(std::string("Animator.") + op + ": parameter '" + name + "' is a " + TypeName(it->second.type));
+        Log::Warning(std::string("Animator.") + op + ": parameter '" + name + "' is a " +
+                     TypeName(it->second.type));
         return nullptr;
     }
     return &it->second;
@@ -230,7 +239,9 @@ int Animator::GetInteger(const std::string& name) const {
     const Param* p = FindParam(name, AnimatorControllerParameterType::Int, "GetInteger");
     return p ? p->i : 0;
 }
-bool Animator::HasParameter(const std::string& name) const { return params_.count(name) != 0; }
+bool Animator::HasParameter(const std::string& name) const {
+    return params_.count(name) != 0;
+}
 
 void Animator::SetTrigger(int id) {
     if (auto* n = NameOfHash(id)) SetTrigger(*n);
@@ -289,18 +300,22 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].next >= 0;
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) &&
+           layers_[static_cast<size_t>(layer)].next >= 0;
 }
 
 bool Animator::HasState(int layer, int stateNameHash) const {
     if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers().size())) return false;
     const AnimatorLayer& l = controller_->layers()[static_cast<size_t>(layer)];
     for (const auto& s : l.states)
-        if (StringToHash(s.name) == stateNameHash || StringToHash(l.name + "." + s.name) == stateNameHash) return true;
+        if (StringToHash(s.name) == stateNameHash || StringToHash(l.name + "." + s.name) == stateNameHash)
+            return true;
     return false;
 }
 
-int Animator::layerCount() const { return controller_ ? static_cast<int>(controller_->layers().size()) : 0; }
+int Animator::layerCount() const {
+    return controller_ ? static_cast<int>(controller_->layers().size()) : 0;
+}
 
 int Animator::GetLayerIndex(const std::string& layerName) const {
     if (!controller_) return -1;
@@ -320,12 +335,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
                                                                        : (p.b ? 1.0f : 0.0f);
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = p.b; break;
-            case AnimatorConditionMode::IfNot: ok = !p.b; break;
-            case AnimatorConditionMode::Greater: ok = value > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = value < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = value == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = value != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = p.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !p.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = value > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = value < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = value == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = value != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -335,7 +362,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
         auto it = params_.find(c.parameter);
-        if (it != params_.end() && it->second.type == AnimatorControllerParameterType::Trigger) it->second.b = false;
+        if (it != params_.end() && it->second.type == AnimatorControllerParameterType::Trigger)
+            it->second.b = false;
     }
 }
 
@@ -425,7 +453,9 @@ void Animator::Advance(float deltaSeconds) {
     Dispatch(events);
 }
 
-void Animator::FireEvent(const std::string& eventName) { Dispatch({eventName}); }
+void Animator::FireEvent(const std::string& eventName) {
+    Dispatch({eventName});
+}
 
 void Animator::Dispatch(const std::vector<std::string>& events) {
     if (events.empty() || !gameObject()) return;

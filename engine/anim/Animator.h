@@ -17,8 +17,9 @@ struct AnimatorStateInfo {
     int fullPathHash = 0;
     int shortNameHash = 0;
     int nameHash = 0;
-    float normalizedTime = 0.0f;  // whole part counts loops; keeps growing past 1 for a state that does not loop
-    float length = 0.0f;          // seconds at the state's own speed
+    float normalizedTime =
+        0.0f;             // whole part counts loops; keeps growing past 1 for a state that does not loop
+    float length = 0.0f;  // seconds at the state's own speed
     float speed = 1.0f;
     bool loop = false;
 
@@ -109,12 +110,15 @@ private:
     };
 
     Param* FindParam(const std::string& name, AnimatorControllerParameterType type, const char* op);
-    const Param* FindParam(const std::string& name, AnimatorControllerParameterType type, const char* op) const;
+    const Param* FindParam(const std::string& name, AnimatorControllerParameterType type,
+                           const char* op) const;
     const std::string* NameOfHash(int id) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
-    bool ExitTimePassed(const AnimatorTransition& t, const AnimatorState& s, float prev, float now, bool fresh) const;
-    void AdvanceState(const AnimatorState& s, float& time, bool& fresh, float dt, std::vector<std::string>& events);
+    bool ExitTimePassed(const AnimatorTransition& t, const AnimatorState& s, float prev, float now,
+                        bool fresh) const;
+    void AdvanceState(const AnimatorState& s, float& time, bool& fresh, float dt,
+                      std::vector<std::string>& events);
     void StepLayer(size_t index, float dt, std::vector<std::string>& events);
     bool FindStateByName(const std::string& stateName, int layer, int& outLayer, int& outState) const;
     AnimatorStateInfo InfoOf(size_t layer, int state, float time) const;

@@ -15,9 +15,12 @@ int AnimatorLayer::FindStateIndex(const std::string& stateName) const {
     return -1;
 }
 
-AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) { layers_.emplace_back(); }
+AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) {
+    layers_.emplace_back();
+}
 
-AnimatorController& AnimatorController::AddParameter(std::string paramName, AnimatorControllerParameterType type) {
+AnimatorController& AnimatorController::AddParameter(std::string paramName,
+                                                     AnimatorControllerParameterType type) {
     for (auto& p : parameters_)
         if (p.name == paramName) {
             p.type = type;
@@ -57,7 +60,8 @@ AnimatorController& AnimatorController::AddTrigger(std::string paramName) {
 
 AnimatorLayer& AnimatorController::Layer(int index) {
     if (index < 0 || index >= static_cast<int>(layers_.size())) {
-        Log::Warning("AnimatorController '" + name_ + "': no layer " + std::to_string(index) + "; using the base layer");
+        Log::Warning("AnimatorController '" + name_ + "': no layer " + std::to_string(index) +
+                     "; using the base layer");
         return layers_[0];
     }
     return layers_[static_cast<size_t>(index)];

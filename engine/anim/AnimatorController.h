@@ -52,7 +52,7 @@ struct AnimatorTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f;
-    float duration = 0.0f;  // seconds of cross-fade; 0 switches at once
+    float duration = 0.0f;            // seconds of cross-fade; 0 switches at once
     bool canTransitionToSelf = true;  // any-state transitions only
 
     AnimatorTransition& When(std::string parameter, AnimatorConditionMode mode = AnimatorConditionMode::If,

@@ -20,7 +20,8 @@ void AnimatorSystem::Remove(Animator* animator) {
 void AnimatorSystem::FixedStep(Engine&, float fixedDt) {
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i].get();
-        if (a && a->isActiveAndEnabled() && a->updateMode == AnimatorUpdateMode::AnimatePhysics) a->Advance(fixedDt);
+        if (a && a->isActiveAndEnabled() && a->updateMode == AnimatorUpdateMode::AnimatePhysics)
+            a->Advance(fixedDt);
     }
 }
 
@@ -32,8 +33,9 @@ void AnimatorSystem::Update(Engine&, float dt, float unscaledDt) {
         if (a->updateMode == AnimatorUpdateMode::Normal) a->Advance(dt);
         if (a->updateMode == AnimatorUpdateMode::UnscaledTime) a->Advance(unscaledDt);
     }
-    animators_.erase(std::remove_if(animators_.begin(), animators_.end(), [](const Ref<Animator>& a) { return !a; }),
-                     animators_.end());
+    animators_.erase(
+        std::remove_if(animators_.begin(), animators_.end(), [](const Ref<Animator>& a) { return !a; }),
+        animators_.end());
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ void Bone::SetToSetupPose() {
     scaleY = data->scaleY;
 }
 
-Skeleton::Skeleton(SkeletonDataAsset data) : data_(data ? std::move(data) : std::make_shared<SkeletonData>()) {
+Skeleton::Skeleton(SkeletonDataAsset data)
+    : data_(data ? std::move(data) : std::make_shared<SkeletonData>()) {
     for (const BoneData& b : data_->bones()) {
         Bone bone;
         bone.data = &b;
@@ -77,8 +78,8 @@ bool Skeleton::SetAttachment(const std::string& slotName, const std::string& att
     }
     const Attachment* a = GetAttachment(slot->index, attachmentName);
     if (!a) {
-        Log::Error("Skeleton '" + data_->name + "': attachment not found: " + attachmentName + ", for slot: " +
-                   slotName);
+        Log::Error("Skeleton '" + data_->name + "': attachment not found: " + attachmentName +
+                   ", for slot: " + slotName);
         return false;
     }
     slot->attachment = *a;

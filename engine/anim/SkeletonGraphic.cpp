@@ -11,7 +11,8 @@ void SkeletonGraphic::Initialize(bool overwrite) {
         player_.Clear();
         return;
     }
-    player_.Initialize(skeletonDataAsset, initialSkinName, startingAnimation, startingLoop, gameObject()->name());
+    player_.Initialize(skeletonDataAsset, initialSkinName, startingAnimation, startingLoop,
+                       gameObject()->name());
 }
 
 void SkeletonGraphic::ClearState() {

@@ -28,9 +28,11 @@ void SkeletonMecanim::Awake() {
 
 Bounds SkeletonMecanim::bounds() const {
     Vector3 s = transform()->lossyScale();
-    float w = player_.data() ? player_.data()->width : 1.0f, h = player_.data() ? player_.data()->height : 1.0f;
+    float w = player_.data() ? player_.data()->width : 1.0f,
+          h = player_.data() ? player_.data()->height : 1.0f;
     Vector3 p = transform()->position();
-    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z}, {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
+    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z},
+                  {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
 }
 
 void SkeletonMecanim::CollectDrawItems(std::vector<DrawItem>& out) const {
@@ -40,10 +42,15 @@ void SkeletonMecanim::CollectDrawItems(std::vector<DrawItem>& out) const {
     Bounds b = bounds();
     item.rect = RectOf(b);
     Vector3 lo = b.min(), hi = b.max();
-    item.points = {{lo.x, lo.y, b.center.z}, {hi.x, lo.y, b.center.z}, {hi.x, hi.y, b.center.z}, {lo.x, hi.y, b.center.z}};
+    item.points = {{lo.x, lo.y, b.center.z},
+                   {hi.x, lo.y, b.center.z},
+                   {hi.x, hi.y, b.center.z},
+                   {lo.x, hi.y, b.center.z}};
     item.color = player_.skeleton()->color;
-    item.spriteName = player_.skeleton()->skin() ? player_.skeleton()->skin()->name() : std::string("default");
-    if (const Animator* a = gameObject()->GetComponent<Animator>()) item.text = a->GetCurrentAnimatorStateInfo(0).name;
+    item.spriteName =
+        player_.skeleton()->skin() ? player_.skeleton()->skin()->name() : std::string("default");
+    if (const Animator* a = gameObject()->GetComponent<Animator>())
+        item.text = a->GetCurrentAnimatorStateInfo(0).name;
     out.push_back(std::move(item));
 }
 

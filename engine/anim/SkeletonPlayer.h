@@ -14,8 +14,8 @@ class SkeletonPlayer {
 public:
     // Builds the skeleton and state from the data, takes the initial skin and starts the starting
     // animation on track 0 (when named). With no data it logs an error and leaves the player empty.
-    bool Initialize(const SkeletonDataAsset& data, const std::string& initialSkin, const std::string& startAnimation,
-                    bool loop, const std::string& owner);
+    bool Initialize(const SkeletonDataAsset& data, const std::string& initialSkin,
+                    const std::string& startAnimation, bool loop, const std::string& owner);
     void Clear();
     bool valid() const { return skeleton_ != nullptr; }
     Skeleton* skeleton() const { return skeleton_.get(); }

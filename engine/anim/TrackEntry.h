@@ -18,9 +18,10 @@ class TrackEntry {
 public:
     int TrackIndex = 0;
     bool Loop = false;
-    float Delay = 0.0f;       // seconds before it starts (queued entries: after the start of the previous one)
-    float TrackTime = 0.0f;   // seconds since it started
-    float TrackEnd = std::numeric_limits<float>::infinity();  // the track is cleared when TrackTime reaches it
+    float Delay = 0.0f;      // seconds before it starts (queued entries: after the start of the previous one)
+    float TrackTime = 0.0f;  // seconds since it started
+    float TrackEnd =
+        std::numeric_limits<float>::infinity();  // the track is cleared when TrackTime reaches it
     float TimeScale = 1.0f;
     float Alpha = 1.0f;
     float MixDuration = 0.0f;  // cross-fade from the previous entry

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AudioClipLibrary& AudioClipLibrary::Of(Engine& engine) { return engine.System<AudioClipLibrary>(); }
+AudioClipLibrary& AudioClipLibrary::Of(Engine& engine) {
+    return engine.System<AudioClipLibrary>();
+}
 
 AudioClipRef AudioClipLibrary::Get(const std::string& name) {
     if (name.empty()) return nullptr;

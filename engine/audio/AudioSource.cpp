@@ -67,7 +67,9 @@ void AudioSource::Pause() {
     if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShotClip, float volumeScale) {
     if (!oneShotClip) {
@@ -79,7 +81,9 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShotClip, float volumeScale
     engine().System<AudioSystem>().RecordStart(*this, *oneShotClip, volumeScale, true);
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
 
 void AudioSource::setTime(float seconds) {
     float len = clip ? clip->length() : 0.0f;

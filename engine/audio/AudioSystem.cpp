@@ -25,11 +25,13 @@ void AudioSystem::Update(Engine&, float, float unscaledDt) {
     // Sources woken this frame start now, at time 0.
     for (size_t i = 0; i < sources_.size(); ++i)
         if (AudioSource* s = sources_[i].get()) s->TakeAutoPlay();
-    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Ref<AudioSource>& s) { return !s; }),
-                   sources_.end());
+    sources_.erase(
+        std::remove_if(sources_.begin(), sources_.end(), [](const Ref<AudioSource>& s) { return !s; }),
+        sources_.end());
 }
 
-void AudioSystem::RecordStart(const AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot) {
+void AudioSystem::RecordStart(const AudioSource& source, const AudioClip& clip, float volumeScale,
+                              bool oneShot) {
     AudioStartRecord r;
     r.clipName = clip.name;
     r.sourceName = source.gameObject() ? source.gameObject()->name() : std::string();
@@ -45,8 +47,8 @@ void AudioSystem::RecordStart(const AudioSource& source, const AudioClip& clip, 
 }
 
 int AudioSystem::CountStarts(const std::string& clipName) const {
-    return static_cast<int>(
-        std::count_if(log_.begin(), log_.end(), [&](const AudioStartRecord& r) { return r.clipName == clipName; }));
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(),
+                                          [&](const AudioStartRecord& r) { return r.clipName == clipName; }));
 }
 
 }  // namespace engine

@@ -23,8 +23,12 @@ Rect Camera::pixelRect() const {
     return Rect(x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h);
 }
 
-int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return Mathf::RoundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return Mathf::RoundToInt(pixelRect().height);
+}
 
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;
@@ -46,8 +50,7 @@ std::vector<Camera*> Camera::allCameras(Engine& engine) {
 }
 
 Vector2 Camera::HalfExtentsAt(float distance) const {
-    float halfH = orthographic ? orthographicSize
-                               : distance * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfH = orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     return {halfH * aspect(), halfH};
 }
 

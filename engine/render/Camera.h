@@ -24,9 +24,9 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    float depth = 0.0f;        // cameras draw in ascending depth
-    int cullingMask = -1;      // bit per layer; -1 draws all layers
-    Rect rect{0, 0, 1, 1};     // normalised viewport on the screen
+    float depth = 0.0f;     // cameras draw in ascending depth
+    int cullingMask = -1;   // bit per layer; -1 draws all layers
+    Rect rect{0, 0, 1, 1};  // normalised viewport on the screen
 
     // Width over height of the camera's pixel rect, unless set explicitly.
     float aspect() const;

@@ -18,23 +18,23 @@ struct DrawItem {
     DrawItemKind kind = DrawItemKind::Sprite;
     const Renderer* source = nullptr;  // valid only while the frame is drawn
     std::string objectName;
-    Rect rect;                         // world bounding rectangle (x, y)
+    Rect rect;  // world bounding rectangle (x, y)
     std::vector<Vector3> points;
     std::vector<float> sizes;
     std::vector<Color> colors;
     Color color = Color::white();
-    Color endColor = Color::white();   // lines: colour at the last point
+    Color endColor = Color::white();  // lines: colour at the last point
     float startWidth = 0.0f, endWidth = 0.0f;
     bool loop = false;
-    std::string spriteName;            // sprites; skeletons: the skin name
+    std::string spriteName;  // sprites; skeletons: the skin name
     std::string textureName;
     bool flipX = false, flipY = false;
-    std::string text;                  // world text; skeletons: the current animation
+    std::string text;  // world text; skeletons: the current animation
     float fontSize = 0.0f;
-    int alignment = 0;                 // 0 left, 1 centre, 2 right
-    int sortingLayer = 0;              // value in drawing order
+    int alignment = 0;     // 0 left, 1 centre, 2 right
+    int sortingLayer = 0;  // value in drawing order
     int sortingOrder = 0;
-    float distance = 0.0f;             // along the camera's forward axis
+    float distance = 0.0f;  // along the camera's forward axis
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ Bounds BoundsOf(const std::vector<Vector3>& pts, float pad) {
 }
 }  // namespace
 
-void LineRenderer::setPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::setPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {
@@ -40,9 +42,13 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
-void LineRenderer::SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+    positions_ = positions;
+}
 
-float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier; }
+float LineRenderer::WidthAt(float t) const {
+    return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier;
+}
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
     if (useWorldSpace) return positions_;

@@ -57,7 +57,9 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     ForSelfAndChildren(withChildren, [t, restart](ParticleSystem& ps) {
@@ -134,7 +136,8 @@ void ParticleSystem::Step(float dt) {
                     const ParticleBurst& b = emission.bursts[i];
                     int cycles = b.cycleCount > 0 ? b.cycleCount : 1 << 20;
                     while (burstsFired_[i] < cycles) {
-                        float at = b.time + static_cast<float>(burstsFired_[i]) * std::max(b.repeatInterval, 1e-3f);
+                        float at =
+                            b.time + static_cast<float>(burstsFired_[i]) * std::max(b.repeatInterval, 1e-3f);
                         if (at >= cycleLength || at > to) break;
                         Spawn(b.count);
                         ++burstsFired_[i];

@@ -10,7 +10,7 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
 
 struct ParticleBurst {
-    float time = 0.0f;   // seconds into the cycle
+    float time = 0.0f;  // seconds into the cycle
     int count = 1;
     int cycleCount = 1;  // 0: repeat for the whole cycle
     float repeatInterval = 0.01f;

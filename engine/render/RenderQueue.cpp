@@ -50,7 +50,8 @@ bool InView(const Camera& camera, const Bounds& b, float distance) {
     // Turned or perspective cameras: test the bounds' centre against a slightly widened viewport.
     Vector3 v = camera.WorldToViewportPoint(b.center);
     Vector2 half = camera.HalfExtentsAt(std::max(v.z, 1e-3f));
-    float mx = half.x > 0 ? b.extents.magnitude() / (2 * half.x) : 0, my = half.y > 0 ? b.extents.magnitude() / (2 * half.y) : 0;
+    float mx = half.x > 0 ? b.extents.magnitude() / (2 * half.x) : 0,
+          my = half.y > 0 ? b.extents.magnitude() / (2 * half.y) : 0;
     return v.x >= -mx && v.x <= 1 + mx && v.y >= -my && v.y <= 1 + my;
 }
 
@@ -91,7 +92,8 @@ std::vector<DrawItem> RenderQueue::Build(Engine& engine, const Camera& camera) {
             keyed.push_back(std::move(k));
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key() < b.key(); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key() < b.key(); });
     std::vector<DrawItem> out;
     out.reserve(keyed.size());
     for (Keyed& k : keyed) out.push_back(std::move(k.item));
@@ -109,7 +111,8 @@ RenderFrame RenderQueue::BuildFrame(Engine& engine) {
         view.camera = c;
         view.pixelRect = c->pixelRect();
         view.backgroundColor = c->backgroundColor;
-        view.clearsColor = c->clearFlags == CameraClearFlags::SolidColor || c->clearFlags == CameraClearFlags::Skybox;
+        view.clearsColor =
+            c->clearFlags == CameraClearFlags::SolidColor || c->clearFlags == CameraClearFlags::Skybox;
         view.items = Build(engine, *c);
         frame.cameras.push_back(std::move(view));
     }

@@ -5,14 +5,18 @@
 
 namespace engine {
 
-int Renderer::sortingLayerID() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
+int Renderer::sortingLayerID() const {
+    return SortingLayer::GetLayerValueFromName(sortingLayerName);
+}
 
 void Renderer::setSortingLayerID(int value) {
     const auto& names = SortingLayer::layers();
     sortingLayerName = value >= 0 && value < static_cast<int>(names.size()) ? names[value] : "Default";
 }
 
-Bounds Renderer::bounds() const { return Bounds{transform()->position(), {}}; }
+Bounds Renderer::bounds() const {
+    return Bounds{transform()->position(), {}};
+}
 
 Rect Renderer::RectOf(const Bounds& b) {
     Vector3 lo = b.min(), s = b.size();

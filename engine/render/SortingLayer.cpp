@@ -19,7 +19,9 @@ void SortingLayer::SetLayers(const std::vector<std::string>& names) {
     if (std::find(t.begin(), t.end(), "Default") == t.end()) t.insert(t.begin(), "Default");
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Table(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return Table();
+}
 
 int SortingLayer::GetLayerValueFromName(const std::string& name) {
     auto& t = Table();

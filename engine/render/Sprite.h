@@ -17,11 +17,11 @@ struct SpriteBorder {
 // colour the desktop front end draws as a tinted rectangle (or the named texture when it has one).
 struct Sprite {
     std::string name;
-    Vector2 size{100, 100};         // pixels
+    Vector2 size{100, 100};  // pixels
     float pixelsPerUnit = 100.0f;
-    Vector2 pivot{0.5f, 0.5f};      // normalised within the sprite, (0,0) bottom-left
-    Color color = Color::white();   // placeholder tint
-    std::string textureName;        // empty: no texture
+    Vector2 pivot{0.5f, 0.5f};     // normalised within the sprite, (0,0) bottom-left
+    Color color = Color::white();  // placeholder tint
+    std::string textureName;       // empty: no texture
     SpriteBorder border;
 
     Sprite() = default;

@@ -10,12 +10,16 @@ namespace {
 // A stable pastel tint per name so placeholders are told apart on screen.
 Color PlaceholderTint(const std::string& name) {
     size_t h = std::hash<std::string>{}(name);
-    auto channel = [&](int shift) { return 0.55f + 0.45f * static_cast<float>((h >> shift) & 0xFF) / 255.0f; };
+    auto channel = [&](int shift) {
+        return 0.55f + 0.45f * static_cast<float>((h >> shift) & 0xFF) / 255.0f;
+    };
     return {channel(0), channel(8), channel(16), 1.0f};
 }
 }  // namespace
 
-SpriteLibrary& SpriteLibrary::Of(Engine& engine) { return engine.System<SpriteLibrary>(); }
+SpriteLibrary& SpriteLibrary::Of(Engine& engine) {
+    return engine.System<SpriteLibrary>();
+}
 
 SpriteRef SpriteLibrary::Load(const std::string& name) {
     if (Engine* e = Engine::Current()) return Of(*e).Get(name);

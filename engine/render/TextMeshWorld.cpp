@@ -19,7 +19,8 @@ Vector2 TextMeshWorld::approximateSize() const {
         if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) longest = std::max(longest, ++current);
     }
     Vector3 s = transform()->lossyScale();
-    return {static_cast<float>(longest) * lineHeight * 0.5f * s.x, static_cast<float>(lines) * lineHeight * s.y};
+    return {static_cast<float>(longest) * lineHeight * 0.5f * s.x,
+            static_cast<float>(lines) * lineHeight * s.y};
 }
 
 Bounds TextMeshWorld::bounds() const {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-double TrailRenderer::Now() const { return engine().time().time; }
+double TrailRenderer::Now() const {
+    return engine().time().time;
+}
 
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return {};
@@ -23,12 +25,15 @@ std::vector<Vector3> TrailRenderer::GetPositions() const {
 
 float TrailRenderer::Length() const {
     float len = 0.0f;
-    for (size_t i = 1; i < points_.size(); ++i) len += Vector3::Distance(points_[i - 1].position, points_[i].position);
+    for (size_t i = 1; i < points_.size(); ++i)
+        len += Vector3::Distance(points_[i - 1].position, points_[i].position);
     if (!points_.empty()) len += Vector3::Distance(points_.back().position, transform()->position());
     return len;
 }
 
-void TrailRenderer::AddPosition(Vector3 position) { points_.push_back({position, Now()}); }
+void TrailRenderer::AddPosition(Vector3 position) {
+    points_.push_back({position, Now()});
+}
 
 void TrailRenderer::OnEnable() {
     // A trail starts where the object is, not where it was when last shown.

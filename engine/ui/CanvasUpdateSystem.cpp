@@ -1,0 +1,107 @@
+#include "engine/ui/CanvasUpdateSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+template <typename T>
+void Compact(std::vector<Ref<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
+}
+
+void SyncTree(SceneObject* o) {
+    if (!o->activeInHierarchy()) return;
+    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
+    for (auto& c : o->children())
+        if (c->IsAlive()) SyncTree(c.get());
+}
+}  // namespace
+
+CanvasUpdateSystem& CanvasUpdateSystem::Of(Engine& engine) { return engine.System<CanvasUpdateSystem>(); }
+
+void CanvasUpdateSystem::Register(Canvas* canvas) {
+    for (auto& c : canvases_)
+        if (c == canvas) return;
+    canvases_.emplace_back(canvas);
+}
+
+void CanvasUpdateSystem::Unregister(Canvas* canvas) {
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                   [&](const Ref<Canvas>& r) { return !r || r.get() == canvas; }),
+                    canvases_.end());
+}
+
+void CanvasUpdateSystem::Register(LayoutController* controller) {
+    for (auto& c : controllers_)
+        if (c == controller) return;
+    controllers_.emplace_back(controller);
+}
+
+void CanvasUpdateSystem::Unregister(LayoutController* controller) {
+    controllers_.erase(std::remove_if(controllers_.begin(), controllers_.end(),
+                                      [&](const Ref<LayoutController>& r) { return !r || r.get() == controller; }),
+                       controllers_.end());
+}
+
+std::vector<Canvas*> CanvasUpdateSystem::canvases() const {
+    std::vector<Canvas*> out;
+    for (auto& c : canvases_)
+        if (c && c->isActiveAndEnabled()) out.push_back(c.get());
+    return out;
+}
+
+void CanvasUpdateSystem::QueueLayoutRoot(RectTransform* root) {
+    for (auto& r : dirtyRoots_)
+        if (r == root) return;
+    dirtyRoots_.emplace_back(root);
+}
+
+void CanvasUpdateSystem::RebuildLayouts() {
+    Compact(controllers_);
+    // Layouts whose inputs changed since they last ran.
+    auto controllers = controllers_;
+    for (auto& c : controllers) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (c->Signature() != c->lastSignature) c->SetDirty();
+    }
+    // Rebuilding may queue more (a resized child of another layout); a few rounds settle it.
+    for (int round = 0; round < 4 && !dirtyRoots_.empty(); ++round) {
+        auto roots = std::move(dirtyRoots_);
+        dirtyRoots_.clear();
+        // A root inside another queued root is rebuilt by it.
+        for (auto& r : roots) {
+            if (!r || !r->gameObject()->activeInHierarchy()) continue;
+            bool nested = false;
+            for (auto& other : roots)
+                if (other && other.get() != r.get() && r->transform()->IsChildOf(other->transform())) nested = true;
+            if (nested) continue;
+            LayoutRebuilder::ForceRebuildLayoutImmediate(r.get());
+            ++rebuildCount_;
+        }
+        for (auto& c : controllers)
+            if (c && c->isActiveAndEnabled()) c->lastSignature = c->Signature();
+        // Size changes made by the rebuild outside its own tree show up as changed signatures next frame.
+    }
+}
+
+void CanvasUpdateSystem::PerformUpdate(Engine&) {
+    Compact(canvases_);
+    auto list = canvases_;
+    for (auto& c : list)
+        if (c && c->isActiveAndEnabled()) c->UpdateRoot();
+    RebuildLayouts();
+    for (auto& c : list)
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) SyncTree(c->gameObject());
+}
+
+void CanvasUpdateSystem::LateUpdate(Engine& engine, float, float) { PerformUpdate(engine); }
+
+}  // namespace engine
