@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ Engine::Engine(Options options)
 void Engine::InstallDefaultSystems() {
     System<PlatformServices>();
     System<TweenManager>();
+    EventSystem::Install(*this);
 }
 
 Engine::~Engine() {

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+class TemplateRegistry;
+}
+namespace Pelican::UI {
+class UiController;
+}
+
+namespace Pelican {
+
+// Builds the hub's screens (navigation, top bar, profile, popups, emoji overlay, ...) under the master
+// scene's canvas and hands them to the UI controller.
+void BuildHubScreens(engine::SceneObject* canvas, UI::UiController& ui);
+// Resource templates of the hub ("Popup/PopupDialogCanvas", ...).
+void RegisterHubTemplates(engine::TemplateRegistry& templates);
+
+}  // namespace Pelican

@@ -1,0 +1,19 @@
+#include "services/analytics/AnalyticsServicesScene.h"
+
+#include "engine/core/Engine.h"
+#include "services/analytics/GameService.h"
+#include "services/analytics/SDKManager.h"
+
+namespace Pelican {
+
+void BuildAnalyticsServices(engine::Scene& scene) { scene.CreateObject("SDKManager")->AddComponent<SDKManager>(); }
+
+void RegisterAnalyticsTemplates(engine::TemplateRegistry& templates) {
+    templates.Register("GameService", [](engine::Engine& e, engine::Transform* parent) {
+        engine::SceneObject* o = e.CreateObject("GameService", parent);
+        o->AddComponent<GameService>();
+        return o;
+    });
+}
+
+}  // namespace Pelican
