@@ -76,9 +76,12 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
     b2World world{b2Vec2(0.0f, -9.81f)};
     b2Body* anchor = nullptr;
 
-    std::vector<Ref<Rigidbody2D>> bodies;
-    std::vector<Ref<Collider2D>> colliders;
-    std::vector<Ref<Joint2D>> joints;
+    // What takes part in the world, in the order it joined. Raw pointers: a component leaves its list in
+    // OnDisable (or its destructor), before its memory goes, and handles would already read empty for a
+    // component that is being destroyed.
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<Joint2D*> joints;
     std::map<PairKey, PairState> pairs;
     std::set<std::pair<int, int>> ignoredPairs;
 
@@ -133,9 +136,7 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
 
     void RefilterAll() {
         filtersDirty = false;
-        for (auto& ref : colliders) {
-            Collider2D* c = ref.get();
-            if (!c) continue;
+        for (Collider2D* c : colliders) {
             b2Filter f = FilterFor(c->builtLayer_);
             for (b2Fixture* fx : c->fixtures_) fx->SetFilterData(f);
         }
@@ -449,9 +450,13 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
         return nullptr;
     }
 
+    bool Registered(const Collider2D* c) const {
+        return std::find(colliders.begin(), colliders.end(), c) != colliders.end();
+    }
+
     template <typename T>
-    static void Compact(std::vector<Ref<T>>& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
+    static void Erase(std::vector<T*>& list, const T* item) {
+        list.erase(std::remove(list.begin(), list.end(), item), list.end());
     }
 };
 
@@ -463,20 +468,17 @@ Physics2D::Physics2D() : impl_(std::make_unique<Impl>()), defaultMaterial_(Physi
 
 Physics2D::~Physics2D() {
     // Components that outlive the world forget their physics objects.
-    for (auto& r : impl_->colliders)
-        if (Collider2D* c = r.get()) {
-            c->registered_ = false;
-            c->body_ = nullptr;
-            c->ownsBody_ = false;
-            c->fixtures_.clear();
-        }
-    for (auto& r : impl_->bodies)
-        if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr;
-    for (auto& r : impl_->joints)
-        if (Joint2D* j = r.get()) {
-            j->joint_ = nullptr;
-            j->registered_ = false;
-        }
+    for (Collider2D* c : impl_->colliders) {
+        c->registered_ = false;
+        c->body_ = nullptr;
+        c->ownsBody_ = false;
+        c->fixtures_.clear();
+    }
+    for (Rigidbody2D* rb : impl_->bodies) rb->body_ = nullptr;
+    for (Joint2D* j : impl_->joints) {
+        j->joint_ = nullptr;
+        j->registered_ = false;
+    }
     impl_->world.SetDestructionListener(nullptr);
     impl_->world.SetContactListener(nullptr);
 }
@@ -505,12 +507,7 @@ void Physics2D::setGravity(Vector2 g) {
     for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
-int Physics2D::bodyCount() const {
-    int n = 0;
-    for (auto& r : impl_->bodies)
-        if (r) ++n;
-    return n;
-}
+int Physics2D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 
 // ---------------------------------------------------------------- layers
 
@@ -615,28 +612,23 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
     rb.syncedPosition_ = p;
     rb.syncedAngle_ = angle;
     rb.ApplySettings();
-    impl_->bodies.emplace_back(&rb);
+    impl_->bodies.push_back(&rb);
 
     // Colliders below that now belong to this body move onto it.
-    std::vector<Ref<Collider2D>> move;
-    for (auto& ref : impl_->colliders) {
-        Collider2D* c = ref.get();
-        if (c && c->registered_ && Impl::NearestBody(c->gameObject()) == &rb && c->attached_.get() != &rb)
-            move.push_back(ref);
-    }
-    for (auto& ref : move)
-        if (Collider2D* c = ref.get()) RebuildCollider(*c);
+    std::vector<Collider2D*> move;
+    for (Collider2D* c : impl_->colliders)
+        if (Impl::NearestBody(c->gameObject()) == &rb && c->attached_.get() != &rb) move.push_back(c);
+    for (Collider2D* c : move) RebuildCollider(*c);
     rb.UpdateMass();
-    for (auto& ref : impl_->joints)
-        if (Joint2D* j = ref.get())
-            if (!j->joint_) TryCreateJoint(*j);
+    std::vector<Joint2D*> joints = impl_->joints;
+    for (Joint2D* j : joints)
+        if (!j->joint_) TryCreateJoint(*j);
 }
 
 void Physics2D::RemoveBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
-    for (auto& ref : impl_->joints) {
-        Joint2D* j = ref.get();
-        if (!j || !j->joint_) continue;
+    for (Joint2D* j : impl_->joints) {
+        if (!j->joint_) continue;
         b2Body* a = j->joint_->GetBodyA();
         b2Body* b = j->joint_->GetBodyB();
         if (a == rb.body_ || b == rb.body_) DestroyJointNow(*j);
@@ -646,13 +638,11 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
     rb.pendingVelocity_ = v;
     rb.pendingAngularVelocity_ = body->GetAngularVelocity() * Mathf::Rad2Deg;
     rb.body_ = nullptr;
-    std::vector<Ref<Collider2D>> attached;
-    for (auto& ref : impl_->colliders)
-        if (Collider2D* c = ref.get())
-            if (c->body_ == body) attached.push_back(ref);
-    for (auto& ref : attached) {
-        Collider2D* c = ref.get();
-        if (!c) continue;
+    std::vector<Collider2D*> attached;
+    for (Collider2D* c : impl_->colliders)
+        if (c->body_ == body) attached.push_back(c);
+    for (Collider2D* c : attached) {
+        if (!impl_->Registered(c)) continue;  // a hook of an earlier exit took it out
         SceneObject* o = c->gameObject();
         if (c->IsAlive() && c->enabled() && o && o->activeInHierarchy()) {
             RebuildCollider(*c);
@@ -660,18 +650,8 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
             RemoveCollider(*c);
         }
     }
-    // Collider memory may be gone by now (a hook may have destroyed it); the body pointer alone is used.
-    for (auto& ref : impl_->colliders)
-        if (Collider2D* c = ref.get())
-            if (c->body_ == body) {
-                c->body_ = nullptr;
-                c->fixtures_.clear();
-            }
     impl_->KillBody(body);
-    Impl::Compact(impl_->bodies);
-    auto& list = impl_->bodies;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Rigidbody2D>& r) { return r.get() == &rb; }),
-               list.end());
+    Impl::Erase(impl_->bodies, &rb);
 }
 
 void Physics2D::BodyTypeChanged(Rigidbody2D& rb) {
@@ -686,7 +666,7 @@ void Physics2D::BodyTypeChanged(Rigidbody2D& rb) {
 void Physics2D::AddCollider(Collider2D& c) {
     if (c.registered_) return;
     c.registered_ = true;
-    impl_->colliders.emplace_back(&c);
+    impl_->colliders.push_back(&c);
     RebuildCollider(c);
 }
 
@@ -714,9 +694,7 @@ void Physics2D::RemoveCollider(Collider2D& c, bool sendHooks) {
             rb->UpdateMass();
         }
     }
-    auto& list = impl_->colliders;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Collider2D>& r) { return r.get() == &c; }),
-               list.end());
+    Impl::Erase(impl_->colliders, &c);
     // The exit hooks go out while the collider still exists.
     impl_->ExitPairsOf(c, sendHooks);
 }
@@ -844,7 +822,7 @@ void Physics2D::RebuildCollider(Collider2D& c) {
 void Physics2D::AddJoint(Joint2D& j) {
     if (j.registered_) return;
     j.registered_ = true;
-    impl_->joints.emplace_back(&j);
+    impl_->joints.push_back(&j);
     TryCreateJoint(j);
 }
 
@@ -852,9 +830,7 @@ void Physics2D::RemoveJoint(Joint2D& j) {
     if (!j.registered_) return;
     j.registered_ = false;
     DestroyJointNow(j);
-    auto& list = impl_->joints;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Joint2D>& r) { return r.get() == &j; }),
-               list.end());
+    Impl::Erase(impl_->joints, &j);
 }
 
 bool Physics2D::TryCreateJoint(Joint2D& j) {
@@ -895,14 +871,8 @@ void Physics2D::RebuildJoint(Joint2D& j) {
 void Physics2D::FixedStep(Engine& engine, float dt) {
     Impl& m = *impl_;
     if (dt <= 0) return;
-    Impl::Compact(m.bodies);
-    Impl::Compact(m.colliders);
-    Impl::Compact(m.joints);
-
     // Bodies: transforms moved by game code teleport their bodies; planned moves become velocities.
-    for (auto& ref : m.bodies) {
-        Rigidbody2D* rb = ref.get();
-        if (!rb || !rb->body_) continue;
+    for (Rigidbody2D* rb : m.bodies) {
         b2Body* b = rb->body_;
         Transform* t = rb->transform();
         Vector3 p = t->position();
@@ -936,10 +906,8 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
     }
 
     // Colliders: a new body above, a moved child, a new scale, layer or material.
-    std::vector<Ref<Collider2D>> rebuild;
-    for (auto& ref : m.colliders) {
-        Collider2D* c = ref.get();
-        if (!c || !c->registered_) continue;
+    std::vector<Collider2D*> rebuild;
+    for (Collider2D* c : m.colliders) {
         SceneObject* obj = c->gameObject();
         Transform* t = obj->transform();
         Rigidbody2D* rb = Impl::NearestBody(obj);
@@ -957,7 +925,7 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
                       std::fabs(b2conv::AngleGap(relAngle, c->builtLocalAngle_)) > kAngleEpsilon;
         }
         if (changed) {
-            rebuild.push_back(ref);
+            rebuild.push_back(c);
             continue;
         }
         if (c->ownsBody_ && c->body_) {
@@ -1007,19 +975,15 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
             }
         }
     }
-    for (auto& ref : rebuild)
-        if (Collider2D* c = ref.get()) RebuildCollider(*c);
+    for (Collider2D* c : rebuild) RebuildCollider(*c);
     if (m.filtersDirty) m.RefilterAll();
-    for (auto& ref : m.joints)
-        if (Joint2D* j = ref.get())
-            if (!j->joint_) TryCreateJoint(*j);
+    for (Joint2D* j : m.joints)
+        if (!j->joint_) TryCreateJoint(*j);
 
     m.world.Step(dt, velocityIterations, positionIterations);
 
     // Bodies write their pose back.
-    for (auto& ref : m.bodies) {
-        Rigidbody2D* rb = ref.get();
-        if (!rb || !rb->body_) continue;
+    for (Rigidbody2D* rb : m.bodies) {
         b2Body* b = rb->body_;
         if (rb->hasMoveTarget_ || rb->hasRotateTarget_) {
             b2Vec2 pos = rb->hasMoveTarget_ ? ToB2(rb->moveTarget_) : b->GetPosition();
@@ -1050,15 +1014,14 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
     // Joints past their limits break.
     std::vector<Ref<Joint2D>> broken;
     float invDt = 1.0f / dt;
-    for (auto& ref : m.joints) {
-        Joint2D* j = ref.get();
-        if (!j || !j->joint_) continue;
+    for (Joint2D* j : m.joints) {
+        if (!j->joint_) continue;
         j->reactionForce_ = FromB2(j->joint_->GetReactionForce(invDt));
         j->reactionTorque_ = j->joint_->GetReactionTorque(invDt);
         if (j->reactionForce_.magnitude() > j->breakForce_ || std::fabs(j->reactionTorque_) > j->breakTorque_) {
             DestroyJointNow(*j);
             j->broken_ = true;
-            broken.push_back(ref);
+            broken.emplace_back(j);
         }
     }
     for (auto& ref : broken) {
