@@ -11,8 +11,12 @@
 
 namespace engine::b2conv {
 
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // The z rotation of a transform in degrees, in (-180, 180].
 inline float ZAngleDegrees(const Transform& t) {

@@ -19,8 +19,9 @@ void BoxCollider2D::BuildShapes(std::vector<ShapePart>& out, Vector2 scale) cons
     Vector2 c = offset();
     ShapePart part;
     part.kind = ShapePart::Kind::Polygon;
-    part.points = {Vector2::Scale({c.x - h.x, c.y - h.y}, scale), Vector2::Scale({c.x + h.x, c.y - h.y}, scale),
-                   Vector2::Scale({c.x + h.x, c.y + h.y}, scale), Vector2::Scale({c.x - h.x, c.y + h.y}, scale)};
+    part.points = {
+        Vector2::Scale({c.x - h.x, c.y - h.y}, scale), Vector2::Scale({c.x + h.x, c.y - h.y}, scale),
+        Vector2::Scale({c.x + h.x, c.y + h.y}, scale), Vector2::Scale({c.x - h.x, c.y + h.y}, scale)};
     part.radius = edgeRadius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
     out.push_back(std::move(part));
 }

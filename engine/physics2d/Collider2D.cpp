@@ -22,9 +22,13 @@ Collider2D::~Collider2D() {
         if (Physics2D* w = world()) w->RemoveCollider(*this, false);
 }
 
-Physics2D* Collider2D::world() const { return gameObject() ? engine().FindSystem<Physics2D>() : nullptr; }
+Physics2D* Collider2D::world() const {
+    return gameObject() ? engine().FindSystem<Physics2D>() : nullptr;
+}
 
-void Collider2D::OnEnable() { engine().System<Physics2D>().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    engine().System<Physics2D>().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (Physics2D* w = world()) w->RemoveCollider(*this);
@@ -180,10 +184,13 @@ bool Collider2D::IsTouchingLayers(int layerMask) const {
     for (const b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
         const b2Contact* contact = e->contact;
         if (!contact->IsTouching()) continue;
-        auto* a = reinterpret_cast<const Collider2D*>(const_cast<b2Fixture*>(contact->GetFixtureA())->GetUserData().pointer);
-        auto* b = reinterpret_cast<const Collider2D*>(const_cast<b2Fixture*>(contact->GetFixtureB())->GetUserData().pointer);
+        auto* a = reinterpret_cast<const Collider2D*>(
+            const_cast<b2Fixture*>(contact->GetFixtureA())->GetUserData().pointer);
+        auto* b = reinterpret_cast<const Collider2D*>(
+            const_cast<b2Fixture*>(contact->GetFixtureB())->GetUserData().pointer);
         const Collider2D* other = a == this ? b : (b == this ? a : nullptr);
-        if (other && other->gameObject() && LayerMask(layerMask).Contains(other->gameObject()->layer())) return true;
+        if (other && other->gameObject() && LayerMask(layerMask).Contains(other->gameObject()->layer()))
+            return true;
     }
     return false;
 }

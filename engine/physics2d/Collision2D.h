@@ -14,8 +14,8 @@ class Transform;
 // One contact point of a 2D collision, seen from the receiving collider (otherCollider).
 struct ContactPoint2D {
     Vector2 point;
-    Vector2 normal;         // points from the incoming collider towards the receiving one
-    float separation = 0;   // negative when the shapes overlap
+    Vector2 normal;        // points from the incoming collider towards the receiving one
+    float separation = 0;  // negative when the shapes overlap
     Vector2 relativeVelocity;
     Collider2D* collider = nullptr;
     Collider2D* otherCollider = nullptr;

@@ -52,7 +52,8 @@ b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other
         def.localAnchorA = other->GetLocalPoint(a);
         connectedAnchor_ = hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(a);
     } else {
-        def.localAnchorA = hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
+        def.localAnchorA =
+            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
     }
     if (autoDistance_) {
         distance_ = std::max(kMinLength, (other->GetWorldPoint(def.localAnchorA) - a).Length());

@@ -69,9 +69,11 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other) {
     b2Vec2 worldAnchor = own->GetWorldPoint(def.localAnchorB);
     if (autoConnected_) {
         def.localAnchorA = other->GetLocalPoint(worldAnchor);
-        connectedAnchor_ = hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(worldAnchor);
+        connectedAnchor_ =
+            hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(worldAnchor);
     } else {
-        def.localAnchorA = hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
+        def.localAnchorA =
+            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
     }
     def.referenceAngle = own->GetAngle() - other->GetAngle();
     def.collideConnected = enableCollision();

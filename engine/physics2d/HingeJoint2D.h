@@ -5,7 +5,7 @@
 namespace engine {
 
 struct JointMotor2D {
-    float motorSpeed = 0;        // degrees per second
+    float motorSpeed = 0;  // degrees per second
     float maxMotorTorque = 10000;
 };
 

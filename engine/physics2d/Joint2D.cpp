@@ -13,9 +13,13 @@ Joint2D::~Joint2D() {
         if (Physics2D* w = world()) w->RemoveJoint(*this);
 }
 
-Physics2D* Joint2D::world() const { return gameObject() ? engine().FindSystem<Physics2D>() : nullptr; }
+Physics2D* Joint2D::world() const {
+    return gameObject() ? engine().FindSystem<Physics2D>() : nullptr;
+}
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::setConnectedBody(Rigidbody2D* body) {
     connected_ = body;
@@ -28,7 +32,9 @@ void Joint2D::setEnableCollision(bool value) {
     Rebuild();
 }
 
-void Joint2D::OnEnable() { engine().System<Physics2D>().AddJoint(*this); }
+void Joint2D::OnEnable() {
+    engine().System<Physics2D>().AddJoint(*this);
+}
 
 void Joint2D::OnDisable() {
     if (Physics2D* w = world()) w->RemoveJoint(*this);

@@ -18,9 +18,9 @@ class Rigidbody2D;
 
 // Base of the 2D joints. A joint ties the Rigidbody2D on its own object to connectedBody, or to a fixed point
 // in the world when there is none. The joint exists while it is enabled, its object is active and both bodies
-// exist. After each physics step the reaction is compared with breakForce and breakTorque: a joint pushed past
-// either breaks, OnJointBreak2D goes to the JointBreakReceiver2D components of its object (and onJointBreak is
-// called), and the joint component is destroyed.
+// exist. After each physics step the reaction is compared with breakForce and breakTorque: a joint pushed
+// past either breaks, OnJointBreak2D goes to the JointBreakReceiver2D components of its object (and
+// onJointBreak is called), and the joint component is destroyed.
 class Joint2D : public Component {
 public:
     static constexpr float kUnbreakable = std::numeric_limits<float>::infinity();

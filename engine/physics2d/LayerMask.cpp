@@ -22,9 +22,17 @@ int MaskOf(const Range& names) {
 
 }  // namespace
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> names) { return MaskOf(names); }
-int LayerMask::GetMask(const std::vector<std::string>& names) { return MaskOf(names); }
-int LayerMask::NameToLayer(std::string_view name) { return Layers::NameToLayer(name); }
-std::string LayerMask::LayerToName(int layer) { return Layers::LayerToName(layer); }
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    return MaskOf(names);
+}
+int LayerMask::GetMask(const std::vector<std::string>& names) {
+    return MaskOf(names);
+}
+int LayerMask::NameToLayer(std::string_view name) {
+    return Layers::NameToLayer(name);
+}
+std::string LayerMask::LayerToName(int layer) {
+    return Layers::LayerToName(layer);
+}
 
 }  // namespace engine

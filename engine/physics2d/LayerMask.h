@@ -13,7 +13,7 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int mask) : value(mask) {}  // NOLINT: masks are plain ints everywhere
+    constexpr LayerMask(int mask) : value(mask) {}    // NOLINT: masks are plain ints everywhere
     constexpr operator int() const { return value; }  // NOLINT
 
     constexpr bool Contains(int layer) const {

@@ -46,6 +46,8 @@ void Layers::SetName(int layer, std::string name) {
     Table()[static_cast<size_t>(layer)] = std::move(name);
 }
 
-void Layers::ResetToDefaults() { Table() = BuiltInNames(); }
+void Layers::ResetToDefaults() {
+    Table() = BuiltInNames();
+}
 
 }  // namespace engine

@@ -113,8 +113,8 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
             bit = bitsUsed++;
         } else {
             bit = kCategoryBits - 1;
-            Log::Error("Physics2D: more than 16 layers take part in 2D physics; layer " + std::to_string(layer) +
-                       " shares the contact settings of the last mapped layer.");
+            Log::Error("Physics2D: more than 16 layers take part in 2D physics; layer " +
+                       std::to_string(layer) + " shares the contact settings of the last mapped layer.");
         }
         filtersDirty = true;
         return bit;
@@ -296,9 +296,12 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
                     if (!live()) return;
                     Component* comp = r.get();
                     if (!comp) continue;
-                    if (kind == HookKind::Enter) comp->OnTriggerEnter2D(other);
-                    else if (kind == HookKind::Stay) comp->OnTriggerStay2D(other);
-                    else comp->OnTriggerExit2D(other);
+                    if (kind == HookKind::Enter)
+                        comp->OnTriggerEnter2D(other);
+                    else if (kind == HookKind::Stay)
+                        comp->OnTriggerStay2D(other);
+                    else
+                        comp->OnTriggerExit2D(other);
                 }
             } else {
                 Collision2D col = MakeCollision(self, other, data, s == 0);
@@ -306,9 +309,12 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
                     if (!live()) return;
                     Component* comp = r.get();
                     if (!comp) continue;
-                    if (kind == HookKind::Enter) comp->OnCollisionEnter2D(col);
-                    else if (kind == HookKind::Stay) comp->OnCollisionStay2D(col);
-                    else comp->OnCollisionExit2D(col);
+                    if (kind == HookKind::Enter)
+                        comp->OnCollisionEnter2D(col);
+                    else if (kind == HookKind::Stay)
+                        comp->OnCollisionStay2D(col);
+                    else
+                        comp->OnCollisionExit2D(col);
                 }
             }
         }
@@ -383,7 +389,8 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
         }
     }
 
-    // A collider rebuilt in place keeps its pairs; they end unless the new shapes touch again in the next step.
+    // A collider rebuilt in place keeps its pairs; they end unless the new shapes touch again in the next
+    // step.
     void OrphanPairsOf(const Collider2D& c) {
         int id = c.GetInstanceID();
         for (auto& [k, st] : pairs)
@@ -462,7 +469,8 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
 
 // ---------------------------------------------------------------- system
 
-Physics2D::Physics2D() : impl_(std::make_unique<Impl>()), defaultMaterial_(PhysicsMaterial2D::Create(0.4f, 0.0f)) {
+Physics2D::Physics2D()
+    : impl_(std::make_unique<Impl>()), defaultMaterial_(PhysicsMaterial2D::Create(0.4f, 0.0f)) {
     impl_->owner = this;
 }
 
@@ -489,7 +497,9 @@ Physics2D& Physics2D::Get() {
     return e->System<Physics2D>();
 }
 
-b2World& Physics2D::b2world() { return impl_->world; }
+b2World& Physics2D::b2world() {
+    return impl_->world;
+}
 
 b2Body* Physics2D::anchorBody() {
     if (!impl_->anchor) {
@@ -500,14 +510,18 @@ b2Body* Physics2D::anchorBody() {
     return impl_->anchor;
 }
 
-Vector2 Physics2D::gravity() const { return FromB2(impl_->world.GetGravity()); }
+Vector2 Physics2D::gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
 
 void Physics2D::setGravity(Vector2 g) {
     impl_->world.SetGravity(ToB2(g));
     for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
-int Physics2D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int Physics2D::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
 
 // ---------------------------------------------------------------- layers
 
@@ -585,9 +599,12 @@ namespace {
 
 b2BodyType ToB2Type(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -754,7 +771,7 @@ void Physics2D::RebuildCollider(Collider2D& c) {
     c.builtLocalPosition_ = relPos;
     c.builtLocalAngle_ = relAngle;
     c.builtLayer_ = obj->layer();
-    const PhysicsMaterial2D* mat = c.material_ ? c.material_.get()
+    const PhysicsMaterial2D* mat = c.material_             ? c.material_.get()
                                    : (rb && rb->material_) ? rb->material_.get()
                                                            : defaultMaterial_.get();
     c.builtMaterial_ = mat;
@@ -888,7 +905,8 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
         if (rb->hasMoveTarget_ || rb->hasRotateTarget_) {
             rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
             rb->savedAngularVelocity_ = b->GetAngularVelocity();
-            if (rb->hasMoveTarget_) b->SetLinearVelocity(ToB2((rb->moveTarget_ - FromB2(b->GetPosition())) / dt));
+            if (rb->hasMoveTarget_)
+                b->SetLinearVelocity(ToB2((rb->moveTarget_ - FromB2(b->GetPosition())) / dt));
             if (rb->hasRotateTarget_) {
                 float gap = rb->rotateTarget_ * Mathf::Deg2Rad - b->GetAngle();
                 b->SetAngularVelocity(gap / dt);
@@ -943,7 +961,8 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
                     }
                 } waker;
                 for (b2Fixture* f : c->fixtures_)
-                    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) m.world.QueryAABB(&waker, f->GetAABB(i));
+                    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                        m.world.QueryAABB(&waker, f->GetAABB(i));
             }
             c->syncedPosition_ = p;
             c->syncedAngle_ = angle;
@@ -953,7 +972,7 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
             b2Filter f = m.FilterFor(c->builtLayer_);
             for (b2Fixture* fx : c->fixtures_) fx->SetFilterData(f);
         }
-        const PhysicsMaterial2D* mat = c->material_ ? c->material_.get()
+        const PhysicsMaterial2D* mat = c->material_            ? c->material_.get()
                                        : (rb && rb->material_) ? rb->material_.get()
                                                                : defaultMaterial_.get();
         if (mat != c->builtMaterial_ || mat->revision() != c->builtMaterialRevision_) {
@@ -996,8 +1015,10 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
         if (HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionX) ||
             HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionY)) {
             b2Vec2 pos = b->GetPosition();
-            if (HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionX)) pos.x = rb->frozenPosition_.x;
-            if (HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionY)) pos.y = rb->frozenPosition_.y;
+            if (HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionX))
+                pos.x = rb->frozenPosition_.x;
+            if (HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionY))
+                pos.y = rb->frozenPosition_.y;
             b->SetTransform(pos, b->GetAngle());
         }
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
@@ -1018,7 +1039,8 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
         if (!j->joint_) continue;
         j->reactionForce_ = FromB2(j->joint_->GetReactionForce(invDt));
         j->reactionTorque_ = j->joint_->GetReactionTorque(invDt);
-        if (j->reactionForce_.magnitude() > j->breakForce_ || std::fabs(j->reactionTorque_) > j->breakTorque_) {
+        if (j->reactionForce_.magnitude() > j->breakForce_ ||
+            std::fabs(j->reactionTorque_) > j->breakTorque_) {
             DestroyJointNow(*j);
             j->broken_ = true;
             broken.emplace_back(j);
@@ -1127,8 +1149,10 @@ float WorldReach(const b2World& world, Vector2 from) {
         for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
             for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 const b2AABB& box = f->GetAABB(i);
-                float dx = std::max(std::fabs(box.lowerBound.x - from.x), std::fabs(box.upperBound.x - from.x));
-                float dy = std::max(std::fabs(box.lowerBound.y - from.y), std::fabs(box.upperBound.y - from.y));
+                float dx =
+                    std::max(std::fabs(box.lowerBound.x - from.x), std::fabs(box.upperBound.x - from.x));
+                float dy =
+                    std::max(std::fabs(box.lowerBound.y - from.y), std::fabs(box.upperBound.y - from.y));
                 reach = std::max(reach, std::sqrt(dx * dx + dy * dy) + 1.0f);
             }
     return reach;
@@ -1144,7 +1168,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     if (std::isnan(distance) || distance < 0) distance = 0;
     if (dir.sqrMagnitude() == 0 || distance <= 0) {
         // A ray of no length asks what lies at its origin.
-        for (Collider2D* c : OverlapPointAll(origin, layerMask)) hits.push_back(MakeHit(c, origin, -dir, 0, 0));
+        for (Collider2D* c : OverlapPointAll(origin, layerMask))
+            hits.push_back(MakeHit(c, origin, -dir, 0, 0));
         return hits;
     }
     float length = std::isfinite(distance) ? distance : WorldReach(world, origin);
@@ -1156,7 +1181,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         bool triggers;
         std::vector<std::pair<Collider2D*, b2RayCastOutput>> found;
         std::vector<b2Vec2> points;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             Collider2D* c = ColliderOf(f);
             if (!Accepts(c, mask, triggers)) return -1.0f;
             b2RayCastOutput o;
@@ -1180,7 +1206,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         nearest[c] = MakeHit(c, FromB2(cb.points[i]), FromB2(cb.found[i].second.normal), d, reported);
     }
     if (queriesStartInColliders)
-        for (Collider2D* c : OverlapPointAll(origin, layerMask)) nearest[c] = MakeHit(c, origin, -dir, 0, reported);
+        for (Collider2D* c : OverlapPointAll(origin, layerMask))
+            nearest[c] = MakeHit(c, origin, -dir, 0, reported);
     for (auto& [c, h] : nearest) hits.push_back(h);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -1194,8 +1221,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
-                               int layerMask) const {
+int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
+                               float distance, int layerMask) const {
     auto hits = RaycastAll(origin, direction, distance, layerMask);
     size_t n = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), n, results.begin());
@@ -1243,9 +1270,11 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
             b2ShapeCastOutput out;
             if (!b2ShapeCast(&out, &in)) continue;
             float d = out.lambda * length;
-            if (d < bestDistance || (d == bestDistance && best.collider && c->GetInstanceID() < best.collider->GetInstanceID())) {
+            if (d < bestDistance ||
+                (d == bestDistance && best.collider && c->GetInstanceID() < best.collider->GetInstanceID())) {
                 bestDistance = d;
-                best = MakeHit(c, FromB2(out.point), FromB2(out.normal), d, std::isfinite(distance) ? distance : length);
+                best = MakeHit(c, FromB2(out.point), FromB2(out.normal), d,
+                               std::isfinite(distance) ? distance : length);
                 best.centroid = origin + dir * d;
                 if (out.lambda == 0 && out.normal.LengthSquared() == 0) best.normal = -dir;
             }
@@ -1360,7 +1389,8 @@ SceneObject* Physics2D::PickAtWorldPoint(Vector2 worldPoint) const {
             continue;
         }
         float z = c->transform()->position().z, bz = best->transform()->position().z;
-        if (z < bz || (z == bz && c->gameObject()->GetInstanceID() > best->gameObject()->GetInstanceID())) best = c;
+        if (z < bz || (z == bz && c->gameObject()->GetInstanceID() > best->gameObject()->GetInstanceID()))
+            best = c;
     }
     return best ? best->gameObject() : nullptr;
 }

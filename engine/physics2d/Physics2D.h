@@ -31,9 +31,9 @@ class SceneObject;
 // Trigger pairs get OnTriggerEnter2D/Stay/Exit(other collider), solid pairs OnCollisionEnter2D/Stay/Exit;
 // every component of each collider's object receives them, and so do the components of the object that holds
 // the collider's body when that is another object.
-// A collider that leaves the world (disabled, deactivated, destroyed, or its shape rebuilt onto no body) while
-// touching sends the exit hooks at once, while the collider still exists; an object destroyed inside a hook
-// leaves the world after the hooks of the step have run.
+// A collider that leaves the world (disabled, deactivated, destroyed, or its shape rebuilt onto no body)
+// while touching sends the exit hooks at once, while the collider still exists; an object destroyed inside a
+// hook leaves the world after the hooks of the step have run.
 class Physics2D : public EngineSystem {
 public:
     static constexpr int kIgnoreRaycastLayer = 1 << 2;
@@ -84,7 +84,8 @@ public:
     int RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
                         float distance = kInfinity, int layerMask = kDefaultRaycastLayers) const;
     RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = kDefaultRaycastLayers) const;
-    std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end, int layerMask = kDefaultRaycastLayers) const;
+    std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end,
+                                          int layerMask = kDefaultRaycastLayers) const;
     // A circle swept along a direction: the first collider it touches.
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = kInfinity,
                             int layerMask = kDefaultRaycastLayers) const;

@@ -18,7 +18,9 @@ PolygonCollider2D::PolygonCollider2D() {
     paths_.push_back(std::move(pentagon));
 }
 
-const std::vector<Vector2>& PolygonCollider2D::points() const { return GetPath(0); }
+const std::vector<Vector2>& PolygonCollider2D::points() const {
+    return GetPath(0);
+}
 
 void PolygonCollider2D::setPoints(std::vector<Vector2> pts) {
     if (paths_.empty()) paths_.emplace_back();

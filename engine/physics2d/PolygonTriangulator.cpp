@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     // Counter-clockwise triangle; points on the boundary count as inside so that touching vertices block.
@@ -55,7 +57,8 @@ std::vector<Vector2> PolygonTriangulator::Clean(const std::vector<Vector2>& poin
     return out;
 }
 
-std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::Triangulate(const std::vector<Vector2>& input) {
+std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::Triangulate(
+    const std::vector<Vector2>& input) {
     std::vector<Triangle> out;
     std::vector<Vector2> pts = Clean(input);
     if (pts.size() < 3) return out;

@@ -15,9 +15,9 @@ struct RaycastHit2D {
     Transform* transform = nullptr;
     Vector2 point;
     Vector2 normal;
-    Vector2 centroid;     // centre of the cast shape at the hit (the point for rays)
-    float distance = 0;   // from the origin along the direction
-    float fraction = 0;   // distance divided by the cast length
+    Vector2 centroid;    // centre of the cast shape at the hit (the point for rays)
+    float distance = 0;  // from the origin along the direction
+    float fraction = 0;  // distance divided by the cast length
 
     explicit operator bool() const { return collider != nullptr; }
 };

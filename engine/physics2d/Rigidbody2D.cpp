@@ -19,9 +19,13 @@ Rigidbody2D::~Rigidbody2D() {
         if (Physics2D* w = world()) w->RemoveBody(*this);
 }
 
-Physics2D* Rigidbody2D::world() const { return gameObject() ? engine().FindSystem<Physics2D>() : nullptr; }
+Physics2D* Rigidbody2D::world() const {
+    return gameObject() ? engine().FindSystem<Physics2D>() : nullptr;
+}
 
-void Rigidbody2D::OnEnable() { engine().System<Physics2D>().AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+    engine().System<Physics2D>().AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (Physics2D* w = world()) w->RemoveBody(*this);
@@ -66,7 +70,9 @@ void Rigidbody2D::setSimulated(bool value) {
     if (body_) body_->SetEnabled(value);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody2D::setVelocity(Vector2 v) {
     pendingVelocity_ = v;
@@ -139,9 +145,13 @@ float Rigidbody2D::inertia() const {
     return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
 }
 
-Vector2 Rigidbody2D::centerOfMass() const { return body_ ? FromB2(body_->GetLocalCenter()) : Vector2{}; }
+Vector2 Rigidbody2D::centerOfMass() const {
+    return body_ ? FromB2(body_->GetLocalCenter()) : Vector2{};
+}
 
-Vector2 Rigidbody2D::worldCenterOfMass() const { return body_ ? FromB2(body_->GetWorldCenter()) : position(); }
+Vector2 Rigidbody2D::worldCenterOfMass() const {
+    return body_ ? FromB2(body_->GetWorldCenter()) : position();
+}
 
 void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D mode) {
     detection_ = mode;
@@ -153,7 +163,9 @@ void Rigidbody2D::setSleepMode(RigidbodySleepMode2D mode) {
     ApplySettings();
 }
 
-void Rigidbody2D::setSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) { material_ = std::move(material); }
+void Rigidbody2D::setSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+    material_ = std::move(material);
+}
 
 Vector2 Rigidbody2D::position() const {
     if (body_) return FromB2(body_->GetPosition());
@@ -245,7 +257,9 @@ void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
 }
 
-bool Rigidbody2D::IsSleeping() const { return body_ ? !body_->IsAwake() : true; }
+bool Rigidbody2D::IsSleeping() const {
+    return body_ ? !body_->IsAwake() : true;
+}
 
 bool Rigidbody2D::IsTouching(const Collider2D* collider) const {
     Physics2D* w = world();

@@ -65,7 +65,9 @@ public:
     void setDrag(float value);
     float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float value);
-    bool freezeRotation() const { return HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+    bool freezeRotation() const {
+        return HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
+    }
     void setFreezeRotation(bool freeze);
     RigidbodyConstraints2D constraints() const { return constraints_; }
     void setConstraints(RigidbodyConstraints2D c);
@@ -76,7 +78,7 @@ public:
     bool useAutoMass() const { return useAutoMass_; }
     void setUseAutoMass(bool value);
     float inertia() const;
-    Vector2 centerOfMass() const;       // local to the body
+    Vector2 centerOfMass() const;  // local to the body
     Vector2 worldCenterOfMass() const;
 
     CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
@@ -97,7 +99,8 @@ public:
     void AddRelativeForce(Vector2 localForce, ForceMode2D mode = ForceMode2D::Force);
     void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
-    // Moves the body to the point (or angle) during the next physics step, sweeping through what lies between.
+    // Moves the body to the point (or angle) during the next physics step, sweeping through what lies
+    // between.
     void MovePosition(Vector2 target);
     void MoveRotation(float degrees);
     Vector2 GetPointVelocity(Vector2 worldPoint) const;
@@ -148,8 +151,8 @@ private:
     Vector2 savedVelocity_;
     float savedAngularVelocity_ = 0;
     Vector2 frozenPosition_;
-    Vector3 syncedPosition_;   // the transform as the body last wrote or read it
-    float syncedAngle_ = 0;    // degrees
+    Vector3 syncedPosition_;  // the transform as the body last wrote or read it
+    float syncedAngle_ = 0;   // degrees
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other) 
         def.localAnchorA = other->GetLocalPoint(a);
         connectedAnchor_ = hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(a);
     } else {
-        def.localAnchorA = hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
+        def.localAnchorA =
+            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
     }
     if (autoDistance_) distance_ = std::max(0.005f, (other->GetWorldPoint(def.localAnchorA) - a).Length());
     def.length = distance_;

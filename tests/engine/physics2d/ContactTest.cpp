@@ -91,7 +91,8 @@ TEST_F(Physics2DTest, RemovingATouchingColliderInsideAHookSendsExitWithoutCrashi
         {"Destroy", [](Engine& e, SceneObject* o) { e.Destroy(o); }},
         {"DestroyImmediate", [](Engine& e, SceneObject* o) { e.DestroyImmediate(o); }},
         {"Deactivate", [](Engine&, SceneObject* o) { o->SetActive(false); }},
-        {"DisableCollider", [](Engine&, SceneObject* o) { o->GetComponent<Collider2D>()->setEnabled(false); }},
+        {"DisableCollider",
+         [](Engine&, SceneObject* o) { o->GetComponent<Collider2D>()->setEnabled(false); }},
         {"DestroyBodyOnly",
          [](Engine& e, SceneObject* o) {
              e.Destroy(o->GetComponent<Rigidbody2D>());
@@ -145,7 +146,8 @@ TEST_F(Physics2DTest, LayerMatrixAndIgnoredPairsDecideWhoCollides) {
     ghost->setLayer(kGhost);
     SceneObject* ignored = Ball("Ignored", {3, 3});
     World().IgnoreLayerCollision(0, kGhost);
-    World().IgnoreCollision(ignored->GetComponent<Collider2D>(), E().Find("Ground")->GetComponent<Collider2D>());
+    World().IgnoreCollision(ignored->GetComponent<Collider2D>(),
+                            E().Find("Ground")->GetComponent<Collider2D>());
     EXPECT_TRUE(World().GetIgnoreLayerCollision(kGhost, 0));
     EXPECT_FALSE(World().GetIgnoreLayerCollision(kBall, 0));
     RunSeconds(1.5);

@@ -95,7 +95,8 @@ TEST_F(QueryTest, TriggersCountUnlessSwitchedOff) {
 TEST_F(QueryTest, OverlapQueriesHonourMasksAndBuffers) {
     EXPECT_EQ(World().OverlapCircleAll({3, 0}, 0.6f).size(), 2u);  // Near and Mid faces are 0.5 away
     EXPECT_EQ(World().OverlapCircleAll({3, 0}, 0.4f).size(), 0u);
-    EXPECT_EQ(World().OverlapCircle({3, 0}, 0.6f, LayerMask::GetMask({"Walls"}))->gameObject()->name(), "Mid");
+    EXPECT_EQ(World().OverlapCircle({3, 0}, 0.6f, LayerMask::GetMask({"Walls"}))->gameObject()->name(),
+              "Mid");
     std::array<Collider2D*, 1> one{};
     EXPECT_EQ(World().OverlapCircleNonAlloc({4, 0}, 10.0f, one), 1);
     EXPECT_EQ(World().OverlapBoxAll({4, 0}, {5, 0.2f}, 0).size(), 3u);
@@ -105,7 +106,8 @@ TEST_F(QueryTest, OverlapQueriesHonourMasksAndBuffers) {
     // A collider overlap: a box straddling Mid and Far, with and without a layer filter.
     SceneObject* probe = StaticBox("Probe", {5, 0}, {1.4f, 0.5f});
     std::array<Collider2D*, 4> found{};
-    EXPECT_EQ(World().OverlapCollider(probe->GetComponent<Collider2D>(), ContactFilter2D::NoFilter(), found), 2);
+    EXPECT_EQ(World().OverlapCollider(probe->GetComponent<Collider2D>(), ContactFilter2D::NoFilter(), found),
+              2);
     ContactFilter2D onlyPickups;
     onlyPickups.SetLayerMask(LayerMask::GetMask({"Pickups"}));
     EXPECT_EQ(World().OverlapCollider(probe->GetComponent<Collider2D>(), onlyPickups, found), 0);
