@@ -86,7 +86,7 @@ Bounds Collider2D::bounds() const {
     b2AABB box = fixtures_.front()->GetAABB(0);
     for (b2Fixture* f : fixtures_)
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(f->GetAABB(i));
-    // Box2D fattens shapes by a skin; the bounds follow the shapes themselves where the skin is known.
+    // Polygons carry a thin skin (0.01), which the bounds include.
     b2Vec2 c = box.GetCenter(), e = box.GetExtents();
     out.center = {c.x, c.y, gameObject() ? transform()->position().z : 0.0f};
     out.extents = {e.x, e.y, 0};
@@ -103,7 +103,8 @@ namespace {
 
 struct ShapeDistance {
     float distance = std::numeric_limits<float>::infinity();
-    b2Vec2 a, b;
+    b2Vec2 a{0, 0};
+    b2Vec2 b{0, 0};
 };
 
 ShapeDistance Closest(const b2Fixture* fa, const b2DistanceProxy& other, const b2Transform& otherXf) {
