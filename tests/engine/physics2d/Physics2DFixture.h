@@ -37,7 +37,10 @@ public:
 
 private:
     void Write(const char* hook, engine::Collider2D* other) {
-        if (out) out->push_back(gameObject()->name() + ":" + hook + ":" + other->gameObject()->name());
+        if (!out) return;
+        std::string line = gameObject()->name();
+        line.append(":").append(hook).append(":").append(other->gameObject()->name());
+        out->push_back(std::move(line));
     }
 };
 
