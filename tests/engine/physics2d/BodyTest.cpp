@@ -149,8 +149,8 @@ TEST_F(Physics2DTest, IdenticalRunsGiveIdenticalResults) {
         StaticBox("Ramp", {2, 3}, {4, 0.3f})->transform()->setEulerAngles({0, 0, -25});
         std::vector<SceneObject*> balls;
         for (int i = 0; i < 12; ++i)
-            balls.push_back(
-                Ball(std::string("B").append(std::to_string(i)), {static_cast<float>(i % 4) * 0.7f, 5.0f + i * 0.9f}, 0.3f));
+            balls.push_back(Ball(std::string("B").append(std::to_string(i)),
+                                 {static_cast<float>(i % 4) * 0.7f, 5.0f + i * 0.9f}, 0.3f));
         balls[3]->GetComponent<Rigidbody2D>()->AddForce({3, 1}, ForceMode2D::Impulse);
         RunSeconds(4);
         std::vector<float> out;

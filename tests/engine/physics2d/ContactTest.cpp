@@ -125,7 +125,8 @@ TEST_F(Physics2DTest, DestroyingTheOtherSideInsideATriggerHookIsSafe) {
     SceneObject* zone = StaticBox("Zone", {0, 0}, {4, 1});
     zone->GetComponent<Collider2D>()->setIsTrigger(true);
     ContactLog* log = Log(zone);
-    for (int i = 0; i < 4; ++i) Log(Ball(std::string("Coin").append(std::to_string(i)), {-1.5f + i, 1.2f}, 0.3f));
+    for (int i = 0; i < 4; ++i)
+        Log(Ball(std::string("Coin").append(std::to_string(i)), {-1.5f + i, 1.2f}, 0.3f));
     log->onTriggerEnter = [&](Collider2D* other) {
         E().DestroyImmediate(other->gameObject());
         E().DestroyImmediate(E().Find("Coin3"));  // one not yet reached in this dispatch
