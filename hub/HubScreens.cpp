@@ -12,6 +12,8 @@ void BuildHubScreens(engine::SceneObject* canvas, UI::UiController& ui) {
     emoji->SetActive(false);
 }
 
+void RunHubSetUp() {}
+
 void RegisterHubTemplates(engine::TemplateRegistry&) {}
 
 }  // namespace Pelican

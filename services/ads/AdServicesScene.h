@@ -7,9 +7,11 @@ class TemplateRegistry;
 
 namespace Pelican {
 
-// Adds the advertisement and purchase services of the master scene (ad manager with its mediation
-// controllers, native ads, purchase controller, ...) to the scene being built.
-void BuildAdServices(engine::Scene& scene);
+// Adds the advertisement services that start in the loading scene and live on across scene loads (ad
+// manager with its mediation controllers, native ads, ...).
+void BuildAdServices(engine::Scene& loadingScene);
+// Adds the master scene's part of the ad and purchase layer (purchase controller, tea-break panels, ...).
+void BuildMasterAdServices(engine::Scene& masterScene);
 // Resource templates of the ad layer.
 void RegisterAdTemplates(engine::TemplateRegistry& templates);
 

@@ -6,6 +6,10 @@
 
 namespace Pelican {
 
+void BuildStartupAnalytics(engine::Scene& loadingScene) {
+    loadingScene.CreateObject("GameService")->AddComponent<GameService>();
+}
+
 void BuildAnalyticsServices(engine::Scene& scene) { scene.CreateObject("SDKManager")->AddComponent<SDKManager>(); }
 
 void RegisterAnalyticsTemplates(engine::TemplateRegistry& templates) {

@@ -1,0 +1,31 @@
+#include "core/scenes/SceneTable.h"
+
+#include "core/LevelName.h"
+#include "core/scenes/MinigameScenes.h"
+#include "core/scenes/StartupScenes.h"
+#include "core/ui/CoreScreens.h"
+#include "engine/core/Engine.h"
+#include "hub/HubScreens.h"
+#include "services/ads/AdServicesScene.h"
+#include "services/analytics/AnalyticsServicesScene.h"
+
+namespace Pelican {
+
+std::string MinigameSceneName(int levelName) {
+    return std::string("Minigame_").append(ToString(static_cast<LEVEL_NAME>(levelName)));
+}
+
+void RegisterAllScenes(engine::Engine& engine) {
+    auto& table = engine.sceneBuilders();
+    table.Register(kLoadingScene, BuildLoadingScene);
+    table.Register(kMasterScene, BuildMasterScene);
+    for (int i = 0; i < kLevelNameCount; ++i) table.Register(MinigameSceneName(i), MinigameSceneBuilder(i));
+
+    auto& templates = engine.templates();
+    RegisterCoreTemplates(templates);
+    RegisterHubTemplates(templates);
+    RegisterAnalyticsTemplates(templates);
+    RegisterAdTemplates(templates);
+}
+
+}  // namespace Pelican
