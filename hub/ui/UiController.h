@@ -11,9 +11,12 @@ class LoadingCanvas;
 class UIChooseLevel;
 class UIInGameChallenge;
 class UIInGameNormal;
+class PopupPackIAP;
+class PopUpPackSpam;
 
 namespace Pelican {
 class UIInGame;
+class UILoadingNativeAds;
 }
 
 namespace Pelican::UI {
@@ -26,6 +29,10 @@ public:
     engine::Ref<UIInGameChallenge> uiInGameChallenge;
     engine::Ref<UIInGameNormal> uiInGameNormal;
     engine::Ref<Pelican::UIInGame> UIEmoji;
+    // The ad layer's popups (no-ads shop and offer) and the native loading panel.
+    engine::Ref<::PopupPackIAP> PopupPackIAP;
+    engine::Ref<::PopUpPackSpam> PopUpPackSpam;
+    engine::Ref<Pelican::UILoadingNativeAds> UILoadingNativeAds;
     float finishLoadTime = 0.0f;
 
     void PopupText(const std::string& textToDisplay);
