@@ -1,46 +1,34 @@
-// Headless front end: runs the game on the virtual clock and prints a short trace.
-//   minigames_headless [--scene NAME] [--frames N | --seconds S]
+// Headless front end: runs the game on the virtual clock and prints a trace of what happens.
+//   minigames_headless [--seconds S] [--data DIR] [--script FILE]
+// A script holds one command a line: "wait SECONDS", "frames N", "expect-scene NAME", "load-minigame INDEX",
+// "home"; lines starting with '#' are comments.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "app/headless/HeadlessRunner.h"
 
-namespace {
-
-struct Args {
-    std::string scene = "Boot";
-    int frames = 120;
-};
-
-Args Parse(int argc, char** argv) {
-    Args a;
+int main(int argc, char** argv) {
+    app::HeadlessOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (k == "--scene") {
-            a.scene = next();
-        } else if (k == "--frames") {
-            a.frames = std::atoi(next().c_str());
-        } else if (k == "--seconds") {
-            a.frames = static_cast<int>(std::atof(next().c_str()) * 60.0);
+        if (k == "--seconds") {
+            options.seconds = std::atof(next().c_str());
+        } else if (k == "--data") {
+            options.dataFolder = next();
+        } else if (k == "--script") {
+            options.scriptPath = next();
+        } else if (k == "--help") {
+            std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--script FILE]");
+            return 0;
         } else {
             std::fprintf(stderr, "unknown option %s\n", k.c_str());
+            return 2;
         }
     }
-    return a;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    Args args = Parse(argc, argv);
-    engine::Engine e;
-    e.sceneBuilders().Register("Boot", [](engine::Scene& s) { s.CreateObject("Root"); });
-    auto op = e.scenes().LoadSceneAsync(args.scene);
-    e.RunFrames(args.frames);
-    std::printf("scene %s: %s\n", args.scene.c_str(), op->succeeded() ? "loaded" : "failed");
-    std::printf("frames %d, time %.2f s\n", e.time().frameCount, e.time().time);
-    return op->succeeded() ? 0 : 1;
+    return app::RunHeadless(options);
 }

@@ -135,7 +135,8 @@ engine::Routine LoadingStartManager::FadeRoutine() {
     if (loadingCharacter) loadingCharacter->SetActive(false);
     OpenHubOnce();
     engine::Ref<LoadingStartManager> self = this;
-    co_await engine::WaitUntil([self] { return !self || self->finishLoading_; });
+    engine::WaitUntil loaded([self] { return !self || self->finishLoading_; });
+    co_await loaded;
     if (imgLoading) {
         engine::Image* img = imgLoading.get();
         engine::Tween::To(img, [img] { return img->fillAmount(); }, [img](float v) { img->setFillAmount(v); }, 1.0f,

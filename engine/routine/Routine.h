@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/Component.h"
@@ -21,7 +22,8 @@ struct WaitInstruction {
 // The return type of a routine: a member coroutine of a component, started with StartCoroutine.
 //   Routine Blink(int times) { for (int i = 0; i < times; ++i) { co_await engine::WaitSeconds(0.5f); ... } }
 // Awaiting another Routine runs it as a nested routine; the scheduler resumes the chain itself, so deep
-// nesting does not grow the stack.
+// nesting does not grow the stack. Routines are member functions with by-value parameters; a wait on a
+// condition (WaitUntil, WaitWhile) is awaited from a named local.
 class Routine {
 public:
     struct promise_type {
@@ -69,44 +71,70 @@ private:
 };
 
 namespace detail {
-struct WaitAwaiter {
-    WaitInstruction instruction;
+// The plain waits carry no owning members, so they are trivially destructible and safe to await as
+// temporaries (g++ 12 may destroy a co_await temporary twice).
+struct PlainWait {
+    WaitInstruction::Kind kind;
+    double seconds;
+    uint64_t routineId;
     bool await_ready() const noexcept { return false; }
-    // Const so that one cached wait object can be awaited by any number of routines.
-    void await_suspend(Routine::Handle h) const { h.promise().wait = instruction; }
+    void await_suspend(Routine::Handle h) const {
+        WaitInstruction& w = h.promise().wait;
+        w.kind = kind;
+        w.seconds = seconds;
+        w.predicate = nullptr;
+        w.routineId = routineId;
+    }
+    void await_resume() const noexcept {}
+};
+// A wait on a condition owns its predicate: keep it in a named local, never a temporary, when awaiting:
+//   engine::WaitUntil ready([this] { return loaded; });
+//   co_await ready;
+struct PredicateWait {
+    WaitInstruction::Kind kind;
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        WaitInstruction& w = h.promise().wait;
+        w.kind = kind;
+        w.seconds = 0.0;
+        w.predicate = predicate;
+        w.routineId = 0;
+    }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Waits on the scaled clock; frozen while the time scale is 0.
-struct WaitSeconds : detail::WaitAwaiter {
-    explicit WaitSeconds(float s) : detail::WaitAwaiter{{WaitInstruction::Kind::Seconds, s, {}, 0}} {}
-    float duration() const { return static_cast<float>(instruction.seconds); }
+struct WaitSeconds : detail::PlainWait {
+    explicit WaitSeconds(float s) : detail::PlainWait{WaitInstruction::Kind::Seconds, s, 0} {}
+    float duration() const { return static_cast<float>(seconds); }
 };
 // Waits on the unscaled clock.
-struct WaitRealtime : detail::WaitAwaiter {
-    explicit WaitRealtime(float s) : detail::WaitAwaiter{{WaitInstruction::Kind::Realtime, s, {}, 0}} {}
+struct WaitRealtime : detail::PlainWait {
+    explicit WaitRealtime(float s) : detail::PlainWait{WaitInstruction::Kind::Realtime, s, 0} {}
 };
-struct NextFrame : detail::WaitAwaiter {
-    NextFrame() : detail::WaitAwaiter{{WaitInstruction::Kind::NextFrame, 0, {}, 0}} {}
+struct NextFrame : detail::PlainWait {
+    NextFrame() : detail::PlainWait{WaitInstruction::Kind::NextFrame, 0, 0} {}
 };
-struct EndOfFrame : detail::WaitAwaiter {
-    EndOfFrame() : detail::WaitAwaiter{{WaitInstruction::Kind::EndOfFrame, 0, {}, 0}} {}
+struct EndOfFrame : detail::PlainWait {
+    EndOfFrame() : detail::PlainWait{WaitInstruction::Kind::EndOfFrame, 0, 0} {}
 };
-struct WaitFixed : detail::WaitAwaiter {
-    WaitFixed() : detail::WaitAwaiter{{WaitInstruction::Kind::Fixed, 0, {}, 0}} {}
-};
-struct WaitUntil : detail::WaitAwaiter {
-    explicit WaitUntil(std::function<bool()> p)
-        : detail::WaitAwaiter{{WaitInstruction::Kind::Until, 0, std::move(p), 0}} {}
-};
-struct WaitWhile : detail::WaitAwaiter {
-    explicit WaitWhile(std::function<bool()> p)
-        : detail::WaitAwaiter{{WaitInstruction::Kind::While, 0, std::move(p), 0}} {}
+struct WaitFixed : detail::PlainWait {
+    WaitFixed() : detail::PlainWait{WaitInstruction::Kind::Fixed, 0, 0} {}
 };
 // Waits until a routine started elsewhere with StartCoroutine has ended.
-struct WaitRoutine : detail::WaitAwaiter {
-    explicit WaitRoutine(RoutineHandle h) : detail::WaitAwaiter{{WaitInstruction::Kind::Routine, 0, {}, h.id}} {}
+struct WaitRoutine : detail::PlainWait {
+    explicit WaitRoutine(RoutineHandle h) : detail::PlainWait{WaitInstruction::Kind::Routine, 0, h.id} {}
 };
+struct WaitUntil : detail::PredicateWait {
+    explicit WaitUntil(std::function<bool()> p) : detail::PredicateWait{WaitInstruction::Kind::Until, std::move(p)} {}
+};
+struct WaitWhile : detail::PredicateWait {
+    explicit WaitWhile(std::function<bool()> p) : detail::PredicateWait{WaitInstruction::Kind::While, std::move(p)} {}
+};
+
+static_assert(std::is_trivially_destructible_v<WaitSeconds> && std::is_trivially_destructible_v<NextFrame>,
+              "plain waits must stay safe to await as temporaries");
 
 }  // namespace engine

@@ -55,7 +55,8 @@ public:
         }
     }
     Routine Until(bool* flag) {
-        co_await WaitUntil([flag] { return *flag; });
+        WaitUntil raised([flag] { return *flag; });
+        co_await raised;
         trace.push_back("until");
     }
 };

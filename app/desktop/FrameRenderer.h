@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/desktop/UiDrawCommand.h"
+#include "app/desktop/ViewTransform.h"
+#include "engine/core/Math.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+class FontCache;
+
+// Draws one frame of the game with an SDL renderer: every camera's world objects (sprites as tinted
+// placeholder shapes, lines and trails, world text, particles as dots), then every canvas on top. The
+// primitives take logical screen coordinates (origin bottom-left) so overlays can draw the same way.
+class FrameRenderer {
+public:
+    FrameRenderer(SDL_Renderer* renderer, FontCache& fonts);
+
+    void SetView(const ViewTransform& view) { view_ = view; }
+    const ViewTransform& view() const { return view_; }
+
+    // Clears the window and draws the world and the canvases of the engine.
+    void Draw(engine::Engine& engine);
+    void DrawWorld(const engine::RenderFrame& frame);
+    void DrawUi(const std::vector<UiDrawCommand>& commands);
+
+    // --- Primitives in logical coordinates ---
+    void FillRect(engine::Rect rect, engine::Color color);
+    // Corners bottom-left, top-left, top-right, bottom-right (the UI order).
+    void FillQuad(const std::array<engine::Vector2, 4>& corners, engine::Color color);
+    void FillEllipse(const std::array<engine::Vector2, 4>& corners, engine::Color color, int segments = 32);
+    void FillFan(const std::vector<engine::Vector2>& fan, engine::Color color);
+    void OutlineQuad(const std::array<engine::Vector2, 4>& corners, engine::Color color);
+    // Lines of text in a rectangle, placed by the anchor.
+    void DrawText(const std::vector<std::string>& lines, engine::Rect rect, float fontPixels,
+                  engine::TextAnchor alignment, engine::Color color, bool bold = false, bool italic = false,
+                  float lineSpacing = 1.0f);
+
+    // Counters of the last Draw.
+    int worldItems() const { return worldItems_; }
+    int uiItems() const { return uiItems_; }
+
+private:
+    SDL_Vertex Vertex(engine::Vector2 logical, engine::Color color) const;
+    void SetClip(const UiDrawCommand* command);
+    void DrawItem(const engine::CameraView& view, const engine::DrawItem& item);
+
+    SDL_Renderer* renderer_;
+    FontCache& fonts_;
+    ViewTransform view_;
+    std::vector<SDL_Vertex> vertices_;
+    int worldItems_ = 0;
+    int uiItems_ = 0;
+};
+
+}  // namespace desktop

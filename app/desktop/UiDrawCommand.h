@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+class Graphic;
+}
+
+namespace desktop {
+
+// One thing drawn for a canvas, in logical screen pixels (origin bottom-left).
+struct UiDrawCommand {
+    enum class Kind { Quad, Polygon, Text };
+
+    Kind kind = Kind::Quad;
+    const engine::Graphic* source = nullptr;  // valid only while the frame is drawn
+    std::string objectName;
+    engine::Color color = engine::Color::white();
+    // Quads and text: the rectangle's corners bottom-left, top-left, top-right, bottom-right.
+    std::array<engine::Vector2, 4> corners{};
+    // Polygons (radial fills): a triangle fan, the first point is the centre.
+    std::vector<engine::Vector2> fan;
+    // Masks above the graphic, as one screen rectangle.
+    bool clipped = false;
+    engine::Rect clip;
+    // Text.
+    std::vector<std::string> lines;
+    float fontPixels = 0.0f;  // glyph height in logical pixels
+    float lineSpacing = 1.0f;
+    engine::TextAnchor alignment = engine::TextAnchor::UpperLeft;
+    bool bold = false;
+    bool italic = false;
+    // True when the graphic names a round placeholder ("circle", "dot", ...).
+    bool round = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/fsm/GameFSM.h"
+#include "core/game/CameraShake.h"
+#include "core/game/GameManager.h"
+#include "core/game/LevelManager.h"
+#include "core/game/Yielders.h"
+#include "core/scenes/SceneTable.h"
+#include "core/ui/LoadingCanvas.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIInGameChallenge.h"
+#include "core/ui/UIInGameNormal.h"
+#include "hub/ui/UiController.h"
+#include "minigames/scream_chicken/ScreamChickenDataManager.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+using namespace Pelican;
+
+namespace {
+
+class GameManagerTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        LoadMaster();
+        ASSERT_NE(GM(), nullptr);
+    }
+    std::string MinigameScene() {
+        return E().scenes().sceneCount() > 1 ? E().scenes().GetSceneAt(1)->name() : std::string();
+    }
+    void Launch(LEVEL_NAME level, TypeLevelPlay play = TypeLevelPlay::NORMAL) {
+        GM()->typeLevelPlay = play;
+        GM()->LoadAddressbleLevel(static_cast<int>(level));
+        GM()->CurrentMinigamePlaying = level;
+    }
+};
+
+TEST_F(GameManagerTest, MasterSceneStartUpSetsItsState) {
+    EXPECT_EQ(E().time().targetFrameRate, 60);
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, LEVEL_NAME::NONE);
+    EXPECT_EQ(GM()->CurrentLevel(), 1);
+    EXPECT_TRUE(GM()->isFirstOpenGame);
+    EXPECT_TRUE(Quillo::Minigame::HoriEndless::ScreamChickenDataManager::GetSkinUnlocked(
+        Quillo::Minigame::HoriEndless::TypeSkin::ORIGINAL));
+    EXPECT_EQ(Store()->GetNumberLogin(), 1);
+    EXPECT_NE(Store()->GetTimeStoryUpdated(), "");
+    EXPECT_EQ(E().prefs().GetInt("_IS_FIRST_OPEN_GAME", 0), 1);
+    EXPECT_EQ(GM()->GameStateController()->GetCurrentState(), -1);  // no state until a minigame registers
+}
+
+TEST_F(GameManagerTest, LoadPlayAndHomeCycle) {
+    Launch(LEVEL_NAME::LVL_TIC_TAC_TOE);
+    EXPECT_TRUE(GM()->IsLevelLoading());
+    EXPECT_EQ(GM()->levelNow, 0);  // set once the loading screen covers the view
+    RunSeconds(0.5);
+    EXPECT_EQ(GM()->levelNow, 20);
+    RunSeconds(0.5);
+    EXPECT_EQ(MinigameScene(), "Minigame_LVL_TIC_TAC_TOE");
+    EXPECT_FALSE(GM()->IsLevelLoading());
+    EXPECT_EQ(GM()->GameStateController()->CurrentGameState, GameState::LOBBY);
+    EXPECT_TRUE(Ui()->uiInGameNormal->IsShow());
+    RunSeconds(1.0);
+    EXPECT_FALSE(Ui()->Loading->IsCovering());
+
+    GM()->LoadHome();
+    RunSeconds(0.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_EQ(GM()->levelNow, 20);  // home leaves the last minigame and the state as they were
+    EXPECT_EQ(GM()->GameStateController()->CurrentGameState, GameState::LOBBY);
+
+    GM()->LoadLevelReplay();  // replays the minigame last played
+    RunSeconds(1.0);
+    EXPECT_EQ(MinigameScene(), "Minigame_LVL_TIC_TAC_TOE");
+}
+
+TEST_F(GameManagerTest, ReplayWithAMinigameLoadedUnloadsItFirst) {
+    Launch(LEVEL_NAME::LVL_LUDO);
+    RunSeconds(1.0);
+    GM()->CurrentMinigamePlaying = LEVEL_NAME::NONE;
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_KNIFE_HIT));
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_EQ(MinigameScene(), "Minigame_LVL_KNIFE_HIT");
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, LEVEL_NAME::LVL_KNIFE_HIT);  // set again once the unload completed
+}
+
+TEST_F(GameManagerTest, BarRulesOfTheLobbyState) {
+    struct Case {
+        LEVEL_NAME level;
+        TypeLevelPlay play;
+        bool normalBar, challengeBar;
+    };
+    const Case cases[] = {
+        {LEVEL_NAME::LVL_LUDO, TypeLevelPlay::NORMAL, true, false},
+        {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::NORMAL, false, false},
+        {LEVEL_NAME::LVL_CUT_CHALLENGE, TypeLevelPlay::NORMAL, false, false},
+        {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::CHALLENGE, false, true},
+    };
+    for (const Case& c : cases) {
+        Ui()->uiInGameNormal->Show(false, false);
+        Ui()->uiInGameChallenge->Show(false, false);
+        Launch(c.level, c.play);
+        RunSeconds(1.5);
+        EXPECT_EQ(Ui()->uiInGameNormal->IsShow(), c.normalBar) << ToString(c.level);
+        EXPECT_EQ(Ui()->uiInGameChallenge->IsShow(), c.challengeBar) << ToString(c.level);
+    }
+}
+
+TEST_F(GameManagerTest, MakeUpScenesCloseTheLoadingScreenThemselves) {
+    Launch(LEVEL_NAME::LVL_MAKE_UP_HUMAN);
+    RunSeconds(2.0);
+    EXPECT_EQ(MinigameScene(), "Minigame_LVL_MAKE_UP_HUMAN");
+    EXPECT_TRUE(Ui()->Loading->IsCovering());
+}
+
+TEST_F(GameManagerTest, AFailedLoadClosesTheLoadingScreenAndReturnsHome) {
+    E().scenes().SetFailingScene("Minigame_LVL_LUDO", true);
+    Launch(LEVEL_NAME::LVL_LUDO);
+    RunSeconds(2.0);
+    EXPECT_FALSE(GM()->IsLevelLoading());
+    EXPECT_FALSE(Ui()->Loading->IsCovering());
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_TRUE(log_.Contains("failed to load"));
+}
+
+TEST_F(GameManagerTest, EndGameOnceThenEndLevelAdvancesTheRecord) {
+    Launch(LEVEL_NAME::LVL_LUDO);
+    RunSeconds(1.0);
+    LevelManager* lm = GM()->GetLevelManager();
+    ASSERT_NE(lm, nullptr);
+    lm->EndGame(LevelResult::Win);
+    lm->EndGame(LevelResult::Lose);
+    EXPECT_TRUE(log_.Contains("Level has already ended with result $Win but another request for result $Lose"));
+    RunSeconds(0.6);
+    EXPECT_EQ(GM()->GameStateController()->CurrentGameState, GameState::END_GAME);
+    EXPECT_EQ(GM()->DataLevel()->DisplayLevel(), 2);
+}
+
+TEST_F(GameManagerTest, YieldersShareOneWaitPerRoundedDuration) {
+    const auto* a = &Yielders::Get(0.5f);
+    EXPECT_EQ(&Yielders::Get(0.499f), a);
+    EXPECT_EQ(&Yielders::Get(0.504f), a);
+    EXPECT_NE(&Yielders::Get(0.2f), a);
+    EXPECT_FLOAT_EQ(Yielders::Get(0.125f).duration(), 0.12f);  // ties go to even
+}
+
+TEST_F(GameManagerTest, CameraShakeReturnsExactlyToItsPosition) {
+    CameraShake* shake = GM()->cameraShake.get();
+    ASSERT_NE(shake, nullptr);
+    engine::Vector3 start = shake->transform()->localPosition();
+    shake->Shake();
+    RunFrames(3);
+    EXPECT_NE(shake->transform()->localPosition(), start);
+    RunSeconds(0.5);
+    EXPECT_EQ(shake->transform()->localPosition(), start);
+}
+
+}  // namespace
