@@ -39,8 +39,8 @@ TEST_F(InputTest, PointerStateLastsForTheFrameItWasInjected) {
     in_->InjectPointerDown(0, {100, 200});
     RunFrames(1);
     in_->InjectPointerMove(0, {110, 230});
+    EXPECT_EQ(in_->GetTouch(0).deltaPosition, Vector2(10, 30));  // readable until that frame ends
     RunFrames(1);
-    EXPECT_EQ(in_->GetTouch(0).deltaPosition, Vector2(10, 30));
     RunFrames(1);
     in_->InjectPointerUp(0, {110, 230});
     RunFrames(2);
@@ -66,10 +66,9 @@ TEST_F(InputTest, MultiTouchKeysAxesAndMidFrameInjection) {
 
     in_->InjectKey(KeyCode::Escape);
     in_->InjectKeyDown(KeyCode::LeftArrow);
-    RunFrames(1);
     EXPECT_TRUE(in_->GetKeyDown(KeyCode::Escape));
-    EXPECT_FLOAT_EQ(in_->GetAxisRaw("Horizontal"), -1.0f);
     RunFrames(1);
+    EXPECT_FLOAT_EQ(in_->GetAxisRaw("Horizontal"), -1.0f);
     EXPECT_TRUE(in_->GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(in_->GetKey(KeyCode::Escape));
     EXPECT_TRUE(in_->GetKey(KeyCode::LeftArrow));

@@ -44,7 +44,7 @@ TEST_F(ClickDragTest, PressAndReleaseMustHitTheSameHandler) {
     EXPECT_EQ(a + b, 0);
     // A child graphic of a button hands the click to the button.
     MakeImage(bb->gameObject(), "Icon", {0, 0}, {40, 40});
-    EXPECT_TRUE(Ui().Click("B/Icon"));
+    EXPECT_TRUE(Ui().Click("Canvas/B/Icon"));
     EXPECT_EQ(b, 1);
     // Press and release in one frame still click.
     In().InjectPointerDown(0, Screen({-100, 0}));
@@ -65,11 +65,12 @@ TEST_F(ClickDragTest, DragBubblesToTheScrollRectBehindAButton) {
     int clicks = 0;
     MakeButton(content->gameObject(), "Item", {0, 0}, {400, 100}, &clicks);
 
-    Ui().Drag("Scroll/Content/Item", {0, 0}, {0, 150}, 5);
+    Ui().Drag("Canvas/Scroll/Content/Item", {0, 0}, {0, 150}, 5);
     EXPECT_EQ(clicks, 0);
-    EXPECT_NEAR(content->anchoredPosition().y, 150, 1e-3f);
+    // The content follows the pointer from where the drag began (past the 10 px threshold).
+    EXPECT_NEAR(content->anchoredPosition().y, 120, 1e-3f);
     // A tap on the moved item still clicks it.
-    EXPECT_TRUE(Ui().Click("Scroll/Content/Item"));
+    EXPECT_TRUE(Ui().Click("Canvas/Scroll/Content/Item"));
     EXPECT_EQ(clicks, 1);
 }
 

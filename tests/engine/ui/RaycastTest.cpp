@@ -62,7 +62,7 @@ TEST_F(RaycastTest, CanvasGroupsBlockPassAndLock) {
     button->transform()->SetParent(panel->transform(), true);
     auto* group = panel->AddComponent<CanvasGroup>();
     group->interactable = false;
-    EXPECT_FALSE(Ui().Click("Panel/Btn"));
+    EXPECT_FALSE(Ui().Click("Canvas/Panel/Btn"));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button->IsInteractable());
     // A nested group that ignores its parents restores interaction; alphas multiply otherwise.
@@ -71,7 +71,7 @@ TEST_F(RaycastTest, CanvasGroupsBlockPassAndLock) {
     group->setAlpha(0.5f);
     EXPECT_NEAR(CanvasGroup::EffectiveAlpha(button->gameObject()), 0.25f, 1e-5f);
     inner->ignoreParentGroups = true;
-    EXPECT_TRUE(Ui().Click("Panel/Btn"));
+    EXPECT_TRUE(Ui().Click("Canvas/Panel/Btn"));
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(CanvasGroup::EffectiveAlpha(button->gameObject()), 0.5f, 1e-5f);
 }
@@ -85,8 +85,8 @@ TEST_F(RaycastTest, MasksClipChildren) {
     EXPECT_EQ(TopHit(Screen({80, 0})), item->gameObject());
     EXPECT_EQ(TopHit(Screen({150, 0})), nullptr);  // outside the mask
     MakeImage(viewport->gameObject(), "Gone", {600, 0}, {50, 50});
-    EXPECT_FALSE(Ui().IsVisible("Viewport/Gone"));
-    EXPECT_TRUE(Ui().IsVisible("Viewport/Item"));
+    EXPECT_FALSE(Ui().IsVisible("Canvas/Viewport/Gone"));
+    EXPECT_TRUE(Ui().IsVisible("Canvas/Viewport/Item"));
 }
 
 TEST_F(RaycastTest, PointerOverUiAndWorldObjects) {

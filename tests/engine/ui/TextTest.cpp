@@ -36,22 +36,22 @@ class TextTest : public UiTest {};
 
 TEST_F(TextTest, MeasuresWrapsAndAutoSizes) {
     Canvas* canvas = MakeCanvas("Canvas");
-    auto* label = MakeRect(canvas->gameObject(), "Label", {0, 0}, {200, 60})->gameObject()->AddComponent<Text>();
+    auto* label = MakeRect(canvas->gameObject(), "Label", {0, 0}, {150, 60})->gameObject()->AddComponent<Text>();
     label->setFontSize(20);
     label->setText("<b>hello</b> world");
     EXPECT_EQ(label->plainText(), "hello world");
     EXPECT_NEAR(label->preferredWidth(), 11 * 20 * Text::kGlyphWidth, 1e-3f);
-    // 200 px holds 20 glyphs of size 20: "hello world again" wraps before "again".
+    // 150 px holds 15 glyphs of size 20: "hello world again" wraps before "again".
     label->setText("hello world again");
     EXPECT_EQ(label->lines(), (std::vector<std::string>{"hello world", "again"}));
-    // Auto size picks the largest size whose wrapped lines fit the 200 x 60 rectangle.
+    // Auto size picks the largest size whose wrapped lines fit the 150 x 60 rectangle.
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 10;
     label->resizeTextMaxSize = 40;
     int size = label->appliedFontSize();
     EXPECT_GE(size, 10);
-    EXPECT_LE(label->Measure(size, 200).y, 60.0f);
-    EXPECT_GT(label->Measure(size + 1, 200).y, 60.0f);
+    EXPECT_LE(label->Measure(size, 150).y, 60.0f);
+    EXPECT_GT(label->Measure(size + 1, 150).y, 60.0f);
     label->setText("");
     EXPECT_EQ(label->preferredWidth(), 0.0f);
 }

@@ -104,6 +104,7 @@ TEST_F(WidgetTest, InputFieldTypingRespectsLimitAndContentType) {
     field->setText("secret!");
     EXPECT_EQ(field->text(), "secre");
     EXPECT_EQ(label->text(), "*****");
+    field->onEndEdit.RemoveAllListeners();  // the field is still focused when the scene goes
 }
 
 }  // namespace
