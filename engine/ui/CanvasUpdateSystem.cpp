@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypeCache.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ void Compact(std::vector<Ref<T>>& list) {
 
 void SyncTree(SceneObject* o) {
     if (!o->activeInHierarchy()) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
+    if (auto* rt = UiTypeCache::RectOf(o)) rt->Sync();
     for (auto& c : o->children())
         if (c->IsAlive()) SyncTree(c.get());
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiTypeCache.h"
 
 namespace engine {
 
@@ -18,14 +19,14 @@ void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 RectTransform* RectTransform::Require(SceneObject* object) {
     if (!object) return nullptr;
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = UiTypeCache::RectOf(object)) return rt;
     return object->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
     const Transform* t = transform();
     Transform* p = t ? t->parent() : nullptr;
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return p ? UiTypeCache::RectOf(p->gameObject()) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
@@ -33,24 +34,26 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : Rect();
 }
 
-Rect RectTransform::rect() const {
-    Rect pr = parentRect();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(const Rect& pr) const {
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect pr = parentRect();
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     Vector2 ref = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return {pr.x + pr.width * ref.x, pr.y + pr.height * ref.y};
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncIn(parentRect()); }
+
+void RectTransform::SyncIn(const Rect& parentRect) const {
     Transform* t = const_cast<RectTransform*>(this)->transform();
     if (!t) return;
     Vector3 lp = t->localPosition();
-    Vector2 ref = AnchorReference();
+    Vector2 ref = AnchorReference(parentRect);
     const Transform* par = t->parent();
     if (!synced_) {
         anchoredPosition_ = Xy(lp) - ref;  // adopt the object's current placement
