@@ -9,8 +9,23 @@
 namespace engine {
 
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
-    UpdateSelected, Select, Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag, Submit, Cancel,
+    PointerEnter = 0,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    Drop,
+    Scroll,
+    UpdateSelected,
+    Select,
+    Deselect,
+    Move,
+    InitializePotentialDrag,
+    BeginDrag,
+    EndDrag,
+    Submit,
+    Cancel,
 };
 
 // Runs callbacks for the UI events of its object, chosen per event kind. The callback receives the event
@@ -44,7 +59,9 @@ public:
     void OnPointerDown(PointerEventData& e) override { Run(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Run(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Run(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { Run(EventTriggerType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        Run(EventTriggerType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(PointerEventData& e) override { Run(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { Run(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Run(EventTriggerType::EndDrag, e); }

@@ -38,10 +38,12 @@ struct Context {
     bool clipped = false;  // a mask above refuses the point
     int order = 0;
     Pose pose;
-    Rect rect;             // this object's rectangle (for its children: the parent rectangle)
+    Rect rect;  // this object's rectangle (for its children: the parent rectangle)
 };
 
-float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? (a >= 0 ? 1e30f : -1e30f) : a / b; }
+float SafeDiv(float a, float b) {
+    return std::fabs(b) < 1e-12f ? (a >= 0 ? 1e30f : -1e30f) : a / b;
+}
 
 struct Walk {
     Vector2 point;
@@ -128,7 +130,8 @@ struct Walk {
             if (!usable || !g->raycastTarget || g->canvasRenderer().cull || !rt) continue;
             if (!onPlane && !LocalPoint(here, local, world)) break;
             onPlane = true;
-            if (local.x < rect.xMin() || local.x > rect.xMax() || local.y < rect.yMin() || local.y > rect.yMax())
+            if (local.x < rect.xMin() || local.x > rect.xMax() || local.y < rect.yMin() ||
+                local.y > rect.yMax())
                 continue;
             RaycastResult r;
             r.gameObject = o;

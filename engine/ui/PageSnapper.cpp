@@ -76,7 +76,9 @@ void PageSnapper::LateUpdate() {
     if (t >= 1.0f) snapping_ = false;
 }
 
-void PageSnapper::OnBeginDrag(PointerEventData&) { snapping_ = false; }
+void PageSnapper::OnBeginDrag(PointerEventData&) {
+    snapping_ = false;
+}
 
 void PageSnapper::OnEndDrag(PointerEventData& eventData) {
     float dx = eventData.position.x - eventData.pressPosition.x;

@@ -75,7 +75,8 @@ public:
 
 private:
     Vector2 AnchorReference(const Rect& parentRect) const;
-    void ChangeShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchored);
+    void ChangeShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
+                     Vector2 anchored);
     void MarkParentLayoutDirty();
 
     Vector2 anchorMin_{0.5f, 0.5f};

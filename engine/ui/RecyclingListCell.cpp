@@ -4,6 +4,8 @@
 
 namespace engine {
 
-RectTransform* RecyclingListCell::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform* RecyclingListCell::rectTransform() const {
+    return RectTransform::Require(gameObject());
+}
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RecyclingListCell.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListCell.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -35,7 +35,9 @@ float RecyclingListView::ViewSize() const {
     return scrollDirection == Direction::Vertical ? r.height : r.width;
 }
 
-float RecyclingListView::scrollSize() const { return std::max(0.0f, total_ - ViewSize()); }
+float RecyclingListView::scrollSize() const {
+    return std::max(0.0f, total_ - ViewSize());
+}
 
 float RecyclingListView::scrollPosition() const {
     ScrollRect* s = Scroll();
@@ -124,7 +126,8 @@ RecyclingListCell* RecyclingListView::TakeCell() {
     } else if (!templatePath_.empty()) {
         if (SceneObject* o = engine().Instantiate(templatePath_, parent)) {
             cell = o->GetComponentInChildren<RecyclingListCell>(true);
-            if (!cell) Log::Error("RecyclingListView: template \"" + templatePath_ + "\" has no RecyclingListCell");
+            if (!cell)
+                Log::Error("RecyclingListView: template \"" + templatePath_ + "\" has no RecyclingListCell");
         }
     } else {
         Log::Error("RecyclingListView on \"" + gameObject()->name() + "\": no cell factory or template set");
@@ -156,7 +159,8 @@ void RecyclingListView::UpdateVisible(bool force) {
     if (n > 0 && src) {
         auto it = std::upper_bound(offsets_.begin(), offsets_.end(), start);
         first = std::max(0, static_cast<int>(it - offsets_.begin()) - 1);
-        while (first < n && offsets_[static_cast<size_t>(first)] + sizes_[static_cast<size_t>(first)] <= start)
+        while (first < n &&
+               offsets_[static_cast<size_t>(first)] + sizes_[static_cast<size_t>(first)] <= start)
             ++first;
         last = first - 1;
         while (last + 1 < n && offsets_[static_cast<size_t>(last + 1)] < end) ++last;
@@ -210,12 +214,12 @@ void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     int n = numberOfCells();
     if (n == 0) return;
     if (dataIndex < 0 || dataIndex >= n) {
-        Log::Warning("RecyclingListView.JumpToDataIndex: index " + std::to_string(dataIndex) + " outside 0.." +
-                     std::to_string(n - 1));
+        Log::Warning("RecyclingListView.JumpToDataIndex: index " + std::to_string(dataIndex) +
+                     " outside 0.." + std::to_string(n - 1));
         dataIndex = Mathf::Clamp(dataIndex, 0, n - 1);
     }
-    float pos = offsets_[static_cast<size_t>(dataIndex)] + cellOffset * sizes_[static_cast<size_t>(dataIndex)] -
-                scrollerOffset * ViewSize();
+    float pos = offsets_[static_cast<size_t>(dataIndex)] +
+                cellOffset * sizes_[static_cast<size_t>(dataIndex)] - scrollerOffset * ViewSize();
     setScrollPosition(pos);
 }
 
@@ -255,7 +259,9 @@ void RecyclingListView::Start() {
     }
 }
 
-void RecyclingListView::LateUpdate() { UpdateVisible(false); }
+void RecyclingListView::LateUpdate() {
+    UpdateVisible(false);
+}
 
 void RecyclingListView::OnDestroy() {
     if (ScrollRect* s = listenedScroll_.get()) s->onValueChanged.RemoveListener(listenerId_);

@@ -38,7 +38,9 @@ SceneObject* UiDriver::Find(std::string_view path, bool warn) const {
     return o;
 }
 
-void UiDriver::Frames(int count) { engine_.RunFrames(count, dt_); }
+void UiDriver::Frames(int count) {
+    engine_.RunFrames(count, dt_);
+}
 
 bool UiDriver::ScreenCenterOf(SceneObject* object, Vector2& out) const {
     Canvas::ForceUpdateCanvases(engine_);
@@ -141,7 +143,8 @@ bool UiDriver::IsVisible(std::string_view path) const {
     if (!canvas || !canvas->isActiveAndEnabled()) return false;
     Canvas::ForceUpdateCanvases(engine_);
     Camera* cam = canvas->eventCamera();
-    Rect screen(0, 0, static_cast<float>(engine_.screen().width), static_cast<float>(engine_.screen().height));
+    Rect screen(0, 0, static_cast<float>(engine_.screen().width),
+                static_cast<float>(engine_.screen().height));
     for (Graphic* g : o->GetComponentsInChildren<Graphic>()) {
         if (!g->enabled() || g->canvasRenderer().cull || g->visibleColor().a <= 0.0f) continue;
         if (g->IsClippedOut()) continue;
@@ -164,7 +167,8 @@ bool UiDriver::IsClickable(std::string_view path) const {
     if (!hit.isValid()) return false;
     if (hit.isWorld) return hit.gameObject.get() == o;
     SceneObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject.get());
-    if (!handler || !Related(handler, o) || !(Inside(hit.gameObject.get(), o) || Inside(o, handler))) return false;
+    if (!handler || !Related(handler, o) || !(Inside(hit.gameObject.get(), o) || Inside(o, handler)))
+        return false;
     for (Selectable* s : handler->GetComponents<Selectable>())
         if (s->isActiveAndEnabled() && !s->IsInteractable()) return false;
     return true;

@@ -15,7 +15,8 @@ class SceneObject;
 // goes. An overlay that covers the target takes the click instead, and the call reports that.
 class UiDriver {
 public:
-    explicit UiDriver(Engine& engine, double frameSeconds = 1.0 / 60.0) : engine_(engine), dt_(frameSeconds) {}
+    explicit UiDriver(Engine& engine, double frameSeconds = 1.0 / 60.0)
+        : engine_(engine), dt_(frameSeconds) {}
 
     // Finger used for the input (0 also drives mouse button 0).
     int pointerId = 0;

@@ -44,7 +44,8 @@ TEST_F(InputTest, PointerStateLastsForTheFrameItWasInjected) {
     RunFrames(1);
     in_->InjectPointerUp(0, {110, 230});
     RunFrames(2);
-    EXPECT_EQ(w->seen, (std::vector<std::string>{"down held Began", "held Moved", "held Stationary", "up Ended", ""}));
+    EXPECT_EQ(w->seen,
+              (std::vector<std::string>{"down held Began", "held Moved", "held Stationary", "up Ended", ""}));
     EXPECT_EQ(in_->touchCount(), 0);
     EXPECT_EQ(in_->mousePosition(), Vector3(110, 230, 0));
     // A bad index answers a default touch with a warning.

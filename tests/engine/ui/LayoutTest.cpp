@@ -98,7 +98,8 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     g->constraintCount = 3;
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect(grid->gameObject(), "C" + std::to_string(i), {0, 0}, {1, 1}));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(MakeRect(grid->gameObject(), "C" + std::to_string(i), {0, 0}, {1, 1}));
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
     EXPECT_NEAR(cells[4]->rect().width, 100, 1e-3f);
     ExpectNear(Center(cells[0]), {-200 + 50, 200 - 25});

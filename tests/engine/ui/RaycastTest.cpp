@@ -118,7 +118,8 @@ TEST_F(RaycastTest, PointerOverUiAndWorldObjects) {
     EXPECT_FALSE(Events().IsPointerOverGameObject(0));
     RunFrames(1);
     Release({545, 300});
-    EXPECT_EQ(probe->calls, (std::vector<std::string>{"enter", "down", "drag", "drag", "up", "button", "exit"}));
+    EXPECT_EQ(probe->calls,
+              (std::vector<std::string>{"enter", "down", "drag", "drag", "up", "button", "exit"}));
     EXPECT_TRUE(Ui().Click("Box"));
 
     // Released off the object: up, but no button release.

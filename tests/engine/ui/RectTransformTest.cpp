@@ -11,8 +11,8 @@ TEST_F(RectTransformTest, RectAndPlacementFollowAnchorsAndPivot) {
     RectTransform* parent = MakeRect(canvas->gameObject(), "Parent", {0, 0}, {400, 200});
     struct Case {
         Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
-        Rect rect;        // expected local rect
-        Vector2 local;    // expected local position in the parent
+        Rect rect;      // expected local rect
+        Vector2 local;  // expected local position in the parent
     };
     const Case cases[] = {
         // Centred point anchors: the rect hangs around the pivot.
@@ -103,8 +103,11 @@ TEST_F(RectTransformTest, CanvasScalerFactor) {
         float factor;
     };
     const Case cases[] = {
-        {1080, 1920, 0.0f, 1.0f},  {540, 960, 0.5f, 0.5f},  {1440, 1920, 0.0f, 1440.0f / 1080.0f},
-        {1440, 1920, 1.0f, 1.0f},  {1440, 1920, 0.5f, std::sqrt(1440.0f / 1080.0f)},
+        {1080, 1920, 0.0f, 1.0f},
+        {540, 960, 0.5f, 0.5f},
+        {1440, 1920, 0.0f, 1440.0f / 1080.0f},
+        {1440, 1920, 1.0f, 1.0f},
+        {1440, 1920, 0.5f, std::sqrt(1440.0f / 1080.0f)},
     };
     for (const Case& c : cases) {
         E().screen().SetSize(c.w, c.h);

@@ -16,10 +16,14 @@ TEST(RichTextTest, ParsesTagsIntoRuns) {
     const Color red = Color::FromBytes(255, 0, 0);
     const Case cases[] = {
         {"plain", {{"plain", Color::white(), 20, false, false}}},
-        {"a<b>b</b>c", {{"a", Color::white(), 20, false, false}, {"b", Color::white(), 20, true, false},
-                         {"c", Color::white(), 20, false, false}}},
+        {"a<b>b</b>c",
+         {{"a", Color::white(), 20, false, false},
+          {"b", Color::white(), 20, true, false},
+          {"c", Color::white(), 20, false, false}}},
         {"<color=#FF0000>x<size=30>y</size></color>z",
-         {{"x", red, 20, false, false}, {"y", red, 30, false, false}, {"z", Color::white(), 20, false, false}}},
+         {{"x", red, 20, false, false},
+          {"y", red, 30, false, false},
+          {"z", Color::white(), 20, false, false}}},
         {"<color=red><i>open", {{"open", Color::red(), 20, false, true}}},  // open tags run to the end
         {"one<br>two", {{"one\ntwo", Color::white(), 20, false, false}}},
         {"<size=50%>half", {{"half", Color::white(), 10, false, false}}},
@@ -36,7 +40,8 @@ class TextTest : public UiTest {};
 
 TEST_F(TextTest, MeasuresWrapsAndAutoSizes) {
     Canvas* canvas = MakeCanvas("Canvas");
-    auto* label = MakeRect(canvas->gameObject(), "Label", {0, 0}, {150, 60})->gameObject()->AddComponent<Text>();
+    auto* label =
+        MakeRect(canvas->gameObject(), "Label", {0, 0}, {150, 60})->gameObject()->AddComponent<Text>();
     label->setFontSize(20);
     label->setText("<b>hello</b> world");
     EXPECT_EQ(label->plainText(), "hello world");

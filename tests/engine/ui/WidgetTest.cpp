@@ -16,7 +16,8 @@ TEST_F(WidgetTest, ToggleGroupNotifiesOnlyRealChanges) {
     std::vector<std::string> log;
     Toggle* t[3];
     for (int i = 0; i < 3; ++i) {
-        Image* img = MakeImage(canvas->gameObject(), "T" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {100, 100});
+        Image* img =
+            MakeImage(canvas->gameObject(), "T" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {100, 100});
         t[i] = img->gameObject()->AddComponent<Toggle>();
         t[i]->setGroup(group);
         t[i]->onValueChanged.AddListener(
