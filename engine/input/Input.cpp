@@ -21,7 +21,9 @@ Input* Input::Current() {
     return e ? &Of(*e) : nullptr;
 }
 
-bool Input::BetweenFrames() const { return !engine_ || engine_->time().frameCount == endedFrame_; }
+bool Input::BetweenFrames() const {
+    return !engine_ || engine_->time().frameCount == endedFrame_;
+}
 
 void Input::Apply(std::function<void()> change) {
     if (BetweenFrames())
@@ -84,7 +86,8 @@ Touch Input::GetTouch(int index) const {
 
 const Touch* Input::FindTouch(int fingerId) const {
     for (const Touch& t : touches_)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
@@ -95,8 +98,9 @@ Touch* Input::LiveTouch(int fingerId) {
 float Input::GetAxisRaw(std::string_view axis) const {
     auto key = [&](KeyCode k) { return GetKey(k) ? 1.0f : 0.0f; };
     if (axis == "Horizontal")
-        return std::clamp(key(KeyCode::RightArrow) + key(KeyCode::D) - key(KeyCode::LeftArrow) - key(KeyCode::A),
-                          -1.0f, 1.0f);
+        return std::clamp(
+            key(KeyCode::RightArrow) + key(KeyCode::D) - key(KeyCode::LeftArrow) - key(KeyCode::A), -1.0f,
+            1.0f);
     if (axis == "Vertical")
         return std::clamp(key(KeyCode::UpArrow) + key(KeyCode::W) - key(KeyCode::DownArrow) - key(KeyCode::S),
                           -1.0f, 1.0f);
@@ -206,7 +210,9 @@ void Input::InjectPointerCancel(int pointerId) {
         PointerUp(pointerId, pos, true);
     });
 }
-void Input::InjectMouseMove(Vector2 position) { InjectPointerMove(kMouseLeft, position); }
+void Input::InjectMouseMove(Vector2 position) {
+    InjectPointerMove(kMouseLeft, position);
+}
 void Input::InjectScroll(Vector2 delta) {
     Apply([this, delta] {
         mousePresent_ = true;

@@ -54,7 +54,9 @@ public:
     bool GetKey(KeyCode key) const { return held_.count(key) != 0; }
     bool GetKeyDown(KeyCode key) const { return down_.count(key) != 0; }
     bool GetKeyUp(KeyCode key) const { return up_.count(key) != 0; }
-    bool anyKey() const { return !held_.empty() || GetMouseButton(0) || GetMouseButton(1) || GetMouseButton(2); }
+    bool anyKey() const {
+        return !held_.empty() || GetMouseButton(0) || GetMouseButton(1) || GetMouseButton(2);
+    }
     bool anyKeyDown() const;
     // Characters typed this frame; '\b' for a backspace and '\n' for return.
     const std::string& inputString() const { return inputString_; }

@@ -11,9 +11,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = 0;
     Vector2 position;
-    Vector2 rawPosition;       // where the touch began
-    Vector2 deltaPosition;     // movement since the previous frame
-    float deltaTime = 0.0f;    // time since the touch last changed
+    Vector2 rawPosition;     // where the touch began
+    Vector2 deltaPosition;   // movement since the previous frame
+    float deltaTime = 0.0f;  // time since the touch last changed
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
 };

@@ -46,7 +46,9 @@ Camera* Canvas::eventCamera() const {
     }
 }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Require(gameObject());
+}
 
 void Canvas::UpdateRoot() {
     if (!gameObject() || !isRootCanvas()) return;

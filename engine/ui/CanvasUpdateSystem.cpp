@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypeCache.h"
 
 namespace engine {
 
@@ -19,13 +20,15 @@ void Compact(std::vector<Ref<T>>& list) {
 
 void SyncTree(SceneObject* o) {
     if (!o->activeInHierarchy()) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
+    if (auto* rt = UiTypeCache::RectOf(o)) rt->Sync();
     for (auto& c : o->children())
         if (c->IsAlive()) SyncTree(c.get());
 }
 }  // namespace
 
-CanvasUpdateSystem& CanvasUpdateSystem::Of(Engine& engine) { return engine.System<CanvasUpdateSystem>(); }
+CanvasUpdateSystem& CanvasUpdateSystem::Of(Engine& engine) {
+    return engine.System<CanvasUpdateSystem>();
+}
 
 void CanvasUpdateSystem::Register(Canvas* canvas) {
     for (auto& c : canvases_)
@@ -46,9 +49,10 @@ void CanvasUpdateSystem::Register(LayoutController* controller) {
 }
 
 void CanvasUpdateSystem::Unregister(LayoutController* controller) {
-    controllers_.erase(std::remove_if(controllers_.begin(), controllers_.end(),
-                                      [&](const Ref<LayoutController>& r) { return !r || r.get() == controller; }),
-                       controllers_.end());
+    controllers_.erase(
+        std::remove_if(controllers_.begin(), controllers_.end(),
+                       [&](const Ref<LayoutController>& r) { return !r || r.get() == controller; }),
+        controllers_.end());
 }
 
 std::vector<Canvas*> CanvasUpdateSystem::canvases() const {
@@ -72,24 +76,24 @@ void CanvasUpdateSystem::RebuildLayouts() {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (c->Signature() != c->lastSignature) c->SetDirty();
     }
-    // Rebuilding may queue more (a resized child of another layout); a few rounds settle it.
-    for (int round = 0; round < 4 && !dirtyRoots_.empty(); ++round) {
-        auto roots = std::move(dirtyRoots_);
-        dirtyRoots_.clear();
+    // Changes made by a rebuild queue nothing; a layout they affect outside the rebuilt tree sees a changed
+    // signature next frame.
+    auto roots = std::move(dirtyRoots_);
+    dirtyRoots_.clear();
+    for (auto& r : roots) {
+        if (!r || !r->gameObject()->activeInHierarchy()) continue;
         // A root inside another queued root is rebuilt by it.
-        for (auto& r : roots) {
-            if (!r || !r->gameObject()->activeInHierarchy()) continue;
-            bool nested = false;
-            for (auto& other : roots)
-                if (other && other.get() != r.get() && r->transform()->IsChildOf(other->transform())) nested = true;
-            if (nested) continue;
-            LayoutRebuilder::ForceRebuildLayoutImmediate(r.get());
-            ++rebuildCount_;
-        }
+        bool nested = false;
+        for (auto& other : roots)
+            if (other && other.get() != r.get() && r->transform()->IsChildOf(other->transform()))
+                nested = true;
+        if (nested) continue;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(r.get());
+        ++rebuildCount_;
+    }
+    if (!roots.empty())
         for (auto& c : controllers)
             if (c && c->isActiveAndEnabled()) c->lastSignature = c->Signature();
-        // Size changes made by the rebuild outside its own tree show up as changed signatures next frame.
-    }
 }
 
 void CanvasUpdateSystem::PerformUpdate(Engine&) {
@@ -102,6 +106,8 @@ void CanvasUpdateSystem::PerformUpdate(Engine&) {
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) SyncTree(c->gameObject());
 }
 
-void CanvasUpdateSystem::LateUpdate(Engine& engine, float, float) { PerformUpdate(engine); }
+void CanvasUpdateSystem::LateUpdate(Engine& engine, float, float) {
+    PerformUpdate(engine);
+}
 
 }  // namespace engine

@@ -107,8 +107,9 @@ int EventSystem::AddWorldPointerResolver(WorldPointerResolver resolver) {
 }
 
 void EventSystem::RemoveWorldPointerResolver(int id) {
-    resolvers_.erase(std::remove_if(resolvers_.begin(), resolvers_.end(), [&](auto& e) { return e.first == id; }),
-                     resolvers_.end());
+    resolvers_.erase(
+        std::remove_if(resolvers_.begin(), resolvers_.end(), [&](auto& e) { return e.first == id; }),
+        resolvers_.end());
 }
 
 SceneObject* EventSystem::ResolveWorldObject(Vector2 screenPoint) const {
@@ -135,7 +136,8 @@ EventSystem::PointerState& EventSystem::State(int pointerId) {
 void EventSystem::Input(Engine& engine) {
     engine_ = &engine;
     // Touches released last frame are forgotten now (they stay readable during the frame of release).
-    for (auto it = pointers_.begin(); it != pointers_.end();) it = it->second.remove ? pointers_.erase(it) : ++it;
+    for (auto it = pointers_.begin(); it != pointers_.end();)
+        it = it->second.remove ? pointers_.erase(it) : ++it;
     engine::Input* in = engine.FindSystem<engine::Input>();
     if (!in || !sendPointerEvents) return;
     const auto& events = in->pointerEvents();
@@ -224,10 +226,11 @@ void EventSystem::Press(Engine& engine, PointerState& s) {
     }
     SceneObject* over = hit.gameObject.get();
     // Pressing elsewhere drops the selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get())
+        SetSelectedGameObject(nullptr);
 
-    SceneObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     double now = engine.time().unscaledTime;
     if (pressed && pressed == d.lastPress.get() && now - d.clickTime < 0.3)
@@ -257,7 +260,7 @@ void EventSystem::Drag(PointerState& s) {
     if (!d.dragging || !d.pointerDrag) return;
     if (d.pointerPress && d.pointerPress.get() != d.pointerDrag.get()) {
         ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(),
-                                                 [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         d.eligibleForClick = false;
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
@@ -291,7 +294,8 @@ void EventSystem::Release(Engine& engine, PointerState& s, bool canceled) {
             anySelectable = true;
             if (sel->isActiveAndEnabled() && sel->IsInteractable()) accepted = true;
         }
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
         lastClick_ = {Ref<SceneObject>(press), accepted || !anySelectable, false, engine.time().frameCount,
                       d.pointerId};
     } else if (d.pointerDrag && d.dragging && !canceled) {
@@ -324,7 +328,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, SceneObject* newEnter) {
     std::vector<SceneObject*> chain;
     for (SceneObject* o = newEnter; o && o != common; o = o->parentObject()) chain.push_back(o);
     for (SceneObject* o : chain) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(o,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
         d.hovered.emplace_back(o);
     }
 }

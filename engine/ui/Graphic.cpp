@@ -11,11 +11,17 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+    return RectTransform::Require(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
-void Graphic::Awake() { RectTransform::Require(gameObject()); }
+void Graphic::Awake() {
+    RectTransform::Require(gameObject());
+}
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!RectTransform::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera)) return false;
@@ -44,7 +50,8 @@ bool Graphic::IsClippedOut() const {
     for (const SceneObject* o = self->parentObject(); o; o = o->parentObject()) {
         const RectTransform* clip = nullptr;
         if (auto* m = o->GetComponent<Mask>(); m && m->enabled()) clip = o->GetComponent<RectTransform>();
-        if (auto* m = o->GetComponent<RectMask2D>(); m && m->enabled()) clip = o->GetComponent<RectTransform>();
+        if (auto* m = o->GetComponent<RectMask2D>(); m && m->enabled())
+            clip = o->GetComponent<RectTransform>();
         if (!clip) continue;
         Vector3 c[4];
         clip->GetWorldCorners(c);
@@ -60,7 +67,9 @@ void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
     canvasRenderer_.tint = t;
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) { canvasRenderer_.alpha = alpha; }
+void Graphic::CrossFadeAlpha(float alpha, float, bool) {
+    canvasRenderer_.alpha = alpha;
+}
 
 void Graphic::SetLayoutDirty() {
     if (!gameObject() || !gameObject()->IsAlive()) return;

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 }  // namespace
 
 void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
@@ -47,8 +49,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = count;
     } else {
         float width = rectTransform()->rect().width;
-        int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                    (cellSize.x + spacing.x))));
         minRows = CeilDiv(n, cellCountX);
     }
     float minSpace = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
@@ -75,14 +78,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = count;
         cellCountX = n > 0 ? CeilDiv(n, cellCountY) : 1;
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0
-                         ? 1000000
-                         : std::max(1, static_cast<int>(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) /
-                                                                   (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0
-                         ? 1000000
-                         : std::max(1, static_cast<int>(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) /
-                                                                   (cellSize.y + spacing.y))));
+        cellCountX =
+            cellSize.x + spacing.x <= 0
+                ? 1000000
+                : std::max(1,
+                           static_cast<int>(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) /
+                                                       (cellSize.x + spacing.x))));
+        cellCountY =
+            cellSize.y + spacing.y <= 0
+                ? 1000000
+                : std::max(1,
+                           static_cast<int>(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) /
+                                                       (cellSize.y + spacing.y))));
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;

@@ -38,7 +38,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     int n = static_cast<int>(children_.size());
     for (int i = 0; i < n; ++i) {
         float min, preferred, flexible;
-        GetChildSizes(children_[static_cast<size_t>(i)], axis, controlSize, forceExpand, min, preferred, flexible);
+        GetChildSizes(children_[static_cast<size_t>(i)], axis, controlSize, forceExpand, min, preferred,
+                      flexible);
         if (alongOtherAxis) {
             totalMin = std::max(min + combinedPadding, totalMin);
             totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
@@ -65,9 +66,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignmentOnAxis = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical ^ (axis == 1);
     int n = static_cast<int>(children_.size());
-    auto childAt = [&](int i) {
-        return children_[static_cast<size_t>(reverseArrangement ? n - 1 - i : i)];
-    };
+    auto childAt = [&](int i) { return children_[static_cast<size_t>(reverseArrangement ? n - 1 - i : i)]; };
 
     if (alongOtherAxis) {
         float innerSize = size - (axis == 0 ? padding.horizontal() : padding.vertical());
@@ -97,9 +96,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         pos = GetStartOffset(axis, totalPreferred - padded);
     }
     float minMaxLerp = 0;
-    if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
+    if (totalMin != totalPreferred)
+        minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
     float itemFlexibleMultiplier = 0;
-    if (size > totalPreferred && totalFlexible > 0) itemFlexibleMultiplier = (size - totalPreferred) / totalFlexible;
+    if (size > totalPreferred && totalFlexible > 0)
+        itemFlexibleMultiplier = (size - totalPreferred) / totalFlexible;
 
     for (int i = 0; i < n; ++i) {
         RectTransform* child = childAt(i);

@@ -18,7 +18,8 @@ bool InputField::Accepts(char c) const {
         case ContentType::IntegerNumber:
             return std::isdigit(u) || (c == '-' && text_.empty());
         case ContentType::DecimalNumber:
-            return std::isdigit(u) || (c == '-' && text_.empty()) || (c == '.' && text_.find('.') == std::string::npos);
+            return std::isdigit(u) || (c == '-' && text_.empty()) ||
+                   (c == '.' && text_.find('.') == std::string::npos);
         case ContentType::Pin:
             return std::isdigit(u);
         case ContentType::Alphanumeric:
@@ -82,7 +83,8 @@ void InputField::Update() {
     }
     if (end) {
         DeactivateInputField();
-        if (auto* es = engine().FindSystem<EventSystem>(); es && es->currentSelectedGameObject() == gameObject())
+        if (auto* es = engine().FindSystem<EventSystem>();
+            es && es->currentSelectedGameObject() == gameObject())
             es->SetSelectedGameObject(nullptr);
     }
 }

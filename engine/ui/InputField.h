@@ -16,7 +16,16 @@ class Text;
 // content type refuses or that pass characterLimit are dropped.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
 
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;

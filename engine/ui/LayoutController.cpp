@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform* LayoutController::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform* LayoutController::rectTransform() const {
+    return RectTransform::Require(gameObject());
+}
 
 void LayoutController::SetDirty() {
     if (gameObject() && gameObject()->IsAlive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
@@ -31,7 +33,9 @@ std::vector<float> LayoutController::Signature() const {
     return out;
 }
 
-void LayoutController::Awake() { RectTransform::Require(gameObject()); }
+void LayoutController::Awake() {
+    RectTransform::Require(gameObject());
+}
 
 void LayoutController::OnEnable() {
     CanvasUpdateSystem::Of(engine()).Register(this);

@@ -30,7 +30,9 @@ public:
     void SetInt(const std::string& property, int value) { floats_[property] = static_cast<float>(value); }
     void SetColor(const std::string& property, Color value) { colors_[property] = value; }
     void SetVector(const std::string& property, Vec4 value) { vectors_[property] = value; }
-    void SetTexture(const std::string& property, std::string textureName) { textures_[property] = textureName; }
+    void SetTexture(const std::string& property, std::string textureName) {
+        textures_[property] = textureName;
+    }
 
     // Unset properties answer 0, white, a zero vector and an empty name.
     float GetFloat(const std::string& property) const;

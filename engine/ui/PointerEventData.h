@@ -16,11 +16,11 @@ enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 // What a ray from a screen point hit: a UI graphic, or a world object found by a world resolver.
 struct RaycastResult {
     Ref<SceneObject> gameObject;
-    Ref<Graphic> graphic;      // null for world hits
-    Ref<Camera> eventCamera;   // null for overlay canvases
+    Ref<Graphic> graphic;     // null for world hits
+    Ref<Camera> eventCamera;  // null for overlay canvases
     bool isWorld = false;
     int sortingOrder = 0;
-    int depth = 0;             // draw index: larger is drawn later (on top)
+    int depth = 0;  // draw index: larger is drawn later (on top)
     Vector2 screenPosition;
     Vector3 worldPosition;
     bool isValid() const { return static_cast<bool>(gameObject); }
@@ -44,7 +44,7 @@ public:
     int pointerId = -1;
     PointerButton button = PointerButton::Left;
     Vector2 position;
-    Vector2 delta;           // movement of this event
+    Vector2 delta;  // movement of this event
     Vector2 pressPosition;
     Vector2 scrollDelta;
     int clickCount = 0;
@@ -52,12 +52,12 @@ public:
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;
-    bool pressed = false;    // held down now
+    bool pressed = false;  // held down now
 
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    Ref<SceneObject> pointerEnter;     // the object hovered
-    Ref<SceneObject> pointerPress;     // the object that took the press (null once a drag took over)
+    Ref<SceneObject> pointerEnter;  // the object hovered
+    Ref<SceneObject> pointerPress;  // the object that took the press (null once a drag took over)
     Ref<SceneObject> lastPress;
     Ref<SceneObject> rawPointerPress;  // the object hit at the press
     Ref<SceneObject> pointerDrag;      // the object that takes the drag

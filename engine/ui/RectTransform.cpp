@@ -7,25 +7,32 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiTypeCache.h"
 
 namespace engine {
 
 namespace {
-Vector2 Xy(Vector3 v) { return {v.x, v.y}; }
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+Vector2 Xy(Vector3 v) {
+    return {v.x, v.y};
+}
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void Set(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 }  // namespace
 
 RectTransform* RectTransform::Require(SceneObject* object) {
     if (!object) return nullptr;
-    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = UiTypeCache::RectOf(object)) return rt;
     return object->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
     const Transform* t = transform();
     Transform* p = t ? t->parent() : nullptr;
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return p ? UiTypeCache::RectOf(p->gameObject()) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
@@ -34,23 +41,29 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Rect pr = parentRect();
+    return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& pr) const {
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect pr = parentRect();
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     Vector2 ref = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return {pr.x + pr.width * ref.x, pr.y + pr.height * ref.y};
 }
 
 void RectTransform::Sync() const {
+    SyncIn(parentRect());
+}
+
+void RectTransform::SyncIn(const Rect& parentRect) const {
     Transform* t = const_cast<RectTransform*>(this)->transform();
     if (!t) return;
     Vector3 lp = t->localPosition();
-    Vector2 ref = AnchorReference();
+    Vector2 ref = AnchorReference(parentRect);
     const Transform* par = t->parent();
     if (!synced_) {
         anchoredPosition_ = Xy(lp) - ref;  // adopt the object's current placement
@@ -83,7 +96,9 @@ Vector3 RectTransform::anchoredPosition3D() const {
     return {a.x, a.y, transform()->localPosition().z};
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
 }
@@ -100,14 +115,24 @@ void RectTransform::ChangeShape(Vector2 amin, Vector2 amax, Vector2 piv, Vector2
     if (resized) MarkParentLayoutDirty();
 }
 
-void RectTransform::setAnchorMin(Vector2 v) { ChangeShape(v, anchorMax_, pivot_, sizeDelta_, anchoredPosition()); }
-void RectTransform::setAnchorMax(Vector2 v) { ChangeShape(anchorMin_, v, pivot_, sizeDelta_, anchoredPosition()); }
+void RectTransform::setAnchorMin(Vector2 v) {
+    ChangeShape(v, anchorMax_, pivot_, sizeDelta_, anchoredPosition());
+}
+void RectTransform::setAnchorMax(Vector2 v) {
+    ChangeShape(anchorMin_, v, pivot_, sizeDelta_, anchoredPosition());
+}
 void RectTransform::setAnchors(Vector2 min, Vector2 max) {
     ChangeShape(min, max, pivot_, sizeDelta_, anchoredPosition());
 }
-void RectTransform::setPivot(Vector2 v) { ChangeShape(anchorMin_, anchorMax_, v, sizeDelta_, anchoredPosition()); }
-void RectTransform::setSizeDelta(Vector2 v) { ChangeShape(anchorMin_, anchorMax_, pivot_, v, anchoredPosition()); }
-void RectTransform::setAnchoredPosition(Vector2 v) { ChangeShape(anchorMin_, anchorMax_, pivot_, sizeDelta_, v); }
+void RectTransform::setPivot(Vector2 v) {
+    ChangeShape(anchorMin_, anchorMax_, v, sizeDelta_, anchoredPosition());
+}
+void RectTransform::setSizeDelta(Vector2 v) {
+    ChangeShape(anchorMin_, anchorMax_, pivot_, v, anchoredPosition());
+}
+void RectTransform::setAnchoredPosition(Vector2 v) {
+    ChangeShape(anchorMin_, anchorMax_, pivot_, sizeDelta_, v);
+}
 void RectTransform::setAnchoredPosition3D(Vector3 v) {
     setAnchoredPosition({v.x, v.y});
     Vector3 lp = transform()->localPosition();
@@ -208,7 +233,9 @@ void RectTransform::OnEnable() {
     MarkParentLayoutDirty();
 }
 
-void RectTransform::OnDisable() { MarkParentLayoutDirty(); }
+void RectTransform::OnDisable() {
+    MarkParentLayoutDirty();
+}
 
 void RectTransform::MarkParentLayoutDirty() {
     if (!gameObject() || !gameObject()->IsAlive()) return;

@@ -56,6 +56,9 @@ public:
     // and its RectTransform ancestors. Queries call it; the canvas update runs it every frame.
     void Sync() const;
     void SyncWithAncestors() const;
+    // The same with the parent rectangle already known (for walks down a tree).
+    void SyncIn(const Rect& parentRect) const;
+    Rect RectIn(const Rect& parentRect) const;
 
     // Screen-space helpers. With no camera the UI world plane is the screen (overlay canvases); with a
     // camera the screen point is cast as a ray onto the rectangle's plane.
@@ -71,8 +74,9 @@ public:
     void OnDisable() override;
 
 private:
-    Vector2 AnchorReference() const;
-    void ChangeShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchored);
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    void ChangeShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
+                     Vector2 anchored);
     void MarkParentLayoutDirty();
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -23,13 +23,22 @@ std::string_view Unquote(std::string_view v) {
 
 bool ParseColor(std::string_view value, Color& out) {
     std::string v = Lower(Unquote(value));
-    if (!v.empty() && v[0] == '#') return Color::TryParseHtml(v.c_str(), out) && (v.size() == 7 || v.size() == 9);
-    static const std::pair<const char*, Color> kNamed[] = {
-        {"red", Color::red()},         {"green", Color(0, 0.5f, 0)}, {"blue", Color::blue()},
-        {"white", Color::white()},     {"black", Color::black()},    {"yellow", Color(1, 1, 0)},
-        {"orange", Color(1, 0.65f, 0)}, {"cyan", Color(0, 1, 1)},    {"magenta", Color(1, 0, 1)},
-        {"grey", Color::gray()},       {"gray", Color::gray()},      {"lime", Color(0, 1, 0)},
-        {"purple", Color(0.5f, 0, 0.5f)}, {"brown", Color(0.65f, 0.16f, 0.16f)}};
+    if (!v.empty() && v[0] == '#')
+        return Color::TryParseHtml(v.c_str(), out) && (v.size() == 7 || v.size() == 9);
+    static const std::pair<const char*, Color> kNamed[] = {{"red", Color::red()},
+                                                           {"green", Color(0, 0.5f, 0)},
+                                                           {"blue", Color::blue()},
+                                                           {"white", Color::white()},
+                                                           {"black", Color::black()},
+                                                           {"yellow", Color(1, 1, 0)},
+                                                           {"orange", Color(1, 0.65f, 0)},
+                                                           {"cyan", Color(0, 1, 1)},
+                                                           {"magenta", Color(1, 0, 1)},
+                                                           {"grey", Color::gray()},
+                                                           {"gray", Color::gray()},
+                                                           {"lime", Color(0, 1, 0)},
+                                                           {"purple", Color(0.5f, 0, 0.5f)},
+                                                           {"brown", Color(0.65f, 0.16f, 0.16f)}};
     for (auto& [name, c] : kNamed)
         if (v == name) {
             out = c;
@@ -75,7 +84,8 @@ std::vector<TextRun> RichText::Parse(const std::string& text, const TextRun& bas
         TextRun r = style();
         if (!runs.empty()) {
             TextRun& last = runs.back();
-            if (last.color == r.color && last.size == r.size && last.bold == r.bold && last.italic == r.italic) {
+            if (last.color == r.color && last.size == r.size && last.bold == r.bold &&
+                last.italic == r.italic) {
                 last.text += s;
                 return;
             }

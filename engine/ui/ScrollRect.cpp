@@ -10,10 +10,18 @@ namespace engine {
 
 namespace {
 
-float& Axis(Vector2& v, int a) { return a == 0 ? v.x : v.y; }
-float MinOf(const Rect& r, int a) { return a == 0 ? r.xMin() : r.yMin(); }
-float MaxOf(const Rect& r, int a) { return a == 0 ? r.xMax() : r.yMax(); }
-float SizeOf(const Rect& r, int a) { return a == 0 ? r.width : r.height; }
+float& Axis(Vector2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float MinOf(const Rect& r, int a) {
+    return a == 0 ? r.xMin() : r.yMin();
+}
+float MaxOf(const Rect& r, int a) {
+    return a == 0 ? r.xMax() : r.yMax();
+}
+float SizeOf(const Rect& r, int a) {
+    return a == 0 ? r.width : r.height;
+}
 
 // Critically damped spring towards target.
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
@@ -90,7 +98,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -107,13 +116,15 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 
 float ScrollRect::horizontalNormalizedPosition() {
     UpdateBounds();
-    if (contentBounds_.width <= viewBounds_.width + 1e-4f) return viewBounds_.xMin() > contentBounds_.xMin() ? 1.0f : 0.0f;
+    if (contentBounds_.width <= viewBounds_.width + 1e-4f)
+        return viewBounds_.xMin() > contentBounds_.xMin() ? 1.0f : 0.0f;
     return (viewBounds_.xMin() - contentBounds_.xMin()) / (contentBounds_.width - viewBounds_.width);
 }
 
 float ScrollRect::verticalNormalizedPosition() {
     UpdateBounds();
-    if (contentBounds_.height <= viewBounds_.height + 1e-4f) return viewBounds_.yMin() > contentBounds_.yMin() ? 1.0f : 0.0f;
+    if (contentBounds_.height <= viewBounds_.height + 1e-4f)
+        return viewBounds_.yMin() > contentBounds_.yMin() ? 1.0f : 0.0f;
     return (viewBounds_.yMin() - contentBounds_.yMin()) / (contentBounds_.height - viewBounds_.height);
 }
 
@@ -157,7 +168,8 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && Axis(offset, a) != 0) {
                 float speed = Axis(velocity, a);
                 float smooth = scrolling_ ? elasticity * 3.0f : elasticity;
-                Axis(position, a) = SmoothDamp(Axis(position, a), Axis(position, a) + Axis(offset, a), speed, smooth, dt);
+                Axis(position, a) =
+                    SmoothDamp(Axis(position, a), Axis(position, a) + Axis(offset, a), speed, smooth, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 Axis(velocity, a) = speed;
             } else if (inertia) {
@@ -195,8 +207,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
     UpdateBounds();
-    RectTransform::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, eventData.pressEventCamera(),
-                                                      pointerStartLocalCursor_);
+    RectTransform::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
+                                                      eventData.pressEventCamera(), pointerStartLocalCursor_);
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
@@ -204,8 +216,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!dragging_ || eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
     Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, eventData.pressEventCamera(),
-                                                           local))
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
+                                                           eventData.pressEventCamera(), local))
         return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
@@ -237,7 +249,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
     scrolling_ = true;

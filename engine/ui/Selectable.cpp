@@ -14,7 +14,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-RectTransform* Selectable::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform* Selectable::rectTransform() const {
+    return RectTransform::Require(gameObject());
+}
 
 void Selectable::setInteractable(bool value) {
     if (interactable_ == value) return;
@@ -23,7 +25,9 @@ void Selectable::setInteractable(bool value) {
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -40,11 +44,20 @@ void Selectable::ApplyState() {
     if (transition == Transition::ColorTint) {
         Color c = colors.normalColor;
         switch (st) {
-            case SelectionState::Highlighted: c = colors.highlightedColor; break;
-            case SelectionState::Pressed: c = colors.pressedColor; break;
-            case SelectionState::Selected: c = colors.selectedColor; break;
-            case SelectionState::Disabled: c = colors.disabledColor; break;
-            default: break;
+            case SelectionState::Highlighted:
+                c = colors.highlightedColor;
+                break;
+            case SelectionState::Pressed:
+                c = colors.pressedColor;
+                break;
+            case SelectionState::Selected:
+                c = colors.selectedColor;
+                break;
+            case SelectionState::Disabled:
+                c = colors.disabledColor;
+                break;
+            default:
+                break;
         }
         g->CrossFadeColor(c * colors.colorMultiplier, colors.fadeDuration, true, true);
     } else if (transition == Transition::SpriteSwap) {
@@ -56,11 +69,20 @@ void Selectable::ApplyState() {
         }
         SpriteRef s;
         switch (st) {
-            case SelectionState::Highlighted: s = spriteState.highlightedSprite; break;
-            case SelectionState::Pressed: s = spriteState.pressedSprite; break;
-            case SelectionState::Selected: s = spriteState.selectedSprite; break;
-            case SelectionState::Disabled: s = spriteState.disabledSprite; break;
-            default: break;
+            case SelectionState::Highlighted:
+                s = spriteState.highlightedSprite;
+                break;
+            case SelectionState::Pressed:
+                s = spriteState.pressedSprite;
+                break;
+            case SelectionState::Selected:
+                s = spriteState.selectedSprite;
+                break;
+            case SelectionState::Disabled:
+                s = spriteState.disabledSprite;
+                break;
+            default:
+                break;
         }
         img->overrideSprite = s;
     }

@@ -42,7 +42,9 @@ float Slider::normalizedValue() const {
     return Mathf::Clamp01((value_ - min_) / (max_ - min_));
 }
 
-void Slider::setNormalizedValue(float v) { setValue(min_ + (max_ - min_) * Mathf::Clamp01(v)); }
+void Slider::setNormalizedValue(float v) {
+    setValue(min_ + (max_ - min_) * Mathf::Clamp01(v));
+}
 
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
@@ -70,11 +72,13 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     // Measure along the area the fill (or the handle) moves in, else the slider itself.
     RectTransform* area = rectTransform();
-    if (RectTransform* f = fillRect.get(); f && f->parentRectTransform()) area = f->parentRectTransform();
-    else if (RectTransform* h = handleRect.get(); h && h->parentRectTransform()) area = h->parentRectTransform();
+    if (RectTransform* f = fillRect.get(); f && f->parentRectTransform())
+        area = f->parentRectTransform();
+    else if (RectTransform* h = handleRect.get(); h && h->parentRectTransform())
+        area = h->parentRectTransform();
     Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(area, eventData.position, eventData.pressEventCamera(),
-                                                           local))
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(area, eventData.position,
+                                                           eventData.pressEventCamera(), local))
         return;
     Rect r = area->rect();
     int a = axis();
@@ -91,11 +95,13 @@ void Slider::OnEnable() {
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable()) UpdateDrag(eventData);
+    if (eventData.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable())
+        UpdateDrag(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable()) UpdateDrag(eventData);
+    if (eventData.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable())
+        UpdateDrag(eventData);
 }
 
 }  // namespace engine

@@ -100,7 +100,8 @@ Vector2 Text::Measure(int size, float wrapWidth) const {
 int Text::appliedFontSize() const {
     if (!resizeTextForBestFit) return fontSize_;
     Rect r = rectTransform()->rect();
-    int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    int lo = std::min(resizeTextMinSize, resizeTextMaxSize),
+        hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     for (int size = hi; size > lo; --size) {
         Vector2 m = Measure(size, r.width);
         if (m.x <= r.width + 1e-3f && m.y <= r.height + 1e-3f) return size;
@@ -114,8 +115,12 @@ std::vector<std::string> Text::lines() const {
     return out;
 }
 
-float Text::preferredWidth() const { return Measure(fontSize_, 0).x; }
+float Text::preferredWidth() const {
+    return Measure(fontSize_, 0).x;
+}
 
-float Text::preferredHeight() const { return Measure(fontSize_, rectTransform()->rect().width).y; }
+float Text::preferredHeight() const {
+    return Measure(fontSize_, rectTransform()->rect().width).y;
+}
 
 }  // namespace engine

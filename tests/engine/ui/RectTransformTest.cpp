@@ -1,0 +1,141 @@
+#include "tests/engine/ui/UiFixture.h"
+
+namespace uitest {
+namespace {
+
+class RectTransformTest : public UiTest {};
+
+TEST_F(RectTransformTest, RectAndPlacementFollowAnchorsAndPivot) {
+    // Parent 400 x 200 centred at the canvas origin.
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* parent = MakeRect(canvas->gameObject(), "Parent", {0, 0}, {400, 200});
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        Rect rect;      // expected local rect
+        Vector2 local;  // expected local position in the parent
+    };
+    const Case cases[] = {
+        // Centred point anchors: the rect hangs around the pivot.
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {-50, -25, 100, 50}, {10, 20}},
+        // Top-right corner anchor, pivot at the corner of the child.
+        {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-5, -5}, {-100, -50, 100, 50}, {195, 95}},
+        // Stretched horizontally with 20 px insets, bottom anchored.
+        {{0, 0}, {1, 0}, {0.5f, 0}, {-40, 30}, {0, 10}, {-180, 0, 360, 30}, {0, -90}},
+        // Full stretch.
+        {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0, 400, 200}, {-200, -100}},
+    };
+    for (const Case& c : cases) {
+        RectTransform* rt = MakeRect(parent->gameObject(), "Child", {0, 0}, {0, 0});
+        rt->setAnchors(c.anchorMin, c.anchorMax);
+        rt->setPivot(c.pivot);
+        rt->setSizeDelta(c.sizeDelta);
+        rt->setAnchoredPosition(c.anchored);
+        Rect r = rt->rect();
+        EXPECT_NEAR(r.x, c.rect.x, 1e-3f);
+        EXPECT_NEAR(r.y, c.rect.y, 1e-3f);
+        EXPECT_NEAR(r.width, c.rect.width, 1e-3f);
+        EXPECT_NEAR(r.height, c.rect.height, 1e-3f);
+        ExpectNear(Vector2(rt->transform()->localPosition()), c.local);
+    }
+}
+
+TEST_F(RectTransformTest, OffsetsInsetsAndParentResize) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* parent = MakeRect(canvas->gameObject(), "Parent", {0, 0}, {400, 200});
+    RectTransform* rt = MakeRect(parent->gameObject(), "Child", {0, 0}, {0, 0});
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setOffsetMin({10, 20});
+    rt->setOffsetMax({-30, -40});
+    EXPECT_NEAR(rt->rect().width, 360, 1e-3f);
+    EXPECT_NEAR(rt->rect().height, 140, 1e-3f);
+    ExpectNear(rt->offsetMin(), {10, 20});
+    ExpectNear(rt->offsetMax(), {-30, -40});
+
+    // Docked to the top edge: 50 px tall, 15 px below the top.
+    RectTransform* bar = MakeRect(parent->gameObject(), "Bar", {0, 0}, {400, 10});
+    bar->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 15, 50);
+    Vector3 c[4];
+    bar->GetWorldCorners(c);
+    EXPECT_NEAR(c[1].y, 960 + 100 - 15, 1e-3f);  // top edge in screen pixels
+    EXPECT_NEAR(c[0].y, 960 + 100 - 65, 1e-3f);
+
+    // A corner-anchored child keeps its distance to the corner when the parent grows.
+    RectTransform* corner = MakeRect(parent->gameObject(), "Corner", {0, 0}, {20, 20});
+    corner->setAnchors({1, 1}, {1, 1});
+    corner->setAnchoredPosition({-10, -10});
+    parent->setSizeDelta({600, 300});
+    RunFrames(1);
+    ExpectNear(Vector2(corner->transform()->localPosition()), {290, 140});
+    ExpectNear(corner->anchoredPosition(), {-10, -10});
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+    EXPECT_NEAR(rt->rect().width, 100, 1e-3f);
+}
+
+TEST_F(RectTransformTest, MovingTheTransformUpdatesAnchoredPosition) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect(canvas->gameObject(), "Panel", {0, 0}, {100, 100});
+    rt->setAnchors({0, 1}, {0, 1});
+    rt->setAnchoredPosition({60, -60});
+    // A tween writes the local position directly.
+    Vector3 lp = rt->transform()->localPosition();
+    rt->transform()->setLocalPosition({lp.x + 25, lp.y, lp.z});
+    ExpectNear(rt->anchoredPosition(), {85, -60});
+    rt->transform()->setPosition({540, 960, 0});  // the screen centre
+    ExpectNear(rt->anchoredPosition(), {540, -960});
+}
+
+TEST_F(RectTransformTest, ScreenPointHelpers) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect(canvas->gameObject(), "Box", {100, 0}, {200, 100});
+    rt->transform()->setLocalScale({2, 2, 1});
+    // Box covers x 440..840, y 860..1060 on screen.
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(rt, {445, 865}));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(rt, {435, 960}));
+    Vector2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(rt, {840, 1060}, nullptr, local));
+    ExpectNear(local, {100, 50});
+}
+
+TEST_F(RectTransformTest, CanvasScalerFactor) {
+    struct Case {
+        int w, h;
+        float match;
+        float factor;
+    };
+    const Case cases[] = {
+        {1080, 1920, 0.0f, 1.0f},
+        {540, 960, 0.5f, 0.5f},
+        {1440, 1920, 0.0f, 1440.0f / 1080.0f},
+        {1440, 1920, 1.0f, 1.0f},
+        {1440, 1920, 0.5f, std::sqrt(1440.0f / 1080.0f)},
+    };
+    for (const Case& c : cases) {
+        E().screen().SetSize(c.w, c.h);
+        Canvas* canvas = MakeCanvas("Scaled");
+        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        scaler->matchWidthOrHeight = c.match;
+        canvas->UpdateRoot();
+        EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
+        Rect r = canvas->rectTransform()->rect();
+        EXPECT_NEAR(r.width * c.factor, static_cast<float>(c.w), 1e-2f);
+        EXPECT_NEAR(r.height * c.factor, static_cast<float>(c.h), 1e-2f);
+        E().Destroy(canvas->gameObject());
+    }
+    // A top-left anchored child sits at the screen's top-left corner at any scale.
+    E().screen().SetSize(720, 1280);
+    Canvas* canvas = MakeCanvas("Scaled");
+    canvas->gameObject()->AddComponent<CanvasScaler>();
+    canvas->UpdateRoot();
+    RectTransform* tl = MakeRect(canvas->gameObject(), "TopLeft", {0, 0}, {100, 100});
+    tl->setAnchors({0, 1}, {0, 1});
+    tl->setPivot({0, 1});
+    tl->setAnchoredPosition({0, 0});
+    Vector3 c[4];
+    tl->GetWorldCorners(c);
+    EXPECT_NEAR(c[1].x, 0, 1e-3f);
+    EXPECT_NEAR(c[1].y, 1280, 1e-3f);
+    EXPECT_NEAR(c[2].x, 100 * 720.0f / 1080.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace uitest
