@@ -1,0 +1,20 @@
+#include "core/utilities/level/LevelControl.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+void LevelControl::Init() {
+    levelNow = GetLevel();
+    if (!levelText) return;
+    levelText->gameObject()->SetActive(true);
+    levelText->setText("LEVEL " + std::to_string(levelNow + 1));
+}
+
+int LevelControl::GetLevel() const { return engine().prefs().GetInt(LEVEL_KEY, 0); }
+
+void LevelControl::SetNextLevel() { engine().prefs().SetInt(LEVEL_KEY, levelNow + 1); }
+
+void LevelControl::HideLevel() {
+    if (levelText) levelText->gameObject()->SetActive(false);
+}
