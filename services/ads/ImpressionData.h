@@ -4,15 +4,14 @@
 
 namespace Pelican {
 
-// One paid advertisement impression, as the mediation reports it.
+// One paid advertisement impression.
 struct ImpressionData {
-    std::string adNetwork;
-    std::string adUnit;
-    std::string adFormat;
-    std::string placement;
-    std::string countryCode;
-    double revenue = 0.0;  // US dollars
-    std::string mediation = "max";
+    std::string CountryCode;
+    std::string NetworkName;
+    std::string AdUnitIdentifier;
+    std::string Placement;
+    double Revenue = 0.0;  // US dollars
+    std::string AdFormat;
 };
 
 }  // namespace Pelican

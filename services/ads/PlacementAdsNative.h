@@ -12,4 +12,6 @@ enum class PlacementAdsNative : int {
     COLLAP_FASHION_MODE = 5,
 };
 
+inline constexpr int kNativeSlotCount = 6;
+
 }  // namespace Pelican

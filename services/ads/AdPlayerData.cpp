@@ -1,0 +1,73 @@
+#include "services/ads/AdPlayerData.h"
+
+#include "core/data/PlayerDataManager.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/PreferenceStore.h"
+#include "services/analytics/Analytics.h"
+
+namespace Pelican {
+namespace {
+
+engine::PreferenceStore& Prefs() { return engine::Engine::Current()->prefs(); }
+PlayerDataManager* Store() { return PlayerDataManager::Instance(); }
+
+}  // namespace
+
+bool AdPlayerData::IsNoAds() {
+    if (PlayerDataManager* s = Store()) return s->IsNoAds();
+    auto& p = Prefs();
+    return p.GetInt("NoAds", 0) == 1 || p.GetInt("NoAds7Days", 0) == 1 || p.GetInt("NoAds30Days", 0) == 1;
+}
+
+bool AdPlayerData::IsShowMax() {
+    if (PlayerDataManager* s = Store()) return s->IsShowMax();
+    return Prefs().GetInt("IsShowMAX", 0) == 1;
+}
+
+bool AdPlayerData::CheckNoShowAds60sFirst() {
+    if (PlayerDataManager* s = Store()) return s->CheckNoShowAds60sFirst();
+    return Prefs().GetInt("CheckNoShowAds60s", 0) == 0;
+}
+
+void AdPlayerData::SetCheckNoShowAds60sFirst() {
+    if (PlayerDataManager* s = Store()) return s->SetCheckNoShowAds60sFirst();
+    Prefs().SetInt("CheckNoShowAds60s", 1);
+}
+
+int AdPlayerData::GetUserType() {
+    if (PlayerDataManager* s = Store()) return s->GetUserType();
+    return Prefs().GetInt("uertype", 0);
+}
+
+void AdPlayerData::SetUserType(USER_TYPE type, const std::string& label) {
+    if (PlayerDataManager* s = Store()) {
+        s->SetUserType(static_cast<int>(type));
+    } else {
+        Prefs().SetInt("uertype", static_cast<int>(type));
+    }
+    Analytics::SetUserType(label);
+}
+
+void AdPlayerData::SaveAdInfo(const std::string& location, int adsType, const std::string& source) {
+    if (PlayerDataManager* s = Store()) {
+        s->SaveAdInfo(location, adsType, source);
+        return;
+    }
+    AdInfo info{location, adsType, source};
+    Prefs().SetString("LastAdInfo", engine::ToJsonText(info));
+}
+
+std::optional<AdInfo> AdPlayerData::LoadAdInfo() {
+    if (PlayerDataManager* s = Store()) return s->LoadAdInfo();
+    std::string text = Prefs().GetString("LastAdInfo", "");
+    std::optional<AdInfo> result;
+    if (!text.empty()) {
+        AdInfo info;
+        if (engine::FromJsonText(text, info, "LastAdInfo")) result = info;
+    }
+    Prefs().SetString("LastAdInfo", "");
+    return result;
+}
+
+}  // namespace Pelican

@@ -1,0 +1,144 @@
+#include "services/ads/AdReports.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/sdk/PlatformServices.h"
+#include "services/ads/AdPlayerData.h"
+
+namespace Pelican {
+namespace {
+
+struct SentReports : engine::EngineSystem {
+    std::vector<std::string> lines;
+    // Running counts of paid impressions for the 3, 5 and 10 impression reports.
+    int counts[3] = {0, 0, 0};
+    double sums[3] = {0, 0, 0};
+};
+
+SentReports* Reports() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? &e->System<SentReports>() : nullptr;
+}
+
+std::string Number(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+void Record(std::string line) {
+    engine::Log::Info("[AdReport] " + line);
+    if (SentReports* r = Reports()) r->lines.push_back(std::move(line));
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+const char* AdsTypeName(int type) {
+    switch (type) {
+        case 2: return "Rewarded";
+        case 3: return "Playable";
+        case 4: return "Interstitial";
+        case 5: return "OfferWall";
+        case 6: return "Banner";
+        case 7: return "AppOpen";
+        case 8: return "MREC";
+        case 9: return "Native";
+        default: return "Unknown";
+    }
+}
+
+}  // namespace
+
+void AdReports::LogAdButtonClicked(const std::string& location, int adsType, int status) {
+    Record("ad_button_clicked|" + location + "|" + std::to_string(adsType) + "|" + std::to_string(status));
+}
+
+void AdReports::LogAdShowStart(const std::string& location, int adsType, const std::string& platform,
+                               const std::string& network) {
+    Record("ad_show_start|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network);
+}
+
+void AdReports::LogAdShowCompleted(const std::string& location, int adsType, const std::string& platform,
+                                   const std::string& network, double valueUsd, double durationSeconds) {
+    Record("ad_show_completed|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network + "|" +
+           Number(valueUsd) + "|" + Number(durationSeconds));
+}
+
+void AdReports::LogAdRewardReceived(const std::string& location, int adsType, const std::string& platform,
+                                    const std::string& network) {
+    Record("ad_reward_received|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network);
+}
+
+void AdReports::SendRevenue(const ImpressionData& d, bool withThresholds) {
+    Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode + "|" +
+           Number(d.Revenue));
+    if (!withThresholds) return;
+    SentReports* r = Reports();
+    if (!r) return;
+    static constexpr int kThresholds[3] = {3, 5, 10};
+    for (int i = 0; i < 3; ++i) {
+        r->counts[i]++;
+        r->sums[i] += d.Revenue;
+        if (r->counts[i] >= kThresholds[i]) {
+            Record("ad_impression_" + std::to_string(kThresholds[i]) + "|" + Number(r->sums[i]));
+            r->counts[i] = 0;
+            r->sums[i] = 0;
+        }
+    }
+}
+
+void AdReports::ReportCameBack(const std::string& source) {
+    std::optional<AdInfo> info = AdPlayerData::LoadAdInfo();
+    if (!info) return;
+    info->source = source;
+    Record("corvid_ad_cameback|" + info->location + "|" + Lower(AdsTypeName(info->type)) + "|" + Lower(info->source) +
+           "|max");
+}
+
+void AdReports::AttributionEvent(const std::string& name, const std::string& key, const std::string& value) {
+    Record("attribution|" + name + "|" + key + "=" + value);
+    if (engine::Engine* e = engine::Engine::Current())
+        e->System<engine::PlatformServices>().attribution().LogEvent(name, {{key, value}});
+}
+
+void AdReports::LogSpendVideo(int volume, const std::string& position) {
+    Record("spend_item|VIDEO|" + std::to_string(volume) + "|" + position);
+}
+
+void AdReports::LogIAPAttempt(const std::string& productId) { Record("iap_attempt|" + productId); }
+
+void AdReports::LogIAPFailed(const std::string& productId, const std::string& reason) {
+    Record("iap_fail|" + productId + "|" + reason);
+}
+
+void AdReports::LogFirstPurchase(const std::string& productId) { Record("iap_first_purchase|" + productId); }
+
+void AdReports::IncreaseUserIAPValue(const std::string& currencyCode, double amount) {
+    Record("iap_value|" + currencyCode + "|" + Number(amount));
+}
+
+const std::vector<std::string>& AdReports::Sent() {
+    static const std::vector<std::string> none;
+    SentReports* r = Reports();
+    return r ? r->lines : none;
+}
+
+int AdReports::Count(const std::string& prefix) {
+    int n = 0;
+    for (const auto& line : Sent())
+        if (line.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+void AdReports::ClearSent() {
+    if (SentReports* r = Reports()) r->lines.clear();
+}
+
+}  // namespace Pelican

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/sdk/ads/MediationSdk.h"
+#include "services/ads/IMediationManager.h"
+#include "services/ads/TypeAdsMax.h"
+
+namespace Pelican {
+
+// The mediation controller on the ad-mediation SDK: interstitial, rewarded, bottom banner, MREC and app-open
+// ads, with retries of failed loads, reports of every show, click and paid impression, the last-ad record
+// and the user-type counts. A rewarded ad grants its reward once: on the SDK's reward callback, or on its
+// dismissal when the SDK sent none; later reward callbacks for the same ad are ignored.
+class MaxMediationController : public engine::Component, public IMediationManager {
+public:
+    using Sdk = engine::sdk::MediationSdk;
+
+    // Configuration values of the mediation account (neutral defaults; the real ids belong to the build).
+    std::string MaxSdkKey;
+    std::string InterstitialAdUnitId = "mediation-interstitial";
+    std::string RewardedAdUnitId = "mediation-rewarded";
+    std::string BannerAdUnitId = "mediation-banner";
+    std::string MRecAdUnitId = "mediation-mrec";
+    std::string AppOpenAdUnitId = "mediation-app-open";
+
+    bool isBannerLoaded = false;
+    bool isMRecLoaded = false;
+    bool isMrecShowing = false;
+    int interstitialRetryAttempt = 0;
+    int rewardedRetryAttempt = 0;
+    int rewardedInterstitialRetryAttempt = 0;
+    TypeAdsMax TypeAdsUse = TypeAdsMax::Inter | TypeAdsMax::Banner | TypeAdsMax::Reward | TypeAdsMax::MRec;
+    bool isAdsShowing = false;
+    bool isBackupInter = false;
+    int numberWatchInter = 0;
+    int numberWatchReward = 0;
+    engine::DateTime startShowVideo;
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+    // IMediationManager
+    void Init() override;
+    bool IsLoadInterstitial() override;
+    void LoadInterstitial() override;
+    void ShowInterstitial(const std::string& placement) override;
+    bool IsLoadRewardedAd() override;
+    void LoadRewardedAd() override;
+    void ShowRewardedAd(const std::string& placeId) override;
+    void LoadBanner() override;
+    void HideBanner() override;
+    bool ShowBanner() override;
+    void SetInterBackup() override { isBackupInter = true; }
+    bool IsShowingAds() override { return isAdsShowing; }
+    void ShowAdIfReady() override;
+    void ShowMRecVisibility(bool state) override;
+    bool IsShowingMrec() override { return isMrecShowing; }
+    bool IsBannerLoaded() override { return isBannerLoaded; }
+
+    float GetHeightBannerView();
+    // The MREC's top-left point in density-independent units for a safe area in pixels and a density.
+    static void MrecPosition(float x, float y, float width, float height, float density, float& outX, float& outY);
+    // Seconds before the next try after this many consecutive failures.
+    static float RetryDelay(int attempts);
+
+protected:
+    Sdk& MediationSdk() const;
+    virtual void OnSdkInitialized();
+    virtual void SetUpRewarded();
+    virtual bool CanShowResumeAd();
+    void SetUpInterstitial();
+    void SetUpBanner();
+    void SetUpMRec();
+    void SetUpAppOpen();
+    void CreateMRec();
+
+    // Shared steps of the callbacks.
+    void OnInterstitialDismissed(const Sdk::AdInfo& info);
+    void OnRewardedReward(const Sdk::AdInfo& info);
+    void OnRewardedDismissed(const Sdk::AdInfo& info, bool requestNext);
+    void OnPaidImpression(const Sdk::AdInfo& info);
+    void GrantRewardOnce();
+    void CountUserType(const std::string& adFormat);
+    double SecondsSinceShow() const;
+    void ShowMaxRewarded(const std::string& placeId);
+
+    bool isInit = false;
+    bool rewardGranted_ = true;  // for the rewarded ad on screen
+    bool mrecCallbacksSet_ = false;
+    bool initialised_ = false;
+};
+
+}  // namespace Pelican
