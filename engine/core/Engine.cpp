@@ -61,11 +61,32 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_current; }
 
+template <typename Fn>
+void Engine::ForEachSystem(Fn fn) {
+    // Systems created during the pass join after it.
+    ++systemPass_;
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].system);
+    --systemPass_;
+    if (systemPass_ == 0 && !pendingSystems_.empty()) {
+        auto pending = std::move(pendingSystems_);
+        pendingSystems_.clear();
+        for (auto& e : pending) InsertSystem(std::move(e));
+    }
+}
+
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
-    int order = system->Order();
+    if (systemPass_ > 0) {
+        pendingSystems_.push_back(SystemEntry{type, std::move(system)});
+        return;
+    }
+    InsertSystem(SystemEntry{type, std::move(system)});
+}
+
+void Engine::InsertSystem(SystemEntry entry) {
+    int order = entry.system->Order();
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [&](const SystemEntry& e) { return e.system->Order() > order; });
-    systems_.insert(it, SystemEntry{type, std::move(system)});
+    systems_.insert(it, std::move(entry));
 }
 
 // ---------------------------------------------------------------- frame
@@ -114,7 +135,7 @@ void Engine::Frame(double realDt) {
     time_.realtimeSinceStartup += realDt;
     clock_.Tick(u);
 
-    for (auto& s : systems_) s.system->Input(*this);
+    ForEachSystem([&](EngineSystem& s) { s.Input(*this); });
     Flush();
     RunStarts();
 
@@ -131,7 +152,7 @@ void Engine::Frame(double realDt) {
         time_.deltaTime = time_.fixedDeltaTime;
         ForEachLive([](Component* c) { c->FixedUpdate(); });
         Flush();
-        for (auto& s : systems_) s.system->FixedStep(*this, time_.fixedDeltaTime);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(*this, time_.fixedDeltaTime); });
         Flush();
         routines_.RunFixed();
         Flush();
@@ -159,12 +180,12 @@ void Engine::Frame(double realDt) {
             if (Object* o = dd.target.get()) Destroy(o);
     }
     Flush();
-    for (auto& s : systems_) s.system->Update(*this, d, u);
+    ForEachSystem([&](EngineSystem& s) { s.Update(*this, d, u); });
     Flush();
 
     ForEachLive([](Component* c) { c->LateUpdate(); });
     Flush();
-    for (auto& s : systems_) s.system->LateUpdate(*this, d, u);
+    ForEachSystem([&](EngineSystem& s) { s.LateUpdate(*this, d, u); });
     Flush();
     routines_.RunEndOfFrame();
     Flush();
@@ -173,7 +194,7 @@ void Engine::Frame(double realDt) {
     Flush();
     dispatcher_.Pump(u);
     Flush();
-    for (auto& s : systems_) s.system->EndFrame(*this);
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(*this); });
     Flush();
 }
 

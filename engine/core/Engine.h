@@ -78,6 +78,8 @@ public:
     T* FindSystem() const {
         for (auto& e : systems_)
             if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.system.get());
+        for (auto& e : pendingSystems_)
+            if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.system.get());
         return nullptr;
     }
 
@@ -141,6 +143,9 @@ private:
         double at;
     };
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void InsertSystem(SystemEntry entry);
+    template <typename Fn>
+    void ForEachSystem(Fn fn);
     // The frame systems every app has from the start (platform services, tweens, ...).
     void InstallDefaultSystems();
     void ApplyActive(SceneObject* object, bool active);
@@ -170,6 +175,8 @@ private:
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
     std::vector<SystemEntry> systems_;
+    std::vector<SystemEntry> pendingSystems_;
+    int systemPass_ = 0;
     std::unique_ptr<SceneManager> scenes_;
 
     std::vector<Component*> live_;
