@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ Engine::Engine(Options options)
 void Engine::InstallDefaultSystems() {
     System<PlatformServices>();
     System<TweenManager>();
+    RegisterTweenAnimationBuilders();
     EventSystem::Install(*this);
 }
 
