@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Button;
+}
+
+// The lose screen of challenge play: keep going for a rewarded video, replay (no thanks), home through a
+// tea-break interstitial (more games), settings and no-ads. Showing it sends the level-lose event.
+class UIGameLose : public engine::Component {
+public:
+    engine::Ref<engine::Button> btnKeepGoing;
+    engine::Ref<engine::Button> btnNoThanks;
+    engine::Ref<engine::Button> btnMoreGames;
+    engine::Ref<engine::Button> btnMoreSetting;
+    engine::Ref<engine::Button> btnNoAds;
+
+    void Show(bool isShow);
+    void OnClickBtnKeepGoing();
+    void OnClickBtnNoThanks();
+    void OnClickBtnMoreGame();
+    void OnClickBtnSetting();
+    void OnClickNoAds();
+    void SetTutHand();
+    bool IsTutHand() const;
+
+    void Start() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,108 @@
+#include "core/ui/UIGameWin.h"
+
+#include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
+#include "core/kits/ScreenAds.h"
+#include "core/ui/EndScreenKit.h"
+#include "core/ui/UIInGameNormal.h"
+#include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "hub/ui/UiController.h"
+#include "services/ads/NativeAdsMananger.h"
+
+void UIGameWin::Start() {
+    if (btnReplay) btnReplay->onClick.AddListener([this] { OnClickBtnReplay(); });
+    if (btnHome) btnHome->onClick.AddListener([this] { OnClickHome(); });
+    if (Pelican::NativeAdsMananger* native = Pelican::NativeAdsMananger::Instance()) {
+        native_ = native;
+        collabToken_ = native->ActCollabClose.Add([this] { OnCloseCollabBanner(); });
+    }
+}
+
+void UIGameWin::OnDestroy() {
+    if (native_) native_->ActCollabClose.Remove(collabToken_);
+    ScreenAds::CloseCollab();
+    ScreenAds::ShowMREC(false);
+}
+
+void UIGameWin::Show(bool isShown, bool isShowAni) {
+    UICanvas::Show(isShown, isShowAni);
+    if (!IsShow()) return;
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (engine::SceneObject* cam = objCamWin.get()) {
+        cam->SetActive(true);
+        if (gm && gm->levelNow == static_cast<int>(LEVEL_NAME::LVL_SCREAM_CHICKEN) && gm->mainCamera)
+            cam->transform()->setPosition(gm->mainCamera->transform()->position());
+    }
+    EndScreenKit::PlayJingle(true);
+    StartCoroutine(DelayTurnPlayVfx());
+    if (gm && gm->uiController && gm->uiController->uiInGameNormal)
+        gm->uiController->uiInGameNormal->Show(false, true);
+
+    engine::PreferenceStore& prefs = engine().prefs();
+    if (prefs.GetInt("showRate", 0) == 0) {
+        int n = prefs.GetInt("winNormal", 0) + 1;
+        if (n < 4) {
+            prefs.SetInt("winNormal", n);
+        } else {
+            StartCoroutine(IEShowRateGame());
+            prefs.SetInt("showRate", 1);
+        }
+    }
+    EndScreenKit::CountFirstPlay();
+    if (ScreenAds::IsCappingCollab()) {
+        ScreenAds::ShowMREC(true);
+        AdjustButtonsForMREC(false);
+    } else {
+        ScreenAds::ShowBannerCollab();
+    }
+    ScreenAds::ShowIconAd();
+}
+
+engine::Routine UIGameWin::DelayTurnPlayVfx() {
+    co_await Pelican::Yielders::Get(0.5f);
+    if (fxConffeti) fxConffeti->Play();
+}
+
+engine::Routine UIGameWin::IEShowRateGame() {
+    co_await Pelican::Yielders::Get(0.5f);
+    EndScreenKit::ShowRatePopup();
+    ScreenAds::CloseCollab();
+}
+
+void UIGameWin::OnCloseCollabBanner() {
+    if (EndScreenKit::IsRatePopupShowing()) return;
+    ScreenAds::ShowMREC(true);
+    AdjustButtonsForMREC(true);
+}
+
+void UIGameWin::AdjustButtonsForMREC(bool isDotweenMove) {
+    if (!btnReplayRect || !btnHomeRect) return;
+    EndScreenKit::MoveRectTransform(btnReplayRect.get(), mrecButtonPosY, isDotweenMove, timeMoveButton);
+    EndScreenKit::MoveRectTransform(btnHomeRect.get(), mrecButtonPosY, isDotweenMove, timeMoveButton);
+}
+
+void UIGameWin::OnClickBtnReplay() {
+    EndScreenKit::SetContinueFlags(false);
+    EndScreenKit::CloseRightSide();
+    EndScreenKit::StopFx2AndClick();
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm) {
+        gm->LoadLevelReplay();
+        if (typeWin == TypeWin::REPLAY_LEVEL) gm->isPlaying += 1;
+    }
+    ScreenAds::Interstitial("it_w_next_{0}");
+}
+
+void UIGameWin::OnClickHome() {
+    EndScreenKit::CloseRightSide();
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm) gm->isPlaying = 0;
+    EndScreenKit::StopFx2AndClick();
+    if (gm) gm->LoadHome();
+    ScreenAds::Interstitial("it_w_home_{0}");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Button;
+class ParticleSystem;
+class RectTransform;
+class SceneObject;
+}  // namespace engine
+
+namespace Pelican {
+class NativeAdsMananger;
+}
+
+enum class TypeWin : int { NEXT_LEVEL = 0, REPLAY_LEVEL = 1 };
+
+// The win screen a minigame opens once after its own win logic: win jingle and confetti, the rate prompt on
+// the fourth win after install, the first-play count, the bottom ad area, and replay and home buttons that
+// each ask for an interstitial named after the running minigame.
+class UIGameWin : public UICanvas {
+public:
+    engine::Ref<engine::Button> btnReplay;
+    engine::Ref<engine::Button> btnHome;
+    engine::Ref<engine::RectTransform> btnReplayRect;
+    engine::Ref<engine::RectTransform> btnHomeRect;
+    float mrecButtonPosY = 0.0f;
+    float timeMoveButton = 0.2f;
+    engine::Ref<engine::SceneObject> objCamWin;
+    engine::Ref<engine::ParticleSystem> fxConffeti;
+    TypeWin typeWin = TypeWin::NEXT_LEVEL;
+
+    void Show(bool isShown, bool isShowAni) override;
+    void OnClickBtnReplay();
+    void OnClickHome();
+    void OnCloseCollabBanner();
+    void AdjustButtonsForMREC(bool isDotweenMove);
+
+    engine::Routine DelayTurnPlayVfx();
+    engine::Routine IEShowRateGame();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<Pelican::NativeAdsMananger> native_;
+    uint64_t collabToken_ = 0;
+};

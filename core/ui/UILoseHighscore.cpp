@@ -1,0 +1,83 @@
+#include "core/ui/UILoseHighscore.h"
+
+#include <string>
+
+#include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
+#include "core/ui/EndScreenKit.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hub/ui/UIInGame.h"
+#include "hub/ui/UiController.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/NativeAdsMananger.h"
+
+void UILoseHighscore::Start() {
+    if (btnKeepGoing) btnKeepGoing->onClick.AddListener([this] { OnClickBtnKeepGoing(); });
+    if (btnNoThanks) btnNoThanks->onClick.AddListener([this] { OnClickBtnNoThanks(); });
+    if (Pelican::NativeAdsMananger* native = Pelican::NativeAdsMananger::Instance()) {
+        native_ = native;
+        collabToken_ = native->ActCollabClose.Add([this] { OnCloseCollabBanner(); });
+    }
+}
+
+void UILoseHighscore::OnDestroy() {
+    if (native_) native_->ActCollabClose.Remove(collabToken_);
+    ScreenAds::ShowMREC(false);
+    ScreenAds::CloseCollab();
+}
+
+void UILoseHighscore::Init(int numScoreNow, int numHighScore, bool isNewHighScore) {
+    if (objectConfetti) objectConfetti->SetActive(isNewHighScore);
+    if (objectNewBest) objectNewBest->SetActive(isNewHighScore);
+    if (txtYourScore) txtYourScore->setText(std::to_string(numScoreNow));
+    if (txtBestScore) txtBestScore->setText(std::to_string(numHighScore));
+    EndScreenKit::PlayJingle(isNewHighScore);
+}
+
+void UILoseHighscore::Show(bool isShow) {
+    gameObject()->SetActive(isShow);
+    if (!isShow) return;
+    if (ScreenAds::IsCappingCollab()) {
+        if (Pelican::AdManager::Instance()) ScreenAds::ShowMREC(true);
+        AdjustButtonsForMREC(false);
+    } else {
+        ScreenAds::ShowBannerCollab();
+    }
+    ScreenAds::ShowIconAd();
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm && gm->uiController && gm->uiController->UIEmoji) gm->uiController->UIEmoji->DOTweenDone();
+    EndScreenKit::CountFirstPlay();
+}
+
+void UILoseHighscore::OnCloseCollabBanner() {
+    ScreenAds::ShowMREC(true);
+    AdjustButtonsForMREC(true);
+}
+
+void UILoseHighscore::AdjustButtonsForMREC(bool isDotweenMove) {
+    MoveRectTransform(btnKeepGoingRect.get(), mrecButtonPosY, isDotweenMove);
+    MoveRectTransform(btnNoThanksRect.get(), mrecButtonPosY, isDotweenMove);
+}
+
+void UILoseHighscore::MoveRectTransform(engine::RectTransform* rect, float targetPosY, bool isDotweenMove) {
+    EndScreenKit::MoveRectTransform(rect, targetPosY, isDotweenMove, timeMoveButton);
+}
+
+void UILoseHighscore::OnClickBtnKeepGoing() {
+    EndScreenKit::CloseRightSide();
+    EndScreenKit::StopFx2AndClick();
+    if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->LoadLevelReplay();
+    ScreenAds::Interstitial("it_lose_rlay_{0}");
+}
+
+void UILoseHighscore::OnClickBtnNoThanks() {
+    EndScreenKit::CloseRightSide();
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm) gm->isPlaying = 0;
+    EndScreenKit::StopFx2AndClick();
+    if (gm) gm->LoadHome();
+    ScreenAds::Interstitial("it_lose_home_{0}");
+}
