@@ -3,7 +3,8 @@
 #include <string>
 
 // The game's older analytics calls: named events, star spend and earn, decoration unlocks, video spend and
-// the user-property setters.
+// the user-property setters. Direct backend events go out only once the analytics hub is ready (dropped
+// before); user properties and the video spend go through the hub, which queues them until then.
 class Analytics {
 public:
     static void LogEventByName(const std::string& name);
@@ -14,6 +15,7 @@ public:
     static void SetDaysPlaying(const std::string& totalDaysPlaying);
     static void SetInstallVersion(const std::string& version);
     static void SetUserType(const std::string& type);
+    static void LogEventSpendVideo(int vol, const std::string& position);
     static void LogEventSpendStamp(int vol, const std::string& position, int total);
     static void LogEventEarnStamp(int vol, const std::string& position, int total);
     static void LogEventUnlockChapter(int chapter);

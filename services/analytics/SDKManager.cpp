@@ -1,16 +1,40 @@
 #include "services/analytics/SDKManager.h"
 
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "hub/currency/CurrencyManager.h"
+#include "hub/level/PlayerLevelDataManager.h"
+#include "services/analytics/GameService.h"
+#include "services/analytics/ReasonLoseName.h"
+#include "services/analytics/TypeLevelName.h"
+#include "services/analytics/runtime/AnalyticService.h"
+#include "services/analytics/runtime/helpers/LevelHelper.h"
 
 namespace Pelican {
-namespace {
-SDKManager* g_instance = nullptr;
-}
 
-SDKManager* SDKManager::Instance() { return g_instance; }
+namespace Runtime = Corvid::Analytics::Runtime;
+using Quillo::Minigame::UserLevel::PlayerLevelDataManager;
+
+namespace {
+engine::Ref<SDKManager> g_instance;
+
+Runtime::AnalyticService* Hub() {
+    GameService* gs = GameService::Instance();
+    return gs ? gs->AnalyticService() : nullptr;
+}
+}  // namespace
+
+SDKManager* SDKManager::Instance() { return g_instance.get(); }
+
 void SDKManager::Awake() { g_instance = this; }
+
+void SDKManager::Start() { CurrentExp = PlayerLevelDataManager::GetTotalExp(); }
+
 void SDKManager::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
 }
 
 void SDKManager::Update() {
@@ -20,30 +44,129 @@ void SDKManager::Update() {
     if (isStartUp) TimeUp += dt;
 }
 
-void SDKManager::StartLevelEvent(int, bool) {
+void SDKManager::Send(const Report& r) {
+    Runtime::AnalyticService* hub = Hub();
+    if (!hub) {
+        engine::Log::Warning("SDKManager: no analytics hub; the level event is dropped");
+        return;
+    }
+    GameManager* gm = GameManager::Instance();
+    std::string label = r.label ? *r.label : TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+    PlayerDataManager* store = PlayerDataManager::Instance();
+    int favourite = store && gm ? store->GetFavoriteState(gm->levelNow) : 0;
+    engine::TimeSpan duration = engine::TimeSpan::FromSeconds(TimePlay);
+
+    auto builder = Runtime::Helpers::LevelHelper::CreateLevelLogBuilder(*hub);
+    switch (r.kind) {
+        case Kind::Start: builder.CreateStartLevel(r.level, label); break;
+        case Kind::Win: builder.CreateWinLevel(r.level, label, duration); break;
+        case Kind::Lose: builder.CreateLoseLevel(r.level, label, duration, ReasonLoseName::Label(r.reason)); break;
+        case Kind::Quit: builder.CreateQuitLevel(r.level, label, duration); break;
+    }
+    builder.AddOption1(favourite);
+    if (r.theme) builder.AddExtraParams({Runtime::ExtraParam("option_2", *r.theme)});
+    builder.LogRequest();
+}
+
+void SDKManager::RestartExpTick() {
+    if (playTimerCount_) StopCoroutine(*playTimerCount_);
+    playTimerCount_.reset();
+    uint64_t generation = ++tickGeneration_;
+    engine::RoutineHandle handle = StartCoroutine(ExpTick(generation));
+    if (tickGeneration_ == generation) playTimerCount_ = handle;
+}
+
+engine::Routine SDKManager::ExpTick(uint64_t generation) {
+    bool first = true;
+    while (true) {
+        if (!first && playTimer >= 60.0f) {
+            playTimer = 0.0f;
+            GameManager* gm = GameManager::Instance();
+            if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
+                currency->AddExpToLeftSide(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+        }
+        first = false;
+        if (!isStartCount) break;
+        playTimer += engine().time().deltaTime;
+        co_await engine::NextFrame();
+    }
+    if (tickGeneration_ == generation) playTimerCount_.reset();
+}
+
+void SDKManager::StartLevelEvent(int level, bool isLeveling) {
+    Send({Kind::Start, level, std::nullopt, std::nullopt});
+    TimePlay = 0;
+    isStartCount = true;
+    playTimer = 0;
+    if (!isLeveling) RestartExpTick();
+}
+
+void SDKManager::StartLevelEvent(int level, const std::string& currentLevel) {
+    Send({Kind::Start, level, currentLevel, std::nullopt});
     TimePlay = 0;
     isStartCount = true;
     playTimer = 0;
 }
-void SDKManager::StartLevelEvent(int, const std::string&) {
+
+void SDKManager::LogStartWithTheme(int level, const std::string& currentLevel, const std::string& paramValue) {
     TimePlay = 0;
     isStartCount = true;
-    playTimer = 0;
+    Send({Kind::Start, level, currentLevel, paramValue});
 }
-void SDKManager::LogStartWithTheme(int, const std::string&, const std::string&) {
-    TimePlay = 0;
-    isStartCount = true;
+
+void SDKManager::WinLevelEvent(int level) {
+    isStartCount = false;
+    Send({Kind::Win, level, std::nullopt, std::nullopt});
 }
-void SDKManager::WinLevelEvent(int) { isStartCount = false; }
-void SDKManager::WinLevelEvent(int, const std::string&) { isStartCount = false; }
-void SDKManager::LogWinAWithTheme(int, const std::string&, const std::string&) { isStartCount = false; }
-void SDKManager::LoseLevelEvent(int, REASON_LOSE) { isStartCount = false; }
-void SDKManager::LoseLevelEvent(int, const std::string&, REASON_LOSE) { isStartCount = false; }
-void SDKManager::LogLoseAWithTheme(int, const std::string&, const std::string&, REASON_LOSE) { isStartCount = false; }
-void SDKManager::QuitLevelEvent(int, int) { isStartCount = false; }
-void SDKManager::QuitLevelEvent(int, const std::string&) { isStartCount = false; }
-void SDKManager::LogQuitAWithTheme(int, const std::string&, const std::string&) { isStartCount = false; }
-void SDKManager::AddExp(int) {}
+
+void SDKManager::WinLevelEvent(int level, const std::string& currentLevel) {
+    isStartCount = false;
+    Send({Kind::Win, level, currentLevel, std::nullopt});
+}
+
+void SDKManager::LogWinAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue) {
+    isStartCount = false;
+    Send({Kind::Win, level, currentLevel, paramValue});
+}
+
+void SDKManager::LoseLevelEvent(int level, REASON_LOSE reasonLose) {
+    isStartCount = false;
+    Send({Kind::Lose, level, std::nullopt, std::nullopt, reasonLose});
+}
+
+void SDKManager::LoseLevelEvent(int level, const std::string& currentLevel, REASON_LOSE reasonLose) {
+    isStartCount = false;
+    Send({Kind::Lose, level, currentLevel, std::nullopt, reasonLose});
+}
+
+void SDKManager::LogLoseAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue,
+                                   REASON_LOSE reasonLose) {
+    isStartCount = false;
+    Send({Kind::Lose, level, currentLevel, paramValue, reasonLose});
+}
+
+void SDKManager::QuitLevelEvent(int level, int isLeveling) {
+    isStartCount = false;
+    Send({Kind::Quit, level + isLeveling, std::nullopt, std::nullopt});
+}
+
+void SDKManager::QuitLevelEvent(int level, const std::string& currentLevel) {
+    Send({Kind::Quit, level, currentLevel, std::nullopt});
+    isStartCount = false;
+}
+
+void SDKManager::LogQuitAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue) {
+    isStartCount = false;
+    Send({Kind::Quit, level, currentLevel, paramValue});
+}
+
+void SDKManager::AddExp(int amount) {
+    CurrentExp += static_cast<float>(amount);
+    // "level_reach" carries the level the player sees, as the player-level controller reports it.
+    if (Runtime::AnalyticService* hub = Hub()) hub->UpdateLevelReach(PlayerLevelDataManager::GetLevel() + 1);
+    PlayerLevelDataManager::SetTotalExp(CurrentExp);
+}
+
 void SDKManager::SetupStartCountTime() {
     TimePlay = 0;
     isStartCount = true;
