@@ -34,7 +34,7 @@ protected:
         EngineTest::SetUp();
         rt::DefaultConfig::Reset();
         PointFeedAtNothing();
-        E().clock().SetUtcNow(kStart);
+        E().clock().SetUtcNow(Start());
     }
     void TearDown() override {
         hub_.reset();
@@ -48,10 +48,11 @@ protected:
         hub_.reset();
         appsFlyer_.reset();
         RestartEngine();
-        E().clock().SetUtcNow(kStart.AddDays(daysLater));
+        E().clock().SetUtcNow(Start().AddDays(daysLater));
     }
 
-    static inline const engine::DateTime kStart{2024, 3, 1, 8, 0, 0};
+    // A function, not a static object: DateTime needs the engine's own statics initialised first.
+    static engine::DateTime Start() { return {2024, 3, 1, 8, 0, 0}; }
 
     static void PointFeedAtNothing() {
         std::string dead = "http://127.0.0.1:" + std::to_string(testsupport::LocalHttpServer::UnusedPort());
