@@ -71,6 +71,8 @@ protected:
     virtual void OnSdkInitialized();
     virtual void SetUpRewarded();
     virtual bool CanShowResumeAd();
+    // Runs on an interstitial's dismissal right after a backup reward was granted.
+    virtual void AfterInterstitialReward() {}
     void SetUpInterstitial();
     void SetUpBanner();
     void SetUpMRec();

@@ -1,0 +1,335 @@
+#include "services/ads/IapController.h"
+
+#include <cstdio>
+
+#include "core/SharedEnums.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/data/Profile.h"
+#include "core/game/GameManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/utilities/Helper.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/ads/StoreReceipt.h"
+#include "engine/storage/PreferenceStore.h"
+#include "minigames/scream_chicken/ScreamChickenDataManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdPlayerData.h"
+#include "services/ads/AdReports.h"
+#include "services/ads/AdSettings.h"
+#include "services/analytics/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Pelican {
+
+using Helper = Utilities::Helper;
+using Store = engine::sdk::StoreService;
+
+namespace {
+
+// Receipts and purchase tokens are secrets: a log line tells only their size.
+std::string Masked(const std::string& secret) {
+    return secret.empty() ? "<none>" : "<" + std::to_string(secret.size()) + " characters, not shown>";
+}
+
+}  // namespace
+
+IapController::IapController() {
+    for (int i = 0; i < kIdPackCount - 1; ++i) DictInfoPricePack[static_cast<IdPack>(i)] = InfoPrice{};
+}
+
+Store& IapController::StoreService() const { return engine().System<engine::PlatformServices>().store(); }
+
+void IapController::Awake() {
+    std::vector<Store::ProductDefinition> products;
+    for (const InAppProduct& p : productList) products.push_back({p.productId, p.productType, p.productId});
+    engine::Ref<IapController> self = this;
+    Store::Listener listener;
+    listener.onInitialized = [self] {
+        if (self) self->OnInitialized();
+    };
+    listener.onInitializeFailed = [self](Store::InitializationFailureReason reason, const std::string&) {
+        if (self) self->OnInitializeFailed(reason);
+    };
+    listener.processPurchase = [self](const Store::Product& p) {
+        // A purchase handed over while no controller lives stays pending for the next one.
+        return self ? self->ProcessPurchase(p) : Store::ProcessingResult::Pending;
+    };
+    listener.onPurchaseFailed = [self](const Store::Product& p, Store::PurchaseFailureReason reason) {
+        if (self) self->OnPurchaseFailed(p, reason);
+    };
+    listener.onPurchaseDeferred = [](const Store::Product& p) {
+        engine::Log::Info("Purchase deferred: " + p.definition.id);
+    };
+    m_IsGooglePlayStoreSelected = true;
+    StoreService().Initialize(products, listener);
+}
+
+void IapController::OnInitialized() {
+    initialized_ = true;
+    engine::Log::Info("Available items:");
+    for (const Store::Product& p : StoreService().GetProducts()) {
+        if (!p.availableToPurchase) continue;
+        char price[32];
+        std::snprintf(price, sizeof price, "%.2f", p.metadata.localizedPrice);
+        // The transaction id and the receipt are left out on purpose.
+        engine::Log::Info(p.metadata.localizedTitle + " - " + p.metadata.localizedDescription + " - " +
+                          p.metadata.isoCurrencyCode + " - " + price + " - " + p.metadata.localizedPriceString);
+    }
+    GetAllPricePackage();
+    for (const Store::Product& p : StoreService().GetProducts())
+        engine::Log::Info("id: " + p.definition.id + "\nstore-specific id: " + p.definition.storeSpecificId +
+                          "\ntype: " + Store::KindName(p.definition.kind) + "\nenabled: " +
+                          (p.availableToPurchase ? "enabled" : "disabled") + "\n");
+}
+
+void IapController::GetAllPricePackage() {
+    for (size_t i = 0; i < productList.size() && i + 1 < static_cast<size_t>(kIdPackCount); ++i)
+        DictInfoPricePack[static_cast<IdPack>(i)].Metadata = GetProductMetadata(GetIDPack(static_cast<int>(i)));
+}
+
+void IapController::OnInitializeFailed(Store::InitializationFailureReason reason) {
+    engine::Log::Info("Billing failed to initialize!");
+    switch (reason) {
+        case Store::InitializationFailureReason::PurchasingUnavailable:
+            engine::Log::Info("Billing disabled!");
+            break;
+        case Store::InitializationFailureReason::NoProductsAvailable:
+            engine::Log::Info("No products available for purchase!");
+            break;
+        case Store::InitializationFailureReason::AppNotKnown:
+            engine::Log::Error("Is your App correctly uploaded on the relevant publisher console?");
+            break;
+    }
+}
+
+std::string IapController::GetIDPack(int index) const {
+    if (index < 0 || index >= static_cast<int>(productList.size())) return {};
+    return productList[static_cast<size_t>(index)].productId;
+}
+
+std::optional<Store::ProductMetadata> IapController::GetProductMetadata(const std::string& sku) const {
+    if (!initialized_) {
+        engine::Log::Error("storeController nullll ");
+        return std::nullopt;
+    }
+    std::optional<Store::Product> p = StoreService().FindProduct(sku);
+    if (!p) {
+        engine::Log::Error("product null");
+        return std::nullopt;
+    }
+    return p->metadata;
+}
+
+void IapController::PurchaseProduct(IdPack id) {
+    Helper::IsPausePermission = true;
+    if (m_PurchaseInProgress) {
+        engine::Log::Info("Please wait, purchase in progress");
+        return;
+    }
+    if (!initialized_) {
+        engine::Log::Error("Purchasing is not initialized");
+        return;
+    }
+    std::string productId = GetIDPack(static_cast<int>(id));
+    if (productId.empty() || !StoreService().FindProduct(productId)) {
+        engine::Log::Error("No product has id " + productId);
+        return;
+    }
+    m_PurchaseInProgress = true;
+    StartCoroutine(PurchaseTimeout(++purchaseAttempt_, purchaseTimeoutSeconds));
+    StoreService().InitiatePurchase(productId, "");
+    AdReports::LogIAPAttempt(productId);
+}
+
+engine::Routine IapController::PurchaseTimeout(uint64_t attempt, float seconds) {
+    engine::WaitRealtime wait(seconds);
+    co_await wait;
+    if (m_PurchaseInProgress && attempt == purchaseAttempt_) {
+        engine::Log::Warning("The store gave no answer to the purchase; other purchases may start again.");
+        m_PurchaseInProgress = false;
+    }
+}
+
+bool IapController::IsGranted(const std::string& transactionId) const {
+    if (transactionId.empty()) return false;
+    std::string text = engine().prefs().GetString(kGrantedKey, "[]");
+    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) return false;
+    for (const auto& id : list)
+        if (id.is_string() && id.get<std::string>() == transactionId) return true;
+    return false;
+}
+
+void IapController::MarkGranted(const std::string& transactionId) {
+    if (transactionId.empty()) return;
+    std::string text = engine().prefs().GetString(kGrantedKey, "[]");
+    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) {
+        engine::Log::Error("The list of granted purchases cannot be read; starting a new one.");
+        list = nlohmann::json::array();
+    }
+    list.push_back(transactionId);
+    engine().prefs().SetString(kGrantedKey, list.dump());
+}
+
+Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& purchase) {
+    Helper::IsPausePermission = true;
+    const std::string& storeId =
+        purchase.definition.storeSpecificId.empty() ? purchase.definition.id : purchase.definition.storeSpecificId;
+    engine::Log::Info("Purchase OK: " + purchase.definition.id);
+    engine::Log::Info("Receipt: " + Masked(purchase.receipt));
+    m_PurchaseInProgress = false;
+
+    if (IsGranted(purchase.transactionId)) {
+        engine::Log::Info("This purchase was granted before; completing it at the store.");
+        return Store::ProcessingResult::Complete;
+    }
+    int index = -1;
+    for (int i = 0; i < numPack && i < static_cast<int>(productList.size()); ++i) {
+        if (productList[static_cast<size_t>(i)].productId == storeId || productList[static_cast<size_t>(i)].productId == purchase.definition.id) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) {
+        engine::Log::Error("The purchased product " + purchase.definition.id +
+                           " matches no pack; it stays pending at the store.");
+        LogTracking(purchase);
+        return Store::ProcessingResult::Pending;
+    }
+    IdPack pack = static_cast<IdPack>(index);
+    if (!SetItemBuySuccessed(pack)) {
+        engine::Log::Error("The pack " + std::string(ToString(pack)) +
+                           " has no rewards listed; the purchase stays pending at the store.");
+        LogTracking(purchase);
+        return Store::ProcessingResult::Pending;
+    }
+    MarkGranted(purchase.transactionId);
+    EventPurchaseSuccess.Invoke(pack, true);
+    PlayerDataManager* store = PlayerDataManager::Instance();
+    bool first = store ? store->IsFirstPurchase() : engine().prefs().GetInt(PlayerDataManager::FirstPurchaseKey, 0) == 0;
+    if (first) {
+        AdReports::LogFirstPurchase(purchase.definition.id);
+        if (store) {
+            store->SetFirstPurchase();
+        } else {
+            engine().prefs().SetInt(PlayerDataManager::FirstPurchaseKey, 1);
+        }
+    }
+    AdReports::IncreaseUserIAPValue(purchase.metadata.isoCurrencyCode, purchase.metadata.localizedPrice);
+    char line[96];
+    std::snprintf(line, sizeof line, "Purchase success: %s   %.2f", purchase.metadata.isoCurrencyCode.c_str(),
+                  purchase.metadata.localizedPrice);
+    engine::Log::Info(line);
+    LogTracking(purchase);
+    return Store::ProcessingResult::Complete;
+}
+
+bool IapController::SetItemBuySuccessed(IdPack idPack) {
+    engine::Log::Info("buy Success iap");
+    auto it = data.dictInfoPackage.find(idPack);
+    if (it == data.dictInfoPackage.end()) return false;
+    for (const DataElementGift& gift : it->second.listRewardPack) SetRewardPurchase(gift, "iap");
+    GameManager* gm = GameManager::Instance();
+    bool popup = gm && gm->HOW_BUY_IAP == BuyIAP::POP_UP_ADS;
+    Analytics::LogEventByName(popup ? "event_buy_ads_popup_ads" : "event_buy_ads_shop_iap");
+    return true;
+}
+
+void IapController::SetRewardPurchase(const DataElementGift& reward, const std::string&) {
+    PlayerDataManager* store = PlayerDataManager::Instance();
+    GameManager* gm = GameManager::Instance();
+    AdManager* ads = AdManager::Instance();
+    switch (reward.type) {
+        case TypeGift::GOLD:
+            if (gm && gm->GetProfile()) {
+                gm->GetProfile()->AddGold(reward.amount, "iap");
+            } else if (store) {
+                store->SetGold(store->GetGold() + reward.amount);
+            }
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
+            break;
+        case TypeGift::REMOVE_ADS:
+            if (store) store->SetNoAds(); else engine().prefs().SetInt("NoAds", 1);
+            if (ads) ads->HideBanner();
+            break;
+        case TypeGift::SKIN:
+            if (store)
+                for (int id : {0, 2, 5, 8}) store->SetUnlockSkin(TypeEquipment::DO_RE_MI, id);
+            break;
+        case TypeGift::PET: {
+            using Quillo::Minigame::HoriEndless::ScreamChickenDataManager;
+            using Quillo::Minigame::HoriEndless::TypeSkin;
+            for (TypeSkin skin : {TypeSkin::ROOSTER, TypeSkin::CAPYBARA, TypeSkin::CAT, TypeSkin::PARROT_2})
+                ScreamChickenDataManager::SetSkinUnlocked(skin, true);
+            break;
+        }
+        case TypeGift::REMOVE_ADS_7DAYS:
+            if (store) store->SetNoAds7Days();
+            if (ads) ads->HideBanner();
+            break;
+        case TypeGift::REMOVE_ADS_30DAYS:
+            if (store) store->SetNoAds30Days();
+            if (ads) ads->HideBanner();
+            break;
+        case TypeGift::STAMP:
+            // The star award of the hub adds the stars with the top bar's animation and reports the earn.
+            if (store) {
+                store->AddStar(reward.amount, true);
+                Analytics::LogEventEarnStamp(reward.amount, "iap_shop_stamp", store->GetStar());
+            }
+            break;
+        case TypeGift::MINI_CEW:
+        case TypeGift::X5_GOLD:
+        case TypeGift::HAT:
+            break;
+    }
+    AdPlayerData::SetUserType(USER_TYPE::BUYER, "USER_BUYER");
+}
+
+void IapController::LogTracking(const Store::Product& purchase) {
+    engine::Log::Info("start tracking appsflyer");
+    try {
+        std::optional<Store::Product> product = StoreService().FindProduct(purchase.definition.id);
+        const Store::ProductMetadata& meta = product ? product->metadata : purchase.metadata;
+        float revenue = 0.7f * static_cast<float>(meta.localizedPrice);
+        char formatted[32];
+        std::snprintf(formatted, sizeof formatted, "%.2f", static_cast<double>(revenue));
+        engine::sdk::StringTable extra = {{"af_content_id", purchase.definition.id},
+                                          {"af_revenue", formatted},
+                                          {"af_currency", meta.isoCurrencyCode}};
+        std::optional<engine::sdk::StoreReceipt> receipt = engine::sdk::StoreReceipt::Parse(purchase.receipt);
+        engine::sdk::PurchaseRecord record;
+        record.productId = purchase.definition.id;
+        record.price = formatted;
+        record.currency = meta.isoCurrencyCode;
+        record.transactionId = purchase.transactionId;
+        record.receipt = receipt ? receipt->purchaseDataJson : purchase.receipt;
+        engine().System<engine::PlatformServices>().attribution().ValidateAndLogPurchase(record, extra, {});
+        engine::Log::Info("tracking appflyer");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The purchase report failed: ") + e.what());
+    }
+}
+
+void IapController::OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailureReason reason) {
+    AdReports::LogIAPFailed(product.definition.id, Store::ReasonName(reason));
+    engine::Log::Info("Purchase failed: " + product.definition.id + ", " + Store::ReasonName(reason));
+    engine::Log::Info("Store specific error code: " + StoreService().LastStoreSpecificErrorCode());
+    if (auto failure = StoreService().LastFailureDescription())
+        engine::Log::Info("Purchase failure description message: " + failure->message);
+    m_PurchaseInProgress = false;
+}
+
+void IapController::RestoreButtonClick() {
+    StoreService().RestoreTransactions([](bool success, const std::string&) {
+        engine::Log::Info(std::string("Transactions restored.") + (success ? "True" : "False"));
+    });
+}
+
+bool IapController::NeedRestoreButton() const { return m_IsSamsungAppsStoreSelected; }
+
+}  // namespace Pelican

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/sdk/ads/StoreService.h"
+#include "services/ads/DataShopIap.h"
+#include "services/ads/InAppProduct.h"
+#include "services/ads/InfoPrice.h"
+
+namespace Pelican {
+
+// Sells the four no-ads passes and the five star packs through the store-purchasing service. A purchase is
+// granted once per transaction (also when the store hands it over again after a restart) and completed at
+// the store only after its rewards are granted and saved; a product that matches no pack, or a pack without
+// rewards, stays pending at the store and is logged. One purchase runs at a time, until its outcome or a
+// time-out. Receipts and purchase tokens never reach the log.
+class IapController : public engine::Component {
+public:
+    using Store = engine::sdk::StoreService;
+    static constexpr const char* kGrantedKey = "IapGrantedTransactions";
+
+    DataShopIap data = DataShopIap::Default();
+    std::vector<InAppProduct> productList = InAppProduct::DefaultList();
+    std::map<IdPack, InfoPrice> DictInfoPricePack;
+    int numPack = kIdPackCount;
+    engine::Event<IdPack, bool> EventPurchaseSuccess;
+    bool m_IsGooglePlayStoreSelected = false;
+    bool m_IsSamsungAppsStoreSelected = false;
+    bool m_PurchaseInProgress = false;
+    // Seconds after which a purchase that got no answer stops blocking the next ones (real time).
+    float purchaseTimeoutSeconds = 120.0f;
+
+    IapController();
+    void Awake() override;
+
+    const std::vector<InAppProduct>& ProductList() const { return productList; }
+    const DataShopIap& Data() const { return data; }
+    bool IsInitialized() const { return initialized_; }
+
+    void PurchaseProduct(IdPack id);
+    std::string GetIDPack(int index) const;
+    std::optional<Store::ProductMetadata> GetProductMetadata(const std::string& sku) const;
+    // Grants the pack's rewards; false when the pack has none listed.
+    bool SetItemBuySuccessed(IdPack idPack);
+    void SetRewardPurchase(const DataElementGift& reward, const std::string& analytic);
+    void RestoreButtonClick();
+    bool NeedRestoreButton() const;
+
+    // Store listener.
+    void OnInitialized();
+    void OnInitializeFailed(Store::InitializationFailureReason reason);
+    Store::ProcessingResult ProcessPurchase(const Store::Product& purchase);
+    void OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailureReason reason);
+
+private:
+    Store& StoreService() const;
+    void GetAllPricePackage();
+    void LogTracking(const Store::Product& purchase);
+    bool IsGranted(const std::string& transactionId) const;
+    void MarkGranted(const std::string& transactionId);
+    engine::Routine PurchaseTimeout(uint64_t attempt, float seconds);
+    bool initialized_ = false;
+    uint64_t purchaseAttempt_ = 0;
+};
+
+}  // namespace Pelican
