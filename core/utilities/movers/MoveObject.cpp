@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Pelican {
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Pelican {
 

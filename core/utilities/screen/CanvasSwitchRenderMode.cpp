@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/scene/SceneObject.h"
 
 void CanvasSwitchRenderMode::SwitchToScreenSpaceCamera() {
     if (!canvas) canvas = GetComponent<engine::Canvas>();

@@ -1,0 +1,15 @@
+#include "core/utilities/sound_ui/SpriteSwapper.h"
+
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tembrel::UI {
+
+void SpriteSwapper::Awake() { m_image = GetComponent<engine::Image>(); }
+
+void SpriteSwapper::SwapSprite() {
+    m_swapped = !m_swapped;
+    if (m_image) m_image->setSprite(m_swapped ? disabledSprite : enabledSprite);
+}
+
+}  // namespace Tembrel::UI
