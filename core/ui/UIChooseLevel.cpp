@@ -3,6 +3,36 @@
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/EndScreenKit.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+
+void UIChooseLevel::Start() {
+    if (!skeletonGraphic || animations.empty())
+        engine::Log::Error("SkeletonGraphic or animations list is not set!");
+}
+
+void UIChooseLevel::OnDestroy() {
+    if (skeletonGraphic && completeListener_ >= 0)
+        if (engine::AnimationState* state = skeletonGraphic->state())
+            state->Complete.Remove(completeListener_);
+    completeListener_ = -1;
+    if (animationCoroutine) StopCoroutine(animationCoroutine);
+}
+
+void UIChooseLevel::Show(bool isShown, bool isShowAni) {
+    UICanvas::Show(isShown, isShowAni);
+    if (!isShown) return;
+    if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->MINIGAME_CURRENT_MODE = 0;
+    if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance())
+        sound->PlayFxSound(Pelican::GameSound::Lobby);
+    ScreenAds::ShowIconAd();
+}
 
 void UIChooseLevel::ResetListLevelChoose() {
     auto* gm = Pelican::GameManager::Instance();
@@ -14,4 +44,64 @@ void UIChooseLevel::ResetListLevelChoose() {
     for (LEVEL_NAME l : store->dataLevel->ListLevelChoose)
         if (!store->GetIsHeartLevel(static_cast<int>(l))) order.push_back(l);
     gm->ListLevelChoose = order;
+    if (enhancedScroller) enhancedScroller->ReloadData(0);
+}
+
+void UIChooseLevel::SetSizeParentListGame(bool isHaveAds) {
+    auto bottom = [](engine::RectTransform* rect, float y) {
+        if (!rect) return;
+        engine::Vector2 min = rect->offsetMin();
+        rect->setOffsetMin({min.x, y});
+    };
+    bottom(rectParentListGames.get(), isHaveAds ? 336.0f : 170.0f);
+    bottom(rectScroll.get(), isHaveAds ? 340.0f : 186.0f);
+}
+
+void UIChooseLevel::OnClickBtnNoAds() {
+    EndScreenKit::Click();
+    EndScreenKit::OpenNoAdsPopup();
+}
+
+void UIChooseLevel::Subscribe() {
+    if (!skeletonGraphic || completeListener_ >= 0) return;
+    if (engine::AnimationState* state = skeletonGraphic->state())
+        completeListener_ = state->Complete.Add([this](engine::TrackEntry* e) { OnAnimationComplete(e); });
+}
+
+engine::Routine UIChooseLevel::DelayNextAnimation() {
+    isWaitNewAnim = false;
+    if (skeletonGraphic)
+        if (engine::AnimationState* state = skeletonGraphic->state())
+            state->SetAnimation(0, defaultAnimation, true);
+    Subscribe();
+    engine::WaitSeconds wait(3.0f);
+    co_await wait;
+    PlayNextAnimation();
+}
+
+void UIChooseLevel::PlayNextAnimation() {
+    Subscribe();
+    if (animations.empty()) return;
+    currentAnimationIndex %= static_cast<int>(animations.size());
+    if (skeletonGraphic)
+        if (engine::AnimationState* state = skeletonGraphic->state())
+            state->SetAnimation(0, animations[static_cast<size_t>(currentAnimationIndex)], false);
+    currentAnimationIndex = (currentAnimationIndex + 1) % static_cast<int>(animations.size());
+}
+
+void UIChooseLevel::OnAnimationComplete(engine::TrackEntry*) {
+    if (isWaitNewAnim) return;
+    if (skeletonGraphic)
+        if (engine::AnimationState* state = skeletonGraphic->state())
+            state->SetAnimation(0, defaultAnimation, true);
+    if (animationCoroutine) StopCoroutine(animationCoroutine);
+    animationCoroutine = StartCoroutine(WaitAndPlayNextAnimation());
+}
+
+engine::Routine UIChooseLevel::WaitAndPlayNextAnimation() {
+    isWaitNewAnim = true;
+    engine::WaitSeconds wait(animationInterval);
+    co_await wait;
+    PlayNextAnimation();
+    isWaitNewAnim = false;
 }
