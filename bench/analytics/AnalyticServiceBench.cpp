@@ -61,8 +61,9 @@ BENCHMARK(BM_LevelWinReport)->Arg(0)->Arg(1)->ArgName("attribution_on");
 void BM_AdShowCompletedReport(benchmark::State& state) {
     ReadyHub ready(true);
     for (auto _ : state) {
-        rt::Helpers::AdsHelper::LogAdShowCompleted(*ready.hub, "it_w_next_LVL_KNIFE_HIT", rt::AdsType::Interstitial,
-                                                   "AppLovin", "AdMob", 0.0125, engine::TimeSpan::FromSeconds(6));
+        rt::Helpers::AdsHelper::LogAdShowCompleted(*ready.hub, "it_w_next_LVL_KNIFE_HIT",
+                                                   rt::AdsType::Interstitial, "AppLovin", "AdMob", 0.0125,
+                                                   engine::TimeSpan::FromSeconds(6));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -70,10 +71,10 @@ BENCHMARK(BM_AdShowCompletedReport);
 
 void BM_CustomEventReport(benchmark::State& state) {
     ReadyHub ready(true);
-    const rt::CustomParam event("corvid_select_content",
-                                rt::ExtraParams{rt::ExtraParam("content_id", "Skin_Red"),
-                                                rt::ExtraParam("product_id", ""),
-                                                rt::ExtraParam("content_type", "skin_select")});
+    const rt::CustomParam event(
+        "corvid_select_content",
+        rt::ExtraParams{rt::ExtraParam("content_id", "Skin_Red"), rt::ExtraParam("product_id", ""),
+                        rt::ExtraParam("content_type", "skin_select")});
     for (auto _ : state) ready.hub->LogCustomEvent(event, true);
     state.SetItemsProcessed(state.iterations());
 }

@@ -17,15 +17,25 @@ std::string Pick(E value, std::initializer_list<const char*> names, int first = 
 
 }  // namespace
 
-std::string EnumName(FlowType v) { return Pick(v, {"Unknown", "Earn", "Spend"}); }
+std::string EnumName(FlowType v) {
+    return Pick(v, {"Unknown", "Earn", "Spend"});
+}
 
-std::string EnumName(StatusType v) { return Pick(v, {"Start", "Win", "Lose", "Quit"}); }
+std::string EnumName(StatusType v) {
+    return Pick(v, {"Start", "Win", "Lose", "Quit"});
+}
 
-std::string EnumName(IAPActionType v) { return Pick(v, {"Unknown", "FirstPurchase", "Fail", "Attempt"}); }
+std::string EnumName(IAPActionType v) {
+    return Pick(v, {"Unknown", "FirstPurchase", "Fail", "Attempt"});
+}
 
-std::string EnumName(TutorialActionType v) { return Pick(v, {"Unknown", "Start", "Complete"}); }
+std::string EnumName(TutorialActionType v) {
+    return Pick(v, {"Unknown", "Start", "Complete"});
+}
 
-std::string EnumName(ShopActionType v) { return Pick(v, {"Unknown", "Open", "View", "Close", "Purchase"}); }
+std::string EnumName(ShopActionType v) {
+    return Pick(v, {"Unknown", "Open", "View", "Close", "Purchase"});
+}
 
 std::string EnumName(AdsActionType v) {
     return Pick(v, {"Unknown", "ButtonClicked", "Completed", "ShowStart", "RewardReceived", "AdImpression"});
@@ -36,10 +46,12 @@ std::string EnumName(AdsStatus v) {
 }
 
 std::string EnumName(AdsType v) {
-    return Pick(v, {"Unknown", "", "Rewarded", "Playable", "Interstitial", "OfferWall", "Banner", "AppOpen", "MREC",
-                    "Native"});
+    return Pick(v, {"Unknown", "", "Rewarded", "Playable", "Interstitial", "OfferWall", "Banner", "AppOpen",
+                    "MREC", "Native"});
 }
 
-std::string EnumName(ExtraParamType v) { return Pick(v, {"Unknown", "String", "Number", "Double"}); }
+std::string EnumName(ExtraParamType v) {
+    return Pick(v, {"Unknown", "String", "Number", "Double"});
+}
 
 }  // namespace Corvid::Analytics::Runtime

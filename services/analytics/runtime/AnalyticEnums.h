@@ -9,8 +9,22 @@ enum class StatusType { Start = 0, Win = 1, Lose = 2, Quit = 3 };
 enum class IAPActionType { Unknown = 0, FirstPurchase = 1, Fail = 2, Attempt = 3 };
 enum class TutorialActionType { Unknown = 0, Start = 1, Complete = 2 };
 enum class ShopActionType { Unknown = 0, Open = 1, View = 2, Close = 3, Purchase = 4 };
-enum class AdsActionType { Unknown = 0, ButtonClicked = 1, Completed = 2, ShowStart = 3, RewardReceived = 4, AdImpression = 5 };
-enum class AdsStatus { Unknown = 0, NoNetwork = 1, NoAds = 2, Loading = 3, LoadFailed = 4, LoadSucceeded = 5 };
+enum class AdsActionType {
+    Unknown = 0,
+    ButtonClicked = 1,
+    Completed = 2,
+    ShowStart = 3,
+    RewardReceived = 4,
+    AdImpression = 5
+};
+enum class AdsStatus {
+    Unknown = 0,
+    NoNetwork = 1,
+    NoAds = 2,
+    Loading = 3,
+    LoadFailed = 4,
+    LoadSucceeded = 5
+};
 // There is no value 1.
 enum class AdsType {
     Unknown = 0,

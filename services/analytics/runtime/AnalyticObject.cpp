@@ -4,7 +4,9 @@
 
 namespace Corvid::Analytics::Runtime {
 
-double AnalyticObject::Now() const { return engine().time().unscaledTime; }
+double AnalyticObject::Now() const {
+    return engine().time().unscaledTime;
+}
 
 void AnalyticObject::Start(double now) {
     if (_stopwatch.running) return;
@@ -18,7 +20,9 @@ void AnalyticObject::Stop(double now) {
     _stopwatch.running = false;
 }
 
-double AnalyticObject::PendingSeconds() const { return _stopwatch.Elapsed(Now()); }
+double AnalyticObject::PendingSeconds() const {
+    return _stopwatch.Elapsed(Now());
+}
 
 void AnalyticObject::AddElapsedAndReset() {
     Stop(Now());
@@ -29,7 +33,9 @@ void AnalyticObject::AddElapsedAndReset() {
     }
 }
 
-void AnalyticObject::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+void AnalyticObject::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+}
 
 void AnalyticObject::Start() {
     if (!_isPause) Start(Now());
@@ -46,6 +52,8 @@ void AnalyticObject::OnApplicationPause(bool paused) {
     }
 }
 
-void AnalyticObject::OnApplicationQuit() { AddElapsedAndReset(); }
+void AnalyticObject::OnApplicationQuit() {
+    AddElapsedAndReset();
+}
 
 }  // namespace Corvid::Analytics::Runtime

@@ -47,7 +47,9 @@ void AnalyticService::UnsubscribeInitializedUserProperties(int subscription) {
     _onInitializedUserProperties.erase(subscription);
 }
 
-engine::DateTime AnalyticService::GetCurrentDateUtc() { return RuntimePlatform::Engine().clock().UtcNow(); }
+engine::DateTime AnalyticService::GetCurrentDateUtc() {
+    return RuntimePlatform::Engine().clock().UtcNow();
+}
 
 AsyncTask<> AnalyticService::Initialize() {
     if (_startup && (_startState == StartState::Starting || _startState == StartState::Ready)) {
@@ -99,7 +101,8 @@ AsyncTask<> AnalyticService::Initialize() {
 }
 
 void AnalyticService::FailStartup(const std::string& message) {
-    if (AnalyticObject* session = _analyticObject.get()) RuntimePlatform::Engine().Destroy(session->gameObject());
+    if (AnalyticObject* session = _analyticObject.get())
+        RuntimePlatform::Engine().Destroy(session->gameObject());
     _analyticObject.reset();
     if (!_canExecute) _startState = StartState::Failed;
     ServiceLoggerList::LogFailure("Analytics start-up failed: " + message, "AnalyticService.Initialize");
@@ -126,7 +129,8 @@ void AnalyticService::SendUserProperties() {
         {"install_version", _installVersionHandler->GetInstallVersion()},
         {Tracking::LevelReaches::LevelReachController::LEVEL_REACH_KEY,
          TextUtils::Number(Tracking::LevelReaches::LevelReachController::LevelReach())},
-        {Tracking::UserTypes::UserTypeController::USER_TYPE_KEY, Tracking::UserTypes::UserTypeController::UserType()},
+        {Tracking::UserTypes::UserTypeController::USER_TYPE_KEY,
+         Tracking::UserTypes::UserTypeController::UserType()},
         {Tracking::InstallDate::InstallDateController::DAYS_SINCE_INSTALLS,
          TextUtils::Number(_installDateController.GetDaysSinceInstall())},
         {"sum_watched_rewarded_ads",
@@ -149,8 +153,9 @@ void AnalyticService::SendUserProperties() {
         try {
             callback();
         } catch (const std::exception& e) {
-            ServiceLoggerList::LogFailure(std::string("Analytics: a user-properties handler failed: ") + e.what(),
-                                          "AnalyticService.OnInitializedUserProperties");
+            ServiceLoggerList::LogFailure(
+                std::string("Analytics: a user-properties handler failed: ") + e.what(),
+                "AnalyticService.OnInitializedUserProperties");
         }
     }
     OnInitializeUserProperties();
@@ -245,7 +250,8 @@ void AnalyticService::SetUserProperty(const std::string& key, const std::string&
         return;
     }
     const std::pair<std::string, std::string> property(key, value);
-    _loggers->ForEach("SubscribeUserProperties", [&](IServiceLogger& l) { l.SubscribeUserProperties(property); });
+    _loggers->ForEach("SubscribeUserProperties",
+                      [&](IServiceLogger& l) { l.SubscribeUserProperties(property); });
 }
 
 void AnalyticService::SetUserId(const std::string& userId) {

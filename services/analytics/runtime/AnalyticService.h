@@ -34,7 +34,8 @@ public:
     static constexpr const char* MAIN = "main";
 
     explicit AnalyticService(std::shared_ptr<AppsFlyer::AppsFlyerService> attribution);
-    AnalyticService(std::shared_ptr<AppsFlyer::AppsFlyerService> attribution, std::shared_ptr<ISerializer> serializer);
+    AnalyticService(std::shared_ptr<AppsFlyer::AppsFlyerService> attribution,
+                    std::shared_ptr<ISerializer> serializer);
     virtual ~AnalyticService();
     AnalyticService(const AnalyticService&) = delete;
     AnalyticService& operator=(const AnalyticService&) = delete;

@@ -21,6 +21,8 @@ void DefaultConfig::SetAppsFlyerConfig(std::shared_ptr<AppsFlyer::AppsFlyerConfi
     Current() = config ? std::move(config) : std::make_shared<AppsFlyer::AppsFlyerConfig>();
 }
 
-void DefaultConfig::Reset() { Current() = std::make_shared<AppsFlyer::AppsFlyerConfig>(); }
+void DefaultConfig::Reset() {
+    Current() = std::make_shared<AppsFlyer::AppsFlyerConfig>();
+}
 
 }  // namespace Corvid::Analytics::Runtime

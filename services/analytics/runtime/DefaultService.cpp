@@ -7,8 +7,12 @@
 namespace Corvid::Analytics::Runtime {
 namespace {
 
-std::string N(double v) { return TextUtils::Number(v); }
-std::string N(int v) { return TextUtils::Number(v); }
+std::string N(double v) {
+    return TextUtils::Number(v);
+}
+std::string N(int v) {
+    return TextUtils::Number(v);
+}
 
 }  // namespace
 
@@ -17,7 +21,9 @@ DefaultService::DefaultService() : DefaultService(std::make_shared<Logs::Default
 DefaultService::DefaultService(std::shared_ptr<Logs::DefaultLog> log)
     : _defaultLog(log ? std::move(log) : std::make_shared<Logs::DefaultLog>()) {}
 
-AsyncTask<> DefaultService::Initialize() { return AsyncTask<>::FromResult(); }
+AsyncTask<> DefaultService::Initialize() {
+    return AsyncTask<>::FromResult();
+}
 
 AsyncTask<ExtraParam> DefaultService::GetInstallId() {
     std::string id = RuntimePlatform::Services().device().DeviceUniqueIdentifier();
@@ -38,15 +44,16 @@ void DefaultService::MapExtraParamsToTuples(const ExtraParams& extras, Logs::Def
     }
 }
 
-void DefaultService::Print(const std::string& header) { _defaultLog->Log(header, _keyValuePairs); }
+void DefaultService::Print(const std::string& header) {
+    _defaultLog->Log(header, _keyValuePairs);
+}
 
 void DefaultService::SubscribeProgress(const ProgressParam& p, const ExtraParams& extras) {
     if (!_isEnableLog) return;
-    _keyValuePairs = {{"GameMode", p.GameMode},       {"StatusNote", p.StatusNote},
-                      {"Level", N(p.Level)},          {"Status", EnumName(p.Status)},
-                      {"Duration", N(p.Duration)},    {"MoveUsed", N(p.MoveUsed)},
-                      {"LivesUsed", N(p.LivesUsed)},  {"HintUsed", N(p.HintUsed)},
-                      {"CheckPoints", N(p.CheckPoints)}};
+    _keyValuePairs = {
+        {"GameMode", p.GameMode},       {"StatusNote", p.StatusNote}, {"Level", N(p.Level)},
+        {"Status", EnumName(p.Status)}, {"Duration", N(p.Duration)},  {"MoveUsed", N(p.MoveUsed)},
+        {"LivesUsed", N(p.LivesUsed)},  {"HintUsed", N(p.HintUsed)},  {"CheckPoints", N(p.CheckPoints)}};
     ExtraParams options;
     for (const auto& slot : p.Options) {
         if (slot) options.push_back(*slot);

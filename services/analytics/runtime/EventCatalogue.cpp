@@ -8,10 +8,18 @@
 namespace Corvid::Analytics::Runtime {
 namespace {
 
-EventField Int(const char* name, int64_t value) { return {name, value}; }
-EventField Dbl(const char* name, double value) { return {name, value}; }
-EventField Txt(const char* name, const std::string& value) { return {name, value}; }
-EventField Lc(const char* name, const std::string& value) { return {name, TextUtils::ToLower(value)}; }
+EventField Int(const char* name, int64_t value) {
+    return {name, value};
+}
+EventField Dbl(const char* name, double value) {
+    return {name, value};
+}
+EventField Txt(const char* name, const std::string& value) {
+    return {name, value};
+}
+EventField Lc(const char* name, const std::string& value) {
+    return {name, TextUtils::ToLower(value)};
+}
 
 }  // namespace
 
@@ -20,22 +28,24 @@ EventSpec EventCatalogue::Progress(const ProgressParam& p) {
         case StatusType::Start:
             return {"corvid_level_start", {Int("level", p.Level), Lc("mode_play", p.GameMode)}};
         case StatusType::Win:
-            return {"corvid_level_win",
-                    {Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed), Int("moves_used", p.MoveUsed),
-                     Dbl("time_play", p.Duration), Int("level", p.Level), Lc("mode_play", p.GameMode)}};
+            return {
+                "corvid_level_win",
+                {Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed), Int("moves_used", p.MoveUsed),
+                 Dbl("time_play", p.Duration), Int("level", p.Level), Lc("mode_play", p.GameMode)}};
         case StatusType::Lose:
         case StatusType::Quit:
             return {"corvid_level_lose",
-                    {Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed), Int("moves_used", p.MoveUsed),
-                     Lc("reason", p.StatusNote), Dbl("time_play", p.Duration), Dbl("check_point", p.CheckPoints),
-                     Int("level", p.Level), Lc("mode_play", p.GameMode)}};
+                    {Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed),
+                     Int("moves_used", p.MoveUsed), Lc("reason", p.StatusNote), Dbl("time_play", p.Duration),
+                     Dbl("check_point", p.CheckPoints), Int("level", p.Level), Lc("mode_play", p.GameMode)}};
     }
     throw std::out_of_range("Status: " + EnumName(p.Status) + " is not a level status");
 }
 
 EventSpec EventCatalogue::Resource(const ResourceParam& p) {
     return {EventName::GetCurrencyEventName(p.FlowType),
-            {Lc("position", p.Position), Dbl("volume", p.Amount), Lc("currency", p.Currency), Dbl("total", p.Total)}};
+            {Lc("position", p.Position), Dbl("volume", p.Amount), Lc("currency", p.Currency),
+             Dbl("total", p.Total)}};
 }
 
 std::optional<EventSpec> EventCatalogue::Ads(const AdsParam& p) {
@@ -43,13 +53,13 @@ std::optional<EventSpec> EventCatalogue::Ads(const AdsParam& p) {
     switch (p.ActionType) {
         case AdsActionType::ButtonClicked:
             return EventSpec{"corvid_ad_button_clicked",
-                             {Txt("status", TextUtils::ToLower(EnumName(p.Status))), Lc("location", p.Placement),
-                              Txt("type", type)}};
+                             {Txt("status", TextUtils::ToLower(EnumName(p.Status))),
+                              Lc("location", p.Placement), Txt("type", type)}};
         case AdsActionType::Completed:
             return EventSpec{"corvid_ad_hidden",
                              {Lc("source", p.AdsSDK), Lc("platform", p.Platform), Dbl("value", p.ValueInUSD),
-                              Dbl("duration", p.Duration), Txt("currency", "USD"), Lc("location", p.Placement),
-                              Txt("type", type)}};
+                              Dbl("duration", p.Duration), Txt("currency", "USD"),
+                              Lc("location", p.Placement), Txt("type", type)}};
         case AdsActionType::ShowStart:
             return EventSpec{"corvid_ad_displayed",
                              {Lc("source", p.AdsSDK), Lc("platform", p.Platform), Lc("location", p.Placement),
@@ -67,8 +77,9 @@ std::optional<EventSpec> EventCatalogue::Ads(const AdsParam& p) {
 }
 
 EventSpec EventCatalogue::Item(const ItemParam& p) {
-    return {EventName::GetItemEventName(p.FlowType),
-            {Lc("item_id", p.Name), Dbl("volume", p.Amount), Lc("position", p.Position), Dbl("total", p.Total)}};
+    return {
+        EventName::GetItemEventName(p.FlowType),
+        {Lc("item_id", p.Name), Dbl("volume", p.Amount), Lc("position", p.Position), Dbl("total", p.Total)}};
 }
 
 EventSpec EventCatalogue::IAP(const IAPParam& p) {
@@ -106,7 +117,8 @@ EventSpec EventCatalogue::Shop(const ShopParam& p, bool withUsdPrice) {
             return spec;
         case ShopActionType::View:
         case ShopActionType::Purchase:
-            spec.name = p.ActionType == ShopActionType::View ? "corvid_shop_view_item" : "corvid_shop_purchase";
+            spec.name =
+                p.ActionType == ShopActionType::View ? "corvid_shop_view_item" : "corvid_shop_purchase";
             spec.fields = {Lc("shop_id", p.ShopId), Dbl("item_price", p.ItemPrice)};
             if (withUsdPrice) spec.fields.push_back(Dbl("item_price_usd", p.ItemPriceInUSD));
             spec.fields.push_back(Lc("item_id", p.ItemId));

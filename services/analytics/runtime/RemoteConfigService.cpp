@@ -36,7 +36,8 @@ AsyncTask<bool> RemoteConfigService::Fetch() {
     try {
         fetch = _configService->Fetch();
     } catch (const std::exception& e) {
-        ServiceLoggerList::LogFailure(std::string("Remote config fetch failed: ") + e.what(), "RemoteConfigService.Fetch");
+        ServiceLoggerList::LogFailure(std::string("Remote config fetch failed: ") + e.what(),
+                                      "RemoteConfigService.Fetch");
         done.SetResult(false);
         return done;
     }

@@ -20,7 +20,8 @@ public:
     static constexpr const char* kAppsFlyerConfigKey = "appsflyer_config";
 
     explicit RemoteConfigService(std::shared_ptr<IConfigService> configService);
-    RemoteConfigService(std::shared_ptr<IConfigService> configService, std::shared_ptr<ISerializer> serializer);
+    RemoteConfigService(std::shared_ptr<IConfigService> configService,
+                        std::shared_ptr<ISerializer> serializer);
 
     // The backend's fetch result; false after an error (logged).
     AsyncTask<bool> Fetch();

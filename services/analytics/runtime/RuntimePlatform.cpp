@@ -12,10 +12,16 @@ engine::Engine& RuntimePlatform::Engine() {
     return *current;
 }
 
-engine::PreferenceStore& RuntimePlatform::Prefs() { return Engine().prefs(); }
+engine::PreferenceStore& RuntimePlatform::Prefs() {
+    return Engine().prefs();
+}
 
-engine::MainThreadDispatcher& RuntimePlatform::Dispatcher() { return Engine().dispatcher(); }
+engine::MainThreadDispatcher& RuntimePlatform::Dispatcher() {
+    return Engine().dispatcher();
+}
 
-engine::PlatformServices& RuntimePlatform::Services() { return Engine().System<engine::PlatformServices>(); }
+engine::PlatformServices& RuntimePlatform::Services() {
+    return Engine().System<engine::PlatformServices>();
+}
 
 }  // namespace Corvid::Analytics::Runtime

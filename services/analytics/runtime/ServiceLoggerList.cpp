@@ -20,13 +20,14 @@ void ServiceLoggerList::LogFailure(const std::string& message, const std::string
     engine::Log::Error("  at " + where);
 }
 
-int ServiceLoggerList::ForEach(const char* operation, const std::function<void(IServiceLogger&)>& call) const {
+int ServiceLoggerList::ForEach(const char* operation,
+                               const std::function<void(IServiceLogger&)>& call) const {
     int failures = 0;
     // Index-based: a sender added while the list is walked is called too, none is skipped.
     for (size_t i = 0; i < _loggers.size(); ++i) {
         std::shared_ptr<IServiceLogger> logger = _loggers[i];
-        std::string where = std::string(operation) + " of analytics sender " + std::to_string(i + 1) + " of " +
-                            std::to_string(_loggers.size());
+        std::string where = std::string(operation) + " of analytics sender " + std::to_string(i + 1) +
+                            " of " + std::to_string(_loggers.size());
         try {
             call(*logger);
         } catch (const std::exception& e) {

@@ -28,11 +28,17 @@ std::string TextUtils::ToLower(std::string_view text) {
     return out;
 }
 
-std::string TextUtils::Number(double value) { return FloatingText(value); }
+std::string TextUtils::Number(double value) {
+    return FloatingText(value);
+}
 
-std::string TextUtils::Number(float value) { return FloatingText(value); }
+std::string TextUtils::Number(float value) {
+    return FloatingText(value);
+}
 
-std::string TextUtils::Number(int64_t value) { return std::to_string(value); }
+std::string TextUtils::Number(int64_t value) {
+    return std::to_string(value);
+}
 
 std::string TextUtils::Format(std::string_view pattern, std::initializer_list<std::string> args) {
     std::vector<const std::string*> list;

@@ -12,7 +12,9 @@ engine::sdk::AttributionSdk& Sdk() {
 
 }  // namespace
 
-void AppsFlyerObject::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+void AppsFlyerObject::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+}
 
 void AppsFlyerObject::onConversionDataSuccess(const std::string& conversionData) {
     Sdk().WriteLog("didReceiveConversionData", conversionData);

@@ -13,7 +13,9 @@
 namespace Corvid::Analytics::Runtime::AppsFlyer {
 namespace {
 
-engine::sdk::AttributionSdk& Sdk() { return RuntimePlatform::Services().attribution(); }
+engine::sdk::AttributionSdk& Sdk() {
+    return RuntimePlatform::Services().attribution();
+}
 
 std::string FieldText(const EventField& field) {
     if (const auto* text = std::get_if<std::string>(&field.value)) return *text;
@@ -26,7 +28,9 @@ std::string FieldText(const EventField& field) {
 AppsFlyerService::AppsFlyerService(std::string devKey, std::string appId, bool isDebug)
     : _devKey(std::move(devKey)), _appID(std::move(appId)), _isDebug(isDebug) {}
 
-std::string AppsFlyerService::AppsFlyerId() const { return Sdk().GetAttributionId(); }
+std::string AppsFlyerService::AppsFlyerId() const {
+    return Sdk().GetAttributionId();
+}
 
 AppsFlyerObject* AppsFlyerService::CreateAppsflyerObject() {
     engine::SceneObject* object = RuntimePlatform::Engine().CreateObject("AppsFlyerObject");
@@ -71,7 +75,6 @@ void AppsFlyerService::InitializeSdk() {
     _initialized = true;
 }
 
-
 AsyncTask<> AppsFlyerService::Initialize() {
     InitializeSdk();
     return AsyncTask<>::FromResult();
@@ -88,11 +91,14 @@ bool AppsFlyerService::CheckEnable(const std::string& eventName) const {
     return true;
 }
 
-void AppsFlyerService::ResetParameters() { _parameters = _userProperties; }
+void AppsFlyerService::ResetParameters() {
+    _parameters = _userProperties;
+}
 
 void AppsFlyerService::Add(const std::string& name, std::string value) {
     for (const auto& [key, existing] : _parameters) {
-        if (key == name) throw std::invalid_argument("attribution event parameter \"" + name + "\" given twice");
+        if (key == name)
+            throw std::invalid_argument("attribution event parameter \"" + name + "\" given twice");
     }
     _parameters.emplace_back(name, std::move(value));
 }
@@ -178,7 +184,9 @@ void AppsFlyerService::SubscribeItem(const ItemParam& param, const ExtraParams& 
     SendSpec(EventCatalogue::Item(param), extras);
 }
 
-void AppsFlyerService::SetUserId(const std::string& userId) { Sdk().SetCustomerUserId(userId); }
+void AppsFlyerService::SetUserId(const std::string& userId) {
+    Sdk().SetCustomerUserId(userId);
+}
 
 void AppsFlyerService::SubscribeShop(const ShopParam& param, const ExtraParams& extras) {
     SendSpec(EventCatalogue::Shop(param, false), extras);

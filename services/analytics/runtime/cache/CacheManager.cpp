@@ -35,21 +35,25 @@ void CacheManager::Deliver(const ServiceLoggerList& loggers, const Entry& entry)
         [&](const auto& r) {
             using T = std::decay_t<decltype(r)>;
             if constexpr (std::is_same_v<T, ProgressParam>) {
-                loggers.ForEach("SubscribeProgress", [&](IServiceLogger& l) { l.SubscribeProgress(r, extras); });
+                loggers.ForEach("SubscribeProgress",
+                                [&](IServiceLogger& l) { l.SubscribeProgress(r, extras); });
             } else if constexpr (std::is_same_v<T, AdsParam>) {
                 loggers.ForEach("SubscribeAds", [&](IServiceLogger& l) { l.SubscribeAds(r, extras); });
             } else if constexpr (std::is_same_v<T, CustomParam>) {
-                loggers.ForEach("SubscribeCustom", [&](IServiceLogger& l) { l.SubscribeCustom(r, entry.isLower); });
+                loggers.ForEach("SubscribeCustom",
+                                [&](IServiceLogger& l) { l.SubscribeCustom(r, entry.isLower); });
             } else if constexpr (std::is_same_v<T, IAPParam>) {
                 loggers.ForEach("SubscribeIAP", [&](IServiceLogger& l) { l.SubscribeIAP(r, extras); });
             } else if constexpr (std::is_same_v<T, ItemParam>) {
                 loggers.ForEach("SubscribeItem", [&](IServiceLogger& l) { l.SubscribeItem(r, extras); });
             } else if constexpr (std::is_same_v<T, ResourceParam>) {
-                loggers.ForEach("SubscribeResource", [&](IServiceLogger& l) { l.SubscribeResource(r, extras); });
+                loggers.ForEach("SubscribeResource",
+                                [&](IServiceLogger& l) { l.SubscribeResource(r, extras); });
             } else if constexpr (std::is_same_v<T, ShopParam>) {
                 loggers.ForEach("SubscribeShop", [&](IServiceLogger& l) { l.SubscribeShop(r, extras); });
             } else {
-                loggers.ForEach("SubscribeTutorial", [&](IServiceLogger& l) { l.SubscribeTutorial(r, extras); });
+                loggers.ForEach("SubscribeTutorial",
+                                [&](IServiceLogger& l) { l.SubscribeTutorial(r, extras); });
             }
         },
         entry.report);
@@ -82,7 +86,8 @@ void CacheManager::FlushNext(std::weak_ptr<State> weak, AsyncTask<> done) {
     Entry entry = std::move(state->cache.front());
     state->cache.pop_front();
     Deliver(*state->loggers, entry);
-    RuntimePlatform::Dispatcher().PostDelayed(kFlushSpacingSeconds, [weak, done]() { FlushNext(weak, done); });
+    RuntimePlatform::Dispatcher().PostDelayed(kFlushSpacingSeconds,
+                                              [weak, done]() { FlushNext(weak, done); });
 }
 
 }  // namespace Corvid::Analytics::Runtime::Cache

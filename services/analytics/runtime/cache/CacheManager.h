@@ -13,8 +13,8 @@
 namespace Corvid::Analytics::Runtime::Cache {
 
 // A report record as the queue keeps it.
-using Report =
-    std::variant<ProgressParam, ResourceParam, ItemParam, IAPParam, TutorialParam, AdsParam, CustomParam, ShopParam>;
+using Report = std::variant<ProgressParam, ResourceParam, ItemParam, IAPParam, TutorialParam, AdsParam,
+                            CustomParam, ShopParam>;
 
 // Holds the reports and user properties made before the hub is ready, and hands them to the senders
 // afterwards, one report every 100 ms without blocking the main thread.

@@ -16,7 +16,8 @@ CurrencyFetcher& CurrencyConverter::Fetcher() {
     return fetcher;
 }
 
-CurrencyConverter::CurrencyConverter(std::shared_ptr<ISerializer> serializer) : _state(std::make_shared<State>()) {
+CurrencyConverter::CurrencyConverter(std::shared_ptr<ISerializer> serializer)
+    : _state(std::make_shared<State>()) {
     _state->serializer = serializer ? std::move(serializer) : std::make_shared<DefaultJsonSerializer>();
     LoadFromCache();
 }

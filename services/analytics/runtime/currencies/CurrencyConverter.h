@@ -43,7 +43,8 @@ private:
         std::shared_ptr<ISerializer> serializer;
         std::optional<CurrencyData> currencyData;
     };
-    static std::optional<CurrencyData> Read(ISerializer& serializer, const std::string& text, std::string& error);
+    static std::optional<CurrencyData> Read(ISerializer& serializer, const std::string& text,
+                                            std::string& error);
 
     // Shared with the download's continuation, which drops its result once the converter is gone.
     std::shared_ptr<State> _state;

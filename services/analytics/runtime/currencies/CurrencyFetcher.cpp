@@ -31,7 +31,8 @@ void StartPass(std::shared_ptr<Fetch> fetch);
 
 void TryUrl(std::shared_ptr<Fetch> fetch, size_t index) {
     if (index >= fetch->urls.size()) {
-        engine::Log::Info(TextUtils::Format("All URLs failed on attempt #{0}.", {TextUtils::Number(fetch->attempt)}));
+        engine::Log::Info(
+            TextUtils::Format("All URLs failed on attempt #{0}.", {TextUtils::Number(fetch->attempt)}));
         if (fetch->retryCount != -1 && fetch->attempt >= fetch->retryCount) {
             engine::Log::Info("Retry limit reached. Giving up.");
             fetch->result.SetResult(std::nullopt);
@@ -50,7 +51,8 @@ void TryUrl(std::shared_ptr<Fetch> fetch, size_t index) {
                 return;
             }
             if (response.status != 0) {
-                engine::Log::Info(TextUtils::Format("HTTP {0} from {1}", {TextUtils::Number(response.status), url}));
+                engine::Log::Info(
+                    TextUtils::Format("HTTP {0} from {1}", {TextUtils::Number(response.status), url}));
             } else {
                 engine::Log::Info("Error from " + url + ": " + response.error);
             }
@@ -61,13 +63,16 @@ void TryUrl(std::shared_ptr<Fetch> fetch, size_t index) {
 
 void StartPass(std::shared_ptr<Fetch> fetch) {
     ++fetch->attempt;
-    engine::Log::Info(TextUtils::Format("[Attempt #{0}] Trying all URLs...", {TextUtils::Number(fetch->attempt)}));
+    engine::Log::Info(
+        TextUtils::Format("[Attempt #{0}] Trying all URLs...", {TextUtils::Number(fetch->attempt)}));
     TryUrl(std::move(fetch), 0);
 }
 
 }  // namespace
 
-CurrencyFetcher::CurrencyFetcher() { SetHosts(kDefaultCdnBase, kDefaultMirrorBase); }
+CurrencyFetcher::CurrencyFetcher() {
+    SetHosts(kDefaultCdnBase, kDefaultMirrorBase);
+}
 
 void CurrencyFetcher::SetHosts(const std::string& cdnBase, const std::string& mirrorBase) {
     std::string cdn = TrimSlash(cdnBase);

@@ -14,7 +14,8 @@ namespace Corvid::Analytics::Runtime::Currencies {
 // mirror "/v1/currencies/usd.json".
 class CurrencyFetcher {
 public:
-    static constexpr const char* kDefaultCdnBase = "https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest";
+    static constexpr const char* kDefaultCdnBase =
+        "https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest";
     static constexpr const char* kDefaultMirrorBase = "https://latest.currency-api.pages.dev";
     static constexpr double kDefaultTimeoutSeconds = 10.0;
 
@@ -24,7 +25,9 @@ public:
     void SetHosts(const std::string& cdnBase, const std::string& mirrorBase);
     const std::vector<std::string>& Urls() const { return _urls; }
     // Bounds each request; not positive: the default.
-    void SetRequestTimeoutSeconds(double seconds) { _timeoutSeconds = seconds > 0 ? seconds : kDefaultTimeoutSeconds; }
+    void SetRequestTimeoutSeconds(double seconds) {
+        _timeoutSeconds = seconds > 0 ? seconds : kDefaultTimeoutSeconds;
+    }
     double RequestTimeoutSeconds() const { return _timeoutSeconds; }
 
     // The body of the first successful answer; nullopt once `retryCount` passes have failed (a count of

@@ -10,13 +10,19 @@ namespace {
 
 using Corvid::Analytics::Runtime::RuntimePlatform;
 
-std::string RevenueKey(int threshold) { return "FirebaseAdsThreshold_" + std::to_string(threshold); }
+std::string RevenueKey(int threshold) {
+    return "FirebaseAdsThreshold_" + std::to_string(threshold);
+}
 
 }  // namespace
 
-int FirebaseAdsPref::AdsThresholdCount() { return RuntimePlatform::Prefs().GetInt(kCountKey, 0); }
+int FirebaseAdsPref::AdsThresholdCount() {
+    return RuntimePlatform::Prefs().GetInt(kCountKey, 0);
+}
 
-void FirebaseAdsPref::SetAdsThresholdCount(int count) { RuntimePlatform::Prefs().SetInt(kCountKey, count); }
+void FirebaseAdsPref::SetAdsThresholdCount(int count) {
+    RuntimePlatform::Prefs().SetInt(kCountKey, count);
+}
 
 float FirebaseAdsPref::GetRevenueInThreshold(int threshold) {
     return RuntimePlatform::Prefs().GetFloat(RevenueKey(threshold), 0.0f);

@@ -14,7 +14,9 @@ using Corvid::Analytics::Runtime::AsyncTask;
 using Corvid::Analytics::Runtime::RuntimePlatform;
 using Corvid::Analytics::Runtime::TextUtils;
 
-engine::sdk::AnalyticsBackend& Backend() { return RuntimePlatform::Services().analytics(); }
+engine::sdk::AnalyticsBackend& Backend() {
+    return RuntimePlatform::Services().analytics();
+}
 
 bool HasValue(const engine::sdk::ConfigValue& value) {
     return value.Source() != engine::sdk::ConfigValueSource::Static;
@@ -26,7 +28,9 @@ FirebaseRemoteConfigService::FirebaseRemoteConfigService(engine::TimeSpan cacheD
                                                          std::optional<Defaults> defaultConfigs)
     : _cacheDuration(cacheDuration), _defaultConfigs(std::move(defaultConfigs)) {}
 
-AsyncTask<bool> FirebaseRemoteConfigService::Fetch() { return InternalFetch(_cacheDuration); }
+AsyncTask<bool> FirebaseRemoteConfigService::Fetch() {
+    return InternalFetch(_cacheDuration);
+}
 
 AsyncTask<bool> FirebaseRemoteConfigService::InternalFetch(engine::TimeSpan cacheDuration) {
     AsyncTask<bool> done;
@@ -39,8 +43,9 @@ AsyncTask<bool> FirebaseRemoteConfigService::InternalFetch(engine::TimeSpan cach
         Backend().FetchAsync(cacheDuration, [done](const engine::sdk::FetchResult& result) {
             engine::sdk::AnalyticsBackend& backend = Backend();
             if (!result.ok) {
-                engine::Log::Error(TextUtils::Format("{0} incomplete: Status '{1}'",
-                                                     {"FetchAsync", engine::sdk::ToString(backend.LastFetchStatus())}));
+                engine::Log::Error(
+                    TextUtils::Format("{0} incomplete: Status '{1}'",
+                                      {"FetchAsync", engine::sdk::ToString(backend.LastFetchStatus())}));
                 done.SetResult(false);
                 return;
             }

@@ -17,7 +17,9 @@ using Runtime::ExtraParamType;
 using Runtime::RuntimePlatform;
 using Runtime::TextUtils;
 
-engine::sdk::AnalyticsBackend& Backend() { return RuntimePlatform::Services().analytics(); }
+engine::sdk::AnalyticsBackend& Backend() {
+    return RuntimePlatform::Services().analytics();
+}
 
 }  // namespace
 
@@ -30,9 +32,7 @@ Runtime::AsyncTask<> FirebaseService::Initialize() {
     std::weak_ptr<char> alive = _alive;
     Backend().CheckAndFixDependenciesAsync([this, alive, done](engine::sdk::DependencyStatus status) {
         if (!Continuation(status)) {
-            done.SetError("Could not resolve all analytics backend dependencies: " +
-                          std::string(status == engine::sdk::DependencyStatus::Unavailable ? "Unavailable"
-                                                                                           : "Unknown"));
+            done.SetError("Could not resolve all analytics backend dependencies: Unavailable");
             return;
         }
         if (!alive.expired()) {
@@ -72,8 +72,9 @@ void FirebaseService::AddFromExtra(const ExtraParams& extras, bool isLower) {
                 _parameters.emplace_back(TextUtils::ToLower(extra.ParamName), extra.LongValue());
                 break;
             case ExtraParamType::String:
-                _parameters.emplace_back(TextUtils::ToLower(extra.ParamName),
-                                         isLower ? TextUtils::ToLower(extra.StringValue()) : extra.StringValue());
+                _parameters.emplace_back(
+                    TextUtils::ToLower(extra.ParamName),
+                    isLower ? TextUtils::ToLower(extra.StringValue()) : extra.StringValue());
                 break;
             default:
                 break;
@@ -81,7 +82,9 @@ void FirebaseService::AddFromExtra(const ExtraParams& extras, bool isLower) {
     }
 }
 
-void FirebaseService::Log(const std::string& name) { Backend().LogEvent(name, _parameters); }
+void FirebaseService::Log(const std::string& name) {
+    Backend().LogEvent(name, _parameters);
+}
 
 void FirebaseService::SubscribeProgress(const Runtime::ProgressParam& param, const ExtraParams& extras) {
     Runtime::EventSpec spec = Runtime::EventCatalogue::Progress(param);
@@ -182,7 +185,9 @@ void FirebaseService::SubscribeItem(const Runtime::ItemParam& param, const Extra
     Log(spec.name);
 }
 
-void FirebaseService::SetUserId(const std::string& userId) { Backend().SetUserId(userId); }
+void FirebaseService::SetUserId(const std::string& userId) {
+    Backend().SetUserId(userId);
+}
 
 void FirebaseService::SubscribeShop(const Runtime::ShopParam& param, const ExtraParams& extras) {
     Runtime::EventSpec spec = Runtime::EventCatalogue::Shop(param, true);

@@ -28,20 +28,21 @@ void AdsHelper::LogAdButtonClicked(AnalyticService& hub, const std::string& plac
 
 void AdsHelper::LogAdShowStart(AnalyticService& hub, const std::string& placement, AdsType type,
                                const std::string& platform, const std::string& network) {
-    hub.LogAdsEvent(Make(AdsActionType::ShowStart, type, network, platform, 0.0, placement, 0.0, AdsStatus::Unknown));
+    hub.LogAdsEvent(
+        Make(AdsActionType::ShowStart, type, network, platform, 0.0, placement, 0.0, AdsStatus::Unknown));
 }
 
 void AdsHelper::LogAdShowCompleted(AnalyticService& hub, const std::string& placement, AdsType type,
                                    const std::string& platform, const std::string& network, double valueUsd,
                                    engine::TimeSpan shown) {
-    hub.LogAdsEvent(Make(AdsActionType::Completed, type, network, platform, valueUsd, placement, shown.TotalSeconds(),
-                         AdsStatus::Unknown));
+    hub.LogAdsEvent(Make(AdsActionType::Completed, type, network, platform, valueUsd, placement,
+                         shown.TotalSeconds(), AdsStatus::Unknown));
 }
 
 void AdsHelper::LogAdRewardReceived(AnalyticService& hub, const std::string& placement, AdsType type,
                                     const std::string& platform, const std::string& network) {
-    hub.LogAdsEvent(
-        Make(AdsActionType::RewardReceived, type, network, platform, 0.0, placement, 0.0, AdsStatus::Unknown));
+    hub.LogAdsEvent(Make(AdsActionType::RewardReceived, type, network, platform, 0.0, placement, 0.0,
+                         AdsStatus::Unknown));
 }
 
 }  // namespace Corvid::Analytics::Runtime::Helpers

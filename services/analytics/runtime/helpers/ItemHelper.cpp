@@ -7,7 +7,9 @@
 namespace Corvid::Analytics::Runtime::Helpers {
 namespace {
 
-std::string Key(const std::string& itemId, FlowType flow) { return "Total_Item_" + EnumName(flow) + "_" + itemId; }
+std::string Key(const std::string& itemId, FlowType flow) {
+    return "Total_Item_" + EnumName(flow) + "_" + itemId;
+}
 
 }  // namespace
 

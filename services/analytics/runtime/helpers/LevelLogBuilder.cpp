@@ -11,7 +11,8 @@ LevelLogBuilder& LevelLogBuilder::CreateStartLevel(int level, const std::string&
     return *this;
 }
 
-LevelLogBuilder& LevelLogBuilder::CreateWinLevel(int level, const std::string& gameMode, engine::TimeSpan duration) {
+LevelLogBuilder& LevelLogBuilder::CreateWinLevel(int level, const std::string& gameMode,
+                                                 engine::TimeSpan duration) {
     _param.Level = level;
     _param.GameMode = gameMode;
     _param.Status = StatusType::Win;
@@ -19,8 +20,8 @@ LevelLogBuilder& LevelLogBuilder::CreateWinLevel(int level, const std::string& g
     return *this;
 }
 
-LevelLogBuilder& LevelLogBuilder::CreateLoseLevel(int level, const std::string& gameMode, engine::TimeSpan duration,
-                                                  const std::string& loseReason) {
+LevelLogBuilder& LevelLogBuilder::CreateLoseLevel(int level, const std::string& gameMode,
+                                                  engine::TimeSpan duration, const std::string& loseReason) {
     _param.Level = level;
     _param.GameMode = gameMode;
     _param.Status = StatusType::Lose;
@@ -29,7 +30,8 @@ LevelLogBuilder& LevelLogBuilder::CreateLoseLevel(int level, const std::string& 
     return *this;
 }
 
-LevelLogBuilder& LevelLogBuilder::CreateQuitLevel(int level, const std::string& gameMode, engine::TimeSpan duration) {
+LevelLogBuilder& LevelLogBuilder::CreateQuitLevel(int level, const std::string& gameMode,
+                                                  engine::TimeSpan duration) {
     return CreateLoseLevel(level, gameMode, duration, "quit");
 }
 
@@ -55,6 +57,8 @@ void LevelLogBuilder::AddRequired(int level, const std::string& gameMode) {
     _param.GameMode = gameMode;
 }
 
-void LevelLogBuilder::LogRequest() { _hub->LogProgressionEvent(_param, _extras); }
+void LevelLogBuilder::LogRequest() {
+    _hub->LogProgressionEvent(_param, _extras);
+}
 
 }  // namespace Corvid::Analytics::Runtime::Helpers

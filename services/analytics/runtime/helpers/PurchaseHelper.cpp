@@ -5,7 +5,8 @@
 namespace Corvid::Analytics::Runtime::Helpers {
 namespace {
 
-void Send(AnalyticService& hub, const std::string& productId, IAPActionType action, const std::string& reason) {
+void Send(AnalyticService& hub, const std::string& productId, IAPActionType action,
+          const std::string& reason) {
     IAPParam p;
     p.ProductId = productId;
     p.ActionType = action;
@@ -23,7 +24,8 @@ void PurchaseHelper::LogIAPAttempt(AnalyticService& hub, const std::string& prod
     Send(hub, productId, IAPActionType::Attempt, "");
 }
 
-void PurchaseHelper::LogIAPFailed(AnalyticService& hub, const std::string& productId, const std::string& reason) {
+void PurchaseHelper::LogIAPFailed(AnalyticService& hub, const std::string& productId,
+                                  const std::string& reason) {
     Send(hub, productId, IAPActionType::Fail, reason);
 }
 

@@ -1,8 +1,8 @@
 #include <stdexcept>
 
 #include "engine/device/SimulatedDeviceServices.h"
-#include "services/analytics/runtime/helpers/LevelLogBuilder.h"
 #include "services/analytics/runtime/helpers/LevelHelper.h"
+#include "services/analytics/runtime/helpers/LevelLogBuilder.h"
 #include "services/analytics/runtime/tracking/levels/LevelMetricsController.h"
 #include "services/analytics/runtime/tracking/userid/UserIdController.h"
 #include "tests/services/analytics/runtime/AnalyticsRuntimeFixture.h"
@@ -74,19 +74,27 @@ TEST_F(AnalyticServiceTest, FirstStartSendsUserIdPropertiesSessionAndIdsInOrder)
     EXPECT_EQ(Attribution().CustomerUserId(), userId);
 
     // The thirteen properties of a fresh install, in order, on the attribution side (which keeps order).
-    const engine::sdk::StringTable expected = {
-        {"days_playing", "1"},           {"install_version", "2.3.4"},     {"level_reach", "1"},
-        {"user_type", "default"},        {"days_since_installs", "0"},     {"sum_watched_rewarded_ads", "0"},
-        {"avg_watched_rewarded_ads", "0"}, {"win_rate", "0"},              {"avg_seconds_per_level", "0"},
-        {"item_usage_ratio", "0"},       {"avg_session_length", "0"},      {"sessions_per_day", "0"},
-        {"total_iap_value", "0"}};
+    const engine::sdk::StringTable expected = {{"days_playing", "1"},
+                                               {"install_version", "2.3.4"},
+                                               {"level_reach", "1"},
+                                               {"user_type", "default"},
+                                               {"days_since_installs", "0"},
+                                               {"sum_watched_rewarded_ads", "0"},
+                                               {"avg_watched_rewarded_ads", "0"},
+                                               {"win_rate", "0"},
+                                               {"avg_seconds_per_level", "0"},
+                                               {"item_usage_ratio", "0"},
+                                               {"avg_session_length", "0"},
+                                               {"sessions_per_day", "0"},
+                                               {"total_iap_value", "0"}};
     EXPECT_EQ(Attribution().AdditionalData(), expected);
     for (const auto& [key, value] : expected) EXPECT_EQ(Backend().UserProperties().at(key), value) << key;
 
     ASSERT_EQ(BackendEventNames(), (std::vector<std::string>{"corvid_session_start", "appsflyer_info"}));
     const auto* info = LastBackendEvent("appsflyer_info");
-    EXPECT_EQ(Names(info->parameters), (std::vector<std::string>{"corvid_id", "apps_flyer_id",
-                                                                  "engine_device_unique_id", "installation_id"}));
+    EXPECT_EQ(Names(info->parameters),
+              (std::vector<std::string>{"corvid_id", "apps_flyer_id", "engine_device_unique_id",
+                                        "installation_id"}));
     EXPECT_EQ(std::get<std::string>(Find(info->parameters, "corvid_id")->value), userId);
     EXPECT_EQ(LevelMetricsController::TotalSessions(), 1);
     EXPECT_NE(E().Find("AnalyticObject"), nullptr);
@@ -249,8 +257,8 @@ TEST_F(AnalyticServiceTest, SessionSecondsCountEachForegroundStretchOnce) {
     E().SetApplicationPaused(true);
     float afterPause = LevelMetricsController::TotalSessionSeconds();
     EXPECT_NEAR(afterPause, 11.0f, 0.2f);  // the start-up second and ten more
-    RunSeconds(5.0);  // in the background
-    E().Quit();       // quitting while paused adds nothing more
+    RunSeconds(5.0);                       // in the background
+    E().Quit();                            // quitting while paused adds nothing more
     EXPECT_FLOAT_EQ(LevelMetricsController::TotalSessionSeconds(), afterPause);
 
     // A resume starts a fresh stretch that the quit counts.

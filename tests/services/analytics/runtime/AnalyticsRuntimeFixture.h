@@ -72,9 +72,11 @@ protected:
 
     // The hub as the game service builds it: attribution, console, analytics service.
     rt::AnalyticService& MakeHub() {
-        appsFlyer_ = std::make_shared<rt::AppsFlyer::AppsFlyerService>("DevKeyForTests00000000", "1234567890", false);
+        appsFlyer_ =
+            std::make_shared<rt::AppsFlyer::AppsFlyerService>("DevKeyForTests00000000", "1234567890", false);
         hub_ = std::make_unique<rt::AnalyticService>(appsFlyer_);
-        hub_->AddService(std::make_shared<rt::DefaultService>()).AddService(std::make_shared<fb::FirebaseService>());
+        hub_->AddService(std::make_shared<rt::DefaultService>())
+            .AddService(std::make_shared<fb::FirebaseService>());
         return *hub_;
     }
     // Starts the hub and runs until its start-up and the identifier event are through.
@@ -136,7 +138,7 @@ inline std::vector<std::string> Names(const std::vector<engine::sdk::AnalyticsPa
 }
 
 inline const engine::sdk::AnalyticsParameter* Find(const std::vector<engine::sdk::AnalyticsParameter>& params,
-                                                    const std::string& name) {
+                                                   const std::string& name) {
     for (const auto& p : params)
         if (p.name == name) return &p;
     return nullptr;

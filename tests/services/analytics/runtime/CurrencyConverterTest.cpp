@@ -74,14 +74,16 @@ TEST_F(CurrencyConverterTest, UnusableRatesAreRejectedNotDividedBy) {
 }
 
 TEST_F(CurrencyConverterTest, FailingAddressesFallBackInOrder) {
-    // The first answers 404, the second hangs past the request timeout, the third hangs up, the fourth serves.
+    // The first answers 404, the second hangs past the request timeout, the third hangs up, the fourth
+    // serves.
     server_.Route(kCdnMin, ScriptedResponse::Answer(404, "missing"));
     server_.Route(kMirrorMin, ScriptedResponse::Delayed(3.0, kFeed));
     server_.Route(kCdnFull, ScriptedResponse::Hangup());
     server_.Route(kMirrorFull, ScriptedResponse::Answer(200, kFeed));
     auto converter = MakeConverter();
     ASSERT_EQ(Download(*converter), std::optional<bool>(true));
-    for (const char* path : {kCdnMin, kMirrorMin, kCdnFull, kMirrorFull}) EXPECT_EQ(server_.RequestCount(path), 1) << path;
+    for (const char* path : {kCdnMin, kMirrorMin, kCdnFull, kMirrorFull})
+        EXPECT_EQ(server_.RequestCount(path), 1) << path;
     EXPECT_TRUE(log_.Contains("HTTP 404 from " + server_.Url(kCdnMin)));
     EXPECT_TRUE(log_.Contains("Error from " + server_.Url(kMirrorMin)));
     EXPECT_TRUE(log_.Contains("Success from: " + server_.Url(kMirrorFull)));
@@ -112,7 +114,8 @@ TEST_F(CurrencyConverterTest, MalformedCacheIsDiscarded) {
 
 TEST_F(CurrencyConverterTest, RetriesEveryDelayAndGivesUpAtTheLimit) {
     // Nothing routed: every address answers 404.
-    rt::AsyncTask<std::optional<std::string>> fetch = CurrencyConverter::Fetcher().FetchCurrencyDataAsync(2, 1000);
+    rt::AsyncTask<std::optional<std::string>> fetch =
+        CurrencyConverter::Fetcher().FetchCurrencyDataAsync(2, 1000);
     ASSERT_TRUE(RunUntil([&] { return server_.RequestCount(kMirrorFull) == 1; }));
     EXPECT_FALSE(fetch.IsDone());
     EXPECT_EQ(server_.RequestCount(kCdnMin), 1);  // the second pass waits for the delay

@@ -92,7 +92,7 @@ TEST_F(RemoteConfigServiceTest, ObjectsAreReadOnceAndKeptByType) {
     ServeRemote(R"({"tiers":[{"Revenue":9,"Multiples":9}]})");
     EXPECT_TRUE(FetchNow());
     EXPECT_EQ(remote_->GetObjectValue<std::vector<Tier>>("tiers")->size(), 2u);  // the first object stays
-    EXPECT_EQ(remote_->GetObjectValue<Tier>("tiers"), nullptr);                 // cached as another type
+    EXPECT_EQ(remote_->GetObjectValue<Tier>("tiers"), nullptr);                  // cached as another type
     EXPECT_EQ(remote_->GetObjectValue<Tier>("absent"), nullptr);
 }
 

@@ -1,11 +1,11 @@
 #include <fstream>
 
+#include "services/analytics/runtime/firebase/FirebaseAdsPref.h"
 #include "services/analytics/runtime/helpers/AdsHelper.h"
 #include "services/analytics/runtime/helpers/ItemHelper.h"
 #include "services/analytics/runtime/helpers/LevelHelper.h"
 #include "services/analytics/runtime/helpers/PurchaseHelper.h"
 #include "services/analytics/runtime/helpers/SelectContentHelper.h"
-#include "services/analytics/runtime/firebase/FirebaseAdsPref.h"
 #include "tests/services/analytics/runtime/AnalyticsRuntimeFixture.h"
 
 namespace analyticstest {
@@ -67,8 +67,8 @@ TEST_F(SendersTest, LevelReportsFollowTheCatalogueOnBothSenders) {
 
     EXPECT_EQ(events[1].name, "corvid_level_win");
     EXPECT_EQ(Names(events[1].parameters),
-              (std::vector<std::string>{"lives_used", "hints_used", "moves_used", "time_play", "level", "mode_play",
-                                        "option_1", "theme", "score"}));
+              (std::vector<std::string>{"lives_used", "hints_used", "moves_used", "time_play", "level",
+                                        "mode_play", "option_1", "theme", "score"}));
     EXPECT_EQ(events[1].parameters[0].value, Value(int64_t{2}));
     EXPECT_EQ(events[1].parameters[2].value, Value(int64_t{7}));
     EXPECT_EQ(events[1].parameters[3].value, Value(12.5));
@@ -77,8 +77,9 @@ TEST_F(SendersTest, LevelReportsFollowTheCatalogueOnBothSenders) {
     EXPECT_EQ(events[1].parameters[8].value, Value(3.5));
 
     EXPECT_EQ(events[2].name, "corvid_level_lose");
-    EXPECT_EQ(Names(events[2].parameters), (std::vector<std::string>{"lives_used", "hints_used", "moves_used", "reason",
-                                                                      "time_play", "check_point", "level", "mode_play"}));
+    EXPECT_EQ(Names(events[2].parameters),
+              (std::vector<std::string>{"lives_used", "hints_used", "moves_used", "reason", "time_play",
+                                        "check_point", "level", "mode_play"}));
     EXPECT_EQ(std::get<std::string>(Find(events[2].parameters, "reason")->value), "quit");
     EXPECT_EQ(std::get<std::string>(Find(events[3].parameters, "reason")->value), "time_out");
 
@@ -86,11 +87,16 @@ TEST_F(SendersTest, LevelReportsFollowTheCatalogueOnBothSenders) {
     auto attribution = NewAttributionEvents();
     ASSERT_EQ(attribution.size(), 4u);
     EXPECT_EQ(attribution[1].values.front().first, "days_playing");
-    EXPECT_EQ(OwnValues(attribution[0].values), (engine::sdk::StringTable{{"level", "4"}, {"mode_play", "lvl_knife_hit"}}));
-    EXPECT_EQ(OwnValues(attribution[1].values),
-              (engine::sdk::StringTable{{"lives_used", "2"}, {"hints_used", "1"}, {"moves_used", "7"},
-                                        {"time_play", "12.5"}, {"level", "4"}, {"mode_play", "lvl_knife_hit"},
-                                        {"theme", "night"}, {"score", "3.5"}}));
+    EXPECT_EQ(OwnValues(attribution[0].values),
+              (engine::sdk::StringTable{{"level", "4"}, {"mode_play", "lvl_knife_hit"}}));
+    EXPECT_EQ(OwnValues(attribution[1].values), (engine::sdk::StringTable{{"lives_used", "2"},
+                                                                          {"hints_used", "1"},
+                                                                          {"moves_used", "7"},
+                                                                          {"time_play", "12.5"},
+                                                                          {"level", "4"},
+                                                                          {"mode_play", "lvl_knife_hit"},
+                                                                          {"theme", "night"},
+                                                                          {"score", "3.5"}}));
 }
 
 TEST_F(SendersTest, AdvertisementItemPurchaseAndContentEvents) {
@@ -111,25 +117,42 @@ TEST_F(SendersTest, AdvertisementItemPurchaseAndContentEvents) {
     };
     const std::vector<Expect> expected = {
         {"corvid_ad_button_clicked",
-         {{"status", std::string("nonetwork")}, {"location", std::string("revive_lvl_a")},
+         {{"status", std::string("nonetwork")},
+          {"location", std::string("revive_lvl_a")},
           {"type", std::string("rewarded")}}},
         {"corvid_ad_displayed",
-         {{"source", std::string("admob")}, {"platform", std::string("applovin")}, {"location", std::string("it_home")},
+         {{"source", std::string("admob")},
+          {"platform", std::string("applovin")},
+          {"location", std::string("it_home")},
           {"type", std::string("appopen")}}},
         {"corvid_ad_hidden",
-         {{"source", std::string("admob")}, {"platform", std::string("applovin")}, {"value", 0.25},
-          {"duration", 5.0}, {"currency", std::string("USD")}, {"location", std::string("it_home")},
+         {{"source", std::string("admob")},
+          {"platform", std::string("applovin")},
+          {"value", 0.25},
+          {"duration", 5.0},
+          {"currency", std::string("USD")},
+          {"location", std::string("it_home")},
           {"type", std::string("interstitial")}}},
         {"corvid_ad_reward_received",
-         {{"source", std::string("unity")}, {"platform", std::string("applovin")}, {"location", std::string("skin")},
+         {{"source", std::string("unity")},
+          {"platform", std::string("applovin")},
+          {"location", std::string("skin")},
           {"type", std::string("rewarded")}}},
         {"corvid_spend_item",
-         {{"item_id", std::string("video")}, {"volume", 1.0}, {"position", std::string("skin")}, {"total", 1.0}}},
+         {{"item_id", std::string("video")},
+          {"volume", 1.0},
+          {"position", std::string("skin")},
+          {"total", 1.0}}},
         {"corvid_spend_item",
-         {{"item_id", std::string("video")}, {"volume", 1.0}, {"position", std::string("skin")}, {"total", 2.0}}},
-        {"corvid_iap_failed", {{"product_id", std::string("no_ads_pack")}, {"reason", std::string("usercancelled")}}},
+         {{"item_id", std::string("video")},
+          {"volume", 1.0},
+          {"position", std::string("skin")},
+          {"total", 2.0}}},
+        {"corvid_iap_failed",
+         {{"product_id", std::string("no_ads_pack")}, {"reason", std::string("usercancelled")}}},
         {"corvid_select_content",
-         {{"content_id", std::string("skin_red")}, {"product_id", std::string("")},
+         {{"content_id", std::string("skin_red")},
+          {"product_id", std::string("")},
           {"content_type", std::string("skin_select")}}},
     };
     auto events = NewBackendEvents();
@@ -209,7 +232,8 @@ TEST_F(SendersTest, AttributionConfigDecidesWhatIsSent) {
             .CreateWinLevel(1, "m", engine::TimeSpan::FromSeconds(1))
             .LogRequest();
         std::vector<std::string> sent;
-        for (size_t i = before; i < Attribution().Events().size(); ++i) sent.push_back(Attribution().Events()[i].name);
+        for (size_t i = before; i < Attribution().Events().size(); ++i)
+            sent.push_back(Attribution().Events()[i].name);
         EXPECT_EQ(sent, c.sent);
     }
     // User properties reach the SDK whatever the config says, first value per key.
@@ -278,7 +302,9 @@ TEST_F(SendersTest, ConsoleSenderPrintsThePurchaseFailureBlock) {
 
 TEST_F(SendersTest, ListenerObjectForwardsConversionData) {
     std::map<std::string, std::string> received;
-    appsFlyer_->OnConversionDataSuccess = [&](const std::map<std::string, std::string>& data) { received = data; };
+    appsFlyer_->OnConversionDataSuccess = [&](const std::map<std::string, std::string>& data) {
+        received = data;
+    };
     Attribution().SetConversionData(R"({"af_status":"Non-organic","media_source":"x"})");
     appsFlyer_->InitializeSdk();
     RunSeconds(0.5);

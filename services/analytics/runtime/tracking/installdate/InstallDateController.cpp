@@ -28,7 +28,8 @@ engine::DateTime InstallDateController::InstallDate() {
     if (prefs.HasKey(InstallDateKey)) {
         std::string stored = prefs.GetString(InstallDateKey, "");
         if (std::optional<engine::DateTime> date = ParseExact(stored)) return *date;
-        engine::Log::Warning("Analytics: the stored install date \"" + stored + "\" is not a date; today is used");
+        engine::Log::Warning("Analytics: the stored install date \"" + stored +
+                             "\" is not a date; today is used");
     }
     engine::DateTime now = RuntimePlatform::Engine().clock().UtcNow();
     SetInstallDate(now);

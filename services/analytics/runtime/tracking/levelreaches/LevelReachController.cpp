@@ -5,9 +5,13 @@
 
 namespace Corvid::Analytics::Runtime::Tracking::LevelReaches {
 
-int LevelReachController::LevelReach() { return RuntimePlatform::Prefs().GetInt(LEVEL_REACH_KEY, 1); }
+int LevelReachController::LevelReach() {
+    return RuntimePlatform::Prefs().GetInt(LEVEL_REACH_KEY, 1);
+}
 
-void LevelReachController::SetLevelReach(int level) { RuntimePlatform::Prefs().SetInt(LEVEL_REACH_KEY, level); }
+void LevelReachController::SetLevelReach(int level) {
+    RuntimePlatform::Prefs().SetInt(LEVEL_REACH_KEY, level);
+}
 
 bool LevelReachController::UpdateLevel(int next) {
     if (LevelReach() >= next) return false;

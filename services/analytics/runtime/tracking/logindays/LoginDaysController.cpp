@@ -17,9 +17,13 @@ void LoginDaysController::SetCacheDateUtc(engine::DateTime date) {
     RuntimePlatform::Prefs().SetString(LAST_PLAYED_KEY, date.ToString().substr(0, 10));
 }
 
-int LoginDaysController::DaysPlaying() { return RuntimePlatform::Prefs().GetInt(DAYS_PLAYING_KEY, 0); }
+int LoginDaysController::DaysPlaying() {
+    return RuntimePlatform::Prefs().GetInt(DAYS_PLAYING_KEY, 0);
+}
 
-void LoginDaysController::SetDaysPlaying(int days) { RuntimePlatform::Prefs().SetInt(DAYS_PLAYING_KEY, days); }
+void LoginDaysController::SetDaysPlaying(int days) {
+    RuntimePlatform::Prefs().SetInt(DAYS_PLAYING_KEY, days);
+}
 
 int LoginDaysController::GetDaysPLaying(engine::DateTime nowUtc) {
     // A missing or unreadable date counts as the smallest date, so the next call adds a day.

@@ -22,7 +22,8 @@ void RewardedAdsController::SetAverageWatchedRewardedAds(float average) {
 }
 
 void RewardedAdsController::SetAverage(int daysPlaying) {
-    float average = daysPlaying <= 0 ? 0.0f : static_cast<float>(WatchedRewardedAds()) / static_cast<float>(daysPlaying);
+    float average =
+        daysPlaying <= 0 ? 0.0f : static_cast<float>(WatchedRewardedAds()) / static_cast<float>(daysPlaying);
     SetAverageWatchedRewardedAds(average);
 }
 

@@ -9,11 +9,13 @@ namespace Corvid::Analytics::Runtime::Tracking::UserId {
 namespace {
 
 std::string Group(const std::string& hex) {
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20, 12);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20, 12);
 }
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ std::string UserIdController::UserId() {
     std::string stored = prefs.GetString(kUserIdKey, "");
     if (!stored.empty()) {
         if (std::optional<std::string> parsed = ParseGuid(stored)) return *parsed;
-        engine::Log::Warning("Analytics: the stored user id \"" + stored + "\" is not a GUID; a new id is made");
+        engine::Log::Warning("Analytics: the stored user id \"" + stored +
+                             "\" is not a GUID; a new id is made");
     }
     std::string id = NewGuid();
     prefs.SetString(kUserIdKey, id);

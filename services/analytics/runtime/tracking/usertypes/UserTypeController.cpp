@@ -5,6 +5,8 @@
 
 namespace Corvid::Analytics::Runtime::Tracking::UserTypes {
 
-std::string UserTypeController::UserType() { return RuntimePlatform::Prefs().GetString(USER_TYPE_KEY, "default"); }
+std::string UserTypeController::UserType() {
+    return RuntimePlatform::Prefs().GetString(USER_TYPE_KEY, "default");
+}
 
 }  // namespace Corvid::Analytics::Runtime::Tracking::UserTypes
