@@ -1,3 +1,4 @@
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/device/SimulatedDeviceServices.h"
@@ -98,6 +99,24 @@ TEST_F(AnalyticServiceTest, FirstStartSendsUserIdPropertiesSessionAndIdsInOrder)
     EXPECT_EQ(std::get<std::string>(Find(info->parameters, "corvid_id")->value), userId);
     EXPECT_EQ(LevelMetricsController::TotalSessions(), 1);
     EXPECT_NE(E().Find("AnalyticObject"), nullptr);
+
+    // What the backend would have sent, as its JSON-lines file records it.
+    std::ifstream file(Backend().LogPath());
+    std::vector<std::string> kinds;
+    std::string line;
+    while (std::getline(file, line)) {
+        auto record = nlohmann::json::parse(line);
+        std::string kind = record["kind"];
+        kinds.push_back(kind == "event" ? record["name"].get<std::string>() : kind);
+        if (kind == "event" && record["name"] == "appsflyer_info") {
+            EXPECT_TRUE(record["params"].contains("engine_device_unique_id"));
+        }
+    }
+    std::vector<std::string> expectedKinds = {"user_id"};
+    expectedKinds.insert(expectedKinds.end(), 13, "user_property");
+    expectedKinds.push_back("corvid_session_start");
+    expectedKinds.push_back("appsflyer_info");
+    EXPECT_EQ(kinds, expectedKinds);
 }
 
 TEST_F(AnalyticServiceTest, SecondInitializeStartsNoSecondSession) {
