@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+// A test page in the embedded web view that asks for the screen size. A developer tool: outside developer
+// mode it switches itself off.
+class WebViewCommunication : public engine::Component {
+public:
+    static const char* TestPageHtml();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    // Answers "GetDimensions", "GetWidth" and "GetHeight"; anything else is logged and not answered.
+    void OnMessageEmitted(const std::string& message);
+
+private:
+    bool opened_ = false;
+};
