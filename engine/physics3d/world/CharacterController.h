@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/World.h"
+#include "engine/physics3d/world/World.h"
 
 namespace engine::physics3d {
 
