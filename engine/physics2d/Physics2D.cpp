@@ -18,7 +18,9 @@
 #include "engine/physics2d/Layers.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -472,6 +474,20 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
 Physics2D::Physics2D()
     : impl_(std::make_unique<Impl>()), defaultMaterial_(PhysicsMaterial2D::Create(0.4f, 0.0f)) {
     impl_->owner = this;
+    // Colliders under the pointer get the OnMouse* hooks: the screen point goes through the main camera onto
+    // the plane z = 0. The resolver looks the world up on every call, so it never outlives it.
+    if (Engine* engine = Engine::Current()) {
+        EventSystem::Of(*engine).AddWorldPointerResolver([engine](Vector2 screen) -> SceneObject* {
+            Physics2D* self = engine->FindSystem<Physics2D>();
+            Camera* cam = Camera::main(*engine);
+            if (!self || !cam) return nullptr;
+            Transform* ct = cam->transform();
+            Vector3 forward = ct->forward();
+            float distance = std::fabs(forward.z) > 1e-6f ? -ct->position().z / forward.z : 0.0f;
+            Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, distance});
+            return self->PickAtWorldPoint({world.x, world.y});
+        });
+    }
 }
 
 Physics2D::~Physics2D() {

@@ -3,253 +3,156 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics3d/ControllerColliderHit.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/physics3d/world/CharacterController.h"
+#include "engine/scene/SceneObject.h"
 
-namespace engine::physics3d {
-namespace {
+namespace engine {
 
-constexpr int kResolveIterations = 8;
-constexpr int kMaxSubsteps = 64;
-
-bool IsFinite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
-
-CharacterController::CharacterController(World& world, Vector3 position, std::uint64_t userData)
-    : world_(world), position_(position) {
-    Rigidbody body;
-    body.position = position;
-    body.isKinematic = true;
-    body.useGravity = false;
-    body.userData = userData;
-    body_ = world_.CreateBody(body);
-    Collider col = Collider::Capsule(radius_, height_, 1, center_);
-    col.body = body_;
-    col.userData = userData;
-    collider_ = world_.CreateCollider(col);
-}
+CharacterController::CharacterController() = default;
 
 CharacterController::~CharacterController() {
-    world_.RemoveCollider(collider_);
-    world_.RemoveBody(body_);
+    if (isInWorld())
+        if (Physics3D* w = world()) w->RemoveCollider(*this);
+    ReleaseController();
 }
 
-void CharacterController::SyncCollider() {
-    if (Collider* c = world_.GetCollider(collider_)) {
-        c->radius = radius_;
-        c->height = height_;
-        c->center = center_;
-        c->layer = layer_;
-        c->enabled = enabled_;
-    }
-    if (Rigidbody* b = world_.GetBody(body_)) {
-        b->position = position_;
-        b->rotation = Quaternion::identity();
+void CharacterController::OnEnable() {
+    if (inner_) return;
+    Physics3D& w = engine().System<Physics3D>();
+    Vector3 p = transform()->position();
+    inner_ = std::make_unique<physics3d::CharacterController>(w.world(), p,
+                                                              static_cast<std::uint64_t>(GetInstanceID()));
+    inner_->SetHitCallback([this](const physics3d::ControllerColliderHit& h) { pendingHits_.push_back(h); });
+    syncedPosition_ = p;
+    ApplySettings();
+    w.AddControllerCollider(*this, inner_->colliderId());
+}
+
+void CharacterController::OnDisable() {
+    if (Physics3D* w = world()) w->RemoveCollider(*this);
+    ReleaseController();
+}
+
+void CharacterController::ReleaseController() {
+    inner_.reset();
+    pendingHits_.clear();
+}
+
+void CharacterController::ApplySettings() {
+    if (!inner_) return;
+    inner_->SetRadius(radius_);
+    inner_->SetHeight(height_);
+    inner_->SetCenter(center());
+    inner_->SetSlopeLimit(slopeLimit_);
+    inner_->SetStepOffset(stepOffset_);
+    inner_->SetSkinWidth(skinWidth_);
+    if (SceneObject* o = gameObject()) {
+        int layer = o->layer();
+        if (layer >= 0 && layer < 32) inner_->SetLayer(layer);
     }
 }
 
-void CharacterController::SetPosition(Vector3 position) {
-    if (!IsFinite(position)) {
-        Log::Warning("physics3d: CharacterController::SetPosition with a non-finite position; ignored");
-        return;
-    }
-    position_ = position;
-    verticalSpeed_ = 0.0f;
-    SyncCollider();
+void CharacterController::PullTransform() {
+    if (!inner_ || !gameObject()) return;
+    Vector3 p = transform()->position();
+    if ((p - syncedPosition_).sqrMagnitude() > 1e-10f) inner_->SetPosition(p);
+    syncedPosition_ = p;
+    int layer = gameObject()->layer();
+    if (layer >= 0 && layer < 32) inner_->SetLayer(layer);
 }
 
-void CharacterController::SetRadius(float radius) {
-    radius_ = std::max(1e-3f, std::fabs(radius));
-    SyncCollider();
+void CharacterController::setRadius(float r) {
+    radius_ = std::max(1e-3f, std::fabs(r));
+    ApplySettings();
 }
-void CharacterController::SetHeight(float height) {
-    height_ = std::max(0.0f, height);
-    SyncCollider();
+void CharacterController::setHeight(float h) {
+    height_ = std::max(0.0f, h);
+    ApplySettings();
 }
-void CharacterController::SetCenter(Vector3 center) {
-    center_ = center;
-    SyncCollider();
-}
-void CharacterController::SetSlopeLimit(float degrees) {
+void CharacterController::setSlopeLimit(float degrees) {
     slopeLimit_ = Mathf::Clamp(degrees, 0.0f, 180.0f);
+    ApplySettings();
 }
-void CharacterController::SetStepOffset(float offset) {
+void CharacterController::setStepOffset(float offset) {
     stepOffset_ = std::max(0.0f, offset);
+    ApplySettings();
 }
-void CharacterController::SetSkinWidth(float width) {
+void CharacterController::setSkinWidth(float width) {
     skinWidth_ = std::max(1e-4f, width);
-}
-void CharacterController::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) {
-        Log::Warning("physics3d: CharacterController layer out of range; ignored");
-        return;
-    }
-    layer_ = layer;
-    SyncCollider();
-}
-void CharacterController::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    SyncCollider();
+    ApplySettings();
 }
 
-void CharacterController::Record(const ShapeContactInfo& contact, Vector3 pos, bool recordFlags) {
-    if (recordFlags) {
-        // Which part of the capsule the contact is on decides the flag.
-        float half = std::max(0.0f, height_ * 0.5f - radius_);
-        float mid = pos.y + center_.y;
-        const float tolerance = 1e-3f;
-        if (contact.point.y < mid - half - tolerance) {
-            moveFlags_ |= kCollidedBelow;
-        } else if (contact.point.y > mid + half + tolerance) {
-            moveFlags_ |= kCollidedAbove;
-        } else {
-            moveFlags_ |= kCollidedSides;
-        }
-    }
-    for (const ControllerColliderHit& h : hits_) {
-        if (h.collider == contact.collider) return;
-    }
-    ControllerColliderHit hit;
-    hit.collider = contact.collider;
-    hit.userData = contact.userData;
-    hit.point = contact.point;
-    hit.normal = contact.normal;
-    hit.moveDirection = moveMotion_.normalized();
-    hit.moveLength = moveMotion_.magnitude();
-    hits_.push_back(hit);
+void CharacterController::BuildShape(physics3d::Collider& out, Vector3) const {
+    out.shape = physics3d::ShapeType::Capsule;
+    out.radius = radius_;
+    out.height = height_;
+    out.direction = 1;
+    out.center = center();
 }
 
-void CharacterController::Resolve(Vector3& pos, Vector3 dir, Pass pass, bool recordFlags) {
-    const float walkableCos = std::cos(slopeLimit_ * Mathf::Deg2Rad);
-    const std::uint32_t mask = world_.LayerCollisionMask(layer_);
-    const float half = std::max(0.0f, height_ * 0.5f - radius_);
-    for (int iter = 0; iter < kResolveIterations; ++iter) {
-        Vector3 c = pos + center_;
-        world_.CapsuleContacts(c - Vector3{0, half, 0}, c + Vector3{0, half, 0}, radius_, skinWidth_, mask,
-                               body_, false, contacts_);
-        // Leave the deepest overlap first and look again, so two contacts never push the same way twice.
-        const ShapeContactInfo* deepest = nullptr;
-        for (const ShapeContactInfo& contact : contacts_) {
-            if (contact.separation < 0.0f || Vector3::Dot(contact.normal, dir) < -1e-3f) {
-                Record(contact, pos, recordFlags);
-            }
-            if (contact.separation < 0.0f && (!deepest || contact.separation < deepest->separation)) {
-                deepest = &contact;
-            }
-        }
-        if (!deepest) break;
-        Vector3 n = deepest->normal;
-        float depth = -deepest->separation;
-        if (pass == Pass::Down && n.y > 0.0f && (!hasSupport_ || deepest->point.y > supportPoint_.y)) {
-            hasSupport_ = true;
-            supportPoint_ = deepest->point;
-            supportNormal_ = n;
-        }
-        Vector3 push = n * depth;
-        if (pass == Pass::Side && n.y > 0.0f && (n.y < walkableCos || lifted_)) {
-            // Too steep to walk up, or an edge met while lifted over a step (the down pass decides what
-            // may be climbed): push back horizontally only.
-            Vector3 flat{n.x, 0.0f, n.z};
-            float flatLen = flat.magnitude();
-            if (flatLen > 1e-3f) push = flat / flatLen * (depth / flatLen);
-        }
-        pos += push;
-    }
-}
-
-Vector3 CharacterController::MovePass(Vector3 pos, Vector3 delta, Pass pass, bool recordFlags) {
-    float len = delta.magnitude();
-    float maxStep = std::max(radius_ * 0.5f, 1e-3f);
-    int steps = std::clamp(static_cast<int>(std::ceil(len / maxStep)), 1, kMaxSubsteps);
-    Vector3 dir = len > 0.0f ? delta / len : Vector3{};
-    for (int i = 0; i < steps; ++i) {
-        pos += delta / static_cast<float>(steps);
-        Resolve(pos, dir, pass, recordFlags);
-    }
-    return pos;
-}
-
-bool CharacterController::StandsOnWalkableGround(float footY) const {
-    // Judged by the highest surface the down pass landed on.
-    const float walkableCos = std::cos(slopeLimit_ * Mathf::Deg2Rad) - 1e-4f;
-    const float maxRise = stepOffset_ + 1e-3f;
-    if (!hasSupport_) return true;
-    if (supportNormal_.y >= walkableCos) return supportPoint_.y - footY <= maxRise;
-    // A tilted support is either the edge of a step or a steep slope: look at the surface just beyond it.
-    Vector3 flat{supportNormal_.x, 0.0f, supportNormal_.z};
-    if (flat.sqrMagnitude() < 1e-8f) return true;
-    Vector3 origin =
-        supportPoint_ - flat.normalized() * 0.05f + Vector3{0.0f, stepOffset_ + skinWidth_, 0.0f};
-    RaycastHit hit;
-    if (!world_.Raycast(origin, Vector3::down(), hit, 2.0f * (stepOffset_ + skinWidth_) + 0.1f,
-                        world_.LayerCollisionMask(layer_), false)) {
-        return false;
-    }
-    return hit.normal.y >= walkableCos && hit.point.y - footY <= maxRise;
-}
-
-std::uint32_t CharacterController::Move(Vector3 motion) {
-    if (moving_) {
-        Log::Error("physics3d: CharacterController::Move called from its own hit callback; ignored");
+CollisionFlags CharacterController::Move(Vector3 motion) {
+    if (!inner_) {
+        Log::Warning("CharacterController.Move called on a controller that is not active.");
         return flags_;
     }
-    if (!IsFinite(motion)) {
-        Log::Warning("physics3d: CharacterController::Move with a non-finite motion; ignored");
-        return flags_;
-    }
-    if (!enabled_) return flags_;
-    SyncCollider();
-    moving_ = true;
-    moveFlags_ = kCollidedNone;
-    moveMotion_ = motion;
-    hits_.clear();
-
-    Vector3 horizontal{motion.x, 0.0f, motion.z};
-    float vertical = motion.y;
-    // Up, across, down: the lift over a step is taken back by the down pass, so it costs nothing on flat
-    // ground.
-    auto attempt = [&](float lift) {
-        hasSupport_ = false;
-        lifted_ = lift > 0.0f;
-        Vector3 p = position_;
-        p = MovePass(p, Vector3{0.0f, lift + std::max(vertical, 0.0f), 0.0f}, Pass::Up, vertical > 0.0f);
-        p = MovePass(p, horizontal, Pass::Side, true);
-        p = MovePass(p, Vector3{0.0f, -(lift + std::max(-vertical, 0.0f)), 0.0f}, Pass::Down, true);
-        return p;
-    };
-    bool stepping = isGrounded() && stepOffset_ > 0.0f && horizontal.sqrMagnitude() > 0.0f;
-    Vector3 pos = attempt(stepping ? stepOffset_ : 0.0f);
-    float footY = position_.y + center_.y - std::max(height_ * 0.5f, radius_);
-    if (stepping && pos.y > position_.y + std::max(vertical, 0.0f) + 1e-5f &&
-        !StandsOnWalkableGround(footY)) {
-        // The lift carried us onto a slope too steep to walk: move again without it.
-        moveFlags_ = kCollidedNone;
-        hits_.clear();
-        pos = attempt(0.0f);
-    }
-
-    lastMove_ = pos - position_;
-    position_ = pos;
-    flags_ = moveFlags_;
-    SyncCollider();
-    std::vector<ControllerColliderHit> hits = std::move(hits_);
-    hits_.clear();
-    if (onHit_) {
-        for (const ControllerColliderHit& h : hits) onHit_(h);
-    }
-    moving_ = false;
+    PullTransform();
+    pendingHits_.clear();
+    inner_->Move(motion);
+    FinishMove();
     return flags_;
 }
 
-bool CharacterController::SimpleMove(Vector3 speed, float dt) {
-    if (!(dt > 0.0f) || !std::isfinite(dt)) return isGrounded();
-    if (isGrounded()) verticalSpeed_ = 0.0f;
-    verticalSpeed_ += world_.Gravity().y * dt;
-    Move(Vector3{speed.x * dt, verticalSpeed_ * dt, speed.z * dt});
-    if (isGrounded()) verticalSpeed_ = 0.0f;
+bool CharacterController::SimpleMove(Vector3 speed) {
+    if (!inner_) {
+        Log::Warning("CharacterController.SimpleMove called on a controller that is not active.");
+        return isGrounded();
+    }
+    PullTransform();
+    pendingHits_.clear();
+    inner_->SimpleMove(speed, engine().time().deltaTime);
+    FinishMove();
     return isGrounded();
 }
 
-}  // namespace engine::physics3d
+void CharacterController::FinishMove() {
+    flags_ = static_cast<CollisionFlags>(inner_->collisionFlags());
+    transform()->setPosition(inner_->position());
+    syncedPosition_ = transform()->position();
+    float dt = engine().time().deltaTime;
+    velocity_ = dt > 0.0f ? inner_->lastMove() / dt : Vector3{};
+
+    std::vector<physics3d::ControllerColliderHit> hits;
+    hits.swap(pendingHits_);
+    Physics3D* w = world();
+    if (!w || hits.empty()) return;
+    // A hook may move, disable or destroy the controller or the colliders it hit.
+    Ref<CharacterController> self(this);
+    for (const physics3d::ControllerColliderHit& h : hits) {
+        if (!self || !gameObject() || !gameObject()->activeInHierarchy()) return;
+        Collider3D* col = w->ColliderOf(h.collider);
+        if (!col) continue;
+        ControllerColliderHit hit;
+        hit.controller = this;
+        hit.collider = col;
+        hit.rigidbody = col->attachedRigidbody();
+        hit.gameObject = col->gameObject();
+        hit.transform = col->transform();
+        hit.point = h.point;
+        hit.normal = h.normal;
+        hit.moveDirection = h.moveDirection;
+        hit.moveLength = h.moveLength;
+        std::vector<Ref<Component>> recipients;
+        for (auto& c : gameObject()->components())
+            if (c->IsAlive()) recipients.emplace_back(c.get());
+        for (auto& r : recipients) {
+            if (!self || !w->ColliderOf(h.collider)) break;
+            if (Component* comp = r.get()) comp->OnControllerColliderHit(hit);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,112 +1,90 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/World.h"
+#include "engine/physics3d/Collider3D.h"
 
-namespace engine::physics3d {
+namespace engine {
 
-// Bit flags answered by CharacterController::Move.
-enum CollisionFlags : std::uint32_t {
-    kCollidedNone = 0,
-    kCollidedSides = 1u << 0,
-    kCollidedAbove = 1u << 1,
-    kCollidedBelow = 1u << 2,
-};
+namespace physics3d {
+class CharacterController;
+struct ControllerColliderHit;
+}  // namespace physics3d
 
-struct ControllerColliderHit {
-    ColliderId collider = kNoCollider;
-    std::uint64_t userData = 0;
-    Vector3 point;
-    Vector3 normal;         // unit, points from the collider towards the controller
-    Vector3 moveDirection;  // direction of the requested motion
-    float moveLength = 0.0f;
-};
+// Which sides of the controller touched something during the last Move.
+enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
+constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+    return static_cast<CollisionFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
+    return static_cast<CollisionFlags>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) {
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}
 
-// An upright capsule moved by the caller. It slides along static and kinematic colliders, climbs steps up to
-// stepOffset, will not walk up slopes steeper than slopeLimit, and pushes dynamic bodies during World::Step
-// (it is a kinematic body in the world, so triggers see it too). The world must outlive the controller.
-class CharacterController {
+// An upright capsule moved by game code through Move and SimpleMove. It slides along static and kinematic
+// colliders, climbs steps up to stepOffset, will not walk up slopes steeper than slopeLimit and pushes
+// dynamic bodies. It is a collider itself, so triggers and other colliders see it. After each move every
+// collider touched on the way is reported to the components of the controller's object through
+// OnControllerColliderHit.
+class CharacterController : public Collider3D {
 public:
-    using HitCallback = std::function<void(const ControllerColliderHit&)>;
+    CharacterController();
+    ~CharacterController() override;
 
-    CharacterController(World& world, Vector3 position, std::uint64_t userData = 0);
-    ~CharacterController();
-    CharacterController(const CharacterController&) = delete;
-    CharacterController& operator=(const CharacterController&) = delete;
+    // Moves by `motion` (world units) and answers the collision flags. A controller that is not in the
+    // world (disabled, inactive) does not move and logs a warning.
+    CollisionFlags Move(Vector3 motion);
+    // Moves horizontally at `speed` (units per second; its y is ignored) with gravity over the frame's time;
+    // answers isGrounded.
+    bool SimpleMove(Vector3 speed);
 
-    // Moves by `motion` (world units), reports each collider touched on the way through the hit callback
-    // and answers the collision flags.
-    std::uint32_t Move(Vector3 motion);
-    // Moves horizontally at `speed` (units per second; its y is ignored) with gravity; answers isGrounded.
-    bool SimpleMove(Vector3 speed, float dt);
-
-    bool isGrounded() const { return (flags_ & kCollidedBelow) != 0; }
-    std::uint32_t collisionFlags() const { return flags_; }
-    // Displacement actually made by the last Move.
-    Vector3 lastMove() const { return lastMove_; }
-
-    Vector3 position() const { return position_; }
-    void SetPosition(Vector3 position);  // teleports
+    bool isGrounded() const { return HasFlag(flags_, CollisionFlags::Below); }
+    CollisionFlags collisionFlags() const { return flags_; }
+    // Velocity of the last move (its displacement over the frame time it was made in).
+    Vector3 velocity() const { return velocity_; }
 
     float radius() const { return radius_; }
+    void setRadius(float r);
     float height() const { return height_; }
-    Vector3 center() const { return center_; }
+    void setHeight(float h);
     float slopeLimit() const { return slopeLimit_; }
+    void setSlopeLimit(float degrees);
     float stepOffset() const { return stepOffset_; }
+    void setStepOffset(float offset);
     float skinWidth() const { return skinWidth_; }
-    void SetRadius(float radius);
-    void SetHeight(float height);
-    void SetCenter(Vector3 center);
-    void SetSlopeLimit(float degrees);
-    void SetStepOffset(float offset);
-    void SetSkinWidth(float width);
-    void SetLayer(int layer);
-    void SetEnabled(bool enabled);
-    void SetHitCallback(HitCallback callback) { onHit_ = std::move(callback); }
+    void setSkinWidth(float width);
+    // The capsule's centre is center() from Collider3D (object-local, unscaled).
 
-    ColliderId colliderId() const { return collider_; }
-    BodyId bodyId() const { return body_; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void BuildShape(physics3d::Collider& out, Vector3 scale) const override;
 
 private:
-    enum class Pass { Up, Side, Down };
+    friend class Physics3D;
 
-    Vector3 MovePass(Vector3 pos, Vector3 delta, Pass pass, bool recordFlags);
-    void Resolve(Vector3& pos, Vector3 dir, Pass pass, bool recordFlags);
-    void Record(const ShapeContactInfo& contact, Vector3 pos, bool recordFlags);
-    bool StandsOnWalkableGround(float footY) const;
-    void SyncCollider();
+    void ApplySettings();
+    // Teleports the inner controller when game code moved the transform.
+    void PullTransform();
+    void ReleaseController();
+    // Takes the moved pose into the transform and sends the hit hooks.
+    void FinishMove();
 
-    World& world_;
-    BodyId body_ = kNoBody;
-    ColliderId collider_ = kNoCollider;
-    Vector3 position_;
+    std::unique_ptr<physics3d::CharacterController> inner_;
+    std::vector<physics3d::ControllerColliderHit> pendingHits_;
     float radius_ = 0.5f;
     float height_ = 2.0f;
-    Vector3 center_;
     float slopeLimit_ = 45.0f;
     float stepOffset_ = 0.3f;
     float skinWidth_ = 0.08f;
-    int layer_ = 0;
-    bool enabled_ = true;
-    std::uint32_t flags_ = kCollidedNone;
-    std::uint32_t moveFlags_ = kCollidedNone;
-    Vector3 lastMove_;
-    float verticalSpeed_ = 0.0f;
-    bool moving_ = false;
-    // Highest upward contact of the last down pass.
-    bool lifted_ = false;
-    bool hasSupport_ = false;
-    Vector3 supportPoint_;
-    Vector3 supportNormal_;
-    Vector3 moveMotion_;
-    std::vector<ShapeContactInfo> contacts_;
-    std::vector<ControllerColliderHit> hits_;
-    HitCallback onHit_;
+    CollisionFlags flags_ = CollisionFlags::None;
+    Vector3 velocity_;
+    Vector3 syncedPosition_;
 };
 
-}  // namespace engine::physics3d
+}  // namespace engine

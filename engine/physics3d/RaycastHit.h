@@ -1,19 +1,22 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Math.h"
-#include "engine/physics3d/Collider.h"
 
-namespace engine::physics3d {
+namespace engine {
 
+class Collider3D;
+class Rigidbody;
+class Transform;
+
+// A hit of a 3D physics query. The pointers are valid until the collider leaves the world; keep Ref<>
+// handles across frames.
 struct RaycastHit {
-    ColliderId collider = kNoCollider;
-    BodyId body = kNoBody;
-    std::uint64_t userData = 0;
+    Collider3D* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the collider's transform
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
 };
 
-}  // namespace engine::physics3d
+}  // namespace engine

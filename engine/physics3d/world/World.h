@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/Collider.h"
-#include "engine/physics3d/ContactEvent.h"
-#include "engine/physics3d/RaycastHit.h"
-#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/world/Collider.h"
+#include "engine/physics3d/world/ContactEvent.h"
+#include "engine/physics3d/world/RaycastHit.h"
+#include "engine/physics3d/world/Rigidbody.h"
 
 namespace engine::physics3d {
 

@@ -1,4 +1,4 @@
-#include "engine/physics3d/ShapeGeometry.h"
+#include "engine/physics3d/world/ShapeGeometry.h"
 
 #include <algorithm>
 #include <cmath>
