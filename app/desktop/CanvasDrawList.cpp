@@ -218,7 +218,7 @@ struct Walker {
             const engine::SpriteRef& sprite = image->activeSprite();
             if (sprite) {
                 color = sprite->color * color;
-                cmd.round = IsRoundName(sprite->name);
+                cmd.round = CanvasDrawList::IsRoundName(sprite->name);
             }
             Rect local = rt.rect();
             if (image->preserveAspect && local.width > 0 && local.height > 0) {

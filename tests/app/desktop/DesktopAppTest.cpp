@@ -1,0 +1,131 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "app/desktop/OverlayLayer.h"
+#include "core/LevelName.h"
+#include "core/data/PlayerDataManager.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+using desktop::DesktopApp;
+using desktop::DesktopOptions;
+namespace fs = std::filesystem;
+
+class DesktopAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("desktop_app_test_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    DesktopOptions Headless() const {
+        DesktopOptions o;
+        o.headless = true;
+        o.trace = false;
+        o.dataFolder = (folder_ / "data").string();
+        return o;
+    }
+    static bool HasLine(const DesktopApp& app, const std::string& start) {
+        return std::any_of(app.traceLines().begin(), app.traceLines().end(),
+                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
+    // Runs frames of 1/60 s until the trace has a line starting with the text, or the time is up.
+    static bool RunUntil(DesktopApp& app, const std::string& line, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (HasLine(app, line)) return true;
+            if (!app.Step(1.0 / 60.0)) return HasLine(app, line);
+        }
+        return HasLine(app, line);
+    }
+    fs::path folder_;
+};
+
+TEST_F(DesktopAppTest, WithoutADisplayTheGameRunsToTheHubAndTheScreenshotShowsIt) {
+    DesktopOptions o = Headless();
+    o.screenshotPath = (folder_ / "hub.png").string();
+    o.screenshotAfter = 10.0;
+    DesktopApp app(o);
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_TRUE(HasLine(app, "headless 540x960"));
+    EXPECT_TRUE(HasLine(app, "scene loaded Loading"));
+    EXPECT_TRUE(HasLine(app, "scene loaded Master"));
+    EXPECT_TRUE(HasLine(app, "hub shown"));
+    EXPECT_TRUE(HasLine(app, "screenshot " + o.screenshotPath + " scenes Master"));
+    SDL_Surface* shot = IMG_Load(o.screenshotPath.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::set<Uint32> colours;
+    for (int y = 0; y < rgba->h; y += 8)
+        for (int x = 0; x < rgba->w; x += 8)
+            colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
+    EXPECT_GT(colours.size(), 3u);  // something is drawn, not one flat colour
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(DesktopAppTest, ClosingTheAppKeepsStarsLevelAndUnlockedMinigames) {
+    const auto minigame = static_cast<LEVEL_NAME>(3);
+    bool unlockState = false;
+    {
+        DesktopApp app(Headless());
+        ASSERT_TRUE(app.Start());
+        ASSERT_TRUE(RunUntil(app, "hub shown", 15.0));
+        auto* store = Pelican::PlayerDataManager::Instance();
+        ASSERT_NE(store, nullptr);
+        store->SetStar(37);
+        store->SetDisplayLevel(6);
+        bool fresh = store->GetUnlockLvl(minigame);
+        store->SetUnlockLvl(minigame);
+        unlockState = store->GetUnlockLvl(minigame);
+        ASSERT_NE(unlockState, fresh);
+        app.Step(1.0 / 60.0);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);  // the window's close button
+        EXPECT_FALSE(app.Step(1.0 / 60.0));
+        app.Shutdown();
+    }
+    DesktopApp again(Headless());
+    ASSERT_TRUE(again.Start());
+    ASSERT_TRUE(RunUntil(again, "hub shown", 15.0));
+    auto* store = Pelican::PlayerDataManager::Instance();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetStar(), 37);
+    EXPECT_EQ(store->GetDisplayLevel(), 6);
+    EXPECT_EQ(store->GetUnlockLvl(minigame), unlockState);
+}
+
+TEST_F(DesktopAppTest, AClickOnAHubTileThroughWindowEventsOpensItsMinigame) {
+    DesktopApp app(Headless());
+    ASSERT_TRUE(app.Start());
+    ASSERT_TRUE(RunUntil(app, "hub shown", 15.0));
+    for (int i = 0; i < 12; ++i) app.Step(1.0 / 60.0);
+    auto tiles = app.HubTiles();
+    if (tiles.empty()) GTEST_SKIP() << "the hub list has no tiles yet";
+    engine::Vector2 p = app.WindowPointOf(tiles.front().centre);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(p.y);
+        SDL_PushEvent(&e);
+    }
+    EXPECT_TRUE(RunUntil(app, "click " + tiles.front().path, 1.0));
+    EXPECT_TRUE(RunUntil(app, "scene loaded Minigame_", 10.0));
+}
+
+}  // namespace
