@@ -29,8 +29,8 @@ void SendBackend(const std::string& name, const std::vector<Param>& params = {})
 }
 
 std::vector<Param> StampParams(int vol, const std::string& position, int total) {
-    return {Param("currency", "stamp"), Param("volume", static_cast<int64_t>(vol)), Param("position", position),
-            Param("total", static_cast<int64_t>(total))};
+    return {Param("currency", "stamp"), Param("volume", static_cast<int64_t>(vol)),
+            Param("position", position), Param("total", static_cast<int64_t>(total))};
 }
 
 }  // namespace
@@ -63,8 +63,12 @@ void Analytics::SetLevelReach(const std::string& v) {
     SetUserProperty("level_reach", v);
 }
 
-void Analytics::SetDaysPlaying(const std::string& v) { SetUserProperty("days_playing", v); }
-void Analytics::SetInstallVersion(const std::string& v) { SetUserProperty("install_version", v); }
+void Analytics::SetDaysPlaying(const std::string& v) {
+    SetUserProperty("days_playing", v);
+}
+void Analytics::SetInstallVersion(const std::string& v) {
+    SetUserProperty("install_version", v);
+}
 
 void Analytics::SetUserType(const std::string& v) {
     engine::Log::Info("user type " + v);
@@ -86,7 +90,8 @@ void Analytics::LogEventSpendStamp(int vol, const std::string& position, int tot
 
 void Analytics::LogEventEarnStamp(int vol, const std::string& position, int total) {
     if (!BackendReady()) return;
-    engine::Log::Info("EventEarnStamp " + std::to_string(vol) + "_pos_" + position + "_total " + std::to_string(total));
+    engine::Log::Info("EventEarnStamp " + std::to_string(vol) + "_pos_" + position + "_total " +
+                      std::to_string(total));
     SendBackend("earn", StampParams(vol, position, total));
 }
 

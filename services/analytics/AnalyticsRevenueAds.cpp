@@ -27,32 +27,63 @@ engine::PreferenceStore* Prefs() {
 std::vector<engine::sdk::AnalyticsParameter> Parameters(const AnalyticsRevenueAds::Impression& d,
                                                         const std::string& platform, double value) {
     return {
-        {"ad_platform", platform},     {"ad_source", d.networkName},   {"ad_unit_name", d.adUnitIdentifier},
-        {"currency", "USD"},           {"value", value},               {"placement", d.placement},
-        {"country_code", d.countryCode}, {"ad_format", d.adFormat},
+        {"ad_platform", platform},
+        {"ad_source", d.networkName},
+        {"ad_unit_name", d.adUnitIdentifier},
+        {"currency", "USD"},
+        {"value", value},
+        {"placement", d.placement},
+        {"country_code", d.countryCode},
+        {"ad_format", d.adFormat},
     };
 }
 
 }  // namespace
 
 AnalyticsRevenueAds::Impression AnalyticsRevenueAds::From(const Pelican::ImpressionData& data) {
-    return {data.CountryCode, data.NetworkName, data.AdUnitIdentifier, data.Placement, data.Revenue, data.AdFormat,
+    return {data.CountryCode,
+            data.NetworkName,
+            data.AdUnitIdentifier,
+            data.Placement,
+            data.Revenue,
+            data.AdFormat,
             false};
 }
 
 AnalyticsRevenueAds::Impression AnalyticsRevenueAds::From(const Pelican::AdPaidEvent& data) {
-    return {data.CountryCode, data.NetworkName, data.AdUnitIdentifier, data.Placement, data.Revenue, data.AdFormat,
+    return {data.CountryCode,
+            data.NetworkName,
+            data.AdUnitIdentifier,
+            data.Placement,
+            data.Revenue,
+            data.AdFormat,
             true};
 }
 
-void AnalyticsRevenueAds::SendEvent(const Pelican::ImpressionData& data) { Send(From(data)); }
-void AnalyticsRevenueAds::SendEvent(const Pelican::AdPaidEvent& data) { Send(From(data)); }
-void AnalyticsRevenueAds::SendEventRealtime(const Pelican::ImpressionData& data) { Realtime(From(data)); }
-void AnalyticsRevenueAds::SendEventRealtime(const Pelican::AdPaidEvent& data) { Realtime(From(data)); }
-void AnalyticsRevenueAds::SendEventRevenueAF(const Pelican::ImpressionData& data) { RevenueAF(From(data)); }
-void AnalyticsRevenueAds::SendEventRevenueAF(const Pelican::AdPaidEvent& data) { RevenueAF(From(data)); }
-void AnalyticsRevenueAds::SendEventThreshold(const Pelican::ImpressionData& data, int t) { Threshold(From(data), t); }
-void AnalyticsRevenueAds::SendEventThreshold(const Pelican::AdPaidEvent& data, int t) { Threshold(From(data), t); }
+void AnalyticsRevenueAds::SendEvent(const Pelican::ImpressionData& data) {
+    Send(From(data));
+}
+void AnalyticsRevenueAds::SendEvent(const Pelican::AdPaidEvent& data) {
+    Send(From(data));
+}
+void AnalyticsRevenueAds::SendEventRealtime(const Pelican::ImpressionData& data) {
+    Realtime(From(data));
+}
+void AnalyticsRevenueAds::SendEventRealtime(const Pelican::AdPaidEvent& data) {
+    Realtime(From(data));
+}
+void AnalyticsRevenueAds::SendEventRevenueAF(const Pelican::ImpressionData& data) {
+    RevenueAF(From(data));
+}
+void AnalyticsRevenueAds::SendEventRevenueAF(const Pelican::AdPaidEvent& data) {
+    RevenueAF(From(data));
+}
+void AnalyticsRevenueAds::SendEventThreshold(const Pelican::ImpressionData& data, int t) {
+    Threshold(From(data), t);
+}
+void AnalyticsRevenueAds::SendEventThreshold(const Pelican::AdPaidEvent& data, int t) {
+    Threshold(From(data), t);
+}
 
 void AnalyticsRevenueAds::SendEventAdsInter(const Pelican::ImpressionData& data) {
     Impression i = From(data);

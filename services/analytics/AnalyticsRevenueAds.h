@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "services/ads/ImpressionData.h"
 #include "services/ads/AdPaidEvent.h"
+#include "services/ads/ImpressionData.h"
 
 // Reports the revenue of every paid advertisement impression: two realtime backend events, the attribution
 // revenue record (times the remote multiplier) and the lifetime-value tracking; interstitial-like

@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 class Scene;
 class TemplateRegistry;
-}
+}  // namespace engine
 
 namespace Pelican {
 

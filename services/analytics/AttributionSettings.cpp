@@ -13,8 +13,12 @@ std::string Setting(const char* name, const char* fallback) {
 
 }  // namespace
 
-std::string AttributionSettings::DevKey() { return Setting("MG_ATTRIBUTION_DEV_KEY", kDefaultDevKey); }
-std::string AttributionSettings::AppId() { return Setting("MG_ATTRIBUTION_APP_ID", kDefaultAppId); }
+std::string AttributionSettings::DevKey() {
+    return Setting("MG_ATTRIBUTION_DEV_KEY", kDefaultDevKey);
+}
+std::string AttributionSettings::AppId() {
+    return Setting("MG_ATTRIBUTION_APP_ID", kDefaultAppId);
+}
 std::string AttributionSettings::Masked(const std::string& secret) {
     return engine::sdk::AttributionSdk::MaskSecret(secret);
 }

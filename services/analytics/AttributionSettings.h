@@ -8,7 +8,7 @@
 class AttributionSettings {
 public:
     static constexpr const char* kDefaultDevKey = "Xq7RvN2kLm9PzT4wBc6HdY";  // 22 letters and digits
-    static constexpr const char* kDefaultAppId = "6447182930";              // 10 digits
+    static constexpr const char* kDefaultAppId = "6447182930";               // 10 digits
 
     static std::string DevKey();
     static std::string AppId();

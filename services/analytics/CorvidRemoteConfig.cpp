@@ -70,9 +70,13 @@ void CorvidRemoteConfig::FetchData() {
         engine::sdk::AnalyticsBackend* b = Backend();
         if (!b) return;
         switch (b->LastFetchStatus()) {
-            case engine::sdk::FetchStatus::Pending: engine::Log::Info("Latest Fetch call still pending."); break;
+            case engine::sdk::FetchStatus::Pending:
+                engine::Log::Info("Latest Fetch call still pending.");
+                break;
             case engine::sdk::FetchStatus::Failure:
-            case engine::sdk::FetchStatus::NoFetchYet: engine::Log::Info("Fetch failed for unknown reason"); break;
+            case engine::sdk::FetchStatus::NoFetchYet:
+                engine::Log::Info("Fetch failed for unknown reason");
+                break;
             case engine::sdk::FetchStatus::Success:
                 b->ActivateAsync([](bool) {
                     if (engine::sdk::AnalyticsBackend* again = Backend())
@@ -138,4 +142,6 @@ void CorvidRemoteConfig::OnLoadConfig(const std::map<std::string, std::string>* 
     playfabConfig = *data;
 }
 
-void CorvidRemoteConfig::DebugLog(const std::string& text) { engine::Log::Info(text); }
+void CorvidRemoteConfig::DebugLog(const std::string& text) {
+    engine::Log::Info(text);
+}

@@ -26,7 +26,8 @@ namespace {
 // The record of the advertisement that was on screen when the app was left, read and cleared. The loading
 // scene has no player data store yet, so the record is read from the same key directly then.
 std::optional<Pelican::AdInfo> TakeLastAdInfo() {
-    if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance()) return store->LoadAdInfo();
+    if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
+        return store->LoadAdInfo();
     engine::PreferenceStore& prefs = engine::Engine::Current()->prefs();
     std::string text = prefs.GetString("LastAdInfo", "");
     std::optional<Pelican::AdInfo> result;
@@ -41,7 +42,8 @@ std::optional<Pelican::AdInfo> TakeLastAdInfo() {
 Runtime::CustomParam AdCameBackParam(const Pelican::AdInfo& info) {
     Runtime::ExtraParams body;
     body.emplace_back("location", info.location);
-    body.emplace_back("type", Runtime::TextUtils::ToLower(Runtime::EnumName(static_cast<Runtime::AdsType>(info.type))));
+    body.emplace_back(
+        "type", Runtime::TextUtils::ToLower(Runtime::EnumName(static_cast<Runtime::AdsType>(info.type))));
     body.emplace_back("source", Runtime::TextUtils::ToLower(info.source));
     body.emplace_back("platform", "max");
     return Runtime::CustomParam("corvid_ad_cameback", std::move(body));
@@ -73,7 +75,8 @@ void GameService::InitData() {
     if (initDataDone_) return;
     initDataDone_ = true;
 
-    auto attribution = std::make_shared<Runtime::AppsFlyer::AppsFlyerService>(DevKey, AppIDIOS, IsShowDebugAppsFlyer);
+    auto attribution =
+        std::make_shared<Runtime::AppsFlyer::AppsFlyerService>(DevKey, AppIDIOS, IsShowDebugAppsFlyer);
     _analyticService = std::make_shared<Runtime::AnalyticService>(attribution);
     userPropertiesSubscription_ =
         _analyticService->SubscribeInitializedUserProperties([this] { OnUserPropertiesReady(); });
@@ -111,8 +114,8 @@ void GameService::OnInitialized() {
     }
     engine::Log::Info("OnInitialized");
 
-    auto backend = std::make_shared<Corvid::Extensions::Firebase::FirebaseRemoteConfigService>(engine::TimeSpan{0},
-                                                                                                std::nullopt);
+    auto backend = std::make_shared<Corvid::Extensions::Firebase::FirebaseRemoteConfigService>(
+        engine::TimeSpan{0}, std::nullopt);
     _remoteConfigService = std::make_shared<Runtime::RemoteConfigService>(backend);
     std::weak_ptr<char> alive = alive_;
     _remoteConfigService->Fetch().Then([this, alive](const Runtime::AsyncTask<bool>& fetch) {
@@ -135,7 +138,9 @@ void GameService::OnFetched(bool result) {
     TaiChi2::SetService(_analyticService, _remoteConfigService);
 }
 
-bool GameService::Ready() const { return IsGetConfigDone && FirebaseInitialized && _remoteConfigService; }
+bool GameService::Ready() const {
+    return IsGetConfigDone && FirebaseInitialized && _remoteConfigService;
+}
 
 bool GameService::GetBoolValue(const std::string& keyValue, bool valueDefault) const {
     if (!Ready()) return valueDefault;

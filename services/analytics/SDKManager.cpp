@@ -27,11 +27,17 @@ Runtime::AnalyticService* Hub() {
 }
 }  // namespace
 
-SDKManager* SDKManager::Instance() { return g_instance.get(); }
+SDKManager* SDKManager::Instance() {
+    return g_instance.get();
+}
 
-void SDKManager::Awake() { g_instance = this; }
+void SDKManager::Awake() {
+    g_instance = this;
+}
 
-void SDKManager::Start() { CurrentExp = PlayerLevelDataManager::GetTotalExp(); }
+void SDKManager::Start() {
+    CurrentExp = PlayerLevelDataManager::GetTotalExp();
+}
 
 void SDKManager::OnDestroy() {
     if (g_instance.get() == this) g_instance = nullptr;
@@ -51,17 +57,26 @@ void SDKManager::Send(const Report& r) {
         return;
     }
     GameManager* gm = GameManager::Instance();
-    std::string label = r.label ? *r.label : TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+    std::string label =
+        r.label ? *r.label : TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
     PlayerDataManager* store = PlayerDataManager::Instance();
     int favourite = store && gm ? store->GetFavoriteState(gm->levelNow) : 0;
     engine::TimeSpan duration = engine::TimeSpan::FromSeconds(TimePlay);
 
     auto builder = Runtime::Helpers::LevelHelper::CreateLevelLogBuilder(*hub);
     switch (r.kind) {
-        case Kind::Start: builder.CreateStartLevel(r.level, label); break;
-        case Kind::Win: builder.CreateWinLevel(r.level, label, duration); break;
-        case Kind::Lose: builder.CreateLoseLevel(r.level, label, duration, ReasonLoseName::Label(r.reason)); break;
-        case Kind::Quit: builder.CreateQuitLevel(r.level, label, duration); break;
+        case Kind::Start:
+            builder.CreateStartLevel(r.level, label);
+            break;
+        case Kind::Win:
+            builder.CreateWinLevel(r.level, label, duration);
+            break;
+        case Kind::Lose:
+            builder.CreateLoseLevel(r.level, label, duration, ReasonLoseName::Label(r.reason));
+            break;
+        case Kind::Quit:
+            builder.CreateQuitLevel(r.level, label, duration);
+            break;
     }
     builder.AddOption1(favourite);
     if (r.theme) builder.AddExtraParams({Runtime::ExtraParam("option_2", *r.theme)});
@@ -108,7 +123,8 @@ void SDKManager::StartLevelEvent(int level, const std::string& currentLevel) {
     playTimer = 0;
 }
 
-void SDKManager::LogStartWithTheme(int level, const std::string& currentLevel, const std::string& paramValue) {
+void SDKManager::LogStartWithTheme(int level, const std::string& currentLevel,
+                                   const std::string& paramValue) {
     TimePlay = 0;
     isStartCount = true;
     Send({Kind::Start, level, currentLevel, paramValue});
@@ -155,7 +171,8 @@ void SDKManager::QuitLevelEvent(int level, const std::string& currentLevel) {
     isStartCount = false;
 }
 
-void SDKManager::LogQuitAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue) {
+void SDKManager::LogQuitAWithTheme(int level, const std::string& currentLevel,
+                                   const std::string& paramValue) {
     isStartCount = false;
     Send({Kind::Quit, level, currentLevel, paramValue});
 }
@@ -171,12 +188,16 @@ void SDKManager::SetupStartCountTime() {
     TimePlay = 0;
     isStartCount = true;
 }
-void SDKManager::StopStartCountTime() { isStartCount = false; }
+void SDKManager::StopStartCountTime() {
+    isStartCount = false;
+}
 void SDKManager::SetupStartCountTut() {
     TimeTut = 0;
     isStartTut = true;
 }
-void SDKManager::StopStartCountTut() { isStartTut = false; }
+void SDKManager::StopStartCountTut() {
+    isStartTut = false;
+}
 void SDKManager::SaveTimeUp(bool isPauseCount) {
     engine().prefs().SetFloat("TimeUp", TimeUp);
     if (isPauseCount) isStartUp = false;

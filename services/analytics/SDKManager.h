@@ -24,7 +24,9 @@ public:
     void StartLevelEvent(int level, bool isLeveling);
     void StartLevelEvent(int level, const std::string& currentLevel);
     // A literal label would otherwise pick the bool overload.
-    void StartLevelEvent(int level, const char* currentLevel) { StartLevelEvent(level, std::string(currentLevel)); }
+    void StartLevelEvent(int level, const char* currentLevel) {
+        StartLevelEvent(level, std::string(currentLevel));
+    }
     void LogStartWithTheme(int level, const std::string& currentLevel, const std::string& paramValue);
     void WinLevelEvent(int level);
     void WinLevelEvent(int level, const std::string& currentLevel);
@@ -36,7 +38,9 @@ public:
     // Reports level + isLeveling.
     void QuitLevelEvent(int level, int isLeveling);
     void QuitLevelEvent(int level, const std::string& currentLevel);
-    void QuitLevelEvent(int level, const char* currentLevel) { QuitLevelEvent(level, std::string(currentLevel)); }
+    void QuitLevelEvent(int level, const char* currentLevel) {
+        QuitLevelEvent(level, std::string(currentLevel));
+    }
     void LogQuitAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue);
     // Hooks of tutorials and items: accepted, nothing is sent.
     void TutLevelStart(const std::string&) {}

@@ -28,7 +28,8 @@ bool SaveImage2AndroidGallery::SaveImageToAndroidGallery(const std::vector<uint8
     }
     std::string ext = Extension(imageNameWithFileExtension);
     if (ext.empty()) {
-        engine::Log::Error("The imageNameWithFileExtension must have a file extension, such as \".png\" or \".jpg\".");
+        engine::Log::Error(
+            "The imageNameWithFileExtension must have a file extension, such as \".png\" or \".jpg\".");
         return false;
     }
     bool png = ext == "png";
@@ -40,8 +41,8 @@ bool SaveImage2AndroidGallery::SaveImageToAndroidGallery(const std::vector<uint8
     engine::Engine* e = engine::Engine::Current();
     if (!e) return false;
     auto& platform = e->System<engine::PlatformServices>();
-    int sdk = engine::sdk::AndroidBridge::ValueOr<int32_t>(platform.android().GetStaticField(kBuildVersionClass, "SDK_INT"),
-                                                           kMediaStoreVersion);
+    int sdk = engine::sdk::AndroidBridge::ValueOr<int32_t>(
+        platform.android().GetStaticField(kBuildVersionClass, "SDK_INT"), kMediaStoreVersion);
     engine::Log::Info(sdk >= kMediaStoreVersion ? "Save image to Android gallery by new method."
                                                 : "Save image to Android gallery by old method.");
     engine::sdk::GallerySaveResult result = platform.gallery().SaveEncoded(data, imageNameWithFileExtension);

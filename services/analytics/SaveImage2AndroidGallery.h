@@ -13,6 +13,7 @@ public:
     // From this Android version on pictures go through the media store.
     static constexpr int kMediaStoreVersion = 29;
 
-    static bool SaveImageToAndroidGallery(const std::vector<uint8_t>& data, const std::string& imageNameWithFileExtension,
+    static bool SaveImageToAndroidGallery(const std::vector<uint8_t>& data,
+                                          const std::string& imageNameWithFileExtension,
                                           PictureOutputFormat format);
 };

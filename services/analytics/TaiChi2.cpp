@@ -55,7 +55,8 @@ float TaiChi2::GetLTVADSThresholdTaichi(int top) {
 }
 
 void TaiChi2::SetLTVADSThresholdTaichi(int top, float value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetFloat("ltv_user_v1_ads_taichi_" + std::to_string(top), value);
+    if (engine::PreferenceStore* prefs = Prefs())
+        prefs->SetFloat("ltv_user_v1_ads_taichi_" + std::to_string(top), value);
 }
 
 bool TaiChi2::IsTracked(const std::string& key) {

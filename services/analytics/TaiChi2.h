@@ -60,8 +60,9 @@ public:
     static constexpr const char* THRESHOLDS_REV_TAICHI_CONFIG = "thresholds_rev_taichi";
 
     // Keeps both (without owning them) and hands the hub its second start, which only passes the services on.
-    static void SetService(const std::shared_ptr<Corvid::Analytics::Runtime::AnalyticService>& analyticService,
-                           const std::shared_ptr<Corvid::Analytics::Runtime::RemoteConfigService>& remoteConfig);
+    static void SetService(
+        const std::shared_ptr<Corvid::Analytics::Runtime::AnalyticService>& analyticService,
+        const std::shared_ptr<Corvid::Analytics::Runtime::RemoteConfigService>& remoteConfig);
     // Forgets the services (the game service went away).
     static void ClearService();
 
@@ -75,7 +76,8 @@ public:
     static void SetLTVADSThresholdTaichi(int top, float value);
     static bool IsTracked(const std::string& key);
     static void MarkTracked(const std::string& key);
-    static void CorvidLogCustom(const std::string& eventName, const Corvid::Analytics::Runtime::ExtraParams& params);
+    static void CorvidLogCustom(const std::string& eventName,
+                                const Corvid::Analytics::Runtime::ExtraParams& params);
     static void LogAppEvent(const std::string&, std::optional<double> = {},
                             const std::map<std::string, std::string>& = {}) {}
 

@@ -109,8 +109,8 @@ std::vector<uint8_t> DefaultSerializer::Encode(const std::vector<PendingNotifica
     return w.Take();
 }
 
-std::optional<std::vector<PendingNotificationPtr>> DefaultSerializer::Decode(const std::vector<uint8_t>& bytes,
-                                                                            GameNotificationsPlatform* platform) {
+std::optional<std::vector<PendingNotificationPtr>> DefaultSerializer::Decode(
+    const std::vector<uint8_t>& bytes, GameNotificationsPlatform* platform) {
     try {
         Reader r(bytes);
         uint8_t version = r.Byte();
@@ -149,7 +149,8 @@ void DefaultSerializer::Serialize(const std::vector<PendingNotificationPtr>& not
         engine::Log::Error("Notification queue file '" + filename_ + "' could not be written");
 }
 
-std::optional<std::vector<PendingNotificationPtr>> DefaultSerializer::Deserialize(GameNotificationsPlatform& platform) {
+std::optional<std::vector<PendingNotificationPtr>> DefaultSerializer::Deserialize(
+    GameNotificationsPlatform& platform) {
     if (!folder_.Exists(filename_)) return std::nullopt;
     std::optional<std::vector<uint8_t>> bytes = folder_.ReadBytes(filename_);
     if (!bytes) {

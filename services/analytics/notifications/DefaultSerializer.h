@@ -25,13 +25,14 @@ public:
     DefaultSerializer(engine::DataFolder& folder, std::string filename);
 
     void Serialize(const std::vector<PendingNotificationPtr>& notifications) override;
-    std::optional<std::vector<PendingNotificationPtr>> Deserialize(GameNotificationsPlatform& platform) override;
+    std::optional<std::vector<PendingNotificationPtr>> Deserialize(
+        GameNotificationsPlatform& platform) override;
 
     // The file's bytes for a list, and a list read from bytes (nullopt and a logged error when corrupt).
     static std::vector<uint8_t> Encode(const std::vector<PendingNotificationPtr>& notifications,
                                        uint8_t version = kVersion);
     static std::optional<std::vector<PendingNotificationPtr>> Decode(const std::vector<uint8_t>& bytes,
-                                                                    GameNotificationsPlatform* platform);
+                                                                     GameNotificationsPlatform* platform);
 
     const std::string& filename() const { return filename_; }
 

@@ -14,8 +14,8 @@ namespace {
 
 std::string IdTimeText(const engine::DateTime& t) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02d%03d000", t.Year() % 100, t.Month(), t.Day(), t.Hour(),
-                  t.Minute(), t.Second(), t.Millisecond());
+    std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02d%03d000", t.Year() % 100, t.Month(), t.Day(),
+                  t.Hour(), t.Minute(), t.Second(), t.Millisecond());
     return buf;
 }
 
@@ -168,9 +168,10 @@ void GameNotificationsManager::OnBackground() {
             if (!p->Scheduled && p->DeliveryTime - now < MinimumNotificationTime)
                 pending_.erase(pending_.begin() + static_cast<long>(i));
         }
-        bool badging = autoBadging && std::any_of(pending_.begin(), pending_.end(), [](const PendingNotificationPtr& p) {
-                           return p->Notification->BadgeNumber == 0;
-                       });
+        bool badging =
+            autoBadging && std::any_of(pending_.begin(), pending_.end(), [](const PendingNotificationPtr& p) {
+                return p->Notification->BadgeNumber == 0;
+            });
         if (badging) {
             std::stable_sort(pending_.begin(), pending_.end(),
                              [](const PendingNotificationPtr& a, const PendingNotificationPtr& b) {

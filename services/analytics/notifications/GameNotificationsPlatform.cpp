@@ -23,12 +23,13 @@ GameNotificationsPlatform::GameNotificationsPlatform(engine::sdk::NotificationSe
                                                      engine::sdk::NotificationChannel channel)
     : service_(service), channel_(std::move(channel)) {
     service_.RegisterChannel(channel_);
-    subscription_ = service_.SubscribeReceived([this](const engine::sdk::LocalNotification& n) {
-        NotificationReceived.Invoke(*FromDevice(n));
-    });
+    subscription_ = service_.SubscribeReceived(
+        [this](const engine::sdk::LocalNotification& n) { NotificationReceived.Invoke(*FromDevice(n)); });
 }
 
-GameNotificationsPlatform::~GameNotificationsPlatform() { Dispose(); }
+GameNotificationsPlatform::~GameNotificationsPlatform() {
+    Dispose();
+}
 
 void GameNotificationsPlatform::Dispose() {
     if (subscription_ != 0) {
@@ -61,11 +62,21 @@ bool GameNotificationsPlatform::ScheduleNotification(const std::shared_ptr<GameN
     return true;
 }
 
-void GameNotificationsPlatform::CancelNotification(int id) { service_.Cancel(id); }
-void GameNotificationsPlatform::CancelAllScheduledNotifications() { service_.CancelAll(); }
-void GameNotificationsPlatform::DismissNotification(int id) { service_.CancelDisplayed(id); }
-void GameNotificationsPlatform::DismissAllDisplayedNotifications() { service_.CancelAllDisplayed(); }
-void GameNotificationsPlatform::ClearBadge() { service_.SetBadgeCount(0); }
+void GameNotificationsPlatform::CancelNotification(int id) {
+    service_.Cancel(id);
+}
+void GameNotificationsPlatform::CancelAllScheduledNotifications() {
+    service_.CancelAll();
+}
+void GameNotificationsPlatform::DismissNotification(int id) {
+    service_.CancelDisplayed(id);
+}
+void GameNotificationsPlatform::DismissAllDisplayedNotifications() {
+    service_.CancelAllDisplayed();
+}
+void GameNotificationsPlatform::ClearBadge() {
+    service_.SetBadgeCount(0);
+}
 
 std::shared_ptr<GameNotification> GameNotificationsPlatform::GetLastNotification() const {
     auto last = service_.LastOpenedNotification();

@@ -16,7 +16,8 @@ namespace Pelican::Notifications {
 class GameNotificationsPlatform {
 public:
     // Registers the channel and listens for deliveries while the app runs.
-    GameNotificationsPlatform(engine::sdk::NotificationService& service, engine::sdk::NotificationChannel channel);
+    GameNotificationsPlatform(engine::sdk::NotificationService& service,
+                              engine::sdk::NotificationChannel channel);
     ~GameNotificationsPlatform();
     GameNotificationsPlatform(const GameNotificationsPlatform&) = delete;
     GameNotificationsPlatform& operator=(const GameNotificationsPlatform&) = delete;
@@ -24,7 +25,8 @@ public:
     std::shared_ptr<GameNotification> CreateNotification() const;
     // Hands the notification to the device at the local time; gives it the device's id when it had none.
     // False (logged) for no notification.
-    bool ScheduleNotification(const std::shared_ptr<GameNotification>& notification, engine::DateTime deliveryTime);
+    bool ScheduleNotification(const std::shared_ptr<GameNotification>& notification,
+                              engine::DateTime deliveryTime);
     void CancelNotification(int id);
     void CancelAllScheduledNotifications();
     void DismissNotification(int id);

@@ -15,7 +15,8 @@ public:
     virtual ~IPendingNotificationsSerializer() = default;
     virtual void Serialize(const std::vector<PendingNotificationPtr>& notifications) = 0;
     // The saved list; nullopt when there is none (or it could not be read).
-    virtual std::optional<std::vector<PendingNotificationPtr>> Deserialize(GameNotificationsPlatform& platform) = 0;
+    virtual std::optional<std::vector<PendingNotificationPtr>> Deserialize(
+        GameNotificationsPlatform& platform) = 0;
 };
 
 }  // namespace Pelican::Notifications

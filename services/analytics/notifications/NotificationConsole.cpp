@@ -12,7 +12,9 @@ namespace {
 engine::Ref<NotificationConsole> g_instance;
 }
 
-NotificationConsole* NotificationConsole::Instance() { return g_instance.get(); }
+NotificationConsole* NotificationConsole::Instance() {
+    return g_instance.get();
+}
 
 void NotificationConsole::Awake() {
     if (g_instance && g_instance.get() != this) {
@@ -78,7 +80,8 @@ engine::Routine NotificationConsole::MarkUpdatedNextFrame() {
     updatePendingNotifications = true;
 }
 
-PendingNotificationPtr NotificationConsole::SendNotification(const std::string& title, const std::string& body,
+PendingNotificationPtr NotificationConsole::SendNotification(const std::string& title,
+                                                             const std::string& body,
                                                              engine::DateTime deliveryTime,
                                                              std::optional<int> badgeNumber, bool reschedule,
                                                              const std::string& data) {
@@ -94,7 +97,8 @@ PendingNotificationPtr NotificationConsole::SendNotification(const std::string& 
     if (!pending) return nullptr;
     pending->Reschedule = reschedule;
     updatePendingNotifications = true;
-    engine::Log::Info("Queued notification " + std::to_string(n->Id.value_or(0)) + " for " + deliveryTime.ToString());
+    engine::Log::Info("Queued notification " + std::to_string(n->Id.value_or(0)) + " for " +
+                      deliveryTime.ToString());
     return pending;
 }
 
@@ -129,8 +133,8 @@ engine::Routine NotificationConsole::SendMessageRoutine(Message message, uint64_
     if (argsTitle) title = NotificationHelper::Format(title, *argsTitle);
     if (args) body = NotificationHelper::Format(body, *args);
 
-    PendingNotificationPtr pending =
-        SendNotification(title, body, deliveryTime, badgeNumber, reschedule, NotificationHelper::KindTag(message));
+    PendingNotificationPtr pending = SendNotification(title, body, deliveryTime, badgeNumber, reschedule,
+                                                      NotificationHelper::KindTag(message));
     if (!pending) co_return;
     engine::Log::Info(title + " " + body);
     auto& table = NotificationHelper::PushedMessageID();

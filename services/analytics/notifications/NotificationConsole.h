@@ -33,15 +33,16 @@ public:
     // Creates and schedules a notification; null when there is no manager or it is not initialised.
     // `data` travels with the notification (and in the queue file).
     PendingNotificationPtr SendNotification(const std::string& title, const std::string& body,
-                                            engine::DateTime deliveryTime, std::optional<int> badgeNumber = {},
-                                            bool reschedule = false, const std::string& data = "");
+                                            engine::DateTime deliveryTime,
+                                            std::optional<int> badgeNumber = {}, bool reschedule = false,
+                                            const std::string& data = "");
     void CancelPendingNotificationItem(const PendingNotificationPtr& pending);
 
     // The routine of NotificationHelper: reads the texts file and schedules one notification of a kind.
     engine::Routine SendMessageRoutine(Message message, uint64_t generation, engine::DateTime deliveryTime,
                                        std::optional<std::vector<std::string>> argsTitle,
-                                       std::optional<std::vector<std::string>> args, std::optional<int> badgeNumber,
-                                       bool reschedule);
+                                       std::optional<std::vector<std::string>> args,
+                                       std::optional<int> badgeNumber, bool reschedule);
 
 private:
     engine::Routine MarkUpdatedNextFrame();

@@ -38,11 +38,16 @@ void NotificationHelper::Reset() {
     Generations().clear();
 }
 
-uint64_t NotificationHelper::Generation(Message message) { return Generations()[message]; }
+uint64_t NotificationHelper::Generation(Message message) {
+    return Generations()[message];
+}
 
-std::string NotificationHelper::KindTag(Message message) { return "message:" + std::string(ToString(message)); }
+std::string NotificationHelper::KindTag(Message message) {
+    return "message:" + std::string(ToString(message));
+}
 
-bool NotificationHelper::ReadTexts(const std::string& csv, Message message, std::string& title, std::string& body) {
+bool NotificationHelper::ReadTexts(const std::string& csv, Message message, std::string& title,
+                                   std::string& body) {
     title.clear();
     body.clear();
     std::vector<std::string> lines = Split(csv, '\n');
@@ -87,8 +92,8 @@ void NotificationHelper::SendNotificationMessage(Message message, engine::DateTi
                                                  std::optional<int> badgeNumber, bool /*reschedule*/) {
     NotificationConsole* console = NotificationConsole::Instance();
     if (!console) {
-        engine::Log::Warning("NotificationHelper: no notification console; " + std::string(ToString(message)) +
-                             " is not scheduled");
+        engine::Log::Warning("NotificationHelper: no notification console; " +
+                             std::string(ToString(message)) + " is not scheduled");
         return;
     }
     auto& table = PushedMessageID();
@@ -96,7 +101,8 @@ void NotificationHelper::SendNotificationMessage(Message message, engine::DateTi
     if (it != table.end()) {
         console->CancelPendingNotificationItem(it->second);
         table.erase(it);
-    } else if (GameNotificationsManager* manager = console->manager.get(); manager && manager->Initialized()) {
+    } else if (GameNotificationsManager* manager = console->manager.get();
+               manager && manager->Initialized()) {
         // A notification of this kind carried over from an earlier run.
         std::vector<PendingNotificationPtr> carried;
         for (const PendingNotificationPtr& p : manager->PendingNotifications())
@@ -105,8 +111,8 @@ void NotificationHelper::SendNotificationMessage(Message message, engine::DateTi
     }
     uint64_t generation = ++Generations()[message];
     // Each kind keeps one notification, so carrying it across a return to the foreground is safe.
-    console->StartCoroutine(console->SendMessageRoutine(message, generation, deliveryTime, std::move(argsTitle),
-                                                        std::move(args), badgeNumber, true));
+    console->StartCoroutine(console->SendMessageRoutine(
+        message, generation, deliveryTime, std::move(argsTitle), std::move(args), badgeNumber, true));
 }
 
 }  // namespace Pelican::Notifications

@@ -39,8 +39,10 @@ int NotificationManager::SendOnChannel(int identifier, const char* channel) {
     }
     auto& random = engine().random();
     engine::sdk::LocalNotification n;
-    n.title = texts->ListTitles[static_cast<size_t>(random.Range(0, static_cast<int>(texts->ListTitles.size())))];
-    n.text = texts->ListContents[static_cast<size_t>(random.Range(0, static_cast<int>(texts->ListContents.size())))];
+    n.title =
+        texts->ListTitles[static_cast<size_t>(random.Range(0, static_cast<int>(texts->ListTitles.size())))];
+    n.text = texts->ListContents[static_cast<size_t>(
+        random.Range(0, static_cast<int>(texts->ListContents.size())))];
     n.fireTime = engine().clock().Now().AddHours(24);
     n.smallIcon = "icon_small";
     n.largeIcon = "icon_large";

@@ -19,8 +19,8 @@ public:
     static constexpr const char* kOpenAppIdKey = "NotificationManager_IdOpenApp";
     static constexpr const char* kSpinIdKey = "NotificationManager_IdSpin";
 
-    engine::sdk::NotificationChannel luckyChanel{CHANNEL_LUCKY, "Spin Channel",
-                                                 engine::sdk::NotificationImportance::Default, "Spin notifications"};
+    engine::sdk::NotificationChannel luckyChanel{
+        CHANNEL_LUCKY, "Spin Channel", engine::sdk::NotificationImportance::Default, "Spin notifications"};
     engine::sdk::NotificationChannel openAppChanel{CHANNEL_OPEN_APP, "Open App Channel",
                                                    engine::sdk::NotificationImportance::Default,
                                                    "Open App notifications"};

@@ -9,7 +9,8 @@ namespace Pelican::Notifications {
 
 // One entry of the notification queue.
 struct PendingNotification {
-    explicit PendingNotification(std::shared_ptr<GameNotification> notification, engine::DateTime deliveryTime = {})
+    explicit PendingNotification(std::shared_ptr<GameNotification> notification,
+                                 engine::DateTime deliveryTime = {})
         : Notification(std::move(notification)), DeliveryTime(deliveryTime) {}
 
     // Carried across a return to the foreground.
@@ -17,7 +18,7 @@ struct PendingNotification {
     // Already handed to the platform.
     bool Scheduled = false;
     std::shared_ptr<GameNotification> Notification;  // never null
-    engine::DateTime DeliveryTime;                    // local time
+    engine::DateTime DeliveryTime;                   // local time
 };
 
 using PendingNotificationPtr = std::shared_ptr<PendingNotification>;

@@ -19,10 +19,12 @@ TEST_F(AnalyticsFacadeTest, DirectEventsWaitForTheServiceAndNamedEventsForTheRem
     Analytics::LogEventSpendStamp(20, "open_blind_bag", 80);
     const auto* spend = LastBackendEvent("spend");
     ASSERT_NE(spend, nullptr);
-    EXPECT_EQ(Names(spend->parameters), (std::vector<std::string>{"currency", "volume", "position", "total"}));
+    EXPECT_EQ(Names(spend->parameters),
+              (std::vector<std::string>{"currency", "volume", "position", "total"}));
     EXPECT_EQ(std::get<int64_t>(Find(spend->parameters, "total")->value), 80);
     Analytics::LogEventUnlockItem(2, "sofa");
-    EXPECT_EQ(Names(LastBackendEvent("unlock_item")->parameters), (std::vector<std::string>{"chapter", "item_id"}));
+    EXPECT_EQ(Names(LastBackendEvent("unlock_item")->parameters),
+              (std::vector<std::string>{"chapter", "item_id"}));
 
     // With the default remote switch a named event is only written to the console.
     Analytics::LogEventByName("event_login_D3");

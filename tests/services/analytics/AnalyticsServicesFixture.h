@@ -34,7 +34,8 @@ protected:
 
     // The remote values the next fetch finds (a JSON object; text members give their text).
     void SetRemoteConfig(const std::string& json) {
-        std::ofstream(dataFolder() + "/" + engine::sdk::SimulatedAnalyticsBackend::kRemoteConfigFileName) << json;
+        std::ofstream(dataFolder() + "/" + engine::sdk::SimulatedAnalyticsBackend::kRemoteConfigFileName)
+            << json;
     }
 
     // Loads a loading scene with the game service and runs until its start-up is through.

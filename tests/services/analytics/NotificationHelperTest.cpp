@@ -11,7 +11,8 @@ using namespace Pelican::Notifications;
 
 TEST(NotificationTexts, LinesAndFieldsAreReadWithoutCarriageReturns) {
     std::string title, body;
-    EXPECT_TRUE(NotificationHelper::ReadTexts("T0,B0\r\nT1,B1,extra\r\n", Message::DAILY_REWARD, title, body));
+    EXPECT_TRUE(
+        NotificationHelper::ReadTexts("T0,B0\r\nT1,B1,extra\r\n", Message::DAILY_REWARD, title, body));
     EXPECT_EQ(title, "T1");
     EXPECT_EQ(body, "B1");
     EXPECT_TRUE(NotificationHelper::ReadTexts("T0,B0\r\nT1,B1\r\n", Message::REPLAY, title, body));

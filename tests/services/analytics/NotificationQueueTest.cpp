@@ -11,7 +11,8 @@ namespace {
 
 using namespace Pelican::Notifications;
 
-PendingNotificationPtr Entry(std::optional<int> id, std::string title, engine::DateTime when, std::string data = "") {
+PendingNotificationPtr Entry(std::optional<int> id, std::string title, engine::DateTime when,
+                             std::string data = "") {
     auto n = std::make_shared<GameNotification>();
     n->Id = id;
     n->Title = std::move(title);
@@ -56,8 +57,18 @@ TEST(NotificationQueueFile, CorruptFilesAreRejected) {
         {"truncated", std::vector<uint8_t>(good.begin(), good.end() - 3)},
         {"huge count", withCount(INT_MAX)},
         {"negative count", withCount(INT_MIN)},
-        {"unknown version", [&] { auto b = good; b[0] = 9; return b; }()},
-        {"bad flag byte", [&] { auto b = good; b[5] = 7; return b; }()},
+        {"unknown version",
+         [&] {
+             auto b = good;
+             b[0] = 9;
+             return b;
+         }()},
+        {"bad flag byte",
+         [&] {
+             auto b = good;
+             b[5] = 7;
+             return b;
+         }()},
     };
     for (const auto& [name, bytes] : cases) {
         log.Clear();

@@ -56,7 +56,8 @@ TEST_F(RevenueTest, ThresholdEventsCountImpressionsAcrossBothKinds) {
     AnalyticsRevenueAds::SendEventAdsInter(Native(0.02));
     AnalyticsRevenueAds::SendEventAdsInter(Native(0.02));
     ASSERT_EQ(CountBackend("ad_impression_threshold_5"), 1);
-    EXPECT_EQ(TextOf(Find(LastBackendEvent("ad_impression_threshold_5")->parameters, "ad_platform")), "googleAdmob");
+    EXPECT_EQ(TextOf(Find(LastBackendEvent("ad_impression_threshold_5")->parameters, "ad_platform")),
+              "googleAdmob");
 }
 
 TEST_F(RevenueTest, ImpressionSendsRealtimeEventsAndMultipliedAttributionRevenue) {
@@ -92,7 +93,8 @@ int Count(const std::vector<std::string>& names, const std::string& name) {
 }
 
 TEST_F(RevenueTest, LifetimeValueGrowsAndEachTierIsSentOnce) {
-    SetRemoteConfig(R"({"thresholds_rev_ads_taichi": [{"Revenue": 0.1, "Multiples": 1}, {"Revenue": 0.3, "Multiples": 1}]})");
+    SetRemoteConfig(
+        R"({"thresholds_rev_ads_taichi": [{"Revenue": 0.1, "Multiples": 1}, {"Revenue": 0.3, "Multiples": 1}]})");
     StartGameService();
     size_t before = Backend().Events().size();
     AnalyticsRevenueAds::SendEvent(Inter(0.35));
@@ -127,7 +129,8 @@ TEST_F(RevenueTest, TopThresholdsFireOnTheirAccumulatorAndMixOnce) {
     EXPECT_EQ(Count(names, "taichi_020_top20_threshold"), 2);  // at 0.6 and again at 0.6
     EXPECT_EQ(Count(names, "taichi_020_top40_threshold_mix"), 1);
     EXPECT_NEAR(TaiChi2::GetLTVADSThresholdTaichi(20), 0.0f, 1e-6);
-    EXPECT_NEAR(DoubleOf(Find(LastBackendEvent("taichi_020_top20_threshold")->parameters, "value")), 0.6, 1e-6);
+    EXPECT_NEAR(DoubleOf(Find(LastBackendEvent("taichi_020_top20_threshold")->parameters, "value")), 0.6,
+                1e-6);
     EXPECT_TRUE(TaiChi2::IsTracked("LTV_Taichi_Threshold_Mix_40"));
 }
 

@@ -143,7 +143,7 @@ TEST(LevelLabels, EveryMinigameHasItsNameAndEveryReasonItsLabel) {
     EXPECT_EQ(labels.count(LEVEL_NAME::NONE), 0u);
     EXPECT_EQ(TypeLevelName::Label(LEVEL_NAME::NONE), "NONE");
     std::vector<std::pair<REASON_LOSE, std::string>> reasons = {
-        {REASON_LOSE::TIME_OUT, "time_out"},   {REASON_LOSE::STUCK_LEVEL, "stuck_level"},
+        {REASON_LOSE::TIME_OUT, "time_out"},       {REASON_LOSE::STUCK_LEVEL, "stuck_level"},
         {REASON_LOSE::LOSE_TO_BOT, "lose_to_bot"}, {REASON_LOSE::QUIT_GAME, "quit"},
         {REASON_LOSE::RESTART, "restart"},
     };
