@@ -1,20 +1,74 @@
 #include "hub/level/PlayerLevelController.h"
 
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "hub/level/PlayerLevelDataManager.h"
+#include "services/analytics/Analytics.h"
+
 namespace Quillo::Minigame::UserLevel {
 namespace {
-PlayerLevelController* g_instance = nullptr;
+engine::Ref<PlayerLevelController> g_instance;
 }
 
-PlayerLevelController* PlayerLevelController::Instance() { return g_instance; }
+PlayerLevelController* PlayerLevelController::Instance() { return g_instance.get(); }
 
 void PlayerLevelController::InitSingleton() {
-    if (isInit_) return;
-    isInit_ = true;
+    if (isInit) return;
+    isInit = true;
     g_instance = this;
+    LoadStored();
+}
+
+void PlayerLevelController::LoadStored() {
+    if (loaded_) return;
+    loaded_ = true;
+    currentLevel = PlayerLevelDataManager::GetLevel();
+    currentExp = PlayerLevelDataManager::GetCurrentExp();
+}
+
+void PlayerLevelController::Start() {
+    LoadStored();
+    OnLevelUp.Add([](int level) { PlayerLevelDataManager::SetLevel(level); });
+    OnLevelUp.Add([](int level) { Analytics::SetLevelReach(std::to_string(level + 1)); });
 }
 
 void PlayerLevelController::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
+}
+
+bool PlayerLevelController::IsMaxLevel() const {
+    float maxLevel = dataPlayerLevel ? dataPlayerLevel->maxLevel : D_PlayerLevel{}.maxLevel;
+    return maxLevel <= static_cast<float>(currentLevel);
+}
+
+void PlayerLevelController::AddExp(float amount, int& numberOfLevelUp) {
+    numberOfLevelUp = 0;
+    currentExp += amount;
+    int count = 0;
+    while (currentExp >= kExpPerLevel) {
+        currentExp -= kExpPerLevel;
+        PlayerLevelDataManager::SetCurrentExp(currentExp);
+        ++count;
+    }
+    PlayerLevelDataManager::SetCurrentExp(currentExp);
+    numberOfLevelUp = count;
+    for (int i = 0; i < count; ++i) {
+        ++currentLevel;
+        OnLevelUp.Invoke(currentLevel);
+    }
+}
+
+void PlayerLevelController::IncreaseLevel() {
+    ++currentLevel;
+    OnLevelUp.Invoke(currentLevel);
+}
+
+bool PlayerLevelController::IsHaveRewards(int level, const std::vector<DataLevelReward>*& rewards) const {
+    rewards = nullptr;
+    if (!dataPlayerLevel || !dataPlayerLevel->IsLevelHaveRewards(level)) return false;
+    rewards = &dataPlayerLevel->GetLevelRewards(level);
+    return true;
 }
 
 }  // namespace Quillo::Minigame::UserLevel

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "hub/level/D_PlayerLevel.h"
 
 namespace Quillo::Minigame::UserLevel {
 
@@ -8,12 +12,37 @@ namespace Quillo::Minigame::UserLevel {
 class PlayerLevelController : public engine::Component {
 public:
     static PlayerLevelController* Instance();
+    static constexpr float kExpPerLevel = 100.0f;
+
+    const D_PlayerLevel* dataPlayerLevel = nullptr;
+    // Raised with the new 0-based level on every level-up.
+    engine::Event<int> OnLevelUp;
+
     // On the first call makes this object the instance; later calls do nothing.
     void InitSingleton();
+    void Start() override;
     void OnDestroy() override;
 
+    int Level() const { return currentLevel; }
+    float CurrentExp() const { return currentExp; }
+    const D_PlayerLevel* DataPlayerLevel() const { return dataPlayerLevel; }
+    int DisplayLevel() const { return currentLevel + 1; }
+    bool IsMaxLevel() const;
+    float GetExpRequiredToLevelUp() const { return kExpPerLevel; }
+
+    // Adds experience; every full 100 points is one level-up, saved and reported one after the other.
+    void AddExp(float amount, int& numberOfLevelUp);
+    void IncreaseLevel();
+    // The reward list of a level when it has one.
+    bool IsHaveRewards(int level, const std::vector<DataLevelReward>*& rewards) const;
+
 private:
-    bool isInit_ = false;
+    void LoadStored();
+
+    bool isInit = false;
+    bool loaded_ = false;
+    float currentExp = 0.0f;
+    int currentLevel = 0;
 };
 
 }  // namespace Quillo::Minigame::UserLevel

@@ -5,10 +5,18 @@
 #include "core/ui/UIChooseLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "hub/ui/UiPopupNoti.h"
+#include "hub/unlock/PopupUnlockMode.h"
 
 namespace Pelican::UI {
 
-void UiController::PopupText(const std::string& textToDisplay) { engine::Log::Info("notice: " + textToDisplay); }
+void UiController::PopupText(const std::string& textToDisplay) {
+    if (uiPopupNoti) {
+        uiPopupNoti->Show(textToDisplay);
+    } else {
+        engine::Log::Info("notice: " + textToDisplay);
+    }
+}
 
 void UiController::OpenLoading(bool isLoading, std::function<void()> actDone) {
     if (isLoading) {
@@ -17,7 +25,7 @@ void UiController::OpenLoading(bool isLoading, std::function<void()> actDone) {
         } else if (actDone) {
             actDone();
         }
-        finishLoadTime = static_cast<float>(engine().time().time) + 0.5f;
+        finishLoadTime = static_cast<float>(engine().time().time) + kMinLoadingSeconds;
         return;
     }
     StartCoroutine(CloseLoadingWhenDue());
@@ -38,8 +46,16 @@ void UiController::OpenChooseLevel(bool isActive) {
     if (uiChooseLevel) uiChooseLevel->Show(isActive, false);
 }
 
-void UiController::OpenPopupUnlockMode(TypeModeUnlock, std::function<void()> actUnlockDone) {
-    if (actUnlockDone) actUnlockDone();
+void UiController::OpenPopupUnlockMode(TypeModeUnlock type, std::function<void()> actUnlockDone) {
+    if (!PopupUnlockMode) {
+        engine::Log::Warning("No mode unlock popup in the master scene.");
+        return;
+    }
+    PopupUnlockMode->Init(type);
+    PopupUnlockMode->Show(true, true);
+    // One opening, one callback: a callback of an earlier opening that was closed without an unlock must
+    // not run again with this one.
+    PopupUnlockMode->ActUnlockDone = std::move(actUnlockDone);
 }
 
 }  // namespace Pelican::UI

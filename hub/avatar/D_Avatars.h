@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class TypeAvatarUnlock : int { VIDEO = 0, GIFT = 1, BUNDLE = 2, STAR = 3, FREE = 4 };
+using TypeFrameUnlock = TypeAvatarUnlock;
+
+struct DataAvatar {
+    int Id = 0;
+    std::string backgroundSprite;
+    TypeAvatarUnlock typeUnlock = TypeAvatarUnlock::STAR;
+    int numberOfStar = 1;
+    std::string unlockConditionText;
+};
+
+// The avatar catalogue: one row and one picture per avatar id. An id outside the catalogue (as the
+// stored -1 before anything was equipped) reads the default avatar, id 0.
+struct D_Avatars {
+    std::vector<DataAvatar> arrDataAvatars;
+    std::vector<std::string> arrAvatars;  // sprite names by id
+
+    static bool IsValid(int id, size_t count) { return id >= 0 && static_cast<size_t>(id) < count; }
+    int ResolveId(int id) const { return IsValid(id, arrAvatars.size()) ? id : 0; }
+    std::string GetIcon(int id) const;
+    std::string GetBackground(int id) const;
+    bool IsCanUnlockAvatar(int numberOfStars) const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+#include "hub/blindbag/DataBlindBag.h"
+
+namespace TobiRK::Minigame::BlindBag {
+
+// The blind-bag view of the hub's third tab; it carries the blind-bag table that other screens read.
+class UIBlindBag : public UICanvas {
+public:
+    DataBlindBag dataBlindBag;
+};
+
+}  // namespace TobiRK::Minigame::BlindBag

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Pelican {
+
+// One tile of the hub's minigame list: a minigame (name, icon, badges, favourite heart, video lock) or an
+// advertisement spot. Its tap opens the unlock popup of a locked minigame or launches the minigame.
+class ItemChooseLevel : public engine::Component {
+public:
+    static constexpr double kNoti15Min = 2400.0;
+    static constexpr double kNotiDailyChallenge = 259200.0;
+    static constexpr double kNoti1Day = 86400.0;
+    static constexpr double kNoti7Day = 604800.0;
+
+    engine::Ref<engine::Button> btnChoose;
+    engine::Ref<engine::Button> btnHeart;
+    engine::Ref<engine::Image> iconBtn;
+    engine::Ref<engine::Text> txtNameGame;
+    bool isVideo = false;
+    int numChoose = 0;
+    int numBtn = 0;
+    int numListLock = 0;
+    engine::Ref<engine::SceneObject> objHot;
+    engine::Ref<engine::SceneObject> objNew;
+    engine::Ref<engine::SceneObject> objVideo;
+    engine::Ref<engine::SceneObject> objAdsNative;
+    engine::Ref<engine::SceneObject> objAdsNative2;
+
+    // Builds a tile's objects under `parent` (the hub's tile layout) and answers the tile.
+    static ItemChooseLevel* Create(engine::SceneObject* parent, const char* name);
+
+    // Binds the tile's two buttons (its creation step, once the fields are set).
+    void Bind();
+    void Init(int numBtn);
+    void OnClickChangeLevel();
+    void CallBackChooseLvl(bool isShowAds);
+    void SendNoti();
+    void OnClickBtnHeart();
+
+private:
+    bool bound_ = false;
+};
+
+}  // namespace Pelican

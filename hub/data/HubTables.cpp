@@ -1,0 +1,109 @@
+#include "hub/data/HubTables.h"
+
+#include <string>
+
+namespace HubTables {
+
+using Quillo::Minigame::UserLevel::DataLevelReward;
+using Quillo::Minigame::UserLevel::TypeExpReward;
+using Quillo::Minigame::UserLevel::TypeLevelReward;
+
+const Quillo::Minigame::UserLevel::D_PlayerLevel& PlayerLevel() {
+    static const auto table = [] {
+        Quillo::Minigame::UserLevel::D_PlayerLevel d;
+        d.maxLevel = 9;
+        d.expEarnedEachMinigames = {{TypeExpReward::SMALL, 50}, {TypeExpReward::MEDIUM, 75}, {TypeExpReward::LARGE, 100}};
+        auto avatars = [](std::initializer_list<int> ids) {
+            std::vector<DataLevelReward> list;
+            for (int id : ids) list.push_back({TypeLevelReward::AVATAR, id, LEVEL_NAME::NONE, "", ""});
+            return list;
+        };
+        auto game = [](LEVEL_NAME level) {
+            return std::vector<DataLevelReward>{{TypeLevelReward::MINIGAME, 0, level, "", ""}};
+        };
+        auto feature = [](const char* name, const char* icon) {
+            return std::vector<DataLevelReward>{{TypeLevelReward::FEATURES, 0, LEVEL_NAME::NONE, name, icon}};
+        };
+        // Keys are the 0-based levels reached: key 1 is shown as level 2.
+        d.dictRewardLevelBased = {
+            {1, avatars({1, 2})},
+            {2, game(LEVEL_NAME::LVL_KNIFE_HIT)},
+            {3, feature("Blind bags", "icon_feature_blind_bag")},
+            {4, game(LEVEL_NAME::LVL_LUDO)},
+            {6, avatars({3, 4, 5})},
+            {8, feature("Decoration chapters", "icon_feature_decor")},
+        };
+        for (const auto& entry : d.dictRewardLevelBased) d.arrLevelBased.push_back(entry.first);
+        d.dictExpEachMinigame = {
+            {LEVEL_NAME::LVL_TIC_TAC_TOE, TypeExpReward::MEDIUM}, {LEVEL_NAME::LVL_LUDO, TypeExpReward::LARGE},
+            {LEVEL_NAME::LVL_KNIFE_HIT, TypeExpReward::SMALL},    {LEVEL_NAME::LVL_SOCCER_WC, TypeExpReward::LARGE},
+            {LEVEL_NAME::LVL_ONET_PUZZLE, TypeExpReward::MEDIUM},
+        };
+        return d;
+    }();
+    return table;
+}
+
+const Quillo::Minigame::LobbyDecoration::D_Currency& Currency() {
+    static const auto table = [] {
+        Quillo::Minigame::LobbyDecoration::D_Currency d;
+        for (int i = 0; i < kLevelNameCount; ++i) d.dictInfo[static_cast<LEVEL_NAME>(i)] = {false, 5};
+        // Longer games pay more; the puzzle games grow with the player level.
+        d.dictInfo[LEVEL_NAME::LVL_LUDO] = {false, 10};
+        d.dictInfo[LEVEL_NAME::LVL_SOCCER_WC] = {false, 10};
+        d.dictInfo[LEVEL_NAME::LVL_ONET_PUZZLE] = {true, 4};
+        d.dictInfo[LEVEL_NAME::LVL_DRAW_PUZZLE] = {true, 4};
+        d.dictInfo[LEVEL_NAME::LVL_TESSARINE] = {true, 4};
+        return d;
+    }();
+    return table;
+}
+
+const D_Avatars& Avatars() {
+    static const auto table = [] {
+        D_Avatars d;
+        const TypeAvatarUnlock kinds[] = {TypeAvatarUnlock::FREE,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::GIFT,
+                                          TypeAvatarUnlock::GIFT,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::GIFT,
+                                          TypeAvatarUnlock::STAR,  TypeAvatarUnlock::STAR, TypeAvatarUnlock::VIDEO,
+                                          TypeAvatarUnlock::STAR,  TypeAvatarUnlock::VIDEO, TypeAvatarUnlock::STAR};
+        for (int id = 0; id < 12; ++id) {
+            d.arrAvatars.push_back("avatar_" + std::to_string(id));
+            DataAvatar row;
+            row.Id = id;
+            row.backgroundSprite = "avatar_bg_" + std::to_string(id % 4);
+            row.typeUnlock = kinds[id];
+            row.numberOfStar = row.typeUnlock == TypeAvatarUnlock::STAR ? 10 + 5 * id : 1;
+            if (row.typeUnlock == TypeAvatarUnlock::GIFT) row.unlockConditionText = "Reach a higher level!";
+            d.arrDataAvatars.push_back(row);
+        }
+        return d;
+    }();
+    return table;
+}
+
+const D_Frames& Frames() {
+    static const auto table = [] {
+        D_Frames d;
+        for (int id = 0; id < 6; ++id) {
+            std::string n = std::to_string(id);
+            d.arrFrames.push_back("frame_" + n);
+            d.arrIconFrames.push_back("frame_icon_" + n);
+            d.arrFramesLock.push_back("frame_lock_" + n);
+            d.arrFramesMask.push_back("frame_mask_" + n);
+            DataFrame row;
+            row.Id = id;
+            row.typeUnlock = id == 0 ? TypeFrameUnlock::FREE : id % 2 ? TypeFrameUnlock::STAR : TypeFrameUnlock::VIDEO;
+            row.numberOfStar = 15 * id;
+            d.arrDataFrames.push_back(row);
+        }
+        return d;
+    }();
+    return table;
+}
+
+const Pelican::DataUnlockModeMinigame& UnlockModes() {
+    static const Pelican::DataUnlockModeMinigame table{{{"icon_mode_challenge_candy", 5, 3}}};
+    return table;
+}
+
+}  // namespace HubTables

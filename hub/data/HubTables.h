@@ -1,0 +1,19 @@
+#pragma once
+
+#include "hub/avatar/D_Avatars.h"
+#include "hub/avatar/D_Frames.h"
+#include "hub/currency/D_Currency.h"
+#include "hub/level/D_PlayerLevel.h"
+#include "hub/unlock/DataUnlockModeMinigame.h"
+
+// The hub's editor tables: player levels and their rewards, the star reward per minigame, the avatar and
+// frame catalogues and the mode unlocks.
+namespace HubTables {
+
+const Quillo::Minigame::UserLevel::D_PlayerLevel& PlayerLevel();
+const Quillo::Minigame::LobbyDecoration::D_Currency& Currency();
+const D_Avatars& Avatars();
+const D_Frames& Frames();
+const Pelican::DataUnlockModeMinigame& UnlockModes();
+
+}  // namespace HubTables

@@ -1,0 +1,46 @@
+#include "hub/decor/DecorTutorialManager.h"
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/storage/PreferenceStore.h"
+#include "hub/navigation/NavigationBar.h"
+#include "hub/ui/UiController.h"
+
+namespace Quillo::Minigame::LobbyDecoration {
+namespace {
+engine::Ref<DecorTutorialManager> g_instance;
+}
+
+DecorTutorialManager* DecorTutorialManager::Instance() { return g_instance.get(); }
+void DecorTutorialManager::Awake() { g_instance = this; }
+void DecorTutorialManager::OnDestroy() {
+    if (g_instance.get() == this) g_instance = nullptr;
+}
+
+void DecorTutorialManager::InitializeActions() {
+    ToggleTutorial.assign(static_cast<size_t>(numberOfStep), {});
+    if (ToggleTutorial.empty()) return;
+    ToggleTutorial[0] = [](bool isOn) {
+        auto* gm = Pelican::GameManager::Instance();
+        auto* ui = gm ? gm->UiController() : nullptr;
+        if (ui && ui->NavigationBar) ui->NavigationBar->ToggleTutHand(isOn);
+    };
+}
+
+void DecorTutorialManager::ToggleStep(int step, bool isOn) {
+    if (step < 0 || static_cast<size_t>(step) >= ToggleTutorial.size() || !ToggleTutorial[static_cast<size_t>(step)])
+        return;
+    auto* store = Pelican::PlayerDataManager::Instance();
+    bool allowed = !IsDoneTutorial() && store && store->GetStar() > 0;
+    ToggleTutorial[static_cast<size_t>(step)](isOn && allowed);
+}
+
+bool DecorTutorialManager::IsDoneTutorial() {
+    return engine::Engine::Current()->prefs().GetInt("_IS_DONE_DECOR_TUTORIAL", 0) == 1;
+}
+
+void DecorTutorialManager::SetTutorialDone() { engine::Engine::Current()->prefs().SetInt("_IS_DONE_DECOR_TUTORIAL", 1); }
+
+}  // namespace Quillo::Minigame::LobbyDecoration

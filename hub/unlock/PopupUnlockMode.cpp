@@ -1,0 +1,91 @@
+#include "hub/unlock/PopupUnlockMode.h"
+
+#include <string>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hub/level/PlayerLevelController.h"
+#include "hub/level/PlayerLevelDataManager.h"
+#include "hub/unlock/DataUnlockModeMinigame.h"
+#include "services/ads/PelicanAdManager.h"
+
+namespace Pelican {
+namespace {
+
+void Click() {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+std::string Fmt2(const char* head, int a, const char* sep, int b) {
+    return head + std::to_string(a) + sep + std::to_string(b);
+}
+
+}  // namespace
+
+void PopupUnlockMode::Start() {
+    engine::Ref<PopupUnlockMode> self = this;
+    if (btnUnlockVideo) btnUnlockVideo->onClick.AddListener([self] {
+        if (self) self->OnUnlockVideo();
+    });
+    if (btnClosePopUp) btnClosePopUp->onClick.AddListener([self] {
+        if (self) self->OnClosePopup();
+    });
+}
+
+void PopupUnlockMode::Init(TypeModeUnlock type) {
+    typeModeUnlock = type;
+    auto* store = PlayerDataManager::Instance();
+    numVideoUnlock = store ? store->GetNumberVideoUnlockMode(type) : 0;
+    auto index = static_cast<size_t>(type);
+    if (!data || index >= data->listInfoMode.size()) {
+        engine::Log::Error("No unlock record for mode " + std::string(ToString(type)) + ".");
+        return;
+    }
+    const InfoModeUnlock& info = data->listInfoMode[index];
+    auto* level = Quillo::Minigame::UserLevel::PlayerLevelController::Instance();
+    int shown = level ? level->DisplayLevel() : Quillo::Minigame::UserLevel::PlayerLevelDataManager::GetLevel() + 1;
+    if (imgIconLevel) imgIconLevel->setSprite(engine::SpriteLibrary::Load(info.Icon));
+    if (txtLimitLevel) txtLimitLevel->setText("LEVEL " + std::to_string(info.LevelUnlock));
+    if (txtVideoBtn) txtVideoBtn->setText(Fmt2("", numVideoUnlock, "/", info.NumberVideo));
+    if (txtProgress) txtProgress->setText(Fmt2("PROGRESS LVL: ", shown, "/", info.LevelUnlock));
+    if (txtVideo) txtVideo->setText("OR WATCH " + std::to_string(info.NumberVideo) + " VIDEOS");
+}
+
+void PopupUnlockMode::OnUnlockVideo() {
+    Click();
+    engine::Ref<PopupUnlockMode> self = this;
+    PelicanAdManager::ShowAdsReward(
+        [self] {
+            if (self) self->OnVideoRewarded();
+        },
+        "video_unlock_mode", true);
+}
+
+void PopupUnlockMode::OnVideoRewarded() {
+    auto* store = PlayerDataManager::Instance();
+    if (!store) return;
+    store->SaveNumberVideoUnlockMode(typeModeUnlock);
+    numVideoUnlock = store->GetNumberVideoUnlockMode(typeModeUnlock);
+    auto index = static_cast<size_t>(typeModeUnlock);
+    int needed = data && index < data->listInfoMode.size() ? data->listInfoMode[index].NumberVideo : 0;
+    if (numVideoUnlock < needed) {
+        Init(typeModeUnlock);
+        return;
+    }
+    auto done = std::move(ActUnlockDone);
+    ActUnlockDone = {};
+    if (done) done();
+    Show(false, true);
+}
+
+void PopupUnlockMode::OnClosePopup() {
+    Click();
+    Show(false, false);
+}
+
+}  // namespace Pelican
