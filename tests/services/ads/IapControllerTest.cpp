@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/data/PlayerDataManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/ads/SimulatedStore.h"
+#include "engine/storage/PreferenceStore.h"
+#include "services/ads/AdReports.h"
+#include "services/ads/IapController.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Pelican;
+using Outcome = engine::sdk::SimulatedStore::Outcome;
+
+namespace {
+
+class IapControllerTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Start();
+    }
+    void Start() {
+        LoadScene("Shop", [this](engine::Scene& scene) {
+            scene.CreateObject("PlayerDataManager")->AddComponent<PlayerDataManager>();
+            iap_ = scene.CreateObject("IapController")->AddComponent<IapController>();
+            iap_->EventPurchaseSuccess.Add([this](IdPack pack, bool ok) {
+                if (ok) successes_.push_back(pack);
+            });
+        });
+        RunSeconds(0.5);
+    }
+    engine::sdk::SimulatedStore& Store() {
+        return dynamic_cast<engine::sdk::SimulatedStore&>(E().System<engine::PlatformServices>().store());
+    }
+    bool Pending(const std::string& id) {
+        auto ids = Store().PendingProductIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    void Buy(IdPack pack) {
+        iap_->PurchaseProduct(pack);
+        RunSeconds(1.5);
+    }
+    engine::PreferenceStore& Prefs() { return E().prefs(); }
+
+    engine::Ref<IapController> iap_;
+    std::vector<IdPack> successes_;
+};
+
+TEST_F(IapControllerTest, PricesShowTheStoreTextOnceItAnswers) {
+    EXPECT_TRUE(iap_->IsInitialized());
+    EXPECT_EQ(iap_->DictInfoPricePack[IdPack::NO_ADS_7DAYS].localizedPrice(), "$0.99");
+    RestartEngine();
+    Store().knobs().initLatency = 5.0;
+    Start();
+    EXPECT_EQ(iap_->DictInfoPricePack[IdPack::NO_ADS_7DAYS].localizedPrice(), "?");
+    iap_->PurchaseProduct(IdPack::NO_ADS_7DAYS);
+    EXPECT_TRUE(log_.Contains("Purchasing is not initialized"));
+}
+
+TEST_F(IapControllerTest, ASevenDayPassIsGrantedSavedAndThenCompletedAtTheStore) {
+    Buy(IdPack::NO_ADS_7DAYS);
+    ASSERT_EQ(successes_, std::vector<IdPack>{IdPack::NO_ADS_7DAYS});
+    EXPECT_EQ(Prefs().GetInt("NoAds7Days", 0), 1);
+    EXPECT_EQ(Prefs().GetInt("Own7Days", 0), 1);
+    EXPECT_FALSE(Prefs().GetString("NoAdsTime7Days", "").empty());
+    EXPECT_EQ(Prefs().GetInt("uertype", 0), 1);
+    EXPECT_EQ(Prefs().GetInt("FirstPurchase", 0), 1);
+    EXPECT_EQ(AdReports::Count("iap_first_purchase|"), 1);
+    EXPECT_FALSE(Pending("minigames.noads.7days"));
+    Buy(IdPack::PACK_STAMP_2);
+    EXPECT_EQ(AdReports::Count("iap_first_purchase|"), 1);
+}
+
+TEST_F(IapControllerTest, AStarPackAddsItsStars) {
+    Buy(IdPack::PACK_STAMP_1);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+}
+
+TEST_F(IapControllerTest, APackWithoutRewardsOrAnUnknownProductStaysPendingAndIsNotASuccess) {
+    iap_->data.dictInfoPackage.erase(IdPack::PACK_STAMP_3);
+    Buy(IdPack::PACK_STAMP_3);
+    EXPECT_TRUE(successes_.empty());
+    EXPECT_TRUE(Pending("minigames.stamps.3"));
+    EXPECT_TRUE(log_.Contains("has no rewards listed"));
+
+    std::string id = iap_->productList[4].productId;
+    Buy(IdPack::PACK_STAMP_1);
+    EXPECT_EQ(successes_.size(), 1u);
+    iap_->productList[5].productId = "renamed";  // the store's product no longer matches a pack
+    iap_->ProcessPurchase(*Store().FindProduct("minigames.stamps.2"));
+    EXPECT_TRUE(log_.Contains("matches no pack"));
+    EXPECT_EQ(successes_.size(), 1u);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+    (void)id;
+}
+
+TEST_F(IapControllerTest, APendingPurchaseHandedBackAfterARestartIsGrantedOnce) {
+    iap_->data.dictInfoPackage.erase(IdPack::PACK_STAMP_1);
+    Buy(IdPack::PACK_STAMP_1);  // kept pending
+    ASSERT_TRUE(Pending("minigames.stamps.1"));
+    RestartEngine();
+    Start();  // the store hands it over again; this time the pack has its rewards
+    EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+    EXPECT_FALSE(Pending("minigames.stamps.1"));
+    // The same transaction delivered again grants nothing more.
+    engine::sdk::StoreService::Product again = *Store().FindProduct("minigames.stamps.1");
+    std::string granted = Prefs().GetString(IapController::kGrantedKey, "");
+    ASSERT_NE(granted.find("\""), std::string::npos);
+    again.transactionId = granted.substr(2, granted.find('"', 2) - 2);
+    EXPECT_EQ(iap_->ProcessPurchase(again), engine::sdk::StoreService::ProcessingResult::Complete);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+}
+
+TEST_F(IapControllerTest, APurchaseThatNeverAnswersStopsBlockingAfterTheTimeOut) {
+    iap_->purchaseTimeoutSeconds = 10.0f;
+    Store().QueuePurchaseOutcome({Outcome::NeverAnswers});
+    Buy(IdPack::NO_ADS_30DAYS);
+    log_.Clear();
+    Buy(IdPack::NO_ADS_30DAYS);
+    EXPECT_TRUE(log_.Contains("Please wait, purchase in progress"));
+    RunSeconds(10.0);
+    EXPECT_FALSE(iap_->m_PurchaseInProgress);
+}
+
+TEST_F(IapControllerTest, AFailedPurchaseEndsTheLockAndReceiptsNeverReachTheLog) {
+    Store().QueuePurchaseOutcome({Outcome::UserCancelled});
+    Buy(IdPack::NO_ADS_FOREVER);
+    EXPECT_FALSE(iap_->m_PurchaseInProgress);
+    EXPECT_EQ(AdReports::Count("iap_fail|minigames.noads.forever"), 1);
+    Buy(IdPack::NO_ADS_FOREVER);
+    EXPECT_EQ(Prefs().GetInt("NoAds", 0), 1);
+    std::vector<std::string> skins;
+    EXPECT_TRUE(PlayerDataManager::Instance()->GetUnlockSkin(TypeEquipment::DO_RE_MI, 5));
+    EXPECT_FALSE(PlayerDataManager::Instance()->GetUnlockSkin(TypeEquipment::DO_RE_MI, 1));
+    for (const auto& line : log_.messages()) {
+        EXPECT_EQ(line.find("purchaseToken"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\"Payload\""), std::string::npos) << line;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "core/utilities/Helper.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdReports.h"
+#include "services/ads/AdSettings.h"
+#include "services/ads/HybridMediationController.h"
+#include "services/ads/MaxMediationAndRVPreloading.h"
+#include "services/ads/MaxMediationController.h"
+#include "services/ads/PelicanAdManager.h"
+#include "tests/services/ads/AdsFixture.h"
+
+using namespace Pelican;
+using Format = engine::sdk::MediationSdk::Format;
+using engine::sdk::RewardMisbehaviour;
+using Pelican::Utilities::Helper;
+
+namespace {
+
+class MediationControllerTest : public adstest::AdsTest {
+protected:
+    void SetUp() override {
+        AdsTest::SetUp();
+        Native().knobs().available = false;
+    }
+    AdManager& Ads() { return *AdManager::Instance(); }
+};
+
+TEST_F(MediationControllerTest, TheRemoteFlagPicksTheControllerChild) {
+    BuildAds();
+    StartAds(false);
+    EXPECT_NE(dynamic_cast<MaxMediationController*>(Ads().Mediation), nullptr);
+    EXPECT_EQ(dynamic_cast<MaxMediationAndRVPreloading*>(Ads().Mediation), nullptr);
+}
+
+TEST_F(MediationControllerTest, ARewardedAdGrantsExactlyOnceWhateverTheSdkSends) {
+    const RewardMisbehaviour modes[] = {RewardMisbehaviour::None, RewardMisbehaviour::Twice,
+                                        RewardMisbehaviour::Never, RewardMisbehaviour::AfterDismiss};
+    BuildAds();
+    StartAds(false);
+    Ads().IsInterstitialLoaded(AdEnums::ShowType::VIDEO_REWARD);  // the first rewarded request
+    for (RewardMisbehaviour mode : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Mediation().knobs().rewardMisbehaviour = mode;
+        RunSeconds(1.5);
+        int rewards = 0;
+        ASSERT_EQ(PelicanAdManager::ShowAdsReward([&rewards] { ++rewards; }, "video_x", true), 1);
+        RunSeconds(3.0);  // shown, auto-closed, late callbacks delivered
+        EXPECT_EQ(rewards, 1);
+        EXPECT_FALSE(Ads().IsShowingAds());
+    }
+}
+
+TEST_F(MediationControllerTest, ANewerRewardRequestReplacesThePendingReward) {
+    BuildAds();
+    StartAds(false);
+    Mediation().knobs().autoCloseSeconds.reset();
+    Ads().IsInterstitialLoaded(AdEnums::ShowType::VIDEO_REWARD);
+    RunSeconds(1.5);
+    int first = 0, second = 0;
+    ASSERT_EQ(Ads().ShowAdsReward([&first] { ++first; }, "a", true), 1);
+    Settle();
+    Ads().onGetReward = nullptr;
+    Ads().ShowAdsReward([&second] { ++second; }, "b", true);  // the ad of "a" is still on screen
+    CloseMediationAd();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(MediationControllerTest, FailedLoadsRetryWithADoublingDelayCappedAt64Seconds) {
+    const int expected[] = {2, 4, 8, 16, 32, 64, 64, 64};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(MaxMediationController::RetryDelay(i + 1), expected[i]);
+
+    BuildAds();
+    Mediation().knobs(Format::Interstitial).loadError = engine::sdk::MediationSdk::ErrorCode::NoFill;
+    StartAds(false);  // LoadAds asked once; it fails after 1 s
+    const std::string unit = "mediation-interstitial";
+    int before = Mediation().LoadRequests(Format::Interstitial, unit);
+    RunSeconds(1.5);
+    EXPECT_EQ(Mediation().LoadRequests(Format::Interstitial, unit), before + 1);  // the 2 s retry
+    RunSeconds(4.5);
+    EXPECT_EQ(Mediation().LoadRequests(Format::Interstitial, unit), before + 2);  // then 4 s
+    Mediation().knobs(Format::Interstitial).loadError.reset();
+    RunSeconds(10);
+    auto* max = dynamic_cast<MaxMediationController*>(Ads().Mediation);
+    EXPECT_EQ(max->interstitialRetryAttempt, 0);  // a success resets the sequence
+}
+
+TEST_F(MediationControllerTest, PaidImpressionsSetTheUserType) {
+    BuildAds();
+    StartAds(false);
+    auto* max = dynamic_cast<MaxMediationController*>(Ads().Mediation);
+    auto& prefs = E().prefs();
+    for (int i = 0; i < 9; ++i) max->CountUserType("INTER");
+    EXPECT_EQ(prefs.GetInt("uertype", 0), 0);
+    max->CountUserType("INTER");
+    EXPECT_EQ(prefs.GetInt("uertype", 0), 3);
+    for (int i = 0; i < 5; ++i) max->CountUserType("REWARDED");
+    EXPECT_EQ(prefs.GetInt("uertype", 0), 4);
+}
+
+TEST_F(MediationControllerTest, MrecOffsetsFollowTheScreenDensity) {
+    struct Case {
+        float d;
+        float k;
+    };
+    for (Case c : {Case{1.0f, 250}, Case{1.5f, 170}, Case{2.0f, 150}, Case{3.0f, 130}}) {
+        float x = 0, y = 0;
+        MaxMediationController::MrecPosition(0, 0, 1080, 1920, c.d, x, y);
+        EXPECT_FLOAT_EQ(x, (1080 - 300 * c.d) * 0.5f / c.d);
+        EXPECT_FLOAT_EQ(y, (1920 - 250 * c.d - c.k * c.d) / (c.d - 0.3f));
+    }
+}
+
+TEST_F(MediationControllerTest, ReturningToTheAppShowsAResumeAdUnlessAPermissionOrPurchaseLeftIt) {
+    BuildAds();
+    StartAds(false);
+    RunSeconds(1.0);  // the app-open ad has loaded
+    Helper::IsPausePermission = true;
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    EXPECT_FALSE(Mediation().ShowingAd());
+    EXPECT_FALSE(Helper::IsPausePermission);
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    ASSERT_TRUE(Mediation().ShowingAd());
+    EXPECT_EQ(Mediation().ShowingAd()->format, "APPOPEN");
+}
+
+// --- rewarded preloading ---
+
+class PreloadingTest : public MediationControllerTest {};
+
+TEST_F(PreloadingTest, AnEmptyBufferAnswersNothingReadyAndLeavesTheResumeFlag) {
+    Network().knobs().initLatency = 100.0;  // the buffer never starts
+    Mediation().knobs(Format::Interstitial).forceNoFill = true;
+    BuildAds();
+    StartAds(true);
+    int rewards = 0;
+    EXPECT_EQ(PelicanAdManager::ShowAdsReward([&rewards] { ++rewards; }, "video_x", true), 3);
+    EXPECT_TRUE(log_.Contains("No Video!"));
+    EXPECT_TRUE(Helper::IsPermissionShowAOA);
+    RunSeconds(5);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(PreloadingTest, APreloadedAdGrantsOnCloseOnceAndBlocksResumeAdsUntilHalfASecondLater) {
+    BuildAds();
+    StartAds(true);
+    RunSeconds(2.0);  // three ads preloaded
+    for (RewardMisbehaviour mode : {RewardMisbehaviour::Never, RewardMisbehaviour::Twice}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Network().knobs().rewardMisbehaviour = mode;
+        Network().knobs().autoCloseSeconds.reset();
+        int rewards = 0;
+        ASSERT_EQ(PelicanAdManager::ShowAdsReward([&rewards] { ++rewards; }, "video_x", true), 1);
+        Settle();
+        EXPECT_TRUE(Network().IsShowingAd());
+        EXPECT_FALSE(Helper::IsPermissionShowAOA);
+        Network().CloseShowingAd(true);
+        Settle(0.2);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_FALSE(Helper::IsPermissionShowAOA);
+        RunSeconds(0.5);
+        EXPECT_TRUE(Helper::IsPermissionShowAOA);
+        RunSeconds(2.0);
+        EXPECT_EQ(rewards, 1);
+    }
+}
+
+TEST_F(PreloadingTest, NoResumeAdWithinTheResumeCapping) {
+    BuildAds();
+    StartAds(true);
+    RunSeconds(1.0);
+    PelicanAdManager::cappingTimeAOAResume() = PelicanAdManager::Now();  // a collab native was clicked
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    EXPECT_FALSE(Mediation().ShowingAd());
+    E().clock().Advance(11);
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    EXPECT_TRUE(Mediation().ShowingAd());
+}
+
+// --- hybrid choice by eCPM ---
+
+class HybridTest : public MediationControllerTest {};
+
+TEST_F(HybridTest, TheHigherEcpmIsShownAndTheMediationSdkWinsATie) {
+    struct Case {
+        double maxEcpm;
+        const char* secondEcpm;
+        bool secondShown;
+    };
+    BuildAds(Child0::Hybrid);
+    for (Case c : {Case{0.02, "0.02", false}, Case{0.01, "0.03", true}}) {
+        SCOPED_TRACE(c.secondEcpm);
+        Mediation().knobs(Format::Rewarded).revenue = c.maxEcpm;
+        Second().knobs().winningBidRevenue = c.secondEcpm;
+        AdReports::ClearSent();
+        if (!AdManager::Instance()->Mediation) {
+            StartAds(false);
+        } else {
+            AdManager::Instance()->Mediation->LoadRewardedAd();
+        }
+        RunSeconds(1.5);
+        auto* hybrid = dynamic_cast<HybridMediationController*>(AdManager::Instance()->Mediation);
+        ASSERT_NE(hybrid, nullptr);
+        ASSERT_TRUE(hybrid->isMaxRewardedLoaded && hybrid->isPangleRewardedLoaded);
+        int rewards = 0;
+        ASSERT_EQ(PelicanAdManager::ShowAdsReward([&rewards] { ++rewards; }, "video_x", true), 1);
+        RunSeconds(3.0);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(AdReports::Count("ad_show_completed|video_x_NONE|2|pangleSmart|Pangle_Direct|0.03"),
+                  c.secondShown ? 1 : 0);
+        EXPECT_EQ(AdReports::Count("ad_show_completed|video_x_NONE|2|max|"), c.secondShown ? 0 : 1);
+    }
+}
+
+TEST_F(HybridTest, WithoutTheSecondNetworkOnlyTheMediationSdkLoads) {
+    AdSettings::SetBool("enable_pangle_hybrid", false);
+    BuildAds(Child0::Hybrid);
+    StartAds(false);
+    RunSeconds(1.5);
+    EXPECT_EQ(Second().LoadRequests(), 0);
+    auto* hybrid = dynamic_cast<HybridMediationController*>(AdManager::Instance()->Mediation);
+    EXPECT_TRUE(hybrid->isMaxRewardedLoaded);
+    EXPECT_EQ(HybridMediationController::ParseEcpm("abc"), 0.0);
+    EXPECT_EQ(HybridMediationController::ParseEcpm(""), 0.0);
+    EXPECT_DOUBLE_EQ(HybridMediationController::ParseEcpm("0.015"), 0.015);
+}
+
+}  // namespace

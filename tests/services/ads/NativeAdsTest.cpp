@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "services/ads/AdPaidEvent.h"
+#include "services/ads/AdReports.h"
+#include "services/ads/AdSettings.h"
+#include "services/ads/NativeAdsMananger.h"
+#include "services/ads/PelicanAdManager.h"
+#include "tests/services/ads/AdsFixture.h"
+
+using namespace Pelican;
+using Showing = engine::sdk::SimulatedNativeAdPlugin::Showing;
+
+namespace {
+
+class NativeAdsTest : public adstest::AdsTest {
+protected:
+    NativeAdsMananger& Natives() { return *NativeAdsMananger::Instance(); }
+    int PluginObject(PlacementAdsNative slot) { return Natives().Slot(slot)->PluginObject(); }
+};
+
+TEST(AdPaidEventTest, ParsesJsonOrFieldByFieldAndRoundsMicrosToEven) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double revenue;
+        int64_t micros;
+    };
+    const Case cases[] = {
+        {R"({"AdUnitIdentifier":"u1","Revenue":1.5e-4,"NetworkName":"n"})", true, 0.00015, 150},
+        {R"({"AdUnitIdentifier":"u1","Revenue":2.5e-6})", true, 2.5e-6, 2},
+        {R"({"AdUnitIdentifier":"u1","Revenue":3.5e-6})", true, 3.5e-6, 4},
+        {R"(paid: "AdUnitIdentifier" : "u2", "Revenue": 0.25, junk)", true, 0.25, 250000},
+        {R"({"AdUnitIdentifier":"","Revenue":1})", false, 0, 0},
+        {"", false, 0, 0},
+        {"not a record", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AdPaidEvent e;
+        ASSERT_EQ(AdPaidEvent::TryParse(c.text, e), c.ok);
+        if (!c.ok) continue;
+        EXPECT_DOUBLE_EQ(e.Revenue, c.revenue);
+        EXPECT_EQ(e.RevenueMicros(), c.micros);
+    }
+}
+
+TEST_F(NativeAdsTest, AShortUnitListLeavesTheRemainingSlotsUnloaded) {
+    AdSettings::Set("config_ad_units_native", "only-aoa,only-inter");
+    BuildAds();
+    RunFrames(1);
+    Natives().Init();
+    RunSeconds(2.0);
+    EXPECT_TRUE(Natives().IsLoadedAds(PlacementAdsNative::AOA));
+    EXPECT_TRUE(Natives().IsLoadedAds(PlacementAdsNative::NATIVE_INTER));
+    EXPECT_FALSE(Natives().IsLoadedAds(PlacementAdsNative::NATIVE_COLLAB_1));
+    EXPECT_FALSE(Natives().ShowAdCollapsible("collab_banner_1", 1, PlacementAdsNative::NATIVE_COLLAB_1));
+    EXPECT_TRUE(log_.Contains("No native ad unit for slot 2"));
+}
+
+TEST_F(NativeAdsTest, NoAdsAnswersHandledAndTheShowMaxFlagFallsBack) {
+    BuildAds();
+    RunFrames(1);
+    Natives().Init();
+    RunSeconds(2.0);
+    E().prefs().SetInt("IsShowMAX", 1);
+    EXPECT_FALSE(Natives().ShowAds("it_home_NONE", PlacementAdsNative::NATIVE_INTER));
+    EXPECT_FALSE(Natives().IsLoadedAds(PlacementAdsNative::NATIVE_INTER));
+    E().prefs().SetInt("IsShowMAX", 0);
+    E().prefs().SetInt("NoAds", 1);
+    EXPECT_TRUE(Natives().ShowAds("it_home_NONE", PlacementAdsNative::NATIVE_INTER));
+    EXPECT_TRUE(Natives().ShowAdCollapsible("collab_banner_1", 1, PlacementAdsNative::NATIVE_COLLAB_1));
+    RunSeconds(0.5);
+    EXPECT_EQ(Native().ShowingOf(PluginObject(PlacementAdsNative::NATIVE_INTER)), Showing::None);
+}
+
+TEST_F(NativeAdsTest, AFullScreenNativeShowsRestartsTheClocksWhenItClosesAndReportsItsPaidImpression) {
+    BuildAds();
+    RunFrames(1);
+    Natives().Init();
+    RunSeconds(2.0);
+    E().clock().Advance(100);
+    ASSERT_TRUE(Natives().ShowAds("it_home_NONE", PlacementAdsNative::NATIVE_INTER));
+    EXPECT_TRUE(Natives().ShowAds("AOA_resume", PlacementAdsNative::AOA));  // one at a time: handled
+    RunSeconds(0.5);
+    EXPECT_EQ(Native().ShowingOf(PluginObject(PlacementAdsNative::NATIVE_INTER)), Showing::FullScreen);
+    EXPECT_EQ(Native().ShowingOf(PluginObject(PlacementAdsNative::AOA)), Showing::None);
+    EXPECT_FALSE(PelicanAdManager::IsCapping());
+    RunSeconds(3.5);
+    EXPECT_FALSE(Natives().isShowingAds);
+    EXPECT_TRUE(PelicanAdManager::IsCapping());
+    EXPECT_GE(AdReports::Count("ad_impression|NATIVE|SimulatedNative|"), 1);
+    EXPECT_EQ(AdReports::Count("corvid_ad_cameback|it_home_NONE|native|simulatednative|max"), 1);
+}
+
+TEST_F(NativeAdsTest, TwoCollabNativesRaiseTheCloseActionOnceAfterTheSecondCloses) {
+    BuildAds();
+    RunFrames(1);
+    Natives().Init();
+    RunSeconds(2.0);
+    int closes = 0;
+    Natives().ActCollabClose.Add([&closes] { ++closes; });
+    PelicanAdManager::cappedTimeCollab() = engine::DateTime();
+    PelicanAdManager::ShowBannerCollab(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(Natives().numberShowCollab, 2);
+    // An app-open native asked for while a collab native is open is handled without showing.
+    EXPECT_TRUE(Natives().ShowAds("AOA_resume", PlacementAdsNative::AOA));
+    Native().CloseAd(PluginObject(PlacementAdsNative::NATIVE_COLLAB_1));
+    RunSeconds(0.3);
+    EXPECT_EQ(closes, 0);
+    Native().CloseAd(PluginObject(PlacementAdsNative::NATIVE_COLLAB_2));
+    RunSeconds(0.3);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(PelicanAdManager::IsCappingCollab());
+}
+
+TEST_F(NativeAdsTest, CollabBannersUseTheGoStoreStyleEveryThirdCall) {
+    BuildAds();
+    RunFrames(1);
+    Natives().Init();
+    RunSeconds(2.0);
+    PelicanAdManager::Init();
+    const int indexAfter[] = {1, 2, 0, 1};
+    for (int expected : indexAfter) {
+        PelicanAdManager::cappedTimeCollab() = engine::DateTime();
+        PelicanAdManager::ShowBannerCollab(false);
+        EXPECT_EQ(PelicanAdManager::collabIndex(), expected);
+    }
+}
+
+}  // namespace
