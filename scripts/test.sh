@@ -6,4 +6,4 @@ cd "$ROOT"
 bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$JOBS"
-ctest --preset release -j "$JOBS" --output-on-failure
+MG_LOOPBACK_ONLY=1 ctest --preset release -j "$JOBS" --output-on-failure

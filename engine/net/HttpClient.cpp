@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
@@ -97,6 +98,21 @@ HttpClient::~HttpClient() {
     if (worker_.joinable()) worker_.join();
 }
 
+bool HttpClient::LoopbackOnly() {
+    const char* v = std::getenv("MG_LOOPBACK_ONLY");
+    return v && *v && std::string(v) != "0";
+}
+
+bool HttpClient::IsLoopbackUrl(const std::string& url) {
+    size_t start = url.find("://");
+    if (start == std::string::npos) return false;
+    start += 3;
+    size_t end = url.find_first_of(":/?#", url[start] == '[' ? url.find(']', start) : start);
+    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (auto& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
 void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
     if (!std::isfinite(timeoutSeconds) || timeoutSeconds <= 0.0) timeoutSeconds = kDefaultTimeoutSeconds;
     if (!HasWebScheme(url)) {
@@ -106,6 +122,11 @@ void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
     }
     if (offline_.load()) {
         Deliver(std::move(done), Failure(kOfflineError));
+        return;
+    }
+    if (LoopbackOnly() && !IsLoopbackUrl(url)) {
+        // Test runs keep their traffic on this machine (MG_LOOPBACK_ONLY is set by the test command).
+        Deliver(std::move(done), Failure("network restricted to loopback: " + url));
         return;
     }
     {

@@ -44,6 +44,9 @@ public:
 
     NetworkReachability Reachability() const;
     // While offline, every request fails at once with the error "offline" without touching the network.
+    // True when the environment restricts requests to loopback hosts (MG_LOOPBACK_ONLY, set for test runs).
+    static bool LoopbackOnly();
+    static bool IsLoopbackUrl(const std::string& url);
     void SetOffline(bool offline);
     bool IsOffline() const { return offline_.load(); }
 
