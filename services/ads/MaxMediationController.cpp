@@ -185,6 +185,8 @@ void MaxMediationController::SetUpRewarded() {
         if (self) self->OnPaidImpression(info);
     };
     MediationSdk().SetCallbacks(Sdk::Format::Rewarded, cb);
+    // The first rewarded ad is asked for here, so the first request after start-up can find one ready.
+    LoadRewardedAd();
 }
 
 void MaxMediationController::GrantRewardOnce() {
@@ -366,7 +368,9 @@ bool MaxMediationController::CanShowResumeAd() {
 }
 
 void MaxMediationController::OnApplicationPause(bool paused) {
-    if (paused) return;
+    // Only the controller the ad manager chose handles the return; the others sit idle beside it and must not
+    // clear the shared flags before it reads them.
+    if (paused || !isInit) return;
     if (CanShowResumeAd()) {
         NativeAdsMananger* native = NativeAdsMananger::Instance();
         if (!native || !native->ShowAds("AOA_resume", PlacementAdsNative::AOA)) ShowAdIfReady();

@@ -40,7 +40,6 @@ TEST_F(MediationControllerTest, ARewardedAdGrantsExactlyOnceWhateverTheSdkSends)
                                         RewardMisbehaviour::Never, RewardMisbehaviour::AfterDismiss};
     BuildAds();
     StartAds(false);
-    Ads().IsInterstitialLoaded(AdEnums::ShowType::VIDEO_REWARD);  // the first rewarded request
     for (RewardMisbehaviour mode : modes) {
         SCOPED_TRACE(static_cast<int>(mode));
         Mediation().knobs().rewardMisbehaviour = mode;
@@ -57,8 +56,6 @@ TEST_F(MediationControllerTest, ANewerRewardRequestReplacesThePendingReward) {
     BuildAds();
     StartAds(false);
     Mediation().knobs().autoCloseSeconds.reset();
-    Ads().IsInterstitialLoaded(AdEnums::ShowType::VIDEO_REWARD);
-    RunSeconds(1.5);
     int first = 0, second = 0;
     ASSERT_EQ(Ads().ShowAdsReward([&first] { ++first; }, "a", true), 1);
     Settle();
@@ -80,8 +77,8 @@ TEST_F(MediationControllerTest, FailedLoadsRetryWithADoublingDelayCappedAt64Seco
     int before = Mediation().LoadRequests(Format::Interstitial, unit);
     RunSeconds(1.5);
     EXPECT_EQ(Mediation().LoadRequests(Format::Interstitial, unit), before + 1);  // the 2 s retry
-    RunSeconds(4.5);
-    EXPECT_EQ(Mediation().LoadRequests(Format::Interstitial, unit), before + 2);  // then 4 s
+    RunSeconds(5.5);  // the first retry failed 1 s after it started; the next waits 4 s
+    EXPECT_EQ(Mediation().LoadRequests(Format::Interstitial, unit), before + 2);
     Mediation().knobs(Format::Interstitial).loadError.reset();
     RunSeconds(10);
     auto* max = dynamic_cast<MaxMediationController*>(Ads().Mediation);
@@ -118,6 +115,7 @@ TEST_F(MediationControllerTest, ReturningToTheAppShowsAResumeAdUnlessAPermission
     BuildAds();
     StartAds(false);
     RunSeconds(1.0);  // the app-open ad has loaded
+    ASSERT_FALSE(Mediation().ShowingAd()) << Mediation().ShowingAd()->format;
     Helper::IsPausePermission = true;
     E().SetApplicationPaused(true);
     E().SetApplicationPaused(false);

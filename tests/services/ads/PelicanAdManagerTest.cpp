@@ -138,8 +138,7 @@ TEST_F(PelicanAdManagerTest, RewardedResultsDialogsAndRewards) {
     auto reward = [&rewards] { ++rewards; };
 
     // 1: a rewarded ad is ready; the reward comes later, once, with the minigame suffix on the placement.
-    ASSERT_TRUE(AdManager::Instance()->Mediation->IsLoadRewardedAd() ||
-                (RunSeconds(1.5), AdManager::Instance()->Mediation->IsLoadRewardedAd()));
+    ASSERT_TRUE(AdManager::Instance()->Mediation->IsLoadRewardedAd());  // asked for when the SDK started
     EXPECT_EQ(PelicanAdManager::ShowAdsReward(reward, "video_revive", true), 1);
     EXPECT_EQ(rewards, 0);
     Settle();
