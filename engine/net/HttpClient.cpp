@@ -110,7 +110,17 @@ bool HttpClient::IsLoopbackUrl(const std::string& url) {
     size_t end = url.find_first_of(":/?#", url[start] == '[' ? url.find(']', start) : start);
     std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     for (auto& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "[::1]") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') {
+            ++dots;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return dots == 3;
 }
 
 void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
