@@ -60,6 +60,6 @@ void PlayerPrefsDynamicSaver::SaveToPrefs(const std::string& key, int value) {
     auto& prefs = engine().prefs();
     prefs.SetInt(key, value);
     prefs.Save();
-    engine::Log::Info("<color=cyan>[System]</color> Đã lưu thành công: <b>" + key + "</b> = " +
-                      std::to_string(value));
+    engine::Log::Info("<color=cyan>[System]</color> Đã lưu thành công: <b>" + key +
+                      "</b> = " + std::to_string(value));
 }

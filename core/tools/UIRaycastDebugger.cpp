@@ -12,13 +12,16 @@ void UIRaycastDebugger::Awake() {
     if (!Tools::DeveloperMode::Require("The touch probe")) setEnabled(false);
 }
 
-void UIRaycastDebugger::Start() { cam = engine::Camera::main(engine()); }
+void UIRaycastDebugger::Start() {
+    cam = engine::Camera::main(engine());
+}
 
 void UIRaycastDebugger::Update() {
     engine::Input& input = engine::Input::Of(engine());
     if (input.GetMouseButtonDown(0)) Probe(input.mousePosition().xy(), "Mouse");
     for (const auto& touch : input.touches())
-        if (touch.phase == engine::TouchPhase::Began) Probe(touch.position, "Touch " + std::to_string(touch.fingerId));
+        if (touch.phase == engine::TouchPhase::Began)
+            Probe(touch.position, "Touch " + std::to_string(touch.fingerId));
 }
 
 void UIRaycastDebugger::Probe(engine::Vector2 screenPoint, const std::string& source) {

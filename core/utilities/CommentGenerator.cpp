@@ -5,7 +5,9 @@
 
 namespace Pelican::Utilities {
 
-const std::vector<std::string>& CommentGenerator::FashionComments() { return TextTables::Get().fashionComments; }
+const std::vector<std::string>& CommentGenerator::FashionComments() {
+    return TextTables::Get().fashionComments;
+}
 
 std::string CommentGenerator::GetComment() {
     const auto& list = FashionComments();

@@ -1,7 +1,7 @@
 #include "core/utilities/Helper.h"
 
-#include <charconv>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -18,7 +18,9 @@ bool Helper::IsPermissionShowAOA = true;
 
 namespace {
 
-engine::PreferenceStore& Prefs() { return engine::Engine::Current()->prefs(); }
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current()->prefs();
+}
 
 std::string TwoDigits(int v) {
     char buf[16];
@@ -59,9 +61,13 @@ std::optional<double> StoredDays(const char* key) {
 
 }  // namespace
 
-std::string Helper::pathJsonData() { return engine::Engine::Current()->data().PathOf("dataLevelFashion.json"); }
+std::string Helper::pathJsonData() {
+    return engine::Engine::Current()->data().PathOf("dataLevelFashion.json");
+}
 
-const std::vector<std::string>& Helper::listEnemyName() { return TextTables::Get().enemyNames; }
+const std::vector<std::string>& Helper::listEnemyName() {
+    return TextTables::Get().enemyNames;
+}
 
 std::string Helper::ShortestNumberText(double number) {
     char buf[64];
@@ -102,7 +108,9 @@ std::string Helper::FormatTime(int minute, int second, bool isSpaceSpecial) {
     return TwoDigits(minute) + ":" + TwoDigits(second);
 }
 
-int Helper::GetRandomGoldReward() { return engine::Engine::Current()->random().Range(100, 250); }
+int Helper::GetRandomGoldReward() {
+    return engine::Engine::Current()->random().Range(100, 250);
+}
 
 std::optional<double> Helper::DaysSince(const std::string& storedText, const char* key) {
     auto stamp = engine::DateTime::TryParse(storedText);
@@ -160,7 +168,8 @@ bool Helper::IsConfigTestMainStream() {
     return service ? service->GetBoolValue("config_main_stream_relax_game", true) : true;
 }
 
-std::string Helper::GetFakePrice(const engine::sdk::StoreService::ProductMetadata* metadata, float salePercent) {
+std::string Helper::GetFakePrice(const engine::sdk::StoreService::ProductMetadata* metadata,
+                                 float salePercent) {
     if (!metadata) return "?";
     const std::string& text = metadata->localizedPriceString;
     // The number part runs from the first digit to the last; what lies around it (currency, spacing)

@@ -1,7 +1,7 @@
 #include "core/utilities/IconSetup.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Pelican::Utilities {
 

@@ -14,11 +14,19 @@ void Add(Logger::Record record) {
 }
 }  // namespace
 
-void Logger::Log(const std::string& message) { Add({false, message}); }
+void Logger::Log(const std::string& message) {
+    Add({false, message});
+}
 void Logger::LogWarning(const std::string&) {}
 void Logger::LogError(const std::string&) {}
-void Logger::LogError(const std::exception& exception) { Add({true, exception.what()}); }
-const std::vector<Logger::Record>& Logger::CrashReportLog() { return Records(); }
-void Logger::ClearCrashReportLog() { Records().clear(); }
+void Logger::LogError(const std::exception& exception) {
+    Add({true, exception.what()});
+}
+const std::vector<Logger::Record>& Logger::CrashReportLog() {
+    return Records();
+}
+void Logger::ClearCrashReportLog() {
+    Records().clear();
+}
 
 }  // namespace Pelican::Utilities

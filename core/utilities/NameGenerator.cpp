@@ -11,11 +11,19 @@ std::string Pick(const std::vector<std::string>& list) {
 }
 }  // namespace
 
-const std::vector<std::string>& NameGenerator::Names() { return TextTables::Get().names; }
-const std::vector<std::string>& NameGenerator::FemaleNames() { return TextTables::Get().femaleNames; }
-const std::vector<std::string>& NameGenerator::MaleNames() { return TextTables::Get().maleNames; }
+const std::vector<std::string>& NameGenerator::Names() {
+    return TextTables::Get().names;
+}
+const std::vector<std::string>& NameGenerator::FemaleNames() {
+    return TextTables::Get().femaleNames;
+}
+const std::vector<std::string>& NameGenerator::MaleNames() {
+    return TextTables::Get().maleNames;
+}
 
-std::string NameGenerator::GetName() { return Pick(Names()); }
+std::string NameGenerator::GetName() {
+    return Pick(Names());
+}
 
 std::string NameGenerator::GetName(Gender gender) {
     switch (gender) {

@@ -259,12 +259,18 @@ engine::Color PelicanColors::HSVToRGB(float h, float s, float v, bool hdr) {
     float f = hh - std::floor(hh);
     float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
     switch (sector) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
+        case 0:
+            return {v, t, p, 1.0f};
+        case 1:
+            return {q, v, p, 1.0f};
+        case 2:
+            return {p, v, t, 1.0f};
+        case 3:
+            return {p, q, v, 1.0f};
+        case 4:
+            return {t, p, v, 1.0f};
+        default:
+            return {v, p, q, 1.0f};
     }
 }
 

@@ -168,8 +168,8 @@ public:
     static engine::Color RandomColor();
     // Each channel uniform between the same channel of both, bounds included.
     static engine::Color RandomColor(engine::Color min, engine::Color max);
-    static engine::Color Colorize(ColoringMode coloringMode, engine::Color originalColor, engine::Color targetColor,
-                                  float lerpAmount);
+    static engine::Color Colorize(ColoringMode coloringMode, engine::Color originalColor,
+                                  engine::Color targetColor, float lerpAmount);
 
     // Hue, saturation and value in 0..1, and back (value may exceed 1 when hdr is set).
     static void RGBToHSV(engine::Color c, float& h, float& s, float& v);

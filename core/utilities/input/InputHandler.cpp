@@ -4,6 +4,8 @@
 
 namespace Quillo {
 
-void InputHandler::Toggle(bool isOn) { gameObject()->SetActive(isOn); }
+void InputHandler::Toggle(bool isOn) {
+    gameObject()->SetActive(isOn);
+}
 
 }  // namespace Quillo

@@ -33,7 +33,8 @@ void JE_LoadedData0::LoadListValidName(const std::string& fileText) {
     size_t start = 0;
     while (start <= fileText.size()) {
         size_t quote = fileText.find('"', start);
-        std::string token = fileText.substr(start, quote == std::string::npos ? std::string::npos : quote - start);
+        std::string token =
+            fileText.substr(start, quote == std::string::npos ? std::string::npos : quote - start);
         int ignored = 0;
         if (IsContain(token) || ParseInt(token, ignored)) kept.push_back(token);
         if (quote == std::string::npos) break;
@@ -55,7 +56,11 @@ void JE_LoadedData0::LoadListRawName() {
     }
 }
 
-std::optional<JE_LoadedData2> JE_LoadedData0::GetValidName(int index) const { return Find(listValidName, index); }
-std::optional<JE_LoadedData2> JE_LoadedData0::GetRawName(int index) const { return Find(listRawName, index); }
+std::optional<JE_LoadedData2> JE_LoadedData0::GetValidName(int index) const {
+    return Find(listValidName, index);
+}
+std::optional<JE_LoadedData2> JE_LoadedData0::GetRawName(int index) const {
+    return Find(listRawName, index);
+}
 
 }  // namespace Parvand::Editor

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
-#include <string>
 
 namespace Parvand::Editor {
 

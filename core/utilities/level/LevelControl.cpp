@@ -11,9 +11,13 @@ void LevelControl::Init() {
     levelText->setText("LEVEL " + std::to_string(levelNow + 1));
 }
 
-int LevelControl::GetLevel() const { return engine().prefs().GetInt(LEVEL_KEY, 0); }
+int LevelControl::GetLevel() const {
+    return engine().prefs().GetInt(LEVEL_KEY, 0);
+}
 
-void LevelControl::SetNextLevel() { engine().prefs().SetInt(LEVEL_KEY, levelNow + 1); }
+void LevelControl::SetNextLevel() {
+    engine().prefs().SetInt(LEVEL_KEY, levelNow + 1);
+}
 
 void LevelControl::HideLevel() {
     if (levelText) levelText->gameObject()->SetActive(false);

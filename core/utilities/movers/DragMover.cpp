@@ -12,7 +12,9 @@ void DragMover::SetStopMove(bool value) {
     engine::Log::Info("StopMove");
 }
 
-engine::Camera* DragMover::ViewCamera() { return engine::Camera::main(engine()); }
+engine::Camera* DragMover::ViewCamera() {
+    return engine::Camera::main(engine());
+}
 
 bool DragMover::PressOverUI() {
     engine::Engine* e = engine::Engine::Current();

@@ -15,6 +15,8 @@ bool MoveObject::AcceptsPress(engine::Vector3 world) {
     return collider2D && engine::Physics2D::Get().OverlapPoint(world.xy()) == collider2D.get();
 }
 
-engine::Vector3 MoveObject::Follow(engine::Vector3 target, engine::Vector3) { return target; }
+engine::Vector3 MoveObject::Follow(engine::Vector3 target, engine::Vector3) {
+    return target;
+}
 
 }  // namespace Pelican

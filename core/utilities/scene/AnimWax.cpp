@@ -4,6 +4,8 @@
 
 namespace Pelican {
 
-void AnimWax::EndAnim() { gameObject()->SetActive(false); }
+void AnimWax::EndAnim() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Pelican

@@ -6,11 +6,17 @@
 
 namespace Pelican::Utilities {
 
-void AutoDestructor::Awake() { RegisterInvokable("AutoDestroy", [this] { AutoDestroy(); }); }
+void AutoDestructor::Awake() {
+    RegisterInvokable("AutoDestroy", [this] { AutoDestroy(); });
+}
 
-void AutoDestructor::OnEnable() { Invoke("AutoDestroy", timeDestroy); }
+void AutoDestructor::OnEnable() {
+    Invoke("AutoDestroy", timeDestroy);
+}
 
-void AutoDestructor::OnDisable() { CancelInvoke(); }
+void AutoDestructor::OnDisable() {
+    CancelInvoke();
+}
 
 void AutoDestructor::AutoDestroy() {
     switch (typeDestroy) {

@@ -4,6 +4,8 @@
 
 namespace Pelican::Utilities {
 
-void AutoDestructorFX::OnParticleSystemStopped() { PoolReturn::Return(gameObject()); }
+void AutoDestructorFX::OnParticleSystemStopped() {
+    PoolReturn::Return(gameObject());
+}
 
 }  // namespace Pelican::Utilities

@@ -19,7 +19,9 @@ void ShakeDetecter::SetShakeInputThreshold(float inputThreshold, float shakeThre
     shakeDetectionThreshold = started_ ? shakeThreshold * shakeThreshold : shakeThreshold;
 }
 
-void ShakeDetecter::Awake() { instance_ = this; }
+void ShakeDetecter::Awake() {
+    instance_ = this;
+}
 
 void ShakeDetecter::Start() {
     shakeDetectionThreshold *= shakeDetectionThreshold;
@@ -31,10 +33,12 @@ void ShakeDetecter::Start() {
 void ShakeDetecter::Update() {
     if (!useShakeDetecter) return;
     acceleration = ReadAcceleration();
-    lowPassValue = engine::Vector3::Lerp(lowPassValue, acceleration, engine::Mathf::Clamp01(lowPassFilterFactor));
+    lowPassValue =
+        engine::Vector3::Lerp(lowPassValue, acceleration, engine::Mathf::Clamp01(lowPassFilterFactor));
     deltaAcceleration = acceleration - lowPassValue;
     shakeInputTimer += engine().time().deltaTime;
-    if (deltaAcceleration.sqrMagnitude() >= shakeDetectionThreshold && shakeInputTimer >= shakeInputThreshold) {
+    if (deltaAcceleration.sqrMagnitude() >= shakeDetectionThreshold &&
+        shakeInputTimer >= shakeInputThreshold) {
         shakeInputTimer = 0.0f;
         ShakeInput.Invoke();
     }

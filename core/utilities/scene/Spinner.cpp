@@ -5,7 +5,9 @@
 
 namespace Pelican::Utilities {
 
-void Spinner::OnEnable() { lastEulerAngles = transform()->eulerAngles(); }
+void Spinner::OnEnable() {
+    lastEulerAngles = transform()->eulerAngles();
+}
 
 void Spinner::Update() {
     // The angles accumulate here rather than being read back, so crossing 0/360 never jumps.

@@ -6,6 +6,8 @@
 
 namespace Pelican {
 
-void VibraCheckAnim::Vibra() { engine().System<engine::PlatformServices>().device().Vibrate(30); }
+void VibraCheckAnim::Vibra() {
+    engine().System<engine::PlatformServices>().device().Vibrate(30);
+}
 
 }  // namespace Pelican

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 void CanvasSwitchRenderMode::SwitchToScreenSpaceCamera() {
     if (!canvas) canvas = GetComponent<engine::Canvas>();

@@ -5,7 +5,9 @@
 
 namespace Pelican::Utils {
 
-void SafeAreaUI::OnEnable() { ResizeRect(); }
+void SafeAreaUI::OnEnable() {
+    ResizeRect();
+}
 
 void SafeAreaUI::ResizeRect() {
     const engine::Screen& screen = engine().screen();

@@ -29,8 +29,12 @@ void BackgroundMusic::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
-void BackgroundMusic::FadeIn() { StartFade(Fade::In); }
-void BackgroundMusic::FadeOut() { StartFade(Fade::Out); }
+void BackgroundMusic::FadeIn() {
+    StartFade(Fade::In);
+}
+void BackgroundMusic::FadeOut() {
+    StartFade(Fade::Out);
+}
 
 void BackgroundMusic::StartFade(Fade fade) {
     if (engine().prefs().GetInt(SoundSettings::kMusicOn, 0) != 1 || !m_audioSource) return;

@@ -26,7 +26,8 @@ engine::Routine Fader::FadeRoutine(float target) {
     while (time < duration) {
         time += engine().time().deltaTime;
         if (m_canvasGroup)
-            m_canvasGroup->setAlpha(a0 + (target - a0) * engine::Mathf::Clamp01(duration > 0 ? time / duration : 1));
+            m_canvasGroup->setAlpha(a0 + (target - a0) *
+                                             engine::Mathf::Clamp01(duration > 0 ? time / duration : 1));
         co_await engine::EndOfFrame();
     }
     if (!m_canvasGroup) co_return;

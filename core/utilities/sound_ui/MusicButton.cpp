@@ -12,7 +12,9 @@ engine::AudioSource* MusicButton::MusicSource() {
     return obj ? obj->GetComponent<engine::AudioSource>() : nullptr;
 }
 
-const char* MusicButton::Key() const { return SoundSettings::kMusicOn; }
+const char* MusicButton::Key() const {
+    return SoundSettings::kMusicOn;
+}
 
 void MusicButton::Apply(bool on) {
     if (engine::AudioSource* source = MusicSource()) source->volume = on ? 1.0f : 0.0f;

@@ -7,7 +7,9 @@
 
 namespace Tembrel::UI {
 
-const char* MusicManager::Key() const { return SoundSettings::kMusicOn; }
+const char* MusicManager::Key() const {
+    return SoundSettings::kMusicOn;
+}
 
 void MusicManager::Apply(float value) {
     if (engine::AudioSource* source = MusicButton::MusicSource()) source->volume = value;

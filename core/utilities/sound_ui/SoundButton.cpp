@@ -5,8 +5,12 @@
 
 namespace Tembrel::UI {
 
-const char* SoundButton::Key() const { return SoundSettings::kSoundOn; }
+const char* SoundButton::Key() const {
+    return SoundSettings::kSoundOn;
+}
 
-void SoundButton::Apply(bool on) { engine::AudioListener::setVolume(on ? 1.0f : 0.0f); }
+void SoundButton::Apply(bool on) {
+    engine::AudioListener::setVolume(on ? 1.0f : 0.0f);
+}
 
 }  // namespace Tembrel::UI

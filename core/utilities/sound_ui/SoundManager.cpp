@@ -7,9 +7,13 @@
 
 namespace Tembrel::UI {
 
-const char* SoundManager::Key() const { return SoundSettings::kSoundOn; }
+const char* SoundManager::Key() const {
+    return SoundSettings::kSoundOn;
+}
 
-void SoundManager::Apply(float value) { engine::AudioListener::setVolume(value); }
+void SoundManager::Apply(float value) {
+    engine::AudioListener::setVolume(value);
+}
 
 void SoundManager::FlipButton(engine::SceneObject* button) {
     if (auto* b = button->GetComponent<SoundButton>()) b->ToggleSprite();

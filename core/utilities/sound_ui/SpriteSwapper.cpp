@@ -1,11 +1,13 @@
 #include "core/utilities/sound_ui/SpriteSwapper.h"
 
-#include "engine/ui/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 
 namespace Tembrel::UI {
 
-void SpriteSwapper::Awake() { m_image = GetComponent<engine::Image>(); }
+void SpriteSwapper::Awake() {
+    m_image = GetComponent<engine::Image>();
+}
 
 void SpriteSwapper::SwapSprite() {
     m_swapped = !m_swapped;

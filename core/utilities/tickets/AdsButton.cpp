@@ -1,8 +1,8 @@
 #include "core/utilities/tickets/AdsButton.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "services/ads/PelicanAdManager.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Minigame::KirPA {
 

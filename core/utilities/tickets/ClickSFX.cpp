@@ -1,8 +1,8 @@
 #include "core/utilities/tickets/ClickSFX.h"
 
 #include "core/sound/SoundManager.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 
 namespace Minigame::KirPA {
 

@@ -65,7 +65,8 @@ void SceneLoader::Unload(Handle handle, Callback done) {
             finish(false);
             return;
         }
-        e->scenes().UnloadSceneAsync(scene)->OnCompleted([finish](engine::AsyncOperation& op) { finish(op.succeeded()); });
+        e->scenes().UnloadSceneAsync(scene)->OnCompleted(
+            [finish](engine::AsyncOperation& op) { finish(op.succeeded()); });
     };
     if (handle.failed || !handle.load) {
         finish(true);

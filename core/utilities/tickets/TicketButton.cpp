@@ -1,9 +1,9 @@
 #include "core/utilities/tickets/TicketButton.h"
 
 #include "core/utilities/tickets/TicketManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "services/analytics/Analytics.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Minigame::KirPA {
 

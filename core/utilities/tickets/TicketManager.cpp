@@ -27,7 +27,9 @@ TicketManager* TicketManager::Instance() {
     return manager;
 }
 
-int TicketManager::Ticket() const { return engine().prefs().GetInt(kKey, 0); }
+int TicketManager::Ticket() const {
+    return engine().prefs().GetInt(kKey, 0);
+}
 
 void TicketManager::SetTicket(int value) {
     engine().prefs().SetInt(kKey, value);

@@ -25,4 +25,6 @@ void TutHand::Start() {
         .SetLoops(-1, engine::LoopType::Restart);
 }
 
-void TutHand::OnDisable() { tween.Kill(); }
+void TutHand::OnDisable() {
+    tween.Kill();
+}

@@ -8,4 +8,6 @@ void TutMove::Awake() {
     });
 }
 
-void TutMove::TurnOn() { Invoke("Show", timeTurnOn); }
+void TutMove::TurnOn() {
+    Invoke("Show", timeTurnOn);
+}

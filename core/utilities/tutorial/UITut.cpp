@@ -20,8 +20,12 @@ void UITut::Init(int numTut) {
     Write(writerTut[static_cast<size_t>(numTut)]);
 }
 
-void UITut::InitScar() { Write(kScarText); }
+void UITut::InitScar() {
+    Write(kScarText);
+}
 
-void UITut::Close() { gameObject()->SetActive(false); }
+void UITut::Close() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Pelican

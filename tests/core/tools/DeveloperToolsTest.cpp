@@ -28,7 +28,8 @@ protected:
         EngineTest::TearDown();
     }
     engine::sdk::SimulatedWebViewBridge& Web() {
-        return dynamic_cast<engine::sdk::SimulatedWebViewBridge&>(E().System<engine::PlatformServices>().webView());
+        return dynamic_cast<engine::sdk::SimulatedWebViewBridge&>(
+            E().System<engine::PlatformServices>().webView());
     }
 };
 
@@ -43,7 +44,8 @@ TEST(Bezier, BothFormsAgreeAndClampT) {
     EXPECT_EQ(BezierMath::GetFirstDerivative(p0, p1, p2, p3, 0), (p1 - p0) * 3.0f);
     // The derivative matches a finite difference.
     float t = 0.4f, h = 1e-3f;
-    Vector3 numeric = (BezierMath::GetPoint(p0, p1, p2, p3, t + h) - BezierMath::GetPoint(p0, p1, p2, p3, t - h)) / (2 * h);
+    Vector3 numeric =
+        (BezierMath::GetPoint(p0, p1, p2, p3, t + h) - BezierMath::GetPoint(p0, p1, p2, p3, t - h)) / (2 * h);
     EXPECT_NEAR((numeric - BezierMath::GetFirstDerivative(p0, p1, p2, p3, t)).magnitude(), 0.0f, 0.02f);
 }
 
@@ -67,7 +69,7 @@ TEST_F(DeveloperToolsTest, PacerKeepsAnAbsoluteSchedule) {
     auto* obj = E().CreateObject("Pacer");
     obj->SetActive(false);
     auto* pacer = obj->AddComponent<FrameRateManager>();
-    double work = 0.002;  // each frame's own time
+    double work = 0.002;                            // each frame's own time
     pacer->realtime = [&] { return now += 1e-5; };  // spinning moves the clock a little
     pacer->sleepFor = [&](int ms) { now += ms / 1000.0; };
     obj->SetActive(true);

@@ -27,16 +27,18 @@ protected:
         E().clock().SetNow(DateTime(2024, 3, 15, 10, 0, 0));
     }
     engine::PreferenceStore& prefs() { return E().prefs(); }
-    void At(int day, int hour, int minute = 0) { E().clock().SetNow(DateTime(2024, 3, day, hour, minute, 0)); }
+    void At(int day, int hour, int minute = 0) {
+        E().clock().SetNow(DateTime(2024, 3, day, hour, minute, 0));
+    }
 };
 
 TEST(HelperText, FormatNumber) {
     struct Case {
         double in;
         const char* out;
-    } cases[] = {{0, "0"},           {9999, "9999"},       {12.5, "12.5"},      {10000, "10K"},
-                 {12000, "12K"},     {12345, "12.3K"},     {999999, "1000.0K"}, {2500000, "2.5M"},
-                 {3000000000, "3B"}, {4.2e12, "4.2T"},     {-50, "-50"}};
+    } cases[] = {{0, "0"},           {9999, "9999"},   {12.5, "12.5"},      {10000, "10K"},
+                 {12000, "12K"},     {12345, "12.3K"}, {999999, "1000.0K"}, {2500000, "2.5M"},
+                 {3000000000, "3B"}, {4.2e12, "4.2T"}, {-50, "-50"}};
     for (const auto& c : cases) EXPECT_EQ(Helper::FormatNumber(c.in), c.out) << c.in;
     EXPECT_EQ(Helper::FormatNumber(std::nan("")), "");
 }
@@ -133,10 +135,10 @@ TEST(HelperPrice, FakePriceKeepsTheStoreFormat) {
         float sale;
         const char* out;
     } cases[] = {
-        {"$1.99", 1.99, 50, "$3.98"},        {"$3,000", 3000, 50, "$6,000"},
-        {"$100", 100, 50, "$200"},           {"23.000 đ", 23000, 50, "46,000 đ"},
-        {"1,49 €", 1.49, 50, "2.98 €"},      {"US$ 12,340", 12340, 20, "US$ 15,000"},
-        {"Free", 0, 50, "?"},                {"$1.99", 1.99, 100, "?"},
+        {"$1.99", 1.99, 50, "$3.98"},   {"$3,000", 3000, 50, "$6,000"},
+        {"$100", 100, 50, "$200"},      {"23.000 đ", 23000, 50, "46,000 đ"},
+        {"1,49 €", 1.49, 50, "2.98 €"}, {"US$ 12,340", 12340, 20, "US$ 15,000"},
+        {"Free", 0, 50, "?"},           {"$1.99", 1.99, 100, "?"},
     };
     for (const auto& c : cases) {
         engine::sdk::StoreService::ProductMetadata m;
@@ -151,7 +153,9 @@ TEST_F(HelperTest, AuthoredNameAndCommentTables) {
     const auto& enemies = Helper::listEnemyName();
     EXPECT_EQ(enemies.size(), 58u);
     EXPECT_EQ(std::set<std::string>(enemies.begin(), enemies.end()).size(), 58u);
-    auto distinct = [](const std::vector<std::string>& v) { return std::set<std::string>(v.begin(), v.end()).size(); };
+    auto distinct = [](const std::vector<std::string>& v) {
+        return std::set<std::string>(v.begin(), v.end()).size();
+    };
     EXPECT_EQ(NameGenerator::Names().size(), 154u);
     EXPECT_EQ(distinct(NameGenerator::Names()), 153u);
     EXPECT_EQ(NameGenerator::FemaleNames().size(), 50u);
@@ -202,13 +206,16 @@ TEST(PelicanColorsMix, Colorize) {
     using M = ColoringMode;
     EXPECT_EQ(PelicanColors::Colorize(M::Multiply, base, target, 1), engine::Color(0.25f, 0.2f, 0.4f, 0.25f));
     EXPECT_EQ(PelicanColors::Colorize(M::Replace, base, target, 1), target);
-    EXPECT_EQ(PelicanColors::Colorize(M::ReplaceKeepAlpha, base, target, 1), engine::Color(0.5f, 1, 0.5f, 0.5f));
+    EXPECT_EQ(PelicanColors::Colorize(M::ReplaceKeepAlpha, base, target, 1),
+              engine::Color(0.5f, 1, 0.5f, 0.5f));
     EXPECT_EQ(PelicanColors::Colorize(M::Add, base, target, 1), engine::Color(1.0f, 1.2f, 1.3f, 1.0f));
-    EXPECT_EQ(PelicanColors::Colorize(M::Replace, base, target, 0.5f), engine::Color(0.5f, 0.6f, 0.65f, 0.5f));
+    EXPECT_EQ(PelicanColors::Colorize(M::Replace, base, target, 0.5f),
+              engine::Color(0.5f, 0.6f, 0.65f, 0.5f));
     EXPECT_EQ(PelicanColors::Colorize(M::Replace, base, target, 7), target);  // clamped
     EXPECT_EQ(PelicanColors::Colorize(static_cast<M>(9), base, target, 1), engine::Color::white());
     // Tint: the target's hue and saturation at the base's value times the target's value.
-    engine::Color tinted = PelicanColors::Colorize(M::Tint, engine::Color(0.5f, 0.5f, 0.5f, 1), engine::Color::red(), 1);
+    engine::Color tinted =
+        PelicanColors::Colorize(M::Tint, engine::Color(0.5f, 0.5f, 0.5f, 1), engine::Color::red(), 1);
     EXPECT_EQ(tinted, engine::Color(0.5f, 0.0f, 0.0f, 1.0f));
 }
 

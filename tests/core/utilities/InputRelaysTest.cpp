@@ -44,7 +44,8 @@ TEST_F(InputRelaysTest, MouseRelayKeepsOneCallback) {
 
 TEST(EditorNameTables, QuotedTokensAndValuePairs) {
     JE_LoadedData0 data;
-    data.LoadListValidName("{\"12\": \"sounds/a/b\", \"name\": \"texture/x\", \"7\": \"junk\", \"8\": \"clips\"}");
+    data.LoadListValidName(
+        "{\"12\": \"sounds/a/b\", \"name\": \"texture/x\", \"7\": \"junk\", \"8\": \"clips\"}");
     ASSERT_EQ(data.listValidName.size(), 2u);
     auto rec = data.GetValidName(12);
     ASSERT_TRUE(rec);

@@ -6,8 +6,8 @@
 #include "core/utilities/scene/AutoScrollUV.h"
 #include "core/utilities/scene/PoolReturn.h"
 #include "core/utilities/scene/PresetPositioner.h"
-#include "core/utilities/scene/Spinner.h"
 #include "core/utilities/scene/ShakeDetecter.h"
+#include "core/utilities/scene/Spinner.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineFixture.h"
 

@@ -79,13 +79,15 @@ class SceneLoaderTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (const char* name : {"Splash", "A", "B", "C"}) E().sceneBuilders().Register(name, [](engine::Scene&) {});
+        for (const char* name : {"Splash", "A", "B", "C"})
+            E().sceneBuilders().Register(name, [](engine::Scene&) {});
         LoadScene("Boot", [](engine::Scene&) {});
         loader = E().CreateObject("SceneLoader")->AddComponent<SceneLoader>();
     }
     std::vector<std::string> Loaded() {
         std::vector<std::string> names;
-        for (int i = 0; i < E().scenes().sceneCount(); ++i) names.push_back(E().scenes().GetSceneAt(i)->name());
+        for (int i = 0; i < E().scenes().sceneCount(); ++i)
+            names.push_back(E().scenes().GetSceneAt(i)->name());
         return names;
     }
     SceneLoader* loader = nullptr;

@@ -1,0 +1,36 @@
+#include "core/utilities/menu/ScrollerController.h"
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/utilities/menu/AnimalCellView.h"
+#include "engine/core/Log.h"
+
+namespace {
+bool PlayerHasNoAds() {
+    if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) return gm->IsNoAds();
+    Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
+    return store && store->IsNoAds();
+}
+}  // namespace
+
+void ScrollerController::Start() {
+    engine::Log::Info("Startttt");
+    if (!myScroller) myScroller = GetComponent<engine::RecyclingListView>();
+    if (!myScroller) return;
+    if (animalCellViewPrefab) myScroller->SetCellFactory(animalCellViewPrefab);
+    myScroller->SetDataSource(this);
+    myScroller->ReloadData();
+}
+
+int ScrollerController::GetNumberOfCells(engine::RecyclingListView&) {
+    return countSize + (PlayerHasNoAds() ? 0 : 1);
+}
+
+float ScrollerController::GetCellViewSize(engine::RecyclingListView&, int) {
+    return heightSize;
+}
+
+void ScrollerController::FillCellView(engine::RecyclingListView&, engine::RecyclingListCell& cell,
+                                      int dataIndex) {
+    if (auto* row = dynamic_cast<AnimalCellView*>(&cell)) row->SetData(dataIndex);
+}
