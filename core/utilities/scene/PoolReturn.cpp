@@ -1,5 +1,6 @@
 #include "core/utilities/scene/PoolReturn.h"
 
+#include "core/kits/SimplePool.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Pelican::Utilities {
@@ -9,7 +10,7 @@ void PoolReturn::Return(engine::SceneObject* object) {
     if (Slot())
         Slot()(object);
     else
-        object->SetActive(false);
+        SimplePool::Despawn(object);
 }
 
 }  // namespace Pelican::Utilities

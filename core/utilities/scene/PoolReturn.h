@@ -8,8 +8,8 @@ class SceneObject;
 
 namespace Pelican::Utilities {
 
-// Where scene helpers send an object back to the object pool. The pool installs its despawn here when it
-// starts; until then an object sent back is only deactivated, which is what a despawn does to it.
+// Where scene helpers send an object back to the object pool: SimplePool's despawn, unless a handler is
+// installed in its place (a minigame with its own pool, or a test).
 class PoolReturn {
 public:
     using Handler = std::function<void(engine::SceneObject*)>;

@@ -42,18 +42,23 @@ TEST_F(SceneHelpersTest, AutoDestructorCountsFromEachEnable) {
     EXPECT_FALSE(ref);
 }
 
-TEST_F(SceneHelpersTest, PutToPoolUsesThePoolOnceInstalled) {
-    auto* obj = E().CreateObject("Coin");
-    auto* d = obj->AddComponent<AutoDestructor>();
-    d->typeDestroy = TypeDestroy::PutToPool;
-    d->timeDestroy = 0.2f;
-    obj->SetActive(false);
-    obj->SetActive(true);
+TEST_F(SceneHelpersTest, PutToPoolGoesToThePoolOrTheInstalledHandler) {
+    auto make = [this](const char* name) {
+        auto* obj = E().CreateObject(name);
+        obj->SetActive(false);
+        auto* d = obj->AddComponent<AutoDestructor>();
+        d->typeDestroy = TypeDestroy::PutToPool;
+        d->timeDestroy = 0.2f;
+        obj->SetActive(true);
+        return obj;
+    };
+    engine::Ref<engine::SceneObject> stray(make("Stray"));
     RunSeconds(0.3);
-    EXPECT_FALSE(obj->activeSelf());  // without a pool: deactivated
+    EXPECT_FALSE(stray);  // not spawned from a pool: the pool removes it
+
     std::vector<std::string> returned;
     PoolReturn::SetHandler([&](engine::SceneObject* o) { returned.push_back(o->name()); });
-    obj->SetActive(true);
+    make("Coin");
     RunSeconds(0.3);
     EXPECT_EQ(returned, std::vector<std::string>{"Coin"});
 }
