@@ -3,7 +3,7 @@
 namespace engine {
 class SceneObject;
 class TemplateRegistry;
-}
+}  // namespace engine
 namespace Pelican::UI {
 class UiController;
 }

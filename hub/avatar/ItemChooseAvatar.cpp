@@ -1,8 +1,8 @@
 #include "hub/avatar/ItemChooseAvatar.h"
 
+#include <cctype>
 #include <string>
 
-#include <cctype>
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
@@ -66,7 +66,8 @@ void ItemChooseAvatar::OnClickBtnChoose() {
                 }
                 store->AddStar(-dataItem.numberOfStar, true);
                 store->SetTotalStampSpend(dataItem.numberOfStar);
-                Analytics::LogEventSpendStamp(dataItem.numberOfStar, "unlock_avater", store->GetTotalStampSpend());
+                Analytics::LogEventSpendStamp(dataItem.numberOfStar, "unlock_avater",
+                                              store->GetTotalStampSpend());
                 break;
             case TypeAvatarUnlock::VIDEO: {
                 engine::Ref<ItemChooseAvatar> self = this;

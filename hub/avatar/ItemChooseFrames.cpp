@@ -1,9 +1,9 @@
 #include "hub/avatar/ItemChooseFrames.h"
 
-#include <string>
-
 #include <algorithm>
 #include <cctype>
+#include <string>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
@@ -43,7 +43,8 @@ void ItemChooseFrames::Initialize(const DataFrame& item) {
     bool owned = item.typeUnlock == TypeFrameUnlock::FREE || (store && store->IsFramesUnlocked(item.Id));
     bool chosen = store && std::max(0, store->GetEquippedFrames()) == item.Id;
     if (icon && dataFrames) icon->setSprite(engine::SpriteLibrary::Load(dataFrames->GetIcon(item.Id)));
-    if (bgIcon && dataFrames) bgIcon->setSprite(engine::SpriteLibrary::Load(dataFrames->GetIconFrameLock(item.Id)));
+    if (bgIcon && dataFrames)
+        bgIcon->setSprite(engine::SpriteLibrary::Load(dataFrames->GetIconFrameLock(item.Id)));
     if (bgIcon) bgIcon->gameObject()->SetActive(!owned);
     if (chosenHolder) chosenHolder->SetActive(chosen);
     if (videoHolder) videoHolder->SetActive(!owned && item.typeUnlock == TypeFrameUnlock::VIDEO);
@@ -68,7 +69,8 @@ void ItemChooseFrames::OnClickBtnChoose() {
                 }
                 store->AddStar(-dataItem.numberOfStar, true);
                 store->SetTotalStampSpend(dataItem.numberOfStar);
-                Analytics::LogEventSpendStamp(dataItem.numberOfStar, "unlock_frame", store->GetTotalStampSpend());
+                Analytics::LogEventSpendStamp(dataItem.numberOfStar, "unlock_frame",
+                                              store->GetTotalStampSpend());
                 break;
             case TypeFrameUnlock::VIDEO: {
                 engine::Ref<ItemChooseFrames> self = this;

@@ -78,4 +78,6 @@ bool UiChooseAvatar::IsCheckedLevel() {
     return engine::Engine::Current()->prefs().GetInt("FIRST_TIME_CHECK_LEVEL", 0) == 1;
 }
 
-void UiChooseAvatar::SetCheckedLevel() { engine::Engine::Current()->prefs().SetInt("FIRST_TIME_CHECK_LEVEL", 1); }
+void UiChooseAvatar::SetCheckedLevel() {
+    engine::Engine::Current()->prefs().SetInt("FIRST_TIME_CHECK_LEVEL", 1);
+}

@@ -12,9 +12,8 @@ HubTileRows& HubTileRows::Shared() {
 
 void HubTileRows::Install(engine::RecyclingListView& list) {
     if (list.dataSource()) return;
-    list.SetCellFactory([](engine::Transform* parent) -> engine::RecyclingListCell* {
-        return TileRowCell::Create(parent);
-    });
+    list.SetCellFactory(
+        [](engine::Transform* parent) -> engine::RecyclingListCell* { return TileRowCell::Create(parent); });
     list.SetDataSource(&Shared());
 }
 
@@ -25,7 +24,9 @@ int HubTileRows::GetNumberOfCells(engine::RecyclingListView&) {
     return (slots + 1) / 2;
 }
 
-float HubTileRows::GetCellViewSize(engine::RecyclingListView&, int) { return TileRowCell::kRowHeight; }
+float HubTileRows::GetCellViewSize(engine::RecyclingListView&, int) {
+    return TileRowCell::kRowHeight;
+}
 
 void HubTileRows::FillCellView(engine::RecyclingListView&, engine::RecyclingListCell& cell, int dataIndex) {
     if (auto* row = dynamic_cast<TileRowCell*>(&cell)) row->Fill(dataIndex);

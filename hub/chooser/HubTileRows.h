@@ -13,7 +13,8 @@ public:
 
     int GetNumberOfCells(engine::RecyclingListView& list) override;
     float GetCellViewSize(engine::RecyclingListView& list, int dataIndex) override;
-    void FillCellView(engine::RecyclingListView& list, engine::RecyclingListCell& cell, int dataIndex) override;
+    void FillCellView(engine::RecyclingListView& list, engine::RecyclingListCell& cell,
+                      int dataIndex) override;
 };
 
 }  // namespace Pelican

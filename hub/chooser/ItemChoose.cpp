@@ -20,9 +20,10 @@ void ItemChoose::Bind() {
     if (bound_) return;
     bound_ = true;
     engine::Ref<ItemChoose> self = this;
-    if (btnChoose) btnChoose->onClick.AddListener([self] {
-        if (self) self->OnClickBtnChoose();
-    });
+    if (btnChoose)
+        btnChoose->onClick.AddListener([self] {
+            if (self) self->OnClickBtnChoose();
+        });
 }
 
 void ItemChoose::Init(int numBtn, const std::string& imgBtn, bool locked, UIChooseItem* row, int numNow) {

@@ -47,8 +47,9 @@ ItemChooseLevel* ItemChooseLevel::Create(engine::SceneObject* parent, const char
                        ->gameObject();
     tile->objNew = UiFactory::AddLabel(face, "New", UiPlacement::At({0, 1}, {10, -10}, {120, 60}), "NEW", 36)
                        ->gameObject();
-    tile->objVideo = UiFactory::AddImage(face, "Video", UiPlacement::At({1, 1}, {-10, -10}, {90, 70}), "icon_video")
-                         ->gameObject();
+    tile->objVideo =
+        UiFactory::AddImage(face, "Video", UiPlacement::At({1, 1}, {-10, -10}, {90, 70}), "icon_video")
+            ->gameObject();
     tile->btnHeart = UiFactory::AddButton(root, "BtnHeart", UiPlacement::At({1, 0}, {-10, 90}, {90, 90}), "",
                                           {}, engine::Color(1.0f, 0.35f, 0.5f, 1.0f));
     tile->objAdsNative = UiFactory::AddPanel(root, "AdsNative", UiPlacement::Stretch(20));
@@ -63,12 +64,14 @@ void ItemChooseLevel::Bind() {
     if (bound_) return;
     bound_ = true;
     engine::Ref<ItemChooseLevel> self = this;
-    if (btnChoose) btnChoose->onClick.AddListener([self] {
-        if (self) self->OnClickChangeLevel();
-    });
-    if (btnHeart) btnHeart->onClick.AddListener([self] {
-        if (self) self->OnClickBtnHeart();
-    });
+    if (btnChoose)
+        btnChoose->onClick.AddListener([self] {
+            if (self) self->OnClickChangeLevel();
+        });
+    if (btnHeart)
+        btnHeart->onClick.AddListener([self] {
+            if (self) self->OnClickBtnHeart();
+        });
 }
 
 void ItemChooseLevel::Init(int slot) {
@@ -113,7 +116,8 @@ void ItemChooseLevel::Init(int slot) {
         txtNameGame->setText(at < data->nameGame.size() ? data->nameGame[at] : std::string(ToString(level)));
         txtNameGame->color = engine::Color::white();
     }
-    if (iconBtn && at < data->spriteItem.size()) iconBtn->setSprite(engine::SpriteLibrary::Load(data->spriteItem[at]));
+    if (iconBtn && at < data->spriteItem.size())
+        iconBtn->setSprite(engine::SpriteLibrary::Load(data->spriteItem[at]));
     numBtn = index;
     if (btnHeart) btnHeart->gameObject()->SetActive(store->GetIsHeartLevel(numChoose));
     for (auto* o : {objAdsNative.get(), objAdsNative2.get()})
@@ -189,7 +193,8 @@ void ItemChooseLevel::SendNoti() {
     using Notifications::NotificationHelper;
     engine::DateTime now = engine().clock().Now();
     NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_15_MIN, now.AddSeconds(kNoti15Min));
-    NotificationHelper::SendNotificationMessage(Message::DAILY_CHALLENGE, now.AddSeconds(kNotiDailyChallenge));
+    NotificationHelper::SendNotificationMessage(Message::DAILY_CHALLENGE,
+                                                now.AddSeconds(kNotiDailyChallenge));
     NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_1_DAY, now.AddSeconds(kNoti1Day));
     NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_7_DAY, now.AddSeconds(kNoti7Day));
 }

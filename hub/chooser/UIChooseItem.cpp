@@ -8,11 +8,17 @@
 
 namespace Pelican {
 
-void UIChooseItem::Show(bool isShow) { gameObject()->SetActive(isShow); }
+void UIChooseItem::Show(bool isShow) {
+    gameObject()->SetActive(isShow);
+}
 
-void UIChooseItem::Init(std::function<void()> ActionOnClickBtn) { Fill(&ActionOnClickBtn); }
+void UIChooseItem::Init(std::function<void()> ActionOnClickBtn) {
+    Fill(&ActionOnClickBtn);
+}
 
-void UIChooseItem::ResetUI() { Fill(nullptr); }
+void UIChooseItem::ResetUI() {
+    Fill(nullptr);
+}
 
 int UIChooseItem::CurrentChoice() const {
     auto* gm = GameManager::Instance();
@@ -33,7 +39,8 @@ void UIChooseItem::Fill(const std::function<void()>* action) {
         ItemChoose* button = itemChoose[static_cast<size_t>(j)].get();
         if (!button) continue;
         int item = isVertical ? n - 1 - j : j;
-        std::string sprite = item < static_cast<int>(spriteItem.size()) ? spriteItem[static_cast<size_t>(item)] : "";
+        std::string sprite =
+            item < static_cast<int>(spriteItem.size()) ? spriteItem[static_cast<size_t>(item)] : "";
         button->Init(item, sprite, GetIsVideo(item), this, now);
         if (action && *action) {
             auto previous = std::move(button->ActionTouchBtn);

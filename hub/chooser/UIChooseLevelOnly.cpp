@@ -10,6 +10,8 @@ void UIChooseLevelOnly::Init() {
         if (itemChoose[i]) itemChoose[i]->Init(static_cast<int>(i));
 }
 
-void UIChooseLevelOnly::Show(bool isShow) { gameObject()->SetActive(isShow); }
+void UIChooseLevelOnly::Show(bool isShow) {
+    gameObject()->SetActive(isShow);
+}
 
 }  // namespace Pelican

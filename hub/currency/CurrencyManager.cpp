@@ -26,8 +26,12 @@ UiTop* Top() {
 
 }  // namespace
 
-CurrencyManager* CurrencyManager::Instance() { return g_instance.get(); }
-void CurrencyManager::Awake() { g_instance = this; }
+CurrencyManager* CurrencyManager::Instance() {
+    return g_instance.get();
+}
+void CurrencyManager::Awake() {
+    g_instance = this;
+}
 void CurrencyManager::OnDestroy() {
     if (g_instance.get() == this) g_instance = nullptr;
 }
@@ -83,7 +87,9 @@ void CurrencyManager::CloseRightSide() {
     if (UiTop* top = Top()) top->DisappearRightSide();
 }
 
-void CurrencyManager::AddExpToLeftSide(LEVEL_NAME levelName) { AddExpToLeftSide(ExpReward(levelName)); }
+void CurrencyManager::AddExpToLeftSide(LEVEL_NAME levelName) {
+    AddExpToLeftSide(ExpReward(levelName));
+}
 
 void CurrencyManager::AddExpToLeftSide(float amount) {
     UiTop* top = Top();

@@ -12,7 +12,8 @@ const Quillo::Minigame::UserLevel::D_PlayerLevel& PlayerLevel() {
     static const auto table = [] {
         Quillo::Minigame::UserLevel::D_PlayerLevel d;
         d.maxLevel = 9;
-        d.expEarnedEachMinigames = {{TypeExpReward::SMALL, 50}, {TypeExpReward::MEDIUM, 75}, {TypeExpReward::LARGE, 100}};
+        d.expEarnedEachMinigames = {
+            {TypeExpReward::SMALL, 50}, {TypeExpReward::MEDIUM, 75}, {TypeExpReward::LARGE, 100}};
         auto avatars = [](std::initializer_list<int> ids) {
             std::vector<DataLevelReward> list;
             for (int id : ids) list.push_back({TypeLevelReward::AVATAR, id, LEVEL_NAME::NONE, "", ""});
@@ -35,8 +36,10 @@ const Quillo::Minigame::UserLevel::D_PlayerLevel& PlayerLevel() {
         };
         for (const auto& entry : d.dictRewardLevelBased) d.arrLevelBased.push_back(entry.first);
         d.dictExpEachMinigame = {
-            {LEVEL_NAME::LVL_TIC_TAC_TOE, TypeExpReward::MEDIUM}, {LEVEL_NAME::LVL_LUDO, TypeExpReward::LARGE},
-            {LEVEL_NAME::LVL_KNIFE_HIT, TypeExpReward::SMALL},    {LEVEL_NAME::LVL_SOCCER_WC, TypeExpReward::LARGE},
+            {LEVEL_NAME::LVL_TIC_TAC_TOE, TypeExpReward::MEDIUM},
+            {LEVEL_NAME::LVL_LUDO, TypeExpReward::LARGE},
+            {LEVEL_NAME::LVL_KNIFE_HIT, TypeExpReward::SMALL},
+            {LEVEL_NAME::LVL_SOCCER_WC, TypeExpReward::LARGE},
             {LEVEL_NAME::LVL_ONET_PUZZLE, TypeExpReward::MEDIUM},
         };
         return d;
@@ -62,10 +65,10 @@ const Quillo::Minigame::LobbyDecoration::D_Currency& Currency() {
 const D_Avatars& Avatars() {
     static const auto table = [] {
         D_Avatars d;
-        const TypeAvatarUnlock kinds[] = {TypeAvatarUnlock::FREE,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::GIFT,
-                                          TypeAvatarUnlock::GIFT,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::GIFT,
-                                          TypeAvatarUnlock::STAR,  TypeAvatarUnlock::STAR, TypeAvatarUnlock::VIDEO,
-                                          TypeAvatarUnlock::STAR,  TypeAvatarUnlock::VIDEO, TypeAvatarUnlock::STAR};
+        const TypeAvatarUnlock kinds[] = {
+            TypeAvatarUnlock::FREE,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::GIFT,  TypeAvatarUnlock::GIFT,
+            TypeAvatarUnlock::GIFT,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::STAR,  TypeAvatarUnlock::STAR,
+            TypeAvatarUnlock::VIDEO, TypeAvatarUnlock::STAR, TypeAvatarUnlock::VIDEO, TypeAvatarUnlock::STAR};
         for (int id = 0; id < 12; ++id) {
             d.arrAvatars.push_back("avatar_" + std::to_string(id));
             DataAvatar row;
@@ -92,7 +95,9 @@ const D_Frames& Frames() {
             d.arrFramesMask.push_back("frame_mask_" + n);
             DataFrame row;
             row.Id = id;
-            row.typeUnlock = id == 0 ? TypeFrameUnlock::FREE : id % 2 ? TypeFrameUnlock::STAR : TypeFrameUnlock::VIDEO;
+            row.typeUnlock = id == 0  ? TypeFrameUnlock::FREE
+                             : id % 2 ? TypeFrameUnlock::STAR
+                                      : TypeFrameUnlock::VIDEO;
             row.numberOfStar = 15 * id;
             d.arrDataFrames.push_back(row);
         }

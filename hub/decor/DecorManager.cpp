@@ -7,8 +7,12 @@ namespace {
 engine::Ref<DecorManager> g_instance;
 }
 
-DecorManager* DecorManager::Instance() { return g_instance.get(); }
-void DecorManager::Awake() { g_instance = this; }
+DecorManager* DecorManager::Instance() {
+    return g_instance.get();
+}
+void DecorManager::Awake() {
+    g_instance = this;
+}
 void DecorManager::OnDestroy() {
     if (g_instance.get() == this) g_instance = nullptr;
 }
@@ -22,6 +26,8 @@ bool DecorManager::IsAllObjectsUnlocked(int chapterIndex) const {
     return chapterIndex < 0 || chapterIndex >= ChapterCount();
 }
 
-bool DecorManager::IsAbleToUnlockAtLeastOneObject(int) const { return false; }
+bool DecorManager::IsAbleToUnlockAtLeastOneObject(int) const {
+    return false;
+}
 
 }  // namespace Quillo::Minigame::LobbyDecoration

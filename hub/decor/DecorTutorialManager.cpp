@@ -13,8 +13,12 @@ namespace {
 engine::Ref<DecorTutorialManager> g_instance;
 }
 
-DecorTutorialManager* DecorTutorialManager::Instance() { return g_instance.get(); }
-void DecorTutorialManager::Awake() { g_instance = this; }
+DecorTutorialManager* DecorTutorialManager::Instance() {
+    return g_instance.get();
+}
+void DecorTutorialManager::Awake() {
+    g_instance = this;
+}
 void DecorTutorialManager::OnDestroy() {
     if (g_instance.get() == this) g_instance = nullptr;
 }
@@ -30,7 +34,8 @@ void DecorTutorialManager::InitializeActions() {
 }
 
 void DecorTutorialManager::ToggleStep(int step, bool isOn) {
-    if (step < 0 || static_cast<size_t>(step) >= ToggleTutorial.size() || !ToggleTutorial[static_cast<size_t>(step)])
+    if (step < 0 || static_cast<size_t>(step) >= ToggleTutorial.size() ||
+        !ToggleTutorial[static_cast<size_t>(step)])
         return;
     auto* store = Pelican::PlayerDataManager::Instance();
     bool allowed = !IsDoneTutorial() && store && store->GetStar() > 0;
@@ -41,6 +46,8 @@ bool DecorTutorialManager::IsDoneTutorial() {
     return engine::Engine::Current()->prefs().GetInt("_IS_DONE_DECOR_TUTORIAL", 0) == 1;
 }
 
-void DecorTutorialManager::SetTutorialDone() { engine::Engine::Current()->prefs().SetInt("_IS_DONE_DECOR_TUTORIAL", 1); }
+void DecorTutorialManager::SetTutorialDone() {
+    engine::Engine::Current()->prefs().SetInt("_IS_DONE_DECOR_TUTORIAL", 1);
+}
 
 }  // namespace Quillo::Minigame::LobbyDecoration

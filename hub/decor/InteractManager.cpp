@@ -7,8 +7,12 @@ namespace {
 engine::Ref<InteractManager> g_instance;
 }
 
-InteractManager* InteractManager::Instance() { return g_instance.get(); }
-void InteractManager::Awake() { g_instance = this; }
+InteractManager* InteractManager::Instance() {
+    return g_instance.get();
+}
+void InteractManager::Awake() {
+    g_instance = this;
+}
 void InteractManager::OnDestroy() {
     if (g_instance.get() == this) g_instance = nullptr;
 }

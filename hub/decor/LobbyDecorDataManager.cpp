@@ -8,6 +8,8 @@ bool LobbyDecorDataManager::IsFirstOpenGame() {
     return engine::Engine::Current()->prefs().GetInt("_IS_FIRST_OPEN_GAME", 0) == 0;
 }
 
-void LobbyDecorDataManager::SetFirstOpenGame() { engine::Engine::Current()->prefs().SetInt("_IS_FIRST_OPEN_GAME", 1); }
+void LobbyDecorDataManager::SetFirstOpenGame() {
+    engine::Engine::Current()->prefs().SetInt("_IS_FIRST_OPEN_GAME", 1);
+}
 
 }  // namespace Quillo::Minigame::LobbyDecoration

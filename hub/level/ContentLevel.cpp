@@ -18,7 +18,8 @@ int ContentLevel::GetTypeBorder(int index, int first, int last) {
 void ContentLevel::Refresh() {
     std::vector<int> keys;
     if (dataPlayerLevel)
-        for (const auto& [key, list] : dataPlayerLevel->dictRewardLevelBased) keys.push_back(key);  // map: sorted
+        for (const auto& [key, list] : dataPlayerLevel->dictRewardLevelBased)
+            keys.push_back(key);  // map: sorted
     PlayerLevelController* controller = PlayerLevelController::Instance();
     int current = controller ? controller->Level() : PlayerLevelDataManager::GetLevel();
     int lastIndex = static_cast<int>(keys.size()) - 1;
@@ -39,7 +40,8 @@ void ContentLevel::Refresh() {
         node->DisplayRewards(level, current < level, GetTypeBorder(index, 0, lastIndex), received, list);
         bool hasNext = index < lastIndex;
         int next = hasNext ? keys[i + 1] : level;
-        node->CalculateCurrentLevel(hasNext && current >= next, current <= level, current, hasNext ? next - level : 0);
+        node->CalculateCurrentLevel(hasNext && current >= next, current <= level, current,
+                                    hasNext ? next - level : 0);
     }
     if (scrollbar) scrollbar->setVerticalNormalizedPosition(0.0f);
 }

@@ -12,12 +12,13 @@
 
 namespace Quillo::Minigame::UserLevel {
 
-void ItemContentLevel::DisplayRewards(int levelValue, bool isMoreThanLevel, int typeNodeBorder, bool isReceived,
-                                      const std::vector<DataLevelReward>& rewards) {
+void ItemContentLevel::DisplayRewards(int levelValue, bool isMoreThanLevel, int typeNodeBorder,
+                                      bool isReceived, const std::vector<DataLevelReward>& rewards) {
     level = levelValue;
     if (txtLevel) txtLevel->setText(std::to_string(levelValue + 1));
     if (imgNodeBorder && typeNodeBorder >= 0 && static_cast<size_t>(typeNodeBorder) < arrSpriteBorder.size())
-        imgNodeBorder->setSprite(engine::SpriteLibrary::Load(arrSpriteBorder[static_cast<size_t>(typeNodeBorder)]));
+        imgNodeBorder->setSprite(
+            engine::SpriteLibrary::Load(arrSpriteBorder[static_cast<size_t>(typeNodeBorder)]));
     if (imgNodeYellow) imgNodeYellow->SetActive(!isMoreThanLevel);
     if (xpBar) xpBar->SetActive(typeNodeBorder != 0);
     if (xpFill) xpFill->setFillAmount(0.0f);
@@ -39,8 +40,11 @@ void ItemContentLevel::DisplayRewards(int levelValue, bool isMoreThanLevel, int 
                 break;
             case TypeLevelReward::MINIGAME:
                 if (newGameHolder) newGameHolder->SetActive(true);
-                if (iconNewGame) iconNewGame->setSprite(engine::SpriteLibrary::Load(GameIcon(dataTexture, first.typeMinigame)));
-                if (txtNameGame) txtNameGame->setText(NewGameText(30, GameName(dataTexture, first.typeMinigame)));
+                if (iconNewGame)
+                    iconNewGame->setSprite(
+                        engine::SpriteLibrary::Load(GameIcon(dataTexture, first.typeMinigame)));
+                if (txtNameGame)
+                    txtNameGame->setText(NewGameText(30, GameName(dataTexture, first.typeMinigame)));
                 break;
             case TypeLevelReward::CARD:
                 break;
@@ -54,7 +58,8 @@ void ItemContentLevel::DisplayRewards(int levelValue, bool isMoreThanLevel, int 
     if (unlockedObject) unlockedObject->SetActive(isReceived);
 }
 
-void ItemContentLevel::CalculateCurrentLevel(bool isAboveLevel, bool isUnderLevel, int current, int levelDif) {
+void ItemContentLevel::CalculateCurrentLevel(bool isAboveLevel, bool isUnderLevel, int current,
+                                             int levelDif) {
     if (isAboveLevel || isUnderLevel || levelDif <= 0) {
         // A player beyond the last node (no next node, gap 0) sees that node reached and no bubble.
         if (xpFill) xpFill->setFillAmount(isAboveLevel ? 1.0f : 0.0f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "hub/data/HubTables.h"
 #include "hub/level/PlayerLevelDataManager.h"
 #include "services/analytics/Analytics.h"
 
@@ -11,7 +12,13 @@ namespace {
 engine::Ref<PlayerLevelController> g_instance;
 }
 
-PlayerLevelController* PlayerLevelController::Instance() { return g_instance.get(); }
+PlayerLevelController* PlayerLevelController::Instance() {
+    return g_instance.get();
+}
+
+const D_PlayerLevel* PlayerLevelController::DefaultTable() {
+    return &HubTables::PlayerLevel();
+}
 
 void PlayerLevelController::InitSingleton() {
     if (isInit) return;

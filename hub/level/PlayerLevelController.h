@@ -14,7 +14,8 @@ public:
     static PlayerLevelController* Instance();
     static constexpr float kExpPerLevel = 100.0f;
 
-    const D_PlayerLevel* dataPlayerLevel = nullptr;
+    // The hub's level table unless the scene sets another.
+    const D_PlayerLevel* dataPlayerLevel = DefaultTable();
     // Raised with the new 0-based level on every level-up.
     engine::Event<int> OnLevelUp;
 
@@ -37,6 +38,7 @@ public:
     bool IsHaveRewards(int level, const std::vector<DataLevelReward>*& rewards) const;
 
 private:
+    static const D_PlayerLevel* DefaultTable();
     void LoadStored();
 
     bool isInit = false;

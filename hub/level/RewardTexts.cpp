@@ -31,7 +31,11 @@ std::string GameName(const Pelican::DataLevel* data, LEVEL_NAME level) {
 std::string GameIcon(const Pelican::DataLevel* data, LEVEL_NAME level) {
     return data ? At(data->spriteItem, level) : std::string();
 }
-std::string NewGameText(int size, const std::string& name) { return Headed(size, "NEW GAME", name); }
-std::string NewFeatureText(int size, const std::string& name) { return Headed(size, "NEW FEATURE", name); }
+std::string NewGameText(int size, const std::string& name) {
+    return Headed(size, "NEW GAME", name);
+}
+std::string NewFeatureText(int size, const std::string& name) {
+    return Headed(size, "NEW FEATURE", name);
+}
 
 }  // namespace Quillo::Minigame::UserLevel

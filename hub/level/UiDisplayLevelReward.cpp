@@ -58,7 +58,8 @@ void UiDisplayLevelReward::Display(const std::vector<DataLevelReward>& rewards) 
 
 engine::Routine UiDisplayLevelReward::OpenRoutine() {
     co_await Pelican::Yielders::Get(kSoundDelay);
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlayFxSound(Pelican::GameSound::Story_Open_Gift);
+    if (auto* sound = Pelican::SoundManager::Instance())
+        sound->PlayFxSound(Pelican::GameSound::Story_Open_Gift);
     co_await Pelican::Yielders::Get(kRevealDelay - kSoundDelay);
     if (fxOpen) fxOpen->SetActive(true);
     Reveal();
@@ -82,12 +83,14 @@ void UiDisplayLevelReward::Reveal() {
                 bool shown = i < rewards_.size();
                 arrItems[i]->gameObject()->SetActive(shown);
                 if (shown && dataAvatar)
-                    arrItems[i]->Display(dataAvatar->GetIcon(rewards_[i].Id), dataAvatar->GetBackground(rewards_[i].Id));
+                    arrItems[i]->Display(dataAvatar->GetIcon(rewards_[i].Id),
+                                         dataAvatar->GetBackground(rewards_[i].Id));
             }
             break;
         case TypeLevelReward::MINIGAME:
             showHolders(false, true);
-            if (iconGame) iconGame->setSprite(engine::SpriteLibrary::Load(GameIcon(dataTexture, first.typeMinigame)));
+            if (iconGame)
+                iconGame->setSprite(engine::SpriteLibrary::Load(GameIcon(dataTexture, first.typeMinigame)));
             if (txtGameName) txtGameName->setText(NewGameText(45, GameName(dataTexture, first.typeMinigame)));
             break;
         case TypeLevelReward::CARD:

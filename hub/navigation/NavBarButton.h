@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 class Button;

@@ -105,12 +105,14 @@ void NavigationBar::OnClickBtnNavBar(TypeMenu typeMenu) {
             if (ui) ui->OpenChooseLevel(true);
             ShowDecorTutorial(!DecorTutorialManager::IsDoneTutorial() && Stars() > 0);
             CheckNotiStory();
-            if (auto* sound = Pelican::SoundManager::Instance()) sound->PlayFxSound(Pelican::GameSound::Lobby);
+            if (auto* sound = Pelican::SoundManager::Instance())
+                sound->PlayFxSound(Pelican::GameSound::Lobby);
             break;
         case TypeMenu::HOME_DECOR: {
             SetCameraZoom(kDecorZoom);
             auto& prefs = engine().prefs();
-            if (prefs.GetInt("_IS_SHOW_POP_UP_MODE_STORY", 0) != 1) prefs.SetInt("_IS_SHOW_POP_UP_MODE_STORY", 1);
+            if (prefs.GetInt("_IS_SHOW_POP_UP_MODE_STORY", 0) != 1)
+                prefs.SetInt("_IS_SHOW_POP_UP_MODE_STORY", 1);
             if (auto* decor = DecorManager::Instance()) decor->Toggle(true);
             break;
         }
@@ -149,7 +151,8 @@ void NavigationBar::ShowDecorTutorial(bool isOn) {
 void NavigationBar::SetCameraZoom(float size) {
     auto* gm = Pelican::GameManager::Instance();
     if (!gm || !gm->mainCamera) return;
-    if (auto* cam = gm->mainCamera->gameObject()->GetComponent<engine::Camera>()) cam->orthographicSize = size;
+    if (auto* cam = gm->mainCamera->gameObject()->GetComponent<engine::Camera>())
+        cam->orthographicSize = size;
 }
 
 void NavigationBar::ToggleNavBar(bool isOn) {
@@ -159,7 +162,8 @@ void NavigationBar::ToggleNavBar(bool isOn) {
 
 void NavigationBar::SetupBar(bool isHaveAds) {
     if (rectTransformBar)
-        rectTransformBar->setAnchoredPosition({rectTransformBar->anchoredPosition().x, isHaveAds ? kBannerHeight : 0.0f});
+        rectTransformBar->setAnchoredPosition(
+            {rectTransformBar->anchoredPosition().x, isHaveAds ? kBannerHeight : 0.0f});
     if (objBg) objBg->SetActive(isHaveAds);
     if (auto* ui = Ui())
         if (ui->uiChooseLevel) ui->uiChooseLevel->SetSizeParentListGame(isHaveAds);
@@ -169,7 +173,8 @@ void NavigationBar::SetupBar(bool isHaveAds) {
 void NavigationBar::RefreshAnchor() {
     if (!rectTransformRealBar || !rectTransformBar) return;
     rectTransformRealBar->setAnchoredPosition({0.0f, pendingAnchorY});
-    HubTweens::AnchorPos(rectTransformRealBar.get(), rectTransformBar->anchoredPosition(), 0.5f, engine::Ease::OutQuad);
+    HubTweens::AnchorPos(rectTransformRealBar.get(), rectTransformBar->anchoredPosition(), 0.5f,
+                         engine::Ease::OutQuad);
 }
 
 void NavigationBar::CheckBtnBlindBag() {
@@ -193,7 +198,8 @@ void NavigationBar::CheckBtnBlindBag() {
                 Click();
                 if (!self || !self->cardNotiLockBlindBag) return;
                 self->cardNotiLockBlindBag->SetActive(true);
-                engine::RectTransform::Require(self->cardNotiLockBlindBag.get())->setAnchoredPosition({0.0f, 500.0f});
+                engine::RectTransform::Require(self->cardNotiLockBlindBag.get())
+                    ->setAnchoredPosition({0.0f, 500.0f});
             });
     }
 }

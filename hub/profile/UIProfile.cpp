@@ -16,13 +16,15 @@ namespace Quillo::Minigame::UserLevel {
 void UIProfile::Start() {
     engine::Ref<UIProfile> self = this;
     for (auto& cell : arrAvatars)
-        if (cell) cell->OnItemChosen = [self] {
-            if (self) self->OnRefreshAvatar();
-        };
+        if (cell)
+            cell->OnItemChosen = [self] {
+                if (self) self->OnRefreshAvatar();
+            };
     for (auto& cell : arrFrames)
-        if (cell) cell->OnItemChosen = [self] {
-            if (self) self->OnRefreshFrame();
-        };
+        if (cell)
+            cell->OnItemChosen = [self] {
+                if (self) self->OnRefreshFrame();
+            };
     for (size_t i = 0; i < arrButtonTabs.size(); ++i) {
         if (!arrButtonTabs[i].buttonChoose) continue;
         auto tab = static_cast<TabType>(i);

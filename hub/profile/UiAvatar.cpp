@@ -14,7 +14,8 @@ void UiAvatar::Init() {
     int frameId = store ? store->GetEquippedFrames() : -1;
     if (dataAvatars) {
         if (imgAvatar) imgAvatar->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetIcon(avatarId)));
-        if (imgBgAvatar) imgBgAvatar->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetBackground(avatarId)));
+        if (imgBgAvatar)
+            imgBgAvatar->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetBackground(avatarId)));
     }
     if (dataFrames) {
         if (imgFrame) {

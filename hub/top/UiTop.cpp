@@ -93,7 +93,9 @@ void UiTop::OnChangeStar(int numberOfStar) {
     if (txtStarsTop) txtStarsTop->setText(std::to_string(numberOfStar));
 }
 
-void UiTop::OnChangeStarWithAnim(int numberOfStar) { SetTextStar(txtStarsTop.get(), numberOfStar); }
+void UiTop::OnChangeStarWithAnim(int numberOfStar) {
+    SetTextStar(txtStarsTop.get(), numberOfStar);
+}
 
 void UiTop::SetTextStar(engine::Text* label, int star) {
     tweenStarTop.Kill();
@@ -124,7 +126,8 @@ void UiTop::ToggleTopAvatar(bool isOn) {
     if (objAvatar) objAvatar->SetActive(isOn);
     if (!isOn) return;
     auto* ui = Ui();
-    if (notiAvatar) notiAvatar->SetActive(ui && ui->UiChooseAvatar && ui->UiChooseAvatar->IsCanUnlockAvatar());
+    if (notiAvatar)
+        notiAvatar->SetActive(ui && ui->UiChooseAvatar && ui->UiChooseAvatar->IsCanUnlockAvatar());
     if (UiTopExp) UiTopExp->Refresh();
 }
 
@@ -141,8 +144,12 @@ void UiTop::PopAvatar() {
     if (fxAvaStar) fxAvaStar->Play();
 }
 
-void UiTop::AddStarToRightSideCompleteAnim(int amount) { AddStarToRightSide(amount, true); }
-void UiTop::AddStarToRightSideHalfAnim(int amount) { AddStarToRightSide(amount, false); }
+void UiTop::AddStarToRightSideCompleteAnim(int amount) {
+    AddStarToRightSide(amount, true);
+}
+void UiTop::AddStarToRightSideHalfAnim(int amount) {
+    AddStarToRightSide(amount, false);
+}
 
 void UiTop::AddStarToRightSide(int amount, bool isComplete) {
     auto* store = Pelican::PlayerDataManager::Instance();
@@ -194,7 +201,8 @@ void UiTop::AddStarToRightSide(int amount, bool isComplete) {
         if (!self) return;
         UiTop* top = self.get();
         if (isComplete) {
-            top->panelTween_ = HubTweens::AnchorX(top->rightSideHolder.get(), top->pendingPosX, 0.5f, Ease::InBack);
+            top->panelTween_ =
+                HubTweens::AnchorX(top->rightSideHolder.get(), top->pendingPosX, 0.5f, Ease::InBack);
             if (top->panelTween_.IsActive()) {
                 top->panelTween_.OnComplete([self] {
                     if (self) self->isAnimating = false;

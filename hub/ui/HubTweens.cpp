@@ -35,7 +35,8 @@ engine::TweenHandle AnchorY(engine::RectTransform* rect, float y, float duration
         .SetEase(ease);
 }
 
-engine::TweenHandle AnchorPos(engine::RectTransform* rect, engine::Vector2 pos, float duration, engine::Ease ease) {
+engine::TweenHandle AnchorPos(engine::RectTransform* rect, engine::Vector2 pos, float duration,
+                              engine::Ease ease) {
     if (!rect) return {};
     engine::Ref<engine::RectTransform> r = rect;
     return Tween::To(
@@ -83,7 +84,8 @@ engine::TweenHandle Scale(engine::SceneObject* object, float scale, float durati
         .SetEase(ease);
 }
 
-engine::TweenHandle MoveWorld(engine::SceneObject* object, engine::Vector3 position, float duration, engine::Ease ease) {
+engine::TweenHandle MoveWorld(engine::SceneObject* object, engine::Vector3 position, float duration,
+                              engine::Ease ease) {
     if (!object) return {};
     engine::Ref<engine::SceneObject> t = object;
     return Tween::To(

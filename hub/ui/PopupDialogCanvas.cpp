@@ -10,9 +10,10 @@ namespace Pelican::UI {
 void PopupDialogCanvas::OnAwake() {
     if (isDestroy) return;
     engine::Ref<PopupDialogCanvas> self = this;
-    if (btnClose) btnClose->onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
+    if (btnClose)
+        btnClose->onClick.AddListener([self] {
+            if (self) self->Hide();
+        });
     if (!isShow) Hide();
 }
 

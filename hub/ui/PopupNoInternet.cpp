@@ -11,7 +11,9 @@
 
 namespace Pelican::UI {
 
-void PopupNoInternet::Awake() { timeCheckInternet = interval; }
+void PopupNoInternet::Awake() {
+    timeCheckInternet = interval;
+}
 
 void PopupNoInternet::RefreshNoAds() {
     auto* store = PlayerDataManager::Instance();
@@ -21,9 +23,10 @@ void PopupNoInternet::RefreshNoAds() {
 void PopupNoInternet::Start() {
     if (!panel && transform()->childCount() > 0) panel = transform()->GetChild(0)->gameObject();
     engine::Ref<PopupNoInternet> self = this;
-    if (btnOpenSetting) btnOpenSetting->onClick.AddListener([self] {
-        if (self) self->OpenWiFiSettings();
-    });
+    if (btnOpenSetting)
+        btnOpenSetting->onClick.AddListener([self] {
+            if (self) self->OpenWiFiSettings();
+        });
     RefreshNoAds();
 }
 
@@ -55,8 +58,10 @@ void PopupNoInternet::CheckInternet() {
 void PopupNoInternet::OpenWiFiSettings() {
     if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
     auto& android = engine().System<engine::PlatformServices>().android();
-    engine::sdk::AndroidValue action = android.GetStaticField("android.provider.Settings", "ACTION_WIFI_SETTINGS");
-    std::string actionName = engine::sdk::AndroidBridge::ValueOr<std::string>(action, "android.settings.WIFI_SETTINGS");
+    engine::sdk::AndroidValue action =
+        android.GetStaticField("android.provider.Settings", "ACTION_WIFI_SETTINGS");
+    std::string actionName =
+        engine::sdk::AndroidBridge::ValueOr<std::string>(action, "android.settings.WIFI_SETTINGS");
     // A new "android.content.Intent" with that action, started from the current activity.
     android.CallStatic("android.content.Intent", "startActivity", {actionName});
 }

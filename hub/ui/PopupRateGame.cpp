@@ -23,12 +23,14 @@ void PopupRateGame::OnAwake() {
     if (isDestroy) return;
     if (!isShow) Hide();
     engine::Ref<PopupRateGame> self = this;
-    if (btnConfirm) btnConfirm->onClick.AddListener([self] {
-        if (self) self->Confirm();
-    });
-    if (btnNoThanks) btnNoThanks->onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
+    if (btnConfirm)
+        btnConfirm->onClick.AddListener([self] {
+            if (self) self->Confirm();
+        });
+    if (btnNoThanks)
+        btnNoThanks->onClick.AddListener([self] {
+            if (self) self->Hide();
+        });
 }
 
 void PopupRateGame::Start() {
@@ -48,7 +50,8 @@ void PopupRateGame::Start() {
 void PopupRateGame::SetStars(int full) {
     for (size_t i = 0; i < listImgStar.size(); ++i) {
         if (!listImgStar[i] || listSprStar.size() < 2) continue;
-        listImgStar[i]->setSprite(engine::SpriteLibrary::Load(listSprStar[static_cast<int>(i) < full ? 1 : 0]));
+        listImgStar[i]->setSprite(
+            engine::SpriteLibrary::Load(listSprStar[static_cast<int>(i) < full ? 1 : 0]));
     }
 }
 

@@ -6,9 +6,10 @@ namespace Pelican::UI {
 
 void UICanvasPopup::Start() {
     engine::Ref<UICanvasPopup> self = this;
-    if (btnBG) btnBG->onClick.AddListener([self] {
-        if (self) self->OnClickBG();
-    });
+    if (btnBG)
+        btnBG->onClick.AddListener([self] {
+            if (self) self->OnClickBG();
+        });
 }
 
 }  // namespace Pelican::UI

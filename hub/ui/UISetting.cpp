@@ -23,15 +23,18 @@ void UISetting::Setup() {
     if (isSetup_) return;
     isSetup_ = true;
     engine::Ref<UISetting> self = this;
-    if (btnMusic) btnMusic->onClick.AddListener([self] {
-        if (self) self->ToggleMusic();
-    });
-    if (btnSound) btnSound->onClick.AddListener([self] {
-        if (self) self->ToggleSound();
-    });
-    if (btnVibration) btnVibration->onClick.AddListener([self] {
-        if (self) self->ToggleVibration();
-    });
+    if (btnMusic)
+        btnMusic->onClick.AddListener([self] {
+            if (self) self->ToggleMusic();
+        });
+    if (btnSound)
+        btnSound->onClick.AddListener([self] {
+            if (self) self->ToggleSound();
+        });
+    if (btnVibration)
+        btnVibration->onClick.AddListener([self] {
+            if (self) self->ToggleVibration();
+        });
     RestoreSettings();
 }
 
@@ -94,8 +97,8 @@ void UISetting::Close() {
 }
 
 void UISetting::Rate() {
-    engine().System<engine::PlatformServices>().android().CallStatic("android.content.Intent", "startActivity",
-                                                                      {storeLink});
+    engine().System<engine::PlatformServices>().android().CallStatic("android.content.Intent",
+                                                                     "startActivity", {storeLink});
 }
 
 }  // namespace Pelican::UI

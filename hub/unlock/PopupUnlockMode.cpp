@@ -29,12 +29,14 @@ std::string Fmt2(const char* head, int a, const char* sep, int b) {
 
 void PopupUnlockMode::Start() {
     engine::Ref<PopupUnlockMode> self = this;
-    if (btnUnlockVideo) btnUnlockVideo->onClick.AddListener([self] {
-        if (self) self->OnUnlockVideo();
-    });
-    if (btnClosePopUp) btnClosePopUp->onClick.AddListener([self] {
-        if (self) self->OnClosePopup();
-    });
+    if (btnUnlockVideo)
+        btnUnlockVideo->onClick.AddListener([self] {
+            if (self) self->OnUnlockVideo();
+        });
+    if (btnClosePopUp)
+        btnClosePopUp->onClick.AddListener([self] {
+            if (self) self->OnClosePopup();
+        });
 }
 
 void PopupUnlockMode::Init(TypeModeUnlock type) {
@@ -48,7 +50,8 @@ void PopupUnlockMode::Init(TypeModeUnlock type) {
     }
     const InfoModeUnlock& info = data->listInfoMode[index];
     auto* level = Quillo::Minigame::UserLevel::PlayerLevelController::Instance();
-    int shown = level ? level->DisplayLevel() : Quillo::Minigame::UserLevel::PlayerLevelDataManager::GetLevel() + 1;
+    int shown =
+        level ? level->DisplayLevel() : Quillo::Minigame::UserLevel::PlayerLevelDataManager::GetLevel() + 1;
     if (imgIconLevel) imgIconLevel->setSprite(engine::SpriteLibrary::Load(info.Icon));
     if (txtLimitLevel) txtLimitLevel->setText("LEVEL " + std::to_string(info.LevelUnlock));
     if (txtVideoBtn) txtVideoBtn->setText(Fmt2("", numVideoUnlock, "/", info.NumberVideo));

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hub/avatar/UiChooseAvatar.h"
+#include "hub/currency/CurrencyManager.h"
+#include "hub/level/ContentLevel.h"
+#include "hub/level/ItemContentLevel.h"
+#include "hub/level/PlayerLevelController.h"
+#include "hub/level/PlayerLevelDataManager.h"
+#include "hub/level/UiDisplayLevelReward.h"
+#include "hub/level/UiTopExp.h"
+#include "hub/level/UiTopLeftSide.h"
+#include "hub/profile/UiAvatar.h"
+#include "hub/top/UiTop.h"
+#include "hub/ui/PopupNoInternet.h"
+#include "hub/ui/UiController.h"
+#include "hub/unlock/PopupUnlockMode.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+using namespace Pelican;
+namespace UL = Quillo::Minigame::UserLevel;
+using Quillo::Minigame::LobbyDecoration::CurrencyManager;
+
+namespace {
+
+class HubProgressTest : public testsupport::MasterSceneTest {
+protected:
+    UL::PlayerLevelController* Level() { return UL::PlayerLevelController::Instance(); }
+    UL::UiTopLeftSide* LeftSide() { return Ui()->UiTop->UiTopLeftSide.get(); }
+    bool Blocked() { return LeftSide()->noInteractPanel->activeSelf(); }
+};
+
+TEST_F(HubProgressTest, ExperienceArithmeticSavesAndReportsEveryLevel) {
+    LoadMaster();
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->Level(), 0);
+    EXPECT_EQ(Level()->DisplayLevel(), 1);
+    EXPECT_FLOAT_EQ(UL::PlayerLevelDataManager::GetTotalExp(), 1.0f);
+    std::vector<int> reached;
+    Level()->OnLevelUp.Add([&](int l) { reached.push_back(l); });
+    struct Case {
+        float start, gain;
+        int levelUps;
+        float left;
+    };
+    for (Case c : {Case{0, 100, 1, 0}, Case{80, 250, 3, 30}, Case{10, 40, 0, 50}}) {
+        reached.clear();
+        int before = Level()->Level();
+        float have = Level()->CurrentExp();
+        int ups = 0;
+        Level()->AddExp(c.start - have, ups);  // bring the bar to the case's start
+        ASSERT_EQ(ups, 0);
+        reached.clear();
+        Level()->AddExp(c.gain, ups);
+        EXPECT_EQ(ups, c.levelUps);
+        EXPECT_FLOAT_EQ(Level()->CurrentExp(), c.left);
+        EXPECT_FLOAT_EQ(UL::PlayerLevelDataManager::GetCurrentExp(), c.left);
+        ASSERT_EQ(static_cast<int>(reached.size()), c.levelUps);
+        for (int i = 0; i < c.levelUps; ++i) EXPECT_EQ(reached[static_cast<size_t>(i)], before + 1 + i);
+        EXPECT_EQ(UL::PlayerLevelDataManager::GetLevel(), before + c.levelUps);
+    }
+}
+
+TEST_F(HubProgressTest, ExperienceGainAlwaysEndsWithTheHubUsable) {
+    LoadMaster();
+    RunFrames(2);
+    LeftSide()->AddExpToLeftSideHalfAnim(40);
+    EXPECT_TRUE(Blocked());
+    EXPECT_TRUE(LeftSide()->isAnimating);
+    RunSeconds(3.0);
+    EXPECT_FALSE(Blocked());
+    EXPECT_FALSE(LeftSide()->isAnimating);
+    EXPECT_NEAR(LeftSide()->expFill->fillAmount(), 0.4f, 1e-4);
+    EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "1");
+    // Level 1 -> 2 (key 1) has avatar rewards: the chain waits for the popup, rewards marked at once.
+    LeftSide()->AddExpToLeftSideHalfAnim(70);
+    RunSeconds(2.0);
+    auto* popup = LeftSide()->UiDisplayLevelReward.get();
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_TRUE(UL::PlayerLevelDataManager::IsRewardReceived(1));
+    EXPECT_TRUE(Store()->IsAvatarUnlocked(1));
+    EXPECT_TRUE(Blocked());
+    EXPECT_FALSE(popup->btnTapToClose->interactable());  // not before 2.48 s
+    RunSeconds(2.0);
+    ASSERT_TRUE(popup->btnTapToClose->interactable());
+    popup->btnTapToClose->Press();
+    RunSeconds(3.0);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_FALSE(Blocked());
+    EXPECT_FALSE(LeftSide()->isAnimating);
+    EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "2");
+    EXPECT_NEAR(LeftSide()->expFill->fillAmount(), 0.1f, 1e-4);
+}
+
+TEST_F(HubProgressTest, GainAtTheMaximumLevelChangesNothing) {
+    UL::PlayerLevelDataManager::SetLevel(9);
+    UL::PlayerLevelDataManager::SetCurrentExp(20);
+    LoadMaster();
+    ASSERT_TRUE(Level()->IsMaxLevel());
+    CurrencyManager::Instance()->AddExpToLeftSide(100.0f);
+    RunFrames(2);
+    EXPECT_EQ(Level()->Level(), 9);
+    EXPECT_FLOAT_EQ(UL::PlayerLevelDataManager::GetCurrentExp(), 20.0f);
+    EXPECT_FALSE(Blocked());
+    Ui()->UiTop->UiTopExp->Refresh();
+    EXPECT_FLOAT_EQ(Ui()->UiTop->UiTopExp->imgExpFill->fillAmount(), 1.0f);
+    EXPECT_TRUE(Ui()->UiTop->UiTopExp->objMax->activeSelf());
+    EXPECT_EQ(Ui()->UiTop->UiTopExp->txtLvl->text(), "LEVEL 10");
+}
+
+TEST_F(HubProgressTest, StarsAndLevelReachTheBalanceTheTopBarAndSurviveARestart) {
+    LoadMaster();
+    RunFrames(2);
+    auto* currency = CurrencyManager::Instance();
+    ASSERT_NE(currency, nullptr);
+    currency->AddStarToRighSideFullAnim(5);
+    currency->AddStarToRighSideFullAnim(3, "iap_shop_stamp");
+    EXPECT_EQ(Store()->GetStar(), 8);
+    EXPECT_EQ(Store()->GetTotalStampEarn(), 3);
+    auto* top = Ui()->UiTop.get();
+    EXPECT_EQ(top->txtAddedAmount->text(), "+5");  // the busy panel keeps the first amount
+    RunSeconds(4.0);
+    EXPECT_EQ(top->txtStarsTop->text(), "8");
+    EXPECT_EQ(top->txtStarsRightSide->text(), "8");
+    EXPECT_FALSE(top->isAnimating);
+    EXPECT_FLOAT_EQ(top->rightSideHolder->anchoredPosition().x, top->pendingPosX);
+    currency->AddExpToLeftSide(150.0f);
+    RunSeconds(3.0);
+    int level = Level()->Level();
+    ASSERT_GE(level, 1);
+
+    RestartApp();
+    LoadMaster();
+    RunFrames(2);
+    EXPECT_EQ(Store()->GetStar(), 8);
+    EXPECT_EQ(Ui()->UiTop->txtStarsTop->text(), "8");
+    EXPECT_EQ(UL::PlayerLevelController::Instance()->Level(), level);
+    EXPECT_EQ(Ui()->UiTop->UiTopExp->txtLvl->text(), "LEVEL " + std::to_string(level + 1));
+}
+
+TEST_F(HubProgressTest, HalfFlyInStaysOutUntilClosed) {
+    LoadMaster();
+    RunFrames(2);
+    auto* top = Ui()->UiTop.get();
+    CurrencyManager::Instance()->AddStarToRightSide(LEVEL_NAME::LVL_TIC_TAC_TOE);
+    RunSeconds(4.0);
+    EXPECT_TRUE(top->isAnimating);
+    EXPECT_FLOAT_EQ(top->rightSideHolder->anchoredPosition().x, top->activePosX);
+    CurrencyManager::Instance()->CloseRightSide();
+    RunSeconds(1.0);
+    EXPECT_FALSE(top->isAnimating);
+    EXPECT_FLOAT_EQ(top->rightSideHolder->anchoredPosition().x, top->pendingPosX);
+}
+
+TEST_F(HubProgressTest, UnlockPopupRunsOnlyThisOpeningsCallback) {
+    LoadMaster();
+    RunFrames(2);
+    int first = 0, second = 0;
+    Ui()->OpenPopupUnlockMode(TypeModeUnlock::Challenge_Candy, [&] { ++first; });
+    auto* popup = Ui()->PopupUnlockMode.get();
+    popup->OnClosePopup();
+    Ui()->OpenPopupUnlockMode(TypeModeUnlock::Challenge_Candy, [&] { ++second; });
+    popup->OnVideoRewarded();
+    EXPECT_EQ(popup->txtVideoBtn->text(), "1/3");
+    EXPECT_EQ(popup->txtVideo->text(), "OR WATCH 3 VIDEOS");
+    EXPECT_EQ(popup->txtProgress->text(), "PROGRESS LVL: 1/5");
+    popup->OnVideoRewarded();
+    popup->OnVideoRewarded();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Store()->GetNumberVideoUnlockMode(TypeModeUnlock::Challenge_Candy), 3);
+}
+
+TEST_F(HubProgressTest, OfflinePauseStopsTimeAndGivesBackTheScaleItFound) {
+    LoadMaster();
+    auto* popup = E().FindObjectOfType<UI::PopupNoInternet>();
+    ASSERT_NE(popup, nullptr);
+    auto& http = E().System<engine::PlatformServices>().http();
+    E().time().timeScale = 0.5f;  // slowed by something else
+    http.SetOffline(true);
+    RunFrames(2);
+    EXPECT_TRUE(popup->isStopGame);
+    EXPECT_TRUE(popup->panel->activeSelf());
+    EXPECT_FLOAT_EQ(E().time().timeScale, 0.0f);
+    http.SetOffline(false);
+    RunSeconds(1.2);
+    EXPECT_FALSE(popup->isStopGame);
+    EXPECT_FALSE(popup->panel->activeSelf());
+    EXPECT_FLOAT_EQ(E().time().timeScale, 0.5f);
+}
+
+TEST_F(HubProgressTest, NoAdsPlayerIsNeverPausedOffline) {
+    LoadMaster();
+    Store()->SetNoAds();
+    E().System<engine::PlatformServices>().http().SetOffline(true);
+    RunSeconds(12.0);
+    EXPECT_FLOAT_EQ(E().time().timeScale, 1.0f);
+    EXPECT_FALSE(E().FindObjectOfType<UI::PopupNoInternet>()->isStopGame);
+}
+
+TEST_F(HubProgressTest, AvatarWithoutAStoredChoiceShowsTheDefault) {
+    LoadMaster();
+    for (int stored : {-1, 999}) {
+        Store()->SetEquippedAvatar(stored);
+        Store()->SetEquippedFrames(stored);
+        auto* avatar = Ui()->UiTop->uiAvatar.get();
+        avatar->Init();
+        ASSERT_TRUE(avatar->imgAvatar->sprite());
+        EXPECT_EQ(avatar->imgAvatar->sprite()->name, "avatar_0");
+    }
+}
+
+TEST_F(HubProgressTest, LevelRoadPlacesThePlayerBetweenNodes) {
+    LoadMaster();
+    UL::D_PlayerLevel table;
+    table.dictRewardLevelBased[3] = {{UL::TypeLevelReward::CARD, 0, LEVEL_NAME::NONE, "", ""}};
+    table.dictRewardLevelBased[5] = {{UL::TypeLevelReward::FEATURES, 0, LEVEL_NAME::NONE, "Bags", "icon"}};
+    table.dictRewardLevelBased[8] = {{UL::TypeLevelReward::CARD, 0, LEVEL_NAME::NONE, "", ""}};
+    int ups = 0;
+    Level()->AddExp(400, ups);  // stored level 4
+    auto* screen = Ui()->UiChooseAvatar.get();
+    screen->contentLevel->dataPlayerLevel = &table;
+    screen->contentLevel->Refresh();
+    auto& nodes = screen->contentLevel->arrItems;
+    EXPECT_TRUE(nodes[0]->currentLevelBubble->gameObject()->activeSelf());
+    EXPECT_EQ(nodes[0]->currentLevel->text(), "5");
+    EXPECT_FLOAT_EQ(nodes[0]->xpFill->fillAmount(), 0.5f);
+    EXPECT_TRUE(nodes[0]->imgNodeYellow->activeSelf());
+    EXPECT_FALSE(nodes[1]->imgNodeYellow->activeSelf());  // node 5 still ahead
+    EXPECT_FALSE(nodes[1]->unlockedObject->activeSelf());
+    EXPECT_FALSE(nodes[2]->xpBar->activeSelf());  // last node, no segment
+    EXPECT_FALSE(nodes[3]->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "core/data/DataLevel.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/UIChooseLevel.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hub/chooser/ItemChoose.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "hub/chooser/UIChooseItem.h"
+#include "hub/navigation/NavBarButton.h"
+#include "hub/navigation/NavigationBar.h"
+#include "hub/ui/PopupDialogCanvas.h"
+#include "hub/ui/UISetting.h"
+#include "hub/ui/UiController.h"
+#include "services/analytics/notifications/NotificationHelper.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+using namespace Pelican;
+
+namespace {
+
+class HubTilesTest : public testsupport::MasterSceneTest {
+protected:
+    ItemChooseLevel* Tile() {
+        if (!tile_) tile_ = ItemChooseLevel::Create(E().Find("Canvas"), "TestTile");
+        return tile_;
+    }
+    ItemChooseLevel* tile_ = nullptr;
+};
+
+TEST_F(HubTilesTest, TileShowsHubEntryWithBadgesAndLock) {
+    LoadMaster();
+    const DataLevel& data = *Store()->dataLevel;
+    for (int slot = 0; slot < 4; ++slot) {
+        Tile()->Init(slot);
+        EXPECT_EQ(Tile()->numChoose, static_cast<int>(GM()->ListLevelChoose[static_cast<size_t>(slot)]));
+        EXPECT_NE(Tile()->txtNameGame->text(), "AD SPOT");
+    }
+    // Hot wins over new; a new minigame loses its badge once its first play was reported.
+    LEVEL_NAME hot = data.ListLevelHot.front();
+    LEVEL_NAME fresh = data.ListLevelNew.front();
+    auto slotOf = [&](LEVEL_NAME l) {
+        for (size_t i = 0; i < GM()->ListLevelChoose.size(); ++i)
+            if (GM()->ListLevelChoose[i] == l) return static_cast<int>(i);
+        return -1;
+    };
+    Tile()->Init(slotOf(hot));
+    EXPECT_TRUE(Tile()->objHot->activeSelf());
+    EXPECT_FALSE(Tile()->objNew->activeSelf());
+    Tile()->Init(slotOf(fresh));
+    EXPECT_TRUE(Tile()->objNew->activeSelf());
+    Store()->SetFireEventPlayedMinigames(fresh);
+    Tile()->Init(slotOf(fresh));
+    EXPECT_FALSE(Tile()->objNew->activeSelf());
+    // A locked minigame is grey with its video badge until it is unlocked.
+    LEVEL_NAME locked = data.ListLevelLock.front().levelName;
+    Tile()->Init(slotOf(locked));
+    EXPECT_TRUE(Tile()->isVideo);
+    EXPECT_TRUE(Tile()->objVideo->activeSelf());
+    EXPECT_FLOAT_EQ(Tile()->iconBtn->color.r, 0.6f);
+    Store()->SetUnlockLvl(locked);
+    Tile()->Init(slotOf(locked));
+    EXPECT_FALSE(Tile()->isVideo);
+    EXPECT_FLOAT_EQ(Tile()->iconBtn->color.r, 1.0f);
+}
+
+TEST_F(HubTilesTest, TapOnALockedTileOpensTheUnlockPopup) {
+    LoadMaster();
+    LEVEL_NAME locked = Store()->dataLevel->ListLevelLock.front().levelName;
+    for (size_t i = 0; i < GM()->ListLevelChoose.size(); ++i)
+        if (GM()->ListLevelChoose[i] == locked) Tile()->Init(static_cast<int>(i));
+    ASSERT_TRUE(Tile()->isVideo);
+    Tile()->btnChoose->Press();
+    PopUpUnlockLevel* popup = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->numChoose, static_cast<int>(locked));
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, locked);
+    EXPECT_FALSE(GM()->IsLevelLoading());
+}
+
+TEST_F(HubTilesTest, TapLaunchesTheMinigameAndSchedulesTheReturnNotifications) {
+    E().prefs().SetInt("Number_Open_Game", 2);  // a returning player: notifications are set up
+    LoadMaster();
+    RunFrames(2);
+    Tile()->Init(1);
+    auto level = static_cast<LEVEL_NAME>(Tile()->numChoose);
+    GM()->numChooseVertical = 3;
+    GM()->typeLevelPlay = TypeLevelPlay::CHALLENGE;
+    Tile()->btnChoose->Press();
+    EXPECT_TRUE(GM()->IsLevelLoading());
+    EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::NORMAL);
+    EXPECT_EQ(GM()->numChooseVertical, 0);
+    EXPECT_EQ(GM()->levelEnterChoose, 1);
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, level);
+    EXPECT_EQ(GM()->CurrentSubModePlaying(), std::string(ToString(level)));
+    EXPECT_FALSE(GM()->IsFirstOpenNormalGame);
+    EXPECT_EQ(E().prefs().GetInt("ChooseLevel" + std::to_string(static_cast<int>(level)), 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("Number_Open_Game", 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("FirstOpen", 0), 1);
+    RunSeconds(3.0);
+    using Notifications::Message;
+    auto& pushed = Notifications::NotificationHelper::PushedMessageID();
+    for (Message m : {Message::CAMPAIGN_15_MIN, Message::DAILY_CHALLENGE, Message::CAMPAIGN_1_DAY,
+                      Message::CAMPAIGN_7_DAY})
+        EXPECT_TRUE(pushed.count(m)) << static_cast<int>(m);
+    EXPECT_FALSE(GM()->IsLevelLoading());
+    EXPECT_EQ(GM()->levelNow, static_cast<int>(level));
+}
+
+TEST_F(HubTilesTest, HeartRemovesTheFavouriteAndRebuildsTheOrder) {
+    LoadMaster();
+    LEVEL_NAME last = Store()->dataLevel->ListLevelChoose.back();
+    Store()->SetHeartLevel(static_cast<int>(last), true);
+    Ui()->uiChooseLevel->ResetListLevelChoose();
+    ASSERT_EQ(GM()->ListLevelChoose.front(), last);
+    Tile()->Init(0);
+    EXPECT_TRUE(Tile()->btnHeart->gameObject()->activeSelf());
+    Tile()->btnHeart->Press();
+    EXPECT_FALSE(Store()->GetIsHeartLevel(static_cast<int>(last)));
+    EXPECT_EQ(GM()->ListLevelChoose.back(), last);
+}
+
+TEST_F(HubTilesTest, ItemRowsReverseVerticalRowsAndRememberVideoUnlocks) {
+    LoadMaster();
+    engine::SceneObject* rowObj = E().CreateObject("Row");
+    auto* row = rowObj->AddComponent<UIChooseItem>();
+    row->isVertical = true;
+    row->stringDataVideo = "RowKey";
+    row->isVideo = {false, false, true, false};
+    row->spriteBG = {"bg_off", "bg_on"};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = rowObj->CreateChild("Item" + std::to_string(i))->AddComponent<ItemChoose>();
+        item->btnChoose = item->gameObject()->AddComponent<engine::Button>();
+        item->iconBG = item->gameObject()->CreateChild("Bg")->AddComponent<engine::Image>();
+        row->itemChoose.push_back(item);
+    }
+    int touched = 0;
+    row->Init([&] { ++touched; });
+    EXPECT_EQ(row->itemChoose[0]->numChoose, 3);
+    EXPECT_EQ(row->itemChoose[3]->numChoose, 0);
+    EXPECT_TRUE(row->itemChoose[1]->isVideo);  // item 2
+    row->itemChoose[0]->btnChoose->Press();
+    EXPECT_EQ(GM()->numChooseVertical, 3);
+    EXPECT_EQ(GM()->numChooseHorizontal, 0);
+    EXPECT_EQ(touched, 1);
+    EXPECT_EQ(row->itemChoose[0]->iconBG->sprite()->name, "bg_on");
+    EXPECT_EQ(row->itemChoose[3]->iconBG->sprite()->name, "bg_off");
+    row->itemChoose[1]->OnVideoRewarded();
+    EXPECT_EQ(E().prefs().GetInt("RowKey2", 0), 1);
+    EXPECT_FALSE(row->GetIsVideo(2));
+    EXPECT_EQ(GM()->numChooseVertical, 2);
+    row->stringDataVideo.clear();
+    row->isVideo = {true, true, true, true};
+    EXPECT_FALSE(row->GetIsVideo(0));
+}
+
+TEST_F(HubTilesTest, BlindBagTabLocksBelowShownLevelFour) {
+    for (int stored : {2, 3}) {
+        E().prefs().SetInt("_PLAYER_LEVEL_CURRENT_LEVEL", stored);
+        LoadMaster();
+        RunFrames(2);
+        NavigationBar* nav = Ui()->NavigationBar.get();
+        nav->arrBtn[2]->button->Press();
+        bool locked = stored == 2;
+        EXPECT_EQ(nav->arrBtn[2]->lockObject->activeSelf(), locked);
+        EXPECT_EQ(nav->cardNotiLockBlindBag->activeSelf(), locked);
+        EXPECT_EQ(nav->currentMenu == TypeMenu::BLIND_BAG, !locked);
+        RestartApp();
+    }
+}
+
+TEST_F(HubTilesTest, BannerRaisesTheBarOnceAndNoAdsLowersIt) {
+    LoadMaster();
+    RunFrames(2);
+    NavigationBar* nav = Ui()->NavigationBar.get();
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 0.0f);
+    EXPECT_FALSE(nav->objBg->activeSelf());
+    nav->OnBannerAdLoadedEvent();
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, NavigationBar::kBannerHeight);
+    nav->OnPurchaseSuccess(5, true);  // a star pack
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, NavigationBar::kBannerHeight);
+    nav->OnPurchaseSuccess(1, true);
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 0.0f);
+    nav->OnBannerAdLoadedEvent();  // a later banner signal changes nothing
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 0.0f);
+}
+
+TEST_F(HubTilesTest, SettingsToggleTwiceRestoresTheStoredValueAndLook) {
+    LoadMaster();
+    auto* setting = Ui()->uISetting.get();
+    setting->Open();
+    bool before = Store()->GetMusicSetting();
+    setting->btnMusic->Press();
+    EXPECT_NE(Store()->GetMusicSetting(), before);
+    EXPECT_EQ(setting->txtMusic->text(), before ? "OFF" : "ON");
+    setting->btnMusic->Press();
+    EXPECT_EQ(Store()->GetMusicSetting(), before);
+    EXPECT_EQ(setting->txtMusic->text(), before ? "ON" : "OFF");
+}
+
+TEST_F(HubTilesTest, DialogShowsTheLatestMessageAndClosesOnce) {
+    LoadMaster();
+    auto* dialog = UI::PopupDialogCanvas::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsShow());
+    dialog->Show("No Video!");
+    dialog->Show("No Internet!");
+    EXPECT_EQ(dialog->text->text(), "No Internet!");
+    dialog->btnClose->Press();
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+}  // namespace
