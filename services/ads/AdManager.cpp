@@ -16,7 +16,9 @@ namespace {
 engine::Ref<AdManager> g_instance;
 }
 
-AdManager* AdManager::Instance() { return g_instance.get(); }
+AdManager* AdManager::Instance() {
+    return g_instance.get();
+}
 
 void AdManager::Awake() {
     if (g_instance && g_instance.get() != this) {
@@ -36,7 +38,8 @@ void AdManager::Init() {
     int index = preloading ? 1 : 0;
     engine::Transform* t = transform();
     if (index >= t->childCount()) {
-        engine::Log::Error("The ad manager has no mediation controller at child " + std::to_string(index) + ".");
+        engine::Log::Error("The ad manager has no mediation controller at child " + std::to_string(index) +
+                           ".");
         return;
     }
     engine::SceneObject* child = t->GetChild(index)->gameObject();
@@ -101,8 +104,10 @@ bool AdManager::ShowAd(const std::string& placement, ShowType type, std::functio
     return ShowAd(placement, type);
 }
 
-void AdManager::RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosedAction,
-                                             std::function<void()> onLeaving, std::function<void()> onReward) {
+void AdManager::RegisterInterstitialListener(std::function<void()> onOpened,
+                                             std::function<void()> onClosedAction,
+                                             std::function<void()> onLeaving,
+                                             std::function<void()> onReward) {
     onOpening = std::move(onOpened);
     onClosed = std::move(onClosedAction);
     onLeavingApplication = std::move(onLeaving);
@@ -175,8 +180,12 @@ void AdManager::RaiseGetReward() {
     if (reward) reward();
 }
 
-bool AdManager::IsShowingAds() { return Mediation && Mediation->IsShowingAds(); }
-bool AdManager::IsShowingMrec() { return Mediation && Mediation->IsShowingMrec(); }
+bool AdManager::IsShowingAds() {
+    return Mediation && Mediation->IsShowingAds();
+}
+bool AdManager::IsShowingMrec() {
+    return Mediation && Mediation->IsShowingMrec();
+}
 
 void AdManager::LoadAds() {
     if (AdPlayerData::IsNoAds() || !Mediation) return;
@@ -208,6 +217,8 @@ void AdManager::ShowMREC(bool isActive) {
     if (Mediation) Mediation->ShowMRecVisibility(isActive);
 }
 
-bool AdManager::IsBannerLoaded() const { return Mediation && Mediation->IsBannerLoaded(); }
+bool AdManager::IsBannerLoaded() const {
+    return Mediation && Mediation->IsBannerLoaded();
+}
 
 }  // namespace Pelican

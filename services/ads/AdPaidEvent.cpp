@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <locale>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 namespace Pelican {
 namespace {
@@ -76,6 +75,8 @@ bool AdPaidEvent::TryParse(const std::string& logLine, AdPaidEvent& result) {
     }
 }
 
-int64_t AdPaidEvent::RevenueMicros() const { return static_cast<int64_t>(std::nearbyint(Revenue * 1000000.0)); }
+int64_t AdPaidEvent::RevenueMicros() const {
+    return static_cast<int64_t>(std::nearbyint(Revenue * 1000000.0));
+}
 
 }  // namespace Pelican

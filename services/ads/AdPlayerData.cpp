@@ -9,8 +9,12 @@
 namespace Pelican {
 namespace {
 
-engine::PreferenceStore& Prefs() { return engine::Engine::Current()->prefs(); }
-PlayerDataManager* Store() { return PlayerDataManager::Instance(); }
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current()->prefs();
+}
+PlayerDataManager* Store() {
+    return PlayerDataManager::Instance();
+}
 
 }  // namespace
 

@@ -42,15 +42,24 @@ std::string Lower(std::string s) {
 
 const char* AdsTypeName(int type) {
     switch (type) {
-        case 2: return "Rewarded";
-        case 3: return "Playable";
-        case 4: return "Interstitial";
-        case 5: return "OfferWall";
-        case 6: return "Banner";
-        case 7: return "AppOpen";
-        case 8: return "MREC";
-        case 9: return "Native";
-        default: return "Unknown";
+        case 2:
+            return "Rewarded";
+        case 3:
+            return "Playable";
+        case 4:
+            return "Interstitial";
+        case 5:
+            return "OfferWall";
+        case 6:
+            return "Banner";
+        case 7:
+            return "AppOpen";
+        case 8:
+            return "MREC";
+        case 9:
+            return "Native";
+        default:
+            return "Unknown";
     }
 }
 
@@ -67,8 +76,8 @@ void AdReports::LogAdShowStart(const std::string& location, int adsType, const s
 
 void AdReports::LogAdShowCompleted(const std::string& location, int adsType, const std::string& platform,
                                    const std::string& network, double valueUsd, double durationSeconds) {
-    Record("ad_show_completed|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network + "|" +
-           Number(valueUsd) + "|" + Number(durationSeconds));
+    Record("ad_show_completed|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network +
+           "|" + Number(valueUsd) + "|" + Number(durationSeconds));
 }
 
 void AdReports::LogAdRewardReceived(const std::string& location, int adsType, const std::string& platform,
@@ -77,8 +86,8 @@ void AdReports::LogAdRewardReceived(const std::string& location, int adsType, co
 }
 
 void AdReports::SendRevenue(const ImpressionData& d, bool withThresholds) {
-    Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode + "|" +
-           Number(d.Revenue));
+    Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode +
+           "|" + Number(d.Revenue));
     if (!withThresholds) return;
     SentReports* r = Reports();
     if (!r) return;
@@ -98,8 +107,8 @@ void AdReports::ReportCameBack(const std::string& source) {
     std::optional<AdInfo> info = AdPlayerData::LoadAdInfo();
     if (!info) return;
     info->source = source;
-    Record("corvid_ad_cameback|" + info->location + "|" + Lower(AdsTypeName(info->type)) + "|" + Lower(info->source) +
-           "|max");
+    Record("corvid_ad_cameback|" + info->location + "|" + Lower(AdsTypeName(info->type)) + "|" +
+           Lower(info->source) + "|max");
 }
 
 void AdReports::AttributionEvent(const std::string& name, const std::string& key, const std::string& value) {
@@ -112,13 +121,17 @@ void AdReports::LogSpendVideo(int volume, const std::string& position) {
     Record("spend_item|VIDEO|" + std::to_string(volume) + "|" + position);
 }
 
-void AdReports::LogIAPAttempt(const std::string& productId) { Record("iap_attempt|" + productId); }
+void AdReports::LogIAPAttempt(const std::string& productId) {
+    Record("iap_attempt|" + productId);
+}
 
 void AdReports::LogIAPFailed(const std::string& productId, const std::string& reason) {
     Record("iap_fail|" + productId + "|" + reason);
 }
 
-void AdReports::LogFirstPurchase(const std::string& productId) { Record("iap_first_purchase|" + productId); }
+void AdReports::LogFirstPurchase(const std::string& productId) {
+    Record("iap_first_purchase|" + productId);
+}
 
 void AdReports::IncreaseUserIAPValue(const std::string& currencyCode, double amount) {
     Record("iap_value|" + currencyCode + "|" + Number(amount));

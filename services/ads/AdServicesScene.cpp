@@ -78,8 +78,10 @@ PackPanel AddPack(engine::SceneObject* parent, const std::string& name, const st
     p.panel = bg->gameObject();
     UiFactory::AddLabel(p.panel, "Title", UiPlacement::Center({0, 110}, {800, 90}), title, 56);
     if (withFakePrice)
-        p.fake = UiFactory::AddLabel(p.panel, "TxtPriceFake", UiPlacement::Center({-200, -20}, {320, 70}), "?", 40);
-    p.buy = UiFactory::AddButton(p.panel, "BtnBuy", UiPlacement::Center({160, -90}, {420, 130}), "", {}, kBuy);
+        p.fake = UiFactory::AddLabel(p.panel, "TxtPriceFake", UiPlacement::Center({-200, -20}, {320, 70}),
+                                     "?", 40);
+    p.buy =
+        UiFactory::AddButton(p.panel, "BtnBuy", UiPlacement::Center({160, -90}, {420, 130}), "", {}, kBuy);
     p.price = UiFactory::AddLabel(p.buy->gameObject(), "TxtPrice", UiPlacement::Stretch(), "?", 48);
     return p;
 }
@@ -96,7 +98,8 @@ void BuildPopupPackIap(engine::SceneObject* canvas, AdScreensBinder* binder) {
         popup->txtPrice[i] = p.price;
         popup->ObjPackAll[i] = p.panel;
     }
-    popup->btnClose = UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({420, 820}, {120, 120}), "X", {}, kClose);
+    popup->btnClose =
+        UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({420, 820}, {120, 120}), "X", {}, kClose);
     root->SetActive(false);
     binder->popupPackIap = popup;
 }
@@ -125,7 +128,8 @@ void BuildPopupNoAds(engine::SceneObject* canvas) {
     PackPanel p = AddPack(root, "Pack", "NO ADS FOREVER", 0, false);
     popup->btnBuy = p.buy;
     popup->txtPrice = p.price;
-    popup->btnClose = UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({420, 300}, {120, 120}), "X", {}, kClose);
+    popup->btnClose =
+        UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({420, 300}, {120, 120}), "X", {}, kClose);
     root->SetActive(false);
 }
 
@@ -133,25 +137,30 @@ void BuildTeaBreak(engine::SceneObject* canvas) {
     engine::SceneObject* holder = UiFactory::AddPanel(canvas, "UiTeaBreak");
     auto* teaBreak = holder->AddComponent<UiTeaBreak>();
     engine::Image* panel = UiFactory::AddImage(holder, "TeaBreakPanel", UiPlacement::Stretch(), kDim);
-    UiFactory::AddLabel(panel->gameObject(), "Title", UiPlacement::Center({0, 400}, {900, 120}), "TEA BREAK", 80);
-    engine::Image* ring = UiFactory::AddImage(panel->gameObject(), "ImgProgress", UiPlacement::Center({0, 0}, {400, 400}),
-                                              engine::Color(1.0f, 0.8f, 0.3f, 1.0f));
+    UiFactory::AddLabel(panel->gameObject(), "Title", UiPlacement::Center({0, 400}, {900, 120}), "TEA BREAK",
+                        80);
+    engine::Image* ring =
+        UiFactory::AddImage(panel->gameObject(), "ImgProgress", UiPlacement::Center({0, 0}, {400, 400}),
+                            engine::Color(1.0f, 0.8f, 0.3f, 1.0f));
     ring->type = engine::Image::Type::Filled;
     ring->fillMethod = engine::Image::FillMethod::Radial360;
     teaBreak->imgProgress = ring;
-    teaBreak->txtTeaBreakCountDown =
-        UiFactory::AddLabel(panel->gameObject(), "TxtCountDown", UiPlacement::Center({0, 0}, {300, 200}), "3", 120);
+    teaBreak->txtTeaBreakCountDown = UiFactory::AddLabel(panel->gameObject(), "TxtCountDown",
+                                                         UiPlacement::Center({0, 0}, {300, 200}), "3", 120);
     teaBreak->teaBreakPanel = panel->gameObject();
     panel->gameObject()->SetActive(false);
 
     engine::SceneObject* holderNew = UiFactory::AddPanel(canvas, "UiTeaBreakNew");
     auto* teaBreakNew = holderNew->AddComponent<UiTeaBreakNew>();
     engine::Image* panelNew = UiFactory::AddImage(holderNew, "TeaBreakPanel", UiPlacement::Stretch(), kDim);
-    UiFactory::AddLabel(panelNew->gameObject(), "Title", UiPlacement::Center({0, 400}, {900, 120}), "TAKE A BREAK", 80);
+    UiFactory::AddLabel(panelNew->gameObject(), "Title", UiPlacement::Center({0, 400}, {900, 120}),
+                        "TAKE A BREAK", 80);
     teaBreakNew->buttonClaim =
-        UiFactory::AddButton(panelNew->gameObject(), "BtnClaim", UiPlacement::Center({-230, -200}, {400, 140}), "CLAIM", {}, kPanel);
+        UiFactory::AddButton(panelNew->gameObject(), "BtnClaim",
+                             UiPlacement::Center({-230, -200}, {400, 140}), "CLAIM", {}, kPanel);
     teaBreakNew->buttonClaimX3 =
-        UiFactory::AddButton(panelNew->gameObject(), "BtnClaimX3", UiPlacement::Center({230, -200}, {400, 140}), "CLAIM X3", {}, kBuy);
+        UiFactory::AddButton(panelNew->gameObject(), "BtnClaimX3",
+                             UiPlacement::Center({230, -200}, {400, 140}), "CLAIM X3", {}, kBuy);
     teaBreakNew->teaBreakPanel = panelNew->gameObject();
     panelNew->gameObject()->SetActive(false);
 }
@@ -167,10 +176,11 @@ void BuildLoadingNative(engine::SceneObject* canvas, AdScreensBinder* binder) {
 void BuildBlackBorder(engine::Scene& scene) {
     engine::SceneObject* canvas = UiFactory::CreateCanvas(scene, "BlackBorderBanner", 90);
     auto* border = canvas->AddComponent<BlackBorderBanner>();
-    engine::Image* bar = UiFactory::AddImage(canvas, "BorderBanner", UiPlacement::Band(0.0f, 60.0f), engine::Color::black());
+    engine::Image* bar =
+        UiFactory::AddImage(canvas, "BorderBanner", UiPlacement::Band(0.0f, 60.0f), engine::Color::black());
     border->borderBanner = bar->gameObject()->GetComponent<engine::RectTransform>();
-    border->btnNoAds = UiFactory::AddButton(bar->gameObject(), "BtnNoAds", UiPlacement::At({1, 0.5f}, {-80, 0}, {140, 50}),
-                                            "NO ADS", {}, kClose);
+    border->btnNoAds = UiFactory::AddButton(
+        bar->gameObject(), "BtnNoAds", UiPlacement::At({1, 0.5f}, {-80, 0}, {140, 50}), "NO ADS", {}, kClose);
 }
 
 }  // namespace
@@ -186,9 +196,10 @@ void BuildAdServices(engine::Scene& loadingScene) {
 
     engine::SceneObject* native = loadingScene.CreateObject("NativeAdsMananger");
     auto* manager = native->AddComponent<NativeAdsMananger>();
-    const char* slotNames[kNativeSlotCount] = {"NativeAd_AOA",    "NativeAd_Inter",  "NativeAd_Collab1",
+    const char* slotNames[kNativeSlotCount] = {"NativeAd_AOA",     "NativeAd_Inter",  "NativeAd_Collab1",
                                                "NativeAd_Collab2", "NativeAd_Banner", "NativeAd_Fashion"};
-    for (const char* name : slotNames) manager->listNativeAdObjects.push_back(native->CreateChild(name)->AddComponent<NativeAdObject>());
+    for (const char* name : slotNames)
+        manager->listNativeAdObjects.push_back(native->CreateChild(name)->AddComponent<NativeAdObject>());
     native->engine().DontDestroyOnLoad(native);
 
     engine::SceneObject* audio = loadingScene.CreateObject("OddeAdsController");

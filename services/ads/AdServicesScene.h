@@ -3,7 +3,7 @@
 namespace engine {
 class Scene;
 class TemplateRegistry;
-}
+}  // namespace engine
 
 namespace Pelican {
 

@@ -58,7 +58,9 @@ void AdSettings::Set(const std::string& key, const std::string& value) {
     if (engine::Engine* e = engine::Engine::Current()) e->System<PinnedSettings>().values[key] = value;
 }
 
-void AdSettings::SetDouble(const std::string& key, double value) { Set(key, std::to_string(value)); }
+void AdSettings::SetDouble(const std::string& key, double value) {
+    Set(key, std::to_string(value));
+}
 
 void AdSettings::Clear() {
     if (engine::Engine* e = engine::Engine::Current()) e->System<PinnedSettings>().values.clear();

@@ -15,7 +15,9 @@ public:
     static std::string GetString(const std::string& key, const std::string& valueDefault);
 
     static void Set(const std::string& key, const std::string& value);
-    static void SetBool(const std::string& key, bool value) { Set(key, std::string(value ? "true" : "false")); }
+    static void SetBool(const std::string& key, bool value) {
+        Set(key, std::string(value ? "true" : "false"));
+    }
     static void SetDouble(const std::string& key, double value);
     static void Clear();
 };

@@ -13,7 +13,9 @@ namespace {
 engine::Ref<AdmobMediationController> g_instance;
 }
 
-AdmobMediationController* AdmobMediationController::Instance() { return g_instance.get(); }
+AdmobMediationController* AdmobMediationController::Instance() {
+    return g_instance.get();
+}
 
 void AdmobMediationController::Awake() {
     g_instance = this;
@@ -34,8 +36,9 @@ void AdmobMediationController::LoadBannerAd() {
     engine::Log::Info("Creating banner view");
     auto& sdk = engine().System<engine::PlatformServices>().adNetwork();
     int width = static_cast<int>(engine().screen().width / (engine().screen().dpi / 160.0f));
-    std::shared_ptr<BannerView> view = sdk.CreateBannerView(
-        adUnitId, engine::sdk::AdNetworkSdk::AdSize::AnchoredAdaptive(width), engine::sdk::AdNetworkSdk::AdPosition::Bottom);
+    std::shared_ptr<BannerView> view =
+        sdk.CreateBannerView(adUnitId, engine::sdk::AdNetworkSdk::AdSize::AnchoredAdaptive(width),
+                             engine::sdk::AdNetworkSdk::AdPosition::Bottom);
     if (!view) return;
     _listBannerView.push_back(view);
     currentBannerView = view;
@@ -50,7 +53,8 @@ void AdmobMediationController::LoadBannerAd() {
         if (self) self->OnLoadFailed(error);
     };
     cb.onPaid = [](const engine::sdk::AdNetworkSdk::AdValue& value) {
-        engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");
+        engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
+                          ".");
     };
     cb.onImpressionRecorded = [] { engine::Log::Info("Banner view recorded an impression."); };
     cb.onClicked = [] { engine::Log::Info("Banner view was clicked."); };

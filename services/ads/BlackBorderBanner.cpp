@@ -18,7 +18,9 @@ namespace {
 engine::Ref<BlackBorderBanner> g_instance;
 }
 
-BlackBorderBanner* BlackBorderBanner::Instance() { return g_instance.get(); }
+BlackBorderBanner* BlackBorderBanner::Instance() {
+    return g_instance.get();
+}
 
 void BlackBorderBanner::Awake() {
     g_instance = this;

@@ -2,16 +2,26 @@
 
 std::string_view ToString(IdPack pack) {
     switch (pack) {
-        case IdPack::NONE: return "NONE";
-        case IdPack::NO_ADS_BASIC: return "NO_ADS_BASIC";
-        case IdPack::NO_ADS_7DAYS: return "NO_ADS_7DAYS";
-        case IdPack::NO_ADS_30DAYS: return "NO_ADS_30DAYS";
-        case IdPack::NO_ADS_FOREVER: return "NO_ADS_FOREVER";
-        case IdPack::PACK_STAMP_1: return "PACK_STAMP_1";
-        case IdPack::PACK_STAMP_2: return "PACK_STAMP_2";
-        case IdPack::PACK_STAMP_3: return "PACK_STAMP_3";
-        case IdPack::PACK_STAMP_4: return "PACK_STAMP_4";
-        case IdPack::PACK_STAMP_5: return "PACK_STAMP_5";
+        case IdPack::NONE:
+            return "NONE";
+        case IdPack::NO_ADS_BASIC:
+            return "NO_ADS_BASIC";
+        case IdPack::NO_ADS_7DAYS:
+            return "NO_ADS_7DAYS";
+        case IdPack::NO_ADS_30DAYS:
+            return "NO_ADS_30DAYS";
+        case IdPack::NO_ADS_FOREVER:
+            return "NO_ADS_FOREVER";
+        case IdPack::PACK_STAMP_1:
+            return "PACK_STAMP_1";
+        case IdPack::PACK_STAMP_2:
+            return "PACK_STAMP_2";
+        case IdPack::PACK_STAMP_3:
+            return "PACK_STAMP_3";
+        case IdPack::PACK_STAMP_4:
+            return "PACK_STAMP_4";
+        case IdPack::PACK_STAMP_5:
+            return "PACK_STAMP_5";
     }
     return "NONE";
 }

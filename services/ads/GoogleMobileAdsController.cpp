@@ -13,15 +13,23 @@ struct MobileAdsState : engine::EngineSystem {
     engine::Event<> ready;
 };
 
-MobileAdsState& State() { return engine::Engine::Current()->System<MobileAdsState>(); }
+MobileAdsState& State() {
+    return engine::Engine::Current()->System<MobileAdsState>();
+}
 
 }  // namespace
 
-engine::Event<>& GoogleMobileAdsController::OnGoogleMobileAdsInitialized() { return State().ready; }
+engine::Event<>& GoogleMobileAdsController::OnGoogleMobileAdsInitialized() {
+    return State().ready;
+}
 
-std::optional<bool> GoogleMobileAdsController::_isInitialized() { return State().initialized; }
+std::optional<bool> GoogleMobileAdsController::_isInitialized() {
+    return State().initialized;
+}
 
-bool GoogleMobileAdsController::IsReady() { return State().initialized.value_or(false); }
+bool GoogleMobileAdsController::IsReady() {
+    return State().initialized.value_or(false);
+}
 
 void GoogleMobileAdsController::Init() {
     auto& sdk = engine::Engine::Current()->System<engine::PlatformServices>().adNetwork();
@@ -46,8 +54,9 @@ void GoogleMobileAdsController::InitializeGoogleMobileAds() {
         }
         for (const auto& [name, adapter] : *status)
             engine::Log::Info("Adapter " + name + " is " +
-                              (adapter.state == engine::sdk::AdNetworkSdk::AdapterStatus::State::Ready ? "Ready"
-                                                                                                       : "NotReady"));
+                              (adapter.state == engine::sdk::AdNetworkSdk::AdapterStatus::State::Ready
+                                   ? "Ready"
+                                   : "NotReady"));
         engine::Log::Info("The ad network SDK is ready.");
         s.initialized = true;
         sdk.RunOnMainThread([e] { e->System<MobileAdsState>().ready.Invoke(); });

@@ -56,7 +56,8 @@ void HybridMediationController::Init() {
 }
 
 bool HybridMediationController::IsLoadRewardedAd() {
-    return isMaxRewardedLoaded || isPangleRewardedLoaded || MediationSdk().IsRewardedAdReady(RewardedAdUnitId);
+    return isMaxRewardedLoaded || isPangleRewardedLoaded ||
+           MediationSdk().IsRewardedAdReady(RewardedAdUnitId);
 }
 
 void HybridMediationController::LoadRewardedAd() {
@@ -84,7 +85,8 @@ void HybridMediationController::LoadPangleRewarded() {
         self->isPangleRewardedLoaded = true;
         auto bid = ad->GetWinningBid();
         self->pangleRewardedEcpm = bid ? ParseEcpm(bid->revenue) : 0.0;
-        engine::Log::Info("[HybridMediation] Pangle Rewarded Loaded. eCPM: " + Fixed(self->pangleRewardedEcpm));
+        engine::Log::Info("[HybridMediation] Pangle Rewarded Loaded. eCPM: " +
+                          Fixed(self->pangleRewardedEcpm));
     };
     cb.onLoadFailed = [self, weak](int, const std::string& message) {
         if (!self || weak.lock() != self->_pangleRewardedAd) return;
@@ -138,8 +140,8 @@ void HybridMediationController::OnPangleDismissed() {
         GrantRewardOnce();
         PelicanAdManager::ResetCappingTimeAds();
     }
-    AdReports::LogAdShowCompleted(_currentRewardedPlacement, AdReports::kRewarded, "pangleSmart", "Pangle_Direct",
-                                  shownEcpm, SecondsSinceShow());
+    AdReports::LogAdShowCompleted(_currentRewardedPlacement, AdReports::kRewarded, "pangleSmart",
+                                  "Pangle_Direct", shownEcpm, SecondsSinceShow());
     AdReports::ReportCameBack("Pangle_Direct");
     RaiseFinish();
 }
@@ -148,7 +150,9 @@ void HybridMediationController::RaiseFinish() {
     if (AdManager* m = AdManager::Instance()) m->OnFinishShowAds.Invoke();
 }
 
-void HybridMediationController::AfterInterstitialReward() { RaiseFinish(); }
+void HybridMediationController::AfterInterstitialReward() {
+    RaiseFinish();
+}
 
 void HybridMediationController::ShowPangle() {
     rewardGranted_ = false;
@@ -191,7 +195,8 @@ void HybridMediationController::ShowRewardedAd(const std::string& placeId) {
 
 bool HybridMediationController::ShowBanner() {
     NativeAdsMananger* native = NativeAdsMananger::Instance();
-    if (!(native && native->IsLoadedAds(PlacementAdsNative::BANNER))) MediationSdk().ShowBanner(BannerAdUnitId);
+    if (!(native && native->IsLoadedAds(PlacementAdsNative::BANNER)))
+        MediationSdk().ShowBanner(BannerAdUnitId);
     return true;
 }
 

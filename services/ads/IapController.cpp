@@ -1,6 +1,7 @@
 #include "services/ads/IapController.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/SharedEnums.h"
 #include "core/data/PlayerDataManager.h"
@@ -20,8 +21,6 @@
 #include "services/ads/AdSettings.h"
 #include "services/analytics/Analytics.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Pelican {
 
 using Helper = Utilities::Helper;
@@ -40,7 +39,9 @@ IapController::IapController() {
     for (int i = 0; i < kIdPackCount - 1; ++i) DictInfoPricePack[static_cast<IdPack>(i)] = InfoPrice{};
 }
 
-Store& IapController::StoreService() const { return engine().System<engine::PlatformServices>().store(); }
+Store& IapController::StoreService() const {
+    return engine().System<engine::PlatformServices>().store();
+}
 
 void IapController::Awake() {
     std::vector<Store::ProductDefinition> products;
@@ -76,18 +77,20 @@ void IapController::OnInitialized() {
         std::snprintf(price, sizeof price, "%.2f", p.metadata.localizedPrice);
         // The transaction id and the receipt are left out on purpose.
         engine::Log::Info(p.metadata.localizedTitle + " - " + p.metadata.localizedDescription + " - " +
-                          p.metadata.isoCurrencyCode + " - " + price + " - " + p.metadata.localizedPriceString);
+                          p.metadata.isoCurrencyCode + " - " + price + " - " +
+                          p.metadata.localizedPriceString);
     }
     GetAllPricePackage();
     for (const Store::Product& p : StoreService().GetProducts())
         engine::Log::Info("id: " + p.definition.id + "\nstore-specific id: " + p.definition.storeSpecificId +
-                          "\ntype: " + Store::KindName(p.definition.kind) + "\nenabled: " +
-                          (p.availableToPurchase ? "enabled" : "disabled") + "\n");
+                          "\ntype: " + Store::KindName(p.definition.kind) +
+                          "\nenabled: " + (p.availableToPurchase ? "enabled" : "disabled") + "\n");
 }
 
 void IapController::GetAllPricePackage() {
     for (size_t i = 0; i < productList.size() && i + 1 < static_cast<size_t>(kIdPackCount); ++i)
-        DictInfoPricePack[static_cast<IdPack>(i)].Metadata = GetProductMetadata(GetIDPack(static_cast<int>(i)));
+        DictInfoPricePack[static_cast<IdPack>(i)].Metadata =
+            GetProductMetadata(GetIDPack(static_cast<int>(i)));
 }
 
 void IapController::OnInitializeFailed(Store::InitializationFailureReason reason) {
@@ -177,8 +180,9 @@ void IapController::MarkGranted(const std::string& transactionId) {
 
 Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& purchase) {
     Helper::IsPausePermission = true;
-    const std::string& storeId =
-        purchase.definition.storeSpecificId.empty() ? purchase.definition.id : purchase.definition.storeSpecificId;
+    const std::string& storeId = purchase.definition.storeSpecificId.empty()
+                                     ? purchase.definition.id
+                                     : purchase.definition.storeSpecificId;
     engine::Log::Info("Purchase OK: " + purchase.definition.id);
     engine::Log::Info("Receipt: " + Masked(purchase.receipt));
     m_PurchaseInProgress = false;
@@ -189,7 +193,8 @@ Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& pur
     }
     int index = -1;
     for (int i = 0; i < numPack && i < static_cast<int>(productList.size()); ++i) {
-        if (productList[static_cast<size_t>(i)].productId == storeId || productList[static_cast<size_t>(i)].productId == purchase.definition.id) {
+        if (productList[static_cast<size_t>(i)].productId == storeId ||
+            productList[static_cast<size_t>(i)].productId == purchase.definition.id) {
             index = i;
             break;
         }
@@ -210,7 +215,8 @@ Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& pur
     MarkGranted(purchase.transactionId);
     EventPurchaseSuccess.Invoke(pack, true);
     PlayerDataManager* store = PlayerDataManager::Instance();
-    bool first = store ? store->IsFirstPurchase() : engine().prefs().GetInt(PlayerDataManager::FirstPurchaseKey, 0) == 0;
+    bool first = store ? store->IsFirstPurchase()
+                       : engine().prefs().GetInt(PlayerDataManager::FirstPurchaseKey, 0) == 0;
     if (first) {
         AdReports::LogFirstPurchase(purchase.definition.id);
         if (store) {
@@ -253,7 +259,10 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
             break;
         case TypeGift::REMOVE_ADS:
-            if (store) store->SetNoAds(); else engine().prefs().SetInt("NoAds", 1);
+            if (store)
+                store->SetNoAds();
+            else
+                engine().prefs().SetInt("NoAds", 1);
             if (ads) ads->HideBanner();
             break;
         case TypeGift::SKIN:
@@ -330,6 +339,8 @@ void IapController::RestoreButtonClick() {
     });
 }
 
-bool IapController::NeedRestoreButton() const { return m_IsSamsungAppsStoreSelected; }
+bool IapController::NeedRestoreButton() const {
+    return m_IsSamsungAppsStoreSelected;
+}
 
 }  // namespace Pelican

@@ -16,12 +16,17 @@ void MaxMediationAndRVPreloading::Init() {
     MaxMediationController::Init();
 }
 
-bool MaxMediationAndRVPreloading::IsLoadRewardedAdMAX() { return MediationSdk().IsRewardedAdReady(RewardedAdUnitId); }
+bool MaxMediationAndRVPreloading::IsLoadRewardedAdMAX() {
+    return MediationSdk().IsRewardedAdReady(RewardedAdUnitId);
+}
 
-void MaxMediationAndRVPreloading::LoadRewardedAdMAX() { MediationSdk().LoadRewardedAd(RewardedAdUnitId); }
+void MaxMediationAndRVPreloading::LoadRewardedAdMAX() {
+    MediationSdk().LoadRewardedAd(RewardedAdUnitId);
+}
 
 bool MaxMediationAndRVPreloading::IsLoadRewardedAd() {
-    if (isRewardedPreloadLoaded) return RewardedPreloadAutoManager && RewardedPreloadAutoManager->IsAdAvailable();
+    if (isRewardedPreloadLoaded)
+        return RewardedPreloadAutoManager && RewardedPreloadAutoManager->IsAdAvailable();
     return IsLoadRewardedAdMAX();
 }
 

@@ -22,7 +22,9 @@ namespace {
 
 constexpr unsigned kOpaqueBlack = 0x000000FFu;
 
-AdManager* Manager() { return AdManager::Instance(); }
+AdManager* Manager() {
+    return AdManager::Instance();
+}
 
 ImpressionData Record(const engine::sdk::MediationSdk::AdInfo& info, const std::string& country,
                       const std::string& format) {
@@ -120,7 +122,8 @@ void MaxMediationController::SetUpInterstitial() {
         self->interstitialRetryAttempt = 0;
         AdReports::AttributionEvent("event_interstitial_ad_clicked", "interstitial_ad_clicked",
                                     "interstitial_ad_clicked");
-        AdReports::LogAdButtonClicked(info.placement, AdReports::kInterstitial, AdReports::kStatusLoadSucceeded);
+        AdReports::LogAdButtonClicked(info.placement, AdReports::kInterstitial,
+                                      AdReports::kStatusLoadSucceeded);
     };
     cb.onDisplayed = [](const Sdk::AdInfo& info) {
         AdReports::AttributionEvent("event_interstitial_ad_impression", "event_interstitial_ad_impression",
@@ -145,8 +148,8 @@ void MaxMediationController::OnInterstitialDismissed(const Sdk::AdInfo& info) {
     }
     AfterInterstitialReward();
     PelicanAdManager::ResetCappingTimeAds();
-    AdReports::LogAdShowCompleted(info.placement, AdReports::kInterstitial, "max", info.networkName, info.revenue,
-                                  SecondsSinceShow());
+    AdReports::LogAdShowCompleted(info.placement, AdReports::kInterstitial, "max", info.networkName,
+                                  info.revenue, SecondsSinceShow());
     AdReports::ReportCameBack(info.networkName);
 }
 
@@ -234,7 +237,8 @@ void MaxMediationController::CountUserType(const std::string& adFormat) {
         numberWatchReward++;
         if (numberWatchReward > 4) AdPlayerData::SetUserType(USER_TYPE::WATCH_VIDEO, "USER_WATCH_5_VIDEO");
     }
-    if (numberWatchReward > 4 && numberWatchInter > 9) AdPlayerData::SetUserType(USER_TYPE::SUPER_ADS, "USER_SUPER_ADS");
+    if (numberWatchReward > 4 && numberWatchInter > 9)
+        AdPlayerData::SetUserType(USER_TYPE::SUPER_ADS, "USER_SUPER_ADS");
 }
 
 void MaxMediationController::SetUpBanner() {
@@ -250,11 +254,14 @@ void MaxMediationController::SetUpBanner() {
             self->HideBanner();
     };
     cb.onLoadFailed = [](const std::string&, const Sdk::Error& error) {
-        engine::Log::Info("Banner ad failed to load with error code: " + std::string(Sdk::ErrorCodeName(error.code)));
+        engine::Log::Info("Banner ad failed to load with error code: " +
+                          std::string(Sdk::ErrorCodeName(error.code)));
     };
     cb.onClicked = [](const Sdk::AdInfo&) { Helper::IsPausePermission = true; };
     cb.onRevenuePaid = [self](const Sdk::AdInfo& info) {
-        if (self) AdReports::SendRevenue(Record(info, self->MediationSdk().GetConfiguration().countryCode, "banner"), false);
+        if (self)
+            AdReports::SendRevenue(
+                Record(info, self->MediationSdk().GetConfiguration().countryCode, "banner"), false);
     };
     MediationSdk().SetCallbacks(Sdk::Format::Banner, cb);
 }
@@ -274,7 +281,9 @@ void MaxMediationController::SetUpMRec() {
         if (self) self->isMRecLoaded = false;
     };
     cb.onRevenuePaid = [self](const Sdk::AdInfo& info) {
-        if (self) AdReports::SendRevenue(Record(info, self->MediationSdk().GetConfiguration().countryCode, info.format), false);
+        if (self)
+            AdReports::SendRevenue(
+                Record(info, self->MediationSdk().GetConfiguration().countryCode, info.format), false);
     };
     MediationSdk().SetCallbacks(Sdk::Format::MRec, cb);
 }
@@ -284,7 +293,8 @@ void MaxMediationController::CreateMRec() {
     float d = MediationSdk().GetScreenDensity();
     if (d <= 0.3f) d = 1.0f;
     float x = 0, y = 0;
-    MrecPosition(screen.safeArea.x, screen.safeArea.y, screen.safeArea.width, screen.safeArea.height, d, x, y);
+    MrecPosition(screen.safeArea.x, screen.safeArea.y, screen.safeArea.width, screen.safeArea.height, d, x,
+                 y);
     MediationSdk().CreateBannerAt(Sdk::Format::MRec, MRecAdUnitId, x, y);
     MediationSdk().HideBanner(MRecAdUnitId);
 }
@@ -295,7 +305,9 @@ bool MaxMediationController::IsLoadInterstitial() {
     return MediationSdk().IsInterstitialReady(InterstitialAdUnitId);
 }
 
-void MaxMediationController::LoadInterstitial() { MediationSdk().LoadInterstitial(InterstitialAdUnitId); }
+void MaxMediationController::LoadInterstitial() {
+    MediationSdk().LoadInterstitial(InterstitialAdUnitId);
+}
 
 void MaxMediationController::ShowInterstitial(const std::string& placement) {
     if (!IsLoadInterstitial()) return;
@@ -305,9 +317,13 @@ void MaxMediationController::ShowInterstitial(const std::string& placement) {
     MediationSdk().ShowInterstitial(InterstitialAdUnitId, placement);
 }
 
-bool MaxMediationController::IsLoadRewardedAd() { return MediationSdk().IsRewardedAdReady(RewardedAdUnitId); }
+bool MaxMediationController::IsLoadRewardedAd() {
+    return MediationSdk().IsRewardedAdReady(RewardedAdUnitId);
+}
 
-void MaxMediationController::LoadRewardedAd() { MediationSdk().LoadRewardedAd(RewardedAdUnitId); }
+void MaxMediationController::LoadRewardedAd() {
+    MediationSdk().LoadRewardedAd(RewardedAdUnitId);
+}
 
 void MaxMediationController::ShowMaxRewarded(const std::string& placeId) {
     if (!MediationSdk().IsRewardedAdReady(RewardedAdUnitId)) return;
@@ -318,7 +334,9 @@ void MaxMediationController::ShowMaxRewarded(const std::string& placeId) {
     MediationSdk().ShowRewardedAd(RewardedAdUnitId, placeId);
 }
 
-void MaxMediationController::ShowRewardedAd(const std::string& placeId) { ShowMaxRewarded(placeId); }
+void MaxMediationController::ShowRewardedAd(const std::string& placeId) {
+    ShowMaxRewarded(placeId);
+}
 
 void MaxMediationController::LoadBanner() {
     MediationSdk().CreateBanner(Sdk::Format::Banner, BannerAdUnitId, Sdk::BannerPosition::BottomCenter);
@@ -326,7 +344,9 @@ void MaxMediationController::LoadBanner() {
     MediationSdk().ShowBanner(BannerAdUnitId);
 }
 
-void MaxMediationController::HideBanner() { MediationSdk().HideBanner(BannerAdUnitId); }
+void MaxMediationController::HideBanner() {
+    MediationSdk().HideBanner(BannerAdUnitId);
+}
 
 bool MaxMediationController::ShowBanner() {
     MediationSdk().ShowBanner(BannerAdUnitId);
@@ -359,7 +379,9 @@ void MaxMediationController::ShowMRecVisibility(bool state) {
     }
 }
 
-float MaxMediationController::GetHeightBannerView() { return MediationSdk().GetBannerLayout(BannerAdUnitId).height; }
+float MaxMediationController::GetHeightBannerView() {
+    return MediationSdk().GetBannerLayout(BannerAdUnitId).height;
+}
 
 // ---------------------------------------------------------------- return to the app
 

@@ -62,7 +62,8 @@ public:
 
     float GetHeightBannerView();
     // The MREC's top-left point in density-independent units for a safe area in pixels and a density.
-    static void MrecPosition(float x, float y, float width, float height, float density, float& outX, float& outY);
+    static void MrecPosition(float x, float y, float width, float height, float density, float& outX,
+                             float& outY);
     // Counts one paid impression of the format toward the player's user type.
     void CountUserType(const std::string& adFormat);
     // Seconds before the next try after this many consecutive failures.

@@ -26,11 +26,14 @@ NativeMessageRouter* Router() {
     return e ? &e->System<NativeMessageRouter>() : nullptr;
 }
 
-std::string Flag(bool b) { return b ? "true" : "false"; }
+std::string Flag(bool b) {
+    return b ? "true" : "false";
+}
 
 }  // namespace
 
-NativeAdBridge::NativeAdBridge(const std::string& listenerObject, Receiver receiver) : listener_(listenerObject) {
+NativeAdBridge::NativeAdBridge(const std::string& listenerObject, Receiver receiver)
+    : listener_(listenerObject) {
     engine::sdk::NativeAdPlugin* plugin = Plugin();
     if (!plugin) return;
     NativeMessageRouter* router = Router();
@@ -62,20 +65,34 @@ void NativeAdBridge::Call(const std::string& method, const std::vector<std::stri
     if (engine::sdk::NativeAdPlugin* plugin = Plugin()) plugin->Call(_adManager, method, args);
 }
 
-void NativeAdBridge::SetAdLoadedListener(const std::string& name) { Call("setAdLoadedListener", {name}); }
-void NativeAdBridge::SetAdOpenedListener(const std::string& name) { Call("setAdOpenedListener", {name}); }
-void NativeAdBridge::SetAdLoadFailListener(const std::string& name) { Call("setAdLoadFailListener", {name}); }
-void NativeAdBridge::SetAdClosedListener(const std::string& name) { Call("setAdClosedListener", {name}); }
-void NativeAdBridge::SetAdPaidListener(const std::string& name) { Call("setAdPaidListener", {name}); }
-void NativeAdBridge::SetAdClickListener(const std::string& name) { Call("setAdClickListener", {name}); }
-void NativeAdBridge::LoadNativeAd(const std::string& adUnitId) { Call("loadNativeAd", {adUnitId}); }
+void NativeAdBridge::SetAdLoadedListener(const std::string& name) {
+    Call("setAdLoadedListener", {name});
+}
+void NativeAdBridge::SetAdOpenedListener(const std::string& name) {
+    Call("setAdOpenedListener", {name});
+}
+void NativeAdBridge::SetAdLoadFailListener(const std::string& name) {
+    Call("setAdLoadFailListener", {name});
+}
+void NativeAdBridge::SetAdClosedListener(const std::string& name) {
+    Call("setAdClosedListener", {name});
+}
+void NativeAdBridge::SetAdPaidListener(const std::string& name) {
+    Call("setAdPaidListener", {name});
+}
+void NativeAdBridge::SetAdClickListener(const std::string& name) {
+    Call("setAdClickListener", {name});
+}
+void NativeAdBridge::LoadNativeAd(const std::string& adUnitId) {
+    Call("loadNativeAd", {adUnitId});
+}
 
 void NativeAdBridge::ShowNativeAd(const std::string& adPlacement, int closeDelay, bool randomize) {
     Call("showNativeAd", {adPlacement, std::to_string(closeDelay), Flag(randomize)});
 }
 
-void NativeAdBridge::ShowNativeAdDouble(const std::string& adPlacement, const std::string& extraAdId, int closeDelay,
-                                        bool randomize) {
+void NativeAdBridge::ShowNativeAdDouble(const std::string& adPlacement, const std::string& extraAdId,
+                                        int closeDelay, bool randomize) {
     Call("showNativeAdDouble", {adPlacement, extraAdId, std::to_string(closeDelay), Flag(randomize)});
 }
 
@@ -85,7 +102,9 @@ void NativeAdBridge::ShowNativeAdCollapsible(const std::string& adPlacement, int
          {adPlacement, std::to_string(closeDelay), std::to_string(clickDelay), Flag(randomize)});
 }
 
-void NativeAdBridge::CloseNativeAdCollapsible() { Call("closeCollapsibleAd", {}); }
+void NativeAdBridge::CloseNativeAdCollapsible() {
+    Call("closeCollapsibleAd", {});
+}
 
 void NativeAdBridge::ShowNativeAdBanner(int refreshInterval, int bannerPosition) {
     Call("showNativeAdBanner", {std::to_string(refreshInterval), std::to_string(bannerPosition)});
@@ -103,5 +122,9 @@ int NativeAdBridge::GetNativeBannerHeight() {
     }
 }
 
-void NativeAdBridge::CloseNativeAdBanner() { Call("closeNativeAdBanner", {}); }
-void NativeAdBridge::setNativeAdConfig(const std::string& config) { Call("setNativeAdConfig", {config}); }
+void NativeAdBridge::CloseNativeAdBanner() {
+    Call("closeNativeAdBanner", {});
+}
+void NativeAdBridge::setNativeAdConfig(const std::string& config) {
+    Call("setNativeAdConfig", {config});
+}

@@ -49,8 +49,9 @@ bool NativeAdObject::ShowAd(const std::string& placement, bool randomize, std::f
     return true;
 }
 
-bool NativeAdObject::ShowAdCollapsible(const std::string& placement, int closeDelay, int clickDelay, bool randomize,
-                                       std::function<void()> onAdOpened, std::function<void()> onAdClosed) {
+bool NativeAdObject::ShowAdCollapsible(const std::string& placement, int closeDelay, int clickDelay,
+                                       bool randomize, std::function<void()> onAdOpened,
+                                       std::function<void()> onAdClosed) {
     if (!IsAdLoaded) {
         DelayLoadAd();
         return false;
@@ -89,7 +90,9 @@ void NativeAdObject::CloseAdBanner() {
     if (_bridge) _bridge->CloseNativeAdBanner();
 }
 
-int NativeAdObject::GetBannerHeight() { return IsAdLoaded && _bridge ? _bridge->GetNativeBannerHeight() : 0; }
+int NativeAdObject::GetBannerHeight() {
+    return IsAdLoaded && _bridge ? _bridge->GetNativeBannerHeight() : 0;
+}
 
 void NativeAdObject::DelayLoadAd() {
     if (!_bridge) return;  // a slot without a unit stays unloaded

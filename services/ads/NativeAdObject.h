@@ -24,13 +24,14 @@ public:
     void Init(const std::string& adId);
     void SetNativeAdConfig();
     void LoadAd();
-    bool ShowAd(const std::string& placement, bool randomizeCloseButtonPosition, std::function<void()> onAdOpened,
-                std::function<void()> onAdClosed);
+    bool ShowAd(const std::string& placement, bool randomizeCloseButtonPosition,
+                std::function<void()> onAdOpened, std::function<void()> onAdClosed);
     bool ShowAdCollapsible(const std::string& placement, int closeDelay, int clickDelay,
                            bool randomizeCloseButtonPosition, std::function<void()> onAdOpened,
                            std::function<void()> onAdClosed);
-    bool ShowAdDouble(const std::string& placement, const std::string& extraAdId, bool randomizeCloseButtonPosition,
-                      std::function<void()> onAdOpened, std::function<void()> onAdClosed);
+    bool ShowAdDouble(const std::string& placement, const std::string& extraAdId,
+                      bool randomizeCloseButtonPosition, std::function<void()> onAdOpened,
+                      std::function<void()> onAdClosed);
     void ShowAdBanner(int refreshInterval, std::function<void()> onAdOpened, std::function<void()> onAdClosed,
                       int bannerPosition);
     void CloseAdCollapsible();

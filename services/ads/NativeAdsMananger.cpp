@@ -32,13 +32,17 @@ std::vector<std::string> SplitUnits(const std::string& text) {
     return out;
 }
 
-bool IsFullScreenSlot(PlacementAdsNative type) { return type != PlacementAdsNative::BANNER; }
+bool IsFullScreenSlot(PlacementAdsNative type) {
+    return type != PlacementAdsNative::BANNER;
+}
 }  // namespace
 
 const char* const NativeAdsMananger::AdUnitsDefault =
     "native-app-open,native-interstitial,native-collab-1,native-collab-2,native-banner,native-fashion";
 
-NativeAdsMananger* NativeAdsMananger::Instance() { return g_instance.get(); }
+NativeAdsMananger* NativeAdsMananger::Instance() {
+    return g_instance.get();
+}
 
 void NativeAdsMananger::Awake() {
     if (g_instance && g_instance.get() != this) return;
@@ -94,7 +98,8 @@ void NativeAdsMananger::Init() {
         if (!slot) continue;
         if (i >= listAdsUnits.size() || listAdsUnits[i].empty()) {
             // A shorter remote list leaves the remaining slots unloaded; their requests fall back.
-            engine::Log::Warning("No native ad unit for slot " + std::to_string(i) + "; the slot stays unloaded.");
+            engine::Log::Warning("No native ad unit for slot " + std::to_string(i) +
+                                 "; the slot stays unloaded.");
             continue;
         }
         slot->Init(listAdsUnits[i]);
@@ -133,7 +138,8 @@ void NativeAdsMananger::OnFullScreenClosed() {
     OnFinishShowAds.Invoke();
 }
 
-bool NativeAdsMananger::ShowAdCollapsible(const std::string& placement, int clickDelay, PlacementAdsNative type) {
+bool NativeAdsMananger::ShowAdCollapsible(const std::string& placement, int clickDelay,
+                                          PlacementAdsNative type) {
     if (!isInit) return false;
     if (AdPlayerData::IsNoAds()) return true;
     if (AdPlayerData::IsShowMax()) return false;
@@ -162,8 +168,8 @@ bool NativeAdsMananger::ShowAdCollapsible(const std::string& placement, int clic
         });
 }
 
-bool NativeAdsMananger::ShowAdCollapFashion(const std::string& placement, int clickDelay, PlacementAdsNative type,
-                                            std::function<void()> onAdsOpen) {
+bool NativeAdsMananger::ShowAdCollapFashion(const std::string& placement, int clickDelay,
+                                            PlacementAdsNative type, std::function<void()> onAdsOpen) {
     if (!isInit) return false;
     if (AdPlayerData::IsNoAds()) return true;
     if (AdPlayerData::IsShowMax()) return false;
@@ -256,10 +262,10 @@ void NativeAdsMananger::OnAdsPaid(const std::string& message) {
         engine::Log::Warning("A native paid message could not be read; it is dropped.");
         return;
     }
-    engine::Log::Info("native paid " + paid.NetworkName + " " + paid.AdUnitIdentifier + " " + paid.Placement + " " +
-                      paid.AdFormat + " micros " + std::to_string(paid.RevenueMicros()));
-    ImpressionData record{paid.CountryCode, paid.NetworkName, paid.AdUnitIdentifier, paid.Placement, paid.Revenue,
-                          paid.AdFormat};
+    engine::Log::Info("native paid " + paid.NetworkName + " " + paid.AdUnitIdentifier + " " + paid.Placement +
+                      " " + paid.AdFormat + " micros " + std::to_string(paid.RevenueMicros()));
+    ImpressionData record{paid.CountryCode, paid.NetworkName, paid.AdUnitIdentifier,
+                          paid.Placement,   paid.Revenue,     paid.AdFormat};
     AdReports::SendRevenue(record, true);
     if (paid.Placement == "banner") return;
     double duration = (PelicanAdManager::Now() - startShowVideo).TotalSeconds();

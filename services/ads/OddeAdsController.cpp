@@ -14,19 +14,28 @@ struct AudioAdClock : engine::EngineSystem {
     engine::DateTime cappedTime;
 };
 using AudioSdk = engine::sdk::AudioAdSdk;
-AudioSdk& Sdk() { return engine::Engine::Current()->System<engine::PlatformServices>().audioAds(); }
+AudioSdk& Sdk() {
+    return engine::Engine::Current()->System<engine::PlatformServices>().audioAds();
+}
 }  // namespace
 
-OddeAdsController* OddeAdsController::Instance() { return g_instance.get(); }
+OddeAdsController* OddeAdsController::Instance() {
+    return g_instance.get();
+}
 
-engine::DateTime& OddeAdsController::cappedTime() { return engine::Engine::Current()->System<AudioAdClock>().cappedTime; }
+engine::DateTime& OddeAdsController::cappedTime() {
+    return engine::Engine::Current()->System<AudioAdClock>().cappedTime;
+}
 
 bool OddeAdsController::IsCapping() {
-    double limit = static_cast<double>(static_cast<long long>(AdSettings::GetDouble("config_capping_time_odee_ads_uc1", 120)));
+    double limit = static_cast<double>(
+        static_cast<long long>(AdSettings::GetDouble("config_capping_time_odee_ads_uc1", 120)));
     return (PelicanAdManager::Now() - cappedTime()).TotalSeconds() < limit;
 }
 
-void OddeAdsController::Awake() { g_instance = this; }
+void OddeAdsController::Awake() {
+    g_instance = this;
+}
 
 void OddeAdsController::OnDestroy() {
     if (g_instance.get() == this) g_instance.reset();
@@ -60,10 +69,12 @@ void OddeAdsController::OnInitialized() {
     sdk.SetDisplayCallbacks({});
     switch (typeAdsOdee) {
         case TypeAdsOdee::ICON:
-            sdk.CreateIconAd(AudioSdk::AdKind::AudioIcon, ICON_PLACEMENT_ID, AudioSdk::Position::TopLeft, 8, 8, 80);
+            sdk.CreateIconAd(AudioSdk::AdKind::AudioIcon, ICON_PLACEMENT_ID, AudioSdk::Position::TopLeft, 8,
+                             8, 80);
             break;
         case TypeAdsOdee::BANNER:
-            sdk.CreateBannerAd(AudioSdk::AdKind::AudioBanner, BANNER_PLACEMENT_ID, AudioSdk::Position::BottomCenter);
+            sdk.CreateBannerAd(AudioSdk::AdKind::AudioBanner, BANNER_PLACEMENT_ID,
+                               AudioSdk::Position::BottomCenter);
             break;
         case TypeAdsOdee::REWARDED_ICON:
             sdk.CreateIconAd(AudioSdk::AdKind::RewardedAudioIcon, ICON_REWARDED_PLACEMENT_ID,
@@ -74,7 +85,8 @@ void OddeAdsController::OnInitialized() {
                                AudioSdk::Position::BottomCenter);
             break;
         case TypeAdsOdee::DISPLAY_BANNER:
-            sdk.CreateBannerAd(AudioSdk::AdKind::DisplayBanner, DISPLAY_BANNER_ID, AudioSdk::Position::BottomCenter);
+            sdk.CreateBannerAd(AudioSdk::AdKind::DisplayBanner, DISPLAY_BANNER_ID,
+                               AudioSdk::Position::BottomCenter);
             break;
     }
 }
@@ -85,13 +97,27 @@ void OddeAdsController::ShowIconAd() {
     Sdk().Show(ICON_PLACEMENT_ID);
 }
 
-void OddeAdsController::PauseAd() { Sdk().Suspend(ICON_PLACEMENT_ID); }
-void OddeAdsController::ResumeAd() { Sdk().Resume(ICON_PLACEMENT_ID); }
-void OddeAdsController::LoadDisplayAd() { Sdk().Load(DISPLAY_BANNER_ID); }
-void OddeAdsController::ShowDisplayBannerAd() { Sdk().Show(DISPLAY_BANNER_ID); }
-void OddeAdsController::ShowBannerAd() { Sdk().Show(BANNER_PLACEMENT_ID); }
-void OddeAdsController::ShowRewardedIconAd() { Sdk().Show(ICON_REWARDED_PLACEMENT_ID); }
-void OddeAdsController::ShowRewardedBannerAd() { Sdk().Show(BANNER_REWARDED_PLACEMENT_ID); }
+void OddeAdsController::PauseAd() {
+    Sdk().Suspend(ICON_PLACEMENT_ID);
+}
+void OddeAdsController::ResumeAd() {
+    Sdk().Resume(ICON_PLACEMENT_ID);
+}
+void OddeAdsController::LoadDisplayAd() {
+    Sdk().Load(DISPLAY_BANNER_ID);
+}
+void OddeAdsController::ShowDisplayBannerAd() {
+    Sdk().Show(DISPLAY_BANNER_ID);
+}
+void OddeAdsController::ShowBannerAd() {
+    Sdk().Show(BANNER_PLACEMENT_ID);
+}
+void OddeAdsController::ShowRewardedIconAd() {
+    Sdk().Show(ICON_REWARDED_PLACEMENT_ID);
+}
+void OddeAdsController::ShowRewardedBannerAd() {
+    Sdk().Show(BANNER_REWARDED_PLACEMENT_ID);
+}
 
 void OddeAdsController::RemoveAd() {
     for (const std::string* id : {&ICON_PLACEMENT_ID, &BANNER_PLACEMENT_ID, &BANNER_REWARDED_PLACEMENT_ID,
@@ -99,6 +125,8 @@ void OddeAdsController::RemoveAd() {
         Sdk().Remove(*id);
 }
 
-void OddeAdsController::OnApplicationPause(bool paused) { Sdk().OnApplicationPause(paused); }
+void OddeAdsController::OnApplicationPause(bool paused) {
+    Sdk().OnApplicationPause(paused);
+}
 
 }  // namespace Pelican

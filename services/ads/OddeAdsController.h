@@ -8,7 +8,13 @@
 namespace Pelican {
 
 // The ad kind the audio-ad controller creates (compared for equality: exactly one kind).
-enum class TypeAdsOdee : int { ICON = 1, REWARDED_ICON = 2, BANNER = 4, REWARDED_BANNER = 8, DISPLAY_BANNER = 16 };
+enum class TypeAdsOdee : int {
+    ICON = 1,
+    REWARDED_ICON = 2,
+    BANNER = 4,
+    REWARDED_BANNER = 8,
+    DISPLAY_BANNER = 16
+};
 
 // Audio icon ads of the audio-ad SDK: a small icon that plays an audio advertisement over the game, capped
 // by time from the controller's start and from the last completed audio ad.

@@ -36,9 +36,13 @@ struct FacadeState : engine::EngineSystem {
     std::function<void()> freeBoosterPopup;
 };
 
-FacadeState& S() { return engine::Engine::Current()->System<FacadeState>(); }
+FacadeState& S() {
+    return engine::Engine::Current()->System<FacadeState>();
+}
 
-double SecondsSince(const engine::DateTime& clock) { return (PelicanAdManager::Now() - clock).TotalSeconds(); }
+double SecondsSince(const engine::DateTime& clock) {
+    return (PelicanAdManager::Now() - clock).TotalSeconds();
+}
 
 bool Capped(const engine::DateTime& clock, const char* key, double valueDefault) {
     return SecondsSince(clock) < AdSettings::GetDouble(key, valueDefault);
@@ -79,21 +83,47 @@ void OpenFreeBooster() {
 
 }  // namespace
 
-engine::DateTime PelicanAdManager::Now() { return engine::Engine::Current()->clock().Now(); }
+engine::DateTime PelicanAdManager::Now() {
+    return engine::Engine::Current()->clock().Now();
+}
 
-engine::DateTime& PelicanAdManager::cappingTimeAOAResume() { return S().cappingTimeAOAResume; }
-engine::DateTime& PelicanAdManager::cappedTime() { return S().cappedTime; }
-engine::DateTime& PelicanAdManager::cappedTimeIngame() { return S().cappedTimeIngame; }
-engine::DateTime& PelicanAdManager::cappedTimeTeaBreak() { return S().cappedTimeTeaBreak; }
-engine::DateTime& PelicanAdManager::cappedTimeCollapFashion() { return S().cappedTimeCollapFashion; }
-engine::DateTime& PelicanAdManager::cappedTimeBrainrotMix() { return S().cappedTimeBrainrotMix; }
-engine::DateTime& PelicanAdManager::cappedTimeBrainrotMergeNewUser() { return S().cappedTimeBrainrotMergeNewUser; }
-engine::DateTime& PelicanAdManager::cappedTimeIngameFruitMerge() { return S().cappedTimeIngameFruitMerge; }
-engine::DateTime& PelicanAdManager::cappedTimeCollab() { return S().cappedTimeCollab; }
-engine::DateTime& PelicanAdManager::cappedTimeNativeFashion() { return S().cappedTimeNativeFashion; }
-int& PelicanAdManager::collabIndex() { return S().collabIndex; }
+engine::DateTime& PelicanAdManager::cappingTimeAOAResume() {
+    return S().cappingTimeAOAResume;
+}
+engine::DateTime& PelicanAdManager::cappedTime() {
+    return S().cappedTime;
+}
+engine::DateTime& PelicanAdManager::cappedTimeIngame() {
+    return S().cappedTimeIngame;
+}
+engine::DateTime& PelicanAdManager::cappedTimeTeaBreak() {
+    return S().cappedTimeTeaBreak;
+}
+engine::DateTime& PelicanAdManager::cappedTimeCollapFashion() {
+    return S().cappedTimeCollapFashion;
+}
+engine::DateTime& PelicanAdManager::cappedTimeBrainrotMix() {
+    return S().cappedTimeBrainrotMix;
+}
+engine::DateTime& PelicanAdManager::cappedTimeBrainrotMergeNewUser() {
+    return S().cappedTimeBrainrotMergeNewUser;
+}
+engine::DateTime& PelicanAdManager::cappedTimeIngameFruitMerge() {
+    return S().cappedTimeIngameFruitMerge;
+}
+engine::DateTime& PelicanAdManager::cappedTimeCollab() {
+    return S().cappedTimeCollab;
+}
+engine::DateTime& PelicanAdManager::cappedTimeNativeFashion() {
+    return S().cappedTimeNativeFashion;
+}
+int& PelicanAdManager::collabIndex() {
+    return S().collabIndex;
+}
 
-void PelicanAdManager::SetFreeBoosterPopup(std::function<void()> open) { S().freeBoosterPopup = std::move(open); }
+void PelicanAdManager::SetFreeBoosterPopup(std::function<void()> open) {
+    S().freeBoosterPopup = std::move(open);
+}
 
 void PelicanAdManager::Init() {
     if (AdManager* ads = AdManager::Instance()) {
@@ -147,11 +177,15 @@ bool PelicanAdManager::IsNoShowAdsFirst() {
     return false;
 }
 
-bool PelicanAdManager::IsCapping() { return Capped(S().cappedTime, "config_capping_time_inter_ads", 30); }
+bool PelicanAdManager::IsCapping() {
+    return Capped(S().cappedTime, "config_capping_time_inter_ads", 30);
+}
 bool PelicanAdManager::IsCappingTeaBreak() {
     return Capped(S().cappedTimeTeaBreak, "config_capping_time_tea_break_ads", 60);
 }
-bool PelicanAdManager::IsCappingCollab() { return Capped(S().cappedTimeCollab, "config_capping_time_collab_ads", 45); }
+bool PelicanAdManager::IsCappingCollab() {
+    return Capped(S().cappedTimeCollab, "config_capping_time_collab_ads", 45);
+}
 bool PelicanAdManager::IsCappingNativeFashion() {
     return Capped(S().cappedTimeNativeFashion, "config_capping_time_native_fashion", 30);
 }
@@ -182,8 +216,12 @@ void PelicanAdManager::ShowInterstitialInGame(const std::string& placement) {
     TeaBreak(placement);
 }
 
-void PelicanAdManager::ShowInterstitialTeaBreak(const std::string& placement) { ShowInterstitialInGame(placement); }
-void PelicanAdManager::ShowInterstitialLudoGame(const std::string& placement) { ShowInterstitialInGame(placement); }
+void PelicanAdManager::ShowInterstitialTeaBreak(const std::string& placement) {
+    ShowInterstitialInGame(placement);
+}
+void PelicanAdManager::ShowInterstitialLudoGame(const std::string& placement) {
+    ShowInterstitialInGame(placement);
+}
 
 void PelicanAdManager::ShowInterstitialOnetSurvival(const std::string& placement) {
     if (AdPlayerData::IsNoAds() || IsNoShowAdsFirst() || IsCapping()) return;
@@ -236,7 +274,8 @@ void PelicanAdManager::ShowInterFashion(const std::string& placement) {
     }
 }
 
-int PelicanAdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string& placement, bool isAutoLog) {
+int PelicanAdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string& placement,
+                                    bool isAutoLog) {
     GameManager* gm = GameManager::Instance();
     LEVEL_NAME running = gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE;
     std::string full = placement + "_" + std::string(ToString(running));
@@ -262,7 +301,8 @@ void PelicanAdManager::ShowBannerCollab(bool) {
     int clickDelay = normal ? 1 : 8;
     if (native) {
         native->ShowAdCollapsible("collab_banner_1", clickDelay, PlacementAdsNative::NATIVE_COLLAB_1);
-        if (showSecond) native->ShowAdCollapsible("collab_banner_2", clickDelay, PlacementAdsNative::NATIVE_COLLAB_2);
+        if (showSecond)
+            native->ShowAdCollapsible("collab_banner_2", clickDelay, PlacementAdsNative::NATIVE_COLLAB_2);
     }
     if (!normal) S().collabIndex = 0;
 }

@@ -46,7 +46,8 @@ public:
 
     // 0 no internet, 1 a rewarded video is shown, 2 an interstitial is shown in its place, 3 nothing ready.
     // onRewarded runs at most once, later, and only for 1 and 2.
-    static int ShowAdsReward(std::function<void()> onRewarded, const std::string& placement, bool isAutoLog = true);
+    static int ShowAdsReward(std::function<void()> onRewarded, const std::string& placement,
+                             bool isAutoLog = true);
 
     static void ShowBannerCollab(bool isForceShow);
     static void ShowBannerCollabFashion(std::function<void()> onReward, bool isShowItemAdsCollap);

@@ -64,22 +64,36 @@ void PopUpPackSpam::ShowPack(int index, IdPack pack, float salePercent) {
     if (txtPriceFake[index]) txtPriceFake[index]->setText(IapPrices::FakePrice(pack, salePercent));
 }
 
-void PopUpPackSpam::ShowPack7Days() { ShowPack(0, IdPack::NO_ADS_7DAYS, 30.0f); }
-void PopUpPackSpam::ShowPack30Days() { ShowPack(1, IdPack::NO_ADS_30DAYS, 30.0f); }
-void PopUpPackSpam::ShowPackForever() { ShowPack(2, IdPack::NO_ADS_FOREVER, 50.0f); }
+void PopUpPackSpam::ShowPack7Days() {
+    ShowPack(0, IdPack::NO_ADS_7DAYS, 30.0f);
+}
+void PopUpPackSpam::ShowPack30Days() {
+    ShowPack(1, IdPack::NO_ADS_30DAYS, 30.0f);
+}
+void PopUpPackSpam::ShowPackForever() {
+    ShowPack(2, IdPack::NO_ADS_FOREVER, 50.0f);
+}
 
 void PopUpPackSpam::Buy(IdPack pack) {
     IapPrices::PlayButton();
     if (Pelican::IapController* iap = IapPrices::Controller()) iap->PurchaseProduct(pack);
 }
 
-void PopUpPackSpam::BuyPack0() { Buy(IdPack::NO_ADS_7DAYS); }
-void PopUpPackSpam::BuyPack1() { Buy(IdPack::NO_ADS_30DAYS); }
-void PopUpPackSpam::BuyPack2() { Buy(IdPack::NO_ADS_FOREVER); }
+void PopUpPackSpam::BuyPack0() {
+    Buy(IdPack::NO_ADS_7DAYS);
+}
+void PopUpPackSpam::BuyPack1() {
+    Buy(IdPack::NO_ADS_30DAYS);
+}
+void PopUpPackSpam::BuyPack2() {
+    Buy(IdPack::NO_ADS_FOREVER);
+}
 
 void PopUpPackSpam::OnClickClose() {
     UICanvas::Show(false, false);
     IapPrices::PlayButton();
 }
 
-void PopUpPackSpam::OnPurchaseSuccess(IdPack, bool) { UICanvas::Show(false, false); }
+void PopUpPackSpam::OnPurchaseSuccess(IdPack, bool) {
+    UICanvas::Show(false, false);
+}

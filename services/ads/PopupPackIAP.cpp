@@ -56,13 +56,21 @@ void PopupPackIAP::Buy(IdPack pack) {
     if (Pelican::IapController* iap = IapPrices::Controller()) iap->PurchaseProduct(pack);
 }
 
-void PopupPackIAP::BuyPack0() { Buy(IdPack::NO_ADS_7DAYS); }
-void PopupPackIAP::BuyPack1() { Buy(IdPack::NO_ADS_30DAYS); }
-void PopupPackIAP::BuyPack2() { Buy(IdPack::NO_ADS_FOREVER); }
+void PopupPackIAP::BuyPack0() {
+    Buy(IdPack::NO_ADS_7DAYS);
+}
+void PopupPackIAP::BuyPack1() {
+    Buy(IdPack::NO_ADS_30DAYS);
+}
+void PopupPackIAP::BuyPack2() {
+    Buy(IdPack::NO_ADS_FOREVER);
+}
 
 void PopupPackIAP::OnClickClose() {
     Show(false, false);
     IapPrices::PlayButton();
 }
 
-void PopupPackIAP::OnPurchaseSuccess(IdPack, bool) { Show(false, false); }
+void PopupPackIAP::OnPurchaseSuccess(IdPack, bool) {
+    Show(false, false);
+}

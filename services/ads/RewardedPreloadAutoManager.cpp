@@ -64,7 +64,8 @@ bool RewardedPreloadAutoManager::ShowAd(const std::string& placeId) {
         if (!self) return;
         float revenue = static_cast<float>(value.valueMicros) / 1000000.0f;
         char line[128];
-        std::snprintf(line, sizeof line, "Ad paid: %s %g", value.currencyCode.c_str(), static_cast<double>(revenue));
+        std::snprintf(line, sizeof line, "Ad paid: %s %g", value.currencyCode.c_str(),
+                      static_cast<double>(revenue));
         engine::Log::Info(line);
         ImpressionData record;
         record.Revenue = revenue;
@@ -74,7 +75,8 @@ bool RewardedPreloadAutoManager::ShowAd(const std::string& placeId) {
         record.Placement = placeId;
         AdReports::SendRevenue(record, true);
         double duration = (PelicanAdManager::Now() - self->startShowVideo).TotalSeconds();
-        AdReports::LogAdShowCompleted(placeId, AdReports::kRewarded, "Admob", "GoogleAdmob", revenue, duration);
+        AdReports::LogAdShowCompleted(placeId, AdReports::kRewarded, "Admob", "GoogleAdmob", revenue,
+                                      duration);
     };
     cb.onClosed = [self] {
         if (!self) return;
@@ -86,7 +88,8 @@ bool RewardedPreloadAutoManager::ShowAd(const std::string& placeId) {
     ad->Show([self](const engine::sdk::AdNetworkSdk::Reward& reward) {
         if (!self) return;
         char line[160];
-        std::snprintf(line, sizeof line, "Rewarded ad granted a reward: %g %s", reward.amount, reward.type.c_str());
+        std::snprintf(line, sizeof line, "Rewarded ad granted a reward: %g %s", reward.amount,
+                      reward.type.c_str());
         engine::Log::Info(line);
         self->OnActionRV.Invoke(reward);
     });

@@ -37,9 +37,10 @@ void UMPSdkManager::OnConsentInfoUpdated(const std::optional<std::string>& error
         return;
     }
     engine::Ref<UMPSdkManager> self = this;
-    Consent().LoadAndShowConsentFormIfRequired([self](const std::optional<engine::sdk::AdNetworkSdk::FormError>& e) {
-        if (self) self->OnFormDismissed(e ? std::optional<std::string>(e->message) : std::nullopt);
-    });
+    Consent().LoadAndShowConsentFormIfRequired(
+        [self](const std::optional<engine::sdk::AdNetworkSdk::FormError>& e) {
+            if (self) self->OnFormDismissed(e ? std::optional<std::string>(e->message) : std::nullopt);
+        });
 }
 
 void UMPSdkManager::OnFormDismissed(const std::optional<std::string>& formError) {

@@ -14,9 +14,13 @@ namespace {
 engine::Ref<UiTeaBreak> g_instance;
 }
 
-UiTeaBreak* UiTeaBreak::Instance() { return g_instance.get(); }
+UiTeaBreak* UiTeaBreak::Instance() {
+    return g_instance.get();
+}
 
-void UiTeaBreak::Awake() { g_instance = this; }
+void UiTeaBreak::Awake() {
+    g_instance = this;
+}
 
 void UiTeaBreak::OnDestroy() {
     if (g_instance.get() == this) g_instance.reset();
@@ -32,7 +36,8 @@ void UiTeaBreak::ShowTeaBreak(const std::string& placement) {
 }
 
 void UiTeaBreak::SetCountDown(float secondsLeft) {
-    if (txtTeaBreakCountDown) txtTeaBreakCountDown->setText(std::to_string(static_cast<int>(secondsLeft + 1.0f)));
+    if (txtTeaBreakCountDown)
+        txtTeaBreakCountDown->setText(std::to_string(static_cast<int>(secondsLeft + 1.0f)));
 }
 
 engine::Routine UiTeaBreak::TeaBreakRoutine(std::string placement, float duration) {

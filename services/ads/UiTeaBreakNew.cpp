@@ -10,9 +10,13 @@ namespace {
 engine::Ref<UiTeaBreakNew> g_instance;
 }
 
-UiTeaBreakNew* UiTeaBreakNew::Instance() { return g_instance.get(); }
+UiTeaBreakNew* UiTeaBreakNew::Instance() {
+    return g_instance.get();
+}
 
-void UiTeaBreakNew::Awake() { g_instance = this; }
+void UiTeaBreakNew::Awake() {
+    g_instance = this;
+}
 
 void UiTeaBreakNew::OnDestroy() {
     if (g_instance.get() == this) g_instance.reset();
@@ -33,7 +37,8 @@ void UiTeaBreakNew::ShowTeaBreak(const std::string& placement, int stamps) {
 
 void UiTeaBreakNew::Award(int stamps) {
     // The hub's star award: the stars reach the balance with the top bar's animation.
-    if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance()) store->AddStar(stamps, true);
+    if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
+        store->AddStar(stamps, true);
 }
 
 void UiTeaBreakNew::OnClickBtnClaim() {

@@ -54,20 +54,25 @@ void AdsTest::StartAds(bool preloading) {
 }
 
 engine::sdk::SimulatedMediationSdk& AdsTest::Mediation() {
-    return dynamic_cast<engine::sdk::SimulatedMediationSdk&>(E().System<engine::PlatformServices>().mediation());
+    return dynamic_cast<engine::sdk::SimulatedMediationSdk&>(
+        E().System<engine::PlatformServices>().mediation());
 }
 engine::sdk::SimulatedAdNetworkSdk& AdsTest::Network() {
-    return dynamic_cast<engine::sdk::SimulatedAdNetworkSdk&>(E().System<engine::PlatformServices>().adNetwork());
+    return dynamic_cast<engine::sdk::SimulatedAdNetworkSdk&>(
+        E().System<engine::PlatformServices>().adNetwork());
 }
 engine::sdk::SimulatedSecondAdNetworkSdk& AdsTest::Second() {
     return dynamic_cast<engine::sdk::SimulatedSecondAdNetworkSdk&>(
         E().System<engine::PlatformServices>().secondAdNetwork());
 }
 engine::sdk::SimulatedNativeAdPlugin& AdsTest::Native() {
-    return dynamic_cast<engine::sdk::SimulatedNativeAdPlugin&>(E().System<engine::PlatformServices>().nativeAds());
+    return dynamic_cast<engine::sdk::SimulatedNativeAdPlugin&>(
+        E().System<engine::PlatformServices>().nativeAds());
 }
 
-void AdsTest::SetOnline(bool online) { E().System<engine::PlatformServices>().http().SetOffline(!online); }
+void AdsTest::SetOnline(bool online) {
+    E().System<engine::PlatformServices>().http().SetOffline(!online);
+}
 
 void AdsTest::CloseMediationAd(bool completed) {
     Mediation().CloseShowingAd(completed);

@@ -24,7 +24,8 @@ protected:
         RunFrames(1);
     }
     engine::sdk::SimulatedAudioAdSdk& Audio() {
-        return dynamic_cast<engine::sdk::SimulatedAudioAdSdk&>(E().System<engine::PlatformServices>().audioAds());
+        return dynamic_cast<engine::sdk::SimulatedAudioAdSdk&>(
+            E().System<engine::PlatformServices>().audioAds());
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(BannerAndAudioTest, TheAudioIconIsCappedFromTheStartAndAfterACompletedAd)
     EXPECT_EQ(Audio().ShowRequests(), 1);
     RunSeconds(0.5);
     Audio().CloseShowingAd(audio->ICON_PLACEMENT_ID, CloseReason::UserClosed);
-    RunSeconds(12.0);  // the SDK refills
+    RunSeconds(12.0);     // the SDK refills
     audio->ShowIconAd();  // a user close does not restart the clock
     EXPECT_EQ(Audio().ShowRequests(), 2);
     RunSeconds(0.5);

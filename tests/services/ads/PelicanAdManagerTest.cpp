@@ -44,13 +44,17 @@ TEST_F(PelicanAdManagerTest, EveryGateIsCappedUntilItsSecondsHavePassedAndAfterT
         {"inter", &PelicanAdManager::IsCapping, &PelicanAdManager::cappedTime, 30},
         {"tea break", &PelicanAdManager::IsCappingTeaBreak, &PelicanAdManager::cappedTimeTeaBreak, 60},
         {"collab", &PelicanAdManager::IsCappingCollab, &PelicanAdManager::cappedTimeCollab, 45},
-        {"native fashion", &PelicanAdManager::IsCappingNativeFashion, &PelicanAdManager::cappedTimeNativeFashion, 30},
-        {"collap fashion", &PelicanAdManager::IsCappingCollapFashion, &PelicanAdManager::cappedTimeCollapFashion, 5},
-        {"brainrot mix", &PelicanAdManager::IsCappingBrainrotMix, &PelicanAdManager::cappedTimeBrainrotMix, 45},
+        {"native fashion", &PelicanAdManager::IsCappingNativeFashion,
+         &PelicanAdManager::cappedTimeNativeFashion, 30},
+        {"collap fashion", &PelicanAdManager::IsCappingCollapFashion,
+         &PelicanAdManager::cappedTimeCollapFashion, 5},
+        {"brainrot mix", &PelicanAdManager::IsCappingBrainrotMix, &PelicanAdManager::cappedTimeBrainrotMix,
+         45},
         {"fruit", &PelicanAdManager::IsCappingFruitIngame, &PelicanAdManager::cappedTimeIngameFruitMerge, 90},
         {"merge new user", &PelicanAdManager::IsCappingBrainrotMergeNewUser,
          &PelicanAdManager::cappedTimeBrainrotMergeNewUser, 90},
-        {"aoa resume", &PelicanAdManager::IsCappingTimeAOAResume, &PelicanAdManager::cappingTimeAOAResume, 10},
+        {"aoa resume", &PelicanAdManager::IsCappingTimeAOAResume, &PelicanAdManager::cappingTimeAOAResume,
+         10},
     };
     for (const Gate& g : gates) {
         SCOPED_TRACE(g.name);
@@ -61,7 +65,7 @@ TEST_F(PelicanAdManagerTest, EveryGateIsCappedUntilItsSecondsHavePassedAndAfterT
         Advance(g.seconds - 0.5);
         EXPECT_TRUE(g.capped());
         Advance(0.5);
-        EXPECT_FALSE(g.capped());  // strictly less than the limit is capped
+        EXPECT_FALSE(g.capped());      // strictly less than the limit is capped
         Advance(-(g.seconds + 3600));  // the device clock set back an hour
         EXPECT_TRUE(g.capped());
         Advance(3600 + g.seconds);
@@ -83,7 +87,7 @@ TEST_F(PelicanAdManagerTest, ClockRestartsFollowTheirTables) {
     PelicanAdManager::ResetCappingTimeAds();
     EXPECT_TRUE(PelicanAdManager::IsCapping());
     EXPECT_TRUE(PelicanAdManager::IsCappingTeaBreak());
-    EXPECT_FALSE(PelicanAdManager::IsCappingCollab());          // only InitCappingTime restarts it
+    EXPECT_FALSE(PelicanAdManager::IsCappingCollab());  // only InitCappingTime restarts it
     EXPECT_FALSE(PelicanAdManager::IsCappingTimeAOAResume());
     PelicanAdManager::InitCappingTime();
     EXPECT_TRUE(PelicanAdManager::IsCappingCollab());
