@@ -16,6 +16,10 @@ std::string MinigameSceneName(int levelName) {
 }
 
 void RegisterAllScenes(engine::Engine& engine) {
+    // Text resources packed with the app, one data folder per room.
+    engine.resources().AddRoomFolder("core/utilities/data");
+    engine.resources().AddRoomFolder("services/analytics/data");
+
     auto& table = engine.sceneBuilders();
     table.Register(kLoadingScene, BuildLoadingScene);
     table.Register(kMasterScene, BuildMasterScene);

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "engine/storage/PackedResources.h"
 
 #include <filesystem>
@@ -9,6 +10,31 @@
 #include "engine/storage/DataFolder.h"
 
 namespace engine {
+
+std::string PackedResources::ResourceBase() {
+    static const std::string base = [] {
+        if (const char* env = std::getenv("MG_DATA_ROOT"); env && *env) return std::string(env);
+        std::error_code ec;
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        std::filesystem::path dir = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+        for (int i = 0; i < 8 && !dir.empty(); ++i) {
+            if (std::filesystem::exists(dir / "CMakePresets.json", ec) && std::filesystem::exists(dir / "core", ec))
+                return dir.string();
+            if (dir == dir.parent_path()) break;
+            dir = dir.parent_path();
+        }
+        return std::filesystem::current_path(ec).string();
+    }();
+    return base;
+}
+
+void PackedResources::AddRoomFolder(const std::string& relativeFolder) {
+    std::string folder = (std::filesystem::path(ResourceBase()) / relativeFolder).string();
+    for (const auto& r : roots_)
+        if (r == folder) return;
+    AddRoot(folder);
+}
+
 
 namespace fs = std::filesystem;
 

@@ -12,6 +12,12 @@ namespace engine {
 class PackedResources {
 public:
     void AddRoot(std::string folder);
+    // Adds a room's data folder given relative to the app's resource base (for example
+    // "services/analytics/data"); a folder already added is not added twice.
+    void AddRoomFolder(const std::string& relativeFolder);
+    // Where the app's packed data lives: MG_DATA_ROOT when set, else the source tree found by walking up
+    // from the running program (a build runs from inside it), else the current folder.
+    static std::string ResourceBase();
     const std::vector<std::string>& Roots() const { return roots_; }
 
     // The file's text with a leading UTF-8 byte-order mark removed; nullopt (logged) when no root has it.

@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticsServicesScene.h"
 
+#include "engine/storage/PackedResources.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +20,7 @@ namespace Pelican {
 std::string AnalyticsDataFolder() {
     // An installed app names its resource folder; a build from the source tree reads the room's own folder.
     if (const char* root = std::getenv("MG_ANALYTICS_DATA_DIR"); root && *root) return root;
-    return (std::filesystem::path(__FILE__).parent_path() / "data").string();
+    return (std::filesystem::path(engine::PackedResources::ResourceBase()) / "services/analytics/data").string();
 }
 
 void AddAnalyticsResources(engine::Engine& engine) {
