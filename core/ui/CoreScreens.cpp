@@ -1,31 +1,362 @@
 #include "core/ui/CoreScreens.h"
 
+#include <string>
+
 #include "core/ui/LoadingCanvas.h"
+#include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameLose.h"
+#include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILoseHighscore.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiRevive.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "hub/ui/UiController.h"
 
 namespace Pelican {
 
+using engine::Color;
+using engine::UiFactory;
+using engine::UiPlacement;
+using engine::Vector2;
+
 namespace {
+
+const Color kDim(0, 0, 0, 0.6f);
+const Color kPanel(1.0f, 0.97f, 0.88f, 1.0f);
+const Color kGreen(0.33f, 0.78f, 0.36f, 1.0f);
+const Color kBlue(0.27f, 0.6f, 0.95f, 1.0f);
+const Color kGrey(0.7f, 0.7f, 0.72f, 1.0f);
+const Color kOrange(1.0f, 0.62f, 0.2f, 1.0f);
+
+// A screen root filling the canvas, with the screen component on it.
 template <typename T>
-T* Screen(engine::SceneObject* canvas, const char* name, bool active) {
-    engine::SceneObject* o = canvas->CreateChild(name);
-    T* t = o->AddComponent<T>();
-    o->SetActive(active);
-    return t;
+T* Screen(engine::SceneObject* parent, const char* name) {
+    engine::SceneObject* o = UiFactory::AddPanel(parent, name);
+    return o->AddComponent<T>();
 }
+
+// The popping panel of a popup: the tween its screen plays when it opens and rewinds when it closes.
+engine::SceneObject* PopPanel(engine::SceneObject* parent, Vector2 size, Color color = kPanel) {
+    engine::Image* panel = UiFactory::AddImage(parent, "Panel", UiPlacement::Center({0, 0}, size), color);
+    auto* pop = panel->gameObject()->AddComponent<engine::TweenAnimation>();
+    pop->animationType = engine::TweenAnimationType::Scale;
+    pop->isFrom = true;
+    pop->endValueV3 = {0.6f, 0.6f, 0.6f};
+    pop->duration = 0.3f;
+    pop->easeType = engine::Ease::OutBack;
+    pop->isIndependentUpdate = true;
+    return panel->gameObject();
+}
+
+engine::RectTransform* RectOf(engine::Button* b) {
+    return b->gameObject()->GetComponent<engine::RectTransform>();
+}
+
+engine::SceneObject* Hidden(engine::SceneObject* o) {
+    o->SetActive(false);
+    return o;
+}
+
+}  // namespace
+
+// --- Master scene screens ---
+
+namespace {
+
+LoadingCanvas* BuildLoading(engine::SceneObject* canvas) {
+    auto* loading = Screen<LoadingCanvas>(canvas, "LoadingCanvas");
+    engine::SceneObject* root = loading->gameObject();
+    loading->objParent = root;
+    engine::Image* mask = UiFactory::AddImage(root, "CircleMask", UiPlacement::Center({0, 0}, {400, 400}),
+                                              "loading_circle_mask", Color(0.98f, 0.84f, 0.45f, 1.0f));
+    loading->circleMask = mask->gameObject();
+    loading->icon = UiFactory::AddImage(root, "Icon", UiPlacement::Center({0, 0}, {300, 300}), "loading_icon")
+                        ->gameObject();
+    return loading;
+}
+
+UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
+    auto* screen = Screen<UIChooseLevel>(canvas, "UIChooseLevel");
+    engine::SceneObject* root = screen->gameObject();
+    UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), Color(0.55f, 0.8f, 0.98f, 1.0f));
+    engine::SceneObject* listParent = UiFactory::AddPanel(root, "ListGames", UiPlacement::Stretch());
+    screen->rectParentListGames = listParent->GetComponent<engine::RectTransform>();
+    engine::ScrollRect* scroll =
+        UiFactory::AddScrollView(listParent, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
+    screen->rectScroll = scroll->gameObject()->GetComponent<engine::RectTransform>();
+    screen->enhancedScroller = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
+    screen->enhancedScroller->spacing = 20;
+    // Top edge: 260 px left for the hub's top bar.
+    screen->rectParentListGames->setOffsetMax({0, -260});
+    screen->SetSizeParentListGame(false);
+    engine::Button* noAds = UiFactory::AddButton(
+        root, "BtnNoAds", UiPlacement::At({1, 1}, {-40, -280}, {160, 160}), "NO ADS", {}, kOrange);
+    engine::Ref<UIChooseLevel> ref(screen);
+    noAds->onClick.AddListener([ref] {
+        if (ref) ref->OnClickBtnNoAds();
+    });
+    screen->objNotiChallenge = Hidden(
+        UiFactory::AddImage(root, "NotiChallenge", UiPlacement::At({0, 1}, {40, -280}, {60, 60}), kOrange)
+            ->gameObject());
+    screen->popUpUnlockLevel = BuildPopUpUnlockLevel(root);
+    return screen;
+}
+
+UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
+    auto* bar = Screen<UIInGameNormal>(canvas, "UIInGameNormal");
+    engine::SceneObject* root = bar->gameObject();
+    bar->btnHome = UiFactory::AddButton(
+        root, "BtnHome", UiPlacement::At({0, 1}, {101.5f, -94.4f}, {140, 140}), "HOME", {}, kBlue);
+    RectOf(bar->btnHome.get())->setPivot({0.5f, 0.5f});
+    bar->btnHeart =
+        UiFactory::AddButton(root, "BtnHeart", UiPlacement::At({0, 1}, {100.8f, -230.8f}, {120, 120}), "", {},
+                             Color(1.0f, 0.4f, 0.5f, 1.0f));
+    RectOf(bar->btnHeart.get())->setPivot({0.5f, 0.5f});
+    bar->btnNextLevel = UiFactory::AddButton(
+        root, "BtnNextLevel", UiPlacement::At({1, 1}, {-40, -40}, {200, 200}), "NEXT", {}, kGreen);
+    bar->iconNextLevel =
+        UiFactory::AddImage(bar->btnNextLevel->gameObject(), "IconNextLevel", UiPlacement::Stretch(30), "");
+    bar->iconNextLevel->raycastTarget = false;
+    auto* pulse = bar->btnNextLevel->gameObject()->AddComponent<engine::TweenAnimation>();
+    pulse->animationType = engine::TweenAnimationType::Scale;
+    pulse->endValueV3 = {1.1f, 1.1f, 1.1f};
+    pulse->duration = 0.6f;
+    pulse->loops = -1;
+    pulse->loopType = engine::LoopType::Yoyo;
+    pulse->isIndependentUpdate = true;
+    pulse->autoPlay = false;
+    bar->doScaleBtnNext = pulse;
+    bar->txtMoveTopList =
+        UiFactory::AddLabel(root, "TxtMoveTopList", UiPlacement::Center({0, 500}, {900, 100}),
+                            "THIS GAME MOVES TO THE TOP OF THE LIST!", 44);
+    bar->txtMoveTopList->gameObject()->SetActive(false);
+    bar->objLeftSide = UiFactory::AddPanel(root, "LeftSide", UiPlacement::At({0, 0.5f}, {0, 0}, {220, 900}));
+    bar->objRightSide =
+        UiFactory::AddPanel(root, "RightSide", UiPlacement::At({1, 0.5f}, {0, 0}, {220, 900}));
+    return bar;
+}
+
+UIInGameChallenge* BuildInGameChallenge(engine::SceneObject* canvas) {
+    auto* bar = Screen<UIInGameChallenge>(canvas, "UIInGameChallenge");
+    engine::SceneObject* root = bar->gameObject();
+    bar->txtLevel = UiFactory::AddLabel(root, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -60}, {500, 100}),
+                                        "LEVEL 1", 60);
+    bar->btnHome = UiFactory::AddButton(root, "BtnHome", UiPlacement::At({0, 1}, {40, -40}, {140, 140}),
+                                        "HOME", {}, kBlue);
+    bar->btnLevel = UiFactory::AddButton(root, "BtnLevel", UiPlacement::At({0, 1}, {40, -200}, {140, 140}),
+                                         "LIST", {}, kBlue);
+    bar->btnSkip = UiFactory::AddButton(root, "BtnSkip", UiPlacement::At({1, 1}, {-40, -40}, {200, 140}),
+                                        "SKIP", {}, kGreen);
+    return bar;
+}
+
 }  // namespace
 
 void BuildCoreScreens(engine::SceneObject* canvas, UI::UiController& ui) {
-    ui.uiChooseLevel = Screen<UIChooseLevel>(canvas, "UIChooseLevel", false);
-    ui.uiInGameNormal = Screen<UIInGameNormal>(canvas, "UIInGameNormal", false);
-    ui.uiInGameChallenge = Screen<UIInGameChallenge>(canvas, "UIInGameChallenge", false);
-    ui.Loading = Screen<LoadingCanvas>(canvas, "LoadingCanvas", false);
+    ui.uiChooseLevel = BuildChooseLevel(canvas);
+    ui.uiInGameNormal = BuildInGameNormal(canvas);
+    ui.uiInGameChallenge = BuildInGameChallenge(canvas);
+    ui.Loading = BuildLoading(canvas);
+    for (engine::Component* screen : {static_cast<engine::Component*>(ui.uiChooseLevel.get()),
+                                      static_cast<engine::Component*>(ui.uiInGameNormal.get()),
+                                      static_cast<engine::Component*>(ui.uiInGameChallenge.get()),
+                                      static_cast<engine::Component*>(ui.Loading.get())})
+        screen->gameObject()->SetActive(false);
 }
 
 void RegisterCoreTemplates(engine::TemplateRegistry&) {}
+
+// --- Screens of the minigame scenes ---
+
+PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent) {
+    engine::SceneObject* root = UiFactory::AddPanel(parent, "PopUpUnlockLevel");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    engine::SceneObject* panel = PopPanel(root, {900, 1100});
+    auto* popup = root->AddComponent<PopUpUnlockLevel>();
+    popup->imgIconLevel =
+        UiFactory::AddImage(panel, "ImgIconLevel", UiPlacement::Center({0, 250}, {360, 360}), "");
+    popup->objNewUnlock =
+        UiFactory::AddLabel(panel, "ObjNewUnlock", UiPlacement::Center({0, 480}, {600, 90}), "NEW!", 60)
+            ->gameObject();
+    popup->txtLimitLevel =
+        UiFactory::AddLabel(panel, "TxtLimitLevel", UiPlacement::Center({0, 20}, {800, 80}), "", 50);
+    popup->txtProgress =
+        UiFactory::AddLabel(panel, "TxtProgress", UiPlacement::Center({0, -60}, {800, 70}), "", 40);
+    popup->txtVideo =
+        UiFactory::AddLabel(panel, "TxtVideo", UiPlacement::Center({0, -150}, {800, 80}), "", 46);
+    popup->btnUnlockVideo = UiFactory::AddButton(panel, "BtnUnlockVideo",
+                                                 UiPlacement::Center({0, -330}, {480, 150}), "", {}, kGreen);
+    popup->txtVideoBtn = popup->btnUnlockVideo->gameObject()->GetComponentInChildren<engine::Text>();
+    if (!popup->txtVideoBtn)
+        popup->txtVideoBtn =
+            UiFactory::AddLabel(popup->btnUnlockVideo->gameObject(), "Text", UiPlacement::Stretch(), "");
+    popup->btnOpenGame = UiFactory::AddButton(panel, "BtnOpenGame",
+                                              UiPlacement::Center({0, -330}, {480, 150}), "PLAY", {}, kGreen);
+    popup->btnClosePopUp = UiFactory::AddButton(
+        panel, "BtnClosePopUp", UiPlacement::At({1, 1}, {-20, -20}, {110, 110}), "X", {}, kGrey);
+    popup->Awake();  // binds the buttons now that they exist
+    root->SetActive(false);
+    return popup;
+}
+
+UIGameWin* BuildUIGameWin(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UIGameWin");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    engine::SceneObject* panel = PopPanel(root, {900, 900});
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "YOU WIN!", 96);
+    auto* win = root->AddComponent<UIGameWin>();
+    win->btnReplay = UiFactory::AddButton(root, "BtnReplay", UiPlacement::Center({-220, -600}, {380, 150}),
+                                          "REPLAY", {}, kGreen);
+    win->btnHome = UiFactory::AddButton(root, "BtnHome", UiPlacement::Center({220, -600}, {380, 150}), "HOME",
+                                        {}, kBlue);
+    win->btnReplayRect = RectOf(win->btnReplay.get());
+    win->btnHomeRect = RectOf(win->btnHome.get());
+    win->mrecButtonPosY = -300.0f;
+    engine::SceneObject* fx = root->CreateChild("FxConfetti");
+    auto* ps = fx->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    win->fxConffeti = ps;
+    root->SetActive(false);
+    return win;
+}
+
+UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UILoseNormal");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    engine::SceneObject* panel = PopPanel(root, {900, 900});
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "YOU LOSE", 96);
+    auto* lose = root->AddComponent<UILoseNormal>();
+    lose->btnKeepGoing = UiFactory::AddButton(
+        root, "BtnKeepGoing", UiPlacement::Center({0, -500}, {480, 150}), "REPLAY", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({0, -680}, {380, 110}),
+                                             "NO THANKS", {}, kGrey);
+    lose->btnSkipLevel = UiFactory::AddButton(
+        root, "BtnSkipLevel", UiPlacement::Center({0, -330}, {480, 150}), "SKIP LEVEL", {}, kOrange);
+    lose->btnSkipLevel->gameObject()->SetActive(false);
+    lose->btnKeepGoingRect = RectOf(lose->btnKeepGoing.get());
+    lose->btnNoThanksRect = RectOf(lose->btnNoThanks.get());
+    lose->btnSkipLevelRect = RectOf(lose->btnSkipLevel.get());
+    lose->mrecButtonPosY = -250.0f;
+    lose->mrecButtonSkipPosY = -100.0f;
+    root->SetActive(false);
+    return lose;
+}
+
+UIGameLose* BuildUIGameLose(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UIGameLose");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    engine::SceneObject* panel = PopPanel(root, {900, 1000});
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 350}, {800, 150}), "TIME'S UP!", 96);
+    auto* lose = root->AddComponent<UIGameLose>();
+    lose->btnKeepGoing = UiFactory::AddButton(panel, "BtnKeepGoing", UiPlacement::Center({0, 0}, {520, 160}),
+                                              "KEEP GOING", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(panel, "BtnNoThanks", UiPlacement::Center({0, -200}, {400, 120}),
+                                             "REPLAY", {}, kGrey);
+    lose->btnMoreGames = UiFactory::AddButton(
+        root, "BtnMoreGames", UiPlacement::Center({0, -650}, {480, 150}), "MORE GAMES", {}, kBlue);
+    lose->btnMoreSetting = UiFactory::AddButton(
+        root, "BtnSetting", UiPlacement::At({0, 1}, {40, -40}, {140, 140}), "SET", {}, kGrey);
+    lose->btnNoAds = UiFactory::AddButton(root, "BtnNoAds", UiPlacement::At({1, 1}, {-40, -40}, {160, 160}),
+                                          "NO ADS", {}, kOrange);
+    root->SetActive(false);
+    return lose;
+}
+
+UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UILoseHighscore");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    engine::SceneObject* panel = PopPanel(root, {900, 1000});
+    auto* lose = root->AddComponent<UILoseHighscore>();
+    UiFactory::AddLabel(panel, "LblYourScore", UiPlacement::Center({0, 330}, {800, 80}), "SCORE", 50);
+    lose->txtYourScore =
+        UiFactory::AddLabel(panel, "TxtYourScore", UiPlacement::Center({0, 220}, {800, 140}), "0", 110);
+    UiFactory::AddLabel(panel, "LblBestScore", UiPlacement::Center({0, 60}, {800, 80}), "BEST", 50);
+    lose->txtBestScore =
+        UiFactory::AddLabel(panel, "TxtBestScore", UiPlacement::Center({0, -40}, {800, 110}), "0", 80);
+    lose->objectNewBest = Hidden(
+        UiFactory::AddLabel(panel, "ObjNewBest", UiPlacement::Center({0, 450}, {600, 90}), "NEW BEST!", 64)
+            ->gameObject());
+    lose->objectConfetti = Hidden(UiFactory::AddPanel(root, "ObjConfetti"));
+    lose->btnKeepGoing = UiFactory::AddButton(
+        root, "BtnKeepGoing", UiPlacement::Center({0, -600}, {480, 150}), "REPLAY", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({0, -780}, {380, 110}),
+                                             "HOME", {}, kBlue);
+    lose->btnKeepGoingRect = RectOf(lose->btnKeepGoing.get());
+    lose->btnNoThanksRect = RectOf(lose->btnNoThanks.get());
+    lose->mrecButtonPosY = -300.0f;
+    root->SetActive(false);
+    return lose;
+}
+
+Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UiRevive");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    engine::SceneObject* panel = PopPanel(root, {800, 900});
+    auto* revive = root->AddComponent<Quillo::Minigame::ToiletPicking::UiRevive>();
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 330}, {700, 120}), "REVIVE?", 80);
+    revive->imgCountdownFill = UiFactory::AddImage(
+        panel, "ImgCountdownFill", UiPlacement::Center({0, 60}, {320, 320}), Color(1.0f, 0.8f, 0.2f, 1.0f));
+    revive->imgCountdownFill->type = engine::Image::Type::Filled;
+    revive->imgCountdownFill->fillMethod = engine::Image::FillMethod::Radial360;
+    revive->txtCountdownTime =
+        UiFactory::AddLabel(panel, "TxtCountdownTime", UiPlacement::Center({0, 60}, {300, 200}), "5", 140);
+    revive->btnRevive = UiFactory::AddButton(panel, "BtnRevive", UiPlacement::Center({0, -220}, {460, 150}),
+                                             "REVIVE", {}, kGreen);
+    revive->imgVideo = UiFactory::AddImage(revive->btnRevive->gameObject(), "ImgVideo",
+                                           UiPlacement::At({1, 1}, {10, 10}, {80, 80}), "icon_video");
+    revive->imgVideo->raycastTarget = false;
+    revive->btnNoThanks = UiFactory::AddButton(
+        panel, "BtnNoThanks", UiPlacement::Center({0, -380}, {360, 100}), "NO THANKS", {}, kGrey);
+    root->SetActive(false);
+    return revive;
+}
+
+UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UIChooseSkinAll");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 600}, {900, 150}), "CHOOSE YOUR SKIN", 80);
+    auto* chooser = root->AddComponent<UIChooseSkinAll>();
+    auto offer = [&](const char* name, float x, engine::Ref<engine::Image>& image,
+                     engine::Ref<engine::SceneObject>& parent, engine::Ref<engine::SceneObject>* video) {
+        engine::Button* b =
+            UiFactory::AddButton(root, name, UiPlacement::Center({x, 0}, {420, 560}), "", {}, kPanel);
+        image = UiFactory::AddImage(b->gameObject(), "ImgSkin", UiPlacement::Center({0, 30}, {300, 300}), "");
+        image->raycastTarget = false;
+        parent = UiFactory::AddPanel(b->gameObject(), "Preview", UiPlacement::Center({0, 30}, {300, 300}));
+        if (video)
+            *video = UiFactory::AddImage(b->gameObject(), "ObjVideo",
+                                         UiPlacement::Center({0, -220}, {200, 80}), "icon_video")
+                         ->gameObject();
+        return b;
+    };
+    chooser->btnSkinOne =
+        offer("BtnSkinOne", -961, chooser->imgSkinOne, chooser->parentObj1, &chooser->objVideo1);
+    chooser->btnSkinTwo =
+        offer("BtnSkinTwo", 961, chooser->imgSkinTwo, chooser->parentObj2, &chooser->objVideo2);
+    chooser->btnSkinTrial = offer("BtnSkinTrial", 0, chooser->imgSkinTrial, chooser->parentObjTrail, nullptr);
+    UiFactory::AddLabel(chooser->btnSkinTrial->gameObject(), "TxtTrial",
+                        UiPlacement::Center({0, -220}, {300, 80}), "TRY", 50);
+    chooser->btnSkinTrial->gameObject()->SetActive(false);
+    chooser->btnClose = UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({0, -600}, {380, 120}),
+                                             "NO THANKS", {}, kGrey);
+    chooser->Awake();  // binds the buttons now that they exist
+    root->SetActive(false);
+    return chooser;
+}
 
 }  // namespace Pelican

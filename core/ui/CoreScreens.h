@@ -3,17 +3,35 @@
 namespace engine {
 class SceneObject;
 class TemplateRegistry;
-}
+}  // namespace engine
 namespace Pelican::UI {
 class UiController;
 }
+namespace Quillo::Minigame::ToiletPicking {
+class UiRevive;
+}
+class UIGameWin;
+class UIGameLose;
+class UILoseNormal;
+class UILoseHighscore;
+class UIChooseSkinAll;
+class PopUpUnlockLevel;
 
 namespace Pelican {
 
-// Builds the core's shared screens (loading screen, minigame list, in-game bars, end screens, revive
-// popup, ...) under the master scene's canvas and hands them to the UI controller.
+// Builds the core's shared screens (loading screen, minigame list with its unlock popup, in-game bars) under
+// the master scene's canvas and hands them to the UI controller.
 void BuildCoreScreens(engine::SceneObject* canvas, UI::UiController& ui);
 // Resource templates of the core screens and kits.
 void RegisterCoreTemplates(engine::TemplateRegistry& templates);
+
+// The shared screens a minigame scene holds, laid out under its canvas (inactive or hidden until shown).
+UIGameWin* BuildUIGameWin(engine::SceneObject* canvas);
+UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas);
+UIGameLose* BuildUIGameLose(engine::SceneObject* canvas);
+UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas);
+Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(engine::SceneObject* canvas);
+UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas);
+PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent);
 
 }  // namespace Pelican

@@ -28,6 +28,9 @@ void SetActive(const engine::Ref<engine::Button>& b, bool on) {
 }  // namespace
 
 void PopUpUnlockLevel::Awake() {
+    // Binds once, as soon as the buttons are there.
+    if (bound_ || (!btnUnlockVideo && !btnOpenGame && !btnClosePopUp)) return;
+    bound_ = true;
     if (btnUnlockVideo) btnUnlockVideo->onClick.AddListener([this] { OnClickBtnVideo(); });
     if (btnOpenGame) btnOpenGame->onClick.AddListener([this] { OnClickBtnOpenGame(); });
     if (btnClosePopUp) btnClosePopUp->onClick.AddListener([this] { OnClickBtnClose(); });

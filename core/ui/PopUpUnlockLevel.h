@@ -46,4 +46,5 @@ public:
 private:
     // The video-lock entry of numListLock, or null (with a warning) when there is none.
     const Pelican::VideoLevel* Entry() const;
+    bool bound_ = false;
 };

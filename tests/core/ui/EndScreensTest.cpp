@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameLose.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILoseHighscore.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/ui/UiController.h"
+#include "minigames/soccer/SimpleLevelMenuManager.h"
+#include "tests/core/ui/AdRecorder.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+using namespace Pelican;
+
+namespace {
+
+class EndScreensTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        LoadMaster();
+        ASSERT_NE(GM(), nullptr);
+        GM()->CurrentMinigamePlaying = LEVEL_NAME::LVL_KNIFE_HIT;
+        GM()->levelNow = static_cast<int>(LEVEL_NAME::LVL_KNIFE_HIT);
+        canvas_ = engine::UiFactory::CreateCanvas(*E().scenes().GetSceneAt(E().scenes().sceneCount() - 1),
+                                                  "MinigameCanvas", 10);
+        win_ = BuildUIGameWin(canvas_);
+        loseNormal_ = BuildUILoseNormal(canvas_);
+        gameLose_ = BuildUIGameLose(canvas_);
+        highscore_ = BuildUILoseHighscore(canvas_);
+        RunFrames(1);
+    }
+    engine::SceneObject* canvas_ = nullptr;
+    UIGameWin* win_ = nullptr;
+    UILoseNormal* loseNormal_ = nullptr;
+    UIGameLose* gameLose_ = nullptr;
+    UILoseHighscore* highscore_ = nullptr;
+};
+
+TEST_F(EndScreensTest, EveryNavigationButtonNamesTheRunningMinigame) {
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        std::function<engine::Button*()> button;
+        ScreenAds::Kind kind;
+        const char* placement;
+    };
+    const Case cases[] = {
+        {"win replay", [&] { win_->Show(true, false); }, [&] { return win_->btnReplay.get(); },
+         ScreenAds::Kind::Interstitial, "it_w_next_LVL_KNIFE_HIT"},
+        {"win home", [&] { win_->Show(true, false); }, [&] { return win_->btnHome.get(); },
+         ScreenAds::Kind::Interstitial, "it_w_home_LVL_KNIFE_HIT"},
+        {"lose replay", [&] { loseNormal_->Show(true); }, [&] { return loseNormal_->btnKeepGoing.get(); },
+         ScreenAds::Kind::Interstitial, "it_lose_rlay_LVL_KNIFE_HIT"},
+        {"lose home", [&] { loseNormal_->Show(true); }, [&] { return loseNormal_->btnNoThanks.get(); },
+         ScreenAds::Kind::Interstitial, "it_lose_home_LVL_KNIFE_HIT"},
+        {"challenge replay", [&] { gameLose_->Show(true); }, [&] { return gameLose_->btnNoThanks.get(); },
+         ScreenAds::Kind::Interstitial, "it_lose_LVL_KNIFE_HIT"},
+        {"challenge home", [&] { gameLose_->Show(true); }, [&] { return gameLose_->btnMoreGames.get(); },
+         ScreenAds::Kind::InterstitialInGame, "inter_end_game_lose_home"},
+        {"score replay", [&] { highscore_->Show(true); }, [&] { return highscore_->btnKeepGoing.get(); },
+         ScreenAds::Kind::Interstitial, "it_lose_rlay_LVL_KNIFE_HIT"},
+        {"score home", [&] { highscore_->Show(true); }, [&] { return highscore_->btnNoThanks.get(); },
+         ScreenAds::Kind::Interstitial, "it_lose_home_LVL_KNIFE_HIT"},
+    };
+    for (const Case& c : cases) {
+        testsupport::AdRecorder ads;
+        c.show();
+        RunFrames(1);
+        c.button()->Press();
+        ASSERT_FALSE(ads.requests.empty()) << c.what;
+        EXPECT_EQ(ads.requests.back().first, c.kind) << c.what;
+        EXPECT_EQ(ads.Last(), c.placement) << c.what;
+        RunSeconds(1.5);  // let the navigation settle before the next case
+        GM()->CurrentMinigamePlaying = LEVEL_NAME::LVL_KNIFE_HIT;
+        GM()->levelNow = static_cast<int>(LEVEL_NAME::LVL_KNIFE_HIT);
+    }
+}
+
+TEST_F(EndScreensTest, RatePromptComesOnceOnTheFourthWin) {
+    for (int n = 1; n <= 5; ++n) {
+        win_->Show(false, false);
+        win_->Show(true, false);
+        EXPECT_EQ(E().prefs().GetInt("winNormal", 0), std::min(n, 3)) << n;
+        EXPECT_EQ(E().prefs().GetInt("showRate", 0), n >= 4 ? 1 : 0) << n;
+    }
+    win_->Show(false, false);
+    int before = E().prefs().GetInt("winNormal", 0);
+    EXPECT_EQ(before, 3);  // hiding touches nothing
+}
+
+TEST_F(EndScreensTest, ReplayAndHomeSetPlayingCounterAndContinueFlags) {
+    testsupport::AdRecorder ads;
+    win_->typeWin = TypeWin::REPLAY_LEVEL;
+    GM()->isPlaying = 2;
+    win_->OnClickBtnReplay();
+    EXPECT_EQ(GM()->isPlaying, 3);
+    win_->OnClickHome();
+    EXPECT_EQ(GM()->isPlaying, 0);
+
+    // Replays of the soccer minigame go straight back into the mode that was played.
+    GM()->levelNow = static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC);
+    auto* menu = canvas_->CreateChild("Menu")->AddComponent<SimpleLevelMenuManager>();
+    menu->Awake();
+    menu->gameMode = Soccer::GameMode::MULTI;
+    win_->OnClickBtnReplay();
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Pvp", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Campaign", 0), 0);
+}
+
+TEST_F(EndScreensTest, SkipLevelAdvancesTheCounterOnlyWhenTheVideoPays) {
+    testsupport::AdRecorder ads;
+    auto* level = canvas_->CreateChild("Level")->AddComponent<LevelControl>();
+    level->LEVEL_KEY = "KnifeLevel";
+    level->Init();
+    loseNormal_->levelControl = level;
+    loseNormal_->ShowSkipLevel();
+    loseNormal_->Show(true);
+    RunFrames(1);
+    loseNormal_->btnSkipLevel->Press();
+    EXPECT_EQ(ads.Last(), "video_lose_skip_LVL_KNIFE_HIT");
+    EXPECT_EQ(level->GetLevel(), 0);
+    ads.Grant();
+    EXPECT_EQ(level->GetLevel(), 1);
+}
+
+TEST_F(EndScreensTest, CappedCollabPlacesButtonsAtOnceAndHighscoreShowsTheBest) {
+    loseNormal_->AdjustButtonsForMREC(false);
+    EXPECT_FLOAT_EQ(loseNormal_->btnKeepGoingRect->anchoredPosition().y, loseNormal_->mrecButtonPosY);
+    EXPECT_FLOAT_EQ(loseNormal_->btnSkipLevelRect->anchoredPosition().y, loseNormal_->mrecButtonSkipPosY);
+    // Animated: the move takes timeMoveButton seconds of unscaled time, also while the game is paused.
+    E().time().timeScale = 0.0f;
+    win_->AdjustButtonsForMREC(true);
+    RunSeconds(0.1);
+    float midway = win_->btnHomeRect->anchoredPosition().y;
+    EXPECT_GT(midway, -600.0f);
+    EXPECT_LT(midway, win_->mrecButtonPosY - 1.0f);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(win_->btnHomeRect->anchoredPosition().y, win_->mrecButtonPosY);
+    E().time().timeScale = 1.0f;
+
+    highscore_->Init(12, 12, true);
+    EXPECT_TRUE(highscore_->objectNewBest->activeSelf());
+    EXPECT_EQ(highscore_->txtYourScore->text(), "12");
+    highscore_->Init(5, 12, false);
+    EXPECT_FALSE(highscore_->objectConfetti->activeSelf());
+    EXPECT_EQ(highscore_->txtBestScore->text(), "12");
+}
+
+TEST_F(EndScreensTest, ChallengeLoseHidesNoAdsForPassOwnersAndReplaysAfterTheVideo) {
+    Store()->SetNoAds();
+    gameLose_->Show(true);
+    EXPECT_FALSE(gameLose_->btnNoAds->gameObject()->activeSelf());
+    RunFrames(1);
+    testsupport::AdRecorder ads;
+    gameLose_->btnKeepGoing->Press();
+    EXPECT_EQ(ads.Last(), "video_keep_going");
+    EXPECT_FALSE(GM()->IsLevelLoading());
+    ads.Grant();
+    EXPECT_TRUE(GM()->IsLevelLoading());
+}
+
+}  // namespace
