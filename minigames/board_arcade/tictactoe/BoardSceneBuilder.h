@@ -4,6 +4,7 @@
 
 namespace engine {
 class Engine;
+class Scene;
 class SceneObject;
 }  // namespace engine
 
@@ -35,7 +36,10 @@ public:
 
     // Objects go to the engine's active scene; the size is clamped to the allowed range.
     static Parts Build(engine::Engine& engine, int boardSize = kMinBoardSize);
-    // The cell template: a cell with its hint marker and press highlight, both hidden.
+    // The same into the given scene.
+    static Parts Build(engine::Scene& scene, int boardSize = kMinBoardSize);
+    // The cell template: a cell with its sprite, its collider for touches, its hint marker and press
+    // highlight, both hidden.
     static engine::SceneObject* MakeCell(engine::Engine& engine, engine::Transform* parent);
 };
 

@@ -6,17 +6,29 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/board_arcade/tictactoe/AIDifficulty.h"
 #include "minigames/board_arcade/tictactoe/BoardState.h"
 #include "minigames/board_arcade/tictactoe/GameState.h"
 #include "minigames/board_arcade/tictactoe/PlayerTurn.h"
 
+namespace engine {
+class AudioSource;
+class Button;
+}  // namespace engine
+class LevelControl;
+class UIGameWin;
+class UILoseNormal;
+
 namespace TicTacToe::SamoLD {
 
+class MenuPopup;
+class ResultPopup;
 class Tile;
 
 // The tic-tac-toe scene's manager: the match state that the board, the win check and the computer player
-// share, the turn switch and the score label.
+// share, the turn switch and the score label, and the game flow around them: starting a game from the
+// menu, the reaction to a finished game, try-again, home, undo and hint, and the level events.
 class GameManager : public engine::Component {
 public:
     // A piece template; its sprite is the side's current skin.
@@ -28,6 +40,14 @@ public:
     static constexpr int kSoundXO_Tap = 42;
     static constexpr int kSoundXO_Connect = 43;
     static constexpr int kSwitchTurnVibrationMs = 40;
+    // Flow timings in seconds.
+    static constexpr float kShowResultDelay = 2.0f;
+    static constexpr float kDrawReplayDelay = 1.0f;
+    static constexpr float kUndoCooldown = 1.0f;
+    static constexpr float kHintCooldown = 1.0f;
+    static constexpr float kSecondUndoDelay = 0.35f;
+    // Every level event of this minigame reports level 1.
+    static constexpr int kEventLevel = 1;
 
     static inline engine::Ref<GameManager> instance;
 
@@ -49,12 +69,44 @@ public:
     PieceTemplate XPrefab{"X_Default"};
     PieceTemplate OPrefab{"O_Default"};
 
+    // Scene data of the flow.
+    engine::Ref<UIGameWin> winUI;
+    engine::Ref<UILoseNormal> loseUI;
+    engine::Ref<MenuPopup> menuPopup;
+    engine::Ref<ResultPopup> resultPopup;
+    engine::Ref<engine::SceneObject> inGame;
+    engine::Ref<engine::SceneObject> inGameTopUp;
+    engine::Ref<engine::Button> undoButton;
+    engine::Ref<LevelControl> levelControl;
+    std::vector<engine::Ref<engine::SceneObject>> tutTaps;
+    engine::Ref<engine::AudioSource> audioSource;
+    // Times (scene seconds) of the last accepted undo and hint; far in the past at first.
+    float lastUndoTime = -1000.0f;
+    float lastHintTime = -1000.0f;
+
     // Outlets to the shared effect player and the device; unset outlets do nothing.
     std::function<void(int soundEffect)> playSound;
     std::function<void(int milliseconds)> vibrate;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // A new game on the chosen board size, the first-moving side to move.
+    void StartGame();
+    // A new game on the same board.
+    void TryAgain();
+    // Back from a game to the start menu.
+    void Home();
+    void Undo();
+    void Hint();
+    void ShowWin();
+    void ShowLose();
+    // Whether a finished game is waiting for its screen or replay.
+    bool IsResultPending() const;
+    // The interface click of every button of the scene.
+    static void ButtonClick();
 
     // Vibrates, flips the side to move, raises OnSwitchTurn and, in a game against the computer when the
     // computer's side is now to move, asks it for a move.
@@ -71,6 +123,11 @@ public:
 
     void PlaySound(int soundEffect) const;
     void Vibrate(int milliseconds) const;
+
+private:
+    float Now() const;
+    // Cleared by a new game; set once the finished game has been acted on.
+    bool gameOver_ = false;
 };
 
 }  // namespace TicTacToe::SamoLD

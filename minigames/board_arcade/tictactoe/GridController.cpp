@@ -1,5 +1,7 @@
 #include "minigames/board_arcade/tictactoe/GridController.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "minigames/board_arcade/tictactoe/BoardRules.h"
@@ -86,6 +88,8 @@ void GridController::SpawnGrid() {
             obj->transform()->setRotation(engine::Quaternion::identity());
             cell->row = i;
             cell->col = j;
+            // Named by its place, so a path names one cell.
+            obj->setName("Tile_" + std::to_string(i) + "_" + std::to_string(j));
             gm->board[static_cast<size_t>(i)][static_cast<size_t>(j)] = cell;
         }
 }
