@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "core/data/DataLevel.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/LoadingCanvas.h"
+#include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILeftMove.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hub/ui/UiController.h"
+#include "tests/core/ui/AdRecorder.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+using namespace Pelican;
+
+namespace {
+
+// The master scene with a small hub record: order A, B, C, D, and C locked behind three videos.
+class InGameBarsTest : public testsupport::MasterSceneTest {
+protected:
+    static constexpr LEVEL_NAME A = LEVEL_NAME::LVL_KNIFE_HIT;
+    static constexpr LEVEL_NAME B = LEVEL_NAME::LVL_TIC_TAC_TOE;
+    static constexpr LEVEL_NAME C = LEVEL_NAME::LVL_LUDO;
+    static constexpr LEVEL_NAME D = LEVEL_NAME::LVL_FLAPPY_DUNK;
+
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        LoadMaster();
+        ASSERT_NE(GM(), nullptr);
+        record_ = *Store()->dataLevel;
+        record_.ListLevelChoose = {A, B, C, D};
+        record_.ListLevelLock = {{C, 3, 5}};
+        if (record_.nameGame.size() <= static_cast<size_t>(C)) record_.nameGame.resize(44);
+        record_.nameGame[static_cast<size_t>(C)] = "LUDO";
+        Store()->dataLevel = &record_;
+        Ui()->uiChooseLevel->ResetListLevelChoose();
+        bar_ = Ui()->uiInGameNormal.get();
+    }
+    void Playing(int hubIndex) {
+        GM()->levelEnterChoose = hubIndex;
+        LEVEL_NAME level = GM()->ListLevelChoose[static_cast<size_t>(hubIndex)];
+        GM()->CurrentMinigamePlaying = level;
+        GM()->levelNow = static_cast<int>(level);
+        bar_->Show(false, false);
+        bar_->Show(true, false);
+    }
+    DataLevel record_;
+    UIInGameNormal* bar_ = nullptr;
+};
+
+TEST_F(InGameBarsTest, HubOrderPutsFavouritesFirst) {
+    Store()->SetHeartLevel(static_cast<int>(B), true);
+    Store()->SetHeartLevel(static_cast<int>(D), true);
+    Ui()->uiChooseLevel->ResetListLevelChoose();
+    EXPECT_EQ(GM()->ListLevelChoose, (std::vector<LEVEL_NAME>{B, D, A, C}));
+}
+
+TEST_F(InGameBarsTest, NextWrapsToTheFirstAndJumpsOncePerShowing) {
+    testsupport::AdRecorder ads;
+    Playing(3);  // D, the last of the hub order
+    EXPECT_EQ(bar_->levelNext, 0);
+    bar_->btnNextLevel->Press();
+    EXPECT_EQ(GM()->levelEnterChoose, 0);
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, A);
+    EXPECT_EQ(ads.Last(), "it_next_LVL_FLAPPY_DUNK");  // named after the minigame being left
+    size_t requests = ads.requests.size();
+    bar_->ChangeNextLevel(false);  // a second tap while the jump runs
+    EXPECT_EQ(ads.requests.size(), requests);
+    EXPECT_EQ(GM()->levelEnterChoose, 0);
+}
+
+TEST_F(InGameBarsTest, LockedNextMinigameGoesThroughTheUnlockPopup) {
+    testsupport::AdRecorder ads;
+    Playing(1);  // B; next is C, locked
+    bar_->OnClickBtnNextLevel();
+    PopUpUnlockLevel* popup = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->numChoose, static_cast<int>(C));
+    EXPECT_EQ(popup->txtVideo->text(), "OR WATCH 3 VIDEOS");
+    EXPECT_EQ(popup->txtVideoBtn->text(), "0/3");
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, B);  // nothing loads from the bar
+    RunFrames(1);
+    for (int i = 0; i < 3; ++i) {
+        popup->btnUnlockVideo->Press();
+        EXPECT_EQ(ads.Last(), "Unlock_LVL_LUDO");
+        ads.Grant();
+    }
+    EXPECT_FALSE(Store()->GetUnlockLvl(C));
+    EXPECT_EQ(popup->txtVideo->text(), "LUDO");
+    EXPECT_TRUE(popup->btnOpenGame->gameObject()->activeSelf());
+    RunFrames(1);
+    popup->btnOpenGame->Press();
+    EXPECT_EQ(GM()->CurrentMinigamePlaying, C);
+    EXPECT_EQ(GM()->levelEnterChoose, 2);
+}
+
+TEST_F(InGameBarsTest, UnlockPopupCases) {
+    PopUpUnlockLevel* popup = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+    record_.ListLevelLock = {{C, 1, 4}, {D, 2, 6}};
+    popup->Init(static_cast<int>(C), 0, {});
+    EXPECT_EQ(popup->txtVideo->text(), "OR WATCH 1 VIDEO");
+    EXPECT_EQ(popup->txtLimitLevel->text(), "LEVEL 4");
+    // A count already reached unlocks at once.
+    Store()->SetVideoUnlockLvl(D, 2);
+    popup->Init(static_cast<int>(D), 1, {});
+    EXPECT_FALSE(Store()->GetUnlockLvl(D));
+    EXPECT_FALSE(popup->txtLimitLevel->gameObject()->activeSelf());
+}
+
+TEST_F(InGameBarsTest, HeartSavesAtOnceAndShowsTheMovedLabel) {
+    Playing(0);
+    bar_->btnHeart->Press();
+    EXPECT_TRUE(Store()->GetIsHeartLevel(static_cast<int>(A)));
+    ASSERT_TRUE(bar_->txtMoveTopList->gameObject()->activeSelf());
+    EXPECT_EQ(bar_->txtMoveTopList->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              engine::Vector2(0, 500));
+    bar_->btnHeart->Press();
+    EXPECT_FALSE(Store()->GetIsHeartLevel(static_cast<int>(A)));
+    EXPECT_FALSE(bar_->txtMoveTopList->gameObject()->activeSelf());
+}
+
+TEST_F(InGameBarsTest, MergeGamesHideNextAndMoveTheButtons) {
+    GM()->levelNow = static_cast<int>(LEVEL_NAME::LVL_MERGE_ANIMAL);
+    bar_->Show(false, false);
+    bar_->Show(true, false);
+    EXPECT_FALSE(bar_->btnNextLevel->gameObject()->activeSelf());
+    EXPECT_EQ(bar_->btnHome->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              engine::Vector2(114, -70));
+    EXPECT_EQ(bar_->btnHeart->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              engine::Vector2(114, -218));
+}
+
+TEST_F(InGameBarsTest, HomeAsksForTheInterstitialFirst) {
+    testsupport::AdRecorder ads;
+    Playing(0);
+    GM()->isPlaying = 1;
+    bar_->btnHome->Press();
+    EXPECT_EQ(ads.Last(), "it_home_LVL_KNIFE_HIT");
+    EXPECT_EQ(GM()->isPlaying, 0);
+}
+
+TEST_F(InGameBarsTest, LoadingOverlayTimings) {
+    LoadingCanvas* loading = Ui()->Loading.get();
+    bool opened = false;
+    loading->OpenLoading([&] { opened = true; });
+    RunSeconds(0.4);
+    EXPECT_FALSE(opened);
+    EXPECT_NEAR(loading->circleMask->transform()->localScale().x, 0.0f, 1e-3f);
+    RunSeconds(0.1);
+    EXPECT_TRUE(opened);
+    loading->CloseLoading({});
+    RunSeconds(0.45);
+    EXPECT_TRUE(loading->IsCovering());
+    RunSeconds(0.1);
+    EXPECT_FALSE(loading->IsCovering());
+    EXPECT_FALSE(loading->gameObject()->activeSelf());
+}
+
+TEST_F(InGameBarsTest, SidePanelSlidesOutAndBack) {
+    engine::SceneObject* root = Ui()->gameObject()->CreateChild("Side");
+    engine::SceneObject* point = root->CreateChild("Point");
+    engine::SceneObject* shown = root->CreateChild("Shown");
+    auto* panel = root->AddComponent<UILeftMove>();
+    panel->pointMove = point;
+    panel->objMove = shown;
+    panel->isMoveLeft = true;
+    panel->OnClickBtnMove();
+    RunSeconds(0.3);
+    EXPECT_NEAR(point->transform()->localPosition().x, -210.0f, 1e-3f);
+    EXPECT_TRUE(shown->activeSelf());
+    panel->CheckMoveLeft();  // already out: nothing
+    panel->OnClickBtnMove();
+    RunSeconds(0.3);
+    EXPECT_NEAR(point->transform()->localPosition().x, 0.0f, 1e-3f);
+    EXPECT_FALSE(shown->activeSelf());
+}
+
+}  // namespace
