@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
 
 namespace Pelican {
 
@@ -22,6 +23,8 @@ void BuildPlaceholderMinigame(engine::Scene& scene, int levelName) {
 }
 
 SceneBuilder MinigameSceneBuilder(int levelName) {
+    if (levelName == static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE))
+        return TicTacToe::SamoLD::TicTacToeSceneBuilder::Build;
     return [levelName](engine::Scene& s) { BuildPlaceholderMinigame(s, levelName); };
 }
 
