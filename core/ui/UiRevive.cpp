@@ -74,17 +74,22 @@ void UiRevive::TweenFill(float to) {
                      .SetEase(engine::Ease::Linear);
 }
 
-// Waits on scaled time, standing still while a rewarded video is on its way.
+// The countdown's own clock: scaled time that stands still while a rewarded video is on its way.
+double UiRevive::CountdownNow() {
+    return engine().time().time - heldSeconds_;
+}
+
+void UiRevive::Update() {
+    if (!pending_) return;
+    heldSeconds_ += engine().time().deltaTime;
+    fillTween_.Pause();
+}
+
 engine::Routine UiRevive::Hold(float seconds) {
-    float left = seconds;
-    while (left > 0.0f) {
+    deadline_ += seconds;
+    while (CountdownNow() < deadline_ - 1e-6) {
         co_await engine::NextFrame();
-        if (pending_) {
-            fillTween_.Pause();
-            continue;
-        }
-        fillTween_.Play();
-        left -= engine().time().deltaTime;
+        if (!pending_) fillTween_.Play();
     }
 }
 
@@ -96,6 +101,7 @@ engine::Routine UiRevive::Countdown() {
     };
     static constexpr Step kSteps[] = {
         {"5", 0.8f, 1.25f}, {"4", 0.6f, 1.25f}, {"3", 0.4f, 1.0f}, {"2", 0.2f, 1.25f}, {"1", 0.0f, 1.25f}};
+    deadline_ = CountdownNow();
     for (const Step& step : kSteps) {
         if (txtCountdownTime) txtCountdownTime->setText(step.digit);
         TweenFill(step.fill);

@@ -47,9 +47,11 @@ public:
     bool IsRequestPending() const { return pending_; }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    double CountdownNow();
     void StopCountdown();
     void Finish(bool revived);
     engine::Routine Hold(float seconds);
@@ -58,6 +60,8 @@ private:
     bool bound_ = false;
     bool pending_ = false;
     bool resolved_ = true;
+    double heldSeconds_ = 0.0;
+    double deadline_ = 0.0;
     engine::TweenHandle fillTween_;
     engine::Ref<Pelican::AdManager> ads_;
     uint64_t finishToken_ = 0;
