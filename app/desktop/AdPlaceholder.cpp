@@ -24,7 +24,8 @@ void AdPlaceholder::Attach(engine::PlatformServices& services) {
     }
     if (auto* network = dynamic_cast<engine::sdk::SimulatedAdNetworkSdk*>(&services.adNetwork())) {
         network->knobs().autoCloseSeconds.reset();
-        AddSource({"Ad network", [network] { return network->IsShowingAd(); }, [] { return std::string("FULL SCREEN"); },
+        AddSource({"Ad network", [network] { return network->IsShowingAd(); },
+                   [] { return std::string("FULL SCREEN"); },
                    [network](bool completed) { network->CloseShowingAd(completed); },
                    [network] { network->ClickShowingAd(); }});
     }
@@ -58,7 +59,9 @@ void AdPlaceholder::Update(double realDt) {
     }
 }
 
-double AdPlaceholder::secondsLeft() const { return active() ? std::max(0.0, closeSeconds_ - elapsed_) : 0.0; }
+double AdPlaceholder::secondsLeft() const {
+    return active() ? std::max(0.0, closeSeconds_ - elapsed_) : 0.0;
+}
 
 std::string AdPlaceholder::title() const {
     return active() ? sources_[static_cast<size_t>(current_)].network : std::string();

@@ -123,7 +123,8 @@ std::vector<Vector2> RadialFan(engine::Image::FillMethod method, int origin, boo
     std::vector<Vector2> fan{centre};
     int steps = std::max(2, static_cast<int>(std::ceil(sweep / 5.0f)) + 1);
     for (int i = 0; i < steps; ++i)
-        fan.push_back(ExitPoint(centre, from + sign * sweep * static_cast<float>(i) / static_cast<float>(steps - 1)));
+        fan.push_back(
+            ExitPoint(centre, from + sign * sweep * static_cast<float>(i) / static_cast<float>(steps - 1)));
     return fan;
 }
 
@@ -194,13 +195,15 @@ struct Walker {
             cmd.kind = UiDrawCommand::Kind::Text;
             cmd.alignment = text->alignment;
             cmd.lineSpacing = text->lineSpacing;
-            cmd.bold = text->fontStyle == engine::FontStyle::Bold || text->fontStyle == engine::FontStyle::BoldAndItalic;
-            cmd.italic =
-                text->fontStyle == engine::FontStyle::Italic || text->fontStyle == engine::FontStyle::BoldAndItalic;
+            cmd.bold = text->fontStyle == engine::FontStyle::Bold ||
+                       text->fontStyle == engine::FontStyle::BoldAndItalic;
+            cmd.italic = text->fontStyle == engine::FontStyle::Italic ||
+                         text->fontStyle == engine::FontStyle::BoldAndItalic;
             auto runs = text->runs();
             if (runs.size() == 1) {
                 color = runs.front().color * text->canvasRenderer().tint;
-                color.a *= text->canvasRenderer().alpha * engine::CanvasGroup::EffectiveAlpha(text->gameObject());
+                color.a *=
+                    text->canvasRenderer().alpha * engine::CanvasGroup::EffectiveAlpha(text->gameObject());
                 cmd.bold = cmd.bold || runs.front().bold;
                 cmd.italic = cmd.italic || runs.front().italic;
             }
@@ -211,8 +214,8 @@ struct Walker {
                 for (std::string line; std::getline(in, line);) cmd.lines.push_back(line);
             }
             Rect local = rt.rect();
-            float pixelsPerUnit = local.height > 0.0f ? Vector2::Distance(cmd.corners[0], cmd.corners[1]) / local.height
-                                                      : 1.0f;
+            float pixelsPerUnit =
+                local.height > 0.0f ? Vector2::Distance(cmd.corners[0], cmd.corners[1]) / local.height : 1.0f;
             cmd.fontPixels = static_cast<float>(text->appliedFontSize()) * pixelsPerUnit;
         } else if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
             const engine::SpriteRef& sprite = image->activeSprite();
@@ -223,8 +226,9 @@ struct Walker {
             Rect local = rt.rect();
             if (image->preserveAspect && local.width > 0 && local.height > 0) {
                 Rect dr = image->drawRect();
-                cmd.corners = SubRect(cmd.corners, (dr.x - local.x) / local.width, (dr.y - local.y) / local.height,
-                                      (dr.xMax() - local.x) / local.width, (dr.yMax() - local.y) / local.height);
+                cmd.corners =
+                    SubRect(cmd.corners, (dr.x - local.x) / local.width, (dr.y - local.y) / local.height,
+                            (dr.xMax() - local.x) / local.width, (dr.yMax() - local.y) / local.height);
             }
             if (image->type == engine::Image::Type::Filled) {
                 float amount = image->fillAmount();
@@ -238,7 +242,8 @@ struct Walker {
                                                          : SubRect(cmd.corners, 0, 0, 1, amount);
                 } else if (amount < 1.0f) {
                     cmd.kind = UiDrawCommand::Kind::Polygon;
-                    for (Vector2 p : RadialFan(image->fillMethod, image->fillOrigin, image->fillClockwise, amount))
+                    for (Vector2 p :
+                         RadialFan(image->fillMethod, image->fillOrigin, image->fillClockwise, amount))
                         cmd.fan.push_back(Bilinear(cmd.corners, p.x, p.y));
                 }
             }
@@ -254,7 +259,8 @@ struct Walker {
 // Sibling-index path from the scene root, scene index first, for hierarchy order across root canvases.
 std::vector<int> HierarchyKey(engine::Engine& engine, const engine::SceneObject* o) {
     std::vector<int> key;
-    for (const engine::SceneObject* p = o; p; p = p->parentObject()) key.push_back(p->transform()->GetSiblingIndex());
+    for (const engine::SceneObject* p = o; p; p = p->parentObject())
+        key.push_back(p->transform()->GetSiblingIndex());
     auto scenes = engine.scenes().AllScenes();
     int sceneIndex = 0;
     for (size_t i = 0; i < scenes.size(); ++i)

@@ -8,7 +8,8 @@ namespace desktop {
 
 using engine::sdk::SimulatedStore;
 
-ConfirmingStore::ConfirmingStore(engine::MainThreadDispatcher& dispatcher, std::unique_ptr<SimulatedStore> inner)
+ConfirmingStore::ConfirmingStore(engine::MainThreadDispatcher& dispatcher,
+                                 std::unique_ptr<SimulatedStore> inner)
     : dispatcher_(dispatcher), inner_(std::move(inner)) {}
 
 void ConfirmingStore::Initialize(std::vector<ProductDefinition> products, Listener listener) {
@@ -21,8 +22,11 @@ bool ConfirmingStore::WouldAccept(const std::string& productId) const {
     auto product = inner_->FindProduct(productId);
     if (!product || !product->availableToPurchase) return false;
     const std::string& id = product->definition.id;
-    auto has = [&id](const std::vector<std::string>& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-    return !has(inner_->PendingProductIds()) && !has(inner_->DeferredProductIds()) && !has(inner_->OwnedProductIds());
+    auto has = [&id](const std::vector<std::string>& ids) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    return !has(inner_->PendingProductIds()) && !has(inner_->DeferredProductIds()) &&
+           !has(inner_->OwnedProductIds());
 }
 
 void ConfirmingStore::InitiatePurchase(const std::string& productId, const std::string& developerPayload) {
@@ -35,11 +39,13 @@ void ConfirmingStore::InitiatePurchase(const std::string& productId, const std::
     if (pending_) {
         // One question at a time, as a store sheet is: a second purchase fails as the store would, later
         // and without touching the store (it must stay free for the answer to the open question).
-        engine::Log::Warning("Desktop: purchase of " + productId + " refused: another purchase waits for an answer");
+        engine::Log::Warning("Desktop: purchase of " + productId +
+                             " refused: another purchase waits for an answer");
         Product product = *inner_->FindProduct(productId);
         auto failed = listener_.onPurchaseFailed;
         if (failed)
-            dispatcher_.Post([failed, product] { failed(product, PurchaseFailureReason::ExistingPurchasePending); });
+            dispatcher_.Post(
+                [failed, product] { failed(product, PurchaseFailureReason::ExistingPurchasePending); });
         return;
     }
     Request r;
@@ -69,7 +75,8 @@ bool ConfirmingStore::Cancel() {
     Request r = *pending_;
     pending_.reset();
     if (WouldAccept(r.productId))
-        inner_->QueuePurchaseOutcome({SimulatedStore::Outcome::UserCancelled, PurchaseFailureReason::UserCancelled});
+        inner_->QueuePurchaseOutcome(
+            {SimulatedStore::Outcome::UserCancelled, PurchaseFailureReason::UserCancelled});
     inner_->InitiatePurchase(r.productId, r.developerPayload);
     return true;
 }

@@ -21,7 +21,8 @@ public:
         std::string price;
     };
 
-    ConfirmingStore(engine::MainThreadDispatcher& dispatcher, std::unique_ptr<engine::sdk::SimulatedStore> inner);
+    ConfirmingStore(engine::MainThreadDispatcher& dispatcher,
+                    std::unique_ptr<engine::sdk::SimulatedStore> inner);
 
     engine::sdk::SimulatedStore& inner() { return *inner_; }
     const std::optional<Request>& pending() const { return pending_; }
@@ -33,9 +34,13 @@ public:
     void Initialize(std::vector<ProductDefinition> products, Listener listener) override;
     bool IsInitialized() const override { return inner_->IsInitialized(); }
     std::vector<Product> GetProducts() const override { return inner_->GetProducts(); }
-    std::optional<Product> FindProduct(const std::string& id) const override { return inner_->FindProduct(id); }
+    std::optional<Product> FindProduct(const std::string& id) const override {
+        return inner_->FindProduct(id);
+    }
     void InitiatePurchase(const std::string& productId, const std::string& developerPayload) override;
-    void ConfirmPendingPurchase(const std::string& productId) override { inner_->ConfirmPendingPurchase(productId); }
+    void ConfirmPendingPurchase(const std::string& productId) override {
+        inner_->ConfirmPendingPurchase(productId);
+    }
     void RestoreTransactions(std::function<void(bool success, const std::string& error)> onDone) override {
         inner_->RestoreTransactions(std::move(onDone));
     }

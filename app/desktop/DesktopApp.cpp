@@ -84,7 +84,9 @@ bool IsWithin(const engine::SceneObject* object, const engine::SceneObject* ance
 
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
-DesktopApp::~DesktopApp() { Shutdown(); }
+DesktopApp::~DesktopApp() {
+    Shutdown();
+}
 
 void DesktopApp::Trace(const std::string& line) {
     traceLines_.push_back(line);
@@ -121,7 +123,8 @@ bool DesktopApp::CreateOutput() {
         if (!window_) {
             Trace(std::string("cannot open a window (") + SDL_GetError() + "): running headless");
         } else {
-            if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (!options_.softwareRenderer)
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
                 Trace(std::string("cannot draw in the window (") + SDL_GetError() + "): running headless");
@@ -168,15 +171,15 @@ void DesktopApp::InstallServices() {
     engine::Engine& e = *engine_;
     auto& services = e.System<engine::PlatformServices>();
     services.Install(std::make_unique<SdlMicrophone>(windowed()));
+    // Ads wait to be closed and purchases ask first. Without a window no one can answer: the front end
+    // closes the ad once its countdown has run out and buys (see AnswerForAbsentPlayer).
     ads_ = std::make_unique<AdPlaceholder>(options_.adCloseSeconds);
-    if (windowed()) {
-        // A person is in front of the window: ads wait to be closed and purchases ask first.
-        auto store = std::make_unique<ConfirmingStore>(
-            e.dispatcher(), std::make_unique<engine::sdk::SimulatedStore>(e.dispatcher(), e.data().Root(), e.clock()));
-        store_ = store.get();
-        services.Install(std::move(store));
-        ads_->Attach(services);
-    }
+    auto store = std::make_unique<ConfirmingStore>(
+        e.dispatcher(),
+        std::make_unique<engine::sdk::SimulatedStore>(e.dispatcher(), e.data().Root(), e.clock()));
+    store_ = store.get();
+    services.Install(std::move(store));
+    ads_->Attach(services);
     overlays_ = std::make_unique<OverlayLayer>(*ads_, store_);
     notificationSubscription_ =
         services.notifications().SubscribeReceived([this](const engine::sdk::LocalNotification& n) {
@@ -218,7 +221,8 @@ bool DesktopApp::Start() {
     Pelican::RegisterAllScenes(e);
     std::string first = options_.startScene;
     if (!e.sceneBuilders().Find(first)) {
-        engine::Log::Error("Desktop: no scene named \"" + first + "\"; starting with " + Pelican::kLoadingScene);
+        engine::Log::Error("Desktop: no scene named \"" + first + "\"; starting with " +
+                           Pelican::kLoadingScene);
         first = Pelican::kLoadingScene;
     }
     e.scenes().LoadSceneAsync(first);
@@ -268,7 +272,8 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
     if (overlays_->capturesInput()) {
         if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP) {
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return;
-            engine::Vector2 p = inputView_.ToLogical({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+            engine::Vector2 p =
+                inputView_.ToLogical({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
             if (ev.type == SDL_MOUSEBUTTONDOWN)
                 overlays_->PointerDown(p);
             else
@@ -276,7 +281,8 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
             return;
         }
         if (ev.type == SDL_FINGERDOWN || ev.type == SDL_FINGERUP || ev.type == SDL_FINGERMOTION) return;
-        if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)) {
+        if (ev.type == SDL_KEYDOWN &&
+            (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)) {
             overlays_->Back();
             return;
         }
@@ -319,6 +325,7 @@ bool DesktopApp::Step(double realDt) {
     engine_->Frame(realDt);
     ads_->Update(realDt);
     overlays_->Update(realDt);
+    if (!window_) AnswerForAbsentPlayer();
     elapsed_ += realDt;
     Draw();
     AfterFrame();
@@ -343,6 +350,17 @@ bool DesktopApp::Step(double realDt) {
         elapsed_ >= kHeadlessDefaultSeconds)
         running_ = false;
     return running_;
+}
+
+void DesktopApp::AnswerForAbsentPlayer() {
+    if (ads_->closeable()) {
+        Trace("ad closed for the absent player");
+        ads_->Close();
+    }
+    if (store_ && store_->pending()) {
+        Trace("purchase confirmed for the absent player");
+        store_->Confirm();
+    }
 }
 
 void DesktopApp::AfterFrame() {
@@ -379,7 +397,8 @@ void DesktopApp::AfterFrame() {
     if (ads_->closeable() && !adCloseable_) {
         engine::Rect b = OverlayLayer::AdCloseButton();
         engine::Vector2 d = DesktopPointOf(b.center());
-        Trace("ad close button at " + std::to_string(static_cast<int>(d.x)) + " " + std::to_string(static_cast<int>(d.y)));
+        Trace("ad close button at " + std::to_string(static_cast<int>(d.x)) + " " +
+              std::to_string(static_cast<int>(d.y)));
     }
     adWasActive_ = ads_->active();
     adCloseable_ = ads_->closeable();
@@ -410,7 +429,9 @@ std::vector<DesktopApp::Tile> DesktopApp::HubTiles() {
     return tiles;
 }
 
-engine::Vector2 DesktopApp::WindowPointOf(engine::Vector2 logical) const { return inputView_.ToWindow(logical); }
+engine::Vector2 DesktopApp::WindowPointOf(engine::Vector2 logical) const {
+    return inputView_.ToWindow(logical);
+}
 
 engine::Vector2 DesktopApp::DesktopPointOf(engine::Vector2 logical) const {
     engine::Vector2 p = WindowPointOf(logical);
@@ -430,7 +451,8 @@ bool DesktopApp::SaveScreenshot(const std::string& path) {
     if (area.w <= 0 || area.h <= 0) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) engine::Log::Error("Desktop: cannot write the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
@@ -441,7 +463,8 @@ void DesktopApp::Shutdown() {
     if (engine_) {
         engine_->Quit();  // quit hooks save what they keep
         auto& services = engine_->System<engine::PlatformServices>();
-        if (notificationSubscription_ >= 0) services.notifications().UnsubscribeReceived(notificationSubscription_);
+        if (notificationSubscription_ >= 0)
+            services.notifications().UnsubscribeReceived(notificationSubscription_);
         engine_->System<engine::AudioSystem>().SetOutput(nullptr);
         engine_.reset();
         store_ = nullptr;

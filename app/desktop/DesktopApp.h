@@ -14,7 +14,7 @@
 namespace engine {
 class Engine;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace desktop {
 
@@ -80,6 +80,7 @@ private:
     void UpdateView();
     void HandleEvent(const SDL_Event& event);
     void AfterFrame();
+    void AnswerForAbsentPlayer();
     void Trace(const std::string& line);
 
     DesktopOptions options_;

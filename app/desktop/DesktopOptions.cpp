@@ -70,8 +70,8 @@ DesktopOptions DesktopOptions::Parse(int argc, const char* const* argv) {
             if (value(v)) {
                 size_t x = v.find('x');
                 int w = 0, h = 0;
-                if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 1 ||
-                    h < 1) {
+                if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+                    w < 1 || h < 1) {
                     o.errors.push_back("bad --window value " + v + " (expected WxH)");
                 } else {
                     o.windowWidth = w;
@@ -79,11 +79,13 @@ DesktopOptions DesktopOptions::Parse(int argc, const char* const* argv) {
                 }
             }
         } else if (key == "--ad-seconds") {
-            if (value(v) && !ParseDouble(v, o.adCloseSeconds)) o.errors.push_back("bad --ad-seconds value " + v);
+            if (value(v) && !ParseDouble(v, o.adCloseSeconds))
+                o.errors.push_back("bad --ad-seconds value " + v);
         } else if (key == "--seconds") {
             if (value(v) && !ParseDouble(v, o.runSeconds)) o.errors.push_back("bad --seconds value " + v);
         } else if (key == "--fps") {
-            if (value(v) && (!ParseInt(v, o.maxFps) || o.maxFps < 1)) o.errors.push_back("bad --fps value " + v);
+            if (value(v) && (!ParseInt(v, o.maxFps) || o.maxFps < 1))
+                o.errors.push_back("bad --fps value " + v);
         } else if (key == "--quiet") {
             o.trace = false;
         } else if (key == "--help" || key == "-h") {

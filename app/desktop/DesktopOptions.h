@@ -10,20 +10,20 @@ namespace desktop {
 //   minigames [--screenshot FILE --after SECONDS] [--data DIR] [--scene NAME] [--headless]
 //             [--software] [--window WxH] [--ad-seconds S] [--seconds S] [--fps N] [--quiet]
 struct DesktopOptions {
-    std::string screenshotPath;        // empty: no screenshot
-    double screenshotAfter = 3.0;      // seconds since start (game time when headless)
-    std::string dataFolder;            // empty: the user's preference path
+    std::string screenshotPath;    // empty: no screenshot
+    double screenshotAfter = 3.0;  // seconds since start (game time when headless)
+    std::string dataFolder;        // empty: the user's preference path
     std::string startScene = "Loading";
-    bool headless = false;             // no window even when a display is present
-    bool softwareRenderer = false;     // skip the accelerated renderer
-    int windowWidth = 0;               // 0: fit the screen
+    bool headless = false;          // no window even when a display is present
+    bool softwareRenderer = false;  // skip the accelerated renderer
+    int windowWidth = 0;            // 0: fit the screen
     int windowHeight = 0;
-    double adCloseSeconds = 5.0;       // countdown before an ad placeholder can be closed
-    double runSeconds = 0.0;           // > 0: quit after this long (headless default 10 s)
+    double adCloseSeconds = 5.0;  // countdown before an ad placeholder can be closed
+    double runSeconds = 0.0;      // > 0: quit after this long (headless default 10 s)
     int maxFps = 60;
-    bool trace = true;                 // print the trace lines on stdout
+    bool trace = true;  // print the trace lines on stdout
     bool showHelp = false;
-    std::vector<std::string> errors;   // unknown options and bad values
+    std::vector<std::string> errors;  // unknown options and bad values
 
     bool ok() const { return errors.empty(); }
     static DesktopOptions Parse(int argc, const char* const* argv);

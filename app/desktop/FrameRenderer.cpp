@@ -19,7 +19,9 @@ using engine::Vector3;
 
 constexpr float kPi = 3.14159265f;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 Rect BoundsOf(const std::array<Vector2, 4>& c) {
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -56,12 +58,25 @@ SDL_Vertex FrameRenderer::Vertex(Vector2 logical, Color color) const {
 }
 
 void FrameRenderer::FillRect(Rect rect, Color color) {
-    FillQuad({Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMin(), rect.yMax()}, Vector2{rect.xMax(), rect.yMax()},
-              Vector2{rect.xMax(), rect.yMin()}},
+    FillQuad({Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMin(), rect.yMax()},
+              Vector2{rect.xMax(), rect.yMax()}, Vector2{rect.xMax(), rect.yMin()}},
              color);
 }
 
 void FrameRenderer::FillQuad(const std::array<Vector2, 4>& c, Color color) {
+    // Upright rectangles (most of the UI) take the renderer's rectangle fill, much cheaper than triangles
+    // in the software renderer.
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (same(c[0].x, c[1].x) && same(c[2].x, c[3].x) && same(c[1].y, c[2].y) && same(c[0].y, c[3].y)) {
+        Vector2 a = view_.ToWindow(c[1]), b = view_.ToWindow(c[3]);
+        SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        bool opaque = Byte(color.a) == 255;  // an opaque fill needs no blending: a plain copy is far cheaper
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &r);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     vertices_.clear();
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(Vertex(c[static_cast<size_t>(i)], color));
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
@@ -109,7 +124,8 @@ void FrameRenderer::OutlineQuad(const std::array<Vector2, 4>& c, Color color) {
 }
 
 void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, float fontPixels,
-                             engine::TextAnchor alignment, Color color, bool bold, bool italic, float lineSpacing) {
+                             engine::TextAnchor alignment, Color color, bool bold, bool italic,
+                             float lineSpacing) {
     int px = static_cast<int>(std::lround(fontPixels * view_.scale()));
     if (px < 3 || lines.empty()) return;
     float lineHeight = static_cast<float>(px) * 1.15f * (lineSpacing > 0.0f ? lineSpacing : 1.0f);
@@ -119,12 +135,16 @@ void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, f
     float height = rect.height * view_.scale();
     int row = static_cast<int>(alignment) / 3;
     int column = static_cast<int>(alignment) % 3;
-    float top = row == 0 ? topLeft.y : row == 1 ? topLeft.y + (height - total) * 0.5f : topLeft.y + height - total;
+    float top = row == 0   ? topLeft.y
+                : row == 1 ? topLeft.y + (height - total) * 0.5f
+                           : topLeft.y + height - total;
     for (size_t i = 0; i < lines.size(); ++i) {
         const FontCache::Line* line = fonts_.Get(lines[i], px, bold, italic);
         if (!line) continue;
         float w = static_cast<float>(line->width), h = static_cast<float>(line->height);
-        float x = column == 0 ? topLeft.x : column == 1 ? topLeft.x + (width - w) * 0.5f : topLeft.x + width - w;
+        float x = column == 0   ? topLeft.x
+                  : column == 1 ? topLeft.x + (width - w) * 0.5f
+                                : topLeft.x + width - w;
         float y = top + lineHeight * static_cast<float>(i) + (lineHeight - h) * 0.5f;
         SDL_SetTextureColorMod(line->texture, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(line->texture, Byte(color.a));
@@ -140,8 +160,9 @@ void FrameRenderer::Draw(engine::Engine& engine) {
     SDL_RenderClear(renderer_);
     engine::RenderFrame frame = engine::RenderQueue::BuildFrame(engine);
     if (frame.cameras.empty()) {
-        FillRect(Rect(0, 0, static_cast<float>(view_.logicalWidth()), static_cast<float>(view_.logicalHeight())),
-                 Color(0.12f, 0.12f, 0.14f, 1.0f));
+        FillRect(
+            Rect(0, 0, static_cast<float>(view_.logicalWidth()), static_cast<float>(view_.logicalHeight())),
+            Color(0.12f, 0.12f, 0.14f, 1.0f));
     }
     DrawWorld(frame);
     DrawUi(CanvasDrawList::Build(engine));
@@ -168,7 +189,8 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
             // Draw items list bottom-left, bottom-right, top-right, top-left.
             std::array<Vector2, 4> c{Project(camera, item.points[0]), Project(camera, item.points[3]),
                                      Project(camera, item.points[2]), Project(camera, item.points[1])};
-            if (CanvasDrawList::IsRoundName(item.spriteName) || CanvasDrawList::IsRoundName(item.objectName)) {
+            if (CanvasDrawList::IsRoundName(item.spriteName) ||
+                CanvasDrawList::IsRoundName(item.objectName)) {
                 FillEllipse(c, item.color);
             } else {
                 FillQuad(c, item.color);
@@ -187,18 +209,21 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
             for (size_t i = 0; i < segments; ++i) {
                 size_t j = (i + 1) % n;
                 float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
-                float t1 = static_cast<float>(std::min(j == 0 ? n - 1 : j, n - 1)) / static_cast<float>(n - 1);
+                float t1 =
+                    static_cast<float>(std::min(j == 0 ? n - 1 : j, n - 1)) / static_cast<float>(n - 1);
                 Vector2 a = Project(camera, item.points[i]), b = Project(camera, item.points[j]);
                 Vector2 d = b - a;
                 if (d.sqrMagnitude() < 1e-6f) continue;
                 Vector2 nrm = Vector2::Perpendicular(d.normalized());
-                float wa = std::max(1.0f, (item.startWidth + (item.endWidth - item.startWidth) * t0) * ppu) * 0.5f;
-                float wb = std::max(1.0f, (item.startWidth + (item.endWidth - item.startWidth) * t1) * ppu) * 0.5f;
+                float wa =
+                    std::max(1.0f, (item.startWidth + (item.endWidth - item.startWidth) * t0) * ppu) * 0.5f;
+                float wb =
+                    std::max(1.0f, (item.startWidth + (item.endWidth - item.startWidth) * t1) * ppu) * 0.5f;
                 Color ca = Color::LerpUnclamped(item.color, item.endColor, t0);
                 Color cb = Color::LerpUnclamped(item.color, item.endColor, t1);
                 vertices_.clear();
-                SDL_Vertex q[4] = {Vertex(a + nrm * wa, ca), Vertex(a - nrm * wa, ca), Vertex(b - nrm * wb, cb),
-                                   Vertex(b + nrm * wb, cb)};
+                SDL_Vertex q[4] = {Vertex(a + nrm * wa, ca), Vertex(a - nrm * wa, ca),
+                                   Vertex(b - nrm * wb, cb), Vertex(b + nrm * wb, cb)};
                 for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(q[k]);
                 SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 6, nullptr, 0);
             }
@@ -230,8 +255,8 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
                 Color color = i < item.colors.size() ? item.colors[i] : item.color;
                 Vector2 p = Project(camera, item.points[i]);
                 float r = std::max(1.5f / view_.scale(), size * PixelsPerUnit(camera, item.points[i]) * 0.5f);
-                std::array<Vector2, 4> c{Vector2{p.x - r, p.y - r}, Vector2{p.x - r, p.y + r}, Vector2{p.x + r, p.y + r},
-                                         Vector2{p.x + r, p.y - r}};
+                std::array<Vector2, 4> c{Vector2{p.x - r, p.y - r}, Vector2{p.x - r, p.y + r},
+                                         Vector2{p.x + r, p.y + r}, Vector2{p.x + r, p.y - r}};
                 if (r * view_.scale() < 3.0f)
                     FillQuad(c, color);
                 else
@@ -250,7 +275,8 @@ void FrameRenderer::SetClip(const UiDrawCommand* command) {
     const Rect& r = command->clip;
     Vector2 tl = view_.ToWindow({r.xMin(), r.yMax()});
     SDL_Rect clip{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-                  static_cast<int>(std::ceil(r.width * view_.scale())), static_cast<int>(std::ceil(r.height * view_.scale()))};
+                  static_cast<int>(std::ceil(r.width * view_.scale())),
+                  static_cast<int>(std::ceil(r.height * view_.scale()))};
     if (clip.w <= 0 || clip.h <= 0) clip = SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -274,8 +300,8 @@ void FrameRenderer::DrawUi(const std::vector<UiDrawCommand>& commands) {
                 FillFan(cmd.fan, cmd.color);
                 break;
             case UiDrawCommand::Kind::Text:
-                DrawText(cmd.lines, BoundsOf(cmd.corners), cmd.fontPixels, cmd.alignment, cmd.color, cmd.bold, cmd.italic,
-                         cmd.lineSpacing);
+                DrawText(cmd.lines, BoundsOf(cmd.corners), cmd.fontPixels, cmd.alignment, cmd.color, cmd.bold,
+                         cmd.italic, cmd.lineSpacing);
                 break;
         }
         ++uiItems_;

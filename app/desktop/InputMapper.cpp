@@ -69,17 +69,19 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& event) {
             return Action::Quit;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return Action::None;
-            input_.InjectMouseMove(ToLogical(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            input_.InjectMouseMove(
+                ToLogical(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             return Action::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return Action::None;  // touches come as fingers
-            int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                         : event.button.button == SDL_BUTTON_RIGHT ? 1
+            int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                         : event.button.button == SDL_BUTTON_RIGHT  ? 1
                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                     : -1;
             if (button < 0) return Action::None;
-            engine::Vector2 p = ToLogical(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            engine::Vector2 p =
+                ToLogical(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 input_.InjectMouseDown(button, p);
             else

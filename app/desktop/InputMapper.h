@@ -36,7 +36,9 @@ public:
 
     // The engine key of an SDL key; None for keys the game does not know.
     static engine::KeyCode MapKey(SDL_Keycode key);
-    engine::Vector2 ToLogical(float windowX, float windowY) const { return view_.ToLogical({windowX, windowY}); }
+    engine::Vector2 ToLogical(float windowX, float windowY) const {
+        return view_.ToLogical({windowX, windowY});
+    }
 
 private:
     int FingerIndex(SDL_FingerID finger, bool create);

@@ -20,12 +20,22 @@ constexpr float kH = 1920.0f;
 
 OverlayLayer::OverlayLayer(AdPlaceholder& ads, ConfirmingStore* store) : ads_(ads), store_(store) {}
 
-Rect OverlayLayer::AdCloseButton() { return {kW - 200.0f, kH - 200.0f, 150.0f, 150.0f}; }
-Rect OverlayLayer::AdLearnMoreButton() { return {240.0f, 420.0f, 600.0f, 150.0f}; }
-Rect OverlayLayer::BuyButton() { return {580.0f, 720.0f, 340.0f, 150.0f}; }
-Rect OverlayLayer::CancelButton() { return {160.0f, 720.0f, 340.0f, 150.0f}; }
+Rect OverlayLayer::AdCloseButton() {
+    return {kW - 200.0f, kH - 200.0f, 150.0f, 150.0f};
+}
+Rect OverlayLayer::AdLearnMoreButton() {
+    return {240.0f, 420.0f, 600.0f, 150.0f};
+}
+Rect OverlayLayer::BuyButton() {
+    return {580.0f, 720.0f, 340.0f, 150.0f};
+}
+Rect OverlayLayer::CancelButton() {
+    return {160.0f, 720.0f, 340.0f, 150.0f};
+}
 
-bool OverlayLayer::capturesInput() const { return ads_.active() || (store_ && store_->pending()); }
+bool OverlayLayer::capturesInput() const {
+    return ads_.active() || (store_ && store_->pending());
+}
 
 OverlayLayer::Button OverlayLayer::HitTest(Vector2 p) const {
     if (store_ && store_->pending()) {
@@ -40,7 +50,9 @@ OverlayLayer::Button OverlayLayer::HitTest(Vector2 p) const {
     return Button::None;
 }
 
-void OverlayLayer::PointerDown(Vector2 p) { pressed_ = HitTest(p); }
+void OverlayLayer::PointerDown(Vector2 p) {
+    pressed_ = HitTest(p);
+}
 
 void OverlayLayer::PointerUp(Vector2 p) {
     Button b = HitTest(p);
@@ -99,7 +111,8 @@ void OverlayLayer::Draw(FrameRenderer& r) const {
     if (ads_.active()) {
         r.FillRect(full, Color(0.08f, 0.08f, 0.1f, 1.0f));
         r.FillRect(Rect(90, 700, 900, 700), Color(0.95f, 0.75f, 0.2f, 1.0f));
-        r.DrawText({"ADVERTISEMENT"}, Rect(90, 1200, 900, 160), 80, TextAnchor::MiddleCenter, Color::black(), true);
+        r.DrawText({"ADVERTISEMENT"}, Rect(90, 1200, 900, 160), 80, TextAnchor::MiddleCenter, Color::black(),
+                   true);
         r.DrawText({ads_.title(), ads_.detail()}, Rect(90, 800, 900, 300), 50, TextAnchor::MiddleCenter,
                    Color(0.15f, 0.15f, 0.15f, 1.0f));
         r.FillRect(AdLearnMoreButton(), Color(0.2f, 0.55f, 0.95f, 1.0f));
@@ -121,7 +134,8 @@ void OverlayLayer::Draw(FrameRenderer& r) const {
         const auto& req = *store_->pending();
         r.FillRect(full, Color(0, 0, 0, 0.6f));
         r.FillRect(Rect(100, 650, 880, 700), Color(0.97f, 0.97f, 0.97f, 1.0f));
-        r.DrawText({"Confirm purchase"}, Rect(100, 1180, 880, 140), 64, TextAnchor::MiddleCenter, Color::black(), true);
+        r.DrawText({"Confirm purchase"}, Rect(100, 1180, 880, 140), 64, TextAnchor::MiddleCenter,
+                   Color::black(), true);
         r.DrawText({req.title, req.price.empty() ? req.productId : req.price}, Rect(100, 920, 880, 240), 52,
                    TextAnchor::MiddleCenter, Color(0.2f, 0.2f, 0.2f, 1.0f));
         r.FillRect(CancelButton(), Color(0.75f, 0.75f, 0.78f, 1.0f));

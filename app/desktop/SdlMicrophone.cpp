@@ -48,7 +48,8 @@ std::shared_ptr<engine::device::AudioClipData> SdlMicrophone::Start(const std::s
         engine::Log::Warning("Microphone: no device named \"" + device + "\"");
         return nullptr;
     }
-    if (lengthSeconds <= 0 || lengthSeconds > kMaxLengthSeconds || frequency <= 0 || frequency > kMaxFrequency) {
+    if (lengthSeconds <= 0 || lengthSeconds > kMaxLengthSeconds || frequency <= 0 ||
+        frequency > kMaxFrequency) {
         engine::Log::Warning("Microphone: cannot record " + std::to_string(lengthSeconds) + " s at " +
                              std::to_string(frequency) + " Hz");
         return nullptr;
@@ -56,7 +57,8 @@ std::shared_ptr<engine::device::AudioClipData> SdlMicrophone::Start(const std::s
     auto it = recordings_.find(name);
     if (it != recordings_.end()) Close(it->second);
     Recording rec;
-    rec.clip = std::make_shared<engine::device::AudioClipData>("Microphone", lengthSeconds * frequency, 1, frequency);
+    rec.clip = std::make_shared<engine::device::AudioClipData>("Microphone", lengthSeconds * frequency, 1,
+                                                               frequency);
     rec.loop = loop;
     rec.active = true;
     if (name != kSilentDevice) {
@@ -117,7 +119,8 @@ void SdlMicrophone::Tick(double unscaledDt) {
             size_t count = bytes / sizeof(float);
             if (count == 0) continue;
             scratch_.resize(count);
-            Uint32 got = SDL_DequeueAudio(rec.sdlDevice, scratch_.data(), static_cast<Uint32>(count * sizeof(float)));
+            Uint32 got =
+                SDL_DequeueAudio(rec.sdlDevice, scratch_.data(), static_cast<Uint32>(count * sizeof(float)));
             Write(rec, scratch_.data(), got / sizeof(float));
         } else if (unscaledDt > 0.0) {
             rec.elapsed += unscaledDt;

@@ -22,8 +22,8 @@ public:
     ~SdlMicrophone() override;
 
     std::vector<std::string> Devices() const override;
-    std::shared_ptr<engine::device::AudioClipData> Start(const std::string& device, bool loop, int lengthSeconds,
-                                                         int frequency) override;
+    std::shared_ptr<engine::device::AudioClipData> Start(const std::string& device, bool loop,
+                                                         int lengthSeconds, int frequency) override;
     void End(const std::string& device) override;
     bool IsRecording(const std::string& device) const override;
     int GetPosition(const std::string& device) const override;

@@ -79,13 +79,15 @@ void TonePlayer::Mix(float* out, int count) {
             if (v.phase > kTwoPi) v.phase -= kTwoPi;
         }
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.position >= v.length; }),
-                  voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.position >= v.length; }),
+        voices_.end());
     for (int i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 void TonePlayer::Callback(void* self, Uint8* stream, int bytes) {
-    static_cast<TonePlayer*>(self)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+    static_cast<TonePlayer*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                        bytes / static_cast<int>(sizeof(float)));
 }
 
 }  // namespace desktop

@@ -14,11 +14,13 @@ ViewTransform::ViewTransform(int logicalWidth, int logicalHeight, int windowWidt
 }
 
 engine::Vector2 ViewTransform::ToWindow(engine::Vector2 logical) const {
-    return {offsetX_ + logical.x * scale_, offsetY_ + (static_cast<float>(logicalHeight_) - logical.y) * scale_};
+    return {offsetX_ + logical.x * scale_,
+            offsetY_ + (static_cast<float>(logicalHeight_) - logical.y) * scale_};
 }
 
 engine::Vector2 ViewTransform::ToLogical(engine::Vector2 window) const {
-    return {(window.x - offsetX_) / scale_, static_cast<float>(logicalHeight_) - (window.y - offsetY_) / scale_};
+    return {(window.x - offsetX_) / scale_,
+            static_cast<float>(logicalHeight_) - (window.y - offsetY_) / scale_};
 }
 
 bool ViewTransform::Contains(engine::Vector2 window) const {
@@ -28,7 +30,8 @@ bool ViewTransform::Contains(engine::Vector2 window) const {
 }
 
 engine::Rect ViewTransform::viewport() const {
-    return {offsetX_, offsetY_, static_cast<float>(logicalWidth_) * scale_, static_cast<float>(logicalHeight_) * scale_};
+    return {offsetX_, offsetY_, static_cast<float>(logicalWidth_) * scale_,
+            static_cast<float>(logicalHeight_) * scale_};
 }
 
 }  // namespace desktop

@@ -1,13 +1,12 @@
 // Frame cost of the desktop front end with the hub shown: the game's frame plus drawing the picture, at a
 // typical window size, with the software renderer (what a machine without a graphics card uses).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/desktop/CanvasDrawList.h"
 #include "app/desktop/DesktopApp.h"

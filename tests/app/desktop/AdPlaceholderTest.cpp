@@ -1,7 +1,6 @@
-#include "app/desktop/AdPlaceholder.h"
-
 #include <gtest/gtest.h>
 
+#include "app/desktop/AdPlaceholder.h"
 #include "app/desktop/OverlayLayer.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedMediationSdk.h"

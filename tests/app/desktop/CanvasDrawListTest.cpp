@@ -1,9 +1,8 @@
-#include "app/desktop/CanvasDrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "app/desktop/CanvasDrawList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -70,7 +69,8 @@ TEST_F(CanvasDrawListTest, DrawsCameraCanvasesFirstThenOverlaysBySortingOrderThe
         ImageBox(world, "WorldImage");
     });
     RunFrames(1);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"WorldImage", "LowParent", "LowChild", "LowSibling", "TopImage"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"WorldImage", "LowParent", "LowChild", "LowSibling", "TopImage"}));
 }
 
 TEST_F(CanvasDrawListTest, HiddenGraphicsDrawNothing) {

@@ -1,7 +1,6 @@
-#include "app/desktop/ConfirmingStore.h"
-
 #include <gtest/gtest.h>
 
+#include "app/desktop/ConfirmingStore.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -13,7 +12,8 @@ class ConfirmingStoreTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        store_ = std::make_unique<ConfirmingStore>(E().dispatcher(),
+        store_ = std::make_unique<ConfirmingStore>(
+            E().dispatcher(),
             std::make_unique<engine::sdk::SimulatedStore>(E().dispatcher(), dataFolder(), E().clock()));
     }
     void Init() {
@@ -26,8 +26,9 @@ protected:
         l.onPurchaseFailed = [this](const Store::Product& p, Store::PurchaseFailureReason r) {
             failed_.push_back({p.definition.id, r});
         };
-        store_->Initialize({{"gems", Store::ProductKind::Consumable, ""}, {"noads", Store::ProductKind::NonConsumable, ""}},
-                           l);
+        store_->Initialize(
+            {{"gems", Store::ProductKind::Consumable, ""}, {"noads", Store::ProductKind::NonConsumable, ""}},
+            l);
         RunSeconds(0.5);
         ASSERT_TRUE(initialized_);
     }

@@ -1,5 +1,3 @@
-#include "app/desktop/DesktopApp.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -7,10 +5,13 @@
 #include <filesystem>
 #include <set>
 
+#include "app/desktop/DesktopApp.h"
 #include "app/desktop/OverlayLayer.h"
 #include "core/LevelName.h"
 #include "core/data/PlayerDataManager.h"
 #include "engine/core/Engine.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/ads/SimulatedMediationSdk.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ namespace fs = std::filesystem;
 class DesktopAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("desktop_app_test_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("desktop_app_test_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -106,6 +107,38 @@ TEST_F(DesktopAppTest, ClosingTheAppKeepsStarsLevelAndUnlockedMinigames) {
     EXPECT_EQ(store->GetStar(), 37);
     EXPECT_EQ(store->GetDisplayLevel(), 6);
     EXPECT_EQ(store->GetUnlockLvl(minigame), unlockState);
+}
+
+TEST_F(DesktopAppTest, AnAdCoversTheGameWithItsPlaceholderUntilItEnds) {
+    DesktopOptions o = Headless();
+    o.adCloseSeconds = 1.0;
+    DesktopApp app(o);
+    ASSERT_TRUE(app.Start());
+    ASSERT_TRUE(RunUntil(app, "hub shown", 15.0));
+    auto* sdk = dynamic_cast<engine::sdk::SimulatedMediationSdk*>(
+        &app.engine()->System<engine::PlatformServices>().mediation());
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_TRUE(sdk->IsInitialized());
+    sdk->LoadInterstitial("desktop-test");
+    for (int i = 0; i < 120 && !sdk->IsInterstitialReady("desktop-test"); ++i) app.Step(1.0 / 60.0);
+    ASSERT_TRUE(sdk->IsInterstitialReady("desktop-test"));
+    sdk->ShowInterstitial("desktop-test", "test");
+    ASSERT_TRUE(RunUntil(app, "ad shown Mediation INTER", 1.0));
+    app.Draw();
+    std::string path = (folder_ / "ad.png").string();
+    ASSERT_TRUE(app.SaveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    Uint32 centre = static_cast<const Uint32*>(rgba->pixels)[(rgba->h / 2) * (rgba->pitch / 4) + rgba->w / 2];
+    EXPECT_EQ(centre & 0xFFFFFFu, 0xF2BF33u);  // the placeholder's panel covers the game
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    // No one is at the window: the ad ends when its countdown does, and the SDK reports it closed.
+    EXPECT_FALSE(HasLine(app, "ad closed"));
+    ASSERT_TRUE(RunUntil(app, "ad closed", 1.5));
+    for (int i = 0; i < 10; ++i) app.Step(1.0 / 60.0);
+    EXPECT_FALSE(sdk->ShowingAd().has_value());
 }
 
 TEST_F(DesktopAppTest, AClickOnAHubTileThroughWindowEventsOpensItsMinigame) {

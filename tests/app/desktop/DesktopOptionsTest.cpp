@@ -1,8 +1,8 @@
-#include "app/desktop/DesktopOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "app/desktop/DesktopOptions.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ DesktopOptions ParseArgs(std::vector<const char*> args) {
 }
 
 TEST(DesktopOptionsTest, ReadsTheScreenshotAndRunOptions) {
-    DesktopOptions o = ParseArgs({"--screenshot", "out.png", "--after", "2.5", "--data", "/tmp/d", "--headless",
-                                  "--window", "540x960", "--ad-seconds", "1", "--scene", "Master", "--quiet"});
+    DesktopOptions o =
+        ParseArgs({"--screenshot", "out.png", "--after", "2.5", "--data", "/tmp/d", "--headless", "--window",
+                   "540x960", "--ad-seconds", "1", "--scene", "Master", "--quiet"});
     ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.screenshotPath, "out.png");
     EXPECT_DOUBLE_EQ(o.screenshotAfter, 2.5);
@@ -39,7 +40,7 @@ TEST(DesktopOptionsTest, DefaultsStartTheLoadingSceneInAWindow) {
 
 TEST(DesktopOptionsTest, BadValuesAndUnknownOptionsAreReported) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--after", "soon"}, {"--after", "-1"}, {"--after"},  {"--window", "540"}, {"--window", "0x10"},
+        {"--after", "soon"}, {"--after", "-1"}, {"--after"}, {"--window", "540"}, {"--window", "0x10"},
         {"--fps", "0"},      {"--fps", "2.5"},  {"--bogus"}, {"--seconds", "x"},
     };
     for (const auto& args : bad) {

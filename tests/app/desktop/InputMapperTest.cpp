@@ -1,7 +1,6 @@
-#include "app/desktop/InputMapper.h"
-
 #include <gtest/gtest.h>
 
+#include "app/desktop/InputMapper.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineFixture.h"
 
@@ -79,7 +78,8 @@ TEST_F(InputMapperTest, KeysMapToEngineKeysAndFrontEndActions) {
     RunFrames(1);
     EXPECT_TRUE(input_->GetKey(engine::KeyCode::Escape));  // the back button
     EXPECT_TRUE(input_->GetKey(engine::KeyCode::A));
-    EXPECT_EQ(mapper_->Handle(Key(SDL_KEYDOWN, InputMapper::kNetworkOffKey)), InputMapper::Action::NetworkOff);
+    EXPECT_EQ(mapper_->Handle(Key(SDL_KEYDOWN, InputMapper::kNetworkOffKey)),
+              InputMapper::Action::NetworkOff);
     EXPECT_EQ(mapper_->Handle(Key(SDL_KEYDOWN, InputMapper::kNetworkOnKey)), InputMapper::Action::NetworkOn);
     SDL_Event quit{};
     quit.type = SDL_QUIT;

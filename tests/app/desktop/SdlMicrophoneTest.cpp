@@ -1,7 +1,6 @@
-#include "app/desktop/SdlMicrophone.h"
-
 #include <gtest/gtest.h>
 
+#include "app/desktop/SdlMicrophone.h"
 #include "engine/device/AudioClipData.h"
 #include "tests/support/EngineFixture.h"
 

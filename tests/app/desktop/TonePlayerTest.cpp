@@ -1,18 +1,18 @@
-#include "app/desktop/TonePlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <vector>
 
+#include "app/desktop/TonePlayer.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace {
 
 using desktop::TonePlayer;
 
-engine::AudioStartRecord Start(const std::string& clip, float pitch = 1.0f, float length = 0.5f, bool loop = false) {
+engine::AudioStartRecord Start(const std::string& clip, float pitch = 1.0f, float length = 0.5f,
+                               bool loop = false) {
     engine::AudioStartRecord r;
     r.clipName = clip;
     r.pitch = pitch;

@@ -1,6 +1,6 @@
-#include "app/desktop/ViewTransform.h"
-
 #include <gtest/gtest.h>
+
+#include "app/desktop/ViewTransform.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ TEST(ViewTransformTest, FitsThePortraitScreenIntoAnyWindowWithBars) {
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {540, 960, 0.5f, 0, 0},       // same shape
-        {1000, 960, 0.5f, 230, 0},    // too wide: bars left and right
-        {540, 1200, 0.5f, 0, 120},    // too tall: bars above and below
+        {540, 960, 0.5f, 0, 0},     // same shape
+        {1000, 960, 0.5f, 230, 0},  // too wide: bars left and right
+        {540, 1200, 0.5f, 0, 120},  // too tall: bars above and below
         {1080, 1920, 1.0f, 0, 0},
     };
     for (const Case& c : cases) {

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,11 +32,13 @@ using Clock = std::chrono::steady_clock;
 // The desktop program as a child process with its standard output read line by line.
 class AppProcess {
 public:
-    explicit AppProcess(std::vector<std::string> args) {
+    // The program's log (standard error) goes to logFile.
+    AppProcess(std::vector<std::string> args, const std::string& logFile) : logFile_(logFile) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
+            if (FILE* log = std::fopen(logFile.c_str(), "w")) dup2(fileno(log), STDERR_FILENO);
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
@@ -53,7 +56,8 @@ public:
     ~AppProcess() {
         if (pid_ > 0 && !exited_) {
             kill(pid_, SIGTERM);
-            for (int i = 0; i < 50 && !Reap(false); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (int i = 0; i < 50 && !Reap(false); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (!exited_) {
                 kill(pid_, SIGKILL);
                 Reap(true);
@@ -63,10 +67,11 @@ public:
     }
     bool started() const { return pid_ > 0 && fd_ >= 0; }
 
-    // The first trace line (after "[desktop] ") that starts with the text, waiting up to the timeout.
-    std::optional<std::string> WaitFor(const std::string& start, double seconds) {
+    // The first trace line (after "[desktop] ") from index `from` on that starts with the text, waiting up to
+    // the timeout.
+    std::optional<std::string> WaitFor(const std::string& start, double seconds, size_t from = 0) {
         auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        size_t seen = 0;
+        size_t seen = from;
         while (true) {
             for (; seen < lines_.size(); ++seen)
                 if (lines_[seen].rfind(start, 0) == 0) return lines_[seen];
@@ -77,6 +82,12 @@ public:
             }
         }
     }
+    // Index of the last trace line read so far that starts with the text, -1 when none.
+    long LastIndex(const std::string& start) const {
+        for (size_t i = lines_.size(); i-- > 0;)
+            if (lines_[i].rfind(start, 0) == 0) return static_cast<long>(i);
+        return -1;
+    }
     // Waits for the program to end; its exit code, or nullopt on timeout.
     std::optional<int> WaitExit(double seconds) {
         auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
@@ -86,9 +97,16 @@ public:
         }
         return std::nullopt;
     }
+    // The trace so far and the end of the program's log, for failure messages.
     std::string Transcript() const {
-        std::string all;
-        for (const auto& l : lines_) all += l + "\n";
+        std::string all = "trace:\n";
+        for (const auto& l : lines_) all += "  " + l + "\n";
+        std::ifstream in(logFile_);
+        std::vector<std::string> log;
+        for (std::string line; std::getline(in, line);) log.push_back(line);
+        all += "log (last lines):\n";
+        for (size_t i = log.size() > 30 ? log.size() - 30 : 0; i < log.size(); ++i)
+            all += "  " + log[i] + "\n";
         return all;
     }
 
@@ -123,6 +141,7 @@ private:
         return exited_;
     }
 
+    std::string logFile_;
     pid_t pid_ = -1;
     int fd_ = -1;
     bool eof_ = false;
@@ -179,7 +198,8 @@ public:
         if (!img) return out;
         out.reserve(static_cast<size_t>(w * h));
         for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) out.push_back(static_cast<unsigned>(XGetPixel(img, i, j)) & 0xFFFFFFu);
+            for (int i = 0; i < w; ++i)
+                out.push_back(static_cast<unsigned>(XGetPixel(img, i, j)) & 0xFFFFFFu);
         XDestroyImage(img);
         return out;
     }
@@ -193,7 +213,8 @@ private:
         Window root = DefaultRootWindow(display_), target = root, child = None, r;
         int rx, ry, wx, wy;
         unsigned mask;
-        for (Window w = root; XQueryPointer(display_, w, &r, &child, &rx, &ry, &wx, &wy, &mask) && child != None;)
+        for (Window w = root;
+             XQueryPointer(display_, w, &r, &child, &rx, &ry, &wx, &wy, &mask) && child != None;)
             w = target = child;
         int tx = 0, ty = 0;
         XTranslateCoordinates(display_, root, target, x, y, &tx, &ty, &child);
@@ -264,13 +285,25 @@ size_t DistinctColours(const Picture& p) {
     return seen.size();
 }
 
+// Closes the advertisement placeholder if one is up, with the mouse, once its countdown allows.
+void CloseShowingAd(AppProcess& app, XPointer& pointer) {
+    long shown = app.LastIndex("ad shown");
+    if (shown < 0 || shown < app.LastIndex("ad closed")) return;
+    auto button = app.WaitFor("ad close button at ", 10, static_cast<size_t>(shown));
+    ASSERT_TRUE(button) << app.Transcript();
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(button->c_str(), "ad close button at %d %d", &x, &y), 2);
+    pointer.Click(x, y);
+    EXPECT_TRUE(app.WaitFor("ad closed", 5, static_cast<size_t>(shown))) << app.Transcript();
+}
+
 class DesktopEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-        folder_ = fs::temp_directory_path() /
-                  ("desktop_e2e_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("desktop_e2e_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -282,7 +315,8 @@ protected:
 
 TEST_F(DesktopEndToEndTest, TheWindowOpensAndTheScreenshotShowsTheGame) {
     std::string shot = (folder_ / "start.png").string();
-    AppProcess app({"--data", (folder_ / "data").string(), "--screenshot", shot, "--after", "3"});
+    AppProcess app({"--data", (folder_ / "data").string(), "--screenshot", shot, "--after", "3"},
+                   (folder_ / "app.log").string());
     ASSERT_TRUE(app.started());
     auto window = app.WaitFor("window ", 30);
     ASSERT_TRUE(window) << app.Transcript();
@@ -301,8 +335,9 @@ TEST_F(DesktopEndToEndTest, ClickingAHubTileWithTheMouseShowsItsMinigame) {
     XPointer pointer;
     ASSERT_TRUE(pointer.ok());
     std::string shot = (folder_ / "minigame.png").string();
-    AppProcess app({"--data", (folder_ / "data").string(), "--screenshot", shot, "--after", "30", "--ad-seconds",
-                    "0.5"});
+    AppProcess app(
+        {"--data", (folder_ / "data").string(), "--screenshot", shot, "--after", "30", "--ad-seconds", "0.5"},
+        (folder_ / "app.log").string());
     ASSERT_TRUE(app.started());
     auto window = app.WaitFor("window ", 30);
     ASSERT_TRUE(window) << app.Transcript();
@@ -321,27 +356,24 @@ TEST_F(DesktopEndToEndTest, ClickingAHubTileWithTheMouseShowsItsMinigame) {
         in >> at >> x >> y;
         ASSERT_EQ(at, "at") << *first;
     }
+    CloseShowingAd(app, pointer);
     Picture hub{w, h, pointer.Grab(wx, wy, w, h)};
     ASSERT_EQ(hub.rgb.size(), static_cast<size_t>(w * h));
 
     pointer.Click(x, y);
-    ASSERT_TRUE(app.WaitFor("click " + path, 5)) << "pointer via " << (pointer.usesTestExtension() ? "XTest" : "XSendEvent")
-                                                 << "\n"
-                                                 << app.Transcript();
+    ASSERT_TRUE(app.WaitFor("click " + path, 5))
+        << "pointer via " << (pointer.usesTestExtension() ? "XTest" : "XSendEvent") << "\n"
+        << app.Transcript();
     auto loaded = app.WaitFor("scene loaded Minigame_", 15);
     ASSERT_TRUE(loaded) << app.Transcript();
     std::string scene = loaded->substr(std::string("scene loaded ").size());
-    // An advertisement may come first: close it once its countdown allows.
-    if (auto ad = app.WaitFor("ad close button at ", 3)) {
-        int cx = 0, cy = 0;
-        ASSERT_EQ(std::sscanf(ad->c_str(), "ad close button at %d %d", &cx, &cy), 2);
-        pointer.Click(cx, cy);
-        EXPECT_TRUE(app.WaitFor("ad closed", 5)) << app.Transcript();
-    }
+    // An advertisement may come first.
+    app.WaitFor("ad shown", 2, static_cast<size_t>(app.LastIndex("scene loaded Minigame_")));
+    CloseShowingAd(app, pointer);
     auto written = app.WaitFor("screenshot " + shot, 40);
     ASSERT_TRUE(written) << app.Transcript();
-    EXPECT_NE(written->find(scene), std::string::npos) << "the minigame's scene is not loaded at the screenshot: "
-                                                         << *written;
+    EXPECT_NE(written->find(scene), std::string::npos)
+        << "the minigame's scene is not loaded at the screenshot: " << *written;
     EXPECT_EQ(app.WaitExit(30), 0);
     auto picture = LoadPng(shot);
     ASSERT_TRUE(picture) << IMG_GetError();
