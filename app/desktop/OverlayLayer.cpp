@@ -126,7 +126,7 @@ void OverlayLayer::Draw(FrameRenderer& r) const {
         } else {
             int left = static_cast<int>(std::ceil(ads_.secondsLeft()));
             r.DrawText({std::to_string(left)}, close, 80, TextAnchor::MiddleCenter, Color::white(), true);
-            r.DrawText({"Reward in " + std::to_string(left) + " s"}, Rect(0, 1500, kW, 100), 48,
+            r.DrawText({"Close in " + std::to_string(left) + " s"}, Rect(0, 1500, kW, 100), 48,
                        TextAnchor::MiddleCenter, Color(0.8f, 0.8f, 0.8f, 1.0f));
         }
     }

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "app/desktop/FontCache.h"
+#include "app/desktop/FrameRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+// Draws into a 108 x 192 picture: a tenth of the logical screen, so one logical pixel is 0.1 picture
+// pixels and one world unit of a camera showing 10 units high is 19.2 picture pixels.
+class FrameRendererTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        fonts_ = std::make_unique<desktop::FontCache>(renderer_);
+        frame_ = std::make_unique<desktop::FrameRenderer>(renderer_, *fonts_);
+        frame_->SetView(desktop::ViewTransform(1080, 1920, 108, 192));
+    }
+    void TearDown() override {
+        frame_.reset();
+        fonts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        EngineTest::TearDown();
+    }
+    // The colour at a picture pixel (top-left origin) as 0xRRGGBB.
+    Uint32 At(int x, int y) {
+        SDL_RenderFlush(renderer_);
+        return static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x] & 0xFFFFFFu;
+    }
+    engine::SpriteRef Square(const char* name, Color color) {
+        engine::Sprite s(name, {100, 100}, 100.0f);  // one world unit
+        s.color = color;
+        return engine::SpriteLibrary::Of(E()).Register(s);
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<desktop::FontCache> fonts_;
+    std::unique_ptr<desktop::FrameRenderer> frame_;
+};
+
+TEST_F(FrameRendererTest, DrawsTheWorldThroughTheCameraAndTheCanvasesOnTop) {
+    LoadScene("draw", [this](engine::Scene& s) {
+        engine::SceneObject* cam = s.CreateObject("Camera");
+        cam->setTag("MainCamera");
+        cam->transform()->setLocalPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->backgroundColor = Color::black();
+        engine::SceneObject* red = s.CreateObject("Red");
+        red->transform()->setLocalPosition({2, 0, 0});
+        red->AddComponent<engine::SpriteRenderer>()->sprite = Square("red", Color(1, 0, 0, 1));
+        engine::SceneObject* line = s.CreateObject("Line");
+        auto* lr = line->AddComponent<engine::LineRenderer>();
+        lr->SetPositions({{-2, 3, 0}, {2, 3, 0}});
+        lr->startWidth = lr->endWidth = 0.5f;
+        lr->startColor = lr->endColor = Color(0, 1, 0, 1);
+        // A blue panel over the left half of the screen, on a canvas.
+        engine::SceneObject* canvas = s.CreateObject("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::SceneObject* panel = canvas->CreateChild("Panel");
+        auto* rt = panel->AddComponent<engine::RectTransform>();
+        rt->setAnchors({0, 0}, {0.5f, 0.25f});
+        rt->setSizeDelta({0, 0});
+        panel->AddComponent<engine::Image>()->color = Color(0, 0, 1, 1);
+    });
+    RunFrames(1);
+    frame_->Draw(E());
+    EXPECT_EQ(frame_->worldItems(), 2);
+    EXPECT_EQ(frame_->uiItems(), 1);
+    // The sprite: world x 2 is 54 + 2 * 19.2 = 92.4 across, y 0 is the middle row.
+    EXPECT_EQ(At(92, 96), 0xFF0000u);
+    EXPECT_EQ(At(80, 96), 0x000000u);  // left of it: the camera's background
+    // The line at world y 3: 96 - 3 * 19.2 = 38.4 down from the top.
+    EXPECT_EQ(At(54, 38), 0x00FF00u);
+    EXPECT_EQ(At(54, 44), 0x000000u);
+    // The panel covers the bottom quarter of the left half (rows 144..191, columns 0..53).
+    EXPECT_EQ(At(20, 180), 0x0000FFu);
+    EXPECT_EQ(At(70, 180), 0x000000u);
+}
+
+TEST_F(FrameRendererTest, BlendsTranslucentFillsOverWhatIsBelow) {
+    frame_->FillRect(engine::Rect(0, 0, 1080, 1920), Color(1, 1, 1, 1));
+    frame_->FillRect(engine::Rect(0, 0, 540, 1920), Color(0, 0, 0, 0.5f));
+    Uint32 left = At(10, 10), right = At(100, 10);
+    EXPECT_EQ(right, 0xFFFFFFu);
+    EXPECT_NEAR(static_cast<int>(left & 0xFF), 128, 2);
+}
+
+}  // namespace
