@@ -71,8 +71,10 @@ bool GameManager::IsResultPending() const {
 
 void GameManager::OnDestroy() {
     if (engine::SceneObject* cam = MasterCameraObject()) cam->SetActive(true);
-    bool menuOpen = menuPopup && menuPopup->gameObject()->activeSelf();
-    bool winShowing = winUI && winUI->IsShow();
+    // The screens may be gone before the manager when the scene unloads, so the manager keeps its own
+    // note of whether a game is under way (not in the menu, no result shown or on its way).
+    bool menuOpen = !inPlay_ || (menuPopup && menuPopup->gameObject()->activeSelf());
+    bool winShowing = resultShown_ || (winUI && winUI->IsShow());
     bool loseShowing = loseUI && loseUI->gameObject()->activeSelf();
     // Leaving in the middle of a game counts as quitting it.
     if (!IsResultPending() && !menuOpen && !winShowing && !loseShowing)
@@ -95,6 +97,8 @@ void GameManager::StartGame() {
     canUndo = true;
     isHint = false;
     gameOver_ = false;
+    inPlay_ = true;
+    resultShown_ = false;
     PlayerTurnCurrent = fristTurn;
     if (inGame) inGame->SetActive(true);
     if (inGameTopUp) inGameTopUp->SetActive(true);
@@ -115,6 +119,7 @@ void GameManager::Home() {
     PlayerTurnCurrent = fristTurn;
     GameStateCurrent = GameState::None;
     gameOver_ = false;
+    inPlay_ = false;
     if (inGame) inGame->SetActive(false);
     if (inGameTopUp) inGameTopUp->SetActive(false);
     ObserverManager::OnBackToHome();
@@ -157,6 +162,7 @@ void GameManager::Hint() {
 }
 
 void GameManager::ShowWin() {
+    resultShown_ = true;
     if (audioSource) audioSource->Stop();
     if (inGameTopUp) inGameTopUp->SetActive(false);
     if (winUI) winUI->Show(true, true);
@@ -165,6 +171,7 @@ void GameManager::ShowWin() {
 }
 
 void GameManager::ShowLose() {
+    resultShown_ = true;
     if (audioSource) audioSource->Stop();
     if (inGameTopUp) inGameTopUp->SetActive(false);
     if (loseUI) loseUI->Show(true);

@@ -128,6 +128,10 @@ private:
     float Now() const;
     // Cleared by a new game; set once the finished game has been acted on.
     bool gameOver_ = false;
+    // A game was started from the menu and has not gone back to it.
+    bool inPlay_ = false;
+    // The shared win or lose screen was opened for the current game.
+    bool resultShown_ = false;
 };
 
 }  // namespace TicTacToe::SamoLD

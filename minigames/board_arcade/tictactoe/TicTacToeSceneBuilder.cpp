@@ -388,12 +388,14 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     auto* win = winRoot->AddComponent<UIGameWin>();
     UiFactory::AddLabel(winPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), "YOU WIN!",
                         110);
-    win->btnReplay = UiFactory::AddButton(winPanel, "BtnReplay", UiPlacement::Center({0, -120}, {520, 160}),
-                                          "REPLAY", {}, kButtonColor);
-    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({0, -320}, {520, 160}),
+    win->btnReplay = UiFactory::AddButton(
+        winPanel, "BtnReplay", UiPlacement::Center({-210, -320}, {380, 160}), "REPLAY", {}, kButtonColor);
+    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({210, -320}, {380, 160}),
                                         "HOME", {}, kButtonColor);
     win->btnReplayRect = win->btnReplay->gameObject()->GetComponent<engine::RectTransform>();
     win->btnHomeRect = win->btnHome->gameObject()->GetComponent<engine::RectTransform>();
+    // With a medium rectangle under them the buttons move up to this height.
+    win->mrecButtonPosY = 80.0f;
     win->objCamWin = view->winCamera->gameObject();
     gm->winUI = win;
     winRoot->SetActive(false);
@@ -403,12 +405,14 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     auto* lose = loseRoot->AddComponent<UILoseNormal>();
     UiFactory::AddLabel(losePanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), "YOU LOSE",
                         110);
-    lose->btnKeepGoing = UiFactory::AddButton(
-        losePanel, "BtnKeepGoing", UiPlacement::Center({0, -120}, {520, 160}), "TRY AGAIN", {}, kButtonColor);
+    lose->btnKeepGoing =
+        UiFactory::AddButton(losePanel, "BtnKeepGoing", UiPlacement::Center({-210, -320}, {380, 160}),
+                             "TRY AGAIN", {}, kButtonColor);
     lose->btnNoThanks = UiFactory::AddButton(
-        losePanel, "BtnNoThanks", UiPlacement::Center({0, -320}, {520, 160}), "HOME", {}, kButtonColor);
+        losePanel, "BtnNoThanks", UiPlacement::Center({210, -320}, {380, 160}), "HOME", {}, kButtonColor);
     lose->btnKeepGoingRect = lose->btnKeepGoing->gameObject()->GetComponent<engine::RectTransform>();
     lose->btnNoThanksRect = lose->btnNoThanks->gameObject()->GetComponent<engine::RectTransform>();
+    lose->mrecButtonPosY = 80.0f;
     lose->levelControl = level;
     gm->loseUI = lose;
     loseRoot->SetActive(false);

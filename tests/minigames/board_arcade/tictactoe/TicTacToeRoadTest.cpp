@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIGameWin.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "hub/ui/UiController.h"
+#include "minigames/board_arcade/tictactoe/GameManager.h"
+#include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
+#include "minigames/board_arcade/tictactoe/Tile.h"
+#include "services/ads/PelicanAdManager.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace ttt = TicTacToe::SamoLD;
+
+namespace {
+
+class TicTacToeRoadTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        // Interstitial requests are recorded, then go on to the ad facade as usual.
+        ScreenAds::SetSink({[this](ScreenAds::Kind, const std::string& placement) {
+                                placements_.push_back(placement);
+                                Pelican::PelicanAdManager::ShowInterstitial(placement);
+                            },
+                            {}});
+    }
+    void TearDown() override {
+        ScreenAds::ResetSink();
+        MasterSceneTest::TearDown();
+    }
+
+    // The analytics events the backend wrote to its JSON-lines file, by name.
+    std::vector<std::string> BackendEvents() {
+        engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.analytics();
+        std::ifstream file(services.simulatedAnalytics()->LogPath());
+        std::vector<std::string> names;
+        std::string line;
+        while (std::getline(file, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            if (!record.is_discarded() && record.value("kind", "") == "event")
+                names.push_back(record.value("name", ""));
+        }
+        return names;
+    }
+    static int Count(const std::vector<std::string>& names, const std::string& name) {
+        int n = 0;
+        for (const auto& s : names) n += s == name ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> placements_;
+};
+
+TEST_F(TicTacToeRoadTest, FromTheHubTileThroughAWonGameBackToTheHub) {
+    StartApp();
+    ASSERT_NE(GM(), nullptr);
+    ASSERT_TRUE(Ui()->uiChooseLevel->IsShow());
+    engine::UiDriver driver(E());
+
+    // The hub tile of the minigame, scrolled into view and clicked as the player would.
+    engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+    ASSERT_NE(list, nullptr);
+    Pelican::ItemChooseLevel* tile = nullptr;
+    for (int row = 0; row < GM()->scrollerRowCount + 2 && !tile; ++row) {
+        list->JumpToDataIndex(row);
+        RunFrames(2);
+        for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>())
+            if (item->numChoose == static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE) && item->btnChoose &&
+                item->btnChoose->interactable())
+                tile = item;
+    }
+    ASSERT_NE(tile, nullptr);
+    // Recycled rows share their names, so the tile is clicked at its screen point.
+    engine::Vector3 corners[4];
+    tile->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    engine::Vector2 point =
+        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    ASSERT_TRUE(driver.ClickAt(point));
+    RunSeconds(2.0);
+    ASSERT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_TIC_TAC_TOE");
+    ttt::GameManager* gm = ttt::GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+
+    // Against the computer at the middle level; the person plays X and moves first.
+    ASSERT_TRUE(driver.Click("TicTacToeCanvas/MenuPopup/Panel/BtnPVE"));
+    ASSERT_TRUE(driver.Click("TicTacToeCanvas/DifficultyMenu/Panel/BtnMedium"));
+    RunFrames(2);
+    ASSERT_TRUE(gm->HasBoard());
+    EXPECT_EQ(Count(BackendEvents(), "corvid_level_start"), 1);
+
+    // The middle level wins, blocks, or else takes the first free cell: this line forks it.
+    const std::pair<int, int> moves[] = {{0, 0}, {1, 1}, {1, 0}, {2, 0}};
+    const std::pair<int, int> replies[] = {{0, 1}, {2, 2}, {1, 2}};
+    for (size_t i = 0; i < 4; ++i) {
+        auto [r, c] = moves[i];
+        ASSERT_TRUE(driver.Click("GridController/Tile_" + std::to_string(r) + "_" + std::to_string(c))) << i;
+        EXPECT_EQ(gm->TileAt(r, c)->State(), ttt::TileState::X_State) << i;
+        if (i == 3) break;
+        RunSeconds(0.7);  // the computer's reply lands 0.5 s later
+        auto [ar, ac] = replies[i];
+        EXPECT_EQ(gm->TileAt(ar, ac)->State(), ttt::TileState::O_State) << i;
+    }
+
+    // The win screen comes 2 s after the winning move.
+    RunSeconds(1.5);
+    EXPECT_FALSE(gm->winUI->IsShow());
+    RunSeconds(1.0);
+    ASSERT_TRUE(gm->winUI->IsShow());
+    EXPECT_TRUE(driver.IsVisible("TicTacToeCanvas/UIGameWin/Panel/BtnHome"));
+    std::vector<std::string> events = BackendEvents();
+    EXPECT_EQ(Count(events, "corvid_level_start"), 1);
+    EXPECT_EQ(Count(events, "corvid_level_win"), 1);
+    EXPECT_EQ(E().prefs().GetInt(ttt::TicTacToeSceneBuilder::kLevelKey, 0), 1);
+
+    // Home: the interstitial placement named after the minigame, the scene unloaded, the hub again.
+    RunSeconds(0.5);
+    // The click unloads the scene, the button with it, before the driver looks back at it: its effect is
+    // what counts.
+    driver.Click("TicTacToeCanvas/UIGameWin/Panel/BtnHome");
+    ASSERT_FALSE(placements_.empty());
+    EXPECT_EQ(placements_.back(), "it_w_home_LVL_TIC_TAC_TOE");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_EQ(ttt::GameManager::instance.get(), nullptr);
+    // The finished game sends no quit on the way out, and the progress stays saved.
+    EXPECT_EQ(Count(BackendEvents(), "corvid_level_lose"), 0);
+    EXPECT_EQ(E().prefs().GetInt(ttt::TicTacToeSceneBuilder::kLevelKey, 0), 1);
+    ASSERT_NE(GM()->mainCamera, nullptr);
+    EXPECT_TRUE(GM()->mainCamera->gameObject()->activeSelf());
+}
+
+}  // namespace
