@@ -44,10 +44,10 @@ TEST_F(SoundUiTest, OneMusicPlayerForTheRun) {
     E().prefs().SetInt("sound_on", 1);
     auto* first = MakeMusic("theme");
     RunFrames(2);
-    auto* copy = MakeMusic("theme_copy");
+    engine::Ref<engine::SceneObject> copy = MakeMusic("theme_copy");
     RunFrames(2);
     EXPECT_EQ(BackgroundMusic::Instance(), first->GetComponent<BackgroundMusic>());
-    EXPECT_FALSE(engine::Ref<engine::SceneObject>(copy));
+    EXPECT_FALSE(copy);
     EXPECT_EQ(StartsOf("theme_copy"), 0);  // removed before it made a sound
     EXPECT_EQ(StartsOf("theme"), 1);
     LoadScene("Next", [](engine::Scene&) {});
