@@ -38,6 +38,8 @@ constexpr int kLogicalWidth = 1080;
 constexpr int kLogicalHeight = 1920;
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kHeadlessDefaultSeconds = 10.0;
+constexpr int kTileLookFrames = 15;
+constexpr int kTileLooks = 20;
 
 // Every room's packed data folder ("<room>/data", also one level deeper for minigame families).
 void AddResourceRoots(engine::Engine& e) {
@@ -370,18 +372,32 @@ void DesktopApp::AfterFrame() {
     if (hub && !hubShown_) {
         hubShown_ = true;
         hubShownFrames_ = 0;
+        hubTilesListed_ = false;
+        lastTiles_.clear();
         Trace("hub shown");
     } else if (!hub && hubShown_) {
         hubShown_ = false;
         Trace("hub hidden");
     }
-    if (hubShown_ && ++hubShownFrames_ == 10) {
+    // Tiles may slide or fade in: they are listed once two looks a quarter of a second apart agree.
+    if (hubShown_ && !hubTilesListed_ && ++hubShownFrames_ % kTileLookFrames == 0) {
         auto tiles = HubTiles();
-        if (tiles.empty()) Trace("hub tiles none");
-        for (size_t i = 0; i < tiles.size() && i < 8; ++i) {
-            engine::Vector2 d = DesktopPointOf(tiles[i].centre);
-            Trace("hub tile " + tiles[i].path + " at " + std::to_string(static_cast<int>(d.x)) + " " +
-                  std::to_string(static_cast<int>(d.y)));
+        bool settled =
+            !tiles.empty() && tiles.size() == lastTiles_.size() &&
+            std::equal(tiles.begin(), tiles.end(), lastTiles_.begin(), [](const Tile& a, const Tile& b) {
+                return a.path == b.path && engine::Vector2::Distance(a.centre, b.centre) < 0.5f;
+            });
+        lastTiles_ = tiles;
+        if (settled) {
+            hubTilesListed_ = true;
+            for (size_t i = 0; i < tiles.size() && i < 8; ++i) {
+                engine::Vector2 d = DesktopPointOf(tiles[i].centre);
+                Trace("hub tile at " + std::to_string(static_cast<int>(d.x)) + " " +
+                      std::to_string(static_cast<int>(d.y)) + " " + tiles[i].path);
+            }
+        } else if (hubShownFrames_ >= kTileLookFrames * kTileLooks) {
+            hubTilesListed_ = true;
+            Trace("hub tiles none");
         }
     }
     // Clicks the event system delivered.

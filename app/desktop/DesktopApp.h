@@ -104,6 +104,8 @@ private:
     double elapsed_ = 0.0;
     bool hubShown_ = false;
     int hubShownFrames_ = 0;
+    bool hubTilesListed_ = false;
+    std::vector<Tile> lastTiles_;
     int lastClickFrame_ = -1;
     bool adWasActive_ = false;
     bool adCloseable_ = false;

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -347,15 +346,11 @@ TEST_F(DesktopEndToEndTest, ClickingAHubTileWithTheMouseShowsItsMinigame) {
     auto first = app.WaitFor("hub tile", 25);
     ASSERT_TRUE(first) << app.Transcript();
     if (first->rfind("hub tiles none", 0) == 0) GTEST_SKIP() << "the hub list has no tiles yet";
-    std::string path;
-    int x = 0, y = 0;
-    {
-        std::istringstream in(first->substr(std::string("hub tile ").size()));
-        in >> path;
-        std::string at;
-        in >> at >> x >> y;
-        ASSERT_EQ(at, "at") << *first;
-    }
+    // "hub tile at X Y PATH": the path is the rest of the line (object names may hold spaces).
+    int x = 0, y = 0, consumed = 0;
+    ASSERT_EQ(std::sscanf(first->c_str(), "hub tile at %d %d %n", &x, &y, &consumed), 2) << *first;
+    std::string path = first->substr(static_cast<size_t>(consumed));
+    ASSERT_FALSE(path.empty()) << *first;
     CloseShowingAd(app, pointer);
     Picture hub{w, h, pointer.Grab(wx, wy, w, h)};
     ASSERT_EQ(hub.rgb.size(), static_cast<size_t>(w * h));
