@@ -5,6 +5,7 @@
 #include "core/game/GameManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/NativeAdsMananger.h"
+#include "services/ads/OddeAdsController.h"
 #include "services/ads/PelicanAdManager.h"
 
 namespace {
@@ -75,4 +76,6 @@ bool ScreenAds::IsCappingCollab() {
     return Pelican::PelicanAdManager::IsCappingCollab();
 }
 
-void ScreenAds::ShowIconAd() {}
+void ScreenAds::ShowIconAd() {
+    if (Pelican::OddeAdsController* audio = Pelican::OddeAdsController::Instance()) audio->ShowIconAd();
+}

@@ -10,8 +10,13 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "hub/currency/CurrencyManager.h"
+#include "hub/ui/PopupRateGame.h"
+#include "hub/ui/UISetting.h"
+#include "hub/ui/UiController.h"
 #include "minigames/satisfying/LoadManager.h"
 #include "minigames/soccer/SimpleLevelMenuManager.h"
+#include "services/ads/PopupPackIAP.h"
 
 void EndScreenKit::MoveRectTransform(engine::RectTransform* rect, float targetPosY, bool isDotweenMove,
                                      float duration) {
@@ -90,9 +95,14 @@ void EndScreenKit::StopFx2() {
     if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->StopFxSound2();
 }
 
-void EndScreenKit::CloseRightSide() {}
+void EndScreenKit::CloseRightSide() {
+    if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
+        currency->CloseRightSide();
+}
 
-void EndScreenKit::ShowRatePopup() {}
+void EndScreenKit::ShowRatePopup() {
+    if (auto* rate = Pelican::UI::PopupRateGame::Instance()) rate->Show();
+}
 
 bool EndScreenKit::IsRatePopupShowing() {
     return false;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "hub/ui/PopupRateGame.h"
 #include "hub/ui/UiController.h"
 #include "minigames/soccer/SimpleLevelMenuManager.h"
 #include "tests/core/ui/AdRecorder.h"
@@ -94,6 +95,12 @@ TEST_F(EndScreensTest, RatePromptComesOnceOnTheFourthWin) {
         win_->Show(true, false);
         EXPECT_EQ(E().prefs().GetInt("winNormal", 0), std::min(n, 3)) << n;
         EXPECT_EQ(E().prefs().GetInt("showRate", 0), n >= 4 ? 1 : 0) << n;
+        if (n == 4) {
+            EXPECT_FALSE(UI::PopupRateGame::Instantiated() && UI::PopupRateGame::Instance()->IsShow());
+            RunSeconds(0.6);
+            ASSERT_NE(UI::PopupRateGame::Instance(), nullptr);
+            EXPECT_TRUE(UI::PopupRateGame::Instance()->IsShow());
+        }
     }
     win_->Show(false, false);
     int before = E().prefs().GetInt("winNormal", 0);
