@@ -72,6 +72,13 @@ void GridController::SpawnGrid() {
     int rows = gm->rowGrid < 1 ? 1 : gm->rowGrid;
     int cols = gm->colGrid < 1 ? 1 : gm->colGrid;
     gm->board.assign(static_cast<size_t>(rows), std::vector<engine::Ref<Tile>>(static_cast<size_t>(cols)));
+    // Cells wake once they stand at their places, so their colliders enter the physics world there and
+    // touches find them from the first frame on.
+    engine().BeginActivationBatch();
+    struct BatchEnd {
+        engine::Engine& e;
+        ~BatchEnd() { e.EndActivationBatch(); }
+    } batchEnd{engine()};
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             engine::SceneObject* obj = engine().Instantiate(tile, transform());

@@ -242,22 +242,22 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* inGame = UiFactory::AddPanel(canvas, "InGame");
     gm->inGame = inGame;
     gm->undoButton = UiFactory::AddButton(
-        inGame, "BtnUndo", UiPlacement::At({0.5f, 0.0f}, {-300, 140}, {240, 150}), "UNDO", {}, kButtonColor);
+        inGame, "BtnUndo", UiPlacement::At({0.5f, 0.0f}, {-300, 400}, {240, 150}), "UNDO", {}, kButtonColor);
     engine::Ref<GameManager> gmRef(gm);
     UiFactory::AddButton(
-        inGame, "BtnHint", UiPlacement::At({0.5f, 0.0f}, {0, 140}, {240, 150}), "HINT",
+        inGame, "BtnHint", UiPlacement::At({0.5f, 0.0f}, {0, 400}, {240, 150}), "HINT",
         [gmRef] {
             if (gmRef) gmRef->Hint();
         },
         kButtonColor);
     UiFactory::AddButton(
-        inGame, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {300, 140}, {240, 150}), "MENU",
+        inGame, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {300, 400}, {240, 150}), "MENU",
         [gmRef] {
             if (gmRef) gmRef->Home();
         },
         kButtonColor);
     engine::Image* hand =
-        UiFactory::AddImage(inGame, "TutTap", UiPlacement::At({0.5f, 0.0f}, {0, 300}, {120, 120}), "TutHand");
+        UiFactory::AddImage(inGame, "TutTap", UiPlacement::At({0.5f, 0.0f}, {0, 560}, {120, 120}), "TutHand");
     hand->raycastTarget = false;
     gm->tutTaps.emplace_back(hand->gameObject());
     inGame->SetActive(false);
