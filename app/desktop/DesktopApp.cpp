@@ -39,7 +39,7 @@ constexpr int kLogicalHeight = 1920;
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kHeadlessDefaultSeconds = 10.0;
 constexpr int kTileLookFrames = 15;
-constexpr int kTileLooks = 20;
+constexpr int kTileLooks = 60;
 
 // Every room's packed data folder ("<room>/data", also one level deeper for minigame families).
 void AddResourceRoots(engine::Engine& e) {
@@ -385,7 +385,7 @@ void DesktopApp::AfterFrame() {
         bool settled =
             !tiles.empty() && tiles.size() == lastTiles_.size() &&
             std::equal(tiles.begin(), tiles.end(), lastTiles_.begin(), [](const Tile& a, const Tile& b) {
-                return a.path == b.path && engine::Vector2::Distance(a.centre, b.centre) < 0.5f;
+                return a.path == b.path && engine::Vector2::Distance(a.centre, b.centre) < 2.0f;
             });
         lastTiles_ = tiles;
         if (settled) {

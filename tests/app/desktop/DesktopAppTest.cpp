@@ -145,9 +145,13 @@ TEST_F(DesktopAppTest, AClickOnAHubTileThroughWindowEventsOpensItsMinigame) {
     DesktopApp app(Headless());
     ASSERT_TRUE(app.Start());
     ASSERT_TRUE(RunUntil(app, "hub shown", 15.0));
-    for (int i = 0; i < 12; ++i) app.Step(1.0 / 60.0);
+    // The loading view still covers the hub for a moment: wait until a tile can take a click.
     auto tiles = app.HubTiles();
-    if (tiles.empty()) GTEST_SKIP() << "the hub list has no tiles yet";
+    for (int i = 0; i < 600 && tiles.empty(); ++i) {
+        app.Step(1.0 / 60.0);
+        tiles = app.HubTiles();
+    }
+    ASSERT_FALSE(tiles.empty()) << "no hub tile can take a click";
     engine::Vector2 p = app.WindowPointOf(tiles.front().centre);
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event e{};

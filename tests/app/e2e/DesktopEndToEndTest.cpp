@@ -345,7 +345,7 @@ TEST_F(DesktopEndToEndTest, ClickingAHubTileWithTheMouseShowsItsMinigame) {
 
     auto first = app.WaitFor("hub tile", 25);
     ASSERT_TRUE(first) << app.Transcript();
-    if (first->rfind("hub tiles none", 0) == 0) GTEST_SKIP() << "the hub list has no tiles yet";
+    ASSERT_NE(first->rfind("hub tiles none", 0), 0u) << "no hub tile can take a click\n" << app.Transcript();
     // "hub tile at X Y PATH": the path is the rest of the line (object names may hold spaces).
     int x = 0, y = 0, consumed = 0;
     ASSERT_EQ(std::sscanf(first->c_str(), "hub tile at %d %d %n", &x, &y, &consumed), 2) << *first;
