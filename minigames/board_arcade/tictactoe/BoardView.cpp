@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,11 @@ void BoardView::DrawCells() {
             if (!renderer) {
                 renderer = piece->AddComponent<engine::SpriteRenderer>();
                 renderer->sortingOrder = 2;
+                // The symbol's letter over its sprite, so a skin without a picture still reads as X or O.
+                auto* letter = piece->CreateChild("Letter")->AddComponent<engine::TextMeshWorld>();
+                letter->text = piece->name();
+                letter->fontSize = 60.0f;
+                letter->sortingOrder = 3;
             }
             ShowSprite(engine(), renderer, tile->pieceSprite);
         }

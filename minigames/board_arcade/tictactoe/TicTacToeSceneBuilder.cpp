@@ -135,6 +135,8 @@ void BuildCameras(engine::Scene& scene, Built& built, BoardView* view) {
     winCam->transform()->setPosition({0, 0, -10});
     auto* winCamera = winCam->AddComponent<engine::Camera>();
     winCamera->depth = 1;
+    // A close-up of the final board above the end screen's panel.
+    winCamera->rect = engine::Rect(0.25f, 0.7f, 0.5f, 0.28f);
     winCam->SetActive(false);
     view->winCamera = winCamera;
 }

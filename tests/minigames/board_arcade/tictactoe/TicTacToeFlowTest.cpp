@@ -12,10 +12,13 @@
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/ui/UiController.h"
+#include "minigames/board_arcade/tictactoe/AvatarInGameSetUp.h"
 #include "minigames/board_arcade/tictactoe/GameManager.h"
+#include "minigames/board_arcade/tictactoe/SkinChoose.h"
 #include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
 #include "minigames/board_arcade/tictactoe/Tile.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -233,6 +236,38 @@ TEST_F(TicTacToeFlowTest, TutorialHandShowsOnlyBeforeTheFirstWin) {
         GM()->LoadHome();
         RunSeconds(1.0);
     }
+}
+
+TEST_F(TicTacToeFlowTest, ChosenSkinGoesToTheMenuAndTheNextPieces) {
+    Open();
+    const std::string skins = "TicTacToeCanvas/SkinPopup/Panel/";
+    ASSERT_TRUE(Click(std::string(kMenu) + "BtnSkins"));
+    EXPECT_TRUE(E().Find(skins + "XSkinList") != nullptr);
+    EXPECT_EQ(E().Find(skins + "OSkinList"), nullptr);  // the X tab opens first
+    RunFrames(1);
+    auto* defaultCell = E().Find(skins + "XSkinList/SkinX0")->GetComponent<ttt::SkinChoose>();
+    auto* heartCell = E().Find(skins + "XSkinList/SkinX2")->GetComponent<ttt::SkinChoose>();
+    EXPECT_TRUE(defaultCell->IsMarked());
+    ASSERT_TRUE(Click(skins + "XSkinList/SkinX2/BtnChoose"));
+    EXPECT_EQ(gm->XPrefab.sprite, "X_Heart");
+    EXPECT_TRUE(heartCell->IsMarked());
+    EXPECT_FALSE(defaultCell->IsMarked());
+    // The first-side chooser takes the new sprite on its next frame.
+    auto* firstImage =
+        E().Find(std::string(kMenu) + "BtnSwitchTurn/FirstImage")->GetComponent<engine::Image>();
+    EXPECT_EQ(firstImage->sprite()->name, "X_Heart");
+    ASSERT_TRUE(Click(skins + "OFrame/BtnO"));
+    EXPECT_NE(E().Find(skins + "OSkinList"), nullptr);
+    ASSERT_TRUE(Click(skins + "BtnBack"));
+    EXPECT_EQ(E().Find("TicTacToeCanvas/SkinPopup"), nullptr);
+
+    TwoPlayers();
+    auto* turns = E().Find("TicTacToeCanvas/InGameTopUp")->GetComponent<ttt::AvatarInGameSetUp>();
+    EXPECT_EQ(turns->lastTurnText->text(), "Player");
+    EXPECT_EQ(turns->pulsing(), turns->fristTurnObj.get());
+    EXPECT_TRUE(Touch(1, 1));
+    EXPECT_EQ(gm->TileAt(1, 1)->pieceSprite, "X_Heart");
+    EXPECT_EQ(turns->pulsing(), turns->lastTurnObj.get());  // O to move
 }
 
 }  // namespace
