@@ -9,6 +9,8 @@
 #include "core/game/CameraShake.h"
 #include "core/game/LevelManager.h"
 #include "core/game/Yielders.h"
+#include "core/kits/CameraMode.h"
+#include "core/kits/DeviceCamera.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
@@ -230,6 +232,8 @@ void GameManager::RegisterLevelManager(LevelManager* levelManager) {
 void GameManager::LoadHome() {
     UI::UiController* ui = UiController();
     if (ui && ui->uiInGameNormal) ui->uiInGameNormal->CheckHeartNew();
+    if (CameraMode* mode = CameraMode::Ins())
+        if (mode->deviceCamera) mode->deviceCamera->TurnOff();
     if (ui && ui->UIEmoji) ui->UIEmoji->DOTweenDone();
     if (MinigameScenePresent()) {
         if (engine::Scene* previous = engine().scenes().GetSceneByName(previousScene_)) {
