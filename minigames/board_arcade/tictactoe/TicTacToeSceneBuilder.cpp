@@ -136,7 +136,7 @@ void BuildCameras(engine::Scene& scene, Built& built, BoardView* view) {
     auto* winCamera = winCam->AddComponent<engine::Camera>();
     winCamera->depth = 1;
     // A close-up of the final board above the end screen's panel.
-    winCamera->rect = engine::Rect(0.25f, 0.7f, 0.5f, 0.28f);
+    winCamera->rect = engine::Rect(0.3f, 0.76f, 0.4f, 0.22f);
     winCam->SetActive(false);
     view->winCamera = winCamera;
 }
@@ -244,16 +244,16 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* inGame = UiFactory::AddPanel(canvas, "InGame");
     gm->inGame = inGame;
     gm->undoButton = UiFactory::AddButton(
-        inGame, "BtnUndo", UiPlacement::At({0.5f, 0.0f}, {-300, 400}, {240, 150}), "UNDO", {}, kButtonColor);
+        inGame, "BtnUndo", UiPlacement::At({0.5f, 0.0f}, {-300, 330}, {240, 150}), "UNDO", {}, kButtonColor);
     engine::Ref<GameManager> gmRef(gm);
     UiFactory::AddButton(
-        inGame, "BtnHint", UiPlacement::At({0.5f, 0.0f}, {0, 400}, {240, 150}), "HINT",
+        inGame, "BtnHint", UiPlacement::At({0.5f, 0.0f}, {0, 330}, {240, 150}), "HINT",
         [gmRef] {
             if (gmRef) gmRef->Hint();
         },
         kButtonColor);
     UiFactory::AddButton(
-        inGame, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {300, 400}, {240, 150}), "MENU",
+        inGame, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {300, 330}, {240, 150}), "MENU",
         [gmRef] {
             if (gmRef) gmRef->Home();
         },
@@ -387,6 +387,8 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     // The shared end screens.
     SceneObject* winPanel = nullptr;
     SceneObject* winRoot = Popup(canvas, "UIGameWin", {860, 1000}, &winPanel);
+    // Lower than centre: the win camera shows the final board above it.
+    UiFactory::Place(winPanel, UiPlacement::Center({0, -150}, {860, 1000}));
     auto* win = winRoot->AddComponent<UIGameWin>();
     UiFactory::AddLabel(winPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), "YOU WIN!",
                         110);
@@ -404,6 +406,8 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* losePanel = nullptr;
     SceneObject* loseRoot = Popup(canvas, "UILoseNormal", {860, 1000}, &losePanel);
+    // Lower than centre: the win camera shows the final board above it.
+    UiFactory::Place(losePanel, UiPlacement::Center({0, -150}, {860, 1000}));
     auto* lose = loseRoot->AddComponent<UILoseNormal>();
     UiFactory::AddLabel(losePanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), "YOU LOSE",
                         110);
