@@ -10,6 +10,7 @@
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
+#include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "hub/ui/UiController.h"
@@ -145,8 +147,22 @@ TEST_F(TicTacToeRoadTest, FromTheHubTileThroughAWonGameBackToTheHub) {
     // The finished game sends no quit on the way out, and the progress stays saved.
     EXPECT_EQ(Count(BackendEvents(), "corvid_level_lose"), 0);
     EXPECT_EQ(E().prefs().GetInt(ttt::TicTacToeSceneBuilder::kLevelKey, 0), 1);
+    EXPECT_TRUE(Store()->IsFireEventPlayedMinigames(LEVEL_NAME::LVL_TIC_TAC_TOE));
     ASSERT_NE(GM()->mainCamera, nullptr);
     EXPECT_TRUE(GM()->mainCamera->gameObject()->activeSelf());
+
+    // The next run of the app opens the minigame at its next level, without the first-play hand.
+    RestartApp();
+    StartApp();
+    ASSERT_NE(GM(), nullptr);
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE));
+    RunSeconds(2.0);
+    ttt::GameManager* again = ttt::GameManager::instance.get();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->levelControl, nullptr);
+    EXPECT_EQ(again->levelControl->levelNow, 1);
+    EXPECT_EQ(again->levelControl->levelText->text(), "LEVEL 2");
+    EXPECT_FALSE(again->tutTaps.front()->activeSelf());
 }
 
 }  // namespace
