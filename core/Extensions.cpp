@@ -1,10 +1,17 @@
 #include "core/Extensions.h"
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <sstream>
 
+#include "core/utilities/Helper.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Pelican {
 
@@ -65,6 +72,26 @@ bool Extensions::Contains(const std::vector<std::string>& list, const std::strin
 
 bool Extensions::InStickBound(engine::Vector3 p, engine::Vector3 c, float width, float height) {
     return c.y - height <= p.y && p.y <= c.y && std::fabs(p.x - c.x) <= width / 2.0f;
+}
+
+engine::SpriteRef Extensions::ConvertToSprite(const std::string& textureName, int width, int height) {
+    auto sprite = std::make_shared<engine::Sprite>(textureName);
+    sprite->textureName = textureName;
+    sprite->size = {static_cast<float>(width), static_cast<float>(height)};
+    sprite->pivot = {0.0f, 0.0f};
+    return sprite;
+}
+
+void Extensions::UpdateUI(engine::LayoutGroup* group) {
+    if (!group) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(group->gameObject()->GetComponent<engine::RectTransform>());
+}
+
+void Extensions::ClearDataJsons() {
+    std::string path = Utilities::Helper::pathJsonData();
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || path.empty()) return;
+    e->data().WriteTextAtomic(std::filesystem::path(path).filename().string(), "");
 }
 
 }  // namespace Pelican

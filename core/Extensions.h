@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+
+namespace engine {
+class LayoutGroup;
+}
 
 namespace Pelican {
 
@@ -25,6 +30,12 @@ public:
     static bool Containss(const std::vector<std::string>* list, const std::string& text);
     static bool Contains(const std::vector<std::string>& list, const std::string& text);
     static bool InStickBound(engine::Vector3 position, engine::Vector3 center, float width, float height);
+    // A sprite over a whole texture, pivot at the lower left corner.
+    static engine::SpriteRef ConvertToSprite(const std::string& textureName, int width, int height);
+    // Recomputes a layout group's layout at once.
+    static void UpdateUI(engine::LayoutGroup* group);
+    // Empties the saved data-JSON file of the core utilities.
+    static void ClearDataJsons();
 
     // The first component whose object is inactive is activated and returned; when all are active, the last.
     template <typename T>

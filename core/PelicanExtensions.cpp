@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -18,6 +20,15 @@ Vector3 PelicanExtensions::RandomPoint(const engine::Bounds& box) {
     return {r.Range(box.center.x - box.extents.x, box.center.x + box.extents.x),
             r.Range(box.center.y - box.extents.y, box.center.y + box.extents.y),
             r.Range(box.center.z - box.extents.z, box.center.z + box.extents.z)};
+}
+
+bool PelicanExtensions::IsPointerOverUIObject() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return false;
+    if (events->IsPointerOverGameObject()) return true;
+    engine::Engine* e = engine::Engine::Current();
+    auto& input = engine::Input::Of(*e);
+    return input.touchCount() > 0 && events->IsPointerOverGameObject(input.GetTouch(0).fingerId);
 }
 
 Vector3 PelicanExtensions::GetVectorFromAngle(float angleDegrees) {
