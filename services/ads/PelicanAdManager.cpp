@@ -1,5 +1,7 @@
 #include "services/ads/PelicanAdManager.h"
 
+#include "hub/ui/PopupDialogCanvas.h"
+
 #include <cmath>
 #include <limits>
 
@@ -48,10 +50,10 @@ bool Capped(const engine::DateTime& clock, const char* key, double valueDefault)
     return SecondsSince(clock) < AdSettings::GetDouble(key, valueDefault);
 }
 
+// The one-line message popup; without one (a scene started on its own) the message is logged.
 void ShowDialog(const std::string& text) {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->uiController) {
-        gm->uiController->PopupText(text);
+    if (UI::PopupDialogCanvas* dialog = UI::PopupDialogCanvas::Instance()) {
+        dialog->Show(text);
     } else {
         engine::Log::Info("notice: " + text);
     }
