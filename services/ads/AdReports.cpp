@@ -1,5 +1,12 @@
 #include "services/ads/AdReports.h"
 
+#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsRevenueAds.h"
+#include "services/analytics/GameService.h"
+#include "services/analytics/runtime/AnalyticService.h"
+#include "services/analytics/runtime/helpers/AdsHelper.h"
+#include "services/analytics/runtime/helpers/PurchaseHelper.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -29,6 +36,16 @@ std::string Number(double v) {
     std::snprintf(buf, sizeof buf, "%.6g", v);
     return buf;
 }
+
+// The analytics hub once the game service has built it; reports made before that are only recorded.
+Corvid::Analytics::Runtime::AnalyticService* Hub() {
+    GameService* gs = GameService::Instance();
+    return gs ? gs->AnalyticService() : nullptr;
+}
+
+using Corvid::Analytics::Runtime::AdsStatus;
+using Corvid::Analytics::Runtime::AdsType;
+namespace Helpers = Corvid::Analytics::Runtime::Helpers;
 
 void Record(std::string line) {
     engine::Log::Info("[AdReport] " + line);
@@ -67,27 +84,36 @@ const char* AdsTypeName(int type) {
 
 void AdReports::LogAdButtonClicked(const std::string& location, int adsType, int status) {
     Record("ad_button_clicked|" + location + "|" + std::to_string(adsType) + "|" + std::to_string(status));
+    if (auto* hub = Hub())
+        Helpers::AdsHelper::LogAdButtonClicked(*hub, location, static_cast<AdsType>(adsType), static_cast<AdsStatus>(status));
 }
 
 void AdReports::LogAdShowStart(const std::string& location, int adsType, const std::string& platform,
                                const std::string& network) {
     Record("ad_show_start|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network);
+    if (auto* hub = Hub()) Helpers::AdsHelper::LogAdShowStart(*hub, location, static_cast<AdsType>(adsType), platform, network);
 }
 
 void AdReports::LogAdShowCompleted(const std::string& location, int adsType, const std::string& platform,
                                    const std::string& network, double valueUsd, double durationSeconds) {
     Record("ad_show_completed|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network +
            "|" + Number(valueUsd) + "|" + Number(durationSeconds));
+    if (auto* hub = Hub())
+        Helpers::AdsHelper::LogAdShowCompleted(*hub, location, static_cast<AdsType>(adsType), platform, network, valueUsd,
+                                              engine::TimeSpan::FromSeconds(durationSeconds));
 }
 
 void AdReports::LogAdRewardReceived(const std::string& location, int adsType, const std::string& platform,
                                     const std::string& network) {
     Record("ad_reward_received|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network);
+    if (auto* hub = Hub())
+        Helpers::AdsHelper::LogAdRewardReceived(*hub, location, static_cast<AdsType>(adsType), platform, network);
 }
 
 void AdReports::SendRevenue(const ImpressionData& d, bool withThresholds) {
     Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode +
            "|" + Number(d.Revenue));
+    if (Hub()) AnalyticsRevenueAds::SendEvent(d);
     if (!withThresholds) return;
     SentReports* r = Reports();
     if (!r) return;
@@ -119,22 +145,27 @@ void AdReports::AttributionEvent(const std::string& name, const std::string& key
 
 void AdReports::LogSpendVideo(int volume, const std::string& position) {
     Record("spend_item|VIDEO|" + std::to_string(volume) + "|" + position);
+    if (Hub()) Analytics::LogEventSpendVideo(volume, position);
 }
 
 void AdReports::LogIAPAttempt(const std::string& productId) {
     Record("iap_attempt|" + productId);
+    if (auto* hub = Hub()) Helpers::PurchaseHelper::LogIAPAttempt(*hub, productId);
 }
 
 void AdReports::LogIAPFailed(const std::string& productId, const std::string& reason) {
     Record("iap_fail|" + productId + "|" + reason);
+    if (auto* hub = Hub()) Helpers::PurchaseHelper::LogIAPFailed(*hub, productId, reason);
 }
 
 void AdReports::LogFirstPurchase(const std::string& productId) {
     Record("iap_first_purchase|" + productId);
+    if (auto* hub = Hub()) Helpers::PurchaseHelper::LogFirstPurchase(*hub, productId);
 }
 
 void AdReports::IncreaseUserIAPValue(const std::string& currencyCode, double amount) {
     Record("iap_value|" + currencyCode + "|" + Number(amount));
+    if (auto* hub = Hub()) hub->IncreaseUserIAPValue(currencyCode, static_cast<float>(amount));
 }
 
 const std::vector<std::string>& AdReports::Sent() {
