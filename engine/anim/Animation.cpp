@@ -5,14 +5,14 @@
 
 namespace engine {
 
-void Animation::AddClip(AnimationClipSpec spec) {
-    int i = FindClip(spec.name);
+void Animation::AddClip(AnimationClipSpec shape) {
+    int i = FindClip(shape.name);
     if (i >= 0) {
-        clips_[static_cast<size_t>(i)] = std::move(spec);
+        clips_[static_cast<size_t>(i)] = std::move(shape);
         return;
     }
-    if (clip.empty()) clip = spec.name;
-    clips_.push_back(std::move(spec));
+    if (clip.empty()) clip = shape.name;
+    clips_.push_back(std::move(shape));
 }
 
 int Animation::FindClip(const std::string& name) const {

@@ -21,7 +21,7 @@ public:
     std::string clip;  // the default clip
     bool playAutomatically = true;
 
-    void AddClip(AnimationClipSpec spec);
+    void AddClip(AnimationClipSpec shape);
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
     // Plays the named clip (the default clip when empty) from the start; false when there is no such clip.
     bool Play(const std::string& name = "");

@@ -103,8 +103,8 @@ void AppsFlyerService::Add(const std::string& name, std::string value) {
     _parameters.emplace_back(name, std::move(value));
 }
 
-void AppsFlyerService::AddFields(const EventSpec& spec) {
-    for (const EventField& field : spec.fields) Add(field.name, FieldText(field));
+void AppsFlyerService::AddFields(const EventSpec& eventDef) {
+    for (const EventField& field : eventDef.fields) Add(field.name, FieldText(field));
 }
 
 void AppsFlyerService::AddExtras(const ExtraParams& extras) {
@@ -125,11 +125,11 @@ void AppsFlyerService::AddExtras(const ExtraParams& extras) {
     }
 }
 
-void AppsFlyerService::SendSpec(const EventSpec& spec, const ExtraParams& extras) {
+void AppsFlyerService::SendSpec(const EventSpec& eventDef, const ExtraParams& extras) {
     ResetParameters();
-    AddFields(spec);
+    AddFields(eventDef);
     AddExtras(extras);
-    SendEvent(spec.name);
+    SendEvent(eventDef.name);
 }
 
 void AppsFlyerService::SendEvent(const std::string& name) {
@@ -147,9 +147,9 @@ void AppsFlyerService::SubscribeResource(const ResourceParam& param, const Extra
 }
 
 void AppsFlyerService::SubscribeAds(const AdsParam& param, const ExtraParams& extras) {
-    std::optional<EventSpec> spec = EventCatalogue::Ads(param);
-    if (!spec) return;  // paid impressions are reported to the attribution SDK elsewhere
-    SendSpec(*spec, extras);
+    std::optional<EventSpec> eventDef = EventCatalogue::Ads(param);
+    if (!eventDef) return;  // paid impressions are reported to the attribution SDK elsewhere
+    SendSpec(*eventDef, extras);
 }
 
 void AppsFlyerService::SubscribeCustom(const CustomParam& param, bool /*isLower*/) {

@@ -58,9 +58,9 @@ private:
     void ResetParameters();
     // Throws std::invalid_argument for a name that is already in the event's table.
     void Add(const std::string& name, std::string value);
-    void AddFields(const EventSpec& spec);
+    void AddFields(const EventSpec& eventDef);
     void AddExtras(const ExtraParams& extras);
-    void SendSpec(const EventSpec& spec, const ExtraParams& extras);
+    void SendSpec(const EventSpec& eventDef, const ExtraParams& extras);
     void SendEvent(const std::string& name);
 
     std::string _devKey;

@@ -56,8 +56,8 @@ Runtime::AsyncTask<ExtraParam> FirebaseService::GetInstallId() {
     return id;
 }
 
-void FirebaseService::AddFields(const Runtime::EventSpec& spec) {
-    for (const Runtime::EventField& field : spec.fields) {
+void FirebaseService::AddFields(const Runtime::EventSpec& eventDef) {
+    for (const Runtime::EventField& field : eventDef.fields) {
         std::visit([&](const auto& v) { _parameters.emplace_back(field.name, v); }, field.value);
     }
 }
@@ -87,36 +87,36 @@ void FirebaseService::Log(const std::string& name) {
 }
 
 void FirebaseService::SubscribeProgress(const Runtime::ProgressParam& param, const ExtraParams& extras) {
-    Runtime::EventSpec spec = Runtime::EventCatalogue::Progress(param);
+    Runtime::EventSpec eventDef = Runtime::EventCatalogue::Progress(param);
     _parameters.clear();
-    AddFields(spec);
+    AddFields(eventDef);
     ExtraParams options;
     for (const auto& slot : param.Options) {
         if (slot) options.push_back(*slot);
     }
     AddFromExtra(options, true);
     AddFromExtra(extras, true);
-    Log(spec.name);
+    Log(eventDef.name);
 }
 
 void FirebaseService::SubscribeResource(const Runtime::ResourceParam& param, const ExtraParams& extras) {
-    Runtime::EventSpec spec = Runtime::EventCatalogue::Resource(param);
+    Runtime::EventSpec eventDef = Runtime::EventCatalogue::Resource(param);
     _parameters.clear();
-    AddFields(spec);
+    AddFields(eventDef);
     AddFromExtra(extras, true);
-    Log(spec.name);
+    Log(eventDef.name);
 }
 
 void FirebaseService::SubscribeAds(const AdsParam& param, const ExtraParams& extras) {
-    std::optional<Runtime::EventSpec> spec = Runtime::EventCatalogue::Ads(param);
-    if (!spec) {
+    std::optional<Runtime::EventSpec> eventDef = Runtime::EventCatalogue::Ads(param);
+    if (!eventDef) {
         LogAdImpression(param, extras);
         return;
     }
     _parameters.clear();
-    AddFields(*spec);
+    AddFields(*eventDef);
     AddFromExtra(extras, true);
-    Log(spec->name);
+    Log(eventDef->name);
 }
 
 void FirebaseService::LogAdImpression(const AdsParam& param, const ExtraParams& extras) {
@@ -162,27 +162,27 @@ void FirebaseService::SubscribeUserProperties(const std::pair<std::string, std::
 }
 
 void FirebaseService::SubscribeIAP(const Runtime::IAPParam& param, const ExtraParams& extras) {
-    Runtime::EventSpec spec = Runtime::EventCatalogue::IAP(param);
+    Runtime::EventSpec eventDef = Runtime::EventCatalogue::IAP(param);
     _parameters.clear();
-    AddFields(spec);
+    AddFields(eventDef);
     AddFromExtra(extras, true);
-    Log(spec.name);
+    Log(eventDef.name);
 }
 
 void FirebaseService::SubscribeTutorial(const Runtime::TutorialParam& param, const ExtraParams& extras) {
-    Runtime::EventSpec spec = Runtime::EventCatalogue::Tutorial(param);
+    Runtime::EventSpec eventDef = Runtime::EventCatalogue::Tutorial(param);
     _parameters.clear();
-    AddFields(spec);
+    AddFields(eventDef);
     AddFromExtra(extras, true);
-    Log(spec.name);
+    Log(eventDef.name);
 }
 
 void FirebaseService::SubscribeItem(const Runtime::ItemParam& param, const ExtraParams& extras) {
-    Runtime::EventSpec spec = Runtime::EventCatalogue::Item(param);
+    Runtime::EventSpec eventDef = Runtime::EventCatalogue::Item(param);
     _parameters.clear();
-    AddFields(spec);
+    AddFields(eventDef);
     AddFromExtra(extras, true);
-    Log(spec.name);
+    Log(eventDef.name);
 }
 
 void FirebaseService::SetUserId(const std::string& userId) {
@@ -190,11 +190,11 @@ void FirebaseService::SetUserId(const std::string& userId) {
 }
 
 void FirebaseService::SubscribeShop(const Runtime::ShopParam& param, const ExtraParams& extras) {
-    Runtime::EventSpec spec = Runtime::EventCatalogue::Shop(param, true);
+    Runtime::EventSpec eventDef = Runtime::EventCatalogue::Shop(param, true);
     _parameters.clear();
-    AddFields(spec);
+    AddFields(eventDef);
     AddFromExtra(extras, true);
-    Log(spec.name);
+    Log(eventDef.name);
 }
 
 }  // namespace Corvid::Extensions::Firebase

@@ -40,7 +40,7 @@ public:
     bool IsInitialized() const { return _initialized; }
 
 private:
-    void AddFields(const Runtime::EventSpec& spec);
+    void AddFields(const Runtime::EventSpec& eventDef);
     void Log(const std::string& name);
 
     std::vector<engine::sdk::AnalyticsParameter> _parameters;
