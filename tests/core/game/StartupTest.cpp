@@ -7,6 +7,7 @@
 #include "core/ui/UIChooseLevel.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "hub/ui/UiController.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -14,7 +15,64 @@ using namespace Pelican;
 
 namespace {
 
-class StartupTest : public testsupport::MasterSceneTest {};
+class StartupTest : public testsupport::MasterSceneTest {
+protected:
+    // Seconds of virtual time until the master scene's game manager exists (or the limit).
+    double SecondsUntilMaster(double limit) {
+        double t = 0;
+        while (!GM() && t < limit) {
+            RunFrames(1);
+            t += kFrame;
+        }
+        return t;
+    }
+    engine::sdk::SimulatedAdNetworkSdk* Network() {
+        return dynamic_cast<engine::sdk::SimulatedAdNetworkSdk*>(&E().System<engine::PlatformServices>().adNetwork());
+    }
+};
+
+TEST_F(StartupTest, ReadyServicesLetTheMasterSceneLoadAfterTheFirstPolls) {
+    E().scenes().LoadSceneAsync(kLoadingScene);
+    double t = SecondsUntilMaster(10.0);
+    ASSERT_NE(GM(), nullptr);
+    EXPECT_LT(t, 3.5);  // consent (about 1.3 s), two frames, then the 0.2 s polls find the services ready
+    auto* loading = LoadingStartManager::Instance();
+    EXPECT_FALSE(loading->isOpenDoneLoading);  // the fade still waits for the bar's 5 s
+    RunSeconds(6.0);
+    EXPECT_TRUE(loading->isOpenDoneLoading);
+    EXPECT_EQ(E().prefs().GetInt("showAOA", 0), 1);  // first start: no app-open ad, the flag is set
+}
+
+TEST_F(StartupTest, FromTheSecondStartAnAppOpenAdIsTried) {
+    StartApp();
+    ASSERT_EQ(E().prefs().GetInt("showAOA", 0), 1);
+    EXPECT_FALSE(log_.Contains("native full screen opened AOA_start"));  // not on the first start
+    log_.Clear();
+    RestartApp();
+    E().scenes().LoadSceneAsync(kLoadingScene);
+    RunSeconds(8.0);
+    EXPECT_TRUE(log_.Contains("native full screen opened AOA_start"));
+}
+
+TEST_F(StartupTest, ARemoteFetchThatNeverCompletesWaitsForTheLoadingTime) {
+    E().System<engine::PlatformServices>().simulatedAnalytics()->SetFetchBehaviour(
+        engine::sdk::SimulatedAnalyticsBackend::FetchBehaviour::NeverComplete);
+    E().scenes().LoadSceneAsync(kLoadingScene);
+    double t = SecondsUntilMaster(12.0);
+    ASSERT_NE(GM(), nullptr);
+    EXPECT_GT(t, 5.5);  // 25 polls of 0.2 s after consent
+    RunSeconds(3.0);
+    EXPECT_TRUE(LoadingStartManager::Instance()->isOpenDoneLoading);
+    EXPECT_EQ(E().prefs().GetInt("showAOA", 0), 0);  // nothing fetched: the flag is left as it was
+}
+
+TEST_F(StartupTest, AConsentErrorDoesNotStopTheStart) {
+    Network()->knobs().consentUpdateError = std::string("network down");
+    E().scenes().LoadSceneAsync(kLoadingScene);
+    SecondsUntilMaster(10.0);
+    EXPECT_NE(GM(), nullptr);
+    EXPECT_TRUE(log_.Contains("UMP Error 1 network down"));
+}
 
 TEST_F(StartupTest, LoadingSceneHandsOverToTheMasterSceneAndTheHub) {
     E().scenes().LoadSceneAsync(kLoadingScene);
