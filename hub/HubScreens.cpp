@@ -30,7 +30,13 @@
 #include "hub/chooser/HubTileRows.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/data/HubLevelData.h"
+#include "core/utilities/input/InputHandler.h"
+#include "core/utilities/scene/AutoDestructor.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "hub/data/HubTables.h"
+#include "hub/navigation/TapEffect.h"
 #include "hub/decor/DecorManager.h"
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/InteractManager.h"
@@ -704,9 +710,31 @@ void RunHubSetUp() {
             if (nav) nav->OnPurchaseSuccess(static_cast<int>(pack), isSuccess);
         });
     }
+    // Touches on the hub list's background spawn the tap effect.
+    engine::Transform* backgroundT = ui->uiChooseLevel ? ui->uiChooseLevel->transform()->Find("Background") : nullptr;
+    if (SceneObject* background = backgroundT ? backgroundT->gameObject() : nullptr) {
+        if (!background->GetComponent<Quillo::InputHandler>()) {
+            auto* relay = background->AddComponent<Quillo::InputHandler>();
+            auto* tap = background->AddComponent<TapEffect>();
+            tap->inputHandler = relay;
+            tap->fxTapPrefab = kTapEffectTemplate;
+            tap->camera = engine::Camera::main(gm->engine());
+        }
+    }
 }
 
 void RegisterHubTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(kTapEffectTemplate, [](engine::Engine& e, engine::Transform* parent) {
+        SceneObject* fx = e.CreateObject("TapEffect", parent);
+        auto* sprite = fx->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = engine::SpriteLibrary::Of(e).Get("fx_tap_circle");
+        sprite->color = engine::Color(1.0f, 1.0f, 1.0f, 0.8f);
+        sprite->sortingOrder = 100;
+        auto* life = fx->AddComponent<Utilities::AutoDestructor>();
+        life->timeDestroy = 0.4f;
+        life->typeDestroy = Utilities::TypeDestroy::Disable;
+        return fx;
+    });
     templates.Register("Popup/PopupDialogCanvas", [](engine::Engine& e, engine::Transform* parent) {
         SceneObject* root = PopupTemplate<UI::PopupDialogCanvas>(e, parent, "PopupDialogCanvas", 70);
         auto* popup = root->GetComponent<UI::PopupDialogCanvas>();

@@ -10,6 +10,9 @@ class UiController;
 
 namespace Pelican {
 
+// The template of the hub's tap effect.
+inline constexpr const char* kTapEffectTemplate = "Fx/TapEffect";
+
 // Builds the hub's screens (navigation, top bar, profile, popups, emoji overlay, ...) under the master
 // scene's canvas and hands them to the UI controller.
 void BuildHubScreens(engine::SceneObject* canvas, UI::UiController& ui);
