@@ -43,6 +43,7 @@ ItemChooseLevel* ItemChooseLevel::Create(engine::SceneObject* parent, const char
     engine::SceneObject* face = tile->btnChoose->gameObject();
     tile->iconBtn = UiFactory::AddImage(face, "Icon", UiPlacement::Center({0, 40}, {300, 300}), "");
     tile->txtNameGame = UiFactory::AddLabel(face, "Name", UiPlacement::Band(0.0f, 80.0f, 10.0f), "", 40);
+    tile->txtNameGame->color = engine::Color(0.36f, 0.22f, 0.12f, 1.0f);  // dark on the tile's cream face
     tile->objHot = UiFactory::AddLabel(face, "Hot", UiPlacement::At({0, 1}, {10, -10}, {120, 60}), "HOT", 36)
                        ->gameObject();
     tile->objNew = UiFactory::AddLabel(face, "New", UiPlacement::At({0, 1}, {10, -10}, {120, 60}), "NEW", 36)
