@@ -43,7 +43,6 @@ ItemChooseLevel* ItemChooseLevel::Create(engine::SceneObject* parent, const char
     engine::SceneObject* face = tile->btnChoose->gameObject();
     tile->iconBtn = UiFactory::AddImage(face, "Icon", UiPlacement::Center({0, 40}, {300, 300}), "");
     tile->txtNameGame = UiFactory::AddLabel(face, "Name", UiPlacement::Band(0.0f, 80.0f, 10.0f), "", 40);
-    tile->txtNameGame->color = engine::Color(0.36f, 0.22f, 0.12f, 1.0f);  // dark on the tile's cream face
     tile->objHot = UiFactory::AddLabel(face, "Hot", UiPlacement::At({0, 1}, {10, -10}, {120, 60}), "HOT", 36)
                        ->gameObject();
     tile->objNew = UiFactory::AddLabel(face, "New", UiPlacement::At({0, 1}, {10, -10}, {120, 60}), "NEW", 36)
@@ -115,7 +114,7 @@ void ItemChooseLevel::Init(int slot) {
     auto at = static_cast<size_t>(numChoose);
     if (txtNameGame) {
         txtNameGame->setText(at < data->nameGame.size() ? data->nameGame[at] : std::string(ToString(level)));
-        txtNameGame->color = engine::Color::white();
+        txtNameGame->color = engine::Color(0.36f, 0.22f, 0.12f, 1.0f);  // dark on the tile's cream face
     }
     if (iconBtn && at < data->spriteItem.size())
         iconBtn->setSprite(engine::SpriteLibrary::Load(data->spriteItem[at]));
