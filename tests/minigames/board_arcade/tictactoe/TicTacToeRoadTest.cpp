@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "hub/ui/UiController.h"
@@ -80,21 +81,34 @@ TEST_F(TicTacToeRoadTest, FromTheHubTileThroughAWonGameBackToTheHub) {
     // The hub tile of the minigame, scrolled into view and clicked as the player would.
     engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
     ASSERT_NE(list, nullptr);
+    // Recycled rows share their names, so the tile is clicked at its screen point, once a click there
+    // reaches it (the row may sit under the list's edge).
+    auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
+        for (; o; o = o->parentObject())
+            if (o == ancestor) return true;
+        return false;
+    };
     Pelican::ItemChooseLevel* tile = nullptr;
+    engine::Vector2 point;
+    std::vector<engine::RaycastResult> hits;
     for (int row = 0; row < GM()->scrollerRowCount + 2 && !tile; ++row) {
         list->JumpToDataIndex(row);
         RunFrames(2);
-        for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>())
-            if (item->numChoose == static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE) && item->btnChoose &&
-                item->btnChoose->interactable())
+        for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+            if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE) || !item->btnChoose ||
+                !item->btnChoose->interactable())
+                continue;
+            engine::Vector3 corners[4];
+            item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+            engine::Vector2 p = engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+            engine::EventSystem::Of(E()).RaycastAll(p, hits);
+            if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
                 tile = item;
+                point = p;
+            }
+        }
     }
     ASSERT_NE(tile, nullptr);
-    // Recycled rows share their names, so the tile is clicked at its screen point.
-    engine::Vector3 corners[4];
-    tile->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    engine::Vector2 point =
-        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
     ASSERT_TRUE(driver.ClickAt(point));
     RunSeconds(2.0);
     ASSERT_EQ(E().scenes().sceneCount(), 2);
