@@ -59,33 +59,11 @@ void SkeletonAnimation::Update() {
     player_.Update((unscaledTime ? t.unscaledDeltaTime : t.deltaTime) * timeScale);
 }
 
-Bounds SkeletonAnimation::bounds() const {
-    Vector3 s = transform()->lossyScale();
-    float w = player_.data() ? player_.data()->width : 1.0f,
-          h = player_.data() ? player_.data()->height : 1.0f;
-    Vector3 p = transform()->position();
-    // The root sits at the feet: the figure stands above its position.
-    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z},
-                  {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
-}
+Bounds SkeletonAnimation::bounds() const { return player_.WorldBounds(*transform()); }
 
 void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
     if (!player_.valid()) return;
-    DrawItem item;
-    item.kind = DrawItemKind::Skeleton;
-    Bounds b = bounds();
-    item.rect = RectOf(b);
-    Vector3 lo = b.min(), hi = b.max();
-    item.points = {{lo.x, lo.y, b.center.z},
-                   {hi.x, lo.y, b.center.z},
-                   {hi.x, hi.y, b.center.z},
-                   {lo.x, hi.y, b.center.z}};
-    item.color = player_.skeleton()->color;
-    item.spriteName =
-        player_.skeleton()->skin() ? player_.skeleton()->skin()->name() : std::string("default");
-    item.text = AnimationName();
-    item.flipX = player_.skeleton()->scaleX < 0;
-    out.push_back(std::move(item));
+    out.push_back(player_.MakeDrawItem(bounds(), AnimationName()));
 }
 
 }  // namespace engine

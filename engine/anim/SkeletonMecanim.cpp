@@ -26,31 +26,13 @@ void SkeletonMecanim::Awake() {
     if (skeletonDataAsset) Initialize();
 }
 
-Bounds SkeletonMecanim::bounds() const {
-    Vector3 s = transform()->lossyScale();
-    float w = player_.data() ? player_.data()->width : 1.0f,
-          h = player_.data() ? player_.data()->height : 1.0f;
-    Vector3 p = transform()->position();
-    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z},
-                  {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
-}
+Bounds SkeletonMecanim::bounds() const { return player_.WorldBounds(*transform()); }
 
 void SkeletonMecanim::CollectDrawItems(std::vector<DrawItem>& out) const {
     if (!player_.valid()) return;
-    DrawItem item;
-    item.kind = DrawItemKind::Skeleton;
-    Bounds b = bounds();
-    item.rect = RectOf(b);
-    Vector3 lo = b.min(), hi = b.max();
-    item.points = {{lo.x, lo.y, b.center.z},
-                   {hi.x, lo.y, b.center.z},
-                   {hi.x, hi.y, b.center.z},
-                   {lo.x, hi.y, b.center.z}};
-    item.color = player_.skeleton()->color;
-    item.spriteName =
-        player_.skeleton()->skin() ? player_.skeleton()->skin()->name() : std::string("default");
-    if (const Animator* a = gameObject()->GetComponent<Animator>())
-        item.text = a->GetCurrentAnimatorStateInfo(0).name;
+    const Animator* a = gameObject()->GetComponent<Animator>();
+    DrawItem item = player_.MakeDrawItem(bounds(), a ? a->GetCurrentAnimatorStateInfo(0).name : std::string());
+    item.flipX = false;
     out.push_back(std::move(item));
 }
 

@@ -1,5 +1,8 @@
 #include "engine/anim/SkeletonPlayer.h"
 
+
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,6 +35,26 @@ void SkeletonPlayer::Update(float delta) {
     if (!state_) return;
     state_->Update(delta);
     state_->Apply(*skeleton_);
+}
+
+Bounds SkeletonPlayer::WorldBounds(const Transform& transform) const {
+    Vector3 s = transform.lossyScale();
+    float w = data_ ? data_->width : 1.0f, h = data_ ? data_->height : 1.0f;
+    Vector3 p = transform.position();
+    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z}, {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
+}
+
+DrawItem SkeletonPlayer::MakeDrawItem(const Bounds& b, std::string animationName) const {
+    DrawItem item;
+    item.kind = DrawItemKind::Skeleton;
+    Vector3 lo = b.min(), hi = b.max();
+    item.rect = Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    item.points = {{lo.x, lo.y, b.center.z}, {hi.x, lo.y, b.center.z}, {hi.x, hi.y, b.center.z}, {lo.x, hi.y, b.center.z}};
+    item.color = skeleton_->color;
+    item.spriteName = skeleton_->skin() ? skeleton_->skin()->name() : std::string("default");
+    item.text = std::move(animationName);
+    item.flipX = skeleton_->scaleX < 0;
+    return item;
 }
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawItem.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -22,6 +25,12 @@ public:
     AnimationState* state() const { return state_.get(); }
     const SkeletonDataAsset& data() const { return data_; }
     void Update(float delta);
+
+    // The figure's world bounds for an object at this transform: the root sits at the feet, so the figure
+    // stands above its position.
+    Bounds WorldBounds(const Transform& transform) const;
+    // The placeholder draw item of the figure within those bounds, labelled with the playing animation.
+    DrawItem MakeDrawItem(const Bounds& bounds, std::string animationName) const;
 
 private:
     SkeletonDataAsset data_;
