@@ -10,17 +10,6 @@ namespace {
 constexpr float kMinLength = 0.005f;
 }
 
-void DistanceJoint2D::setAnchor(Vector2 a) {
-    anchor_ = a;
-    Rebuild();
-}
-
-void DistanceJoint2D::setConnectedAnchor(Vector2 a) {
-    connectedAnchor_ = a;
-    autoConnected_ = false;
-    Rebuild();
-}
-
 void DistanceJoint2D::setDistance(float d) {
     distance_ = std::max(kMinLength, d);
     autoDistance_ = false;
@@ -46,15 +35,8 @@ b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other
     b2DistanceJointDef def;
     def.bodyA = other;
     def.bodyB = own;
-    def.localAnchorB = ToB2(anchor_);
-    b2Vec2 a = own->GetWorldPoint(def.localAnchorB);
-    if (autoConnected_) {
-        def.localAnchorA = other->GetLocalPoint(a);
-        connectedAnchor_ = hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(a);
-    } else {
-        def.localAnchorA =
-            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
-    }
+    b2Vec2 a;
+    ResolveAnchors(own, other, def.localAnchorA, def.localAnchorB, a);
     if (autoDistance_) {
         distance_ = std::max(kMinLength, (other->GetWorldPoint(def.localAnchorA) - a).Length());
     }

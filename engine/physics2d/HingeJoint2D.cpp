@@ -6,17 +6,6 @@ namespace engine {
 
 using b2conv::ToB2;
 
-void HingeJoint2D::setAnchor(Vector2 a) {
-    anchor_ = a;
-    Rebuild();
-}
-
-void HingeJoint2D::setConnectedAnchor(Vector2 a) {
-    connectedAnchor_ = a;
-    autoConnected_ = false;
-    Rebuild();
-}
-
 void HingeJoint2D::setUseMotor(bool value) {
     useMotor_ = value;
     ApplyMotorAndLimits();
@@ -65,16 +54,8 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other) {
     b2RevoluteJointDef def;
     def.bodyA = other;
     def.bodyB = own;
-    def.localAnchorB = ToB2(anchor_);
-    b2Vec2 worldAnchor = own->GetWorldPoint(def.localAnchorB);
-    if (autoConnected_) {
-        def.localAnchorA = other->GetLocalPoint(worldAnchor);
-        connectedAnchor_ =
-            hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(worldAnchor);
-    } else {
-        def.localAnchorA =
-            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
-    }
+    b2Vec2 worldAnchor;
+    ResolveAnchors(own, other, def.localAnchorA, def.localAnchorB, worldAnchor);
     def.referenceAngle = own->GetAngle() - other->GetAngle();
     def.collideConnected = enableCollision();
     def.enableMotor = useMotor_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics2d/Joint2D.h"
+#include "engine/physics2d/AnchoredJoint2D.h"
 
 namespace engine {
 
@@ -17,14 +17,9 @@ struct JointAngleLimits2D {
 // Lets the body turn about an anchor point. anchor is in the body's local space; connectedAnchor in the
 // connected body's local space (world space without a connected body). With autoConfigureConnectedAnchor the
 // connected anchor is placed where the anchor is when the joint is made.
-class HingeJoint2D : public Joint2D {
+class HingeJoint2D : public AnchoredJoint2D {
 public:
-    Vector2 anchor() const { return anchor_; }
-    void setAnchor(Vector2 a);
-    Vector2 connectedAnchor() const { return connectedAnchor_; }
-    void setConnectedAnchor(Vector2 a);
-    bool autoConfigureConnectedAnchor() const { return autoConnected_; }
-    void setAutoConfigureConnectedAnchor(bool value) { autoConnected_ = value; }
+    HingeJoint2D() : AnchoredJoint2D(true) {}
 
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool value);
@@ -45,9 +40,6 @@ protected:
 private:
     void ApplyMotorAndLimits();
 
-    Vector2 anchor_;
-    Vector2 connectedAnchor_;
-    bool autoConnected_ = true;
     bool useMotor_ = false;
     JointMotor2D motor_;
     bool useLimits_ = false;

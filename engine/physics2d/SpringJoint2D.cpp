@@ -6,17 +6,6 @@ namespace engine {
 
 using b2conv::ToB2;
 
-void SpringJoint2D::setAnchor(Vector2 a) {
-    anchor_ = a;
-    Rebuild();
-}
-
-void SpringJoint2D::setConnectedAnchor(Vector2 a) {
-    connectedAnchor_ = a;
-    autoConnected_ = false;
-    Rebuild();
-}
-
 void SpringJoint2D::setDistance(float d) {
     distance_ = std::max(0.005f, d);
     autoDistance_ = false;
@@ -37,15 +26,8 @@ b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other) 
     b2DistanceJointDef def;
     def.bodyA = other;
     def.bodyB = own;
-    def.localAnchorB = ToB2(anchor_);
-    b2Vec2 a = own->GetWorldPoint(def.localAnchorB);
-    if (autoConnected_) {
-        def.localAnchorA = other->GetLocalPoint(a);
-        connectedAnchor_ = hasConnectedBody() ? b2conv::FromB2(def.localAnchorA) : b2conv::FromB2(a);
-    } else {
-        def.localAnchorA =
-            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
-    }
+    b2Vec2 a;
+    ResolveAnchors(own, other, def.localAnchorA, def.localAnchorB, a);
     if (autoDistance_) distance_ = std::max(0.005f, (other->GetWorldPoint(def.localAnchorA) - a).Length());
     def.length = distance_;
     def.minLength = 0.0f;
