@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/net/HttpClient.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 using engine::HttpClient;
 using engine::HttpResponse;

@@ -18,7 +18,7 @@
 #include "services/analytics/runtime/appsflyer/AppsFlyerService.h"
 #include "services/analytics/runtime/currencies/CurrencyConverter.h"
 #include "services/analytics/runtime/firebase/FirebaseService.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace analyticstest {
