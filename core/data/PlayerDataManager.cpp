@@ -221,20 +221,11 @@ void PlayerDataManager::SetTimeLoginOpenGift(const std::string& t) { Prefs().Set
 // ---------------------------------------------------------------- advertisement on screen
 
 AdInfo PlayerDataManager::SaveAdInfo(const std::string& location, int type, const std::string& source) {
-    AdInfo info{location, type, source};
-    Prefs().SetString("LastAdInfo", engine::ToJsonText(info));
-    return info;
+    return AdInfo::Save(Prefs(), location, type, source);
 }
 
 std::optional<AdInfo> PlayerDataManager::LoadAdInfo() {
-    std::string text = Prefs().GetString("LastAdInfo", "");
-    std::optional<AdInfo> result;
-    if (!text.empty()) {
-        AdInfo info;
-        if (engine::FromJsonText(text, info, "LastAdInfo")) result = info;
-    }
-    Prefs().SetString("LastAdInfo", "");
-    return result;
+    return AdInfo::Take(Prefs());
 }
 
 // ---------------------------------------------------------------- skins, unlocks, counters

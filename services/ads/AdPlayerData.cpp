@@ -54,24 +54,11 @@ void AdPlayerData::SetUserType(USER_TYPE type, const std::string& label) {
 }
 
 void AdPlayerData::SaveAdInfo(const std::string& location, int adsType, const std::string& source) {
-    if (PlayerDataManager* s = Store()) {
-        s->SaveAdInfo(location, adsType, source);
-        return;
-    }
-    AdInfo info{location, adsType, source};
-    Prefs().SetString("LastAdInfo", engine::ToJsonText(info));
+    AdInfo::Save(Prefs(), location, adsType, source);
 }
 
 std::optional<AdInfo> AdPlayerData::LoadAdInfo() {
-    if (PlayerDataManager* s = Store()) return s->LoadAdInfo();
-    std::string text = Prefs().GetString("LastAdInfo", "");
-    std::optional<AdInfo> result;
-    if (!text.empty()) {
-        AdInfo info;
-        if (engine::FromJsonText(text, info, "LastAdInfo")) result = info;
-    }
-    Prefs().SetString("LastAdInfo", "");
-    return result;
+    return AdInfo::Take(Prefs());
 }
 
 }  // namespace Pelican

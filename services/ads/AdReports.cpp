@@ -21,9 +21,6 @@ namespace {
 
 struct SentReports : engine::EngineSystem {
     std::vector<std::string> lines;
-    // Running counts of paid impressions for the 3, 5 and 10 impression reports.
-    int counts[3] = {0, 0, 0};
-    double sums[3] = {0, 0, 0};
 };
 
 SentReports* Reports() {
@@ -113,28 +110,31 @@ void AdReports::LogAdRewardReceived(const std::string& location, int adsType, co
 void AdReports::SendRevenue(const ImpressionData& d, bool withThresholds) {
     Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode +
            "|" + Number(d.Revenue));
-    if (Hub()) AnalyticsRevenueAds::SendEvent(d);
-    if (!withThresholds) return;
-    SentReports* r = Reports();
-    if (!r) return;
-    static constexpr int kThresholds[3] = {3, 5, 10};
-    for (int i = 0; i < 3; ++i) {
-        r->counts[i]++;
-        r->sums[i] += d.Revenue;
-        if (r->counts[i] >= kThresholds[i]) {
-            Record("ad_impression_" + std::to_string(kThresholds[i]) + "|" + Number(r->sums[i]));
-            r->counts[i] = 0;
-            r->sums[i] = 0;
-        }
-    }
+    AnalyticsRevenueAds::SendEvent(d);
+    if (withThresholds) AnalyticsRevenueAds::SendEventAdsInter(d);
+}
+
+void AdReports::SendNativeRevenue(const AdPaidEvent& d) {
+    Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode +
+           "|" + Number(d.Revenue));
+    AnalyticsRevenueAds::SendEvent(d);
+    AnalyticsRevenueAds::SendEventAdsInter(d);
+}
+
+bool AdReports::HubReady() {
+    return Hub() != nullptr;
 }
 
 void AdReports::ReportCameBack(const std::string& source) {
+    GameService* gs = GameService::Instance();
+    // Without the hub the record stays saved, and the next start reports it.
+    if (!gs || !gs->AnalyticService()) return;
     std::optional<AdInfo> info = AdPlayerData::LoadAdInfo();
     if (!info) return;
     info->source = source;
     Record("corvid_ad_cameback|" + info->location + "|" + Lower(AdsTypeName(info->type)) + "|" +
            Lower(info->source) + "|max");
+    gs->LogAdCameBack(*info);
 }
 
 void AdReports::AttributionEvent(const std::string& name, const std::string& key, const std::string& value) {

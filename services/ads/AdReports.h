@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ads/AdPaidEvent.h"
 #include "services/ads/ImpressionData.h"
 
 namespace Pelican {
@@ -31,9 +32,15 @@ public:
                                    const std::string& network, double valueUsd, double durationSeconds);
     static void LogAdRewardReceived(const std::string& location, int adsType, const std::string& platform,
                                     const std::string& network);
-    // One paid impression; with thresholds it also counts toward the 3, 5 and 10 impression reports.
+    // One paid mediation impression; with thresholds it also counts toward the 3, 5 and 10 impression
+    // reports.
     static void SendRevenue(const ImpressionData& impression, bool withThresholds);
+    // One paid native impression, counted toward the thresholds too.
+    static void SendNativeRevenue(const AdPaidEvent& impression);
+    // Whether the analytics hub is built (the native reports after the revenue need it).
+    static bool HubReady();
     // Takes the saved record of the ad that was on screen and reports it as come back with this source.
+    // Without the analytics hub the record stays for the next start.
     static void ReportCameBack(const std::string& source);
     // An attribution custom event with one value.
     static void AttributionEvent(const std::string& name, const std::string& key, const std::string& value);

@@ -132,14 +132,8 @@ void HybridMediationController::OnPangleShown() {
 void HybridMediationController::OnPangleDismissed() {
     engine::Log::Info("[HybridMediation] Pangle Rewarded dismissed");
     double shownEcpm = pangleRewardedEcpm;
-    bool grant = !rewardGranted_;
     LoadRewardedAd();
     isAdsShowing = false;
-    if (grant) {
-        // Closed without a reward callback: the shown ad still earns its one reward.
-        GrantRewardOnce();
-        PelicanAdManager::ResetCappingTimeAds();
-    }
     AdReports::LogAdShowCompleted(_currentRewardedPlacement, AdReports::kRewarded, "pangleSmart",
                                   "Pangle_Direct", shownEcpm, SecondsSinceShow());
     AdReports::ReportCameBack("Pangle_Direct");

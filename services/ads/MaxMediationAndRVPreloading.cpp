@@ -56,39 +56,9 @@ void MaxMediationAndRVPreloading::SetUpRewarded() {
             AdReports::LogAdRewardReceived(self->placementShow, AdReports::kRewarded, "Admob", "Admob");
         });
     }
-    // The mediation SDK's rewarded unit, the fallback before the first preloaded ad.
-    engine::Ref<MaxMediationAndRVPreloading> self = this;
-    Sdk::Callbacks cb;
-    cb.onLoaded = [self](const Sdk::AdInfo&) {
-        if (!self) return;
-        engine::Log::Info("Rewarded ad loaded");
-        self->rewardedRetryAttempt = 0;
-    };
-    cb.onLoadFailed = [self](const std::string&, const Sdk::Error&) {
-        if (!self) return;
-        self->rewardedRetryAttempt++;
-        self->Invoke("LoadRewardedAdMAX", RetryDelay(self->rewardedRetryAttempt));
-    };
-    cb.onDisplayFailed = [self](const Sdk::AdInfo&, const Sdk::Error&) {
-        if (self) self->isAdsShowing = false;
-    };
-    cb.onDisplayed = [](const Sdk::AdInfo& info) {
-        AdReports::LogAdShowStart(info.placement, AdReports::kRewarded, "max", info.networkName);
-    };
-    cb.onClicked = [](const Sdk::AdInfo& info) {
-        AdReports::AttributionEvent("event_video_reward_clicked", "clicked_video", "clicked_video");
-        AdReports::LogAdButtonClicked(info.placement, AdReports::kRewarded, AdReports::kStatusLoadSucceeded);
-    };
-    cb.onReceivedReward = [self](const Sdk::AdInfo& info, const Sdk::Reward&) {
-        if (self) self->OnRewardedReward(info);
-    };
-    cb.onHidden = [self](const Sdk::AdInfo& info) {
-        if (self) self->OnRewardedDismissed(info, false);
-    };
-    cb.onRevenuePaid = [self](const Sdk::AdInfo& info) {
-        if (self) self->OnPaidImpression(info);
-    };
-    MediationSdk().SetCallbacks(Sdk::Format::Rewarded, cb);
+    // The mediation SDK's rewarded unit, the fallback before the first preloaded ad: a failed display asks
+    // for nothing and a dismissal does not request the next one.
+    WireMediationRewarded({"LoadRewardedAdMAX", false, false});
 }
 
 engine::Routine MaxMediationAndRVPreloading::RestoreResumeAdsLater() {

@@ -154,6 +154,12 @@ void MaxMediationController::OnInterstitialDismissed(const Sdk::AdInfo& info) {
 }
 
 void MaxMediationController::SetUpRewarded() {
+    WireMediationRewarded({"LoadRewardedAd", true, true});
+    // The first rewarded ad is asked for here, so the first request after start-up can find one ready.
+    LoadRewardedAd();
+}
+
+void MaxMediationController::WireMediationRewarded(const RewardedUnitRule& rule) {
     engine::Ref<MaxMediationController> self = this;
     Sdk::Callbacks cb;
     cb.onLoaded = [self](const Sdk::AdInfo&) {
@@ -161,15 +167,17 @@ void MaxMediationController::SetUpRewarded() {
         engine::Log::Info("Rewarded ad loaded");
         self->rewardedRetryAttempt = 0;
     };
-    cb.onLoadFailed = [self](const std::string&, const Sdk::Error&) {
+    std::string retryCall = rule.retryCall;
+    cb.onLoadFailed = [self, retryCall](const std::string&, const Sdk::Error&) {
         if (!self) return;
         self->rewardedRetryAttempt++;
-        self->Invoke("LoadRewardedAd", RetryDelay(self->rewardedRetryAttempt));
+        self->Invoke(retryCall, RetryDelay(self->rewardedRetryAttempt));
     };
-    cb.onDisplayFailed = [self](const Sdk::AdInfo&, const Sdk::Error&) {
+    bool reloadAfterDisplayFailure = rule.reloadAfterDisplayFailure;
+    cb.onDisplayFailed = [self, reloadAfterDisplayFailure](const Sdk::AdInfo&, const Sdk::Error&) {
         if (!self) return;
         self->isAdsShowing = false;
-        self->LoadRewardedAd();
+        if (reloadAfterDisplayFailure) self->LoadRewardedAd();
     };
     cb.onDisplayed = [](const Sdk::AdInfo& info) {
         AdReports::LogAdShowStart(info.placement, AdReports::kRewarded, "max", info.networkName);
@@ -181,15 +189,14 @@ void MaxMediationController::SetUpRewarded() {
     cb.onReceivedReward = [self](const Sdk::AdInfo& info, const Sdk::Reward&) {
         if (self) self->OnRewardedReward(info);
     };
-    cb.onHidden = [self](const Sdk::AdInfo& info) {
-        if (self) self->OnRewardedDismissed(info, true);
+    bool reloadAfterDismiss = rule.reloadAfterDismiss;
+    cb.onHidden = [self, reloadAfterDismiss](const Sdk::AdInfo& info) {
+        if (self) self->OnRewardedDismissed(info, reloadAfterDismiss);
     };
     cb.onRevenuePaid = [self](const Sdk::AdInfo& info) {
         if (self) self->OnPaidImpression(info);
     };
     MediationSdk().SetCallbacks(Sdk::Format::Rewarded, cb);
-    // The first rewarded ad is asked for here, so the first request after start-up can find one ready.
-    LoadRewardedAd();
 }
 
 void MaxMediationController::GrantRewardOnce() {
@@ -203,6 +210,7 @@ void MaxMediationController::OnRewardedReward(const Sdk::AdInfo& info) {
         engine::Log::Info("A second reward for the same rewarded ad is ignored.");
         return;
     }
+    // Also when it comes after the dismissal: the ad was watched to its end.
     GrantRewardOnce();
     AdReports::LogAdRewardReceived(info.placement, AdReports::kRewarded, "max", info.networkName);
     PelicanAdManager::ResetCappingTimeAds();
@@ -211,11 +219,7 @@ void MaxMediationController::OnRewardedReward(const Sdk::AdInfo& info) {
 void MaxMediationController::OnRewardedDismissed(const Sdk::AdInfo& info, bool requestNext) {
     if (requestNext) LoadRewardedAd();
     isAdsShowing = false;
-    if (!rewardGranted_) {
-        // The SDK closed the ad without a reward callback: the shown ad still earns its one reward.
-        GrantRewardOnce();
-        PelicanAdManager::ResetCappingTimeAds();
-    }
+    // No reward here: an ad closed before its end earns nothing, and a late reward callback still counts.
     AdReports::LogAdShowCompleted(info.placement, AdReports::kRewarded, "max", info.networkName, info.revenue,
                                   SecondsSinceShow());
     AdReports::ReportCameBack(info.networkName);

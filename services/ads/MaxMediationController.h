@@ -12,8 +12,9 @@ namespace Pelican {
 
 // The mediation controller on the ad-mediation SDK: interstitial, rewarded, bottom banner, MREC and app-open
 // ads, with retries of failed loads, reports of every show, click and paid impression, the last-ad record
-// and the user-type counts. A rewarded ad grants its reward once: on the SDK's reward callback, or on its
-// dismissal when the SDK sent none; later reward callbacks for the same ad are ignored.
+// and the user-type counts. A rewarded ad grants its reward once, on the SDK's reward callback (also when
+// that comes after the dismissal); a second callback for the same ad is ignored, and an ad closed without one
+// grants nothing.
 class MaxMediationController : public engine::Component, public IMediationManager {
 public:
     using Sdk = engine::sdk::MediationSdk;
@@ -76,6 +77,15 @@ protected:
     virtual bool CanShowResumeAd();
     // Runs on an interstitial's dismissal right after a backup reward was granted.
     virtual void AfterInterstitialReward() {}
+    // How a controller treats the mediation SDK's rewarded unit: the delayed call by name after a failed
+    // load, and whether a failed display or a dismissal asks for the next ad.
+    struct RewardedUnitRule {
+        const char* retryCall;
+        bool reloadAfterDisplayFailure;
+        bool reloadAfterDismiss;
+    };
+    // The mediation SDK's rewarded callbacks: show, click, reward, dismissal and paid reports.
+    void WireMediationRewarded(const RewardedUnitRule& rule);
     void SetUpInterstitial();
     void SetUpBanner();
     void SetUpMRec();

@@ -264,10 +264,8 @@ void NativeAdsMananger::OnAdsPaid(const std::string& message) {
     }
     engine::Log::Info("native paid " + paid.NetworkName + " " + paid.AdUnitIdentifier + " " + paid.Placement +
                       " " + paid.AdFormat + " micros " + std::to_string(paid.RevenueMicros()));
-    ImpressionData record{paid.CountryCode, paid.NetworkName, paid.AdUnitIdentifier,
-                          paid.Placement,   paid.Revenue,     paid.AdFormat};
-    AdReports::SendRevenue(record, true);
-    if (paid.Placement == "banner") return;
+    AdReports::SendNativeRevenue(paid);
+    if (paid.Placement == "banner" || !AdReports::HubReady()) return;
     double duration = (PelicanAdManager::Now() - startShowVideo).TotalSeconds();
     AdReports::LogAdShowCompleted(paid.Placement, AdReports::kNative, "admob", paid.NetworkName, paid.Revenue,
                                   duration);

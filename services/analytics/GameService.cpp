@@ -23,22 +23,6 @@ namespace Runtime = Corvid::Analytics::Runtime;
 
 namespace {
 
-// The record of the advertisement that was on screen when the app was left, read and cleared. The loading
-// scene has no player data store yet, so the record is read from the same key directly then.
-std::optional<Pelican::AdInfo> TakeLastAdInfo() {
-    if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
-        return store->LoadAdInfo();
-    engine::PreferenceStore& prefs = engine::Engine::Current()->prefs();
-    std::string text = prefs.GetString("LastAdInfo", "");
-    std::optional<Pelican::AdInfo> result;
-    if (!text.empty()) {
-        Pelican::AdInfo info;
-        if (engine::FromJsonText(text, info, "LastAdInfo")) result = info;
-    }
-    prefs.SetString("LastAdInfo", "");
-    return result;
-}
-
 Runtime::CustomParam AdCameBackParam(const Pelican::AdInfo& info) {
     Runtime::ExtraParams body;
     body.emplace_back("location", info.location);
@@ -100,8 +84,13 @@ void GameService::InitData() {
 
 void GameService::OnUserPropertiesReady() {
     FirebaseInitialized = true;
-    if (std::optional<Pelican::AdInfo> info = TakeLastAdInfo())
-        _analyticService->LogCustomEvent(AdCameBackParam(*info), true);
+    if (std::optional<Pelican::AdInfo> info = Pelican::AdInfo::Take(engine().prefs())) LogAdCameBack(*info);
+}
+
+bool GameService::LogAdCameBack(const Pelican::AdInfo& info) {
+    if (!_analyticService) return false;
+    _analyticService->LogCustomEvent(AdCameBackParam(info), true);
+    return true;
 }
 
 void GameService::OnInitialized() {

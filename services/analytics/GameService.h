@@ -6,6 +6,10 @@
 
 #include "core/Singleton.h"
 
+namespace Pelican {
+struct AdInfo;
+}
+
 namespace Corvid::Analytics::Runtime {
 class AnalyticService;
 class RemoteConfigService;
@@ -52,6 +56,10 @@ public:
     long GetLongValue(const std::string& keyValue, long valueDefault) const;
     double GetDoubleValue(const std::string& keyValue, double valueDefault) const;
     std::string GetStringValue(const std::string& keyValue, const std::string& valueDefault) const;
+
+    // Sends "corvid_ad_cameback" for the advertisement that was on screen (location, type name and source
+    // in lower case, platform "max"); false when the hub is not built yet.
+    bool LogAdCameBack(const Pelican::AdInfo& info);
 
 private:
     bool Ready() const;

@@ -13,6 +13,7 @@
 #include "services/ads/NativeAdsMananger.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/ads/RewardedPreloadAutoManager.h"
+#include "services/analytics/AnalyticsServicesScene.h"
 
 namespace adstest {
 
@@ -31,8 +32,11 @@ void AdsTest::TearDown() {
     EngineTest::TearDown();
 }
 
-void AdsTest::BuildAds(Child0 child0) {
-    LoadScene("Ads", [](engine::Scene& scene) { Pelican::BuildAdServices(scene); });
+void AdsTest::BuildAds(Child0 child0, bool withAnalytics) {
+    LoadScene("Ads", [withAnalytics](engine::Scene& scene) {
+        Pelican::BuildAdServices(scene);
+        if (withAnalytics) Pelican::BuildStartupAnalytics(scene);
+    });
     if (child0 == Child0::Hybrid) return;
     // Put the plain controller in the hybrid's place on child 0.
     engine::SceneObject* ads = E().Find("AdManager");

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
 #include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "engine/sdk/ads/SimulatedNativeAdPlugin.h"
 #include "engine/sdk/ads/SimulatedSecondAdNetworkSdk.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SdkOutput.h"
 
 namespace adstest {
 
@@ -19,8 +21,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the ad services; the controller on child 0 is the plain or the hybrid one.
-    void BuildAds(Child0 child0 = Child0::Plain);
+    // Builds the ad services; the controller on child 0 is the plain or the hybrid one. With analytics, the
+    // loading scene's game service is built beside them, so reports reach the analytics hub.
+    void BuildAds(Child0 child0 = Child0::Plain, bool withAnalytics = false);
     // Runs the start-up calls of the loading screen and lets the SDKs start and the first ads load.
     void StartAds(bool preloading);
 
@@ -33,6 +36,13 @@ protected:
     void CloseMediationAd(bool completed = true);
     // Lets the last frames' SDK callbacks arrive.
     void Settle(double seconds = 0.3) { RunSeconds(seconds); }
+    // What the analytics backend and attribution substitutes wrote: the events of one name.
+    std::vector<nlohmann::json> BackendEvents(const std::string& name) {
+        return testsupport::BackendEvents(dataFolder(), name);
+    }
+    std::vector<nlohmann::json> AttributionEvents(const std::string& name) {
+        return testsupport::AttributionEvents(dataFolder(), name);
+    }
 };
 
 }  // namespace adstest

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdReports.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/HybridMediationController.h"
 #include "services/ads/MaxMediationAndRVPreloading.h"
@@ -35,21 +36,115 @@ TEST_F(MediationControllerTest, TheRemoteFlagPicksTheControllerChild) {
     EXPECT_EQ(dynamic_cast<MaxMediationAndRVPreloading*>(Ads().Mediation), nullptr);
 }
 
-TEST_F(MediationControllerTest, ARewardedAdGrantsExactlyOnceWhateverTheSdkSends) {
-    const RewardMisbehaviour modes[] = {RewardMisbehaviour::None, RewardMisbehaviour::Twice,
-                                        RewardMisbehaviour::Never, RewardMisbehaviour::AfterDismiss};
-    BuildAds();
-    StartAds(false);
-    for (RewardMisbehaviour mode : modes) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        Mediation().knobs().rewardMisbehaviour = mode;
-        RunSeconds(1.5);
+struct RewardCase {
+    RewardMisbehaviour mode;
+    bool closedEarly;  // the player closes the ad before its end
+    int rewards;
+};
+// The reward follows the SDK's reward callback alone: once, also when it comes twice or after the
+// dismissal, and not at all for an ad closed without one.
+const RewardCase kRewardCases[] = {
+    {RewardMisbehaviour::None, false, 1},         {RewardMisbehaviour::Twice, false, 1},
+    {RewardMisbehaviour::AfterDismiss, false, 1}, {RewardMisbehaviour::Never, false, 0},
+    {RewardMisbehaviour::None, true, 0},
+};
+
+// Shows one rewarded ad per case through the facade; `setMode` puts the misbehaviour on the SDK that shows
+// it and `close` ends an ad that does not close by itself.
+void PlayRewardCases(const std::function<void(RewardMisbehaviour, bool)>& setMode,
+                     const std::function<void(bool)>& close, const std::function<void(double)>& run) {
+    for (const RewardCase& c : kRewardCases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.mode) << (c.closedEarly ? " closed early" : ""));
+        setMode(c.mode, c.closedEarly);
+        run(1.5);
         int rewards = 0;
         ASSERT_EQ(PelicanAdManager::ShowAdsReward([&rewards] { ++rewards; }, "video_x", true), 1);
-        RunSeconds(3.0);  // shown, auto-closed, late callbacks delivered
-        EXPECT_EQ(rewards, 1);
-        EXPECT_FALSE(Ads().IsShowingAds());
+        run(c.closedEarly ? 0.5 : 3.0);  // shown, closed by itself, late callbacks delivered
+        if (c.closedEarly) close(false);
+        run(1.0);
+        EXPECT_EQ(rewards, c.rewards);
+        EXPECT_FALSE(AdManager::Instance()->IsShowingAds());
     }
+}
+
+TEST_F(MediationControllerTest, ARewardedAdGrantsOnlyWhenTheSdkReportsTheReward) {
+    for (Child0 child0 : {Child0::Plain, Child0::Hybrid}) {
+        SCOPED_TRACE(child0 == Child0::Plain ? "plain" : "hybrid");
+        AdSettings::SetBool("enable_pangle_hybrid", false);
+        BuildAds(child0);
+        StartAds(false);
+        PlayRewardCases(
+            [this](RewardMisbehaviour mode, bool early) {
+                Mediation().knobs().rewardMisbehaviour = mode;
+                if (early) {
+                    Mediation().knobs().autoCloseSeconds.reset();
+                } else {
+                    Mediation().knobs().autoCloseSeconds = 2.0;
+                }
+            },
+            [this](bool completed) { CloseMediationAd(completed); }, [this](double s) { RunSeconds(s); });
+    }
+}
+
+TEST_F(MediationControllerTest, TheSecondNetworksRewardedAdFollowsTheSameRule) {
+    BuildAds(Child0::Hybrid);
+    Mediation().knobs(Format::Rewarded).revenue = 0.01;
+    Second().knobs().winningBidRevenue = "0.03";  // the second network wins every choice
+    StartAds(false);
+    PlayRewardCases(
+        [this](RewardMisbehaviour mode, bool early) {
+            Second().knobs().rewardMisbehaviour = mode;
+            if (early) {
+                Second().knobs().autoCloseSeconds.reset();
+            } else {
+                Second().knobs().autoCloseSeconds = 2.0;
+            }
+        },
+        [this](bool completed) {
+            Second().CloseShowingAd(completed);
+            Settle();
+        },
+        [this](double s) { RunSeconds(s); });
+}
+
+// Three interstitials shown and closed with the analytics hub live: each dismissal reaches the backend as
+// "corvid_ad_cameback", and the third paid impression completes the 3-impression threshold report.
+TEST_F(MediationControllerTest, DismissedInterstitialsAndTheirPaidImpressionsReachTheAnalyticsBackend) {
+    BuildAds(Child0::Plain, true);
+    Mediation().knobs(Format::Interstitial).revenue = 0.01;
+    StartAds(false);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Ads().Mediation->IsLoadInterstitial()) << i;
+        Ads().Mediation->ShowInterstitial("it_home_LVL_" + std::to_string(i));
+        RunSeconds(4.0);  // shown, closed by itself, the next one loaded
+    }
+    auto cameBack = BackendEvents("corvid_ad_cameback");
+    ASSERT_EQ(cameBack.size(), 3u);
+    EXPECT_EQ(cameBack[2]["params"], (nlohmann::json{{"location", "it_home_lvl_2"},
+                                                     {"type", "interstitial"},
+                                                     {"source", "simulatednetwork"},
+                                                     {"platform", "max"}}));
+    EXPECT_EQ(E().prefs().GetString("LastAdInfo", "x"), "");
+    auto threshold = BackendEvents("ad_impression_threshold_3");
+    ASSERT_EQ(threshold.size(), 1u);
+    EXPECT_NEAR(threshold[0]["params"]["value"].get<double>(), 0.03, 1e-6);
+    EXPECT_EQ(threshold[0]["params"]["ad_platform"], "applovin");
+    EXPECT_TRUE(BackendEvents("ad_impression_threshold_5").empty());
+    int interstitialImpressions = 0;
+    for (const auto& e : BackendEvents("ad_impression"))
+        interstitialImpressions += e["params"]["ad_format"] == "INTER";
+    EXPECT_EQ(interstitialImpressions, 3);
+}
+
+TEST_F(MediationControllerTest, WithoutTheAnalyticsHubTheLastAdRecordWaitsForTheNextStart) {
+    BuildAds();
+    StartAds(false);
+    ASSERT_TRUE(Ads().Mediation->IsLoadInterstitial());
+    Ads().Mediation->ShowInterstitial("it_home_LVL_X");
+    RunSeconds(3.0);
+    EXPECT_NE(E().prefs().GetString("LastAdInfo", ""), "");
+    EXPECT_TRUE(BackendEvents("corvid_ad_cameback").empty());
 }
 
 TEST_F(MediationControllerTest, ANewerRewardRequestReplacesThePendingReward) {
@@ -196,12 +291,12 @@ TEST_F(HybridTest, TheHigherEcpmIsShownAndTheMediationSdkWinsATie) {
         const char* secondEcpm;
         bool secondShown;
     };
-    BuildAds(Child0::Hybrid);
+    BuildAds(Child0::Hybrid, true);
     for (Case c : {Case{0.02, "0.02", false}, Case{0.01, "0.03", true}}) {
         SCOPED_TRACE(c.secondEcpm);
         Mediation().knobs(Format::Rewarded).revenue = c.maxEcpm;
         Second().knobs().winningBidRevenue = c.secondEcpm;
-        AdReports::ClearSent();
+        size_t completedBefore = BackendEvents("corvid_ad_hidden").size();
         if (!AdManager::Instance()->Mediation) {
             StartAds(false);
         } else {
@@ -215,9 +310,15 @@ TEST_F(HybridTest, TheHigherEcpmIsShownAndTheMediationSdkWinsATie) {
         ASSERT_EQ(PelicanAdManager::ShowAdsReward([&rewards] { ++rewards; }, "video_x", true), 1);
         RunSeconds(3.0);
         EXPECT_EQ(rewards, 1);
-        EXPECT_EQ(AdReports::Count("ad_show_completed|video_x_NONE|2|pangleSmart|Pangle_Direct|0.03"),
-                  c.secondShown ? 1 : 0);
-        EXPECT_EQ(AdReports::Count("ad_show_completed|video_x_NONE|2|max|"), c.secondShown ? 0 : 1);
+        auto completed = BackendEvents("corvid_ad_hidden");
+        ASSERT_EQ(completed.size(), completedBefore + 1);
+        const nlohmann::json& params = completed.back()["params"];
+        EXPECT_EQ(params["location"], "video_x_none");
+        EXPECT_EQ(params["platform"], c.secondShown ? "panglesmart" : "max");
+        if (c.secondShown) {
+            EXPECT_EQ(params["source"], "pangle_direct");
+            EXPECT_NEAR(params["value"].get<double>(), 0.03, 1e-9);
+        }
     }
 }
 

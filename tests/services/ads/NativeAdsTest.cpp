@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdPaidEvent.h"
-#include "services/ads/AdReports.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/NativeAdsMananger.h"
 #include "services/ads/PelicanAdManager.h"
@@ -76,7 +75,7 @@ TEST_F(NativeAdsTest, NoAdsAnswersHandledAndTheShowMaxFlagFallsBack) {
 }
 
 TEST_F(NativeAdsTest, AFullScreenNativeShowsRestartsTheClocksWhenItClosesAndReportsItsPaidImpression) {
-    BuildAds();
+    BuildAds(Child0::Plain, true);
     RunFrames(1);
     Natives().Init();
     RunSeconds(2.0);
@@ -90,8 +89,20 @@ TEST_F(NativeAdsTest, AFullScreenNativeShowsRestartsTheClocksWhenItClosesAndRepo
     RunSeconds(3.5);
     EXPECT_FALSE(Natives().isShowingAds);
     EXPECT_TRUE(PelicanAdManager::IsCapping());
-    EXPECT_GE(AdReports::Count("ad_impression|NATIVE|SimulatedNative|"), 1);
-    EXPECT_EQ(AdReports::Count("corvid_ad_cameback|it_home_NONE|native|simulatednative|max"), 1);
+    // Reported as the ad network's impression, not the mediation's.
+    auto impressions = BackendEvents("ad_impression");
+    ASSERT_FALSE(impressions.empty());
+    EXPECT_EQ(impressions.back()["params"]["ad_platform"], "GoogleAdMob");
+    EXPECT_EQ(impressions.back()["params"]["ad_source"], "SimulatedNative");
+    auto revenue = testsupport::AttributionRecords(dataFolder(), "ad_revenue");
+    ASSERT_FALSE(revenue.empty());
+    EXPECT_EQ(revenue.back().dump().find("applovin"), std::string::npos) << revenue.back().dump();
+    auto cameBack = BackendEvents("corvid_ad_cameback");
+    ASSERT_EQ(cameBack.size(), 1u);
+    EXPECT_EQ(cameBack[0]["params"], (nlohmann::json{{"location", "it_home_none"},
+                                                     {"type", "native"},
+                                                     {"source", "simulatednative"},
+                                                     {"platform", "max"}}));
 }
 
 TEST_F(NativeAdsTest, TwoCollabNativesRaiseTheCloseActionOnceAfterTheSecondCloses) {

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdReports.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/PelicanAdManager.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -20,7 +19,7 @@ protected:
     void SetUp() override {
         AdsTest::SetUp();
         Native().knobs().available = false;  // interstitials go to the mediation SDK
-        BuildAds();
+        BuildAds(Child0::Plain, true);
         StartAds(false);
         E().prefs().SetInt("CheckNoShowAds60s", 1);  // past the first-run window unless a test says otherwise
     }
@@ -151,7 +150,11 @@ TEST_F(PelicanAdManagerTest, RewardedResultsDialogsAndRewards) {
     RunSeconds(2.5);
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(log_.Contains("vd_video_revive_NONE"));
-    EXPECT_EQ(AdReports::Count("spend_item|VIDEO|1|video_revive_NONE"), 1);
+    auto spent = BackendEvents("corvid_spend_item");
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(spent[0]["params"]["item_id"], "video");
+    EXPECT_EQ(spent[0]["params"]["position"], "video_revive_none");
+    EXPECT_EQ(spent[0]["params"]["volume"], 1.0);
 
     // 2: no rewarded ad, an interstitial: the reward follows its dismissal, without the "vd_" event.
     Mediation().knobs(Format::Rewarded).forceNoFill = true;
@@ -174,7 +177,10 @@ TEST_F(PelicanAdManagerTest, RewardedResultsDialogsAndRewards) {
     EXPECT_EQ(PelicanAdManager::ShowAdsReward(reward, "video_skip", true), 3);
     EXPECT_TRUE(log_.Contains("No Video!"));
     EXPECT_TRUE(log_.Contains("Monetize_no_reward_no_interstitial"));
-    EXPECT_EQ(AdReports::Count("ad_button_clicked|video_skip_NONE|2|2"), 1);
+    auto clicked = BackendEvents("corvid_ad_button_clicked");
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0]["params"],
+              (nlohmann::json{{"status", "noads"}, {"location", "video_skip_none"}, {"type", "rewarded"}}));
 
     // 0: offline: "No Internet!" before the controller is asked.
     SetOnline(false);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// What the analytics backend and attribution substitutes wrote to their JSON-lines files in a data folder:
+// the "event" records with this name, oldest first. A missing file reads as no records.
+std::vector<nlohmann::json> BackendEvents(const std::string& dataFolder, const std::string& name);
+std::vector<nlohmann::json> AttributionEvents(const std::string& dataFolder, const std::string& name);
+// Every record of one kind ("ad_revenue", "purchase", ...) in the attribution file.
+std::vector<nlohmann::json> AttributionRecords(const std::string& dataFolder, const std::string& kind);
+
+}  // namespace testsupport
