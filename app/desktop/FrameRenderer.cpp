@@ -46,7 +46,8 @@ float PixelsPerUnit(const engine::Camera* camera, Vector3 at) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontCache& fonts)
+    : renderer_(renderer), fonts_(fonts), textures_(renderer) {}
 
 SDL_Vertex FrameRenderer::Vertex(Vector2 logical, Color color) const {
     Vector2 w = view_.ToWindow(logical);
@@ -167,6 +168,7 @@ void FrameRenderer::Draw(engine::Engine& engine) {
     DrawWorld(frame);
     DrawUi(CanvasDrawList::Build(engine));
     fonts_.EndFrame();
+    textures_.EndFrame();
 }
 
 void FrameRenderer::DrawWorld(const engine::RenderFrame& frame) {
@@ -189,7 +191,9 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
             // Draw items list bottom-left, bottom-right, top-right, top-left.
             std::array<Vector2, 4> c{Project(camera, item.points[0]), Project(camera, item.points[3]),
                                      Project(camera, item.points[2]), Project(camera, item.points[1])};
-            if (CanvasDrawList::IsRoundName(item.spriteName) ||
+            if (item.texture) {
+                DrawTexturedSprite(c, item);
+            } else if (CanvasDrawList::IsRoundName(item.spriteName) ||
                 CanvasDrawList::IsRoundName(item.objectName)) {
                 FillEllipse(c, item.color);
             } else {
@@ -227,6 +231,7 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
                 for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(q[k]);
                 SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 6, nullptr, 0);
             }
+            DrawLineEnds(cam, item);
             return;
         }
         case engine::DrawItemKind::Text: {

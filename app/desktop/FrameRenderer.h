@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/TextureCache.h"
 #include "app/desktop/UiDrawCommand.h"
 #include "app/desktop/ViewTransform.h"
 #include "engine/core/Math.h"
@@ -49,16 +50,20 @@ public:
     // Counters of the last Draw.
     int worldItems() const { return worldItems_; }
     int uiItems() const { return uiItems_; }
+    const TextureCache& textures() const { return textures_; }
 
 private:
     SDL_Vertex Vertex(engine::Vector2 logical, engine::Color color) const;
     void SetClip(const UiDrawCommand* command);
     void DrawItem(const engine::CameraView& view, const engine::DrawItem& item);
+    void DrawTexturedSprite(const std::array<engine::Vector2, 4>& corners, const engine::DrawItem& item);
+    void DrawLineEnds(const engine::CameraView& view, const engine::DrawItem& item);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
     ViewTransform view_;
     std::vector<SDL_Vertex> vertices_;
+    TextureCache textures_;
     int worldItems_ = 0;
     int uiItems_ = 0;
 };

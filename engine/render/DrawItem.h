@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Renderer;
+class Texture2D;
 
 enum class DrawItemKind { Sprite, Line, Text, Particles, Skeleton };
 
@@ -26,8 +28,13 @@ struct DrawItem {
     Color endColor = Color::white();  // lines: colour at the last point
     float startWidth = 0.0f, endWidth = 0.0f;
     bool loop = false;
+    int capVertices = 0;      // lines: round end caps when above zero
+    bool roundJoins = false;  // lines: round corners between segments
     std::string spriteName;  // sprites; skeletons: the skin name
     std::string textureName;
+    // Sprites cut from a pixel texture: the texture and the rectangle of it shown (pixels).
+    std::shared_ptr<const Texture2D> texture;
+    Rect textureRect;
     bool flipX = false, flipY = false;
     std::string text;  // world text; skeletons: the current animation
     float fontSize = 0.0f;

@@ -81,6 +81,8 @@ void LineRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
     item.startWidth = startWidth * widthMultiplier;
     item.endWidth = endWidth * widthMultiplier;
     item.loop = loop;
+    item.capVertices = numCapVertices;
+    item.roundJoins = numCornerVertices > 0;
     out.push_back(std::move(item));
 }
 

@@ -16,6 +16,9 @@ public:
     Color endColor = Color::white();
     bool useWorldSpace = true;
     bool loop = false;
+    // Round caps at both ends (drawn when above zero) and rounded corners.
+    int numCapVertices = 0;
+    int numCornerVertices = 0;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with points at the origin or drops points from the end.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 // Border widths in pixels used by sliced drawing.
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -23,6 +25,9 @@ struct Sprite {
     Color color = Color::white();  // placeholder tint
     std::string textureName;       // empty: no texture
     SpriteBorder border;
+    // Pixels, when the sprite is cut from a texture: the rectangle it covers (pixels, (0, 0) bottom-left).
+    std::shared_ptr<Texture2D> texture;
+    Rect textureRect;
 
     Sprite() = default;
     explicit Sprite(std::string n) : name(std::move(n)) {}

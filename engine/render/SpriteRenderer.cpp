@@ -44,6 +44,8 @@ void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
     item.color = sprite->color * color;
     item.spriteName = sprite->name;
     item.textureName = sprite->textureName;
+    item.texture = sprite->texture;
+    item.textureRect = sprite->textureRect;
     item.flipX = flipX;
     item.flipY = flipY;
     out.push_back(std::move(item));

@@ -1,0 +1,133 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/desktop/FontCache.h"
+#include "app/desktop/FrameRenderer.h"
+#include "engine/paint/PaintableSprite.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/paint/ScratchCard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Polyline.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/texture/Texture2D.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+
+// A 108 x 192 picture of the 1080 x 1920 screen; a camera 10 units high gives 19.2 pixels per unit, with
+// world (0, 0) at picture (54, 96).
+class WorldTextureDrawTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        fonts_ = std::make_unique<desktop::FontCache>(renderer_);
+        frame_ = std::make_unique<desktop::FrameRenderer>(renderer_, *fonts_);
+        frame_->SetView(desktop::ViewTransform(1080, 1920, 108, 192));
+        LoadScene("draw", [](engine::Scene& s) {
+            engine::SceneObject* cam = s.CreateObject("Camera");
+            cam->setTag("MainCamera");
+            cam->transform()->setLocalPosition({0, 0, -10});
+            cam->AddComponent<engine::Camera>()->backgroundColor = Color::black();
+        });
+    }
+    void TearDown() override {
+        frame_.reset();
+        fonts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        EngineTest::TearDown();
+    }
+    Uint32 At(int x, int y) {
+        SDL_RenderFlush(renderer_);
+        return static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x] & 0xFFFFFFu;
+    }
+    void Draw() {
+        RunFrames(1);
+        frame_->Draw(E());
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<desktop::FontCache> fonts_;
+    std::unique_ptr<desktop::FrameRenderer> frame_;
+};
+
+TEST_F(WorldTextureDrawTest, SpritesShowTheirTexturePixelsAndPaintingUploadsOnlyChangedRows) {
+    // A 4 x 2 unit sheet over (-2..2, -1..1): its left half red, its right half blue.
+    auto tex = std::make_shared<engine::Texture2D>(400, 200, Color::red(), "sheet");
+    std::vector<engine::Color32> blue(200 * 200, engine::Color32{0, 0, 255, 255});
+    tex->SetPixels32(200, 0, 200, 200, blue);
+    tex->Apply();
+    engine::SceneObject* o = E().CreateObject("Sheet");
+    o->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Texture2D::CreateSprite(tex, engine::Rect(0, 0, 400, 200), {0.5f, 0.5f}, 100.0f);
+    Draw();
+    EXPECT_EQ(At(54 - 19, 96), 0xFF0000u);
+    EXPECT_EQ(At(54 + 19, 96), 0x0000FFu);
+    EXPECT_EQ(At(54, 96 - 25), 0x000000u);  // above the sheet
+    int64_t full = frame_->textures().uploadedRows();
+    EXPECT_EQ(full, 200);
+
+    // Painting a thin band into the sheet through the paint kit: only its rows go up again.
+    auto* ps = o->AddComponent<engine::PaintableSprite>();
+    ps->Activate();
+    auto* pt = ps->paintableTexture();
+    pt->baseColor = Color::red();
+    pt->Clear();
+    Draw();
+    int64_t afterClear = frame_->textures().uploadedRows();
+    engine::PaintBrush brush;
+    brush.size = 30;
+    brush.color = Color::green();
+    pt->PaintLine({0, 100}, {400, 100}, brush);
+    Draw();
+    EXPECT_EQ(At(54 + 19, 96), 0x00FF00u);
+    EXPECT_LE(frame_->textures().uploadedRows() - afterClear, 32);
+}
+
+TEST_F(WorldTextureDrawTest, ScratchedLayersShowWhatLiesBelowAndPolylinesHaveRoundEnds) {
+    // A white square below, a grey scratch layer over it.
+    auto white = std::make_shared<engine::Sprite>("below", engine::Vector2{200, 200}, 100.0f);
+    engine::SceneObject* below = E().CreateObject("Below");
+    below->transform()->setPosition({0, 0, 1});
+    below->AddComponent<engine::SpriteRenderer>()->sprite = white;
+    auto grey = std::make_shared<engine::Sprite>("layer", engine::Vector2{200, 200}, 100.0f);
+    grey->color = Color(0.5f, 0.5f, 0.5f, 1);
+    engine::SceneObject* layer = E().CreateObject("Layer");
+    auto* sr = layer->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = grey;
+    sr->sortingOrder = 1;
+    auto* card = layer->AddComponent<engine::ScratchCard>();
+    engine::SceneObject* finger = E().CreateObject("Finger");
+    card->objectMove = finger;
+    card->brushSize = 60;
+    finger->transform()->setPosition({-0.5f, 0, 0});
+    card->UpdateCard(true);
+    Draw();
+    EXPECT_EQ(At(54 - 10, 96), 0xFFFFFFu);  // scratched: the white square shows
+    EXPECT_EQ(At(54 + 10, 96), 0x808080u);  // still covered
+
+    // A thick polyline ends in round caps: a point just past its end but inside the radius is drawn,
+    // the corner of a square cap is not.
+    engine::SceneObject* lineObj = E().CreateObject("Line");
+    auto* line = lineObj->AddComponent<engine::Polyline>();
+    line->Thickness = 1.0f;
+    line->color = Color::green();
+    line->AddPoint({-2, 4, 0});
+    line->AddPoint({2, 4, 0});
+    Draw();
+    int y = 96 - static_cast<int>(4 * 19.2f);
+    EXPECT_EQ(At(54, y), 0x00FF00u);
+    EXPECT_EQ(At(54 + 38 + 6, y), 0x00FF00u);      // inside the cap
+    EXPECT_EQ(At(54 + 38 + 8, y - 8), 0x000000u);  // where a square cap's corner would be
+    line->ClearPoints();
+    Draw();
+    EXPECT_EQ(At(54, y), 0x000000u);
+}
+
+}  // namespace
