@@ -31,7 +31,14 @@ void GameFSM::ChangeState(GameState state) {
         case GameState::LOBBY: ChangeToState(lobbyGameState_); break;
         case GameState::IN_GAME: ChangeToState(inGameState_); break;
         case GameState::END_GAME: ChangeToState(endGameState_); break;
-        default: engine::Log::Error(std::to_string(static_cast<int>(state)) + " has not been set up."); break;
+        default: {
+            // A value without a name is shown as the type with its number.
+            std::string_view name = ToString(state);
+            std::string text = name.empty() ? "GameState(" + std::to_string(static_cast<int>(state)) + ")"
+                                            : std::string(name);
+            engine::Log::Error(text + " has not been set up.");
+            break;
+        }
     }
 }
 

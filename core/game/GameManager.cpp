@@ -15,6 +15,7 @@
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/utilities/Helper.h"
+#include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
@@ -91,6 +92,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     PlayerDataManager* store = PlayerDataManager::Instance();
     isVibration = store ? store->GetVibrationSetting() : true;
+    engine().System<engine::PlatformServices>().device().InitVibration();
     NumberChooseLevel = 0;
     if (AdManager* ads = AdManager::Instance()) {
         revenueToken_ = ads->OnRevenuePaid.Add([this](const ImpressionData& d) { OnRevenuePaid(d); });
@@ -321,7 +323,9 @@ void GameManager::OpenUIMain() {
     if (playerLevelController) playerLevelController->InitSingleton();
 }
 
-bool GameManager::CheckNoTouchUI() const { return true; }
+bool GameManager::CheckNoTouchUI() const {
+    return !Utilities::UIUlti::IsPointerOverUIObject();
+}
 
 int GameManager::GetValueLevel() const {
     PlayerDataManager* store = PlayerDataManager::Instance();

@@ -3,6 +3,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
+#include "core/ui/EndScreenKit.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -168,7 +169,7 @@ void LoadingStartManager::ShowPopupSale() {
     auto& prefs = engine().prefs();
     if (store && !store->IsNoAds()) {
         int count = prefs.GetInt("ShowPopupSale", 0);
-        if (count > 1) engine::Log::Info("no-ads offer popup");
+        if (count > 1) EndScreenKit::OpenNoAdsForeverOffer();
     }
     prefs.SetInt("ShowPopupSale", prefs.GetInt("ShowPopupSale", 0) + 1);
 }

@@ -16,6 +16,7 @@
 #include "hub/ui/UiController.h"
 #include "minigames/satisfying/LoadManager.h"
 #include "minigames/soccer/SimpleLevelMenuManager.h"
+#include "services/ads/PopUpPackSpam.h"
 #include "services/ads/PopupPackIAP.h"
 
 void EndScreenKit::MoveRectTransform(engine::RectTransform* rect, float targetPosY, bool isDotweenMove,
@@ -105,13 +106,46 @@ void EndScreenKit::ShowRatePopup() {
 }
 
 bool EndScreenKit::IsRatePopupShowing() {
-    return false;
+    using Pelican::UI::PopupRateGame;
+    // Asking must not create the popup: one that was never shown is not showing.
+    if (!PopupRateGame::Instantiated()) return false;
+    PopupRateGame* rate = PopupRateGame::Instance();
+    return rate && rate->IsShow();
 }
 
+namespace {
+
+Pelican::UI::UiController* Ui() {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    return gm ? gm->uiController.get() : nullptr;
+}
+
+}  // namespace
+
 void EndScreenKit::OpenSettings() {
-    engine::Log::Warning("The settings screen is not available.");
+    Pelican::UI::UiController* ui = Ui();
+    if (!ui || !ui->uISetting) {
+        engine::Log::Error("The settings screen is missing from the UI controller.");
+        return;
+    }
+    ui->uISetting->Open();
 }
 
 void EndScreenKit::OpenNoAdsPopup() {
-    engine::Log::Warning("The no-ads pack popup is not available.");
+    Pelican::UI::UiController* ui = Ui();
+    if (!ui || !ui->PopupPackIAP) {
+        engine::Log::Error("The no-ads pack popup is missing from the UI controller.");
+        return;
+    }
+    ui->PopupPackIAP->Show(true, true);
+}
+
+void EndScreenKit::OpenNoAdsForeverOffer() {
+    Pelican::UI::UiController* ui = Ui();
+    if (!ui || !ui->PopUpPackSpam) {
+        engine::Log::Error("The no-ads offer popup is missing from the UI controller.");
+        return;
+    }
+    ui->PopUpPackSpam->Show(true, true);
+    ui->PopUpPackSpam->InitPackForever();
 }

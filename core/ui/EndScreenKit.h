@@ -27,7 +27,9 @@ public:
     // The hub's rate popup, when there is one.
     static void ShowRatePopup();
     static bool IsRatePopupShowing();
-    // The UI controller's settings screen and no-ads pack popup, when there are.
+    // The UI controller's settings screen and no-ads pack popup; a missing one is logged as an error.
     static void OpenSettings();
     static void OpenNoAdsPopup();
+    // The no-ads offer popup showing only the permanent pass.
+    static void OpenNoAdsForeverOffer();
 };

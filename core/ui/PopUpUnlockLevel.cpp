@@ -38,10 +38,8 @@ void PopUpUnlockLevel::Awake() {
 
 const Pelican::VideoLevel* PopUpUnlockLevel::Entry() const {
     const Pelican::DataLevel* records = Records();
-    if (!records || numListLock < 0 || numListLock >= static_cast<int>(records->ListLevelLock.size())) {
-        engine::Log::Warning("PopUpUnlockLevel: no video lock entry " + std::to_string(numListLock));
+    if (!records || numListLock < 0 || numListLock >= static_cast<int>(records->ListLevelLock.size()))
         return nullptr;
-    }
     return &records->ListLevelLock[static_cast<size_t>(numListLock)];
 }
 
@@ -64,7 +62,16 @@ void PopUpUnlockLevel::Init(int numLevel, int listLock, std::function<void(bool)
 
 void PopUpUnlockLevel::ResetUI() {
     const Pelican::VideoLevel* entry = Entry();
-    int needed = entry ? entry->numVideo : 0;
+    if (!entry) {
+        // Without its entry the price is unknown: the minigame stays locked and no video is offered.
+        engine::Log::Error("PopUpUnlockLevel: no video lock entry " + std::to_string(numListLock) + " for " +
+                           std::string(ToString(static_cast<LEVEL_NAME>(numChoose))) +
+                           "; the minigame stays locked.");
+        ChangeUIVideo();
+        SetActive(btnUnlockVideo, false);
+        return;
+    }
+    int needed = entry->numVideo;
     if (numVideoUnlock < needed) {
         ChangeUIVideo();
         return;

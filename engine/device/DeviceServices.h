@@ -16,6 +16,8 @@ class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
 
+    // Prepares the vibrator once per run; a vibration asked for before it prepares it on the way.
+    virtual void InitVibration() = 0;
     virtual void Vibrate(int64_t milliseconds) = 0;
     virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
     virtual SleepTimeout GetSleepTimeout() const = 0;

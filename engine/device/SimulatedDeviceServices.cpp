@@ -16,6 +16,7 @@ void SimulatedDeviceServices::Vibrate(int64_t milliseconds) {
         Log::Warning("Vibration of " + std::to_string(milliseconds) + " ms ignored");
         return;
     }
+    vibrationReady_ = true;
     vibrations_.push_back(milliseconds);
 }
 

@@ -16,6 +16,7 @@ public:
 
     explicit SimulatedDeviceServices(std::string dataFolder, std::string appVersion = "1.0.0");
 
+    void InitVibration() override { vibrationReady_ = true; }
     void Vibrate(int64_t milliseconds) override;
     void SetSleepTimeout(SleepTimeout timeout) override { sleep_ = timeout; }
     SleepTimeout GetSleepTimeout() const override { return sleep_; }
@@ -27,6 +28,7 @@ public:
     // Knobs and records.
     void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
     const std::vector<int64_t>& Vibrations() const { return vibrations_; }
+    bool VibrationReady() const { return vibrationReady_; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     const std::vector<std::string>& OpenedSettingsScreens() const { return openedSettings_; }
 
@@ -36,6 +38,7 @@ private:
     std::string deviceId_;
     SleepTimeout sleep_ = SleepTimeout::SystemSetting;
     std::vector<int64_t> vibrations_;
+    bool vibrationReady_ = false;
     std::vector<std::string> openedUrls_;
     std::vector<std::string> openedSettings_;
 };

@@ -11,6 +11,9 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "engine/device/SimulatedDeviceServices.h"
+#include "engine/input/Input.h"
+#include "engine/sdk/PlatformServices.h"
 #include "hub/ui/UiController.h"
 #include "minigames/scream_chicken/ScreamChickenDataManager.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -47,6 +50,35 @@ TEST_F(GameManagerTest, MasterSceneStartUpSetsItsState) {
     EXPECT_NE(Store()->GetTimeStoryUpdated(), "");
     EXPECT_EQ(E().prefs().GetInt("_IS_FIRST_OPEN_GAME", 0), 1);
     EXPECT_EQ(GM()->GameStateController()->GetCurrentState(), -1);  // no state until a minigame registers
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->VibrationReady());  // prepared at the first frame, before anything vibrates
+    EXPECT_TRUE(device->Vibrations().empty());
+}
+
+TEST_F(GameManagerTest, NoTouchOnTheUiAnswersForTheMouseAndTheFirstTouch) {
+    GM()->OpenUIMain();
+    RunFrames(2);
+    auto& input = engine::Input::Of(E());
+    EXPECT_TRUE(GM()->CheckNoTouchUI());      // no pointer yet
+    input.InjectPointerDown(-1, {540, 960});  // the mouse over the minigame list
+    RunFrames(1);
+    EXPECT_FALSE(GM()->CheckNoTouchUI());
+    input.InjectPointerUp(-1, {540, 960});
+    input.InjectMouseMove({5000, 5000});  // off the screen
+    RunFrames(1);
+    EXPECT_TRUE(GM()->CheckNoTouchUI());
+    input.InjectPointerDown(0, {540, 960});  // the first touch over it
+    RunFrames(1);
+    EXPECT_FALSE(GM()->CheckNoTouchUI());
+    input.InjectPointerUp(0, {540, 960});
+}
+
+TEST_F(GameManagerTest, AStateWithoutAnActionIsRefusedByName) {
+    GM()->GameStateController()->ChangeState(static_cast<GameState>(7));
+    EXPECT_TRUE(log_.Contains("GameState(7) has not been set up."));
+    EXPECT_EQ(GM()->GameStateController()->GetCurrentState(), -1);
 }
 
 TEST_F(GameManagerTest, LoadPlayAndHomeCycle) {

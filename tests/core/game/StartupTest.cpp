@@ -9,6 +9,7 @@
 #include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "hub/ui/UiController.h"
+#include "services/ads/PopUpPackSpam.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;
@@ -103,6 +104,27 @@ TEST_F(StartupTest, AConsentThatNeverAnswersStopsTheStartOnlyUntilItDoes) {
     E().scenes().LoadSceneAsync(kLoadingScene);
     RunSeconds(8.0);
     EXPECT_EQ(GM(), nullptr);
+}
+
+TEST_F(StartupTest, TheSaleOfferShowsThePermanentPassFromItsThirdCallUnlessAPassIsOwned) {
+    StartApp();
+    auto* loading = LoadingStartManager::Instance();
+    ::PopUpPackSpam* offer = Ui()->PopUpPackSpam.get();
+    ASSERT_NE(offer, nullptr);
+    for (int call = 1; call <= 3; ++call) {
+        loading->ShowPopupSale();
+        RunSeconds(0.5);
+        EXPECT_EQ(offer->IsShow(), call == 3) << call;
+    }
+    EXPECT_FALSE(offer->ObjPackAll[0]->activeSelf());
+    EXPECT_FALSE(offer->ObjPackAll[1]->activeSelf());
+    EXPECT_TRUE(offer->ObjPackAll[2]->activeSelf());
+    offer->Show(false, false);
+    Store()->SetNoAds();
+    loading->ShowPopupSale();
+    RunSeconds(0.5);
+    EXPECT_FALSE(offer->IsShow());
+    EXPECT_EQ(E().prefs().GetInt("ShowPopupSale", 0), 4);
 }
 
 }  // namespace

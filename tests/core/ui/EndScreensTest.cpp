@@ -3,6 +3,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/CoreScreens.h"
+#include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameLose.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameNormal.h"
@@ -11,14 +12,17 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/ui/PopupRateGame.h"
+#include "hub/ui/UISetting.h"
 #include "hub/ui/UiController.h"
 #include "minigames/soccer/SimpleLevelMenuManager.h"
+#include "services/ads/PopupPackIAP.h"
 #include "tests/core/ui/AdRecorder.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -176,6 +180,64 @@ TEST_F(EndScreensTest, ChallengeLoseHidesNoAdsForPassOwnersAndReplaysAfterTheVid
     EXPECT_FALSE(GM()->IsLevelLoading());
     ads.Grant();
     EXPECT_TRUE(GM()->IsLevelLoading());
+}
+
+TEST_F(EndScreensTest, SettingsAndNoAdsButtonsOpenTheirPopups) {
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        std::function<engine::Button*()> button;
+        std::function<UICanvas*()> popup;
+    };
+    auto listNoAds = [&]() -> engine::Button* {
+        engine::Transform* t = Ui()->uiChooseLevel->transform()->Find("BtnNoAds");
+        return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    };
+    const Case cases[] = {
+        {"challenge lose settings", [&] { gameLose_->Show(true); },
+         [&] { return gameLose_->btnMoreSetting.get(); },
+         [&] { return static_cast<UICanvas*>(Ui()->uISetting.get()); }},
+        {"challenge lose no-ads", [&] { gameLose_->Show(true); }, [&] { return gameLose_->btnNoAds.get(); },
+         [&] { return static_cast<UICanvas*>(Ui()->PopupPackIAP.get()); }},
+        {"minigame list no-ads", [&] { Ui()->OpenChooseLevel(true); }, listNoAds,
+         [&] { return static_cast<UICanvas*>(Ui()->PopupPackIAP.get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UICanvas* popup = c.popup();
+        ASSERT_NE(popup, nullptr);
+        popup->Show(false, false);
+        c.show();
+        RunFrames(1);
+        engine::Button* button = c.button();
+        ASSERT_NE(button, nullptr);
+        button->Press();
+        RunSeconds(0.5);
+        EXPECT_TRUE(popup->IsShow());
+        EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+        popup->Show(false, false);
+        gameLose_->Show(false);
+    }
+}
+
+TEST_F(EndScreensTest, AClosedCollabBannerLeavesTheWinButtonsWhileTheRatePopupShows) {
+    for (bool rateShowing : {true, false}) {
+        SCOPED_TRACE(rateShowing ? "rate popup showing" : "no rate popup");
+        win_->Show(true, false);
+        RunFrames(1);
+        win_->btnReplayRect->setAnchoredPosition({0, -900});
+        if (rateShowing) {
+            UI::PopupRateGame::Instance()->Show();
+        } else if (UI::PopupRateGame::Instantiated()) {
+            UI::PopupRateGame::Instance()->Hide();
+        }
+        RunFrames(1);
+        win_->OnCloseCollabBanner();
+        RunSeconds(1.0);
+        EXPECT_FLOAT_EQ(win_->btnReplayRect->anchoredPosition().y,
+                        rateShowing ? -900.0f : win_->mrecButtonPosY);
+        win_->Show(false, false);
+    }
 }
 
 }  // namespace

@@ -102,6 +102,13 @@ TEST_F(InGameBarsTest, LockedNextMinigameGoesThroughTheUnlockPopup) {
 TEST_F(InGameBarsTest, UnlockPopupCases) {
     PopUpUnlockLevel* popup = Ui()->uiChooseLevel->popUpUnlockLevel.get();
     record_.ListLevelLock = {{C, 1, 4}, {D, 2, 6}};
+    // An entry that is missing keeps the minigame locked, offers no video and says why.
+    bool lockedState = Store()->GetUnlockLvl(C);
+    popup->Init(static_cast<int>(C), 7, {});
+    EXPECT_EQ(Store()->GetUnlockLvl(C), lockedState);
+    EXPECT_FALSE(popup->btnUnlockVideo->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->btnOpenGame->gameObject()->activeSelf());
+    EXPECT_TRUE(log_.Contains("no video lock entry 7 for LVL_LUDO; the minigame stays locked"));
     popup->Init(static_cast<int>(C), 0, {});
     EXPECT_EQ(popup->txtVideo->text(), "OR WATCH 1 VIDEO");
     EXPECT_EQ(popup->txtLimitLevel->text(), "LEVEL 4");
