@@ -56,6 +56,7 @@
 #include "hub/ui/PopupRateGame.h"
 #include "hub/ui/UIInGame.h"
 #include "hub/ui/UISetting.h"
+#include "hub/ui/MinigameLayering.h"
 #include "hub/ui/UiController.h"
 #include "hub/ui/UiPopupNoti.h"
 #include "hub/ui/WaitingCanvas.h"
@@ -689,6 +690,7 @@ void BuildHubScreens(engine::SceneObject* canvas, UI::UiController& ui) {
     BuildNavigationBar(canvas, ui);
     BuildProfile(canvas, ui);
     BuildPopups(canvas, ui);
+    canvas->AddComponent<UI::MinigameLayering>()->ui = &ui;
 }
 
 void RunHubSetUp() {

@@ -1,5 +1,7 @@
 #include "app/desktop/CanvasDrawList.h"
 
+#include "app/desktop/ReadableText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -303,6 +305,11 @@ std::vector<UiDrawCommand> CanvasDrawList::Build(engine::Engine& engine) {
     });
     result.reserve(walker.out.size());
     for (Keyed& k : walker.out) result.push_back(std::move(k.command));
+    engine::Color base(0.12f, 0.12f, 0.14f, 1.0f);
+    if (const engine::Camera* main = engine::Camera::main(engine);
+        main && main->clearFlags == engine::CameraClearFlags::SolidColor)
+        base = main->backgroundColor;
+    ReadableText::Apply(result, base);
     return result;
 }
 

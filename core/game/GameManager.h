@@ -65,6 +65,8 @@ public:
     int CurrentLevel() const;
     LevelManager* GetLevelManager() const;
     bool IsLevelLoading() const { return isLevelLoading_; }
+    // A minigame scene is loaded besides the master scene.
+    bool MinigameScenePresent() const;
     UI::UiController* UiController() const { return uiController.get(); }
     PlayerDataManager* GetPlayerDataManager() const;
     bool IsNoAds() const;
@@ -131,7 +133,6 @@ public:
 private:
     void LoadSceneAt(int indexLevel);
     void FailLoad(const std::string& what);
-    bool MinigameScenePresent() const;
 
     std::unique_ptr<GameFSM> fsm_;
     std::unique_ptr<Profile> profile_;

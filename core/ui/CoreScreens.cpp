@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/ui/BackButton.h"
 #include "core/ui/LoadingCanvas.h"
 #include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/ScreenOrder.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameLose.h"
@@ -78,8 +80,9 @@ engine::SceneObject* Hidden(engine::SceneObject* o) {
 namespace {
 
 LoadingCanvas* BuildLoading(engine::SceneObject* canvas) {
-    auto* loading = Screen<LoadingCanvas>(canvas, "LoadingCanvas");
-    engine::SceneObject* root = loading->gameObject();
+    // Its own canvas: the loading screen covers a minigame as well as the hub.
+    engine::SceneObject* root = UiFactory::CreateSubCanvas(canvas, "LoadingCanvas", ScreenOrder::kLoading);
+    auto* loading = root->AddComponent<LoadingCanvas>();
     loading->objParent = root;
     engine::Image* mask = UiFactory::AddImage(root, "CircleMask", UiPlacement::Center({0, 0}, {400, 400}),
                                               "loading_circle_mask", Color(0.98f, 0.84f, 0.45f, 1.0f));
@@ -102,6 +105,8 @@ UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     screen->rectScroll = scroll->gameObject()->GetComponent<engine::RectTransform>();
     screen->enhancedScroller = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
     screen->enhancedScroller->spacing = 20;
+    // A wheel notch moves the list by about a third of a tile row (440 px and its spacing).
+    scroll->scrollSensitivity = 150.0f;
     // Top edge: 260 px left for the hub's top bar.
     screen->rectParentListGames->setOffsetMax({0, -260});
     screen->rectScroll->setOffsetMax({0, -260});
@@ -174,6 +179,7 @@ void BuildCoreScreens(engine::SceneObject* canvas, UI::UiController& ui) {
     ui.uiInGameNormal = BuildInGameNormal(canvas);
     ui.uiInGameChallenge = BuildInGameChallenge(canvas);
     ui.Loading = BuildLoading(canvas);
+    canvas->AddComponent<BackButton>();
     for (engine::Component* screen : {static_cast<engine::Component*>(ui.uiChooseLevel.get()),
                                       static_cast<engine::Component*>(ui.uiInGameNormal.get()),
                                       static_cast<engine::Component*>(ui.uiInGameChallenge.get()),

@@ -15,6 +15,7 @@ class SceneObject;
 // loads, with an icon popping in the middle, and opens again afterwards. Every tween runs on unscaled time.
 class LoadingCanvas : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::SceneObject> objParent;
     engine::Ref<engine::SceneObject> icon;
     engine::Ref<engine::SceneObject> circleMask;

@@ -20,6 +20,9 @@ public:
     bool IsShow() const { return isShow; }
     virtual void Show(bool isShown, bool isShowAni);
     virtual void OnBackPressed() { Show(false, true); }
+    // Whether the back button closes this screen when it is the topmost one open (base screens, bars and
+    // screens that wait for an answer say no).
+    virtual bool ClosesOnBack() const { return true; }
 
 protected:
     bool isShow = false;

@@ -20,6 +20,7 @@ class PopUpUnlockLevel;
 // the list view of the tiles, the animated character beside the list and the video unlock popup.
 class UIChooseLevel : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::SceneObject> objNotiChallenge;
     engine::Ref<engine::RectTransform> rectParentListGames;
     engine::Ref<engine::RectTransform> rectScroll;

@@ -22,6 +22,7 @@ enum class TypeWin : int { NEXT_LEVEL = 0, REPLAY_LEVEL = 1 };
 // each ask for an interstitial named after the running minigame.
 class UIGameWin : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::Button> btnReplay;
     engine::Ref<engine::Button> btnHome;
     engine::Ref<engine::RectTransform> btnReplayRect;

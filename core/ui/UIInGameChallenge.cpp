@@ -29,7 +29,8 @@ void UIInGameChallenge::ShowTxtLevel(bool isShown) {
 
 void UIInGameChallenge::OnClickBtnLevel() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && gm->UiController()) gm->UiController()->OpenChooseLevel(true);
+    // The list opens over the hub, so the minigame is left: its scene goes with it.
+    if (gm) gm->LoadHome();
     EndScreenKit::Click();
     ScreenAds::Interstitial("inter_choose_level");
 }

@@ -13,6 +13,7 @@ class BtnCamera;
 // video, plus the camera button of the camera minigames.
 class UIInGameChallenge : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::Button> btnLevel;
     engine::Ref<engine::Button> btnHome;
     engine::Ref<engine::Button> btnSkip;

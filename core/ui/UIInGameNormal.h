@@ -18,6 +18,7 @@ class TweenAnimation;
 // minigame of the hub order (wrapping to the first), plus side groups the minigames switch on or off.
 class UIInGameNormal : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::Button> btnHome;
     engine::Ref<engine::Button> btnHeart;
     engine::Ref<engine::Button> btnNextLevel;

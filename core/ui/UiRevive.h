@@ -24,6 +24,7 @@ namespace Quillo::Minigame::ToiletPicking {
 // video is on its way the countdown holds, so a paid video can never end in a loss.
 class UiRevive : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     std::string minigameName;
     engine::Ref<engine::Image> imgVideo;
     engine::Ref<engine::Image> imgCountdownFill;

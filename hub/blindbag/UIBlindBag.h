@@ -8,6 +8,7 @@ namespace TobiRK::Minigame::BlindBag {
 // The blind-bag view of the hub's third tab; it carries the blind-bag table that other screens read.
 class UIBlindBag : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     DataBlindBag dataBlindBag;
 };
 

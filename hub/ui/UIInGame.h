@@ -18,6 +18,7 @@ namespace Pelican {
 // The emoji and confetti overlay a minigame fires on a success.
 class UIInGame : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::TweenAnimation> DOTweenScale;
     engine::Ref<engine::TweenAnimation> DOTweenFade;
     engine::Ref<engine::Image> imgCamThan;

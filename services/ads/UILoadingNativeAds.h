@@ -16,6 +16,7 @@ namespace Pelican {
 // calls back after 1.3333 s of game time.
 class UILoadingNativeAds : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::SkeletonGraphic> loadingSkeleton;
     std::string animName = "show";
 

@@ -14,6 +14,7 @@ class Text;
 // 2 declined) and is offered at most once per install ("showGDPR").
 class PopupGDPR : public UICanvas {
 public:
+    bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::Text> txtName;
     engine::Ref<engine::Image> icon;
     std::string appTitle = "Minigame Collection";  // the app's display title (a build setting)

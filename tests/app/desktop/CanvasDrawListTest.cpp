@@ -164,11 +164,12 @@ TEST_F(CanvasDrawListTest, TextCarriesItsLinesAndItsSizeOnScreen) {
         engine::SceneObject* c = Canvas(s, "Canvas", 0);
         engine::SceneObject* holder = Box(c, "Holder", {0, 0}, {1000, 1000});
         holder->transform()->setLocalScale({0.5f, 0.5f, 1.0f});
+        ImageBox(holder, "Paper", {0, 0}, {400, 200})->color = engine::Color(1, 1, 1, 1);
         auto* label = Box(holder, "Label", {0, 0}, {400, 200})->AddComponent<engine::Text>();
         label->setText("<b>Hello</b>");
         label->setFontSize(40);
         label->alignment = engine::TextAnchor::MiddleCenter;
-        label->color = engine::Color(1, 0, 0, 1);
+        label->color = engine::Color(0.6f, 0, 0, 1);
         ImageBox(c, "Ball")->setSprite(engine::SpriteLibrary::Of(E()).Get("ball_red"));
     });
     RunFrames(1);
@@ -179,7 +180,7 @@ TEST_F(CanvasDrawListTest, TextCarriesItsLinesAndItsSizeOnScreen) {
     EXPECT_EQ(text->lines, std::vector<std::string>{"Hello"});
     EXPECT_TRUE(text->bold);
     EXPECT_EQ(text->alignment, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(text->color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(text->color, engine::Color(0.6f, 0, 0, 1));  // readable on its paper: kept
     EXPECT_NEAR(text->corners[1].y - text->corners[0].y, 100.0f, 0.01f);  // half of 200 on screen
     EXPECT_NEAR(text->fontPixels, 20.0f, 0.01f);
     const UiDrawCommand* ball = Find(list, "Ball");

@@ -1,0 +1,224 @@
+// What a player meets in the desktop front end: a minigame over the hub, readable labels, the back key and
+// the mouse wheel, checked through the draw lists and the raycast the window's pointer goes through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/desktop/CanvasDrawList.h"
+#include "app/desktop/DesktopApp.h"
+#include "app/desktop/ReadableText.h"
+#include "core/LevelName.h"
+#include "core/game/GameManager.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "hub/ui/UISetting.h"
+#include "hub/ui/UiController.h"
+#include "hub/unlock/PopupUnlockMode.h"
+
+namespace {
+
+using desktop::CanvasDrawList;
+using desktop::DesktopApp;
+using desktop::DesktopOptions;
+using desktop::ReadableText;
+using desktop::UiDrawCommand;
+namespace fs = std::filesystem;
+
+bool Within(const engine::SceneObject* o, const std::string& ancestorName) {
+    for (; o; o = o->parentObject())
+        if (o->name() == ancestorName) return true;
+    return false;
+}
+
+class PlayerViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() / ("player_view_test_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        DesktopOptions o;
+        o.headless = true;
+        o.trace = false;
+        o.adCloseSeconds = 0.0;
+        o.runSeconds = 1e9;  // headless runs end after a while unless told otherwise
+        o.dataFolder = (folder_ / "data").string();
+        app_ = std::make_unique<DesktopApp>(o);
+        ASSERT_TRUE(app_->Start());
+        ASSERT_TRUE(RunUntil([this] { return !app_->HubTiles().empty(); }, 20.0))
+            << "no hub tile takes a click";
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(folder_);
+    }
+
+    engine::Engine& E() { return *app_->engine(); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            app_->Step(1.0 / 60.0);
+        }
+        return done();
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    void PushKey(SDL_Keycode key) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = key;
+            SDL_PushEvent(&e);
+            app_->Step(1.0 / 60.0);
+        }
+    }
+    bool MinigameLoaded() { return E().scenes().GetSceneByName("Minigame_LVL_TIC_TAC_TOE") != nullptr; }
+    void OpenTicTacToe() {
+        Pelican::GameManager::Instance()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE));
+        ASSERT_TRUE(RunUntil([this] { return MinigameLoaded() && !E().Find("Canvas/LoadingCanvas"); }, 10.0));
+        Run(1.0);
+    }
+    // The object a touch at the centre of the named object reaches first.
+    const engine::SceneObject* TopHitAt(const std::string& path) {
+        engine::SceneObject* o = E().Find(path);
+        if (!o) return nullptr;
+        engine::Vector3 c[4];
+        o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::Of(E()).RaycastAll((c[0].xy() + c[2].xy()) * 0.5f, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.get();
+    }
+    // Labels that do not read against what the draw list puts behind them, named for the message.
+    std::vector<std::string> UnreadableLabels() {
+        std::vector<UiDrawCommand> list = CanvasDrawList::Build(E());
+        std::vector<std::string> bad;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].kind != UiDrawCommand::Kind::Text || list[i].color.a < 0.5f) continue;
+            engine::Color behind = ReadableText::BackdropAt(list, i, engine::Color(0.12f, 0.12f, 0.14f, 1));
+            double contrast = ReadableText::Contrast(ReadableText::Blend(list[i].color, behind), behind);
+            if (contrast < ReadableText::kMinimumContrast)
+                bad.push_back(list[i].objectName + " \"" + (list[i].lines.empty() ? "" : list[i].lines[0]) +
+                              "\" " + std::to_string(contrast));
+        }
+        return bad;
+    }
+
+    fs::path folder_;
+    std::unique_ptr<DesktopApp> app_;
+};
+
+TEST_F(PlayerViewTest, AMinigameCoversTheHubAndEscapeClosesItsPopupThenLeavesIt) {
+    ASSERT_TRUE(E().Find("Canvas/NavigationBar"));
+    OpenTicTacToe();
+    // Nothing of the hub's top bar or tab bar is drawn, and a touch on the tab bar's place reaches the game.
+    for (const UiDrawCommand& c : CanvasDrawList::Build(E())) {
+        const engine::SceneObject* o = c.source ? c.source->gameObject() : nullptr;
+        EXPECT_FALSE(Within(o, "UiTop") || Within(o, "NavigationBar")) << c.objectName << " is drawn";
+    }
+    for (const char* tab :
+         {"Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor/Button", "Canvas/UiTop/Band"}) {
+        const engine::SceneObject* hit = TopHitAt(tab);
+        EXPECT_FALSE(Within(hit, "NavigationBar") || Within(hit, "UiTop")) << tab << " still takes touches";
+    }
+    // The game's start menu is reachable, and its dimming covers the in-game bar beneath it.
+    EXPECT_TRUE(Within(TopHitAt("TicTacToeCanvas/MenuPopup/Panel/BtnPVE"), "BtnPVE"));
+    EXPECT_FALSE(Within(TopHitAt("Canvas/UIInGameNormal/BtnHome"), "UIInGameNormal"));
+
+    // Escape closes the popup on top (the difficulty menu) and leaves the game loaded...
+    E().Find("TicTacToeCanvas/MenuPopup/Panel/BtnPVE")->GetComponent<engine::Button>()->onClick.Invoke();
+    Run(0.5);
+    ASSERT_TRUE(E().Find("TicTacToeCanvas/DifficultyMenu"));
+    PushKey(SDLK_ESCAPE);
+    Run(0.5);
+    EXPECT_FALSE(E().Find("TicTacToeCanvas/DifficultyMenu"));
+    EXPECT_TRUE(MinigameLoaded());
+    // ...and with nothing left to close it takes the player home: the scene goes, the hub's bars return.
+    PushKey(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntil([this] { return !MinigameLoaded() && E().Find("Canvas/UIChooseLevel"); }, 10.0));
+    Run(1.0);
+    EXPECT_TRUE(
+        Within(TopHitAt("Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor/Button"), "NavigationBar"));
+}
+
+TEST_F(PlayerViewTest, EscapeClosesTheTopHubPopupAndDoesNothingOnTheBareHub) {
+    auto* ui = Pelican::GameManager::Instance()->UiController();
+    ui->OpenPopupUnlockMode(Pelican::TypeModeUnlock::Challenge_Candy, {});
+    ui->uISetting->Show(true, false);
+    Run(0.5);
+    PushKey(SDLK_ESCAPE);
+    Run(1.0);
+    EXPECT_FALSE(ui->uISetting->IsShow());
+    EXPECT_TRUE(ui->PopupUnlockMode->IsShow()) << "only the top popup closes";
+    PushKey(SDLK_ESCAPE);
+    Run(1.0);
+    EXPECT_FALSE(ui->PopupUnlockMode->IsShow());
+    PushKey(SDLK_ESCAPE);
+    Run(1.0);
+    EXPECT_TRUE(E().Find("Canvas/UIChooseLevel")) << "the hub list stays";
+}
+
+TEST_F(PlayerViewTest, AWheelNotchScrollsTheHubListByAboutAThirdOfATile) {
+    auto* content =
+        E().Find("Canvas/UIChooseLevel/Scroll")->GetComponent<engine::ScrollRect>()->content.get();
+    float before = content->anchoredPosition().y;
+    engine::Vector2 p = app_->WindowPointOf({540, 1000});
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<int>(p.x);
+    move.motion.y = static_cast<int>(p.y);
+    SDL_PushEvent(&move);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;  // one notch towards the player: further down the list
+    SDL_PushEvent(&wheel);
+    Run(0.3);
+    float moved = content->anchoredPosition().y - before;
+    EXPECT_GT(moved, 100.0f);
+    EXPECT_LT(moved, 200.0f);  // a tile row is 440 px with 20 px between rows
+}
+
+TEST_F(PlayerViewTest, EveryLabelReadsAgainstWhatIsDrawnBehindIt) {
+    auto* ui = Pelican::GameManager::Instance()->UiController();
+    auto check = [this](const std::string& what) {
+        Run(1.0);
+        for (const std::string& label : UnreadableLabels()) ADD_FAILURE() << what << ": " << label;
+    };
+    check("hub");
+    ui->uISetting->Show(true, false);
+    check("settings");
+    ui->uISetting->Show(false, false);
+    ui->OpenPopupUnlockMode(Pelican::TypeModeUnlock::Challenge_Candy, {});
+    check("unlock popup");
+    ui->PopupUnlockMode->Show(false, false);
+    ui->PopupText("Saved progress could not be read");
+    check("message");
+    for (const char* tab : {"Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor/Button",
+                            "Canvas/NavigationBar/ObjectNavBar/RealBar/BtnListLevel/Button"})
+        if (auto* b = E().Find(tab)) {
+            b->GetComponent<engine::Button>()->onClick.Invoke();
+            check(tab);
+        }
+    OpenTicTacToe();
+    check("tic-tac-toe menu");
+    E().Find("TicTacToeCanvas/MenuPopup/Panel/BtnPVE")->GetComponent<engine::Button>()->onClick.Invoke();
+    check("difficulty menu");
+    for (auto* win : E().FindObjectsOfType<UIGameWin>(true)) win->Show(true, false);
+    check("win screen");
+    for (auto* win : E().FindObjectsOfType<UIGameWin>(true)) win->Show(false, false);
+    for (auto* lose : E().FindObjectsOfType<UILoseNormal>(true)) lose->Show(true);
+    check("lose screen");
+}
+
+}  // namespace
