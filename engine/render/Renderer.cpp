@@ -14,6 +14,21 @@ void Renderer::setSortingLayerID(int value) {
     sortingLayerName = value >= 0 && value < static_cast<int>(names.size()) ? names[value] : "Default";
 }
 
+Material* Renderer::material() {
+    if (!sharedMaterial || sharedMaterial.get() != owned_) {
+        sharedMaterial = sharedMaterial ? sharedMaterial->Clone() : std::make_shared<Material>("Standard");
+        if (!sharedMaterial->name.empty()) sharedMaterial->name += " (Instance)";
+        owned_ = sharedMaterial.get();
+    }
+    return sharedMaterial.get();
+}
+
+Material Renderer::EffectiveMaterial() const {
+    Material m = sharedMaterial ? *sharedMaterial : Material("Standard");
+    m.CopyPropertiesFrom(propertyBlock_);
+    return m;
+}
+
 Bounds Renderer::bounds() const {
     return Bounds{transform()->position(), {}};
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawItem.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Material.h"
 
 namespace engine {
 
@@ -15,6 +16,16 @@ class Renderer : public Component {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // The material shared with other renderers; material() gives this renderer its own copy on first use
+    // (and a fresh material when none is shared), which then takes the place of the shared one.
+    MaterialRef sharedMaterial;
+    Material* material();
+    // Per-renderer property overrides laid over the material without copying it.
+    void SetPropertyBlock(const Material& block) { propertyBlock_ = block; }
+    void GetPropertyBlock(Material& out) const { out = propertyBlock_; }
+    bool HasPropertyBlock() const { return propertyBlock_.HasAnyProperty(); }
+    // The material as drawn: the material with the property block over it.
+    Material EffectiveMaterial() const;
 
     int sortingLayerID() const;
     void setSortingLayerID(int value);
@@ -27,6 +38,8 @@ public:
     virtual void CollectDrawItems(std::vector<DrawItem>& out) const = 0;
 
 protected:
+    Material propertyBlock_;
+    const Material* owned_ = nullptr;  // the copy material() made, while it is the shared one
     // Fills the item's rect from the bounds.
     static Rect RectOf(const Bounds& b);
 };

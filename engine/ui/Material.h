@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/texture/Texture2D.h"
 
 namespace engine {
 
@@ -34,6 +35,24 @@ public:
         textures_[property] = textureName;
     }
 
+    // A texture property that carries pixels (the name is the texture's own).
+    void SetTexture(const std::string& property, TextureRef texture) {
+        textures_[property] = texture ? texture->name() : std::string();
+        textureRefs_[property] = std::move(texture);
+    }
+    TextureRef GetTextureRef(const std::string& property) const;
+    // Tiling and offset of a texture property, kept in the "<property>_ST" vector (x, y scale; z, w
+    // offset); unset, the scale is (1, 1) and the offset zero.
+    Vector2 GetTextureScale(const std::string& property) const;
+    Vector2 GetTextureOffset(const std::string& property) const;
+    void SetTextureScale(const std::string& property, Vector2 scale);
+    void SetTextureOffset(const std::string& property, Vector2 offset);
+
+    // Every property of the other material set on this one (a property block laid over a material).
+    void CopyPropertiesFrom(const Material& other);
+    // An independent copy (a renderer's own material).
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
     // Unset properties answer 0, white, a zero vector and an empty name.
     float GetFloat(const std::string& property) const;
     int GetInt(const std::string& property) const { return static_cast<int>(GetFloat(property)); }
@@ -41,6 +60,9 @@ public:
     Vec4 GetVector(const std::string& property) const;
     std::string GetTexture(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
+    bool HasAnyProperty() const {
+        return !floats_.empty() || !colors_.empty() || !vectors_.empty() || !textures_.empty();
+    }
 
 private:
     std::string shaderName_ = "UI/Default";
@@ -48,6 +70,7 @@ private:
     std::map<std::string, Color> colors_;
     std::map<std::string, Vec4> vectors_;
     std::map<std::string, std::string> textures_;
+    std::map<std::string, TextureRef> textureRefs_;
 };
 
 using MaterialRef = std::shared_ptr<Material>;
