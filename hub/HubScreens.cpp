@@ -5,10 +5,15 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/utilities/input/InputHandler.h"
+#include "core/utilities/menu/ScrollerController.h"
+#include "core/utilities/scene/AutoDestructor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -27,16 +32,10 @@
 #include "hub/avatar/ItemChooseFrames.h"
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/blindbag/UIBlindBag.h"
-#include "hub/chooser/HubTileRows.h"
+#include "hub/chooser/TileRowCell.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/data/HubLevelData.h"
-#include "core/utilities/input/InputHandler.h"
-#include "core/utilities/scene/AutoDestructor.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "hub/data/HubTables.h"
-#include "hub/navigation/TapEffect.h"
 #include "hub/decor/DecorManager.h"
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/InteractManager.h"
@@ -48,6 +47,7 @@
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/navigation/NavigationBar.h"
+#include "hub/navigation/TapEffect.h"
 #include "hub/profile/UIProfile.h"
 #include "hub/profile/UiAvatar.h"
 #include "hub/top/UiTop.h"
@@ -693,6 +693,23 @@ void BuildHubScreens(engine::SceneObject* canvas, UI::UiController& ui) {
     canvas->AddComponent<UI::MinigameLayering>()->ui = &ui;
 }
 
+namespace {
+
+// The hub list's rows come from the list's data source, whose row count the game manager keeps.
+void InstallHubRows(GameManager& gm, engine::RecyclingListView& list) {
+    if (list.gameObject()->GetComponent<ScrollerController>()) return;
+    auto* rows = list.gameObject()->AddComponent<ScrollerController>();
+    rows->myScroller = &list;
+    rows->heightSize = TileRowCell::kRowHeight;
+    rows->animalCellViewPrefab = [](engine::Transform* parent) -> engine::RecyclingListCell* {
+        return TileRowCell::Create(parent);
+    };
+    gm.hubScroller = rows;
+    gm.CheckChangeShowLevelMusicBox();
+}
+
+}  // namespace
+
 void RunHubSetUp() {
     auto* gm = GameManager::Instance();
     UI::UiController* ui = gm ? gm->UiController() : nullptr;
@@ -705,7 +722,7 @@ void RunHubSetUp() {
     if (auto* tutorial = DecorTutorialManager::Instance()) tutorial->InitializeActions();
     if (auto* decor = DecorManager::Instance()) decor->InitializeUi();
     if (ui->uiChooseLevel && ui->uiChooseLevel->enhancedScroller)
-        HubTileRows::Install(*ui->uiChooseLevel->enhancedScroller);
+        InstallHubRows(*gm, *ui->uiChooseLevel->enhancedScroller);
     if (gm->iap && ui->NavigationBar) {
         engine::Ref<NavigationBar> nav = ui->NavigationBar;
         gm->iap->EventPurchaseSuccess.Add([nav](IdPack pack, bool isSuccess) {

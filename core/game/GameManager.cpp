@@ -16,6 +16,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/utilities/Helper.h"
 #include "core/utilities/UIUlti.h"
+#include "core/utilities/menu/ScrollerController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
@@ -339,6 +340,7 @@ void GameManager::CheckChangeShowLevelMusicBox() {
     PlayerDataManager* store = PlayerDataManager::Instance();
     if (!store || !store->dataLevel) return;
     scrollerRowCount = static_cast<int>((store->dataLevel->ListLevelChoose.size() + 1) / 2);
+    if (hubScroller) hubScroller->countSize = scrollerRowCount;
 }
 
 }  // namespace Pelican

@@ -20,6 +20,7 @@ namespace Pelican::UI {
 class UiController;
 }
 class CameraShake;
+class ScrollerController;
 
 namespace Pelican {
 
@@ -52,6 +53,7 @@ public:
     engine::Ref<IapController> iap;
     engine::Ref<CameraShake> cameraShake;
     int scrollerRowCount = 0;              // the hub list's rows (two tiles a row)
+    engine::Ref<::ScrollerController> hubScroller;  // the hub list's data source, given that row count
     std::vector<std::string> listLevels;   // minigame scene per LEVEL_NAME value
     std::vector<LEVEL_NAME> ListLevelChoose;
     int LevelDisplay = 1;

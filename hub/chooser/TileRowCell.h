@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
-#include "engine/ui/RecyclingListCell.h"
+#include "core/utilities/menu/AnimalCellView.h"
 
 namespace engine {
 class Transform;
@@ -9,19 +8,14 @@ class Transform;
 
 namespace Pelican {
 
-class ItemChooseLevel;
-
-// One row of the hub list: two tiles, filled for display slots 2r and 2r+1.
-class TileRowCell : public engine::RecyclingListCell {
+// One row of the hub list, built in code: two tiles side by side, filled by the row rule of the list's row
+// view (list positions 2r and 2r + 1, a single tile on the last row of an odd list).
+class TileRowCell : public ::AnimalCellView {
 public:
     static constexpr float kRowHeight = 440.0f;
 
-    engine::Ref<ItemChooseLevel> left;
-    engine::Ref<ItemChooseLevel> right;
-
     static TileRowCell* Create(engine::Transform* parent);
-    void Fill(int row);
-    void RefreshCellView() override { Fill(dataIndex); }
+    void RefreshCellView() override { SetData(dataIndex); }
 };
 
 }  // namespace Pelican

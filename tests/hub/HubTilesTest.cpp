@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/utilities/menu/AnimalCellView.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "hub/chooser/ItemChoose.h"
 #include "hub/chooser/ItemChooseLevel.h"
@@ -34,6 +39,7 @@ protected:
         return tile_;
     }
     ItemChooseLevel* tile_ = nullptr;
+    void ExpectRows(int rows, bool row3Full);
 };
 
 TEST_F(HubTilesTest, TileShowsHubEntryWithBadgesAndLock) {
@@ -70,6 +76,37 @@ TEST_F(HubTilesTest, TileShowsHubEntryWithBadgesAndLock) {
     Tile()->Init(slotOf(locked));
     EXPECT_FALSE(Tile()->isVideo);
     EXPECT_FLOAT_EQ(Tile()->iconBtn->color.r, 1.0f);
+}
+
+// Seven minigames in the hub order, two tiles a row: `rows` rows, and whether row 3 shows its second tile.
+void HubTilesTest::ExpectRows(int rows, bool row3Full) {
+    DataLevel record = *Store()->dataLevel;
+    record.ListLevelChoose.resize(7);
+    Store()->dataLevel = &record;
+    GM()->CheckChangeShowLevelMusicBox();  // as at the master scene's creation with this record
+    Ui()->OpenChooseLevel(true);
+    RunFrames(2);
+    engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+    EXPECT_EQ(list->numberOfCells(), rows);
+    auto* row3 = dynamic_cast<AnimalCellView*>(list->GetCellViewAtDataIndex(3));
+    ASSERT_NE(row3, nullptr);
+    EXPECT_TRUE(row3->itemLevel1->gameObject()->activeSelf());
+    EXPECT_EQ(row3->itemLevel2->gameObject()->activeSelf(), row3Full);
+    Ui()->OpenChooseLevel(false);
+    Store()->dataLevel = nullptr;
+}
+
+TEST_F(HubTilesTest, WithoutTheAdvertisementTilesAnOddListEndsOnASingleTile) {
+    LoadMaster();  // the remote flag for the list's advertisements is off by default
+    ExpectRows(4, false);
+}
+
+TEST_F(HubTilesTest, TheAdvertisementTilesAddARowAfterTheMinigames) {
+    std::ofstream(dataFolder() + "/" + engine::sdk::SimulatedAnalyticsBackend::kRemoteConfigFileName)
+        << R"({"config_show_native_main_menu": true})";
+    StartApp();
+    ASSERT_FALSE(GM()->IsNoAds());
+    ExpectRows(5, true);  // the two advertisement tiles follow the seventh minigame, the last alone on row 4
 }
 
 TEST_F(HubTilesTest, TapOnALockedTileOpensTheUnlockPopup) {

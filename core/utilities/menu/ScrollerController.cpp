@@ -4,6 +4,7 @@
 #include "core/game/GameManager.h"
 #include "core/utilities/menu/AnimalCellView.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 bool PlayerHasNoAds() {
