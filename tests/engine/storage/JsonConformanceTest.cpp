@@ -49,7 +49,7 @@ std::vector<SuiteCase> LoadSuite(const std::string& path) {
 TEST(JsonConformance, AcceptsAndRejectsWhatTheSuiteRequires) {
     // The MG_SHARED_DIR environment variable overrides the folder the build was configured with.
     const std::string path = testsupport::SharedTestDataPath("jsontestsuite-parsing.tsv");
-    if (!std::ifstream(path)) GTEST_SKIP() << "no conformance data at " << path;
+    if (!std::ifstream(path)) FAIL() << "the JSON conformance table is missing: " << path;
     std::vector<SuiteCase> cases = LoadSuite(path);
     ASSERT_GT(cases.size(), 300u);
 
