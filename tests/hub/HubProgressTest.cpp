@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "engine/net/HttpClient.h"
@@ -23,6 +25,7 @@
 #include "hub/ui/PopupNoInternet.h"
 #include "hub/ui/UiController.h"
 #include "hub/unlock/PopupUnlockMode.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;
@@ -144,6 +147,61 @@ TEST_F(HubProgressTest, StarsAndLevelReachTheBalanceTheTopBarAndSurviveARestart)
     EXPECT_EQ(Ui()->UiTop->txtStarsTop->text(), "8");
     EXPECT_EQ(UL::PlayerLevelController::Instance()->Level(), level);
     EXPECT_EQ(Ui()->UiTop->UiTopExp->txtLvl->text(), "LEVEL " + std::to_string(level + 1));
+}
+
+TEST_F(HubProgressTest, EachStarAwardReportsItsPositionAndTheLifetimeTotal) {
+    LoadMaster();
+    RunSeconds(2.0);  // the analytics hub is up
+    auto* currency = CurrencyManager::Instance();
+    ASSERT_NE(currency, nullptr);
+    struct Case {
+        const char* what;
+        std::function<int()> award;  // gives the stars awarded
+        std::string position;
+    };
+    const Case cases[] = {
+        {"star pack",
+         [&] {
+             currency->AddStarToRighSideFullAnim(100, "iap_shop_stamp");
+             return 100;
+         },
+         "iap_shop_stamp"},
+        {"minigame win",
+         [&] {
+             GM()->CurrentMinigamePlaying = LEVEL_NAME::LVL_KNIFE_HIT;
+             int before = Store()->GetStar();
+             currency->AddStarToRighSideFullAnim(LEVEL_NAME::LVL_KNIFE_HIT);
+             return Store()->GetStar() - before;
+         },
+         "LVL_KNIFE_HIT"},
+        {"award with no minigame running",
+         [&] {
+             GM()->CurrentMinigamePlaying = LEVEL_NAME::NONE;
+             currency->LogEventEarnStamp(4, false);
+             return 4;
+         },
+         "NONE"},
+        {"purchase",
+         [&] {
+             currency->LogEventEarnStamp(7, true);
+             return 7;
+         },
+         "IAP"},
+    };
+    int total = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int amount = c.award();
+        total += amount;
+        auto earned = testsupport::BackendEvents(dataFolder(), "earn");
+        ASSERT_FALSE(earned.empty());
+        EXPECT_EQ(
+            earned.back()["params"],
+            (nlohmann::json{
+                {"currency", "stamp"}, {"volume", amount}, {"position", c.position}, {"total", total}}));
+        RunSeconds(3.0);
+    }
+    EXPECT_EQ(Store()->GetTotalStampEarn(), total);
 }
 
 TEST_F(HubProgressTest, HalfFlyInStaysOutUntilClosed) {

@@ -3,9 +3,13 @@
 #include <set>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PrefabStorage.h"
+#include "core/data/Profile.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
-#include "engine/storage/Json.h"
 #include "engine/sdk/platform/SimulatedAttributionSdk.h"
+#include "engine/storage/Json.h"
 #include "minigames/scream_chicken/TypeSkin.h"
 #include "tests/support/EngineFixture.h"
 
@@ -210,6 +214,46 @@ TEST_F(PlayerDataManagerTest, PvpCountersAndSkinPool) {
     EXPECT_EQ(ids.size(), 14u);
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), 14);
+}
+
+TEST_F(PlayerDataManagerTest, TheProfileKeepsGoldAndKeysAndTellsTheTopBar) {
+    std::vector<TypeItem> told;
+    store->actionUITop.Add([&told](TypeItem item) { told.push_back(item); });
+    Profile profile;
+    profile.AddGold(30);
+    profile.AddGold(-5);
+    profile.AddKey(1);
+    profile.AddKey(2);  // only a single key tells the top bar
+    EXPECT_EQ(profile.GetGold(), 25);
+    EXPECT_EQ(profile.GetKey(), 3);
+    EXPECT_EQ(told, (std::vector<TypeItem>{TypeItem::Coin, TypeItem::Coin, TypeItem::Key}));
+    Restart();
+    EXPECT_EQ(E().prefs().GetInt("GOLD", 0), 25);
+    EXPECT_EQ(Profile().GetKey(), 3);
+}
+
+TEST_F(PlayerDataManagerTest, OnePrefabStorageIsKeptAndEmptiedOnRequest) {
+    engine::Scene* scene = E().scenes().GetSceneAt(0);
+    std::vector<engine::SceneObject*> storages;
+    for (int i = 0; i < 3; ++i) {
+        storages.push_back(scene->CreateObject("Storage" + std::to_string(i)));
+        storages.back()->AddComponent<PrefabStorage>();
+    }
+    EXPECT_EQ(PrefabStorage::Instance()->gameObject(), storages[2]);  // the latest created
+    E().DestroyImmediate(storages[2]);
+    log_.Clear();
+    PrefabStorage* kept = PrefabStorage::Instance();  // two left: the first stays, the other goes
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->gameObject(), storages[0]);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.Contains("There shouldn't be more than one PrefabStorage!"));
+    RunFrames(1);
+    EXPECT_EQ(E().Find("Storage1"), nullptr);
+    for (int i = 0; i < 2; ++i) E().CreateObject("Spare", kept->transform());
+    kept->DestroyAll();
+    RunFrames(1);
+    EXPECT_EQ(kept->transform()->childCount(), 0);
+    EXPECT_EQ(PrefabStorage::Instance(), kept);
 }
 
 }  // namespace

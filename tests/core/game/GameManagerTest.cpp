@@ -11,11 +11,13 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/PlatformServices.h"
 #include "hub/ui/UiController.h"
 #include "minigames/scream_chicken/ScreamChickenDataManager.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;
@@ -168,6 +170,43 @@ TEST_F(GameManagerTest, EndGameOnceThenEndLevelAdvancesTheRecord) {
     RunSeconds(0.6);
     EXPECT_EQ(GM()->GameStateController()->CurrentGameState, GameState::END_GAME);
     EXPECT_EQ(GM()->DataLevel()->DisplayLevel(), 2);
+}
+
+TEST_F(GameManagerTest, TheEndOfALevelSendsItsLevelEventAndPlaysItsJingle) {
+    struct Case {
+        LevelResult result;
+        const char* event;  // the level event the backend receives, if any
+        const char* jingle;
+    };
+    const Case cases[] = {{LevelResult::Win, "corvid_level_win", "win"},
+                          {LevelResult::Lose, "corvid_level_lose", "lose"},
+                          {LevelResult::Failed, nullptr, nullptr}};
+    RunSeconds(2.0);  // the analytics hub is up
+    auto& audio = E().System<engine::AudioSystem>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.result));
+        Launch(LEVEL_NAME::LVL_LUDO);
+        RunSeconds(1.0);
+        LevelManager* lm = GM()->GetLevelManager();
+        ASSERT_NE(lm, nullptr);
+        size_t wins = testsupport::BackendEvents(dataFolder(), "corvid_level_win").size();
+        size_t loses = testsupport::BackendEvents(dataFolder(), "corvid_level_lose").size();
+        int winJingles = audio.CountStarts("win"), loseJingles = audio.CountStarts("lose");
+        lm->EndGame(c.result);
+        RunSeconds(0.6);
+        ASSERT_EQ(GM()->GameStateController()->CurrentGameState, GameState::END_GAME);
+        auto winEvents = testsupport::BackendEvents(dataFolder(), "corvid_level_win");
+        auto loseEvents = testsupport::BackendEvents(dataFolder(), "corvid_level_lose");
+        bool isWin = c.event && std::string(c.event) == "corvid_level_win";
+        bool isLose = c.event && std::string(c.event) == "corvid_level_lose";
+        EXPECT_EQ(winEvents.size(), wins + (isWin ? 1 : 0));
+        EXPECT_EQ(loseEvents.size(), loses + (isLose ? 1 : 0));
+        if (isLose) EXPECT_EQ(loseEvents.back()["params"]["reason"], "stuck_level");
+        EXPECT_EQ(audio.CountStarts("win"), winJingles + (isWin ? 1 : 0));
+        EXPECT_EQ(audio.CountStarts("lose"), loseJingles + (isLose ? 1 : 0));
+        GM()->LoadHome();
+        RunSeconds(1.0);
+    }
 }
 
 TEST_F(GameManagerTest, YieldersShareOneWaitPerRoundedDuration) {

@@ -127,4 +127,29 @@ TEST_F(StartupTest, TheSaleOfferShowsThePermanentPassFromItsThirdCallUnlessAPass
     EXPECT_EQ(E().prefs().GetInt("ShowPopupSale", 0), 4);
 }
 
+TEST_F(StartupTest, AMasterSceneThatFailsToLoadIsTriedAgainThreeTimesInAll) {
+    for (bool recovers : {true, false}) {
+        SCOPED_TRACE(recovers ? "recovers after one failure" : "keeps failing");
+        if (!recovers) RestartApp();
+        log_.Clear();
+        E().scenes().SetFailingScene(kMasterScene, true);
+        E().scenes().LoadSceneAsync(kLoadingScene);
+        for (int frame = 0; frame < 900 && !log_.Contains("trying again"); ++frame) RunFrames(1);
+        ASSERT_TRUE(log_.Contains("The master scene failed to load; trying again."));
+        if (recovers) E().scenes().SetFailingScene(kMasterScene, false);
+        RunSeconds(5.0);
+        int retries = 0;
+        for (const std::string& m : log_.messages()) retries += m.find("trying again") != std::string::npos;
+        if (recovers) {
+            ASSERT_NE(GM(), nullptr);
+            EXPECT_EQ(retries, 1);
+            EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+        } else {
+            EXPECT_EQ(GM(), nullptr);
+            EXPECT_EQ(retries, 2);
+            EXPECT_TRUE(log_.Contains("The master scene could not be loaded."));
+        }
+    }
+}
+
 }  // namespace
