@@ -175,9 +175,17 @@ void FrameRenderer::DrawWorld(const engine::RenderFrame& frame) {
     worldItems_ = 0;
     for (const engine::CameraView& cam : frame.cameras) {
         if (cam.clearsColor) FillRect(cam.pixelRect, cam.backgroundColor.WithAlpha(1.0f));
-        for (const engine::DrawItem& item : cam.items) {
-            DrawItem(cam, item);
-            ++worldItems_;
+        for (size_t i = 0; i < cam.items.size();) {
+            size_t run = 0;
+            while (i + run < cam.items.size() && cam.items[i + run].kind == engine::DrawItemKind::Mesh) ++run;
+            if (run > 0) {
+                DrawMeshes(cam, &cam.items[i], run);
+            } else {
+                DrawItem(cam, cam.items[i]);
+                run = 1;
+            }
+            i += run;
+            worldItems_ += static_cast<int>(run);
         }
     }
 }
@@ -194,7 +202,7 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
             if (item.texture) {
                 DrawTexturedSprite(c, item);
             } else if (CanvasDrawList::IsRoundName(item.spriteName) ||
-                CanvasDrawList::IsRoundName(item.objectName)) {
+                       CanvasDrawList::IsRoundName(item.objectName)) {
                 FillEllipse(c, item.color);
             } else {
                 FillQuad(c, item.color);
@@ -254,6 +262,9 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
             DrawText(lines, Rect(x, p.y - kWide * 0.5f, kWide, kWide), px / 1.15f, anchor, item.color);
             return;
         }
+        case engine::DrawItemKind::Mesh:
+            DrawMeshes(cam, &item, 1);
+            return;
         case engine::DrawItemKind::Particles: {
             for (size_t i = 0; i < item.points.size(); ++i) {
                 float size = i < item.sizes.size() ? item.sizes[i] : 0.1f;

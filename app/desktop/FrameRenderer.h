@@ -58,6 +58,8 @@ private:
     void DrawItem(const engine::CameraView& view, const engine::DrawItem& item);
     void DrawTexturedSprite(const std::array<engine::Vector2, 4>& corners, const engine::DrawItem& item);
     void DrawLineEnds(const engine::CameraView& view, const engine::DrawItem& item);
+    // Triangles of consecutive mesh items, sorted far to near together.
+    void DrawMeshes(const engine::CameraView& view, const engine::DrawItem* items, size_t count);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

@@ -11,7 +11,7 @@ namespace engine {
 class Renderer;
 class Texture2D;
 
-enum class DrawItemKind { Sprite, Line, Text, Particles, Skeleton };
+enum class DrawItemKind { Sprite, Line, Text, Particles, Skeleton, Mesh };
 
 // One thing a front end draws for a camera, in world units. Sprites and skeletons give their four corners
 // (bottom-left, bottom-right, top-right, top-left) in `points`; lines and trails give their points; particle
@@ -35,6 +35,11 @@ struct DrawItem {
     // Sprites cut from a pixel texture: the texture and the rectangle of it shown (pixels).
     std::shared_ptr<const Texture2D> texture;
     Rect textureRect;
+    // Meshes: texture coordinates per point (0..1, v up), already tiled; back faces left out when culling;
+    // lit meshes are shaded by the front end's light.
+    std::vector<Vector2> uvs;
+    bool cullBackFaces = true;
+    bool lit = true;
     bool flipX = false, flipY = false;
     std::string text;  // world text; skeletons: the current animation
     float fontSize = 0.0f;

@@ -131,3 +131,75 @@ TEST_F(WorldTextureDrawTest, ScratchedLayersShowWhatLiesBelowAndPolylinesHaveRou
 }
 
 }  // namespace
+
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+// A perspective camera at (0, 1, -6) looking along +z with a 60 degree view.
+class MeshDrawTest : public WorldTextureDrawTest {
+protected:
+    void SetUp() override {
+        WorldTextureDrawTest::SetUp();
+        engine::Camera* cam = engine::Camera::main(E());
+        cam->orthographic = false;
+        cam->fieldOfView = 60;
+        cam->transform()->setPosition({0, 1, -6});
+    }
+    engine::SceneObject* Primitive(engine::PrimitiveType type, engine::Vector3 at, Color color) {
+        engine::SceneObject* o = engine::MeshRenderer::CreatePrimitive(E(), type, "P", color);
+        o->transform()->setPosition(at);
+        return o;
+    }
+    // The picture point of a world point.
+    std::pair<int, int> Pixel(engine::Vector3 world) {
+        engine::Vector3 s = engine::Camera::main(E())->WorldToScreenPoint(world);
+        return {static_cast<int>(s.x / 10.0f), 191 - static_cast<int>(s.y / 10.0f)};
+    }
+    static int Red(Uint32 c) { return static_cast<int>((c >> 16) & 0xFF); }
+    static int Blue(Uint32 c) { return static_cast<int>(c & 0xFF); }
+};
+
+TEST_F(MeshDrawTest, NearerShapesHideFartherOnesAndFacesAreShadedByTheLight) {
+    // Looking down on the scene from above and in front.
+    engine::Camera* cam = engine::Camera::main(E());
+    cam->transform()->setPosition({0, 4, -6});
+    cam->transform()->LookAt({0, 0, 0});
+    // A big blue sphere behind a red cube; the sphere is created first and is larger, so only sorting by
+    // depth puts the cube in front.
+    engine::SceneObject* sphere = Primitive(engine::PrimitiveType::Sphere, {0, 0, 4}, Color::blue());
+    sphere->transform()->setLocalScale({4, 4, 4});
+    Primitive(engine::PrimitiveType::Cube, {0, 0, 0}, Color::red());
+    Draw();
+    auto [fx, fy] = Pixel({0, -0.1f, -0.5f});  // the cube's front face
+    Uint32 front = At(fx, fy);
+    EXPECT_GT(Red(front), 60);
+    EXPECT_EQ(Blue(front), 0);
+    auto [sx, sy] = Pixel({1.8f, 0, 4});  // beside the cube: the sphere
+    EXPECT_GT(Blue(At(sx, sy)), 60);
+    // The cube's top (facing the light from above) is brighter than its front.
+    auto [tx, ty] = Pixel({0, 0.5f, 0});
+    Uint32 top = At(tx, ty);
+    EXPECT_EQ(Blue(top), 0);
+    EXPECT_GT(Red(top), Red(front) + 20);
+}
+
+TEST_F(MeshDrawTest, BackFacesAreLeftOutAndAPlaneReachingBehindTheCameraIsClipped) {
+    // A quad turned away from the camera shows nothing.
+    engine::SceneObject* away = Primitive(engine::PrimitiveType::Quad, {0, 1, 0}, Color::red());
+    away->transform()->setRotation(engine::Quaternion::Euler(0, 180, 0));
+    // A wide floor running from behind the camera to far ahead.
+    engine::SceneObject* floor = Primitive(engine::PrimitiveType::Plane, {0, 0, 10}, Color::green());
+    floor->transform()->setLocalScale({3, 1, 3});
+    Draw();
+    auto [cx, cy] = Pixel({0, 1, 0});
+    EXPECT_EQ(Red(At(cx, cy)), 0);
+    // The bottom of the picture looks at the floor just in front of the camera.
+    Uint32 bottom = At(54, 190);
+    EXPECT_GT(static_cast<int>((bottom >> 8) & 0xFF), 50);
+    away->transform()->setRotation(engine::Quaternion::identity());
+    Draw();
+    EXPECT_GT(Red(At(cx, cy)), 100);
+}
+
+}  // namespace
