@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -73,6 +74,39 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+bool IsReadOnlyError(int code) {
+    code &= 0xff;
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
+}
+
+// A file name as an SQLite URI path.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (unsigned char c : fs::absolute(path).string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// True when db holds a table of ours (or nothing at all, which answers false with empty set).
+bool HasOurSchema(sqlite3* db, bool& empty) {
+    std::string objects;
+    if (!QueryText(db, "SELECT count(*) FROM sqlite_master", objects)) return false;
+    empty = objects == "0";
+    if (empty) return true;
+    std::string appId, columns;
+    if (!QueryText(db, "PRAGMA application_id", appId)) return false;
+    if (!QueryText(db, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')", columns))
+        return false;
+    return appId == std::to_string(kApplicationId) && columns == "key,type,value";
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {}
@@ -91,7 +125,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
     std::string error;
     OpenResult result = store->TryOpen(error);
     if (result == OpenResult::Ok) return store;
+    if (result == OpenResult::ReadOnly) {
+        Log::Error("PreferenceStore: '" + filePath + "' cannot be written; read " +
+                   std::to_string(store->values_.size()) + " saved values, changes stay in memory");
+        store->readOnly_ = true;
+        store->notice_ = kNoticeNotSaved;
+        return store;
+    }
 
+    store->notice_ = kNoticeNotSaved;
     if (result == OpenResult::Busy) {
         Log::Error("PreferenceStore: '" + filePath + "' is locked by another user (" + error +
                    "); keeping preferences in memory only");
@@ -103,24 +145,63 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
         return store;
     }
     Log::Error("PreferenceStore: '" + filePath + "' is unusable: " + error);
+    // Rows that still read are kept; they go into the fresh store once the old file is aside.
+    std::unordered_map<std::string, Value> rescued = std::move(store->values_);
+    store->values_.clear();
     if (!store->MoveAside()) {
         Log::Error("PreferenceStore: keeping preferences in memory only");
+        store->values_ = std::move(rescued);
         return store;
     }
-    if (store->TryOpen(error) != OpenResult::Ok) {
+    store->notice_ = kNoticeSetAside;
+    size_t count = rescued.size();
+    if (!store->Recreate(std::move(rescued), error)) {
         Log::Error("PreferenceStore: cannot create a new store at '" + filePath + "': " + error +
                    "; keeping preferences in memory only");
+        return store;
     }
+    store->salvaged_ = count;
+    Log::Error("PreferenceStore: saved " + std::to_string(count) + " readable rows of the old file");
     return store;
+}
+
+bool PreferenceStore::Recreate(std::unordered_map<std::string, Value> held, std::string& error) {
+    if (TryOpen(error) != OpenResult::Ok) {
+        CloseDatabase();
+        values_ = std::move(held);
+        return false;
+    }
+    bool inTransaction = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ++transactionDepth_;  // no observer calls or recovery for each row
+    for (auto& [k, v] : held) Write(k, v);
+    --transactionDepth_;
+    transactionFailed_ = false;
+    if (inTransaction && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = "commit: " + Describe(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        CloseDatabase();
+        values_ = std::move(held);
+        return false;
+    }
+    return true;
 }
 
 PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     values_.clear();
+    const bool existed = Exists(path_);
     auto fail = [&](const std::string& what) {
         error = what + ": " + Describe(db_);
+        int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
         OpenResult result = IsBusy(db_) ? OpenResult::Busy : OpenResult::Unusable;
+        // A damaged file may still hold rows that read; they are kept for the fresh store.
+        if (db_ && IsDamaged(code)) ReadRows(db_, true);
         CloseDatabase();
-        values_.clear();
+        if (result == OpenResult::Unusable && existed && IsReadOnlyError(code)) {
+            values_.clear();
+            std::string readError;
+            if (LoadReadOnly(readError)) return OpenResult::ReadOnly;
+            error += "; read-only: " + readError;
+        }
         return result;
     };
 
@@ -130,22 +211,22 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite fell back to reading: the file is not writable. Its values are still the player's.
+        CloseDatabase();
+        if (LoadReadOnly(error)) return OpenResult::ReadOnly;
+        return OpenResult::Unusable;
+    }
 
     // The schema is checked before anything is written, so a foreign file is moved aside unchanged.
-    std::string objects;
-    if (!QueryText(db_, "SELECT count(*) FROM sqlite_master", objects)) return fail("schema");
-    if (objects != "0") {
-        std::string appId, columns;
-        if (!QueryText(db_, "PRAGMA application_id", appId)) return fail("application id");
-        if (!QueryText(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')",
-                       columns)) {
-            return fail("table layout");
-        }
-        if (appId != std::to_string(kApplicationId) || columns != "key,type,value") {
-            error = "not a preference store (foreign schema)";
-            CloseDatabase();
-            return OpenResult::Unusable;
-        }
+    bool empty = false;
+    if (!HasOurSchema(db_, empty)) {
+        if (sqlite3_errcode(db_) != SQLITE_OK && sqlite3_errcode(db_) != SQLITE_DONE &&
+            sqlite3_errcode(db_) != SQLITE_ROW)
+            return fail("schema");
+        error = "not a preference store (foreign schema)";
+        CloseDatabase();
+        return OpenResult::Unusable;
     }
 
     std::string mode;
@@ -159,51 +240,106 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
         return fail("synchronous mode");
     }
 
-    if (objects == "0") {
+    if (empty) {
         std::string init = std::string("BEGIN; ") + kCreateSql +
                            "; PRAGMA application_id=" + std::to_string(kApplicationId) +
                            "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
         if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail("create table");
+    } else {
+        // Damage in pages the rows do not walk through (free pages, the b-tree's structure) shows here.
+        std::string check;
+        if (!QueryText(db_, "PRAGMA quick_check", check) || check != "ok") {
+            ReadRows(db_, true);
+            error = "damaged (" + (check.empty() ? Describe(db_) : check) + ")";
+            CloseDatabase();
+            return OpenResult::Unusable;
+        }
     }
 
-    // Reading every row walks the whole table, which surfaces a damaged file here rather than later.
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, kSelectSql, -1, &select, nullptr) != SQLITE_OK) return fail("read");
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key = ColumnText(select, 0);
-        int type = sqlite3_column_int(select, 1);
-        int storage = sqlite3_column_type(select, 2);
-        if (type == kRowInt && storage == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(select, 2);
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                values_[key] = static_cast<int>(v);
-                continue;
-            }
-        } else if (type == kRowFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            values_[key] = static_cast<float>(sqlite3_column_double(select, 2));
-            continue;
-        } else if (type == kRowFloat && storage == SQLITE_NULL) {
-            // SQLite keeps a NaN as NULL.
-            values_[key] = std::numeric_limits<float>::quiet_NaN();
-            continue;
-        } else if (type == kRowText && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-            values_[key] = ColumnText(select, 2);
-            continue;
-        }
-        Log::Warning("PreferenceStore: skipping unreadable row '" + key + "' (type " + std::to_string(type) +
-                     ") in '" + path_ + "'");
+    if (!ReadRows(db_, true)) {
+        error = "read: " + Describe(db_);
+        CloseDatabase();
+        return OpenResult::Unusable;
     }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail("read");
 
     if (sqlite3_prepare_v2(db_, kUpsertSql, -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, kDeleteSql, -1, &delete_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, kDeleteAllSql, -1, &deleteAll_, nullptr) != SQLITE_OK) {
+        values_.clear();
         return fail("prepare");
     }
     return OpenResult::Ok;
+}
+
+bool PreferenceStore::LoadReadOnly(std::string& error) {
+    // First as a plain reader (it sees the journal); then as an unchanging file, for a folder where
+    // not even the journal's index can be made.
+    for (const char* options : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        std::string uri = "file:" + UriPath(path_) + options;
+        int rc = sqlite3_open_v2(uri.c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        bool empty = true;
+        bool ok = rc == SQLITE_OK && HasOurSchema(db, empty) && !empty;
+        if (ok) {
+            values_.clear();
+            ok = ReadRows(db, true) || !values_.empty();
+        }
+        if (!ok) error = Describe(db);
+        sqlite3_close_v2(db);
+        if (ok) return true;
+    }
+    values_.clear();
+    return false;
+}
+
+bool PreferenceStore::ReadRows(sqlite3* db, bool salvage) {
+    // A damaged page stops a scan; reading from both ends keeps the rows on either side of it.
+    bool complete = false;
+    for (const char* sql : {kSelectSql, "SELECT key, type, value FROM preferences ORDER BY key DESC"}) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            std::string key = ColumnText(select, 0);
+            if (values_.count(key)) continue;
+            int type = sqlite3_column_int(select, 1);
+            int storage = sqlite3_column_type(select, 2);
+            if (type == kRowInt && storage == SQLITE_INTEGER) {
+                sqlite3_int64 v = sqlite3_column_int64(select, 2);
+                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                    values_[key] = static_cast<int>(v);
+                    continue;
+                }
+            } else if (type == kRowFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+                values_[key] = static_cast<float>(sqlite3_column_double(select, 2));
+                continue;
+            } else if (type == kRowFloat && storage == SQLITE_NULL) {
+                // SQLite keeps a NaN as NULL.
+                values_[key] = std::numeric_limits<float>::quiet_NaN();
+                continue;
+            } else if (type == kRowText && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+                values_[key] = ColumnText(select, 2);
+                continue;
+            }
+            Log::Warning("PreferenceStore: skipping unreadable row '" + key + "' (type " +
+                         std::to_string(type) + ") in '" + path_ + "'");
+        }
+        sqlite3_finalize(select);
+        if (rc == SQLITE_DONE && !complete && sql == kSelectSql) {
+            complete = true;
+            break;
+        }
+        if (!salvage) break;
+    }
+    return complete;
+}
+
+std::optional<std::string> PreferenceStore::TakeNotice() {
+    if (noticeTaken_ || !notice_) return std::nullopt;
+    noticeTaken_ = true;
+    return notice_;
 }
 
 bool PreferenceStore::MoveAside() {
@@ -229,7 +365,7 @@ bool PreferenceStore::MoveAside() {
         }
     }
     fs::remove(path_ + "-shm", ec);  // only an index of the journal, rebuilt on demand
-    Log::Error("PreferenceStore: moved the unusable file to '" + aside + "' and started an empty store");
+    Log::Error("PreferenceStore: moved the unusable file to '" + aside + "' and started a new store");
     return true;
 }
 
@@ -275,22 +411,31 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     Write(key, value);
 }
 
+void PreferenceStore::Remember(const std::string& key) {
+    if (transactionDepth_ == 0 || recovering_ || undoAll_ || undo_.count(key)) return;
+    auto it = values_.find(key);
+    undo_[key] = it == values_.end() ? std::nullopt : std::optional<Value>(it->second);
+}
+
 void PreferenceStore::Write(const std::string& key, const Value& value) {
+    Remember(key);
     values_[key] = value;
-    if (!db_) return;
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kRowInt);
-        sqlite3_bind_int(upsert_, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kRowFloat);
-        sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-    } else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_int(upsert_, 2, kRowText);
-        sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    if (db_) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 2, kRowInt);
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(upsert_, 2, kRowFloat);
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+        } else {
+            const std::string& s = std::get<std::string>(value);
+            sqlite3_bind_int(upsert_, 2, kRowText);
+            sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        Execute(upsert_, "write", key);
     }
-    Execute(upsert_, "write", key);
+    if (!recovering_) Notify(key);
 }
 
 bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what, const std::string& key) {
@@ -302,24 +447,32 @@ bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what, const s
     Log::Error(std::string("PreferenceStore: cannot ") + what + " '" + key + "' in '" + path_ +
                "': " + reason + "; the value is kept in memory");
     if (!IsDamaged(rc) || recovering_) return false;
+    if (transactionDepth_ > 0) {
+        // The transaction is abandoned at its end, and everything held is written afresh then.
+        transactionFailed_ = true;
+        return false;
+    }
+    return Recover();
+}
 
+bool PreferenceStore::Recover() {
     // The file went bad under us: move it aside and write everything we hold into a fresh one.
     recovering_ = true;
     CloseDatabase();
     auto held = std::move(values_);
+    values_.clear();
     std::string error;
-    if (!MoveAside() || TryOpen(error) != OpenResult::Ok) {
+    bool ok = MoveAside() && Recreate(held, error);
+    if (!ok) {
         CloseDatabase();
         values_ = std::move(held);
-        recovering_ = false;
         Log::Error("PreferenceStore: keeping preferences in memory only " + error);
-        return false;
+        notice_ = kNoticeNotSaved;
+    } else if (!notice_) {
+        notice_ = kNoticeSetAside;
     }
-    sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
-    for (auto& [k, v] : held) Write(k, v);
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     recovering_ = false;
-    return true;
+    return ok;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -327,14 +480,103 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) == 0 || !db_) return;
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    Execute(delete_, "delete", key);
+    if (!values_.count(key)) return;
+    Remember(key);
+    values_.erase(key);
+    if (db_) {
+        sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        Execute(delete_, "delete", key);
+    }
+    Notify(key);
 }
 
 void PreferenceStore::DeleteAll() {
+    if (transactionDepth_ > 0 && !undoAll_) {
+        // Later changes inside the transaction are covered by this copy of everything.
+        undoAllValues_ = values_;
+        for (auto& [k, v] : undo_) {
+            if (v)
+                undoAllValues_[k] = *v;
+            else
+                undoAllValues_.erase(k);
+        }
+        undo_.clear();
+        undoAll_ = true;
+    }
     values_.clear();
     if (db_) Execute(deleteAll_, "delete", "every key");
+    Notify("");
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+    if (store_.transactionDepth_++ > 0) return;
+    store_.transactionFailed_ = false;
+    store_.transactionAbandoned_ = false;
+    store_.undo_.clear();
+    store_.undoAll_ = false;
+    store_.undoAllValues_.clear();
+    if (store_.db_ && sqlite3_exec(store_.db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error("PreferenceStore: cannot start a transaction in '" + store_.path_ +
+                   "': " + Describe(store_.db_));
+    }
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (done_) return;
+    done_ = true;
+    store_.transactionAbandoned_ = true;  // an inner one left open abandons the whole transaction
+    if (--store_.transactionDepth_ == 0) store_.RollBack();
+}
+
+bool PreferenceStore::Transaction::Commit() {
+    if (done_) return false;
+    done_ = true;
+    if (--store_.transactionDepth_ > 0) return true;
+    return store_.CommitTransaction();
+}
+
+void PreferenceStore::RollBack() {
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (undoAll_) {
+        values_ = std::move(undoAllValues_);
+    } else {
+        for (auto& [k, v] : undo_) {
+            if (v)
+                values_[k] = *v;
+            else
+                values_.erase(k);
+        }
+    }
+    undo_.clear();
+    undoAll_ = false;
+    undoAllValues_.clear();
+    transactionFailed_ = false;
+    transactionAbandoned_ = false;
+}
+
+bool PreferenceStore::CommitTransaction() {
+    if (transactionAbandoned_) {
+        Log::Error("PreferenceStore: a transaction in '" + path_ + "' was left unfinished; rolled back");
+        RollBack();
+        return false;
+    }
+    bool damaged = transactionFailed_;
+    undo_.clear();
+    undoAll_ = false;
+    undoAllValues_.clear();
+    transactionFailed_ = false;
+    if (!db_ || (!damaged && (sqlite3_get_autocommit(db_) ||
+                              sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK))) {
+        Notify("(commit)");
+        return true;
+    }
+    int code = sqlite3_extended_errcode(db_);
+    Log::Error("PreferenceStore: a transaction in '" + path_ + "' did not reach the file: " + Describe(db_) +
+               "; its values are kept in memory");
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // What we hold is whole; written into a fresh file in one go it is still all or nothing.
+    if (damaged || IsDamaged(code)) return Recover();
+    return false;
 }
 
 void PreferenceStore::Save() {

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/storage/PreferenceStore.h"
 #include "tests/engine/storage/LogCapture.h"
@@ -185,6 +187,8 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
             EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.db.corrupt-1"));
             ASSERT_TRUE(store->IsPersistent());
             EXPECT_EQ(store->Count(), 0u);
+            EXPECT_EQ(store->TakeNotice(), std::string(PreferenceStore::kNoticeSetAside));
+            EXPECT_EQ(store->TakeNotice(), std::nullopt);  // told once
             store->SetInt("GOLD", 5);
         }
         EXPECT_TRUE(ReadAll(path + ".corrupt-1") == original) << "changed while moved aside";
@@ -212,12 +216,194 @@ TEST(PreferenceStore, WorksInMemoryWhenNoFileCanBeMade) {
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->IsPersistent());
     EXPECT_GE(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(store->TakeNotice(), std::string(PreferenceStore::kNoticeNotSaved));
     store->SetInt("GOLD", 3);
     store->SetString("nameUser", "A");
     EXPECT_EQ(store->GetInt("GOLD"), 3);
     store->DeleteKey("GOLD");
     store->Save();
     EXPECT_EQ(store->Keys(), std::vector<std::string>{"nameUser"});
+}
+
+TEST(PreferenceStore, ADamagedFileGivesItsReadableRowsToTheFreshStore) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    {
+        auto store = PreferenceStore::Open(path);
+        for (int i = 0; i < 3000; ++i)
+            store->SetString("key" + std::to_string(i), "value" + std::to_string(i));
+    }
+    {
+        // One page in the middle of the table overwritten.
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 * 10);
+        const std::string junk(4096, '\x5a');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    storagetest::LogCapture log;
+    {
+        auto store = PreferenceStore::Open(path);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+        EXPECT_GT(store->Count(), 2500u);
+        EXPECT_LT(store->Count(), 3000u);
+        EXPECT_EQ(store->SalvagedRows(), store->Count());
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "saved " + std::to_string(store->Count()) + " readable rows"));
+        EXPECT_EQ(store->TakeNotice(), std::string(PreferenceStore::kNoticeSetAside));
+        for (const std::string& key : store->Keys())
+            ASSERT_EQ(store->GetString(key), "value" + key.substr(3)) << key;
+    }
+    auto again = PreferenceStore::Open(path);
+    EXPECT_GT(again->Count(), 2500u);  // the rescued rows were written, not only held
+    EXPECT_EQ(again->TakeNotice(), std::nullopt);
+}
+
+// Makes a file or folder unwritable even for root (immutable attribute), or by its mode for others.
+class Unwritable {
+public:
+    explicit Unwritable(std::vector<std::string> paths) : paths_(std::move(paths)) {
+        for (const std::string& p : paths_) {
+            if (getuid() == 0) {
+                ok_ = std::system(("chattr +i '" + p + "' 2>/dev/null").c_str()) == 0 && ok_;
+            } else {
+                fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                fs::perm_options::remove);
+            }
+        }
+    }
+    ~Unwritable() {
+        for (const std::string& p : paths_) {
+            if (getuid() == 0) {
+                (void)std::system(("chattr -i '" + p + "' 2>/dev/null").c_str());
+            } else {
+                fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+            }
+        }
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::vector<std::string> paths_;
+    bool ok_ = true;
+};
+
+TEST(PreferenceStore, AStoreThatCannotBeWrittenIsReadAndPlayedWithButNotSaved) {
+    struct Case {
+        const char* what;
+        bool file, folder, killed;
+    };
+    const Case cases[] = {
+        {"read-only file", true, false, false},
+        {"read-only folder", false, true, false},
+        {"read-only folder and file, journal left by a kill", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("prefs.db");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = PreferenceStore::Open(path);
+            store->SetInt("GOLD", 150);
+            store->SetString("nameUser", "Ann");
+            if (c.killed) raise(SIGKILL);
+            store.reset();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(fs::exists(path + "-wal"), c.killed);
+        std::vector<std::string> paths;
+        if (c.file)
+            for (const auto& entry : fs::directory_iterator(dir.Path()))
+                paths.push_back(entry.path().string());
+        if (c.folder) paths.push_back(dir.Path());
+        Unwritable lock(paths);
+        if (!lock.ok() || std::ofstream(c.folder ? dir.Path("probe") : path, std::ios::app)) {
+            fs::remove(dir.Path("probe"));
+            GTEST_SKIP() << "this machine cannot make a file unwritable";
+        }
+
+        storagetest::LogCapture log;
+        auto store = PreferenceStore::Open(path);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_EQ(store->GetInt("GOLD"), 150);
+        EXPECT_EQ(store->GetString("nameUser"), "Ann");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be written"));
+        EXPECT_EQ(store->TakeNotice(), std::string(PreferenceStore::kNoticeNotSaved));
+        log.Clear();
+        store->SetInt("GOLD", 200);  // played with in memory, without an error per setter
+        EXPECT_EQ(store->GetInt("GOLD"), 200);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+    }
+}
+
+TEST(PreferenceStore, ATransactionIsStoredWholeOrNotAtAllWhereverTheProcessIsKilled) {
+    // The child is killed after its n-th change (one per setter, then the commit).
+    const int changes = 4;
+    for (int killAt = 1; killAt <= changes + 1; ++killAt) {
+        SCOPED_TRACE(killAt);
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("prefs.db");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(20);
+            auto store = PreferenceStore::Open(path);
+            store->SetInt("before", 1);
+            int seen = 0;
+            store->SetWriteObserver([&](const std::string&) {
+                if (++seen == killAt) raise(SIGKILL);
+            });
+            PreferenceStore::Transaction t(*store);
+            store->SetInt("GOLD", 100);
+            store->SetString("granted", "tx1");
+            store->DeleteKey("before");
+            store->SetInt("uertype", 1);
+            t.Commit();
+            _exit(3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        auto store = PreferenceStore::Open(path);
+        bool all = store->GetInt("GOLD") == 100 && store->GetString("granted") == "tx1" &&
+                   !store->HasKey("before") && store->GetInt("uertype") == 1;
+        bool none = !store->HasKey("GOLD") && !store->HasKey("granted") && store->GetInt("before") == 1 &&
+                    !store->HasKey("uertype");
+        EXPECT_TRUE(killAt <= changes ? none : all);
+    }
+}
+
+TEST(PreferenceStore, ATransactionLeftUnfinishedRollsBackInMemoryToo) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    storagetest::LogCapture log;
+    auto store = PreferenceStore::Open(path);
+    store->SetInt("GOLD", 5);
+    store->SetString("name", "A");
+    {
+        PreferenceStore::Transaction outer(*store);
+        store->SetInt("GOLD", 6);
+        store->SetInt("new", 1);
+        {
+            PreferenceStore::Transaction inner(*store);
+            store->DeleteAll();
+            store->SetString("name", "B");
+        }  // not committed: the whole transaction is given up
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(store->GetInt("GOLD"), 5);
+    EXPECT_EQ(store->GetString("name"), "A");
+    EXPECT_FALSE(store->HasKey("new"));
+    store.reset();
+    store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"GOLD", "name"}));
+    EXPECT_EQ(store->GetInt("GOLD"), 5);
 }
 
 }  // namespace
