@@ -1,7 +1,7 @@
 #include "services/ads/IapController.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "core/SharedEnums.h"
 #include "core/data/PlayerDataManager.h"
@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/StoreReceipt.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/scream_chicken/ScreamChickenDataManager.h"
 #include "services/ads/AdManager.h"
@@ -156,26 +157,43 @@ engine::Routine IapController::PurchaseTimeout(uint64_t attempt, float seconds) 
     }
 }
 
-bool IapController::IsGranted(const std::string& transactionId) const {
+namespace {
+
+// The transaction ids kept under a key (a JSON list of texts); an unreadable list is logged and empty.
+std::vector<std::string> ReadIdList(const std::string& key) {
+    std::vector<std::string> ids;
+    std::string text = engine::Engine::Current()->prefs().GetString(key, "[]");
+    std::optional<engine::Json> list = engine::ParseJson(text, key);
+    if (!list || !list->is_array()) {
+        engine::Log::Error("The list " + key + " cannot be read; starting a new one.");
+        return ids;
+    }
+    for (const auto& id : *list)
+        if (id.is_string()) ids.push_back(id.get<std::string>());
+    return ids;
+}
+
+bool ListHas(const std::string& key, const std::string& transactionId) {
     if (transactionId.empty()) return false;
-    std::string text = engine().prefs().GetString(kGrantedKey, "[]");
-    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array()) return false;
-    for (const auto& id : list)
-        if (id.is_string() && id.get<std::string>() == transactionId) return true;
-    return false;
+    std::vector<std::string> ids = ReadIdList(key);
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+}
+
+void AddToList(const std::string& key, const std::string& transactionId) {
+    if (transactionId.empty() || ListHas(key, transactionId)) return;
+    std::vector<std::string> ids = ReadIdList(key);
+    ids.push_back(transactionId);
+    engine::Engine::Current()->prefs().SetString(key, engine::DumpJson(engine::Json(ids)));
+}
+
+}  // namespace
+
+bool IapController::IsGranted(const std::string& transactionId) const {
+    return ListHas(kGrantedKey, transactionId);
 }
 
 void IapController::MarkGranted(const std::string& transactionId) {
-    if (transactionId.empty()) return;
-    std::string text = engine().prefs().GetString(kGrantedKey, "[]");
-    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array()) {
-        engine::Log::Error("The list of granted purchases cannot be read; starting a new one.");
-        list = nlohmann::json::array();
-    }
-    list.push_back(transactionId);
-    engine().prefs().SetString(kGrantedKey, list.dump());
+    AddToList(kGrantedKey, transactionId);
 }
 
 Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& purchase) {
@@ -189,6 +207,7 @@ Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& pur
 
     if (IsGranted(purchase.transactionId)) {
         engine::Log::Info("This purchase was granted before; completing it at the store.");
+        LogTracking(purchase);  // in case a kill came between the grant and its report
         return Store::ProcessingResult::Complete;
     }
     int index = -1;
@@ -206,26 +225,37 @@ Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& pur
         return Store::ProcessingResult::Pending;
     }
     IdPack pack = static_cast<IdPack>(index);
-    if (!SetItemBuySuccessed(pack)) {
-        engine::Log::Error("The pack " + std::string(ToString(pack)) +
-                           " has no rewards listed; the purchase stays pending at the store.");
-        LogTracking(purchase);
-        return Store::ProcessingResult::Pending;
-    }
-    MarkGranted(purchase.transactionId);
-    EventPurchaseSuccess.Invoke(pack, true);
-    PlayerDataManager* store = PlayerDataManager::Instance();
-    bool first = store ? store->IsFirstPurchase()
-                       : engine().prefs().GetInt(PlayerDataManager::FirstPurchaseKey, 0) == 0;
-    if (first) {
-        AdReports::LogFirstPurchase(purchase.definition.id);
-        if (store) {
-            store->SetFirstPurchase();
-        } else {
-            engine().prefs().SetInt(PlayerDataManager::FirstPurchaseKey, 1);
+    {
+        // The rewards, the granted mark and the purchase totals are saved together or not at all, so a
+        // kill at any point grants once now or once when the store hands the purchase back.
+        engine::PreferenceStore::Transaction grant(engine().prefs());
+        if (!SetItemBuySuccessed(pack)) {
+            grant.Commit();
+            engine::Log::Error("The pack " + std::string(ToString(pack)) +
+                               " has no rewards listed; the purchase stays pending at the store.");
+            LogTracking(purchase);
+            return Store::ProcessingResult::Pending;
+        }
+        MarkGranted(purchase.transactionId);
+        EventPurchaseSuccess.Invoke(pack, true);
+        PlayerDataManager* store = PlayerDataManager::Instance();
+        bool first = store ? store->IsFirstPurchase()
+                           : engine().prefs().GetInt(PlayerDataManager::FirstPurchaseKey, 0) == 0;
+        if (first) {
+            AdReports::LogFirstPurchase(purchase.definition.id);
+            if (store) {
+                store->SetFirstPurchase();
+            } else {
+                engine().prefs().SetInt(PlayerDataManager::FirstPurchaseKey, 1);
+            }
+        }
+        AdReports::IncreaseUserIAPValue(purchase.metadata.isoCurrencyCode, purchase.metadata.localizedPrice);
+        if (!grant.Commit()) {
+            // Not saved: the store keeps the purchase and hands it back on the next start.
+            engine::Log::Error("The purchase could not be saved; it stays pending at the store.");
+            return Store::ProcessingResult::Pending;
         }
     }
-    AdReports::IncreaseUserIAPValue(purchase.metadata.isoCurrencyCode, purchase.metadata.localizedPrice);
     char line[96];
     std::snprintf(line, sizeof line, "Purchase success: %s   %.2f", purchase.metadata.isoCurrencyCode.c_str(),
                   purchase.metadata.localizedPrice);
@@ -300,6 +330,9 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
 }
 
 void IapController::LogTracking(const Store::Product& purchase) {
+    // A purchase kept pending comes back at every start; the attribution service hears of it once.
+    if (ListHas(kReportedKey, purchase.transactionId)) return;
+    AddToList(kReportedKey, purchase.transactionId);
     engine::Log::Info("start tracking appsflyer");
     try {
         std::optional<Store::Product> product = StoreService().FindProduct(purchase.definition.id);
@@ -317,6 +350,8 @@ void IapController::LogTracking(const Store::Product& purchase) {
         record.currency = meta.isoCurrencyCode;
         record.transactionId = purchase.transactionId;
         record.receipt = receipt ? receipt->purchaseDataJson : purchase.receipt;
+        record.signature = receipt ? receipt->signature : std::string();
+        record.publicKey = storePublicKey;
         engine().System<engine::PlatformServices>().attribution().ValidateAndLogPurchase(record, extra, {});
         engine::Log::Info("tracking appflyer");
     } catch (const std::exception& e) {

@@ -25,6 +25,15 @@ class IapController : public engine::Component {
 public:
     using Store = engine::sdk::StoreService;
     static constexpr const char* kGrantedKey = "IapGrantedTransactions";
+    static constexpr const char* kReportedKey = "IapReportedTransactions";
+    // The store's public key for the app (Base64 of an RSA key), handed to the attribution service's
+    // purchase validation. A setting of the build; never logged.
+    static constexpr const char* kStorePublicKey =
+        "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAql41tLaEx90ZsxXvvd5VGrzwCLeIJsOFV9hAFTrKOE9XkZzizNbOgLS9"
+        "WfIFhPDjLD5j20x0oInGklwpkyYcs2GwcDEfkv/IhxL9JM15jUVZDdk6/"
+        "lS8TPZPo5nlBhjrVMkfneLbHNXNCAUdPPSJTue94kLPjasvmqxKoiysha85cb+wFJmgl+"
+        "bzivwz1kMLQPw1HCbD4n25PWd7OQ29T8eQrB7u9ga8SEUKHOmvGfhwNUUBEZDiV7bFsIg3yiY6gCL1y22QGKpdcf+"
+        "7ZqEFoTTKAuFmB6YMq4+IZC4HgZ2UM3z6b+NAfqzxIXYtun8zSy+ZsF9N6TCj9uyl70DP1wIDAQAB";
 
     DataShopIap data = DataShopIap::Default();
     std::vector<InAppProduct> productList = InAppProduct::DefaultList();
@@ -36,6 +45,7 @@ public:
     bool m_PurchaseInProgress = false;
     // Seconds after which a purchase that got no answer stops blocking the next ones (real time).
     float purchaseTimeoutSeconds = 120.0f;
+    std::string storePublicKey = kStorePublicKey;
 
     IapController();
     void Awake() override;

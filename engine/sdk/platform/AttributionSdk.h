@@ -32,7 +32,9 @@ struct PurchaseRecord {
     std::string price;
     std::string currency;
     std::string transactionId;
-    std::string receipt;
+    std::string receipt;    // the store's purchase data
+    std::string signature;  // the store's signature of the purchase data
+    std::string publicKey;  // the store's public key for the app; a secret of the build like the keys
 };
 
 struct PurchaseValidation {

@@ -129,6 +129,8 @@ void SimulatedAttributionSdk::ValidateAndLogPurchase(const PurchaseRecord& purch
                         {"price", purchase.price},
                         {"currency", purchase.currency},
                         {"transaction_id", purchase.transactionId},
+                        {"signed", !purchase.signature.empty()},
+                        {"public_key", MaskSecret(purchase.publicKey)},
                         {"params", ToJson(extra)}});
     Debug("purchase " + purchase.productId);
     bool valid = purchaseValid_;

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedStore.h"
+#include "engine/sdk/platform/SimulatedAttributionSdk.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdReports.h"
 #include "services/ads/IapController.h"
@@ -45,6 +52,30 @@ protected:
         RunSeconds(1.5);
     }
     engine::PreferenceStore& Prefs() { return E().prefs(); }
+    // One app life in a forked child that buys a star pack and is killed at its n-th step of the
+    // purchase (a store write or a log line). Answers whether the kill happened.
+    bool BuyInAChildKilledAt(int step) {
+        engine_.reset();  // no database connection crosses the fork
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(30);
+            RestartEngine();
+            Start();
+            int seen = 0;
+            auto stop = [&seen, step] {
+                if (++seen == step) raise(SIGKILL);
+            };
+            Prefs().SetWriteObserver([stop](const std::string&) mutable { stop(); });
+            engine::Log::SetCapture([stop](engine::LogLevel, const std::string&) mutable { stop(); });
+            Buy(IdPack::PACK_STAMP_1);
+            _exit(PlayerDataManager::Instance()->GetStar() == 100 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        RestartEngine();
+        if (!WIFSIGNALED(status)) EXPECT_EQ(WEXITSTATUS(status), 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
 
     engine::Ref<IapController> iap_;
     std::vector<IdPack> successes_;
@@ -113,6 +144,56 @@ TEST_F(IapControllerTest, APendingPurchaseHandedBackAfterARestartIsGrantedOnce) 
     again.transactionId = granted.substr(2, granted.find('"', 2) - 2);
     EXPECT_EQ(iap_->ProcessPurchase(again), engine::sdk::StoreService::ProcessingResult::Complete);
     EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+}
+
+TEST_F(IapControllerTest, APurchaseKilledAtAnyStepIsGrantedExactlyOnce) {
+    int step = 1;
+    for (; step < 400; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        // A fresh data folder for each kill point.
+        engine_.reset();
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        bool killed = BuyInAChildKilledAt(step);
+        // Charged: the store holds the purchase, or it was granted and completed before the kill.
+        bool charged = Pending("minigames.stamps.1") || Prefs().GetInt("_STAR_AMOUNT", 0) > 0;
+        for (int restart = 0; restart < 2; ++restart) {
+            RestartEngine();
+            Start();
+        }
+        ASSERT_EQ(PlayerDataManager::Instance()->GetStar(), charged ? 100 : 0);
+        EXPECT_FALSE(Pending("minigames.stamps.1"));
+        if (!killed) break;
+    }
+    EXPECT_GT(step, 10);  // the flow was cut at every one of its steps, up to its end
+    RecordProperty("kill_points", step - 1);
+}
+
+TEST_F(IapControllerTest, APurchaseKeptPendingReachesAttributionOnceWithItsSignatureAndTheStoreKey) {
+    iap_->data.dictInfoPackage.erase(IdPack::PACK_STAMP_2);
+    Buy(IdPack::PACK_STAMP_2);  // kept pending: handed back at the next start
+    RestartEngine();
+    Start();
+    ASSERT_GT(PlayerDataManager::Instance()->GetStar(), 0);  // granted then
+    ASSERT_FALSE(Pending("minigames.stamps.2"));
+    RestartEngine();
+    std::ifstream in(dataFolder() + "/" + engine::sdk::SimulatedAttributionSdk::kLogFileName);
+    std::vector<engine::Json> purchases;
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        text += line;
+        std::optional<engine::Json> record = engine::ParseJson(line, "attribution line");
+        ASSERT_TRUE(record);
+        if (record->dump().find("\"purchase\"") != std::string::npos) purchases.push_back(*record);
+    }
+    ASSERT_EQ(purchases.size(), 1u) << text;
+    std::string line = purchases[0].dump();
+    EXPECT_NE(line.find("\"signed\":true"), std::string::npos) << line;
+    const std::string key = IapController::kStorePublicKey;
+    EXPECT_EQ(key.size(), 392u);
+    EXPECT_NE(line.find(key.substr(key.size() - 4)), std::string::npos) << line;
+    EXPECT_EQ(text.find(key.substr(0, 40)), std::string::npos);
+    for (const auto& message : log_.messages()) EXPECT_EQ(message.find(key.substr(0, 40)), std::string::npos);
 }
 
 TEST_F(IapControllerTest, APurchaseThatNeverAnswersStopsBlockingAfterTheTimeOut) {
