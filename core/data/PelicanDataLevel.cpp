@@ -1,5 +1,8 @@
 #include "core/data/PelicanDataLevel.h"
 
+#include <climits>
+#include <string>
+
 #include "core/data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 
@@ -39,11 +42,46 @@ LevelTypeInfo& PelicanDataLevel::Info(LevelType type) {
     return it->second;
 }
 
+namespace {
+
+bool Clamp(int& value, int low, int high, const std::string& what) {
+    if (value >= low && value <= high) return true;
+    engine::Log::Error("DataLevel: " + what + " " + std::to_string(value) + " is out of range; set to " +
+                       std::to_string(value < low ? low : high));
+    value = value < low ? low : high;
+    return false;
+}
+
+bool ClampType(LevelType& type, const std::string& what) {
+    int value = static_cast<int>(type);
+    if (value >= 0 && value < kLevelTypeCount) return true;
+    engine::Log::Error("DataLevel: " + what + " " + std::to_string(value) +
+                       " is no level type; set to Normal");
+    type = LevelType::Normal;
+    return false;
+}
+
+}  // namespace
+
+bool PelicanDataLevel::ClampLoaded() {
+    bool ok = ClampType(levelType, "levelType");
+    ok = Clamp(displayLevel, 1, kMaxCount, "displayLevel") && ok;
+    ok = Clamp(numberOfWins, 0, kMaxCount, "numberOfWins") && ok;
+    for (auto& [name, info] : levelTypesIndex) {
+        ok = ClampType(info.levelType, name + ".levelType") && ok;
+        ok = Clamp(info.currentLevel, 1, kMaxCount, name + ".currentLevel") && ok;
+        if (info.maxLevel != INT_MIN) ok = Clamp(info.maxLevel, 1, kMaxCount, name + ".maxLevel") && ok;
+    }
+    return ok;
+}
+
 LevelType PelicanDataLevel::NextType(LevelType type) {
     return static_cast<LevelType>((static_cast<int>(type) + 1) % kLevelTypeCount);
 }
 
-int PelicanDataLevel::GetCurrentLevel() { return Info(levelType).currentLevel; }
+int PelicanDataLevel::GetCurrentLevel() {
+    return Info(levelType).currentLevel;
+}
 
 void PelicanDataLevel::SetIsKeyCollected(bool value) {
     isKeyCollected = value;
@@ -82,11 +120,12 @@ int PelicanDataLevel::GetBuildIndex() {
         start = c.GetStartIndex(levelType);
         if (start <= 0) return -1;
     }
-    return start + GetCurrentLevel() - 1;
+    long long index = static_cast<long long>(start) + GetCurrentLevel() - 1;
+    return index > INT_MAX ? -1 : static_cast<int>(index);
 }
 
 void PelicanDataLevel::IncreaseLevel() {
-    displayLevel += 1;
+    if (displayLevel < kMaxCount) displayLevel += 1;
     isKeyCollected = false;
     Save();
     levelType = NextType(levelType);
@@ -94,7 +133,7 @@ void PelicanDataLevel::IncreaseLevel() {
 }
 
 void PelicanDataLevel::IncreaseWins() {
-    numberOfWins += 1;
+    if (numberOfWins < kMaxCount) numberOfWins += 1;
     isKeyCollected = false;
     Save();
     Save();
@@ -105,7 +144,8 @@ void PelicanDataLevel::Save() {
 }
 
 std::string PelicanDataLevel::ToString() {
-    return "level: " + std::to_string(GetCurrentLevel()) + ", levelType: " + std::string(::ToString(levelType));
+    return "level: " + std::to_string(GetCurrentLevel()) +
+           ", levelType: " + std::string(::ToString(levelType));
 }
 
 }  // namespace Pelican

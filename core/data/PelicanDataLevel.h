@@ -18,7 +18,9 @@ public:
 
     // The constraint; a record without one logs an error and falls back to a default constraint.
     LevelConstraint& GetLevelConstraint();
-    void SetLevelConstraint(const LevelConstraint& c) { levelConstraint_ = std::make_shared<LevelConstraint>(c); }
+    void SetLevelConstraint(const LevelConstraint& c) {
+        levelConstraint_ = std::make_shared<LevelConstraint>(c);
+    }
 
     LevelType GetLevelType() const { return levelType; }
     int DisplayLevel() const { return displayLevel; }
@@ -36,6 +38,12 @@ public:
     void IncreaseWins();
     void Save();
     std::string ToString();
+
+    // Highest level, win count or per-type level a record may hold; saved numbers beyond it are damage.
+    static constexpr int kMaxCount = 1000000;
+    // Brings numbers read from a saved record into range (an unknown level type becomes Normal, counts
+    // are clamped to 1 or 0 .. kMaxCount), logging each one changed. True when nothing had to change.
+    bool ClampLoaded();
 
     // Progress per type, completed with fresh entries for types added after the record was saved.
     std::map<std::string, LevelTypeInfo>& LevelTypesIndex();

@@ -15,8 +15,12 @@ namespace {
 
 PlayerDataManager* g_instance = nullptr;
 
-std::string Key(const char* prefix, std::string_view name) { return std::string(prefix).append(name); }
-std::string Key(const char* prefix, int number) { return std::string(prefix) + std::to_string(number); }
+std::string Key(const char* prefix, std::string_view name) {
+    return std::string(prefix).append(name);
+}
+std::string Key(const char* prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
 
 std::string Format(const char* pattern, int value) {
     char buf[128];
@@ -26,7 +30,9 @@ std::string Format(const char* pattern, int value) {
 
 }  // namespace
 
-PlayerDataManager* PlayerDataManager::Instance() { return g_instance; }
+PlayerDataManager* PlayerDataManager::Instance() {
+    return g_instance;
+}
 
 void PlayerDataManager::Awake() {
     pelicanDataLevel_.reset();
@@ -37,26 +43,43 @@ void PlayerDataManager::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-engine::PreferenceStore& PlayerDataManager::Prefs() { return engine::Engine::Current()->prefs(); }
+engine::PreferenceStore& PlayerDataManager::Prefs() {
+    return engine::Engine::Current()->prefs();
+}
 
 void PlayerDataManager::AddInt(const std::string& key, int amount) {
     Prefs().SetInt(key, Prefs().GetInt(key, 0) + amount);
 }
 
-std::string PlayerDataManager::NowText() { return engine::Engine::Current()->clock().Now().ToString(); }
-std::string PlayerDataManager::UtcNowText() { return engine::Engine::Current()->clock().UtcNow().ToString(); }
+std::string PlayerDataManager::NowText() {
+    return engine::Engine::Current()->clock().Now().ToString();
+}
+std::string PlayerDataManager::UtcNowText() {
+    return engine::Engine::Current()->clock().UtcNow().ToString();
+}
 
 void PlayerDataManager::SendAttributionEvent(const std::string& name) {
-    engine::Engine::Current()->System<engine::PlatformServices>().attribution().LogEvent(name, {{name, name}});
+    engine::Engine::Current()->System<engine::PlatformServices>().attribution().LogEvent(name,
+                                                                                         {{name, name}});
 }
 
 // ---------------------------------------------------------------- currencies
 
-int PlayerDataManager::GetGold() const { return Prefs().GetInt("GOLD", 0); }
-void PlayerDataManager::SetGold(int v) { Prefs().SetInt("GOLD", v); }
-int PlayerDataManager::GetKey() const { return Prefs().GetInt("KEY", 0); }
-void PlayerDataManager::SetKey(int v) { Prefs().SetInt("KEY", v); }
-int PlayerDataManager::GetStar() const { return Prefs().GetInt("_STAR_AMOUNT", 0); }
+int PlayerDataManager::GetGold() const {
+    return Prefs().GetInt("GOLD", 0);
+}
+void PlayerDataManager::SetGold(int v) {
+    Prefs().SetInt("GOLD", v);
+}
+int PlayerDataManager::GetKey() const {
+    return Prefs().GetInt("KEY", 0);
+}
+void PlayerDataManager::SetKey(int v) {
+    Prefs().SetInt("KEY", v);
+}
+int PlayerDataManager::GetStar() const {
+    return Prefs().GetInt("_STAR_AMOUNT", 0);
+}
 
 void PlayerDataManager::SetStar(int value, bool isAnim) {
     Prefs().SetInt("_STAR_AMOUNT", value);
@@ -79,36 +102,84 @@ void PlayerDataManager::AddStar(int amount, bool isAnim) {
     }
 }
 
-int PlayerDataManager::GetStampCollectOneDay() const { return Prefs().GetInt("StampCollectV2", 0); }
-void PlayerDataManager::SetStampCollectOneDay(int amount) { AddInt("StampCollectV2", amount); }
-int PlayerDataManager::GetTotalStampEarn() const { return Prefs().GetInt("TotalStampEarn", 0); }
-void PlayerDataManager::SetTotalStampEarn(int amount) { AddInt("TotalStampEarn", amount); }
-int PlayerDataManager::GetTotalStampSpend() const { return Prefs().GetInt("TotalStampSpend", 0); }
-void PlayerDataManager::SetTotalStampSpend(int amount) { AddInt("TotalStampSpend", amount); }
+int PlayerDataManager::GetStampCollectOneDay() const {
+    return Prefs().GetInt("StampCollectV2", 0);
+}
+void PlayerDataManager::SetStampCollectOneDay(int amount) {
+    AddInt("StampCollectV2", amount);
+}
+int PlayerDataManager::GetTotalStampEarn() const {
+    return Prefs().GetInt("TotalStampEarn", 0);
+}
+void PlayerDataManager::SetTotalStampEarn(int amount) {
+    AddInt("TotalStampEarn", amount);
+}
+int PlayerDataManager::GetTotalStampSpend() const {
+    return Prefs().GetInt("TotalStampSpend", 0);
+}
+void PlayerDataManager::SetTotalStampSpend(int amount) {
+    AddInt("TotalStampSpend", amount);
+}
 
 // ---------------------------------------------------------------- profile and settings
 
-std::string PlayerDataManager::GetNameUser() const { return Prefs().GetString("nameUser", "Player123"); }
-void PlayerDataManager::SetNameUser(const std::string& name) { Prefs().SetString("nameUser", name); }
-int PlayerDataManager::GetEquippedAvatar() const { return Prefs().GetInt("_CURRENT_AVATAR_EQUIPPED", -1); }
-void PlayerDataManager::SetEquippedAvatar(int id) { Prefs().SetInt("_CURRENT_AVATAR_EQUIPPED", id); }
-int PlayerDataManager::GetEquippedFrames() const { return Prefs().GetInt("_CURRENT_FRAME_EQUIPPED", -1); }
-void PlayerDataManager::SetEquippedFrames(int id) { Prefs().SetInt("_CURRENT_FRAME_EQUIPPED", id); }
-bool PlayerDataManager::GetSoundSetting() const { return Prefs().GetInt("SoundSetting", 1) == 1; }
-void PlayerDataManager::SetSoundSetting(bool on) { Prefs().SetInt("SoundSetting", on ? 1 : 0); }
-bool PlayerDataManager::GetMusicSetting() const { return Prefs().GetInt("MusicSetting", 1) == 1; }
-void PlayerDataManager::SetMusicSetting(bool on) { Prefs().SetInt("MusicSetting", on ? 1 : 0); }
-bool PlayerDataManager::GetVibrationSetting() const { return Prefs().GetInt("VibrationSetting", 1) == 1; }
-void PlayerDataManager::SetVibrationSetting(bool on) { Prefs().SetInt("VibrationSetting", on ? 1 : 0); }
+std::string PlayerDataManager::GetNameUser() const {
+    return Prefs().GetString("nameUser", "Player123");
+}
+void PlayerDataManager::SetNameUser(const std::string& name) {
+    Prefs().SetString("nameUser", name);
+}
+int PlayerDataManager::GetEquippedAvatar() const {
+    return Prefs().GetInt("_CURRENT_AVATAR_EQUIPPED", -1);
+}
+void PlayerDataManager::SetEquippedAvatar(int id) {
+    Prefs().SetInt("_CURRENT_AVATAR_EQUIPPED", id);
+}
+int PlayerDataManager::GetEquippedFrames() const {
+    return Prefs().GetInt("_CURRENT_FRAME_EQUIPPED", -1);
+}
+void PlayerDataManager::SetEquippedFrames(int id) {
+    Prefs().SetInt("_CURRENT_FRAME_EQUIPPED", id);
+}
+bool PlayerDataManager::GetSoundSetting() const {
+    return Prefs().GetInt("SoundSetting", 1) == 1;
+}
+void PlayerDataManager::SetSoundSetting(bool on) {
+    Prefs().SetInt("SoundSetting", on ? 1 : 0);
+}
+bool PlayerDataManager::GetMusicSetting() const {
+    return Prefs().GetInt("MusicSetting", 1) == 1;
+}
+void PlayerDataManager::SetMusicSetting(bool on) {
+    Prefs().SetInt("MusicSetting", on ? 1 : 0);
+}
+bool PlayerDataManager::GetVibrationSetting() const {
+    return Prefs().GetInt("VibrationSetting", 1) == 1;
+}
+void PlayerDataManager::SetVibrationSetting(bool on) {
+    Prefs().SetInt("VibrationSetting", on ? 1 : 0);
+}
 
 // ---------------------------------------------------------------- no-ads passes
 
-bool PlayerDataManager::IsNoAdsForever() const { return Prefs().GetInt("NoAds", 0) == 1; }
-void PlayerDataManager::SetNoAds() { Prefs().SetInt("NoAds", 1); }
-bool PlayerDataManager::IsNoAds7Days() const { return Prefs().GetInt("NoAds7Days", 0) == 1; }
-bool PlayerDataManager::GetIsOwn7Days() const { return Prefs().GetInt("Own7Days", 0) == 1; }
-bool PlayerDataManager::IsNoAds30Days() const { return Prefs().GetInt("NoAds30Days", 0) == 1; }
-bool PlayerDataManager::GetIsOwn30Days() const { return Prefs().GetInt("Own30Days", 0) == 1; }
+bool PlayerDataManager::IsNoAdsForever() const {
+    return Prefs().GetInt("NoAds", 0) == 1;
+}
+void PlayerDataManager::SetNoAds() {
+    Prefs().SetInt("NoAds", 1);
+}
+bool PlayerDataManager::IsNoAds7Days() const {
+    return Prefs().GetInt("NoAds7Days", 0) == 1;
+}
+bool PlayerDataManager::GetIsOwn7Days() const {
+    return Prefs().GetInt("Own7Days", 0) == 1;
+}
+bool PlayerDataManager::IsNoAds30Days() const {
+    return Prefs().GetInt("NoAds30Days", 0) == 1;
+}
+bool PlayerDataManager::GetIsOwn30Days() const {
+    return Prefs().GetInt("Own30Days", 0) == 1;
+}
 
 void PlayerDataManager::SetNoAds7Days() {
     Prefs().SetInt("NoAds7Days", 1);
@@ -131,7 +202,8 @@ void ExpirePass(const char* activeKey, const char* timeKey, double days) {
     std::string text = prefs.GetString(timeKey, "");
     auto bought = engine::DateTime::TryParse(text);
     if (!bought) {
-        engine::Log::Error(std::string("The purchase time under ") + timeKey + " cannot be read: '" + text + "'.");
+        engine::Log::Error(std::string("The purchase time under ") + timeKey + " cannot be read: '" + text +
+                           "'.");
         return;
     }
     auto now = engine::Engine::Current()->clock().UtcNow();
@@ -139,29 +211,67 @@ void ExpirePass(const char* activeKey, const char* timeKey, double days) {
 }
 }  // namespace
 
-void PlayerDataManager::CheckNoAds7Days() { ExpirePass("NoAds7Days", "NoAdsTime7Days", 7.0); }
-void PlayerDataManager::CheckNoAds30Days() { ExpirePass("NoAds30Days", "NoAdsTime30Days", 30.0); }
+void PlayerDataManager::CheckNoAds7Days() {
+    ExpirePass("NoAds7Days", "NoAdsTime7Days", 7.0);
+}
+void PlayerDataManager::CheckNoAds30Days() {
+    ExpirePass("NoAds30Days", "NoAdsTime30Days", 30.0);
+}
 
-bool PlayerDataManager::IsNoAds() const { return IsNoAdsForever() || IsNoAds7Days() || IsNoAds30Days(); }
-bool PlayerDataManager::IsFirstPurchase() const { return Prefs().GetInt(FirstPurchaseKey, 0) == 0; }
-void PlayerDataManager::SetFirstPurchase() { Prefs().SetInt(FirstPurchaseKey, 1); }
-int PlayerDataManager::GetUserType() const { return Prefs().GetInt("uertype", 0); }
-void PlayerDataManager::SetUserType(int type) { Prefs().SetInt("uertype", type); }
-bool PlayerDataManager::CheckNoShowAds60sFirst() const { return Prefs().GetInt("CheckNoShowAds60s", 0) == 0; }
-void PlayerDataManager::SetCheckNoShowAds60sFirst() { Prefs().SetInt("CheckNoShowAds60s", 1); }
-bool PlayerDataManager::IsShowMax() const { return Prefs().GetInt("IsShowMAX", 0) == 1; }
-void PlayerDataManager::SetShowMax(int value) { Prefs().SetInt("IsShowMAX", value); }
-int PlayerDataManager::GetNumberShowInterAds() const { return Prefs().GetInt("NumberShowInterAds", 0); }
-void PlayerDataManager::SetNumberShowInterAds() { AddInt("NumberShowInterAds", 1); }
-int PlayerDataManager::GetNumberLogin() const { return Prefs().GetInt("NumberLoginShowAds", 0); }
-void PlayerDataManager::SetNumberLogin() { AddInt("NumberLoginShowAds", 1); }
+bool PlayerDataManager::IsNoAds() const {
+    return IsNoAdsForever() || IsNoAds7Days() || IsNoAds30Days();
+}
+bool PlayerDataManager::IsFirstPurchase() const {
+    return Prefs().GetInt(FirstPurchaseKey, 0) == 0;
+}
+void PlayerDataManager::SetFirstPurchase() {
+    Prefs().SetInt(FirstPurchaseKey, 1);
+}
+int PlayerDataManager::GetUserType() const {
+    return Prefs().GetInt("uertype", 0);
+}
+void PlayerDataManager::SetUserType(int type) {
+    Prefs().SetInt("uertype", type);
+}
+bool PlayerDataManager::CheckNoShowAds60sFirst() const {
+    return Prefs().GetInt("CheckNoShowAds60s", 0) == 0;
+}
+void PlayerDataManager::SetCheckNoShowAds60sFirst() {
+    Prefs().SetInt("CheckNoShowAds60s", 1);
+}
+bool PlayerDataManager::IsShowMax() const {
+    return Prefs().GetInt("IsShowMAX", 0) == 1;
+}
+void PlayerDataManager::SetShowMax(int value) {
+    Prefs().SetInt("IsShowMAX", value);
+}
+int PlayerDataManager::GetNumberShowInterAds() const {
+    return Prefs().GetInt("NumberShowInterAds", 0);
+}
+void PlayerDataManager::SetNumberShowInterAds() {
+    AddInt("NumberShowInterAds", 1);
+}
+int PlayerDataManager::GetNumberLogin() const {
+    return Prefs().GetInt("NumberLoginShowAds", 0);
+}
+void PlayerDataManager::SetNumberLogin() {
+    AddInt("NumberLoginShowAds", 1);
+}
 
 // ---------------------------------------------------------------- levels and counters
 
-int PlayerDataManager::GetDisplayLevel() const { return Prefs().GetInt("LevelDisplay", 1); }
-void PlayerDataManager::SetDisplayLevel(int level) { Prefs().SetInt("LevelDisplay", level); }
-void PlayerDataManager::SetDataLevel(int level) { Prefs().SetInt("LevelNow", level); }
-int PlayerDataManager::GetMaxLevelReached() const { return Prefs().GetInt("DataMaxLevelReached", 1); }
+int PlayerDataManager::GetDisplayLevel() const {
+    return Prefs().GetInt("LevelDisplay", 1);
+}
+void PlayerDataManager::SetDisplayLevel(int level) {
+    Prefs().SetInt("LevelDisplay", level);
+}
+void PlayerDataManager::SetDataLevel(int level) {
+    Prefs().SetInt("LevelNow", level);
+}
+int PlayerDataManager::GetMaxLevelReached() const {
+    return Prefs().GetInt("DataMaxLevelReached", 1);
+}
 
 PelicanDataLevel& PlayerDataManager::GetDataLevel(const LevelConstraint&) {
     std::string text = Prefs().GetString("DataLevel", "");
@@ -170,6 +280,7 @@ PelicanDataLevel& PlayerDataManager::GetDataLevel(const LevelConstraint&) {
         // A malformed record reads as a fresh one; the stored text stays until the next save replaces it.
         record = PelicanDataLevel();
     }
+    record.ClampLoaded();
     pelicanDataLevel_ = record;
     return *pelicanDataLevel_;
 }
@@ -195,28 +306,72 @@ void PlayerDataManager::SetNumberGamesPlayed() {
     SendAttributionEvent(name);
 }
 
-int PlayerDataManager::GetNumberPlay() const { return Prefs().GetInt("NumberPlay", 0); }
-void PlayerDataManager::SetNumberPlay(int v) { Prefs().SetInt("NumberPlay", v); }
-int PlayerDataManager::GetPlayTimes() const { return Prefs().GetInt("Number_Open_Game", 1); }
-void PlayerDataManager::SetPlayTimes(int v) { Prefs().SetInt("Number_Open_Game", v); }
-bool PlayerDataManager::GetIsFirstUnlockLevel() const { return Prefs().GetInt("FirstOpen", 0) == 0; }
-void PlayerDataManager::SetIsFirstUnlockLevel() { Prefs().SetInt("FirstOpen", 1); }
-bool PlayerDataManager::IsLogPlayMoreGame() const { return Prefs().GetInt("LogPlayMoreGame", 0) == 1; }
-void PlayerDataManager::SetLogPlayMoreGame() { Prefs().SetInt("LogPlayMoreGame", 1); }
-int PlayerDataManager::GetDaysPlaying() const { return Prefs().GetInt("DaysPlaying", 0); }
-void PlayerDataManager::SetDaysPlaying(int days) { Prefs().SetInt("DaysPlaying", days); }
-std::string PlayerDataManager::GetTimeLogin() const { return Prefs().GetString("TimeLoginMinigame", ""); }
-void PlayerDataManager::SetTimeLogin(const std::string& time) { Prefs().SetString("TimeLoginMinigame", time); }
-bool PlayerDataManager::IsFiredEventLoginD3() const { return Prefs().GetInt("FiredEventLoginD3", 0) == 1; }
-void PlayerDataManager::SetFiredEventLoginD3() { Prefs().SetInt("FiredEventLoginD3", 1); }
-std::string PlayerDataManager::GetTimeLoginFireEvent() const { return Prefs().GetString("TimeLoginFireEvent", ""); }
-void PlayerDataManager::SetTimeLoginFireEvent() { Prefs().SetString("TimeLoginFireEvent", NowText()); }
-std::string PlayerDataManager::GetTimeStoryUpdated() const { return Prefs().GetString("Time_Story_Updated", ""); }
-void PlayerDataManager::SetTimeStoryUpdated() { Prefs().SetString("Time_Story_Updated", NowText()); }
-std::string PlayerDataManager::GetTimeCheckEventStamp() const { return Prefs().GetString("TimeCheckEventStamp", ""); }
-void PlayerDataManager::SetTimeCheckEventStamp() { Prefs().SetString("TimeCheckEventStamp", NowText()); }
-std::string PlayerDataManager::GetTimeLoginOpenGift() const { return Prefs().GetString("TimeLoginOpenGift", ""); }
-void PlayerDataManager::SetTimeLoginOpenGift(const std::string& t) { Prefs().SetString("TimeLoginOpenGift", t); }
+int PlayerDataManager::GetNumberPlay() const {
+    return Prefs().GetInt("NumberPlay", 0);
+}
+void PlayerDataManager::SetNumberPlay(int v) {
+    Prefs().SetInt("NumberPlay", v);
+}
+int PlayerDataManager::GetPlayTimes() const {
+    return Prefs().GetInt("Number_Open_Game", 1);
+}
+void PlayerDataManager::SetPlayTimes(int v) {
+    Prefs().SetInt("Number_Open_Game", v);
+}
+bool PlayerDataManager::GetIsFirstUnlockLevel() const {
+    return Prefs().GetInt("FirstOpen", 0) == 0;
+}
+void PlayerDataManager::SetIsFirstUnlockLevel() {
+    Prefs().SetInt("FirstOpen", 1);
+}
+bool PlayerDataManager::IsLogPlayMoreGame() const {
+    return Prefs().GetInt("LogPlayMoreGame", 0) == 1;
+}
+void PlayerDataManager::SetLogPlayMoreGame() {
+    Prefs().SetInt("LogPlayMoreGame", 1);
+}
+int PlayerDataManager::GetDaysPlaying() const {
+    return Prefs().GetInt("DaysPlaying", 0);
+}
+void PlayerDataManager::SetDaysPlaying(int days) {
+    Prefs().SetInt("DaysPlaying", days);
+}
+std::string PlayerDataManager::GetTimeLogin() const {
+    return Prefs().GetString("TimeLoginMinigame", "");
+}
+void PlayerDataManager::SetTimeLogin(const std::string& time) {
+    Prefs().SetString("TimeLoginMinigame", time);
+}
+bool PlayerDataManager::IsFiredEventLoginD3() const {
+    return Prefs().GetInt("FiredEventLoginD3", 0) == 1;
+}
+void PlayerDataManager::SetFiredEventLoginD3() {
+    Prefs().SetInt("FiredEventLoginD3", 1);
+}
+std::string PlayerDataManager::GetTimeLoginFireEvent() const {
+    return Prefs().GetString("TimeLoginFireEvent", "");
+}
+void PlayerDataManager::SetTimeLoginFireEvent() {
+    Prefs().SetString("TimeLoginFireEvent", NowText());
+}
+std::string PlayerDataManager::GetTimeStoryUpdated() const {
+    return Prefs().GetString("Time_Story_Updated", "");
+}
+void PlayerDataManager::SetTimeStoryUpdated() {
+    Prefs().SetString("Time_Story_Updated", NowText());
+}
+std::string PlayerDataManager::GetTimeCheckEventStamp() const {
+    return Prefs().GetString("TimeCheckEventStamp", "");
+}
+void PlayerDataManager::SetTimeCheckEventStamp() {
+    Prefs().SetString("TimeCheckEventStamp", NowText());
+}
+std::string PlayerDataManager::GetTimeLoginOpenGift() const {
+    return Prefs().GetString("TimeLoginOpenGift", "");
+}
+void PlayerDataManager::SetTimeLoginOpenGift(const std::string& t) {
+    Prefs().SetString("TimeLoginOpenGift", t);
+}
 
 // ---------------------------------------------------------------- advertisement on screen
 
@@ -254,7 +409,9 @@ int PlayerDataManager::GetVideoSkinCount(TypeEquipment type, int id) const {
 void PlayerDataManager::SetVideoSkinCount(TypeEquipment type, int id, int number) {
     Prefs().SetInt(Key("DataNumberWatchVideo", ToString(type)) + std::to_string(id), number);
 }
-void PlayerDataManager::SetUnlockLvl(LEVEL_NAME level) { Prefs().SetInt(Key("Unlock_", ToString(level)), 1); }
+void PlayerDataManager::SetUnlockLvl(LEVEL_NAME level) {
+    Prefs().SetInt(Key("Unlock_", ToString(level)), 1);
+}
 bool PlayerDataManager::GetUnlockLvl(LEVEL_NAME level) const {
     return Prefs().GetInt(Key("Unlock_", ToString(level)), 0) == 0;
 }
@@ -270,10 +427,18 @@ bool PlayerDataManager::IsFireEventPlayedMinigames(LEVEL_NAME level) const {
 void PlayerDataManager::SetFireEventPlayedMinigames(LEVEL_NAME level) {
     Prefs().SetInt(Key("FireEventPlayedMinigames", ToString(level)), 1);
 }
-bool PlayerDataManager::GetIsHeartLevel(int level) const { return Prefs().GetInt(Key("HeartLevel", level), 0) == 1; }
-void PlayerDataManager::SetHeartLevel(int level, bool like) { Prefs().SetInt(Key("HeartLevel", level), like ? 1 : 0); }
-int PlayerDataManager::GetFavoriteState(int level) const { return Prefs().GetInt(Key("HeartLevel", level), 0); }
-void PlayerDataManager::SetChooseLevel(int level) { Prefs().SetInt(Key("ChooseLevel", level), 1); }
+bool PlayerDataManager::GetIsHeartLevel(int level) const {
+    return Prefs().GetInt(Key("HeartLevel", level), 0) == 1;
+}
+void PlayerDataManager::SetHeartLevel(int level, bool like) {
+    Prefs().SetInt(Key("HeartLevel", level), like ? 1 : 0);
+}
+int PlayerDataManager::GetFavoriteState(int level) const {
+    return Prefs().GetInt(Key("HeartLevel", level), 0);
+}
+void PlayerDataManager::SetChooseLevel(int level) {
+    Prefs().SetInt(Key("ChooseLevel", level), 1);
+}
 
 bool PlayerDataManager::GetChoose5Level() const {
     int count = 0;
@@ -283,8 +448,12 @@ bool PlayerDataManager::GetChoose5Level() const {
     return count >= 5;
 }
 
-int PlayerDataManager::GetLevelList(int number) const { return Prefs().GetInt(Key("Lvl+", number), 0); }
-void PlayerDataManager::SetLevelList(int number, int value) { Prefs().SetInt(Key("Lvl+", number), value); }
+int PlayerDataManager::GetLevelList(int number) const {
+    return Prefs().GetInt(Key("Lvl+", number), 0);
+}
+void PlayerDataManager::SetLevelList(int number, int value) {
+    Prefs().SetInt(Key("Lvl+", number), value);
+}
 
 namespace {
 std::string Pattern(const char* pattern, int id) {
@@ -297,16 +466,22 @@ std::string Pattern(const char* pattern, int id) {
 bool PlayerDataManager::IsAvatarUnlocked(int id) const {
     return Prefs().GetInt(Pattern("_AVATAR_%d_UNLOCKED", id), 0) == 1;
 }
-void PlayerDataManager::SetAvatarUnlocked(int id) { Prefs().SetInt(Pattern("_AVATAR_%d_UNLOCKED", id), 1); }
+void PlayerDataManager::SetAvatarUnlocked(int id) {
+    Prefs().SetInt(Pattern("_AVATAR_%d_UNLOCKED", id), 1);
+}
 bool PlayerDataManager::IsFramesUnlocked(int id) const {
     return Prefs().GetInt(Pattern("_FRAME_%d_UNLOCKED", id), 0) == 1;
 }
-void PlayerDataManager::SetFramesUnlocked(int id) { Prefs().SetInt(Pattern("_FRAME_%d_UNLOCKED", id), 1); }
+void PlayerDataManager::SetFramesUnlocked(int id) {
+    Prefs().SetInt(Pattern("_FRAME_%d_UNLOCKED", id), 1);
+}
 
 int PlayerDataManager::GetNumberTrialSkinScreamChicken(Quillo::Minigame::HoriEndless::TypeSkin skin) const {
-    return Prefs().GetInt(Key("NumberTrialSkinScreamChicken", Quillo::Minigame::HoriEndless::ToString(skin)), 0);
+    return Prefs().GetInt(Key("NumberTrialSkinScreamChicken", Quillo::Minigame::HoriEndless::ToString(skin)),
+                          0);
 }
-void PlayerDataManager::SetNumberTrialSkinScreamChicken(Quillo::Minigame::HoriEndless::TypeSkin skin, int amount) {
+void PlayerDataManager::SetNumberTrialSkinScreamChicken(Quillo::Minigame::HoriEndless::TypeSkin skin,
+                                                        int amount) {
     AddInt(Key("NumberTrialSkinScreamChicken", Quillo::Minigame::HoriEndless::ToString(skin)), amount);
 }
 int PlayerDataManager::GetNumberVideoUnlockMode(TypeModeUnlock mode) const {
@@ -318,58 +493,126 @@ void PlayerDataManager::SaveNumberVideoUnlockMode(TypeModeUnlock mode) {
 
 // ---------------------------------------------------------------- lucky wheel, rewards, star shop
 
-int PlayerDataManager::GetNumberWatchDailyVideo() const { return Prefs().GetInt("NumberWatchDailyVideo", numberSpinDaily); }
-void PlayerDataManager::SetNumberWatchDailyVideo(int v) { Prefs().SetInt("NumberWatchDailyVideo", v); }
-int PlayerDataManager::GetFreeSpin() const { return Prefs().GetInt("FreeSpin", 1); }
-void PlayerDataManager::SetFreeSpin(int v) { Prefs().SetInt("FreeSpin", v); }
-int PlayerDataManager::GetNumberWatchVideoSpin() const { return Prefs().GetInt("NumberWatchVideoSpin", 0); }
-void PlayerDataManager::SetNumberWatchVideoSpin(int v) { Prefs().SetInt("NumberWatchVideoSpin", v); }
-std::string PlayerDataManager::GetTimeLoginSpinFreeWheel() const { return Prefs().GetString("TimeSpinFreeWheel", ""); }
-void PlayerDataManager::SetTimeLoginSpinFreeWheel(const std::string& v) { Prefs().SetString("TimeSpinFreeWheel", v); }
-std::string PlayerDataManager::GetTimeLoginSpinVideo() const { return Prefs().GetString("TimeLoginSpinVideo", ""); }
-void PlayerDataManager::SetTimeLoginSpinVideo(const std::string& v) { Prefs().SetString("TimeLoginSpinVideo", v); }
-int PlayerDataManager::GetCurrentIndexRewardEndGame() const { return Prefs().GetInt("CurrentRewardEndGame", 0); }
-void PlayerDataManager::SetCurrentIndexRewardEndGame(int v) { Prefs().SetInt("CurrentRewardEndGame", v); }
-int PlayerDataManager::GetProcessReceiveRewardEndGame() const { return Prefs().GetInt("ProcessReceiveEndGame", 0); }
-void PlayerDataManager::SetProcessReceiveRewardEndGame(int v) { Prefs().SetInt("ProcessReceiveEndGame", v); }
-int PlayerDataManager::GetNumberWatchVideoGetStamp() const { return Prefs().GetInt("NumberWatchVideoGetStamp", 0); }
-void PlayerDataManager::SetNumberWatchVideoGetStamp(int amount) { AddInt("NumberWatchVideoGetStamp", amount); }
+int PlayerDataManager::GetNumberWatchDailyVideo() const {
+    return Prefs().GetInt("NumberWatchDailyVideo", numberSpinDaily);
+}
+void PlayerDataManager::SetNumberWatchDailyVideo(int v) {
+    Prefs().SetInt("NumberWatchDailyVideo", v);
+}
+int PlayerDataManager::GetFreeSpin() const {
+    return Prefs().GetInt("FreeSpin", 1);
+}
+void PlayerDataManager::SetFreeSpin(int v) {
+    Prefs().SetInt("FreeSpin", v);
+}
+int PlayerDataManager::GetNumberWatchVideoSpin() const {
+    return Prefs().GetInt("NumberWatchVideoSpin", 0);
+}
+void PlayerDataManager::SetNumberWatchVideoSpin(int v) {
+    Prefs().SetInt("NumberWatchVideoSpin", v);
+}
+std::string PlayerDataManager::GetTimeLoginSpinFreeWheel() const {
+    return Prefs().GetString("TimeSpinFreeWheel", "");
+}
+void PlayerDataManager::SetTimeLoginSpinFreeWheel(const std::string& v) {
+    Prefs().SetString("TimeSpinFreeWheel", v);
+}
+std::string PlayerDataManager::GetTimeLoginSpinVideo() const {
+    return Prefs().GetString("TimeLoginSpinVideo", "");
+}
+void PlayerDataManager::SetTimeLoginSpinVideo(const std::string& v) {
+    Prefs().SetString("TimeLoginSpinVideo", v);
+}
+int PlayerDataManager::GetCurrentIndexRewardEndGame() const {
+    return Prefs().GetInt("CurrentRewardEndGame", 0);
+}
+void PlayerDataManager::SetCurrentIndexRewardEndGame(int v) {
+    Prefs().SetInt("CurrentRewardEndGame", v);
+}
+int PlayerDataManager::GetProcessReceiveRewardEndGame() const {
+    return Prefs().GetInt("ProcessReceiveEndGame", 0);
+}
+void PlayerDataManager::SetProcessReceiveRewardEndGame(int v) {
+    Prefs().SetInt("ProcessReceiveEndGame", v);
+}
+int PlayerDataManager::GetNumberWatchVideoGetStamp() const {
+    return Prefs().GetInt("NumberWatchVideoGetStamp", 0);
+}
+void PlayerDataManager::SetNumberWatchVideoGetStamp(int amount) {
+    AddInt("NumberWatchVideoGetStamp", amount);
+}
 std::string PlayerDataManager::GetTimeCheckVideoShopStamp() const {
     return Prefs().GetString("TimeCheckVideoShopStamp", "");
 }
-void PlayerDataManager::SetTimeCheckVideoShopStamp() { Prefs().SetString("TimeCheckVideoShopStamp", NowText()); }
+void PlayerDataManager::SetTimeCheckVideoShopStamp() {
+    Prefs().SetString("TimeCheckVideoShopStamp", NowText());
+}
 
 // ---------------------------------------------------------------- boosters and PvP
 
-int PlayerDataManager::GetNumberBoosterBubble() const { return Prefs().GetInt("NumberBoosterBubble", 0); }
-void PlayerDataManager::SetNumberBoosterBubble(int amount) { AddInt("NumberBoosterBubble", amount); }
-int PlayerDataManager::GetNumberBoosterLifeBoay() const { return Prefs().GetInt("NumberBoosterLifeBoay", 0); }
-void PlayerDataManager::SetNumberBoosterLifeBoay(int amount) { AddInt("NumberBoosterLifeBoay", amount); }
-int PlayerDataManager::GetNumberBoosterHelicap() const { return Prefs().GetInt("NumberBoosterHelicap", 0); }
-void PlayerDataManager::SetNumberBoosterHelicap(int amount) { AddInt("NumberBoosterHelicap", amount); }
-bool PlayerDataManager::GetFirstTimePvp() const { return Prefs().GetInt("FIRST_TIME_PVP", 0) == 0; }
-void PlayerDataManager::SetFirstTimePvp() { Prefs().SetInt("FIRST_TIME_PVP", 1); }
-int PlayerDataManager::GetNumberOfPlayPvp() const { return Prefs().GetInt("NUMBER_OF_PLAY_PVP", 0); }
+int PlayerDataManager::GetNumberBoosterBubble() const {
+    return Prefs().GetInt("NumberBoosterBubble", 0);
+}
+void PlayerDataManager::SetNumberBoosterBubble(int amount) {
+    AddInt("NumberBoosterBubble", amount);
+}
+int PlayerDataManager::GetNumberBoosterLifeBoay() const {
+    return Prefs().GetInt("NumberBoosterLifeBoay", 0);
+}
+void PlayerDataManager::SetNumberBoosterLifeBoay(int amount) {
+    AddInt("NumberBoosterLifeBoay", amount);
+}
+int PlayerDataManager::GetNumberBoosterHelicap() const {
+    return Prefs().GetInt("NumberBoosterHelicap", 0);
+}
+void PlayerDataManager::SetNumberBoosterHelicap(int amount) {
+    AddInt("NumberBoosterHelicap", amount);
+}
+bool PlayerDataManager::GetFirstTimePvp() const {
+    return Prefs().GetInt("FIRST_TIME_PVP", 0) == 0;
+}
+void PlayerDataManager::SetFirstTimePvp() {
+    Prefs().SetInt("FIRST_TIME_PVP", 1);
+}
+int PlayerDataManager::GetNumberOfPlayPvp() const {
+    return Prefs().GetInt("NUMBER_OF_PLAY_PVP", 0);
+}
 
 void PlayerDataManager::SetNumberOfPlayPvp(int amount) {
     long long sum = static_cast<long long>(GetNumberOfPlayPvp()) + amount;
     Prefs().SetInt("NUMBER_OF_PLAY_PVP", sum < 1000000 ? static_cast<int>(sum) : 100000);
 }
 
-int PlayerDataManager::GetNumberOfWinPvp() const { return Prefs().GetInt("NUMBER_OF_PVP_WIN", 0); }
+int PlayerDataManager::GetNumberOfWinPvp() const {
+    return Prefs().GetInt("NUMBER_OF_PVP_WIN", 0);
+}
 
 void PlayerDataManager::IncreaseNumberOfWinPvp() {
     int n = GetNumberOfWinPvp();
     Prefs().SetInt("NUMBER_OF_PVP_WIN", n >= 1000000000 ? 1000000000 : n + 1);
 }
 
-std::string PlayerDataManager::GetPvpEnemyName() const { return Prefs().GetString("_ENEMY_NAME_", ""); }
-void PlayerDataManager::SetPvpEnemyName(const std::string& name) { Prefs().SetString("_ENEMY_NAME_", name); }
-int PlayerDataManager::GetPvpEnemyHairIndex() { return Prefs().GetInt("_CURRENT_ENEMY_SKIN_INDEX_Hair", 0); }
-void PlayerDataManager::SetPvpEnemyHairIndex(int i) { Prefs().SetInt("_CURRENT_ENEMY_SKIN_INDEX_Hair", i); }
-int PlayerDataManager::GetPvpEnemyHairColorIndex() { return Prefs().GetInt("_CURRENT_ENEMY_COLOR_INDEX_Hair", 0); }
-void PlayerDataManager::SetPvpEnemyHairColorIndex(int i) { Prefs().SetInt("_CURRENT_ENEMY_COLOR_INDEX_Hair", i); }
-bool PlayerDataManager::IsVersusNotiAvailable() const { return Prefs().GetInt("IS_AVAILABLE_NOTI_PVP_", 0) == 0; }
+std::string PlayerDataManager::GetPvpEnemyName() const {
+    return Prefs().GetString("_ENEMY_NAME_", "");
+}
+void PlayerDataManager::SetPvpEnemyName(const std::string& name) {
+    Prefs().SetString("_ENEMY_NAME_", name);
+}
+int PlayerDataManager::GetPvpEnemyHairIndex() {
+    return Prefs().GetInt("_CURRENT_ENEMY_SKIN_INDEX_Hair", 0);
+}
+void PlayerDataManager::SetPvpEnemyHairIndex(int i) {
+    Prefs().SetInt("_CURRENT_ENEMY_SKIN_INDEX_Hair", i);
+}
+int PlayerDataManager::GetPvpEnemyHairColorIndex() {
+    return Prefs().GetInt("_CURRENT_ENEMY_COLOR_INDEX_Hair", 0);
+}
+void PlayerDataManager::SetPvpEnemyHairColorIndex(int i) {
+    Prefs().SetInt("_CURRENT_ENEMY_COLOR_INDEX_Hair", i);
+}
+bool PlayerDataManager::IsVersusNotiAvailable() const {
+    return Prefs().GetInt("IS_AVAILABLE_NOTI_PVP_", 0) == 0;
+}
 void PlayerDataManager::SetIsVersusNotiAvailable(bool available) {
     Prefs().SetInt("IS_AVAILABLE_NOTI_PVP_", available ? 0 : 1);
 }

@@ -117,6 +117,38 @@ bool DataFolder::WriteAtomic(const std::string& name, const char* data, size_t s
     return true;
 }
 
+std::optional<std::string> DataFolder::ReadLocalFile(const std::string& path, std::string_view context) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || fs::is_directory(path, ec)) {
+        Log::Error(std::string(context) + ": cannot read '" + path + "'");
+        return std::nullopt;
+    }
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxReadBytes) {
+        Log::Error(std::string(context) + ": '" + path + "' is " + std::to_string(size) +
+                   " bytes, more than the " + std::to_string(kMaxReadBytes) + " read; left unread");
+        return std::nullopt;
+    }
+    // Read in pieces up to the cap, so a file that grows while it is read cannot exhaust memory.
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxReadBytes) {
+            Log::Error(std::string(context) + ": '" + path + "' grew past " + std::to_string(kMaxReadBytes) +
+                       " bytes while read; left unread");
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        Log::Error(std::string(context) + ": cannot read '" + path + "'");
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
     std::string path = Resolve(name, "read");
     if (path.empty()) return std::nullopt;
@@ -125,18 +157,7 @@ std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
         Log::Info("DataFolder: '" + path + "' does not exist yet");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || fs::is_directory(path, ec)) {
-        Log::Error("DataFolder: cannot read '" + path + "'");
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("DataFolder: cannot read '" + path + "'");
-        return std::nullopt;
-    }
-    return std::move(buffer).str();
+    return ReadLocalFile(path, "DataFolder");
 }
 
 std::optional<std::string> DataFolder::ReadText(const std::string& name) const {

@@ -22,6 +22,12 @@ public:
 
     bool WriteTextAtomic(const std::string& name, std::string_view text);
     bool WriteBytesAtomic(const std::string& name, const std::vector<uint8_t>& bytes);
+    // Largest file the reads accept; a longer one is refused unread (logged as an error).
+    static constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
+    // Reads a whole local file of at most kMaxReadBytes; nullopt when it is missing (silent) or cannot
+    // be read or is too long (logged as an error, with context naming the reader).
+    static std::optional<std::string> ReadLocalFile(const std::string& path, std::string_view context);
+
     // nullopt when the file is missing (logged as info) or cannot be read (logged as an error).
     std::optional<std::string> ReadText(const std::string& name) const;
     std::optional<std::vector<uint8_t>> ReadBytes(const std::string& name) const;

@@ -34,26 +34,37 @@ int NestingDepth(std::string_view text) {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text, std::string_view context) {
+std::optional<Json> TryParseJson(std::string_view text, std::string& error) {
+    if (text.size() > kMaxJsonBytes) {
+        error = "JSON text of " + std::to_string(text.size()) + " bytes is longer than the " +
+                std::to_string(kMaxJsonBytes) + " accepted";
+        return std::nullopt;
+    }
     // The parser takes a NUL byte for the end of the input and would accept "123\0garbage"; a raw NUL
     // is never valid JSON (not whitespace, and control characters in strings must be escaped).
     if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        Log::Error(std::string(context) + ": malformed JSON: NUL byte at offset " + std::to_string(nul));
+        error = "malformed JSON: NUL byte at offset " + std::to_string(nul);
         return std::nullopt;
     }
     if (NestingDepth(text) > kMaxJsonDepth) {
-        Log::Error(std::string(context) + ": JSON nested deeper than " + std::to_string(kMaxJsonDepth) +
-                   " levels");
+        error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;
     }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
-        Log::Error(std::string(context) + ": malformed JSON: " + e.what());
+        error = std::string("malformed JSON: ") + e.what();
     } catch (...) {
-        Log::Error(std::string(context) + ": malformed JSON");
+        error = "malformed JSON";
     }
     return std::nullopt;
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view context) {
+    std::string error;
+    std::optional<Json> json = TryParseJson(text, error);
+    if (!json) Log::Error(std::string(context) + ": " + error);
+    return json;
 }
 
 std::string DumpJson(const Json& value) {

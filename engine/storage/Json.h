@@ -16,13 +16,18 @@ namespace engine {
 using Json = nlohmann::json;
 
 // Parses a JSON text strictly (RFC 8259: valid UTF-8, no comments, no trailing text, nesting at most
-// kMaxJsonDepth). A malformed text logs an error naming the context and answers nullopt; nothing throws.
+// kMaxJsonDepth, at most kMaxJsonBytes). A malformed text logs an error naming the context and answers
+// nullopt; nothing throws.
 std::optional<Json> ParseJson(std::string_view text, std::string_view context);
+// As ParseJson, but answers the reason in error instead of logging it.
+std::optional<Json> TryParseJson(std::string_view text, std::string& error);
 
 // Compact text of a value; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpJson(const Json& value);
 
 constexpr int kMaxJsonDepth = 1000;
+// Longest JSON text the parser accepts; outside texts larger than this are refused unread.
+constexpr size_t kMaxJsonBytes = size_t{16} << 20;
 
 // Records list their fields once, in a member template the readers and writers below call:
 //

@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/ads/StoreReceipt.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
 
 namespace engine::sdk {
 namespace {
@@ -55,10 +57,9 @@ void SimulatedStore::LoadFile() {
     const fs::path path = FilePath();
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    std::optional<std::string> text = DataFolder::ReadLocalFile(path.string(), "[Store]");
+    std::string reason;
+    nlohmann::json doc = TryParseJson(text.value_or(""), reason).value_or(nlohmann::json());
     bool ok = doc.is_object() && doc.value("transactions", nlohmann::json::array()).is_array() &&
               doc.value("owned", nlohmann::json::array()).is_array();
     if (ok) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Json.h"
 
 namespace engine::sdk {
 
@@ -28,31 +29,55 @@ std::string StoreReceipt::Build(const std::string& store, const std::string& tra
     return outer.dump();
 }
 
+namespace {
+
+// A member that is text (empty when missing); false for one of another kind.
+bool TextMember(const nlohmann::json& object, const char* name, std::string& out) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+std::optional<nlohmann::json> ParseObject(const std::string& text) {
+    std::string reason;
+    std::optional<nlohmann::json> json = TryParseJson(text, reason);
+    if (!json || !json->is_object()) return std::nullopt;
+    return json;
+}
+
+}  // namespace
+
 std::optional<StoreReceipt> StoreReceipt::Parse(const std::string& receipt) {
-    nlohmann::json outer = nlohmann::json::parse(receipt, nullptr, false);
-    if (!outer.is_object() || !outer.contains("Payload") || !outer["Payload"].is_string()) {
+    std::optional<nlohmann::json> outer = ParseObject(receipt);
+    if (!outer || !outer->contains("Payload") || !(*outer)["Payload"].is_string()) {
         Log::Warning("[Store] receipt is not a store receipt record");
         return std::nullopt;
     }
-    nlohmann::json payload = nlohmann::json::parse(outer["Payload"].get<std::string>(), nullptr, false);
-    if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string()) {
+    std::optional<nlohmann::json> payload = ParseObject((*outer)["Payload"].get<std::string>());
+    if (!payload || !payload->contains("json") || !(*payload)["json"].is_string()) {
         Log::Warning("[Store] receipt payload is malformed");
         return std::nullopt;
     }
     StoreReceipt result;
-    result.store = outer.value("Store", "");
-    result.transactionId = outer.value("TransactionID", "");
-    result.purchaseDataJson = payload["json"].get<std::string>();
-    result.signature = payload.value("signature", "");
+    result.purchaseDataJson = (*payload)["json"].get<std::string>();
+    if (!TextMember(*outer, "Store", result.store) ||
+        !TextMember(*outer, "TransactionID", result.transactionId) ||
+        !TextMember(*payload, "signature", result.signature)) {
+        Log::Warning("[Store] receipt has a member of the wrong type");
+        return std::nullopt;
+    }
     return result;
 }
 
 std::optional<StoreReceipt::PurchaseData> StoreReceipt::ParsePurchaseData(const std::string& json) {
-    nlohmann::json inner = nlohmann::json::parse(json, nullptr, false);
-    if (!inner.is_object()) {
+    std::optional<nlohmann::json> parsed = ParseObject(json);
+    if (!parsed) {
         Log::Warning("[Store] purchase data is malformed");
         return std::nullopt;
     }
+    const nlohmann::json& inner = *parsed;
     try {
         PurchaseData data;
         data.orderId = inner.value("orderId", "");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Json.h"
 
 namespace engine::sdk {
 
@@ -13,13 +14,15 @@ std::string AttributionSdk::MaskSecret(const std::string& secret) {
 
 std::map<std::string, std::string> AttributionSdk::CallbackDataToTable(const std::string& json) {
     std::map<std::string, std::string> table;
-    nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Warning("Attribution: callback data is not a JSON object: " + json.substr(0, 80));
+    std::string reason;
+    std::optional<nlohmann::json> root = TryParseJson(json, reason);
+    if (!root || !root->is_object()) {
+        Log::Warning("Attribution: callback data is not a JSON object" +
+                     (root ? std::string() : " (" + reason + ")"));
         return table;
     }
-    for (auto& [key, value] : root.items()) {
-        table[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (auto& [key, value] : root->items()) {
+        table[key] = value.is_string() ? value.get<std::string>() : DumpJson(value);
     }
     return table;
 }

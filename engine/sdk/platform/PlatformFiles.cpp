@@ -6,26 +6,14 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine::sdk {
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> PlatformFiles::ReadText(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Cannot open " + path + " for reading");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("Cannot read " + path);
-        return std::nullopt;
-    }
-    return text.str();
+    return DataFolder::ReadLocalFile(path, "Platform files");
 }
 
 bool PlatformFiles::EnsureFolder(const std::string& folder) {

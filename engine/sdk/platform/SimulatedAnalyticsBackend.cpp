@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/platform/PlatformFiles.h"
 #include "engine/sdk/platform/PlatformIds.h"
+#include "engine/storage/Json.h"
 
 namespace engine::sdk {
 namespace {
@@ -139,18 +140,20 @@ std::optional<std::map<std::string, std::string>> SimulatedAnalyticsBackend::Rea
         error = "Remote config file " + remotePath_ + " is missing";
         return std::nullopt;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        error = "Remote config file " + remotePath_ + " is not valid JSON";
+    std::string reason;
+    std::optional<nlohmann::json> parsed = TryParseJson(*text, reason);
+    if (!parsed) {
+        error = "Remote config file " + remotePath_ + " is not valid JSON (" + reason + ")";
         return std::nullopt;
     }
+    const nlohmann::json& root = *parsed;
     if (!root.is_object()) {
         error = "Remote config file " + remotePath_ + " must hold a JSON object";
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
     for (auto& [key, value] : root.items()) {
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        values[key] = value.is_string() ? value.get<std::string>() : DumpJson(value);
     }
     return values;
 }

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/sdk/platform/PlatformFiles.h"
+#include "engine/storage/Json.h"
 
 namespace engine::sdk {
 namespace {
@@ -56,7 +58,10 @@ void SimulatedNotificationService::Load() {
     std::optional<std::string> text = PlatformFiles::ReadText(statePath_);
     if (!text) return;
     try {
-        nlohmann::json root = nlohmann::json::parse(*text);
+        std::string reason;
+        std::optional<nlohmann::json> parsed = TryParseJson(*text, reason);
+        if (!parsed) throw std::runtime_error(reason);
+        nlohmann::json root = std::move(*parsed);
         std::map<std::string, NotificationChannel> channels;
         std::map<int, Entry> entries;
         for (const auto& c : root.at("channels")) {
@@ -74,7 +79,7 @@ void SimulatedNotificationService::Load() {
         entries_ = std::move(entries);
         badge_ = root.value("badge", 0);
         permissionGranted_ = root.value("permission_granted", false);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting it with the next change.
         std::string aside = statePath_ + ".corrupt";
         std::error_code ec;

@@ -25,7 +25,8 @@ protected:
         Start();
     }
     void Start() {
-        LoadScene("Master", [](engine::Scene& s) { s.CreateObject("PlayerData")->AddComponent<PlayerDataManager>(); });
+        LoadScene("Master",
+                  [](engine::Scene& s) { s.CreateObject("PlayerData")->AddComponent<PlayerDataManager>(); });
         store = PlayerDataManager::Instance();
         ASSERT_NE(store, nullptr);
     }
@@ -35,7 +36,8 @@ protected:
     }
     std::vector<std::string> AttributionEvents() {
         std::vector<std::string> names;
-        for (auto& e : E().System<engine::PlatformServices>().simulatedAttribution()->Events()) names.push_back(e.name);
+        for (auto& e : E().System<engine::PlatformServices>().simulatedAttribution()->Events())
+            names.push_back(e.name);
         return names;
     }
     PlayerDataManager* store = nullptr;
@@ -161,7 +163,8 @@ TEST_F(PlayerDataManagerTest, GamesPlayedStopsAt30) {
 
 TEST_F(PlayerDataManagerTest, LastAdInfoIsReportedOnceAndAMalformedRecordReadsAsNone) {
     store->SaveAdInfo("it_home_LVL_LUDO", 4, "admob");
-    EXPECT_EQ(E().prefs().GetString("LastAdInfo", ""), R"({"location":"it_home_LVL_LUDO","type":4,"source":"admob"})");
+    EXPECT_EQ(E().prefs().GetString("LastAdInfo", ""),
+              R"({"location":"it_home_LVL_LUDO","type":4,"source":"admob"})");
     auto first = store->LoadAdInfo();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->type, 4);
@@ -178,8 +181,9 @@ TEST_F(PlayerDataManagerTest, DataLevelRoundTripsAndAMalformedTextGivesDefaults)
     record.SetLevelConstraint(c);
     EXPECT_EQ(E().prefs().GetString("DataLevel", "missing"), "missing");
     record.IncreaseLevel();
-    EXPECT_EQ(E().prefs().GetString("DataLevel", ""),
-              R"({"levelType":0,"displayLevel":2,"isKeyCollected":false,"levelTypesIndex":{"Normal":{"levelType":0,"currentLevel":1,"maxLevel":-2147483648}},"numberOfWins":0})");
+    EXPECT_EQ(
+        E().prefs().GetString("DataLevel", ""),
+        R"({"levelType":0,"displayLevel":2,"isKeyCollected":false,"levelTypesIndex":{"Normal":{"levelType":0,"currentLevel":1,"maxLevel":-2147483648}},"numberOfWins":0})");
     E().prefs().SetString("DataLevel", "[broken");
     PelicanDataLevel& fresh = store->GetDataLevel(c);
     EXPECT_EQ(fresh.DisplayLevel(), 1);
@@ -194,6 +198,35 @@ TEST_F(PlayerDataManagerTest, DataLevelRoundTripsAndAMalformedTextGivesDefaults)
     PelicanDataLevel& old = store->GetDataLevel(c);
     EXPECT_EQ(old.DisplayLevel(), 4);
     EXPECT_EQ(old.GetCurrentLevel(), 1);
+}
+
+TEST_F(PlayerDataManagerTest, SavedLevelNumbersOutOfRangeAreClampedWithAnError) {
+    LevelConstraint c;
+    const char* records[] = {
+        R"({"levelType":2147483647})",
+        R"({"levelType":-5})",
+        R"({"displayLevel":2147483647,"numberOfWins":2147483647})",
+        R"({"displayLevel":-2147483648,"numberOfWins":-1})",
+        R"({"levelTypesIndex":{"Normal":{"levelType":99,"currentLevel":2147483647,"maxLevel":2147483647}}})",
+    };
+    for (const char* text : records) {
+        SCOPED_TRACE(text);
+        log_.Clear();
+        E().prefs().SetString("DataLevel", text);
+        PelicanDataLevel& record = store->GetDataLevel(c);
+        record.SetLevelConstraint(c);
+        EXPECT_TRUE(log_.Contains("out of range") || log_.Contains("is no level type"));
+        EXPECT_GE(static_cast<int>(record.GetLevelType()), 0);
+        EXPECT_LT(static_cast<int>(record.GetLevelType()), kLevelTypeCount);
+        EXPECT_GE(record.DisplayLevel(), 1);
+        EXPECT_LE(record.GetCurrentLevel(), PelicanDataLevel::kMaxCount);
+        record.GetBuildIndex();
+        record.IncreaseLevel();
+        record.IncreaseWins();
+        EXPECT_LE(record.DisplayLevel(), PelicanDataLevel::kMaxCount);
+        EXPECT_LE(record.GetNumberOfWins(), PelicanDataLevel::kMaxCount);
+        EXPECT_GE(record.GetNumberOfWins(), 1);
+    }
 }
 
 TEST_F(PlayerDataManagerTest, PvpCountersAndSkinPool) {

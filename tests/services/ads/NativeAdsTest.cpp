@@ -34,6 +34,9 @@ TEST(AdPaidEventTest, ParsesJsonOrFieldByFieldAndRoundsMicrosToEven) {
         {R"({"AdUnitIdentifier":"","Revenue":1})", false, 0, 0},
         {"", false, 0, 0},
         {"not a record", false, 0, 0},
+        {R"({"AdUnitIdentifier":"u1","Revenue":1e300})", true, 1e300, 9000000000000000000},
+        {R"({"AdUnitIdentifier":"u1","Revenue":-3})", true, 0, 0},
+        {R"(paid: "AdUnitIdentifier": "u3", "Revenue": 1e300 )", true, 1e300, 9000000000000000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -43,6 +46,13 @@ TEST(AdPaidEventTest, ParsesJsonOrFieldByFieldAndRoundsMicrosToEven) {
         EXPECT_DOUBLE_EQ(e.Revenue, c.revenue);
         EXPECT_EQ(e.RevenueMicros(), c.micros);
     }
+    // A long field outside JSON is read by a scan (a regular expression would overflow the stack).
+    AdPaidEvent e;
+    const std::string unit(200000, 'u');
+    ASSERT_TRUE(AdPaidEvent::TryParse(R"(paid: "AdUnitIdentifier": ")" + unit.substr(0, 60000) + "\" x", e));
+    EXPECT_EQ(e.AdUnitIdentifier.size(), 60000u);
+    EXPECT_FALSE(
+        AdPaidEvent::TryParse(R"(paid: "AdUnitIdentifier": ")" + unit + "\"", e));  // longer than any message
 }
 
 TEST_F(NativeAdsTest, AShortUnitListLeavesTheRemainingSlotsUnloaded) {

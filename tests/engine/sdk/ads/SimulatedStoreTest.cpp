@@ -243,5 +243,29 @@ TEST_F(StoreFixture, UnreadableFileIsKeptAsideAndTheStoreStillWorks) {
     EXPECT_EQ(processed.size(), 1u);
 }
 
+TEST(StoreReceiptParse, ReceiptsOfTheWrongShapeAnswerNothing) {
+    const std::string payload = R"({\"json\":\"{}\",\"signature\":\"sig\"})";
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const char* wrongShapes[] = {
+        R"({"Store":1,"TransactionID":"t","Payload":"{\"json\":\"{}\"}"})",
+        R"({"Store":"GooglePlay","TransactionID":["t"],"Payload":"{\"json\":\"{}\"}"})",
+        R"({"Store":"GooglePlay","TransactionID":"t","Payload":"{\"json\":\"{}\",\"signature\":{}}"})",
+        R"({"Store":"GooglePlay","Payload":"{\"json\":7}"})",
+        R"({"Store":"GooglePlay","Payload":"{\"json\":\"{}\"}\u0000trailing"})",
+        "not json",
+    };
+    for (const char* text : wrongShapes) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(StoreReceipt::Parse(text).has_value());
+    }
+    EXPECT_FALSE(StoreReceipt::Parse("{\"Payload\":\"" + deep + "\"}").has_value());
+    EXPECT_FALSE(StoreReceipt::ParsePurchaseData(deep).has_value());
+    EXPECT_FALSE(StoreReceipt::ParsePurchaseData(std::string("{}\0{}", 5)).has_value());
+    auto ok = StoreReceipt::Parse(R"({"TransactionID":"t","Payload":")" + std::string(payload) + "\"}");
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->store, "");  // a missing member reads as empty
+    EXPECT_EQ(ok->signature, "sig");
+}
+
 }  // namespace
 }  // namespace engine::sdk

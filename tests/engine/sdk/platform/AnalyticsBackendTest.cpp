@@ -182,8 +182,11 @@ TEST_F(AnalyticsBackendTest, MalformedOrMissingRemoteFileFailsTheFetchAndKeepsAc
         const char* text;  // null: the file is removed
         const char* expectedError;
     };
+    // Nested deeper than any stack can print: refused at the parse, not crashed on later.
+    const std::string deep = "{\"key\": " + std::string(75000, '[') + std::string(75000, ']') + "}";
     const Case cases[] = {
         {R"({"key": "second",)", "not valid JSON"},
+        {deep.c_str(), "nested deeper"},
         {R"(["key", "second"])", "must hold a JSON object"},
         {nullptr, "is missing"},
     };

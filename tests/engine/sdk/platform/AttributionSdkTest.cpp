@@ -99,7 +99,7 @@ TEST_F(AttributionSdkTest, RecordsEveryCallInOrder) {
     sdk.LogEvent("level_win", {{"mode", "tap"}, {"level", "3"}});
     sdk.LogAdRevenue({"network_a", "mediation_b", "USD", 0.0125}, {{"placement", "it_w_next_pong"}});
     bool valid = false;
-    sdk.ValidateAndLogPurchase({"remove_ads", "1.99", "USD", "T-1", "receipt"}, {},
+    sdk.ValidateAndLogPurchase({"remove_ads", "1.99", "USD", "T-1", "receipt", "signature", "public-key"}, {},
                                [&](const auto& v) { valid = v.valid; });
     sdk.UpdateServerUninstallToken("token-9");
     PumpFor(dispatcher, 1.0);
@@ -116,7 +116,7 @@ TEST_F(AttributionSdkTest, RecordsEveryCallInOrder) {
     EXPECT_EQ(lines[6]["product_id"], "remove_ads");
 
     sdk.SetPurchaseValid(false);
-    sdk.ValidateAndLogPurchase({"coins", "0.99", "USD", "T-2", ""}, {},
+    sdk.ValidateAndLogPurchase({"coins", "0.99", "USD", "T-2", "", "", ""}, {},
                                [&](const auto& v) { valid = v.valid; });
     PumpFor(dispatcher, 1.0);
     EXPECT_FALSE(valid);
@@ -135,6 +135,9 @@ TEST(AttributionCallbackData, ReadsObjectsAndRefusesOtherText) {
     platformtest::LogCapture log;
     EXPECT_TRUE(AttributionSdk::CallbackDataToTable("not json").empty());
     EXPECT_TRUE(AttributionSdk::CallbackDataToTable("[1]").empty());
+    EXPECT_TRUE(AttributionSdk::CallbackDataToTable("{\"a\":" + std::string(75000, '[') +
+                                                    std::string(75000, ']') + "}")
+                    .empty());
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "not a JSON object"));
 }
 
