@@ -30,6 +30,7 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/avatar/ItemChooseAvatar.h"
 #include "hub/avatar/ItemChooseFrames.h"
+#include "hub/avatar/CosmeticCellBuilder.h"
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/chooser/TileRowCell.h"
@@ -413,47 +414,14 @@ void BuildProfile(SceneObject* canvas, UI::UiController& ui) {
     SceneObject* frameList =
         UiFactory::AddPanel(profileContent, "ListFrames", UiPlacement::At({0.5f, 0}, {0, 20}, {900, 820}));
     profile->arrContents = {avatarList, frameList};
-    for (int i = 0; i < 12; ++i) {
-        SceneObject* cellObj = UiFactory::AddPanel(
-            avatarList, "Avatar" + std::to_string(i),
-            UiPlacement::At({0, 1}, {20.0f + 220.0f * (i % 4), -20.0f - 200.0f * (i / 4)}, {190, 190}));
-        auto* cell = cellObj->AddComponent<ItemChooseAvatar>();
-        cell->btnChoose =
-            UiFactory::AddButton(cellObj, "Btn", UiPlacement::Stretch(), "", {}, Color(1, 1, 1, 1));
-        cell->bgIcon = UiFactory::AddImage(cell->btnChoose->gameObject(), "Bg", UiPlacement::Stretch(6), "");
-        cell->icon = UiFactory::AddImage(cell->btnChoose->gameObject(), "Icon", UiPlacement::Stretch(16), "");
-        cell->chosenHolder =
-            UiFactory::AddLabel(cellObj, "Chosen", UiPlacement::Band(1.0f, 40), "IN USE", 28)->gameObject();
-        cell->starHolder = UiFactory::AddPanel(cellObj, "Star", UiPlacement::Band(0.0f, 50));
-        cell->txtPriceStar =
-            UiFactory::AddLabel(cell->starHolder.get(), "Price", UiPlacement::Stretch(), "", 32);
-        cell->videoHolder =
-            UiFactory::AddLabel(cellObj, "Video", UiPlacement::Band(0.0f, 50), "VIDEO", 30)->gameObject();
-        cell->lockHolder =
-            UiFactory::AddLabel(cellObj, "Lock", UiPlacement::Band(0.0f, 50), "LOCKED", 30)->gameObject();
-        for (auto* img : {cell->bgIcon.get(), cell->icon.get()}) img->raycastTarget = false;
-        profile->arrAvatars.push_back(cell);
-    }
-    for (int i = 0; i < 6; ++i) {
-        SceneObject* cellObj = UiFactory::AddPanel(
-            frameList, "Frame" + std::to_string(i),
-            UiPlacement::At({0, 1}, {20.0f + 290.0f * (i % 3), -20.0f - 260.0f * (i / 3)}, {240, 240}));
-        auto* cell = cellObj->AddComponent<ItemChooseFrames>();
-        cell->btnChoose =
-            UiFactory::AddButton(cellObj, "Btn", UiPlacement::Stretch(), "", {}, Color(1, 1, 1, 1));
-        cell->icon = UiFactory::AddImage(cell->btnChoose->gameObject(), "Icon", UiPlacement::Stretch(10), "");
-        cell->bgIcon =
-            UiFactory::AddImage(cell->btnChoose->gameObject(), "Lock", UiPlacement::Stretch(60), "");
-        cell->chosenHolder =
-            UiFactory::AddLabel(cellObj, "Chosen", UiPlacement::Band(1.0f, 40), "IN USE", 28)->gameObject();
-        cell->starHolder = UiFactory::AddPanel(cellObj, "Star", UiPlacement::Band(0.0f, 50));
-        cell->txtPriceStar =
-            UiFactory::AddLabel(cell->starHolder.get(), "Price", UiPlacement::Stretch(), "", 32);
-        cell->videoHolder =
-            UiFactory::AddLabel(cellObj, "Video", UiPlacement::Band(0.0f, 50), "VIDEO", 30)->gameObject();
-        for (auto* img : {cell->bgIcon.get(), cell->icon.get()}) img->raycastTarget = false;
-        profile->arrFrames.push_back(cell);
-    }
+    for (int i = 0; i < 16; ++i)
+        profile->arrAvatars.push_back(CosmeticCellBuilder::Build<ItemChooseAvatar>(
+            avatarList, "Avatar" + std::to_string(i), {20.0f + 220.0f * (i % 4), -20.0f - 200.0f * (i / 4)},
+            {190, 190}));
+    for (int i = 0; i < 16; ++i)
+        profile->arrFrames.push_back(CosmeticCellBuilder::Build<ItemChooseFrames>(
+            frameList, "Frame" + std::to_string(i), {20.0f + 220.0f * (i % 4), -20.0f - 200.0f * (i / 4)},
+            {190, 190}));
     screen->uIProfile = profile;
 
     // LEVEL content: the level road.

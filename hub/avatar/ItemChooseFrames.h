@@ -1,40 +1,21 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "hub/avatar/D_Frames.h"
+#include "hub/avatar/ItemChooseCosmetic.h"
 
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
-
-// One frame of the profile's frame list: owned frames are equipped by a tap, others are bought with
-// stars, a video or shown with their unlock condition.
-class ItemChooseFrames : public engine::Component {
+// One frame of the profile's frame list (the shared unlock flow over the frame flags). `bgIcon` is the
+// frame's lock picture.
+class ItemChooseFrames : public ItemChooseCosmetic {
 public:
-    engine::Ref<engine::Button> btnChoose;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> bgIcon;
-    engine::Ref<engine::Text> txtPriceStar;
-    engine::Ref<engine::SceneObject> videoHolder;
-    engine::Ref<engine::SceneObject> lockHolder;
-    engine::Ref<engine::SceneObject> chosenHolder;
-    engine::Ref<engine::SceneObject> starHolder;
     const D_Frames* dataFrames = nullptr;
     DataFrame dataItem;
-    std::function<void()> OnItemChosen;
 
-    void Start() override { SetUp(); }
     void Initialize(const DataFrame& item);
-    void OnClickBtnChoose();
-    void OnRewardVideo();
 
-private:
-    void SetUp();
-    bool isStarted = false;
+protected:
+    Row CurrentRow() const override;
+    bool IsOwned(int id) const override;
+    void SetOwned(int id) override;
+    int Equipped() const override;
+    void Equip(int id) override;
 };

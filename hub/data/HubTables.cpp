@@ -65,19 +65,41 @@ const Quillo::Minigame::LobbyDecoration::D_Currency& Currency() {
 const D_Avatars& Avatars() {
     static const auto table = [] {
         D_Avatars d;
-        const TypeAvatarUnlock kinds[] = {
-            TypeAvatarUnlock::FREE,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::GIFT,  TypeAvatarUnlock::GIFT,
-            TypeAvatarUnlock::GIFT,  TypeAvatarUnlock::GIFT, TypeAvatarUnlock::STAR,  TypeAvatarUnlock::STAR,
-            TypeAvatarUnlock::VIDEO, TypeAvatarUnlock::STAR, TypeAvatarUnlock::VIDEO, TypeAvatarUnlock::STAR};
-        for (int id = 0; id < 12; ++id) {
+        struct Row {
+            TypeAvatarUnlock kind;
+            int price;
+            const char* condition;
+        };
+        using K = TypeAvatarUnlock;
+        const char* level = "Reach a higher level!";
+        const Row rows[] = {
+            {K::FREE, 1, ""},
+            {K::GIFT, 1, level},
+            {K::GIFT, 1, level},
+            {K::GIFT, 1, level},
+            {K::GIFT, 1, level},
+            {K::GIFT, 1, level},
+            {K::STAR, 30, ""},
+            {K::STAR, 45, ""},
+            {K::VIDEO, 1, ""},
+            {K::STAR, 55, ""},
+            {K::VIDEO, 1, ""},
+            {K::STAR, 65, ""},
+            {K::GIFT, 1, "Finish decoration chapter 1!"},
+            {K::GIFT, 1, "Finish decoration chapter 2!"},
+            {K::GIFT, 1, "Finish decoration chapter 3!"},
+        };
+        int id = 0;
+        for (const Row& r : rows) {
             d.arrAvatars.push_back("avatar_" + std::to_string(id));
             DataAvatar row;
             row.Id = id;
             row.backgroundSprite = "avatar_bg_" + std::to_string(id % 4);
-            row.typeUnlock = kinds[id];
-            row.numberOfStar = row.typeUnlock == TypeAvatarUnlock::STAR ? 10 + 5 * id : 1;
-            if (row.typeUnlock == TypeAvatarUnlock::GIFT) row.unlockConditionText = "Reach a higher level!";
+            row.typeUnlock = r.kind;
+            row.numberOfStar = r.price;
+            row.unlockConditionText = r.condition;
             d.arrDataAvatars.push_back(row);
+            ++id;
         }
         return d;
     }();
@@ -87,7 +109,31 @@ const D_Avatars& Avatars() {
 const D_Frames& Frames() {
     static const auto table = [] {
         D_Frames d;
-        for (int id = 0; id < 6; ++id) {
+        using K = TypeFrameUnlock;
+        struct Row {
+            K kind;
+            int price;
+            const char* condition;
+        };
+        const char* bag = "Find it in a blind bag!";
+        const Row rows[] = {
+            {K::FREE, 1, ""},
+            {K::STAR, 15, ""},
+            {K::VIDEO, 1, ""},
+            {K::STAR, 45, ""},
+            {K::VIDEO, 1, ""},
+            {K::STAR, 75, ""},
+            {K::GIFT, 1, bag},
+            {K::GIFT, 1, bag},
+            {K::GIFT, 1, bag},
+            {K::GIFT, 1, bag},
+            {K::GIFT, 1, bag},
+            {K::GIFT, 1, "Finish decoration chapter 1!"},
+            {K::GIFT, 1, "Finish decoration chapter 2!"},
+            {K::GIFT, 1, "Finish decoration chapter 3!"},
+        };
+        int id = 0;
+        for (const Row& r : rows) {
             std::string n = std::to_string(id);
             d.arrFrames.push_back("frame_" + n);
             d.arrIconFrames.push_back("frame_icon_" + n);
@@ -95,11 +141,11 @@ const D_Frames& Frames() {
             d.arrFramesMask.push_back("frame_mask_" + n);
             DataFrame row;
             row.Id = id;
-            row.typeUnlock = id == 0  ? TypeFrameUnlock::FREE
-                             : id % 2 ? TypeFrameUnlock::STAR
-                                      : TypeFrameUnlock::VIDEO;
-            row.numberOfStar = 15 * id;
+            row.typeUnlock = r.kind;
+            row.numberOfStar = r.price;
+            row.unlockConditionText = r.condition;
             d.arrDataFrames.push_back(row);
+            ++id;
         }
         return d;
     }();

@@ -68,8 +68,10 @@ void UIProfile::OnEndChangeName(const std::string& name) {
 
 void UIProfile::RefreshAvatar() {
     if (!dataAvatars) return;
-    for (size_t i = 0; i < arrAvatars.size() && i < dataAvatars->arrDataAvatars.size(); ++i) {
+    for (size_t i = 0; i < arrAvatars.size(); ++i) {
         if (!arrAvatars[i]) continue;
+        arrAvatars[i]->gameObject()->SetActive(i < dataAvatars->arrDataAvatars.size());
+        if (i >= dataAvatars->arrDataAvatars.size()) continue;
         arrAvatars[i]->dataAvatars = dataAvatars;
         arrAvatars[i]->Initialize(dataAvatars->arrDataAvatars[i]);
     }
@@ -77,8 +79,10 @@ void UIProfile::RefreshAvatar() {
 
 void UIProfile::RefreshFrame() {
     if (!dataFrames) return;
-    for (size_t i = 0; i < arrFrames.size() && i < dataFrames->arrDataFrames.size(); ++i) {
+    for (size_t i = 0; i < arrFrames.size(); ++i) {
         if (!arrFrames[i]) continue;
+        arrFrames[i]->gameObject()->SetActive(i < dataFrames->arrDataFrames.size());
+        if (i >= dataFrames->arrDataFrames.size()) continue;
         arrFrames[i]->dataFrames = dataFrames;
         arrFrames[i]->Initialize(dataFrames->arrDataFrames[i]);
     }
