@@ -38,6 +38,8 @@
 #include "hub/data/HubLevelData.h"
 #include "hub/data/HubTables.h"
 #include "hub/decor/DecorManager.h"
+#include "hub/decor/DecorRoomBuilder.h"
+#include "hub/decor/DecorScreensBuilder.h"
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/InteractManager.h"
 #include "hub/level/ContentLevel.h"
@@ -326,16 +328,10 @@ void BuildHubViews(SceneObject* canvas, UI::UiController& ui) {
     currency->dataPlayerLevel = &HubTables::PlayerLevel();
     auto* decor = managers->AddComponent<DecorManager>();
     managers->AddComponent<DecorTutorialManager>();
-    managers->AddComponent<InteractManager>();
+    auto* interact = managers->CreateChild("RoomInteract")->AddComponent<InteractManager>();
 
-    SceneObject* room =
-        UiFactory::AddImage(canvas, "HomeDecor", UiPlacement::Stretch(), Color(0.93f, 0.86f, 0.75f, 1))
-            ->gameObject();
-    UiFactory::AddLabel(room, "Title", UiPlacement::Center({0, 300}, {900, 140}), "DECORATION ROOM", 72);
-    UiFactory::AddLabel(room, "Soon", UiPlacement::Center({0, 120}, {900, 200}),
-                        "New rooms are on their way!", 48);
-    room->SetActive(false);
-    decor->roomView = room;
+    Quillo::Minigame::LobbyDecoration::DecorRoomBuilder::Build(*canvas->scene(), *decor, *interact);
+    Quillo::Minigame::LobbyDecoration::DecorScreensBuilder::Build(canvas, *decor, *interact);
 
     auto* bags = Screen<TobiRK::Minigame::BlindBag::UIBlindBag>(canvas, "UIBlindBag", 5);
     SceneObject* bagRoot = bags->gameObject();
@@ -686,7 +682,10 @@ void RunHubSetUp() {
         return;
     }
     if (ui->UiTop) ui->UiTop->Init();
-    if (auto* interact = InteractManager::Instance()) interact->Init();
+    if (auto* interact = InteractManager::Instance()) {
+        if (!interact->camera) interact->camera = engine::Camera::main(gm->engine());
+        interact->Init();
+    }
     if (auto* tutorial = DecorTutorialManager::Instance()) tutorial->InitializeActions();
     if (auto* decor = DecorManager::Instance()) decor->InitializeUi();
     if (ui->uiChooseLevel && ui->uiChooseLevel->enhancedScroller)

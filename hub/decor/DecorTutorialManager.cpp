@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/PreferenceStore.h"
+#include "hub/decor/DecorManager.h"
+#include "hub/decor/UiDecorBuild.h"
+#include "hub/decor/UiLobbyDecoration.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/ui/UiController.h"
 
@@ -31,6 +34,16 @@ void DecorTutorialManager::InitializeActions() {
         auto* ui = gm ? gm->UiController() : nullptr;
         if (ui && ui->NavigationBar) ui->NavigationBar->ToggleTutHand(isOn);
     };
+    if (ToggleTutorial.size() > 1)
+        ToggleTutorial[1] = [](bool isOn) {
+            if (auto* decor = DecorManager::Instance(); decor && decor->uiLobbyDecoration)
+                decor->uiLobbyDecoration->ToggleTutHand(isOn);
+        };
+    if (ToggleTutorial.size() > 2)
+        ToggleTutorial[2] = [](bool isOn) {
+            if (auto* decor = DecorManager::Instance(); decor && decor->uiDecorBuild)
+                decor->uiDecorBuild->ToggleTutHand(isOn);
+        };
 }
 
 void DecorTutorialManager::ToggleStep(int step, bool isOn) {

@@ -7,7 +7,8 @@
 
 namespace Quillo::Minigame::LobbyDecoration {
 
-// The three-step decoration tutorial; step 0 is the hand on the tab bar's decoration tab.
+// The three-step decoration tutorial: the hand on the tab bar's decoration tab, on the room's build button
+// and on the build screen's first row.
 class DecorTutorialManager : public engine::Component {
 public:
     static DecorTutorialManager* Instance();

@@ -89,6 +89,9 @@ void NavigationBar::OnClickBtnNavBar(TypeMenu typeMenu) {
         if (!arrFloatInteract.empty()) currentButton->SetHeight(arrFloatInteract[0]);
         if (!arrSpriteBtnInteract.empty()) currentButton->ChangeImageInteract(arrSpriteBtnInteract[0]);
         OnExitButton(currentMenu);
+    } else if (typeMenu != currentMenu) {
+        // The first switch leaves the tab the hub opened on (the minigame list).
+        OnExitButton(currentMenu);
     }
     currentMenu = typeMenu;
     auto index = static_cast<size_t>(typeMenu);

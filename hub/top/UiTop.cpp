@@ -55,6 +55,11 @@ void UiTop::Start() {
         });
 }
 
+void UiTop::OpenShopStamp() {
+    if (auto* ui = Ui())
+        if (ui->PopupShopStamp) ui->PopupShopStamp->Show(true, true);
+}
+
 void UiTop::OnDestroy() {
     if (auto* store = Pelican::PlayerDataManager::Instance()) {
         store->OnChangeStar.Remove(starToken_);
@@ -166,7 +171,7 @@ void UiTop::AddStarToRightSide(int amount, bool isComplete) {
     if (txtAddedAmount && iconAddedAmount) {
         txtAddedAmount->color = engine::Color(1, 1, 1, 0);
         iconAddedAmount->color = engine::Color(1, 1, 1, 0);
-        txtAddedAmount->setText("+" + std::to_string(amount));
+        txtAddedAmount->setText(std::string("+").append(std::to_string(amount)));
         txtAddedAmount->gameObject()->SetActive(true);
         HubTweens::Fade(txtAddedAmount.get(), 1.0f, 0.5f, Ease::OutQuad);
         HubTweens::Fade(iconAddedAmount.get(), 1.0f, 0.5f, Ease::OutQuad);

@@ -71,6 +71,8 @@ public:
     void ToggleTopStar(bool isOn);
     void ToggleTopAvatar(bool isOn);
     void OnClickBtnAvatar();
+    // Opens the star shop (the shop button, and any screen whose price the player cannot pay).
+    static void OpenShopStamp();
     void PopAvatar();
     void AddStarToRightSideCompleteAnim(int amount);
     void AddStarToRightSideHalfAnim(int amount);
