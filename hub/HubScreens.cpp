@@ -32,6 +32,7 @@
 #include "hub/avatar/ItemChooseFrames.h"
 #include "hub/avatar/CosmeticCellBuilder.h"
 #include "hub/avatar/UiChooseAvatar.h"
+#include "hub/blindbag/BlindBagScreensBuilder.h"
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/chooser/TileRowCell.h"
 #include "hub/currency/CurrencyManager.h"
@@ -333,16 +334,7 @@ void BuildHubViews(SceneObject* canvas, UI::UiController& ui) {
     Quillo::Minigame::LobbyDecoration::DecorRoomBuilder::Build(*canvas->scene(), *decor, *interact);
     Quillo::Minigame::LobbyDecoration::DecorScreensBuilder::Build(canvas, *decor, *interact);
 
-    auto* bags = Screen<TobiRK::Minigame::BlindBag::UIBlindBag>(canvas, "UIBlindBag", 5);
-    SceneObject* bagRoot = bags->gameObject();
-    UiFactory::AddImage(bagRoot, "Bg", UiPlacement::Stretch(), Color(0.85f, 0.78f, 0.95f, 1));
-    UiFactory::AddLabel(bagRoot, "Title", UiPlacement::Center({0, 500}, {900, 140}), "BLIND BAGS", 72);
-    UiFactory::AddImage(bagRoot, "Bag", UiPlacement::Center({0, 100}, {420, 420}), "blind_bag");
-    UiFactory::AddLabel(bagRoot, "Price", UiPlacement::Center({0, -250}, {900, 100}),
-                        "1 BAG: " + std::to_string(bags->dataBlindBag.priceStampUnpack) +
-                            "   10 BAGS: " + std::to_string(bags->dataBlindBag.priceStampUnpackX10),
-                        48);
-    ui.UIBlindBag = bags;
+    TobiRK::Minigame::BlindBag::BlindBagScreensBuilder::Build(canvas, ui);
 }
 
 // ---------------------------------------------------------------- profile and level rewards
