@@ -252,6 +252,10 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
         switch (ev.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateView();
+                frameRenderer_->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                frameRenderer_->Invalidate();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 e.SetApplicationFocus(true);
@@ -329,7 +333,18 @@ bool DesktopApp::Step(double realDt) {
     overlays_->Update(realDt);
     if (!window_) AnswerForAbsentPlayer();
     elapsed_ += realDt;
-    Draw();
+    // A frame that would show the same picture as the last one is not drawn again (an idle hub costs no
+    // drawing); the overlays and a screenshot always draw.
+    bool screenshotDue =
+        !options_.screenshotPath.empty() && !screenshotTaken_ && elapsed_ >= options_.screenshotAfter;
+    bool overlay = overlays_->showsAnything();
+    bool drew = true;
+    if (screenshotDue || overlay || overlayShown_)
+        Draw();
+    else
+        drew = frameRenderer_->DrawIfChanged(*engine_);
+    overlayShown_ = overlay;
+    if (drew) ++framesDrawn_;
     AfterFrame();
     if (!options_.screenshotPath.empty() && !screenshotTaken_ && elapsed_ >= options_.screenshotAfter) {
         screenshotTaken_ = true;
@@ -342,7 +357,7 @@ bool DesktopApp::Step(double realDt) {
         }
         running_ = false;
     }
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_ && drew) SDL_RenderPresent(renderer_);
     if (engine_->quitRequested()) {
         Trace("the game asked to quit");
         running_ = false;
@@ -525,15 +540,17 @@ int DesktopApp::Run() {
         if (!more) break;
         if (window_) {
             double left = target - std::chrono::duration<double>(Clock::now() - last).count();
-            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+            // Until the next frame is due, or sooner when the player does something.
+            if (left > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
             auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
     }
     char buf[160];
-    std::snprintf(buf, sizeof buf, "frames %lld, average frame cost %.2f ms, worst %.2f ms", frames,
-                  frames ? busy * 1000.0 / static_cast<double>(frames) : 0.0, worst * 1000.0);
+    std::snprintf(buf, sizeof buf, "frames %lld (%lld drawn), average frame cost %.2f ms, worst %.2f ms",
+                  frames, framesDrawn_, frames ? busy * 1000.0 / static_cast<double>(frames) : 0.0,
+                  worst * 1000.0);
     Trace(buf);
     Shutdown();
     return 0;

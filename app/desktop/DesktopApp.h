@@ -55,6 +55,8 @@ public:
     AdPlaceholder* ads() { return ads_.get(); }
     ConfirmingStore* store() { return store_; }
     const std::vector<std::string>& traceLines() const { return traceLines_; }
+    // Frames whose picture was drawn (frames that would repeat the last picture are not).
+    long long framesDrawn() const { return framesDrawn_; }
 
     // Writes what the window shows now as a PNG (the drawn picture, without the bars). False (logged) on
     // failure.
@@ -110,6 +112,8 @@ private:
     bool adWasActive_ = false;
     bool adCloseable_ = false;
     bool purchaseOpen_ = false;
+    bool overlayShown_ = false;
+    long long framesDrawn_ = 0;
     std::vector<std::string> traceLines_;
 };
 

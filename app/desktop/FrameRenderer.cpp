@@ -5,6 +5,7 @@
 
 #include "app/desktop/CanvasDrawList.h"
 #include "app/desktop/FontCache.h"
+#include "app/desktop/FrameSignature.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 
@@ -155,18 +156,36 @@ void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, f
 }
 
 void FrameRenderer::Draw(engine::Engine& engine) {
+    engine::RenderFrame frame = engine::RenderQueue::BuildFrame(engine);
+    std::vector<UiDrawCommand> ui = CanvasDrawList::Build(engine);
+    signature_ = FrameSignature::Of(frame, ui);
+    drawn_ = true;
+    Render(frame, ui);
+}
+
+bool FrameRenderer::DrawIfChanged(engine::Engine& engine) {
+    engine::RenderFrame frame = engine::RenderQueue::BuildFrame(engine);
+    std::vector<UiDrawCommand> ui = CanvasDrawList::Build(engine);
+    uint64_t signature = FrameSignature::Of(frame, ui);
+    if (drawn_ && signature == signature_) return false;
+    signature_ = signature;
+    drawn_ = true;
+    Render(frame, ui);
+    return true;
+}
+
+void FrameRenderer::Render(const engine::RenderFrame& frame, const std::vector<UiDrawCommand>& ui) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    engine::RenderFrame frame = engine::RenderQueue::BuildFrame(engine);
     if (frame.cameras.empty()) {
         FillRect(
             Rect(0, 0, static_cast<float>(view_.logicalWidth()), static_cast<float>(view_.logicalHeight())),
             Color(0.12f, 0.12f, 0.14f, 1.0f));
     }
     DrawWorld(frame);
-    DrawUi(CanvasDrawList::Build(engine));
+    DrawUi(ui);
     fonts_.EndFrame();
     textures_.EndFrame();
 }

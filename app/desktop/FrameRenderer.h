@@ -32,6 +32,10 @@ public:
 
     // Clears the window and draws the world and the canvases of the engine.
     void Draw(engine::Engine& engine);
+    // Draws only when the picture would differ from the last one drawn (or after Invalidate); true when it
+    // drew. An idle screen is then left as it is.
+    bool DrawIfChanged(engine::Engine& engine);
+    void Invalidate() { drawn_ = false; }
     void DrawWorld(const engine::RenderFrame& frame);
     void DrawUi(const std::vector<UiDrawCommand>& commands);
 
@@ -66,6 +70,10 @@ private:
     ViewTransform view_;
     std::vector<SDL_Vertex> vertices_;
     TextureCache textures_;
+    void Render(const engine::RenderFrame& frame, const std::vector<UiDrawCommand>& ui);
+
+    bool drawn_ = false;
+    uint64_t signature_ = 0;
     int worldItems_ = 0;
     int uiItems_ = 0;
 };

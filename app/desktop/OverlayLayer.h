@@ -19,6 +19,8 @@ public:
     OverlayLayer(AdPlaceholder& ads, ConfirmingStore* store);
 
     bool capturesInput() const;
+    // Whether anything of the layer is on screen (an ad, the purchase question or a message).
+    bool showsAnything() const { return capturesInput() || !toastTexts_.empty(); }
     // Pointer press and release in logical coordinates; a button acts when pressed and released on it.
     void PointerDown(engine::Vector2 p);
     void PointerUp(engine::Vector2 p);

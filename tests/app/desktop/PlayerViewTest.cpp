@@ -221,4 +221,16 @@ TEST_F(PlayerViewTest, EveryLabelReadsAgainstWhatIsDrawnBehindIt) {
     check("lose screen");
 }
 
+TEST_F(PlayerViewTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
+    Run(3.0);  // tiles settled, start-up messages gone
+    long long before = app_->framesDrawn();
+    Run(2.0);
+    EXPECT_LE(app_->framesDrawn() - before, 2) << "an idle hub is drawn again and again";
+    auto* ui = Pelican::GameManager::Instance()->UiController();
+    ui->uISetting->Show(true, false);
+    before = app_->framesDrawn();
+    app_->Step(1.0 / 60.0);
+    EXPECT_EQ(app_->framesDrawn() - before, 1) << "a popup that opens is drawn at once";
+}
+
 }  // namespace
