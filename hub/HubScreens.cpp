@@ -263,6 +263,10 @@ NavBarButton* TabButton(SceneObject* bar, const char* name, const char* label, f
         UiFactory::AddImage(o, "Lock", UiPlacement::At({1, 1}, {-20, -20}, {70, 70}), "icon_lock")
             ->gameObject();
     tab->lockObject->GetComponent<engine::Image>()->raycastTarget = false;
+    // A locked tab hides both labels: its name stays on it with the lock (placed from the lock's corner
+    // onto the tab's centre).
+    UiFactory::AddLabel(tab->lockObject.get(), "Name", UiPlacement::Center({-105, -45}, {300, 150}), label, 46)
+        ->raycastTarget = false;
     tab->inactiveObject->SetActive(false);
     tab->lockObject->SetActive(false);
     return tab;

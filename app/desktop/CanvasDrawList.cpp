@@ -1,13 +1,12 @@
 #include "app/desktop/CanvasDrawList.h"
 
-#include "app/desktop/ReadableText.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
 
+#include "app/desktop/ReadableText.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace desktop {
@@ -135,6 +135,12 @@ std::string Lower(std::string s) {
     return s;
 }
 
+bool HasLabel(const engine::SceneObject* o) {
+    for (const engine::Text* t : o->GetComponentsInChildren<engine::Text>())
+        if (!t->text().empty()) return true;
+    return false;
+}
+
 struct Walker {
     std::vector<Keyed> out;
     int depth = 0;
@@ -224,7 +230,19 @@ struct Walker {
             if (sprite) {
                 color = sprite->color * color;
                 cmd.round = CanvasDrawList::IsRoundName(sprite->name);
+                cmd.glyph = PlaceholderGlyphs::ForName(sprite->name);
             }
+            cmd.rounded = g.gameObject()->GetComponent<engine::Selectable>() != nullptr;
+            // A button without art and without a label of its own is drawn as what its name says (a heart
+            // button, a close button).
+            if (!sprite && cmd.rounded && !HasLabel(g.gameObject()))
+                cmd.glyph = PlaceholderGlyphs::ForName(cmd.objectName);
+            // Avatars are round, whatever picture they hold.
+            if (cmd.glyph == PlaceholderGlyphs::Glyph::None &&
+                Lower(cmd.objectName).find("avatar") != std::string::npos)
+                cmd.glyph = PlaceholderGlyphs::Glyph::Circle;
+            if (cmd.glyph == PlaceholderGlyphs::Glyph::Circle) cmd.round = true;
+            if (cmd.glyph != PlaceholderGlyphs::Glyph::None) cmd.rounded = false;
             Rect local = rt.rect();
             if (image->preserveAspect && local.width > 0 && local.height > 0) {
                 Rect dr = image->drawRect();

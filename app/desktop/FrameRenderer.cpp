@@ -326,8 +326,12 @@ void FrameRenderer::DrawUi(const std::vector<UiDrawCommand>& commands) {
         }
         switch (cmd.kind) {
             case UiDrawCommand::Kind::Quad:
-                if (cmd.round)
+                if (cmd.glyph != PlaceholderGlyphs::Glyph::None)
+                    PlaceholderGlyphs::Draw(*this, cmd.glyph, cmd.corners, cmd.color);
+                else if (cmd.round)
                     FillEllipse(cmd.corners, cmd.color);
+                else if (cmd.rounded)
+                    PlaceholderGlyphs::DrawRounded(*this, cmd.corners, cmd.color);
                 else
                     FillQuad(cmd.corners, cmd.color);
                 break;

@@ -66,6 +66,7 @@ uint64_t FrameSignature::Of(const engine::RenderFrame& world, const std::vector<
         h.F(c.fontPixels);
         h.I(static_cast<uint64_t>(c.alignment));
         h.I(static_cast<uint64_t>(c.round));
+        h.I(static_cast<uint64_t>(c.glyph) * 2 + static_cast<uint64_t>(c.rounded));
         h.S(c.objectName);
     }
     return h.h;

@@ -34,6 +34,9 @@ bool Covers(const UiDrawCommand& c, Vector2 p) {
     if (c.clipped && !c.clip.Contains(p)) return false;
     if (c.kind == UiDrawCommand::Kind::Text) return false;
     if (c.kind == UiDrawCommand::Kind::Polygon) return Inside(c.fan, p);
+    // A glyph covers only part of its rectangle: what shows around it is what lies below.
+    if (c.glyph != PlaceholderGlyphs::Glyph::None && c.glyph != PlaceholderGlyphs::Glyph::Circle)
+        return false;
     std::vector<Vector2> quad(c.corners.begin(), c.corners.end());
     if (!Inside(quad, p)) return false;
     if (c.round) {  // an ellipse inside the quad

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/PlaceholderGlyphs.h"
 #include "engine/core/Math.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -37,6 +38,10 @@ struct UiDrawCommand {
     bool italic = false;
     // True when the graphic names a round placeholder ("circle", "dot", ...).
     bool round = false;
+    // Images: the placeholder glyph their sprite (or, for an unlabelled image without a sprite, their
+    // object) names, and whether they are a button's face (drawn as a rounded rectangle).
+    PlaceholderGlyphs::Glyph glyph = PlaceholderGlyphs::Glyph::None;
+    bool rounded = false;
 };
 
 }  // namespace desktop

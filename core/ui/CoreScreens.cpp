@@ -124,8 +124,14 @@ UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     return screen;
 }
 
+// An in-game bar: a canvas of its own over the minigame's screens.
+template <typename T>
+T* Bar(engine::SceneObject* parent, const char* name) {
+    return UiFactory::CreateSubCanvas(parent, name, ScreenOrder::kInGameBars)->AddComponent<T>();
+}
+
 UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
-    auto* bar = Screen<UIInGameNormal>(canvas, "UIInGameNormal");
+    auto* bar = Bar<UIInGameNormal>(canvas, "UIInGameNormal");
     engine::SceneObject* root = bar->gameObject();
     bar->btnHome = UiFactory::AddButton(
         root, "BtnHome", UiPlacement::At({0, 1}, {101.5f, -94.4f}, {140, 140}), "HOME", {}, kBlue);
@@ -159,7 +165,7 @@ UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
 }
 
 UIInGameChallenge* BuildInGameChallenge(engine::SceneObject* canvas) {
-    auto* bar = Screen<UIInGameChallenge>(canvas, "UIInGameChallenge");
+    auto* bar = Bar<UIInGameChallenge>(canvas, "UIInGameChallenge");
     engine::SceneObject* root = bar->gameObject();
     bar->txtLevel = UiFactory::AddLabel(root, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -60}, {500, 100}),
                                         "LEVEL 1", 60);

@@ -16,8 +16,12 @@ namespace Pelican::UI {
 
 void MinigameLayering::LiftCanvases(engine::Scene& scene) {
     for (engine::SceneObject* root : scene.GetRootGameObjects())
-        if (auto* canvas = root->GetComponent<engine::Canvas>())
-            canvas->sortingOrder = ScreenOrder::LiftedMinigameOrder(canvas->sortingOrder);
+        for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true)) {
+            if (canvas->gameObject() == root)
+                canvas->sortingOrder = ScreenOrder::LiftedMinigameOrder(canvas->sortingOrder);
+            else if (canvas->overrideSorting)
+                canvas->sortingOrder = ScreenOrder::LiftedMinigamePopupOrder(canvas->sortingOrder);
+        }
 }
 
 void MinigameLayering::Awake() {

@@ -16,7 +16,8 @@ namespace Pelican::UI {
 class UiController;
 
 // Keeps a loaded minigame above the hub: when a scene other than the master scene loads, its root canvases
-// are lifted into the minigame band of the screen order, and the hub's top and tab bars are put away
+// are lifted into the minigame band of the screen order (and its popups' own canvases into theirs, above
+// the in-game bars), and the hub's top and tab bars are put away
 // (their canvases switched off, so they neither draw nor take touches) until no such scene is left.
 class MinigameLayering : public engine::Component {
 public:

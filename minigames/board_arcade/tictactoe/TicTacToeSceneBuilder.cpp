@@ -65,7 +65,8 @@ void Sprite(engine::SpriteLibrary& library, const std::string& name, float pixel
 
 // A full-screen popup root: a shade that takes the touches behind it and a panel in the middle.
 SceneObject* Popup(SceneObject* canvas, const std::string& name, Vector2 panelSize, SceneObject** panel) {
-    SceneObject* root = UiFactory::AddPanel(canvas, name);
+    // A canvas of its own, so that its shade covers the shared in-game bar too.
+    SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, 0);
     UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), kShadeColor);
     *panel =
         UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, panelSize), kPanelColor)->gameObject();
@@ -149,14 +150,15 @@ void BuildTopBar(SceneObject* canvas, Built& built, BoardView* view, LevelContro
     gm->inGameTopUp = top;
 
     auto* avatars = top->AddComponent<AvatarInGameSetUp>();
-    SceneObject* first = UiFactory::AddPanel(top, "FirstTurn", UiPlacement::Center({-330, 30}, {200, 200}));
+    // The sides sit inwards of the corners, where the shared in-game bar has its home and next buttons.
+    SceneObject* first = UiFactory::AddPanel(top, "FirstTurn", UiPlacement::Center({-220, 30}, {200, 200}));
     avatars->fristTurnObj = first;
-    avatars->fristTurnImage = Symbol(first, "Image", {0, 20}, 150, gm->XPrefab.sprite);
+    avatars->fristTurnImage = Symbol(first, "Image", {0, 20}, 130, gm->XPrefab.sprite);
     UiFactory::AddLabel(first, "Text", UiPlacement::Band(0.0f, 50.0f, -40.0f), "You", 36)->raycastTarget =
         false;
-    SceneObject* last = UiFactory::AddPanel(top, "LastTurn", UiPlacement::Center({330, 30}, {200, 200}));
+    SceneObject* last = UiFactory::AddPanel(top, "LastTurn", UiPlacement::Center({220, 30}, {200, 200}));
     avatars->lastTurnObj = last;
-    avatars->lastTurnImage = Symbol(last, "Image", {0, 20}, 150, gm->OPrefab.sprite);
+    avatars->lastTurnImage = Symbol(last, "Image", {0, 20}, 130, gm->OPrefab.sprite);
     avatars->lastTurnText =
         UiFactory::AddLabel(last, "Text", UiPlacement::Band(0.0f, 50.0f, -40.0f), "AI", 36);
 

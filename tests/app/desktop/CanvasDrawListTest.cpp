@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/desktop/CanvasDrawList.h"
+#include "app/desktop/PlaceholderGlyphs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -180,12 +181,43 @@ TEST_F(CanvasDrawListTest, TextCarriesItsLinesAndItsSizeOnScreen) {
     EXPECT_EQ(text->lines, std::vector<std::string>{"Hello"});
     EXPECT_TRUE(text->bold);
     EXPECT_EQ(text->alignment, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(text->color, engine::Color(0.6f, 0, 0, 1));  // readable on its paper: kept
+    EXPECT_EQ(text->color, engine::Color(0.6f, 0, 0, 1));                 // readable on its paper: kept
     EXPECT_NEAR(text->corners[1].y - text->corners[0].y, 100.0f, 0.01f);  // half of 200 on screen
     EXPECT_NEAR(text->fontPixels, 20.0f, 0.01f);
     const UiDrawCommand* ball = Find(list, "Ball");
     ASSERT_NE(ball, nullptr);
     EXPECT_TRUE(ball->round);
+}
+
+}  // namespace
+
+namespace {
+
+using Glyph = desktop::PlaceholderGlyphs::Glyph;
+
+TEST(PlaceholderGlyphsTest, TheGlyphComesFromTheSpriteName) {
+    const std::pair<const char*, Glyph> cases[] = {
+        {"BtnClose", Glyph::Close},
+        {"icon_lock", Glyph::Lock},
+        {"icon_video", Glyph::Video},
+        {"video_reward", Glyph::Video},
+        {"icon_star", Glyph::Star},
+        {"star_full", Glyph::Star},
+        {"BtnHeart", Glyph::Heart},
+        {"icon_coin", Glyph::Coin},
+        {"BtnSetting", Glyph::Gear},
+        {"home", Glyph::Home},
+        {"BtnBack", Glyph::ArrowLeft},
+        {"arrow_next", Glyph::ArrowRight},
+        {"btn_add", Glyph::Plus},
+        {"avatar_3", Glyph::Circle},
+        {"piece_red", Glyph::Circle},
+        {"icon_LVL_RUSH_HOME", Glyph::None},  // a minigame's own picture stays a picture
+        {"tab_normal", Glyph::None},
+        {"", Glyph::None},
+    };
+    for (const auto& [name, glyph] : cases)
+        EXPECT_EQ(desktop::PlaceholderGlyphs::ForName(name), glyph) << name;
 }
 
 }  // namespace

@@ -221,6 +221,30 @@ TEST_F(PlayerViewTest, EveryLabelReadsAgainstWhatIsDrawnBehindIt) {
     check("lose screen");
 }
 
+TEST_F(PlayerViewTest, TabsAreLabelledAndButtonsAreToldApart) {
+    std::vector<UiDrawCommand> list = CanvasDrawList::Build(E());
+    // Every tab shows its name, the locked one too.
+    for (const char* tab : {"BtnListLevel", "BtnHomeDecor", "BtnBlindBag"}) {
+        bool named = std::any_of(list.begin(), list.end(), [&](const UiDrawCommand& c) {
+            return c.kind == UiDrawCommand::Kind::Text && !c.lines.empty() && !c.lines[0].empty() &&
+                   c.source && Within(c.source->gameObject(), tab);
+        });
+        EXPECT_TRUE(named) << tab << " has no label";
+    }
+    auto find = [&](const std::string& name) -> const UiDrawCommand* {
+        for (const auto& c : list)
+            if (c.objectName == name && c.kind == UiDrawCommand::Kind::Quad) return &c;
+        return nullptr;
+    };
+    const UiDrawCommand* star = find("IconStar");
+    const UiDrawCommand* tile = find("BtnChoose");
+    const UiDrawCommand* avatar = find("ImgAvatar");
+    ASSERT_TRUE(star && tile && avatar);
+    EXPECT_EQ(star->glyph, desktop::PlaceholderGlyphs::Glyph::Star);
+    EXPECT_TRUE(tile->rounded) << "a hub tile is a button: a rounded rectangle";
+    EXPECT_TRUE(avatar->round);
+}
+
 TEST_F(PlayerViewTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
     Run(3.0);  // tiles settled, start-up messages gone
     long long before = app_->framesDrawn();
