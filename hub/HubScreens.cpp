@@ -1,5 +1,6 @@
 #include "hub/HubScreens.h"
 
+#include <optional>
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,12 +57,12 @@
 #include "hub/profile/UIProfile.h"
 #include "hub/profile/UiAvatar.h"
 #include "hub/top/UiTop.h"
+#include "hub/ui/MinigameLayering.h"
 #include "hub/ui/PopupDialogCanvas.h"
 #include "hub/ui/PopupNoInternet.h"
 #include "hub/ui/PopupRateGame.h"
 #include "hub/ui/UIInGame.h"
 #include "hub/ui/UISetting.h"
-#include "hub/ui/MinigameLayering.h"
 #include "hub/ui/UiController.h"
 #include "hub/ui/UiPopupNoti.h"
 #include "hub/ui/WaitingCanvas.h"
@@ -693,7 +695,8 @@ void RunHubSetUp() {
         });
     }
     // Touches on the hub list's background spawn the tap effect.
-    engine::Transform* backgroundT = ui->uiChooseLevel ? ui->uiChooseLevel->transform()->Find("Background") : nullptr;
+    engine::Transform* backgroundT =
+        ui->uiChooseLevel ? ui->uiChooseLevel->transform()->Find("Background") : nullptr;
     if (SceneObject* background = backgroundT ? backgroundT->gameObject() : nullptr) {
         if (!background->GetComponent<Quillo::InputHandler>()) {
             auto* relay = background->AddComponent<Quillo::InputHandler>();
@@ -702,6 +705,11 @@ void RunHubSetUp() {
             tap->fxTapPrefab = kTapEffectTemplate;
             tap->camera = engine::Camera::main(gm->engine());
         }
+    }
+    // Trouble with the saved game (set aside, or nothing can be saved) is told once, when the hub is up.
+    if (std::optional<std::string> notice = gm->engine().prefs().TakeNotice()) {
+        engine::Log::Warning("notice: " + *notice);
+        if (UI::PopupDialogCanvas* dialog = UI::PopupDialogCanvas::Instance()) dialog->Show(*notice);
     }
 }
 
