@@ -81,7 +81,9 @@ TEST(Ease, MatchesPennerReferenceValues) {
     ASSERT_GT(rows, 100);
     constexpr double kTol = 2e-6;  // the table has six decimals
     int checked = 0;
-    for (const auto& [name, values] : table) {
+    for (const auto& entry : table) {
+        const std::string& name = entry.first;
+        const auto& values = entry.second;
         auto it = Curves().find(name);
         if (it == Curves().end()) continue;  // e.g. a polynomial of exponent 2.5: not a Penner curve
         const Curve& c = it->second;

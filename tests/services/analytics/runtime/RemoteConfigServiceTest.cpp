@@ -22,6 +22,9 @@ class RemoteConfigServiceTest : public AnalyticsRuntimeTest {
 protected:
     void SetUp() override {
         AnalyticsRuntimeTest::SetUp();
+        NewService();
+    }
+    void NewService() {
         remote_ = std::make_unique<rt::RemoteConfigService>(
             std::make_shared<fb::FirebaseRemoteConfigService>(engine::TimeSpan{}, std::nullopt));
     }
@@ -55,7 +58,9 @@ TEST_F(RemoteConfigServiceTest, MalformedAttributionConfigKeepsTheDefaultAndIsLo
     for (const char* bad : {R"({"appsflyer_config":"{\"Enable\":tru"})", R"({"appsflyer_config":[true]})"}) {
         SCOPED_TRACE(bad);
         rt::DefaultConfig::Reset();
-        SetUp();  // a fresh service without the object cache
+        remote_.reset();
+        Restart();
+        NewService();  // a fresh service without the object cache
         ServeRemote(bad);
         log_.Clear();
         EXPECT_FALSE(FetchNow());
