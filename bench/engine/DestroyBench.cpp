@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+class Piece : public engine::Component {
+public:
+    int value = 0;
+};
+
+// A level of N objects: a tenth of them roots, each root holding nine children with a component each.
+void BuildLevel(engine::Scene& s, int count) {
+    for (int i = 0; i < count / 10; ++i) {
+        engine::SceneObject* root = s.CreateObject("Group");
+        root->AddComponent<Piece>();
+        for (int k = 0; k < 9; ++k) root->CreateChild("Piece")->AddComponent<Piece>();
+    }
+}
+
+// Unloading a scene of N objects (by loading an empty one in its place).
+void BM_UnloadScene(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Engine e;
+    int count = static_cast<int>(state.range(0));
+    e.sceneBuilders().Register("Level", [count](engine::Scene& s) { BuildLevel(s, count); });
+    e.sceneBuilders().Register("Empty", [](engine::Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.scenes().LoadSceneImmediate("Level");
+        state.ResumeTiming();
+        e.scenes().LoadSceneImmediate("Empty");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// N pieces under one board destroyed one by one in the same frame (a board cleared).
+void BM_DestroySiblingsInOneFrame(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Engine e;
+    e.sceneBuilders().Register("Bench", [](engine::Scene&) {});
+    e.scenes().LoadSceneImmediate("Bench");
+    std::vector<engine::SceneObject*> pieces;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::SceneObject* board = e.CreateObject("Board");
+        pieces.clear();
+        for (int i = 0; i < state.range(0); ++i) {
+            engine::SceneObject* p = board->CreateChild("Piece");
+            p->AddComponent<Piece>();
+            pieces.push_back(p);
+        }
+        state.ResumeTiming();
+        for (engine::SceneObject* p : pieces) e.Destroy(p);
+        e.Flush();
+        state.PauseTiming();
+        e.DestroyImmediate(board);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroySiblingsInOneFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Creating an engine with N objects and tearing it down.
+void BM_EngineTeardown(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto e = std::make_unique<engine::Engine>();
+        e->sceneBuilders().Register("Level", [count](engine::Scene& s) { BuildLevel(s, count); });
+        e->scenes().LoadSceneImmediate("Level");
+        state.ResumeTiming();
+        e.reset();
+    }
+}
+BENCHMARK(BM_EngineTeardown)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
