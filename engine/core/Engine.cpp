@@ -21,13 +21,15 @@ Engine::Engine() : Engine(Options{}) {}
 namespace {
 std::string TemporaryDataFolder() {
     std::random_device rd;
-    auto path = std::filesystem::temp_directory_path() / ("mg-data-" + std::to_string(rd()) + std::to_string(rd()));
+    auto path =
+        std::filesystem::temp_directory_path() / ("mg-data-" + std::to_string(rd()) + std::to_string(rd()));
     return path.string();
 }
 }  // namespace
 
 Engine::Engine(Options options)
-    : data_(std::make_unique<DataFolder>(options.dataFolder.empty() ? TemporaryDataFolder() : options.dataFolder)),
+    : data_(std::make_unique<DataFolder>(options.dataFolder.empty() ? TemporaryDataFolder()
+                                                                    : options.dataFolder)),
       prefs_(PreferenceStore::Open(data_->PathOf("prefs.db"))),
       random_(options.seed),
       routines_(time_),
@@ -61,7 +63,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 template <typename Fn>
 void Engine::ForEachSystem(Fn fn) {
@@ -234,7 +238,9 @@ SceneObject* Engine::Instantiate(const TemplateRegistry::Factory& factory, Trans
     return obj;
 }
 
-void Engine::DontDestroyOnLoad(SceneObject* object) { scenes_->DontDestroyOnLoad(object); }
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+    scenes_->DontDestroyOnLoad(object);
+}
 
 SceneObject* Engine::Find(std::string_view path) const {
     size_t slash = path.find('/');
@@ -255,7 +261,8 @@ SceneObject* Engine::Find(std::string_view path) const {
                 stack.pop_back();
                 if (!o->IsAlive() || !o->activeInHierarchy()) continue;
                 if (o->name() == path) return o;
-                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+                    stack.push_back(it->get());
             }
         }
     }
@@ -272,7 +279,8 @@ std::vector<SceneObject*> Engine::FindGameObjectsWithTag(const std::string& tag)
                 stack.pop_back();
                 if (!o->IsAlive() || !o->activeInHierarchy()) continue;
                 if (o->tag() == tag) out.push_back(o);
-                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+                for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+                    stack.push_back(it->get());
             }
         }
     return out;
@@ -280,7 +288,9 @@ std::vector<SceneObject*> Engine::FindGameObjectsWithTag(const std::string& tag)
 
 // ---------------------------------------------------------------- activation
 
-void Engine::BeginActivationBatch() { ++batchDepth_; }
+void Engine::BeginActivationBatch() {
+    ++batchDepth_;
+}
 
 void Engine::EndActivationBatch() {
     if (batchDepth_ == 0) return;
@@ -440,10 +450,13 @@ void Engine::Destroy(Object* target, float delaySeconds) {
 void Engine::DestroyImmediate(Object* target) {
     if (!target || !target->IsAlive()) return;
     Destroy(target);
-    auto it = std::find(destroyQueue_.rbegin(), destroyQueue_.rend(), target);
-    if (it != destroyQueue_.rend()) {
-        *it = nullptr;
+    // Destroy queued it last.
+    if (!destroyQueue_.empty() && destroyQueue_.back() == target) {
+        destroyQueue_.back() = nullptr;
+        ++flushDepth_;
         Finalize(target);
+        --flushDepth_;
+        if (flushDepth_ == 0) ReleaseFinalized();
     }
 }
 
@@ -458,45 +471,24 @@ void Engine::FinalizeComponentHooks(Component* c) {
 }
 
 void Engine::FinalizeHooks(SceneObject* object) {
-    for (auto& ch : object->children_) FinalizeHooks(ch.get());
+    for (auto& ch : object->children_)
+        if (!ch->finalized_) FinalizeHooks(ch.get());  // a finalized child ran its hooks already
     for (auto& c : object->components_) FinalizeComponentHooks(c.get());
 }
 
-void Engine::ForgetQueuedWithin(SceneObject* root) {
-    for (auto& q : destroyQueue_) {
-        if (!q) continue;
-        SceneObject* o = dynamic_cast<SceneObject*>(q);
-        if (!o) {
-            if (auto* c = dynamic_cast<Component*>(q)) o = c->gameObject();
-        }
-        for (SceneObject* p = o; p; p = p->parent_) {
-            if (p == root) {
-                q = nullptr;
-                break;
-            }
-        }
-    }
+bool Engine::WithinFinalized(const SceneObject* object) {
+    for (const SceneObject* p = object; p; p = p->parent_)
+        if (p->finalized_) return true;
+    return false;
 }
 
 void Engine::Finalize(Object* target) {
     if (auto* so = dynamic_cast<SceneObject*>(target)) {
         FinalizeHooks(so);
-        ForgetQueuedWithin(so);
-        // Release it from its parent or scene.
-        std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
-        if (so->parent_) {
-            list = &so->parent_->children_;
-        } else if (so->scene_) {
-            list = &so->scene_->roots_;
-        }
-        if (list) {
-            auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == so; });
-            if (it != list->end()) {
-                std::unique_ptr<SceneObject> doomed = std::move(*it);
-                list->erase(it);
-                doomed.reset();
-            }
-        }
+        // The object leaves its parent's or scene's list when the flush ends; until then it is dead and
+        // marked, so queued entries inside it are passed over.
+        so->finalized_ = true;
+        released_.push_back(so->parent_ ? Container{so->parent_, nullptr} : Container{nullptr, so->scene_});
     } else if (auto* c = dynamic_cast<Component*>(target)) {
         FinalizeComponentHooks(c);
         SceneObject* owner = c->gameObject();
@@ -509,31 +501,64 @@ void Engine::Finalize(Object* target) {
     }
 }
 
+void Engine::ReleaseFinalized() {
+    if (released_.empty()) return;
+    std::vector<Container> lists = std::move(released_);
+    released_.clear();
+    // Each list once; a list inside a released object goes with that object.
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> compact;
+    for (const Container& c : lists) {
+        if (c.parent) {
+            if (c.parent->releaseMarked_ || WithinFinalized(c.parent)) continue;
+            c.parent->releaseMarked_ = true;
+            compact.push_back(&c.parent->children_);
+        } else if (c.scene && !c.scene->releaseMarked_) {
+            c.scene->releaseMarked_ = true;
+            compact.push_back(&c.scene->roots_);
+        }
+    }
+    for (const Container& c : lists) {
+        if (c.parent) c.parent->releaseMarked_ = false;
+        if (c.scene) c.scene->releaseMarked_ = false;
+    }
+    // Released objects are kept aside and freed after every list is compacted, in the order they were
+    // held, so that destructors see consistent lists.
+    std::vector<std::unique_ptr<SceneObject>> doomed;
+    for (auto* list : compact) {
+        auto keep = std::stable_partition(list->begin(), list->end(), [](auto& p) { return !p->finalized_; });
+        for (auto it = keep; it != list->end(); ++it) doomed.push_back(std::move(*it));
+        list->erase(keep, list->end());
+    }
+    doomed.clear();
+}
+
+void Engine::ForgetReleasedIn(const Scene* scene) {
+    released_.erase(std::remove_if(released_.begin(), released_.end(),
+                                   [&](const Container& c) {
+                                       return c.scene == scene || (c.parent && c.parent->scene_ == scene);
+                                   }),
+                    released_.end());
+}
+
 void Engine::Flush() {
+    ++flushDepth_;
     while (!destroyQueue_.empty()) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
-        for (size_t i = 0; i < queue.size(); ++i) {
-            Object* target = queue[i];
+        for (Object* target : queue) {
             if (!target) continue;
-            // Later entries inside this one's subtree go with it.
-            if (auto* so = dynamic_cast<SceneObject*>(target)) {
-                for (size_t k = i + 1; k < queue.size(); ++k) {
-                    Object* q = queue[k];
-                    if (!q) continue;
-                    SceneObject* o = dynamic_cast<SceneObject*>(q);
-                    if (!o)
-                        if (auto* c = dynamic_cast<Component*>(q)) o = c->gameObject();
-                    for (SceneObject* p = o; p; p = p->parent_)
-                        if (p == so) {
-                            queue[k] = nullptr;
-                            break;
-                        }
-                }
+            // Entries inside an object finalized earlier in this flush went with it.
+            SceneObject* o = dynamic_cast<SceneObject*>(target);
+            if (o) {
+                if (WithinFinalized(o)) continue;
+            } else if (auto* c = dynamic_cast<Component*>(target)) {
+                if (WithinFinalized(c->gameObject())) continue;
             }
             Finalize(target);
         }
     }
+    --flushDepth_;
+    if (flushDepth_ == 0) ReleaseFinalized();
     CompactLive();
 }
 

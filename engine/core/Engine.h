@@ -130,6 +130,8 @@ public:
     // --- Used by scene objects and components ---
     void RefreshActivation(SceneObject* object);
     void RefreshComponent(Component* component);
+    // A scene going away while a flush is open: its lists are freed with it.
+    void ForgetReleasedIn(const Scene* scene);
     int liveComponentCount() const;
 
 private:
@@ -154,10 +156,17 @@ private:
     void RemoveLive(Component* c);
     void CompactLive();
     void MarkDeadRecursive(SceneObject* object);
+    // A list that lost finalized objects: a parent's children or a scene's roots.
+    struct Container {
+        SceneObject* parent;
+        Scene* scene;
+    };
     void Finalize(Object* target);
     void FinalizeHooks(SceneObject* object);
     void FinalizeComponentHooks(Component* c);
-    void ForgetQueuedWithin(SceneObject* root);
+    static bool WithinFinalized(const SceneObject* object);
+    // Frees the objects finalized since the last release, taking them out of their lists.
+    void ReleaseFinalized();
     void RunStarts();
     template <typename Fn>
     void ForEachLive(Fn fn);
@@ -184,6 +193,8 @@ private:
     int iterating_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Object*> destroyQueue_;
+    std::vector<Container> released_;
+    int flushDepth_ = 0;
     std::vector<DelayedDestroy> delayedDestroys_;
     int batchDepth_ = 0;
     std::vector<Ref<Object>> batchQueue_;

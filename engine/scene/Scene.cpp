@@ -8,7 +8,10 @@ namespace engine {
 Scene::Scene(Engine& engine, std::string name, int handle, int buildIndex)
     : engine_(&engine), name_(std::move(name)), handle_(handle), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    engine_->ForgetReleasedIn(this);
+    roots_.clear();
+}
 
 SceneObject* Scene::CreateObject(std::string name) {
     auto obj = std::make_unique<SceneObject>(*engine_, std::move(name));

@@ -38,6 +38,7 @@ private:
     int handle_;
     int buildIndex_;
     bool loaded_ = false;
+    bool releaseMarked_ = false;  // scratch mark of the engine's release pass
     std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

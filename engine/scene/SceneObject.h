@@ -118,7 +118,8 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool destroyQueued_ = false;
+    bool finalized_ = false;      // its destroy hooks ran; freed when the flush ends
+    bool releaseMarked_ = false;  // scratch mark of the engine's release pass
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };

@@ -58,7 +58,8 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
     o->AddComponent<Recorder>();
     EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
     RunFrames(2);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"}));
     g_events.clear();
     o->SetActive(false);
     RunFrames(1);
@@ -131,6 +132,58 @@ TEST_F(LifecycleTest, DestroyDuringPassNeverRunsHooksOfTheDestroyed) {
         }
         E().Flush();
     }
+}
+
+// Destroys another object from its own destroy hook.
+class ChainDestroyer : public Recorder {
+public:
+    SceneObject* next = nullptr;
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (next) engine().Destroy(next);
+    }
+};
+
+TEST_F(LifecycleTest, ManyDestroysInOneFlushRunEachHookOnceAndKeepTheSurvivorsInOrder) {
+    SceneObject* board = E().CreateObject("Board");
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* c = board->CreateChild("c" + std::to_string(i));
+        auto* r = i == 1 ? c->AddComponent<ChainDestroyer>() : c->AddComponent<Recorder>();
+        r->tagName = c->name();
+        cells.push_back(c);
+    }
+    static_cast<ChainDestroyer*>(cells[1]->GetComponent<Recorder>())->next = cells[5];
+    SceneObject* other = E().CreateObject("Other");
+    other->AddComponent<Recorder>()->tagName = "other";
+    RunFrames(1);
+    g_events.clear();
+
+    E().Destroy(cells[1]);
+    E().Destroy(cells[3]);
+    E().Destroy(cells[4]->GetComponent<Recorder>());
+    E().Flush();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"c1:OnDisable", "c1:OnDestroy", "c3:OnDisable", "c3:OnDestroy",
+                                        "c4:OnDisable", "c4:OnDestroy", "c5:OnDisable", "c5:OnDestroy"}));
+    std::vector<std::string> left;
+    for (auto& c : board->children()) left.push_back(c->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"c0", "c2", "c4"}));
+    EXPECT_EQ(cells[4]->components().size(), 0u);
+
+    // A child queued before its parent runs its hooks first; the parent takes the rest with it, and an
+    // entry queued inside it afterwards is not run twice.
+    g_events.clear();
+    E().Destroy(cells[2]);
+    E().Destroy(board);
+    E().Destroy(cells[0]);  // already dead with the board: ignored
+    E().Flush();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"c2:OnDisable", "c2:OnDestroy", "c0:OnDisable", "c0:OnDestroy"}));
+    auto roots = E().scenes().GetActiveScene()->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0], other);
+    EXPECT_EQ(E().scenes().GetActiveScene()->rootCount(), 1);
 }
 
 TEST_F(LifecycleTest, DestroyImmediateAndDelayedDestroy) {
