@@ -98,12 +98,22 @@ void Engine::InsertSystem(SystemEntry entry) {
 // ---------------------------------------------------------------- frame
 
 template <typename Fn>
-void Engine::ForEachLive(Fn fn) {
+void Engine::ForEachInPhase(int phase, Fn fn) {
     ++iterating_;
-    size_t count = live_.size();  // components that join during the pass start on the next
+    std::vector<Component*>& list = phases_[phase];
+    const uint8_t bit = static_cast<uint8_t>(1u << phase);
+    size_t count = list.size();  // components that join during the pass start on the next
     for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_) fn(c);
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
+        fn(c);
+        // The empty base hook ran: the type has nothing to do in this phase, so its components leave it.
+        if (list[i] == c && (c->defaultHooks_ & bit)) {
+            noHookTypes_[std::type_index(typeid(*c))] |= bit;
+            list[i] = nullptr;
+            c->phaseIndex_[phase] = -1;
+            liveHoles_ = true;
+        }
     }
     --iterating_;
     CompactLive();
@@ -156,7 +166,7 @@ void Engine::Frame(double realDt) {
         time_.fixedTime += fixedDt;
         float savedDelta = time_.deltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        ForEachInPhase(Component::kFixedPhase, [](Component* c) { c->FixedUpdate(); });
         Flush();
         ForEachSystem([&](EngineSystem& s) { s.FixedStep(*this, time_.fixedDeltaTime); });
         Flush();
@@ -167,7 +177,7 @@ void Engine::Frame(double realDt) {
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
 
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachInPhase(Component::kUpdatePhase, [](Component* c) { c->Update(); });
     Flush();
     routines_.RunFrame();
     Flush();
@@ -189,7 +199,7 @@ void Engine::Frame(double realDt) {
     ForEachSystem([&](EngineSystem& s) { s.Update(*this, d, u); });
     Flush();
 
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachInPhase(Component::kLatePhase, [](Component* c) { c->LateUpdate(); });
     Flush();
     ForEachSystem([&](EngineSystem& s) { s.LateUpdate(*this, d, u); });
     Flush();
@@ -387,12 +397,28 @@ void Engine::AddLive(Component* c) {
     if (c->liveIndex_ >= 0) return;
     c->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(c);
+    // A phase whose hook the type leaves empty is skipped (known once one of its kind ran it).
+    uint8_t skip = 0;
+    if (!noHookTypes_.empty()) {
+        auto it = noHookTypes_.find(std::type_index(typeid(*c)));
+        if (it != noHookTypes_.end()) skip = it->second;
+    }
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        if (skip & (1u << p)) continue;
+        c->phaseIndex_[p] = static_cast<int>(phases_[p].size());
+        phases_[p].push_back(c);
+    }
 }
 
 void Engine::RemoveLive(Component* c) {
     if (c->liveIndex_ < 0) return;
     live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
     c->liveIndex_ = -1;
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        if (c->phaseIndex_[p] < 0) continue;
+        phases_[p][static_cast<size_t>(c->phaseIndex_[p])] = nullptr;
+        c->phaseIndex_[p] = -1;
+    }
     liveHoles_ = true;
 }
 
@@ -406,6 +432,17 @@ void Engine::CompactLive() {
         }
     }
     live_.resize(out);
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        std::vector<Component*>& list = phases_[p];
+        out = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (Component* c = list[i]) {
+                c->phaseIndex_[p] = static_cast<int>(out);
+                list[out++] = c;
+            }
+        }
+        list.resize(out);
+    }
     liveHoles_ = false;
 }
 

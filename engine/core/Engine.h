@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -169,7 +170,7 @@ private:
     void ReleaseFinalized();
     void RunStarts();
     template <typename Fn>
-    void ForEachLive(Fn fn);
+    void ForEachInPhase(int phase, Fn fn);
 
     Time time_;
     std::unique_ptr<DataFolder> data_;
@@ -189,6 +190,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
 
     std::vector<Component*> live_;
+    // Per-frame hook lists (fixed step, update, late update), in the order components became live.
+    std::vector<Component*> phases_[3];
+    std::unordered_map<std::type_index, uint8_t> noHookTypes_;  // phases whose hook a type leaves empty
     bool liveHoles_ = false;
     int iterating_ = 0;
     std::vector<Ref<Component>> startQueue_;

@@ -69,12 +69,14 @@ public:
     bool CompareTag(const std::string& tag) const;
 
     // --- Lifecycle hooks ---
+    // The per-frame hooks of this base are empty and tell the engine so: a component whose type does not
+    // override one is taken out of that phase's list. Overrides do not call them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { defaultHooks_ |= 1u << kUpdatePhase; }
+    virtual void LateUpdate() { defaultHooks_ |= 1u << kLatePhase; }
+    virtual void FixedUpdate() { defaultHooks_ |= 1u << kFixedPhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -104,6 +106,8 @@ public:
     virtual void OnParticleSystemStopped() {}
     virtual void OnAnimationEvent(const std::string& /*name*/) {}
 
+    enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3 };
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -114,8 +118,10 @@ private:
     bool started_ = false;
     bool enabledInHierarchy_ = false;  // OnEnable sent and OnDisable not yet
     bool startQueued_ = false;
-    int liveIndex_ = -1;               // slot in the engine's per-frame list
-    int startFrame_ = -1;              // frame whose pending-start phase may start it
+    uint8_t defaultHooks_ = 0;                    // per-frame hooks that ran the empty base (bit per phase)
+    int liveIndex_ = -1;                          // slot in the engine's list of live components
+    int phaseIndex_[kPhaseCount] = {-1, -1, -1};  // slots in the per-frame hook lists
+    int startFrame_ = -1;                         // frame whose pending-start phase may start it
     std::unique_ptr<std::map<std::string, std::function<void()>>> invokables_;
 };
 

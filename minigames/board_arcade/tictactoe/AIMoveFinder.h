@@ -63,6 +63,10 @@ public:
     int64_t minimaxCalls() const { return minimaxCalls_; }
 
 private:
+    struct SearchBoard;
+    // lastCell: the cell marked just before this node (game-over checks look at its lines), or none.
+    int Search(SearchBoard& search, int depth, bool isMaximizing, int alpha, int beta, size_t lastCell);
+
     BoardState& board_;
     PlayerTurn side_;
     engine::Random& random_;

@@ -186,6 +186,45 @@ TEST_F(LifecycleTest, ManyDestroysInOneFlushRunEachHookOnceAndKeepTheSurvivorsIn
     EXPECT_EQ(E().scenes().GetActiveScene()->rootCount(), 1);
 }
 
+// Only a late hook; its subclass adds a per-frame one.
+class LateOnly : public Component {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+class LateAndUpdate : public LateOnly {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, EachPerFrameHookReachesExactlyTheTypesThatHaveIt) {
+    auto* first = E().CreateObject("A")->AddComponent<LateOnly>();
+    RunFrames(3);  // by now the engine knows LateOnly has no Update of its own
+    auto* second = E().CreateObject("B")->AddComponent<LateOnly>();
+    auto* derived = E().CreateObject("C")->AddComponent<LateAndUpdate>();
+    auto* counter = E().CreateObject("D")->AddComponent<Counter>();
+    RunFrames(2);
+    EXPECT_EQ(first->late, 5);
+    EXPECT_EQ(second->late, 2);
+    EXPECT_EQ(derived->late, 2);
+    EXPECT_EQ(derived->updates, 2);
+    EXPECT_EQ(counter->updates, 2);
+
+    // Disabled and enabled again, every hook it has comes back, in the order components became live.
+    derived->setEnabled(false);
+    counter->setEnabled(false);
+    RunFrames(1);
+    counter->setEnabled(true);
+    derived->setEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(derived->updates, 3);
+    EXPECT_EQ(derived->late, 3);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(first->late, 7);
+    EXPECT_EQ(E().liveComponentCount(), 4);
+}
+
 TEST_F(LifecycleTest, DestroyImmediateAndDelayedDestroy) {
     SceneObject* a = E().CreateObject("A");
     a->AddComponent<Recorder>();
