@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/desktop/AdPlaceholder.h"
+#include "app/desktop/BannerPlaceholders.h"
 #include "app/desktop/ConfirmingStore.h"
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameRenderer.h"
@@ -182,6 +183,8 @@ void DesktopApp::InstallServices() {
     store_ = store.get();
     services.Install(std::move(store));
     ads_->Attach(services);
+    banners_ = std::make_unique<BannerPlaceholders>();
+    banners_->Attach(services);
     overlays_ = std::make_unique<OverlayLayer>(*ads_, store_);
     notificationSubscription_ =
         services.notifications().SubscribeReceived([this](const engine::sdk::LocalNotification& n) {
@@ -319,6 +322,7 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
 
 void DesktopApp::Draw() {
     frameRenderer_->Draw(*engine_);
+    banners_->Draw(*frameRenderer_);
     overlays_->Draw(*frameRenderer_);
 }
 
@@ -338,12 +342,16 @@ bool DesktopApp::Step(double realDt) {
     bool screenshotDue =
         !options_.screenshotPath.empty() && !screenshotTaken_ && elapsed_ >= options_.screenshotAfter;
     bool overlay = overlays_->showsAnything();
+    uint64_t banners = banners_->Signature();
     bool drew = true;
-    if (screenshotDue || overlay || overlayShown_)
+    if (screenshotDue || overlay || overlayShown_ || banners != bannerSignature_) {
         Draw();
-    else
-        drew = frameRenderer_->DrawIfChanged(*engine_);
+    } else if ((drew = frameRenderer_->DrawIfChanged(*engine_))) {
+        banners_->Draw(*frameRenderer_);
+        overlays_->Draw(*frameRenderer_);
+    }
     overlayShown_ = overlay;
+    bannerSignature_ = banners;
     if (drew) ++framesDrawn_;
     AfterFrame();
     if (!options_.screenshotPath.empty() && !screenshotTaken_ && elapsed_ >= options_.screenshotAfter) {
@@ -503,6 +511,7 @@ void DesktopApp::Shutdown() {
     }
     tones_.reset();
     overlays_.reset();
+    banners_.reset();
     ads_.reset();
     input_.reset();
     frameRenderer_.reset();

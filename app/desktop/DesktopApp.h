@@ -19,6 +19,7 @@ class SceneObject;
 namespace desktop {
 
 class AdPlaceholder;
+class BannerPlaceholders;
 class ConfirmingStore;
 class FontCache;
 class FrameRenderer;
@@ -53,6 +54,7 @@ public:
     const ViewTransform& view() const { return view_; }
     OverlayLayer* overlays() { return overlays_.get(); }
     AdPlaceholder* ads() { return ads_.get(); }
+    BannerPlaceholders* banners() { return banners_.get(); }
     ConfirmingStore* store() { return store_; }
     const std::vector<std::string>& traceLines() const { return traceLines_; }
     // Frames whose picture was drawn (frames that would repeat the last picture are not).
@@ -98,6 +100,8 @@ private:
     std::unique_ptr<InputMapper> input_;
     std::unique_ptr<TonePlayer> tones_;
     std::unique_ptr<AdPlaceholder> ads_;
+    std::unique_ptr<BannerPlaceholders> banners_;
+    uint64_t bannerSignature_ = 0;
     std::unique_ptr<OverlayLayer> overlays_;
     ConfirmingStore* store_ = nullptr;  // owned by the platform services
     int notificationSubscription_ = -1;

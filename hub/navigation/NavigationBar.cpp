@@ -18,6 +18,7 @@
 #include "hub/ui/HubTweens.h"
 #include "hub/ui/UiController.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/NativeAdsMananger.h"
 
 using Quillo::Minigame::LobbyDecoration::DecorManager;
 using Quillo::Minigame::LobbyDecoration::DecorTutorialManager;
@@ -56,8 +57,11 @@ void NavigationBar::SetUp() {
 
 void NavigationBar::Update() {
     if (isSetBannerLoaded) return;
+    // Either banner at the bottom raises the bar: the mediation one once loaded, or the native one that
+    // stands in for it (shown first, it would otherwise cover the tabs until the other loads).
     auto* ads = Pelican::AdManager::Instance();
-    if (ads && ads->IsBannerLoaded()) OnBannerAdLoadedEvent();
+    auto* native = Pelican::NativeAdsMananger::Instance();
+    if ((ads && ads->IsBannerLoaded()) || (native && native->IsBannerShowing())) OnBannerAdLoadedEvent();
 }
 
 void NavigationBar::Init() {

@@ -215,6 +215,11 @@ void NativeAdsMananger::ShowBanner(int refreshInterval) {
         s->ShowAdBanner(refreshInterval, {}, {}, static_cast<int>(NativeBannerPosition::Bottom));
 }
 
+bool NativeAdsMananger::IsBannerShowing() const {
+    NativeAdObject* s = Slot(PlacementAdsNative::BANNER);
+    return s && s->IsShowingAd;
+}
+
 void NativeAdsMananger::HideBanner() {
     if (!isInit || AdPlayerData::IsNoAds() || AdPlayerData::IsShowMax()) return;
     if (NativeAdObject* s = Slot(PlacementAdsNative::BANNER)) s->CloseAdBanner();

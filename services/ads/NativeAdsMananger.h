@@ -52,6 +52,8 @@ public:
     bool IsShowingAds() const { return isShowingAds; }
 
     NativeAdObject* Slot(PlacementAdsNative type) const;
+    // The native banner is on screen (it stands in for the mediation banner at the bottom).
+    bool IsBannerShowing() const;
 
 private:
     void OnAdsPaid(const std::string& message);

@@ -351,6 +351,13 @@ MediationSdk::Layout SimulatedMediationSdk::GetBannerLayout(const std::string& a
     return layout;
 }
 
+std::vector<SimulatedMediationSdk::BannerOnScreen> SimulatedMediationSdk::BannersOnScreen() const {
+    std::vector<BannerOnScreen> out;
+    for (const auto& [unit, view] : banners_)
+        if (view.visible && view.loaded) out.push_back({view.format, unit, GetBannerLayout(unit)});
+    return out;
+}
+
 bool SimulatedMediationSdk::IsBannerVisible(const std::string& adUnitId) const {
     auto it = banners_.find(adUnitId);
     return it != banners_.end() && it->second.visible;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Random.h"
@@ -78,6 +79,13 @@ public:
     // Number of load requests the SDK received for a unit.
     int LoadRequests(Format format, const std::string& adUnitId) const;
     bool IsBannerVisible(const std::string& adUnitId) const;
+    // Banners and medium rectangles on screen (loaded and shown), for the front end's placeholders.
+    struct BannerOnScreen {
+        Format format = Format::Banner;
+        std::string adUnitId;
+        Layout layout;
+    };
+    std::vector<BannerOnScreen> BannersOnScreen() const;
     bool IsBannerCreated(const std::string& adUnitId) const { return banners_.count(adUnitId) != 0; }
     unsigned BannerBackgroundColor(const std::string& adUnitId) const;
     const std::string& UserId() const { return userId_; }

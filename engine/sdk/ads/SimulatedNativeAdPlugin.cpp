@@ -190,6 +190,12 @@ std::string SimulatedNativeAdPlugin::PaidPayload(const Object& o) const {
     return record.dump();
 }
 
+std::vector<int> SimulatedNativeAdPlugin::Objects() const {
+    std::vector<int> ids;
+    for (const auto& entry : objects_) ids.push_back(entry.first);
+    return ids;
+}
+
 SimulatedNativeAdPlugin::Showing SimulatedNativeAdPlugin::ShowingOf(int object) const {
     auto it = objects_.find(object);
     return it == objects_.end() ? Showing::None : it->second.showing;

@@ -51,6 +51,8 @@ public:
 
     // For the front end and tests.
     Showing ShowingOf(int object) const;
+    // Every ad object the game created, in creation order.
+    std::vector<int> Objects() const;
     std::string PlacementOf(int object) const;
     bool IsLoaded(int object) const;
     std::string ConfigOf(int object) const;

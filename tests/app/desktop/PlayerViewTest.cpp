@@ -1,5 +1,6 @@
 // What a player meets in the desktop front end: a minigame over the hub, readable labels, the back key and
 // the mouse wheel, checked through the draw lists and the raycast the window's pointer goes through.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/BannerPlaceholders.h"
 #include "app/desktop/CanvasDrawList.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/ReadableText.h"
@@ -243,6 +245,41 @@ TEST_F(PlayerViewTest, TabsAreLabelledAndButtonsAreToldApart) {
     EXPECT_EQ(star->glyph, desktop::PlaceholderGlyphs::Glyph::Star);
     EXPECT_TRUE(tile->rounded) << "a hub tile is a button: a rounded rectangle";
     EXPECT_TRUE(avatar->round);
+}
+
+TEST_F(PlayerViewTest, ABannerIsALabelledPlaceholderAndTheHubDoesNotJumpWhenItComes) {
+    auto barBottom = [this] {
+        engine::Vector3 c[4];
+        E().Find("Canvas/NavigationBar/ObjectNavBar/RealBar")
+            ->GetComponent<engine::RectTransform>()
+            ->GetWorldCorners(c);
+        return c[0].y;
+    };
+    // From the first moment the player can tap a tile, the tab bar stays where it is.
+    float first = barBottom();
+    ASSERT_TRUE(RunUntil([this] { return !app_->banners()->OnScreen().empty(); }, 10.0)) << "no banner came";
+    Run(3.0);
+    EXPECT_FLOAT_EQ(barBottom(), first);
+    auto shown = app_->banners()->OnScreen();
+    EXPECT_EQ(shown.front().label.rfind("Ad", 0), 0u) << shown.front().label;
+    EXPECT_FLOAT_EQ(shown.front().rect.yMin(), 0.0f);
+    // The tab bar sits on top of the banner, not under it.
+    engine::Vector3 c[4];
+    E().Find("Canvas/NavigationBar/ObjectNavBar/RealBar")
+        ->GetComponent<engine::RectTransform>()
+        ->GetWorldCorners(c);
+    EXPECT_GE(c[0].y + 0.5f, shown.front().rect.yMax());
+    // The picture shows it: the placeholder's colour at the bottom of the screen.
+    std::string path = (folder_ / "banner.png").string();
+    app_->Draw();
+    ASSERT_TRUE(app_->SaveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    Uint32 px = static_cast<const Uint32*>(rgba->pixels)[(rgba->h - 4) * (rgba->pitch / 4) + 4];
+    EXPECT_EQ(px & 0xFFFFFFu, 0xF2BF33u);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(PlayerViewTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
