@@ -88,6 +88,8 @@ void HubTilesTest::ExpectRows(int rows, bool row3Full) {
     RunFrames(2);
     engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
     EXPECT_EQ(list->numberOfCells(), rows);
+    list->JumpToDataIndex(3);  // in view whatever height a banner leaves the list
+    RunFrames(1);
     auto* row3 = dynamic_cast<AnimalCellView*>(list->GetCellViewAtDataIndex(3));
     ASSERT_NE(row3, nullptr);
     EXPECT_TRUE(row3->itemLevel1->gameObject()->activeSelf());
