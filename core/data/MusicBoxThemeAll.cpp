@@ -50,10 +50,11 @@ bool MusicBoxThemeAll::GetRandomLockNew(engine::Image* icon, engine::Random& ran
         if (icon) icon->setSprite(engine::SpriteLibrary::Load(sprite));
     };
     if (candidates.empty()) {
-        const MusicBoxGeneral& theme =
-            MusicBoxGeneralAll[static_cast<size_t>(random.Range(0, static_cast<int>(MusicBoxGeneralAll.size())))];
+        const MusicBoxGeneral& theme = MusicBoxGeneralAll[static_cast<size_t>(
+            random.Range(0, static_cast<int>(MusicBoxGeneralAll.size())))];
         if (!theme.iconSkins.empty())
-            show(theme.iconSkins[static_cast<size_t>(random.Range(0, static_cast<int>(theme.iconSkins.size())))]);
+            show(theme.iconSkins[static_cast<size_t>(
+                random.Range(0, static_cast<int>(theme.iconSkins.size())))]);
         return false;
     }
     size_t a = candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];

@@ -35,8 +35,8 @@ const Color kPink(0.86f, 0.39f, 0.56f, 1.0f);
 const Color kCream(1.0f, 0.95f, 0.86f, 1.0f);
 const Color kDark(0.2f, 0.15f, 0.2f, 1.0f);
 const Color kGold(1.0f, 0.8f, 0.2f, 1.0f);
-const Color kRarity[] = {Color(0.75f, 0.75f, 0.75f, 1), Color(0.35f, 0.6f, 1.0f, 1), Color(0.7f, 0.4f, 1.0f, 1),
-                         Color(1.0f, 0.75f, 0.2f, 1)};
+const Color kRarity[] = {Color(0.75f, 0.75f, 0.75f, 1), Color(0.35f, 0.6f, 1.0f, 1),
+                         Color(0.7f, 0.4f, 1.0f, 1), Color(1.0f, 0.75f, 0.2f, 1)};
 
 template <typename T>
 T* Screen(SceneObject* canvas, const char* name, int sortingOrder) {
@@ -68,13 +68,14 @@ engine::SkeletonGraphic* Bag(SceneObject* parent, const std::string& name, Vecto
     skeleton->skeletonDataAsset = BagSkeleton();
     skeleton->raycastTarget = false;
     skeleton->Initialize(true);
-    UiFactory::AddLabel(image->gameObject(), "Mark", UiPlacement::Stretch(), "?", static_cast<int>(size.y * 0.5f))
+    UiFactory::AddLabel(image->gameObject(), "Mark", UiPlacement::Stretch(), "?",
+                        static_cast<int>(size.y * 0.5f))
         ->color = Color(1, 1, 1, 0.9f);
     return skeleton;
 }
 
-SceneObject* Visual(SceneObject* card, UIGiftBlindBag* gift, const std::string& name, const std::string& sprite,
-                    Color tint, engine::Ref<engine::Image>* icon = nullptr) {
+SceneObject* Visual(SceneObject* card, UIGiftBlindBag* gift, const std::string& name,
+                    const std::string& sprite, Color tint, engine::Ref<engine::Image>* icon = nullptr) {
     auto* image = UiFactory::AddImage(card, name, UiPlacement::Center({0, 4}, {70, 70}), sprite, tint);
     image->raycastTarget = false;
     if (icon) *icon = image;
@@ -89,7 +90,8 @@ UIGiftBlindBag* Card(SceneObject* parent, const std::string& name) {
     card->GetComponent<engine::Image>()->raycastTarget = false;
     auto* gift = card->AddComponent<UIGiftBlindBag>();
     for (int r = 0; r < kTypeRareCount; ++r) {
-        auto* glow = UiFactory::AddImage(card, "FxRare" + std::to_string(r), UiPlacement::Stretch(-4), kRarity[r]);
+        auto* glow =
+            UiFactory::AddImage(card, "FxRare" + std::to_string(r), UiPlacement::Stretch(-4), kRarity[r]);
         glow->raycastTarget = false;
         glow->transform()->SetAsFirstSibling();
         glow->gameObject()->SetActive(false);
@@ -120,7 +122,8 @@ UIGiftBlindBag* Card(SceneObject* parent, const std::string& name) {
     gift->objBreakCandy = Visual(card, gift, "BreakCandy", "", Color(1, 1, 1, 1), &gift->iconCandy);
     gift->objMusicBox = Visual(card, gift, "MusicBox", "", Color(1, 1, 1, 1), &gift->iconMusicBox);
     gift->objHintSoli = Visual(card, gift, "HintSoli", "solitaire_hint", Color(0.4f, 0.8f, 0.5f, 1));
-    auto* badge = UiFactory::AddImage(card, "New", UiPlacement::At({1, 1}, {8, 8}, {40, 20}), Color(1, 0.25f, 0.3f, 1));
+    auto* badge =
+        UiFactory::AddImage(card, "New", UiPlacement::At({1, 1}, {8, 8}, {40, 20}), Color(1, 0.25f, 0.3f, 1));
     badge->raycastTarget = false;
     UiFactory::AddLabel(badge->gameObject(), "Text", UiPlacement::Stretch(), "NEW", 12);
     badge->gameObject()->SetActive(false);
@@ -137,20 +140,24 @@ void BuildOpenBlindBag(SceneObject* canvas, UIBlindBag& bags) {
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.25f, 0.15f, 0.35f, 0.96f));
     SceneObject* bags10 = UiFactory::AddPanel(root, "Bags", UiPlacement::Center({0, 0}, {10, 10}));
     for (int p = 0; p < 10; ++p) {
-        SceneObject* holder = UiFactory::AddPanel(bags10, "PointDad" + std::to_string(p), UiPlacement::Center({0, 0}, {10, 10}));
+        SceneObject* holder = UiFactory::AddPanel(bags10, "PointDad" + std::to_string(p),
+                                                  UiPlacement::Center({0, 0}, {10, 10}));
         open->pointDads.push_back(engine::RectTransform::Require(holder));
     }
     // Holder 0 carries the main bag, the others the rest of a pack of ten (behind the main one).
     for (int p = 9; p >= 1; --p) {
-        open->skeletonGraphicAnother.insert(open->skeletonGraphicAnother.begin(),
-                                            Bag(open->pointDads[static_cast<size_t>(p)]->gameObject(), "Bag", {300, 380}));
+        open->skeletonGraphicAnother.insert(
+            open->skeletonGraphicAnother.begin(),
+            Bag(open->pointDads[static_cast<size_t>(p)]->gameObject(), "Bag", {300, 380}));
         open->pointDads[static_cast<size_t>(p)]->transform()->SetAsFirstSibling();
     }
     open->skeletonGraphic = Bag(open->pointDads[0]->gameObject(), "Bag", {460, 560});
     // The hint with its hand, hidden once the finger is down.
     SceneObject* tut = UiFactory::AddPanel(root, "TutHand", UiPlacement::Stretch());
-    UiFactory::AddLabel(tut, "Hint", UiPlacement::Center({0, 700}, {900, 120}), "HOLD TO OPEN!", 64)->color = kGold;
-    UiFactory::AddImage(tut, "Hand", UiPlacement::Center({120, -420}, {160, 160}), "tut_hand")->raycastTarget = false;
+    UiFactory::AddLabel(tut, "Hint", UiPlacement::Center({0, 700}, {900, 120}), "HOLD TO OPEN!", 64)->color =
+        kGold;
+    UiFactory::AddImage(tut, "Hand", UiPlacement::Center({120, -420}, {160, 160}), "tut_hand")
+        ->raycastTarget = false;
     open->objTutHand = tut;
     auto particles = [root](const std::string& name, Color color, bool loop) {
         auto* ps = root->CreateChild(name)->AddComponent<engine::ParticleSystem>();
@@ -162,7 +169,8 @@ void BuildOpenBlindBag(SceneObject* canvas, UIBlindBag& bags) {
     };
     open->objFogStar = particles("FogStar", Color(1, 1, 0.8f, 0.6f), true);
     open->fxOpenPack = particles("FxOpenPack", Color(1, 0.9f, 0.5f, 1), false);
-    for (int r = 0; r < kTypeRareCount; ++r) open->fxRarePack.push_back(particles("FxRare" + std::to_string(r), kRarity[r], false));
+    for (int r = 0; r < kTypeRareCount; ++r)
+        open->fxRarePack.push_back(particles("FxRare" + std::to_string(r), kRarity[r], false));
     auto* sound = root->AddComponent<SoundAll>();
     sound->fxSound = root->CreateChild("Sound")->AddComponent<engine::AudioSource>();
     sound->fxSound->playOnAwake = false;
@@ -175,48 +183,54 @@ void BuildOpenBlindBag(SceneObject* canvas, UIBlindBag& bags) {
         open->uiGiftBlindBagX10.push_back(Card(cards, "GiftBlindBag" + std::to_string(i)));
         open->pointMoveGiftBlindBagX10.push_back({-400.0f + 200.0f * (i % 5), i < 5 ? 380.0f : 60.0f});
     }
-    for (auto* gift : cards->GetComponentsInChildren<UIGiftBlindBag>(true)) gift->dataBlindBag = &bags.dataBlindBag;
-    open->btnExit = UiFactory::AddButton(root, "BtnExit", UiPlacement::Center({0, -640}, {420, 130}), "COLLECT", {}, kPink);
+    for (auto* gift : cards->GetComponentsInChildren<UIGiftBlindBag>(true))
+        gift->dataBlindBag = &bags.dataBlindBag;
+    open->btnExit = UiFactory::AddButton(root, "BtnExit", UiPlacement::Center({0, -640}, {420, 130}),
+                                         "COLLECT", {}, kPink);
     open->btnExit->gameObject()->SetActive(false);
     open->uiBlindBag = &bags;
     bags.uiOpenBlindBag = open;
 }
-
 
 UIBlindBag* BuildMainScreen(SceneObject* canvas) {
     auto* bags = Screen<UIBlindBag>(canvas, "UIBlindBag", 5);
     bags->dataBlindBag = HubTables::BlindBag();
     SceneObject* root = bags->gameObject();
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.85f, 0.78f, 0.95f, 1));
-    UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 560}, {900, 140}), "BLIND BAGS", 80)->color = kDark;
-    auto* demo = UiFactory::AddImage(root, "BlindBagDemo", UiPlacement::Center({0, 150}, {460, 560}), "blind_bag",
-                                     Color(0.95f, 0.55f, 0.75f, 1));
+    UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 560}, {900, 140}), "BLIND BAGS", 80)->color =
+        kDark;
+    auto* demo = UiFactory::AddImage(root, "BlindBagDemo", UiPlacement::Center({0, 150}, {460, 560}),
+                                     "blind_bag", Color(0.95f, 0.55f, 0.75f, 1));
     demo->raycastTarget = false;
-    UiFactory::AddLabel(demo->gameObject(), "Mark", UiPlacement::Stretch(), "?", 280)->color = Color(1, 1, 1, 0.9f);
+    UiFactory::AddLabel(demo->gameObject(), "Mark", UiPlacement::Stretch(), "?", 280)->color =
+        Color(1, 1, 1, 0.9f);
     bags->objBlindBagDemo = demo->gameObject();
-    auto priceButton = [root](const char* name, Vector2 at, const char* caption, engine::Ref<engine::Text>& price) {
+    auto priceButton = [root](const char* name, Vector2 at, const char* caption,
+                              engine::Ref<engine::Text>& price) {
         auto* btn = UiFactory::AddButton(root, name, UiPlacement::Center(at, {300, 170}), "", {}, kPink);
         UiFactory::AddLabel(btn->gameObject(), "Caption", UiPlacement::Band(1.0f, 70, -6), caption, 40);
-        auto* star = UiFactory::AddImage(btn->gameObject(), "Star", UiPlacement::At({0, 0}, {30, 14}, {70, 70}),
-                                         "icon_star", kGold);
+        auto* star = UiFactory::AddImage(btn->gameObject(), "Star",
+                                         UiPlacement::At({0, 0}, {30, 14}, {70, 70}), "icon_star", kGold);
         star->raycastTarget = false;
-        price = UiFactory::AddLabel(btn->gameObject(), "TxtPrice", UiPlacement::At({1, 0}, {-30, 10}, {170, 80}), "", 52);
+        price = UiFactory::AddLabel(btn->gameObject(), "TxtPrice",
+                                    UiPlacement::At({1, 0}, {-30, 10}, {170, 80}), "", 52);
         return btn;
     };
     bags->btnStampOpen = priceButton("BtnStampOpen", {-330, -300}, "X1", bags->txtStampBtn);
     bags->btnStampOpenX10 = priceButton("BtnStampOpenX10", {330, -300}, "X10", bags->txtStampBtnX10);
-    bags->btnVideoOpen = UiFactory::AddButton(root, "BtnVideoOpen", UiPlacement::Center({0, -300}, {300, 170}), "", {},
-                                              Color(1, 1, 1, 1));
+    bags->btnVideoOpen = UiFactory::AddButton(
+        root, "BtnVideoOpen", UiPlacement::Center({0, -300}, {300, 170}), "", {}, Color(1, 1, 1, 1));
     bags->imgVideoOpen = bags->btnVideoOpen->gameObject()->GetComponent<engine::Image>();
-    bags->buttonText =
-        UiFactory::AddLabel(bags->btnVideoOpen->gameObject(), "Text", UiPlacement::Band(0.0f, 80, 10), "X1 FREE", 42);
+    bags->buttonText = UiFactory::AddLabel(bags->btnVideoOpen->gameObject(), "Text",
+                                           UiPlacement::Band(0.0f, 80, 10), "X1 FREE", 42);
     bags->buttonText->color = kDark;
-    auto* icon = UiFactory::AddImage(bags->btnVideoOpen->gameObject(), "IconVideo",
-                                     UiPlacement::Band(1.0f, 70, -10), "icon_video", Color(0.3f, 0.7f, 0.4f, 1));
+    auto* icon =
+        UiFactory::AddImage(bags->btnVideoOpen->gameObject(), "IconVideo", UiPlacement::Band(1.0f, 70, -10),
+                            "icon_video", Color(0.3f, 0.7f, 0.4f, 1));
     icon->raycastTarget = false;
     bags->objIconVideo = icon->gameObject();
-    auto* hand = UiFactory::AddImage(bags->btnStampOpen->gameObject(), "TutHand", UiPlacement::Center({60, 120}, {120, 120}),
-                                     "tut_hand");
+    auto* hand = UiFactory::AddImage(bags->btnStampOpen->gameObject(), "TutHand",
+                                     UiPlacement::Center({60, 120}, {120, 120}), "tut_hand");
     hand->raycastTarget = false;
     hand->gameObject()->SetActive(false);
     bags->objTutHand = hand->gameObject();

@@ -12,10 +12,14 @@ inline constexpr int kTypeRareCount = 4;
 
 constexpr std::string_view ToString(TypeRare rare) {
     switch (rare) {
-        case TypeRare::COMMON: return "COMMON";
-        case TypeRare::RARE: return "RARE";
-        case TypeRare::EPIC: return "EPIC";
-        case TypeRare::LEGEND: return "LEGEND";
+        case TypeRare::COMMON:
+            return "COMMON";
+        case TypeRare::RARE:
+            return "RARE";
+        case TypeRare::EPIC:
+            return "EPIC";
+        case TypeRare::LEGEND:
+            return "LEGEND";
     }
     return "COMMON";
 }

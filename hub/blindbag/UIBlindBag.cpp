@@ -72,7 +72,8 @@ void UIBlindBag::Show(bool isShown, bool isShowAni) {
 void UIBlindBag::Init() {
     auto& prefs = engine().prefs();
     if (objTutHand)
-        objTutHand->SetActive(Stars() >= dataBlindBag.priceStampUnpack && prefs.GetInt("FirstClickBtnBB", 0) == 0);
+        objTutHand->SetActive(Stars() >= dataBlindBag.priceStampUnpack &&
+                              prefs.GetInt("FirstClickBtnBB", 0) == 0);
     if (txtStampBtn) txtStampBtn->setText(std::to_string(dataBlindBag.priceStampUnpack));
     if (txtStampBtnX10) txtStampBtnX10->setText(std::to_string(dataBlindBag.priceStampUnpackX10));
     LoadData();
@@ -275,7 +276,8 @@ void UIBlindBag::ScaleFromZero() {
     if (!btnVideoOpen) return;
     scaleTween.Kill();
     btnVideoOpen->transform()->setLocalScale({0, 0, 0});
-    scaleTween = engine::Tweens::DOScale(btnVideoOpen->transform(), originalScale, 0.5f).SetEase(engine::Ease::OutBack);
+    scaleTween = engine::Tweens::DOScale(btnVideoOpen->transform(), originalScale, 0.5f)
+                     .SetEase(engine::Ease::OutBack);
 }
 
 }  // namespace TobiRK::Minigame::BlindBag

@@ -60,10 +60,18 @@ bool UIGiftBlindBag::Init(bool isX10) {
     auto& prefs = engine().prefs();
     bool granted = true;
     switch (ItemGetNow.typeReward) {
-        case TypeReward::AVATAR: granted = GrantAvatar(); break;
-        case TypeReward::STAR: GrantStars(); break;
-        case TypeReward::FRAME: granted = GrantFrame(); break;
-        case TypeReward::ANIMAL_SOUND_MODE: granted = GrantAnimalSound(); break;
+        case TypeReward::AVATAR:
+            granted = GrantAvatar();
+            break;
+        case TypeReward::STAR:
+            GrantStars();
+            break;
+        case TypeReward::FRAME:
+            granted = GrantFrame();
+            break;
+        case TypeReward::ANIMAL_SOUND_MODE:
+            granted = GrantAnimalSound();
+            break;
         case TypeReward::CHICKEN_BOOSTER_1:
             Show(objBooster1);
             if (store) store->SetNumberBoosterBubble(2);
@@ -72,8 +80,12 @@ bool UIGiftBlindBag::Init(bool isX10) {
             Show(objBooster2);
             if (store) store->SetNumberBoosterLifeBoay(2);
             break;
-        case TypeReward::CHICKEN_SKIN: granted = GrantChickenSkin(); break;
-        case TypeReward::DOREMI_THEME: granted = GrantDoReMi(); break;
+        case TypeReward::CHICKEN_SKIN:
+            granted = GrantChickenSkin();
+            break;
+        case TypeReward::DOREMI_THEME:
+            granted = GrantDoReMi();
+            break;
         case TypeReward::DOREMI_MODE_KARA:
             if (prefs.GetInt("VideoKaraoke", 0) == 0 || Rng().Value() < 0.1f) {
                 prefs.SetInt("VideoKaraoke", 1);
@@ -84,11 +96,16 @@ bool UIGiftBlindBag::Init(bool isX10) {
                 SetUpMusicBoxSkin();
             }
             break;
-        case TypeReward::BREAK_CANDY_THEME: granted = GrantCandy(); break;
-        case TypeReward::MUSIC_BOX_SKIN: SetUpMusicBoxSkin(); break;
+        case TypeReward::BREAK_CANDY_THEME:
+            granted = GrantCandy();
+            break;
+        case TypeReward::MUSIC_BOX_SKIN:
+            SetUpMusicBoxSkin();
+            break;
         case TypeReward::KLONDLIKE_BG:
         case TypeReward::KLONDLIKE_CARD_BACK:
-        case TypeReward::KLONDLIKE_CARD_FACE: break;
+        case TypeReward::KLONDLIKE_CARD_FACE:
+            break;
         case TypeReward::KLONDLIKE_HINT:
             Show(objHintSoli);
             prefs.SetInt("HintSoli", prefs.GetInt("HintSoli", 10) + 5);
@@ -186,7 +203,8 @@ bool UIGiftBlindBag::GrantAnimalSound() {
     int theme = dataBlindBag->skinAnimalSoundGift[index];
     DataBlindBag::SetGiftThemeAS(theme, DataBlindBag::GetGiftThemeAS(theme) + 1);
     Show(objASIcon);
-    if (index < dataBlindBag->spriteAnimalSound.size()) SetSprite(imgIconAS, dataBlindBag->spriteAnimalSound[index]);
+    if (index < dataBlindBag->spriteAnimalSound.size())
+        SetSprite(imgIconAS, dataBlindBag->spriteAnimalSound[index]);
     return true;
 }
 
@@ -196,7 +214,8 @@ bool UIGiftBlindBag::GrantDoReMi() {
     int theme = dataBlindBag->skinDoReMiGift[index];
     DataBlindBag::SetGiftThemeDoReMi(theme, DataBlindBag::GetGiftThemeDoReMi(theme) + 1);
     Show(objDoReMi);
-    if (index < dataBlindBag->spriteThemeDoReMi.size()) SetSprite(imgIconDoReMi, dataBlindBag->spriteThemeDoReMi[index]);
+    if (index < dataBlindBag->spriteThemeDoReMi.size())
+        SetSprite(imgIconDoReMi, dataBlindBag->spriteThemeDoReMi[index]);
     return true;
 }
 

@@ -66,7 +66,8 @@ void UIOpenBlindBag::Show(bool isShown, bool isShowAni) {
             if (completeListener_ >= 0) state->Complete.Remove(completeListener_);
             engine::Ref<UIOpenBlindBag> self = this;
             completeListener_ = state->Complete.Add([self](engine::TrackEntry* entry) {
-                if (self && entry && entry->animationName() == self->animationName) self->OnAnimationComplete();
+                if (self && entry && entry->animationName() == self->animationName)
+                    self->OnAnimationComplete();
             });
         }
     } else if (uiBlindBag && uiBlindBag->objBlindBagDemo) {
@@ -227,7 +228,8 @@ engine::Routine UIOpenBlindBag::DelayMoveItemPackX10() {
             card->transform()->setLocalPosition({0, 0, 0});
             card->transform()->setLocalScale({4, 4, 4});
             engine::Tweens::DOScale(card->transform(), 1.55f, 0.5f).SetEase(engine::Ease::InQuart);
-            engine::Vector2 point = i < pointMoveGiftBlindBagX10.size() ? pointMoveGiftBlindBagX10[i] : engine::Vector2{};
+            engine::Vector2 point =
+                i < pointMoveGiftBlindBagX10.size() ? pointMoveGiftBlindBagX10[i] : engine::Vector2{};
             engine::Vector3 target = transform()->TransformPoint({point.x, point.y, 0});
             engine::Ref<UIOpenBlindBag> self = this;
             engine::Ref<UIGiftBlindBag> cardRef = card;

@@ -45,11 +45,13 @@ const Quillo::Minigame::HoriEndless::D_SkinInfoScreamChicken& ChickenSkins() {
     static const auto table = [] {
         using Quillo::Minigame::HoriEndless::TypeSkin;
         Quillo::Minigame::HoriEndless::D_SkinInfoScreamChicken d;
-        for (TypeSkin skin : {TypeSkin::ORIGINAL, TypeSkin::ROOSTER, TypeSkin::PARROT_2, TypeSkin::CAT, TypeSkin::CAPYBARA}) {
+        for (TypeSkin skin :
+             {TypeSkin::ORIGINAL, TypeSkin::ROOSTER, TypeSkin::PARROT_2, TypeSkin::CAT, TypeSkin::CAPYBARA}) {
             std::string name(Quillo::Minigame::HoriEndless::ToString(skin));
             d.dictSkinInfo[skin] = {name, "chicken_skin_" + name};
         }
-        d.arrAvailableToRandomSkin = {TypeSkin::ROOSTER, TypeSkin::PARROT_2, TypeSkin::CAT, TypeSkin::CAPYBARA};
+        d.arrAvailableToRandomSkin = {TypeSkin::ROOSTER, TypeSkin::PARROT_2, TypeSkin::CAT,
+                                      TypeSkin::CAPYBARA};
         return d;
     }();
     return table;

@@ -48,7 +48,8 @@ void AppearableObject::TweenAlpha(float targetAlpha, float duration) {
 }
 
 void AppearableObject::SetColor() {
-    if (auto* s = skeletonMecanim ? skeletonMecanim->skeleton() : nullptr) s->color = engine::Color(1, 1, 1, defaultAlpha);
+    if (auto* s = skeletonMecanim ? skeletonMecanim->skeleton() : nullptr)
+        s->color = engine::Color(1, 1, 1, defaultAlpha);
 }
 
 }  // namespace Quillo::Minigame::LobbyDecoration

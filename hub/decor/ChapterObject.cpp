@@ -14,7 +14,8 @@ void ChapterObject::ToggleObject(bool isOn) {
 
 void ChapterObject::Unlock() {
     gameObject()->SetActive(true);
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlayFxSound(Pelican::GameSound::Story_Object_Appear);
+    if (auto* sound = Pelican::SoundManager::Instance())
+        sound->PlayFxSound(Pelican::GameSound::Story_Object_Appear);
     for (auto& piece : arrObjects) {
         if (!piece) continue;
         piece->gameObject()->SetActive(true);

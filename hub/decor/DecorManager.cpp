@@ -168,7 +168,8 @@ bool DecorManager::IsAbleToUnlockAtLeastOneObject(int chapterIndex) const {
     return false;
 }
 
-std::vector<int> DecorManager::GetObjectsToDisplay(int chapterIndex, const std::vector<std::vector<int>>& unlockOrder) {
+std::vector<int> DecorManager::GetObjectsToDisplay(int chapterIndex,
+                                                   const std::vector<std::vector<int>>& unlockOrder) {
     for (const auto& group : unlockOrder)
         for (int id : group)
             if (!LobbyDecorDataManager::IsObjectUnlocked(chapterIndex, id)) return group;

@@ -65,7 +65,8 @@ public:
     bool IsAbleToUnlockAtLeastOneObject(int chapterIndex) const;
     // The current purchase group: the first group with an object not bought, else group 0 (empty when the
     // chapter has no groups).
-    static std::vector<int> GetObjectsToDisplay(int chapterIndex, const std::vector<std::vector<int>>& unlockOrder);
+    static std::vector<int> GetObjectsToDisplay(int chapterIndex,
+                                                const std::vector<std::vector<int>>& unlockOrder);
 
     void CoroutineDelayedCall(float delayTime, std::function<void()> callback);
     void ToggleInteractableUi(bool isOn);

@@ -25,7 +25,8 @@ namespace {
 using engine::SceneObject;
 
 engine::SpriteRenderer* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite,
-                               engine::Vector2 position, engine::Vector2 size, engine::Color color, int order) {
+                               engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                               int order) {
     SceneObject* o = parent->CreateChild(name);
     o->transform()->setLocalPosition({position.x, position.y, 0});
     o->transform()->setLocalScale({size.x, size.y, 1});
@@ -74,8 +75,10 @@ void BuildChapter(SceneObject* room, const HubTables::DecorChapterLayout& layout
     SceneObject* root = room->CreateChild("Chapter_" + std::to_string(info.chapterIndex));
     auto* chapter = root->AddComponent<ChapterController>();
     chapter->dataChapter = &info;
-    Sprite(root, "Wall", "decor_wall_" + std::to_string(info.chapterIndex), {0, 3.0f}, {15.0f, 13.0f}, layout.wall, -20);
-    Sprite(root, "Floor", "decor_floor_" + std::to_string(info.chapterIndex), {0, -6.5f}, {15.0f, 7.0f}, layout.floor, -19);
+    Sprite(root, "Wall", "decor_wall_" + std::to_string(info.chapterIndex), {0, 3.0f}, {15.0f, 13.0f},
+           layout.wall, -20);
+    Sprite(root, "Floor", "decor_floor_" + std::to_string(info.chapterIndex), {0, -6.5f}, {15.0f, 7.0f},
+           layout.floor, -19);
     for (size_t id = 0; id < layout.pieces.size(); ++id) {
         const HubTables::DecorPiece& piece = layout.pieces[id];
         const InfoObject* object = info.FindInfo(static_cast<int>(id));
@@ -84,8 +87,8 @@ void BuildChapter(SceneObject* room, const HubTables::DecorChapterLayout& layout
         chapterObject->SetId(static_cast<int>(id));
         SceneObject* pieceRoot = objectRoot->CreateChild("Piece");
         pieceRoot->transform()->setLocalPosition({piece.position.x, piece.position.y, 0});
-        auto* renderer = Sprite(pieceRoot, "Sprite", object ? object->iconObject : "decor_piece", {0, 0}, piece.size,
-                                piece.color, static_cast<int>(id));
+        auto* renderer = Sprite(pieceRoot, "Sprite", object ? object->iconObject : "decor_piece", {0, 0},
+                                piece.size, piece.color, static_cast<int>(id));
         auto* appear = pieceRoot->AddComponent<AppearableObject>();
         appear->isSpriteRender = true;
         appear->spriteRenderer = renderer;
@@ -101,8 +104,8 @@ void BuildChapter(SceneObject* room, const HubTables::DecorChapterLayout& layout
         interact.arrInteractableObjects.push_back(tap);
     }
     // The pet sits in front of the furniture and wins every overlapping tap.
-    auto* pet = Sprite(root, "Pet", "decor_pet_" + std::to_string(info.chapterIndex), layout.petPosition, {1.4f, 1.2f}, engine::Color(1.0f, 0.65f, 0.3f, 1),
-                       50);
+    auto* pet = Sprite(root, "Pet", "decor_pet_" + std::to_string(info.chapterIndex), layout.petPosition,
+                       {1.4f, 1.2f}, engine::Color(1.0f, 0.65f, 0.3f, 1), 50);
     interact.arrInteractableObjects.push_back(Tappable(pet, 5, "decor_pet"));
     decor.arrChapters.push_back(chapter);
 }

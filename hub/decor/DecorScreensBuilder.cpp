@@ -56,7 +56,8 @@ engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacem
 
 engine::Image* Fill(SceneObject* parent, const UiPlacement& placement) {
     auto* bg = UiFactory::AddImage(parent, "ProgressBar", placement, Color(0.3f, 0.3f, 0.3f, 0.6f));
-    auto* fill = UiFactory::AddImage(bg->gameObject(), "Fill", UiPlacement::Stretch(), Color(0.4f, 0.85f, 0.4f, 1));
+    auto* fill =
+        UiFactory::AddImage(bg->gameObject(), "Fill", UiPlacement::Stretch(), Color(0.4f, 0.85f, 0.4f, 1));
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->setFillAmount(0.0f);
@@ -65,7 +66,8 @@ engine::Image* Fill(SceneObject* parent, const UiPlacement& placement) {
 }
 
 SceneObject* Hand(SceneObject* parent, Vector2 position) {
-    auto* hand = UiFactory::AddImage(parent, "TutHand", UiPlacement::Center(position, {120, 120}), "tut_hand");
+    auto* hand =
+        UiFactory::AddImage(parent, "TutHand", UiPlacement::Center(position, {120, 120}), "tut_hand");
     hand->raycastTarget = false;
     hand->gameObject()->SetActive(false);
     return hand->gameObject();
@@ -90,25 +92,28 @@ void BuildLobbyDecoration(SceneObject* canvas, DecorManager& decor, InteractMana
     auto* touch = UiFactory::AddImage(root, "RoomTouch", UiPlacement::Stretch(), Color(1, 1, 1, 0.01f));
     interact.inputHandler = touch->gameObject()->AddComponent<Quillo::InputHandler>();
     SceneObject* progress =
-        UiFactory::AddImage(root, "Progress", UiPlacement::At({0.5f, 1}, {0, -250}, {620, 110}), kCream)->gameObject();
+        UiFactory::AddImage(root, "Progress", UiPlacement::At({0.5f, 1}, {0, -250}, {620, 110}), kCream)
+            ->gameObject();
     screen->imgProgressBuild = Fill(progress, UiPlacement::At({0, 0.5f}, {30, 0}, {380, 40}));
-    screen->txtProgressBuild = Label(progress, "TxtProgress", UiPlacement::At({1, 0.5f}, {-20, 0}, {180, 90}), "0/0", 50);
-    screen->btnBuild =
-        UiFactory::AddButton(root, "BtnBuild", UiPlacement::At({1, 0}, {-40, 460}, {300, 150}), "BUILD", {}, kPink);
-    screen->notiBuild = UiFactory::AddImage(screen->btnBuild->gameObject(), "NotiBuild",
-                                            UiPlacement::At({1, 1}, {0, 0}, {50, 50}), Color(1, 0.2f, 0.2f, 1))
-                            ->gameObject();
+    screen->txtProgressBuild =
+        Label(progress, "TxtProgress", UiPlacement::At({1, 0.5f}, {-20, 0}, {180, 90}), "0/0", 50);
+    screen->btnBuild = UiFactory::AddButton(root, "BtnBuild", UiPlacement::At({1, 0}, {-40, 460}, {300, 150}),
+                                            "BUILD", {}, kPink);
+    screen->notiBuild =
+        UiFactory::AddImage(screen->btnBuild->gameObject(), "NotiBuild",
+                            UiPlacement::At({1, 1}, {0, 0}, {50, 50}), Color(1, 0.2f, 0.2f, 1))
+            ->gameObject();
     screen->notiBuild->GetComponent<engine::Image>()->raycastTarget = false;
     screen->objDecorTut = {Hand(screen->btnBuild->gameObject(), {-40, 130})};
-    screen->btnStory =
-        UiFactory::AddButton(root, "BtnStory", UiPlacement::At({0, 0}, {40, 460}, {300, 150}), "STORY", {}, kGold);
+    screen->btnStory = UiFactory::AddButton(root, "BtnStory", UiPlacement::At({0, 0}, {40, 460}, {300, 150}),
+                                            "STORY", {}, kGold);
     screen->btnTurnOffUi =
-        UiFactory::AddButton(root, "BtnTurnOffUi", UiPlacement::At({1, 1}, {-40, -380}, {150, 110}), "VIEW", {},
-                             Color(1, 1, 1, 0.9f));
-    if (auto* label = screen->btnTurnOffUi->gameObject()->GetComponentInChildren<engine::Text>(true)) label->color = kDark;
-    screen->btnBackToStory =
-        UiFactory::AddButton(root, "BtnBackToStory", UiPlacement::At({0, 1}, {40, -260}, {300, 120}), "BACK", {},
-                             kGold);
+        UiFactory::AddButton(root, "BtnTurnOffUi", UiPlacement::At({1, 1}, {-40, -380}, {150, 110}), "VIEW",
+                             {}, Color(1, 1, 1, 0.9f));
+    if (auto* label = screen->btnTurnOffUi->gameObject()->GetComponentInChildren<engine::Text>(true))
+        label->color = kDark;
+    screen->btnBackToStory = UiFactory::AddButton(
+        root, "BtnBackToStory", UiPlacement::At({0, 1}, {40, -260}, {300, 120}), "BACK", {}, kGold);
     screen->btnBackToStory->gameObject()->SetActive(false);
     decor.uiLobbyDecoration = screen;
 }
@@ -127,8 +132,9 @@ ItemDecorBuild* BuildRow(SceneObject* window, int i, Vector2 place) {
     row->imgCurrency->raycastTarget = false;
     row->txtPrice = UiFactory::AddLabel(row->btnBuild->gameObject(), "TxtPrice",
                                         UiPlacement::At({1, 0.5f}, {-14, 0}, {120, 110}), "0", 56);
-    row->objTick = UiFactory::AddLabel(o, "Tick", UiPlacement::At({1, 0.5f}, {-20, 0}, {240, 130}), "DONE!", 56)
-                       ->gameObject();
+    row->objTick =
+        UiFactory::AddLabel(o, "Tick", UiPlacement::At({1, 0.5f}, {-20, 0}, {240, 130}), "DONE!", 56)
+            ->gameObject();
     row->objTick->GetComponent<engine::Text>()->color = Color(0.2f, 0.6f, 0.25f, 1);
     row->objTick->SetActive(false);
     row->numInArr = i;
@@ -142,12 +148,13 @@ void BuildDecorBuild(SceneObject* canvas, DecorManager& decor) {
     SceneObject* window =
         UiFactory::AddImage(root, "Window", UiPlacement::Center({0, -60}, {960, 1240}), kCream)->gameObject();
     screen->txtTitle = Label(window, "TxtTitle", UiPlacement::Band(1.0f, 120.0f, -20.0f), "", 64);
-    screen->btnClose =
-        UiFactory::AddButton(window, "BtnClose", UiPlacement::At({1, 1}, {-20, -20}, {110, 110}), "X", {}, kPink);
+    screen->btnClose = UiFactory::AddButton(window, "BtnClose",
+                                            UiPlacement::At({1, 1}, {-20, -20}, {110, 110}), "X", {}, kPink);
     screen->imgProgressFill = Fill(window, UiPlacement::At({0.5f, 1}, {-80, -190}, {560, 44}));
-    screen->txtProgress = Label(window, "TxtProgress", UiPlacement::At({0.5f, 1}, {280, -170}, {160, 80}), "0/0", 48);
-    screen->btnPreviewReward = UiFactory::AddButton(window, "BtnPreviewReward",
-                                                    UiPlacement::At({0, 1}, {20, -20}, {140, 110}), "GIFT", {}, kGold);
+    screen->txtProgress =
+        Label(window, "TxtProgress", UiPlacement::At({0.5f, 1}, {280, -170}, {160, 80}), "0/0", 48);
+    screen->btnPreviewReward = UiFactory::AddButton(
+        window, "BtnPreviewReward", UiPlacement::At({0, 1}, {20, -20}, {140, 110}), "GIFT", {}, kGold);
     screen->pointMoveUp = {Vector2{0, 260}, Vector2{0, 20}, Vector2{0, -220}};
     for (int i = 0; i < 3; ++i)
         screen->arrItems.push_back(BuildRow(window, i, screen->pointMoveUp[static_cast<size_t>(i)]));
@@ -173,32 +180,36 @@ void BuildNotEnoughStars(SceneObject* canvas, DecorManager& decor) {
     SceneObject* window =
         UiFactory::AddImage(root, "Window", UiPlacement::Center({0, 0}, {860, 760}), kCream)->gameObject();
     Label(window, "Title", UiPlacement::Band(1.0f, 140.0f, -30.0f), "NOT ENOUGH STAMPS!", 64);
-    Label(window, "Text", UiPlacement::Center({0, 60}, {760, 200}), "Play minigames to earn more stamps.", 46);
-    popup->btnPlay =
-        UiFactory::AddButton(window, "BtnPlay", UiPlacement::Center({0, -150}, {460, 130}), "PLAY", {}, kPink);
-    popup->btnNoThanks = UiFactory::AddButton(window, "BtnNoThanks", UiPlacement::Center({0, -300}, {460, 110}),
-                                              "NO, THANKS", {}, Color(1, 1, 1, 1));
+    Label(window, "Text", UiPlacement::Center({0, 60}, {760, 200}), "Play minigames to earn more stamps.",
+          46);
+    popup->btnPlay = UiFactory::AddButton(window, "BtnPlay", UiPlacement::Center({0, -150}, {460, 130}),
+                                          "PLAY", {}, kPink);
+    popup->btnNoThanks =
+        UiFactory::AddButton(window, "BtnNoThanks", UiPlacement::Center({0, -300}, {460, 110}), "NO, THANKS",
+                             {}, Color(1, 1, 1, 1));
     decor.uiNotEnoughStars = popup;
 }
 
 void BuildOpenChapterReward(SceneObject* canvas, DecorManager& decor) {
     auto* screen = Screen<UiOpenChapterReward>(canvas, "UiOpenChapterReward", 30);
     SceneObject* root = screen->gameObject();
-    screen->btnTapToReceive = UiFactory::AddButton(root, "BtnTapToReceive", UiPlacement::Stretch(), "", {}, kDim);
+    screen->btnTapToReceive =
+        UiFactory::AddButton(root, "BtnTapToReceive", UiPlacement::Stretch(), "", {}, kDim);
     UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 700}, {900, 140}), "CHAPTER COMPLETE!", 72)
         ->color = kGold;
-    screen->fxOpen =
-        UiFactory::AddImage(root, "FxOpen", UiPlacement::Center({0, 200}, {640, 640}), Color(1, 1, 0.6f, 0.35f))
-            ->gameObject();
-    auto* gift = UiFactory::AddImage(root, "Gift", UiPlacement::Center(screen->defaultPos, {420, 420}), "gift_box",
-                                     Color(0.95f, 0.45f, 0.55f, 1));
+    screen->fxOpen = UiFactory::AddImage(root, "FxOpen", UiPlacement::Center({0, 200}, {640, 640}),
+                                         Color(1, 1, 0.6f, 0.35f))
+                         ->gameObject();
+    auto* gift = UiFactory::AddImage(root, "Gift", UiPlacement::Center(screen->defaultPos, {420, 420}),
+                                     "gift_box", Color(0.95f, 0.45f, 0.55f, 1));
     screen->giftTransform = engine::RectTransform::Require(gift->gameObject());
     screen->arrTargetItemPos = {Vector2{-170, -250}, Vector2{170, -250}, Vector2{0, -480}};
     for (int i = 0; i < 3; ++i)
         screen->arrItems.push_back(
             Reward(root, "Reward" + std::to_string(i), UiPlacement::Center(screen->openPos, {260, 260})));
     screen->objectTapToReceive =
-        UiFactory::AddLabel(root, "TapToReceive", UiPlacement::Center({0, -750}, {900, 100}), "TAP TO RECEIVE", 52)
+        UiFactory::AddLabel(root, "TapToReceive", UiPlacement::Center({0, -750}, {900, 100}),
+                            "TAP TO RECEIVE", 52)
             ->gameObject();
     // Over the top bar's avatar button, where the rewards fly.
     screen->posBtnAva = engine::RectTransform::Require(
@@ -217,8 +228,8 @@ void BuildUnlockNewChapter(SceneObject* canvas, DecorManager& decor) {
     Label(window, "Title", UiPlacement::Band(1.0f, 140.0f, -30.0f), "NEW CHAPTER!", 68);
     popup->imgIcon = UiFactory::AddImage(window, "Icon", UiPlacement::Center({0, 100}, {380, 380}), "");
     popup->txtName = Label(window, "TxtName", UiPlacement::Center({0, -170}, {760, 100}), "", 54);
-    popup->btnConfirm =
-        UiFactory::AddButton(window, "BtnConfirm", UiPlacement::Center({0, -340}, {460, 130}), "CONTINUE", {}, kPink);
+    popup->btnConfirm = UiFactory::AddButton(window, "BtnConfirm", UiPlacement::Center({0, -340}, {460, 130}),
+                                             "CONTINUE", {}, kPink);
     decor.uiUnlockNewChapter = popup;
 }
 
@@ -231,16 +242,16 @@ ItemDecorStory* BuildStoryTile(SceneObject* content, int i) {
     tile->imgIcon = UiFactory::AddImage(o, "Icon", UiPlacement::At({0, 0.5f}, {20, 0}, {220, 220}), "");
     tile->txtTitle = Label(o, "TxtTitle", UiPlacement::At({0, 1}, {260, -20}, {380, 80}), "", 46);
     tile->txtDes = Label(o, "TxtDes", UiPlacement::At({0, 0}, {260, 30}, {380, 100}), "", 38);
-    tile->btnChoose =
-        UiFactory::AddButton(o, "BtnChoose", UiPlacement::At({1, 0.5f}, {-20, 0}, {200, 110}), "GO", {}, kPink);
-    tile->btnView =
-        UiFactory::AddButton(o, "BtnView", UiPlacement::At({1, 0.5f}, {-20, 0}, {200, 110}), "VIEW", {}, kGold);
+    tile->btnChoose = UiFactory::AddButton(o, "BtnChoose", UiPlacement::At({1, 0.5f}, {-20, 0}, {200, 110}),
+                                           "GO", {}, kPink);
+    tile->btnView = UiFactory::AddButton(o, "BtnView", UiPlacement::At({1, 0.5f}, {-20, 0}, {200, 110}),
+                                         "VIEW", {}, kGold);
     tile->completedObject =
         UiFactory::AddLabel(o, "Completed", UiPlacement::At({1, 1}, {-20, -10}, {240, 60}), "COMPLETED", 32)
             ->gameObject();
     // The lock overlay takes the taps of a locked chapter.
-    tile->lockObject = UiFactory::AddImage(o, "Lock", UiPlacement::Stretch(), Color(0.2f, 0.2f, 0.25f, 0.75f))
-                           ->gameObject();
+    tile->lockObject =
+        UiFactory::AddImage(o, "Lock", UiPlacement::Stretch(), Color(0.2f, 0.2f, 0.25f, 0.75f))->gameObject();
     UiFactory::AddImage(tile->lockObject.get(), "Icon", UiPlacement::Center({0, 0}, {110, 110}), "icon_lock");
     return tile;
 }
@@ -250,13 +261,14 @@ void BuildDecorStory(SceneObject* canvas, DecorManager& decor) {
     SceneObject* root = screen->gameObject();
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.98f, 0.9f, 0.82f, 1));
     Label(root, "Title", UiPlacement::Center({0, 640}, {900, 140}), "STORY", 80);
-    screen->btnBack =
-        UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 1}, {40, -260}, {200, 110}), "BACK", {}, kPink);
+    screen->btnBack = UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 1}, {40, -260}, {200, 110}),
+                                           "BACK", {}, kPink);
     SceneObject* content = UiFactory::AddPanel(root, "Content", UiPlacement::Center({0, -80}, {900, 1200}));
     const int tiles = 3;
     for (int i = 0; i < tiles; ++i) screen->arrItems.push_back(BuildStoryTile(content, i));
     screen->objComingSoon =
-        UiFactory::AddLabel(content, "ComingSoon", UiPlacement::At({0.5f, 1}, {0, -30.0f - 280.0f * tiles}, {880, 160}),
+        UiFactory::AddLabel(content, "ComingSoon",
+                            UiPlacement::At({0.5f, 1}, {0, -30.0f - 280.0f * tiles}, {880, 160}),
                             "MORE CHAPTERS COMING SOON!", 46)
             ->gameObject();
     screen->objComingSoon->GetComponent<engine::Text>()->color = kDark;

@@ -48,8 +48,8 @@ void InteractManager::Initialize() {
 void InteractManager::AddObject(engine::Collider2D* key, InteractableObject* value) {
     if (!key || !value) return;
     if (dictInteractableObject.count(key)) {
-        engine::Log::Error("InteractManager: two room objects share the collider of " + value->gameObject()->name() +
-                           "; the second is not tappable.");
+        engine::Log::Error("InteractManager: two room objects share the collider of " +
+                           value->gameObject()->name() + "; the second is not tappable.");
         return;
     }
     dictInteractableObject[key] = value;

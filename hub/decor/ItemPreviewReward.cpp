@@ -20,16 +20,19 @@ void ItemPreviewReward::Display(const InfoChapterReward& info) {
             if (imgIcon) imgIcon->gameObject()->SetActive(false);
             if (imgIconFrame) {
                 imgIconFrame->gameObject()->SetActive(true);
-                if (dataFrames) imgIconFrame->setSprite(engine::SpriteLibrary::Load(dataFrames->GetFrame(info.id)));
+                if (dataFrames)
+                    imgIconFrame->setSprite(engine::SpriteLibrary::Load(dataFrames->GetFrame(info.id)));
             }
             break;
         case TypeReward::AVATAR:
             if (imgIcon) {
                 imgIcon->gameObject()->SetActive(true);
-                if (dataAvatars) imgIcon->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetIcon(info.id)));
+                if (dataAvatars)
+                    imgIcon->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetIcon(info.id)));
             }
             if (imgIconFrame) imgIconFrame->gameObject()->SetActive(false);
-            if (imgBg && dataAvatars) imgBg->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetBackground(info.id)));
+            if (imgBg && dataAvatars)
+                imgBg->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetBackground(info.id)));
             break;
         default:
             break;

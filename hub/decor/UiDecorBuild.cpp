@@ -122,8 +122,9 @@ void UiDecorBuild::Refresh() {
     const D_ChapterInfo* data = Current();
     if (txtTitle) txtTitle->setText(data ? Upper(data->chapterName) : "");
     CheckFill();
-    std::vector<int> group = data ? DecorManager::GetObjectsToDisplay(data->chapterIndex, data->GetUnlockOrder())
-                                  : std::vector<int>{};
+    std::vector<int> group =
+        data ? DecorManager::GetObjectsToDisplay(data->chapterIndex, data->GetUnlockOrder())
+             : std::vector<int>{};
     for (size_t i = 0; i < arrItems.size() && i < isDoneArr.size(); ++i) {
         ItemDecorBuild* row = arrItems[i].get();
         if (!row) continue;
@@ -211,7 +212,9 @@ void UiDecorBuild::CheckFill() {
         done();
         return;
     }
-    engine::Tweens::DOFillAmount(imgProgressFill.get(), ratio, 0.5f).SetEase(engine::Ease::Linear).OnComplete(done);
+    engine::Tweens::DOFillAmount(imgProgressFill.get(), ratio, 0.5f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete(done);
 }
 
 void UiDecorBuild::OnClickBtnPreview() {
@@ -297,8 +300,9 @@ void UiDecorBuild::SpawnStampAnim(engine::Transform* pointMove, std::function<vo
 }
 
 void UiDecorBuild::OnObjectPurchased(int chapterIndex, int objectIndex, int numInArr) {
-    Analytics::LogEventByName("OBJECT_" + std::to_string(objectIndex) + "_CHAPTER_" + std::to_string(chapterIndex) +
-                              "_UNLOCKED_AT_DAY_" + Pelican::Utilities::Helper::GetStoryDayToFireEvent());
+    Analytics::LogEventByName("OBJECT_" + std::to_string(objectIndex) + "_CHAPTER_" +
+                              std::to_string(chapterIndex) + "_UNLOCKED_AT_DAY_" +
+                              Pelican::Utilities::Helper::GetStoryDayToFireEvent());
     const D_ChapterInfo* data = Current();
     if (const InfoObject* info = data ? data->FindInfo(objectIndex) : nullptr)
         Analytics::LogEventUnlockItem(chapterIndex, info->name);
@@ -310,27 +314,27 @@ void UiDecorBuild::OnObjectPurchased(int chapterIndex, int objectIndex, int numI
     decorManager->ToggleInteractableUi(false);
     engine::Ref<UiDecorBuild> self = this;
     engine::Ref<DecorManager> manager = decorManager;
-    decorManager->CoroutineDelayedCall(0.25f, [self, manager, chapterIndex, objectIndex, numInArr, isLastChapter,
-                                               isChapterDone] {
-        if (!manager) return;
-        if (ChapterController* chapter = manager->Chapter())
-            if (ChapterObject* object = chapter->GetObject(objectIndex)) object->Unlock();
-        if (isChapterDone) {
-            if (!isLastChapter && manager->uiUnlockNewChapter)
-                manager->uiUnlockNewChapter->SetChapterIndex(chapterIndex + 1);
-            if (manager->uiOpenChapterReward) {
-                const D_ChapterInfo* done = manager->ChapterData(chapterIndex);
-                manager->uiOpenChapterReward->Setup(done ? done->arrRewards : std::vector<InfoChapterReward>{},
-                                                    isLastChapter);
+    decorManager->CoroutineDelayedCall(
+        0.25f, [self, manager, chapterIndex, objectIndex, numInArr, isLastChapter, isChapterDone] {
+            if (!manager) return;
+            if (ChapterController* chapter = manager->Chapter())
+                if (ChapterObject* object = chapter->GetObject(objectIndex)) object->Unlock();
+            if (isChapterDone) {
+                if (!isLastChapter && manager->uiUnlockNewChapter)
+                    manager->uiUnlockNewChapter->SetChapterIndex(chapterIndex + 1);
+                if (manager->uiOpenChapterReward) {
+                    const D_ChapterInfo* done = manager->ChapterData(chapterIndex);
+                    manager->uiOpenChapterReward->Setup(
+                        done ? done->arrRewards : std::vector<InfoChapterReward>{}, isLastChapter);
+                }
             }
-        }
-        manager->CoroutineDelayedCall(2.0f, [self, manager, numInArr] {
-            if (!manager || !self) return;
-            manager->ToggleInteractableUi(true);
-            self->Show(true, true);
-            self->PlayAnimDone(numInArr);
+            manager->CoroutineDelayedCall(2.0f, [self, manager, numInArr] {
+                if (!manager || !self) return;
+                manager->ToggleInteractableUi(true);
+                self->Show(true, true);
+                self->PlayAnimDone(numInArr);
+            });
         });
-    });
 }
 
 void UiDecorBuild::PlayAnimDone(int numInArr) {

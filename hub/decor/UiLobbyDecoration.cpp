@@ -79,7 +79,8 @@ void UiLobbyDecoration::Refresh() {
     int total = data ? data->GetNumberOfObjects() : 0;
     int bought = GetNumberOfUnlockedObjects();
     if (txtProgressBuild) txtProgressBuild->setText(std::to_string(bought) + "/" + std::to_string(total));
-    if (imgProgressBuild) imgProgressBuild->setFillAmount(total > 0 ? static_cast<float>(bought) / total : 0.0f);
+    if (imgProgressBuild)
+        imgProgressBuild->setFillAmount(total > 0 ? static_cast<float>(bought) / total : 0.0f);
     if (notiBuild) notiBuild->SetActive(data && bought < total && CheckBuildNotification(*data));
 }
 
@@ -96,7 +97,8 @@ bool UiLobbyDecoration::CheckBuildNotification(const D_ChapterInfo& data) const 
     int stars = DecorContext::Stars();
     for (int id : DecorManager::GetObjectsToDisplay(data.chapterIndex, data.GetUnlockOrder())) {
         const InfoObject* info = data.FindInfo(id);
-        if (info && info->numberToUnlock <= stars && !LobbyDecorDataManager::IsObjectUnlocked(data.chapterIndex, id))
+        if (info && info->numberToUnlock <= stars &&
+            !LobbyDecorDataManager::IsObjectUnlocked(data.chapterIndex, id))
             return true;
     }
     return false;

@@ -80,7 +80,8 @@ void UiOpenChapterReward::OpenGift() {
         .SetEase(engine::Ease::OutQuad)
         .OnComplete([self] {
             if (!self) return;
-            self->CoroutineDelayedCall(0.58f, [] { DecorContext::Sound(Pelican::GameSound::Story_Open_Gift); });
+            self->CoroutineDelayedCall(0.58f,
+                                       [] { DecorContext::Sound(Pelican::GameSound::Story_Open_Gift); });
             self->CoroutineDelayedCall(0.78f, [self] {
                 if (!self) return;
                 if (self->fxOpen) self->fxOpen->SetActive(true);
@@ -95,8 +96,8 @@ void UiOpenChapterReward::OpenGift() {
                     float duration = 0.5f + 0.1f * static_cast<float>(i);
                     engine::Tweens::DOScale(item->transform(), 1.0f, duration).SetEase(engine::Ease::OutBack);
                     engine::Ref<ItemPreviewReward> itemRef = item;
-                    engine::Vector2 target = i < self->arrTargetItemPos.size() ? self->arrTargetItemPos[i]
-                                                                                : engine::Vector2{0, 0};
+                    engine::Vector2 target =
+                        i < self->arrTargetItemPos.size() ? self->arrTargetItemPos[i] : engine::Vector2{0, 0};
                     engine::Tweens::DOAnchorPos(item->RectTransform(), target, duration)
                         .SetEase(engine::Ease::OutBack)
                         .OnComplete([self, itemRef, i] {
