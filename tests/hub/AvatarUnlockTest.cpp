@@ -24,7 +24,9 @@ protected:
         Ui()->UiChooseAvatar->Show(true, false);
         RunFrames(2);
     }
-    ItemChooseAvatar* AvatarCell(int id) { return Ui()->UiChooseAvatar->uIProfile->arrAvatars[static_cast<size_t>(id)].get(); }
+    ItemChooseAvatar* AvatarCell(int id) {
+        return Ui()->UiChooseAvatar->uIProfile->arrAvatars[static_cast<size_t>(id)].get();
+    }
     ItemChooseFrames* FrameCell(int id) {
         auto* profile = Ui()->UiChooseAvatar->uIProfile.get();
         profile->OnTabOn(Quillo::Minigame::UserLevel::TabType::FRAME);

@@ -1,0 +1,93 @@
+#include "hub/legacy/UiMainLobby.h"
+
+#include "core/data/PlayerDataManager.h"
+#include "core/data/Profile.h"
+#include "core/game/GameManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/tools/DeveloperMode.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "hub/ui/UiController.h"
+
+namespace Pelican::UI {
+namespace {
+
+void Click() {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+}  // namespace
+
+void UiMainLobby::Start() {
+    if (started_) return;
+    started_ = true;
+    engine::Ref<UiMainLobby> self = this;
+    auto bind = [self](const engine::Ref<engine::Button>& button, void (UiMainLobby::*action)()) {
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (self) (self.get()->*action)();
+            });
+    };
+    bind(btnHide, &UiMainLobby::OnClickBtnPlay);
+    bind(btnNoAds, &UiMainLobby::OnClickBtnNoAds);
+    bind(btnSetting, &UiMainLobby::OnClickBtnSetting);
+    bind(btnChooseLevel, &UiMainLobby::OnClickBtnChooseLevel);
+    if (objTut) objTut->SetActive(engine().prefs().GetInt("TutLobby", 0) == 0);
+    Init();
+}
+
+void UiMainLobby::Init() {
+    if (btnHide) btnHide->gameObject()->SetActive(true);
+    auto* store = PlayerDataManager::Instance();
+    if (btnNoAds) btnNoAds->gameObject()->SetActive(!(store && store->IsNoAds()));
+}
+
+void UiMainLobby::Show(bool isShown, bool isShowAni) {
+    UICanvas::Show(isShown, isShowAni);
+    if (isShown) {
+        Init();
+    } else if (btnHide) {
+        btnHide->gameObject()->SetActive(false);
+    }
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    if (auto* gm = GameManager::Instance()) gm->typeLevelPlay = TypeLevelPlay::CHALLENGE;
+    Show(false, true);
+    Click();
+    if (objTut && objTut->activeSelf()) {
+        engine().prefs().SetInt("TutLobby", 1);
+        objTut->SetActive(false);
+    }
+}
+
+void UiMainLobby::OnClickBtnNoAds() {
+    Click();
+    auto* gm = GameManager::Instance();
+    auto* ui = gm ? gm->UiController() : nullptr;
+    // The no-ads pack popup is the ad layer's screen under the master canvas.
+    engine::Transform* popup = ui ? ui->transform()->Find("PopupPackIAP") : nullptr;
+    if (auto* screen = popup ? popup->gameObject()->GetComponent<UICanvas>() : nullptr)
+        screen->Show(true, true);
+}
+
+void UiMainLobby::OnClickBtnSetting() {
+    Click();
+}
+
+void UiMainLobby::OnClickBtnChooseLevel() {
+    auto* gm = GameManager::Instance();
+    if (auto* ui = gm ? gm->UiController() : nullptr) ui->OpenChooseLevel(true);
+    Click();
+    Show(false, true);
+}
+
+void UiMainLobby::Hack() {
+    if (!Tools::DeveloperMode::Require("The lobby's gold cheat")) return;
+    if (auto* gm = GameManager::Instance())
+        if (auto* profile = gm->GetProfile()) profile->AddGold(100000, "");
+}
+
+}  // namespace Pelican::UI
