@@ -22,6 +22,10 @@ struct Color32 {
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }
 };
 
+// How a texture is read outside 0..1 and between its pixels.
+enum class TextureWrapMode { Repeat, Clamp };
+enum class FilterMode { Point, Bilinear };
+
 // A readable and writable RGBA8 picture. Pixel (0, 0) is the bottom-left; rows are stored bottom to top.
 // Writes change the pixels at once; Apply() publishes them to the front end, which uploads only the rows
 // changed since the previous Apply.
@@ -35,6 +39,9 @@ public:
     void setName(std::string n) { name_ = std::move(n); }
     // Unique per texture for the lifetime of the process (front ends key their copies by it).
     uint64_t id() const { return id_; }
+    // Sampling settings for the front end that draws the texture.
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    FilterMode filterMode = FilterMode::Bilinear;
 
     // Coordinates outside the picture are clamped to its edge for reads and ignored for writes.
     Color32 GetPixel32(int x, int y) const;
