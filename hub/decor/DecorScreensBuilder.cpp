@@ -158,7 +158,7 @@ void BuildDecorBuild(SceneObject* canvas, DecorManager& decor) {
     screen->pointMoveUp = {Vector2{0, 260}, Vector2{0, 20}, Vector2{0, -220}};
     for (int i = 0; i < 3; ++i)
         screen->arrItems.push_back(BuildRow(window, i, screen->pointMoveUp[static_cast<size_t>(i)]));
-    screen->decorTutHand = Hand(screen->arrItems[0]->btnBuild->gameObject(), {-40, 110});
+    screen->decorTutHand = Hand(screen->arrItems[0]->btnBuild->gameObject(), {-150, -30});
     // The reward preview, over the rows.
     SceneObject* preview =
         UiFactory::AddImage(window, "ChapterPreviewReward", UiPlacement::At({0, 1}, {20, -140}, {420, 220}),
@@ -203,7 +203,7 @@ void BuildOpenChapterReward(SceneObject* canvas, DecorManager& decor) {
     auto* gift = UiFactory::AddImage(root, "Gift", UiPlacement::Center(screen->defaultPos, {420, 420}),
                                      "gift_box", Color(0.95f, 0.45f, 0.55f, 1));
     screen->giftTransform = engine::RectTransform::Require(gift->gameObject());
-    screen->arrTargetItemPos = {Vector2{-170, -250}, Vector2{170, -250}, Vector2{0, -480}};
+    screen->arrTargetItemPos = {Vector2{-180, -330}, Vector2{180, -330}, Vector2{0, -560}};
     for (int i = 0; i < 3; ++i)
         screen->arrItems.push_back(
             Reward(root, "Reward" + std::to_string(i), UiPlacement::Center(screen->openPos, {260, 260})));

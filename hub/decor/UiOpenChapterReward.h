@@ -27,7 +27,7 @@ class UiOpenChapterReward : public UICanvas {
 public:
     engine::Ref<engine::RectTransform> giftTransform;
     engine::Vector2 defaultPos{0, -300};
-    engine::Vector2 openPos{0, 200};
+    engine::Vector2 openPos{0, 260};
     float defaultScale = 0.6f;
     float openScale = 1.0f;
     engine::Ref<engine::SceneObject> fxOpen;
