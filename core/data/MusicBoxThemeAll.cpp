@@ -1,11 +1,13 @@
 #include "core/data/MusicBoxThemeAll.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 
@@ -14,16 +16,17 @@ InstrumentSaveData MusicBoxThemeAll::Load(const MusicBoxGeneral& theme) {
     auto& prefs = engine::Engine::Current()->prefs();
     std::string key = kKeyPrefix + theme.themeName;
     if (!prefs.HasKey(key)) return data;
-    auto json = nlohmann::json::parse(prefs.GetString(key, ""), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("lockedInstruments") ||
-        !json["lockedInstruments"].is_array()) {
+    std::optional<engine::Json> parsed = engine::ParseJson(prefs.GetString(key, ""), key);
+    engine::Json json = parsed.value_or(engine::Json());
+    if (!json.is_object() || !json.contains("lockedInstruments") || !json["lockedInstruments"].is_array()) {
         engine::Log::Error("MusicBoxThemeAll: the lock list of " + theme.themeName +
                            " cannot be read; the theme's default is used.");
         return data;
     }
     data.lockedInstruments.clear();
     for (const auto& v : json["lockedInstruments"])
-        if (v.is_number_integer()) data.lockedInstruments.push_back(v.get<int>());
+        if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 1000)
+            data.lockedInstruments.push_back(v.get<int>());
     return data;
 }
 
