@@ -132,6 +132,7 @@ TEST_F(WorldTextureDrawTest, ScratchedLayersShowWhatLiesBelowAndPolylinesHaveRou
 
 }  // namespace
 
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -200,6 +201,44 @@ TEST_F(MeshDrawTest, BackFacesAreLeftOutAndAPlaneReachingBehindTheCameraIsClippe
     away->transform()->setRotation(engine::Quaternion::identity());
     Draw();
     EXPECT_GT(Red(At(cx, cy)), 100);
+}
+
+}  // namespace
+
+#include "engine/destruct/SpriteCutter.h"
+#include "engine/rope/Rope.h"
+
+namespace {
+
+TEST_F(WorldTextureDrawTest, CutPiecesShowTheirPartOfTheSpriteAndRopesDrawThroughTheirCorners) {
+    // A 4 x 2 yellow sprite cut down the middle; the right piece moved away shows the gap.
+    auto sprite = std::make_shared<engine::Sprite>("slab", engine::Vector2{400, 200}, 100.0f);
+    sprite->color = Color(1, 1, 0, 1);
+    engine::SceneObject* slab = E().CreateObject("Slab");
+    slab->AddComponent<engine::SpriteRenderer>()->sprite = sprite;
+    engine::SpriteCut cut = engine::SpriteCutter::Cut(slab, {0, -2}, {0, 2});
+    ASSERT_TRUE(cut.cut);
+    for (engine::SceneObject* p : cut.pieces) p->GetComponent<engine::Rigidbody2D>()->setSimulated(false);
+    cut.pieces[1]->transform()->setPosition({1, 0, 0});
+    // A rope from (-2, 3) bent at (0, 4) to its hand at (2, 3).
+    engine::SceneObject* ropeObj = E().CreateObject("Rope");
+    ropeObj->transform()->setPosition({-2, 3, 0});
+    engine::SceneObject* hand = ropeObj->CreateChild("Hand");
+    hand->transform()->setPosition({2, 3, 0});
+    hand->AddComponent<engine::Rigidbody2D>()->setSimulated(false);
+    auto* rope = ropeObj->AddComponent<engine::Rope>();
+    rope->width = 0.3f;
+    rope->color = Color(1, 0, 1, 1);
+    RunFrames(1);
+    rope->SetCorners({{0, 4}});
+    Draw();
+    EXPECT_EQ(At(54 - 19, 96), 0xFFFF00u);       // left piece
+    EXPECT_EQ(At(54 + 10, 96), 0x000000u);       // the gap between the pieces
+    EXPECT_EQ(At(54 + 19 + 19, 96), 0xFFFF00u);  // right piece, moved
+    int yBend = 96 - static_cast<int>(4 * 19.2f);
+    EXPECT_EQ(At(54, yBend + 1), 0xFF00FFu);                                 // at the corner
+    EXPECT_EQ(At(54 - 19, 96 - static_cast<int>(3.5f * 19.2f)), 0xFF00FFu);  // half way up the first stretch
+    EXPECT_EQ(At(54, 96 - static_cast<int>(3 * 19.2f)), 0x000000u);  // no straight line below the bend
 }
 
 }  // namespace
