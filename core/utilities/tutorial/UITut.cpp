@@ -1,14 +1,14 @@
 #include "core/utilities/tutorial/UITut.h"
 
+#include "core/utilities/tutorial/typeWriterUI.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
 
 namespace Pelican {
 
 void UITut::Write(const std::string& text) {
     gameObject()->SetActive(true);
-    if (textTut) textTut->setText(text);
+    if (textTut) textTut->ChangeText(text);
 }
 
 void UITut::Init(int numTut) {

@@ -6,18 +6,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
-namespace engine {
-class Text;
-}
+class typeWriterUI;
 
 namespace Pelican {
 
-// The make-up minigame's tutorial box: shows and writes one of its texts.
+// The make-up minigame's tutorial box: shows one of its texts and types it out.
 class UITut : public engine::Component {
 public:
     static constexpr const char* kScarText = "MOVE HAND TO SUTURE!";
 
-    engine::Ref<engine::Text> textTut;
+    engine::Ref<typeWriterUI> textTut;
     std::vector<std::string> writerTut;
 
     // Shows the box with entry numTut (an unknown entry is logged and shows an empty box).

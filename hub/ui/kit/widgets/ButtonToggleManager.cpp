@@ -1,0 +1,77 @@
+#include "hub/ui/kit/widgets/ButtonToggleManager.h"
+
+#include <algorithm>
+
+#include "core/sound/SoundManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+int ButtonToggleManager::TabCount() const {
+    return static_cast<int>(std::max({buttonsTab.size(), panels.size(), buttonImages.size()}));
+}
+
+void ButtonToggleManager::Start() {
+    // One entry per tab, however many tabs the bar has.
+    const auto n = static_cast<size_t>(TabCount());
+    tweenHeight.assign(n, engine::TweenHandle());
+    tmpHeight.assign(n, 0.0f);
+    for (size_t i = 0; i < buttonsTab.size(); ++i)
+        if (engine::Button* b = buttonsTab[i].get()) {
+            const int index = static_cast<int>(i);
+            b->onClick.AddListener([this, index] { TogglePanel(index, true); });
+        }
+    DeactivateAllPanels();
+    TogglePanel(0, false);
+}
+
+void ButtonToggleManager::TogglePanel(int index, bool isPlaySoundBtn) {
+    if (index < 0 || index >= static_cast<int>(panels.size())) return;
+    engine::SceneObject* page = panels[static_cast<size_t>(index)].get();
+    if (page && page->activeSelf()) return;
+    if (isPlaySoundBtn)
+        if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
+    DeactivateAllPanels();
+    if (page) page->SetActive(true);
+    if (static_cast<size_t>(index) < buttonImages.size())
+        if (engine::Image* image = buttonImages[static_cast<size_t>(index)].get()) {
+            image->setSprite(selectedSprite);
+            SetHeight(kSelectedHeight, image, index);
+        }
+}
+
+void ButtonToggleManager::DeactivateAllPanels() {
+    for (size_t i = 0; i < static_cast<size_t>(TabCount()); ++i) {
+        if (i < panels.size())
+            if (engine::SceneObject* page = panels[i].get()) page->SetActive(false);
+        if (i < buttonImages.size())
+            if (engine::Image* image = buttonImages[i].get()) {
+                image->setSprite(defaultSprite);
+                SetHeight(kDefaultHeight, image, static_cast<int>(i));
+            }
+    }
+}
+
+void ButtonToggleManager::SetHeight(float height, engine::Image* imgInteract, int i) {
+    if (!imgInteract || i < 0) return;
+    const auto index = static_cast<size_t>(i);
+    if (index >= tweenHeight.size()) {
+        tweenHeight.resize(index + 1);
+        tmpHeight.resize(index + 1, 0.0f);
+    }
+    tweenHeight[index].Kill();
+    engine::RectTransform* rect = imgInteract->rectTransform();
+    if (!rect) return;
+    tmpHeight[index] = rect->sizeDelta().y;
+    engine::Ref<engine::RectTransform> target(rect);
+    auto write = [this, index, target](float h) {
+        tmpHeight[index] = h;
+        if (engine::RectTransform* r = target.get()) r->setSizeDelta({r->sizeDelta().x, h});
+    };
+    tweenHeight[index] = engine::Tween::To(
+                             this, [this, index] { return tmpHeight[index]; }, write, height, kHeightDuration)
+                             .SetEase(engine::Ease::OutBack)
+                             .SetUpdate(true)
+                             .OnComplete([write, height] { write(height); });
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/utilities/tutorial/UITut.h"
+#include "core/utilities/tutorial/typeWriterUI.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "hub/ui/kit/widgets/BackgroundScroll.h"
+#include "hub/ui/kit/widgets/ButtonToggleManager.h"
+#include "hub/ui/kit/widgets/ImageScaler.h"
+#include "hub/ui/kit/widgets/SyncTextSize.h"
+#include "hub/ui/kit/widgets/UIToggle.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class WidgetKitTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        canvas_ = MakeCanvas("Canvas")->gameObject();
+    }
+    Text* Label(const std::string& name, Vector2 size = {600, 100}) {
+        return MakeRect(canvas_, name, {0, 0}, size)->gameObject()->AddComponent<Text>();
+    }
+    SceneObject* canvas_ = nullptr;
+};
+
+TEST_F(WidgetKitTest, TheTypewriterShowsOneMoreCharacterEachStepWithTheCursorOnlyWhileTyping) {
+    struct Case {
+        std::string cursor;
+        std::vector<std::string> steps;
+    };
+    const std::string text = "a\xC3\xB1\xE2\x82\xAC";  // "a", "n with tilde", "euro": 1, 2 and 3 bytes
+    for (const Case& c : {Case{"", {"a", "a\xC3\xB1", text}}, Case{"_", {"a_", "a\xC3\xB1_", text + "_"}}}) {
+        SCOPED_TRACE(c.cursor);
+        Text* label = Label("Typed");
+        auto* writer = label->gameObject()->AddComponent<typeWriterUI>();
+        writer->_text = label;
+        writer->leadingChar = c.cursor;
+        writer->ChangeText(text);
+        for (const std::string& step : c.steps) {
+            EXPECT_EQ(label->text(), step);
+            RunSeconds(0.1);
+        }
+        EXPECT_EQ(label->text(), text);
+        EXPECT_FALSE(writer->isTyping());
+        E().Destroy(label->gameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(WidgetKitTest, TheTutorialBoxTypesItsLine) {
+    SceneObject* box = canvas_->CreateChild("UITut");
+    auto* tut = box->AddComponent<Pelican::UITut>();
+    Text* label = Label("Line");
+    auto* writer = label->gameObject()->AddComponent<typeWriterUI>();
+    writer->_text = label;
+    tut->textTut = writer;
+    tut->InitScar();
+    EXPECT_EQ(label->text(), "M");
+    RunSeconds(3.0);
+    EXPECT_EQ(label->text(), "MOVE HAND TO SUTURE!");
+}
+
+TEST_F(WidgetKitTest, ATabBarOfFourTabsSelectsEachAndIgnoresTheShownOne) {
+    auto* bar = canvas_->CreateChild("Tabs")->AddComponent<ButtonToggleManager>();
+    auto selected = std::make_shared<Sprite>("TabOn");
+    bar->selectedSprite = selected;
+    bar->defaultSprite = std::make_shared<Sprite>("TabOff");
+    std::vector<Image*> images;
+    for (int i = 0; i < 4; ++i) {
+        Button* b =
+            MakeButton(canvas_, "Tab" + std::to_string(i), {-300.0f + 200 * i, -800}, {180, 92}, nullptr);
+        bar->buttonsTab.emplace_back(b);
+        images.push_back(b->GetComponent<Image>());
+        bar->buttonImages.emplace_back(images.back());
+        bar->panels.emplace_back(canvas_->CreateChild("Page" + std::to_string(i)));
+    }
+    RunFrames(1);
+    RunSeconds(0.3);
+    EXPECT_TRUE(bar->panels[0]->activeSelf());
+    EXPECT_NEAR(images[0]->rectTransform()->sizeDelta().y, 132.0f, 1e-3f);
+
+    ASSERT_TRUE(Ui().Click("Canvas/Tab3"));
+    RunSeconds(0.3);
+    EXPECT_TRUE(bar->panels[3]->activeSelf());
+    EXPECT_FALSE(bar->panels[0]->activeSelf());
+    EXPECT_EQ(images[3]->sprite(), selected);
+    EXPECT_NEAR(images[3]->rectTransform()->sizeDelta().y, 132.0f, 1e-3f);
+    EXPECT_NEAR(images[0]->rectTransform()->sizeDelta().y, 92.0f, 1e-3f);
+
+    TweenHandle before = bar->tweenHeight[3];
+    ASSERT_TRUE(Ui().Click("Canvas/Tab3"));
+    EXPECT_TRUE(bar->tweenHeight[3] == before);  // nothing restarted
+}
+
+TEST_F(WidgetKitTest, AToggleWithoutSpritesStillFlips) {
+    Button* b = MakeButton(canvas_, "Toggle", {0, 0}, {200, 100}, nullptr);
+    auto* toggle = b->gameObject()->AddComponent<Pelican::UIToggle>();
+    toggle->AutoSetup();
+    RunFrames(1);
+    auto sprite = b->GetComponent<Image>()->sprite();
+    ASSERT_TRUE(Ui().Click("Canvas/Toggle"));
+    EXPECT_EQ(toggle->currentState, Pelican::State::OFF);
+    ASSERT_TRUE(Ui().Click("Canvas/Toggle"));
+    EXPECT_EQ(toggle->currentState, Pelican::State::ON);
+    EXPECT_EQ(b->GetComponent<Image>()->sprite(), sprite);
+}
+
+TEST_F(WidgetKitTest, FittingAndScrollingLeaveThingsAloneWithoutASize) {
+    Image* picture = MakeImage(canvas_, "Picture", {0, 0}, {10, 10});
+    picture->gameObject()->SetActive(false);
+    auto* scaler = picture->gameObject()->AddComponent<Pelican::ImageScaler>();
+    scaler->SetSprite(std::make_shared<Sprite>("Wide", Vector2{800, 200}), true);
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().x, 0.5f);  // 400 / 800 fits the width
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().y, 0.5f);
+    scaler->SetSprite(std::make_shared<Sprite>("Empty", Vector2{0, 0}), true);
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().x, 0.5f);
+
+    auto* raw = MakeRect(canvas_, "Back", {0, 0}, {1080, 1920})->gameObject()->AddComponent<RawImage>();
+    auto* scroll = raw->gameObject()->AddComponent<BackgroundScroll>();
+    scroll->rawImage = raw;
+    scroll->scrollSpeed = {0.6f, -0.6f};
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(raw->uvRect.width, 1.0f);  // no texture size: kept
+    RunSeconds(2.0);
+    // The offset wraps but keeps its sign.
+    EXPECT_NEAR(raw->uvRect.x, 0.2f, 0.02f);
+    EXPECT_NEAR(raw->uvRect.y, -0.2f, 0.02f);
+
+    auto* sized = MakeRect(canvas_, "Tiled", {0, 0}, {1080, 1920})->gameObject()->AddComponent<RawImage>();
+    sized->textureSize = {270, 480};
+    sized->gameObject()->AddComponent<BackgroundScroll>()->rawImage = sized;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(sized->uvRect.width, 4.0f);
+    EXPECT_FLOAT_EQ(sized->uvRect.height, 4.0f);
+}
+
+TEST_F(WidgetKitTest, LabelsShareTheTightestFitAndEndWithAutoSizeOff) {
+    Text* shortLabel = Label("Short", {300, 60});
+    shortLabel->setText("OK");
+    Text* longLabel = Label("Long", {300, 60});
+    longLabel->setText("A MUCH LONGER BUTTON TEXT");
+    for (Text* t : {shortLabel, longLabel}) t->resizeTextMaxSize = 40;
+    longLabel->resizeTextForBestFit = true;
+    const int tight = longLabel->appliedFontSize();
+    ASSERT_LT(tight, 40);
+    Pelican::SyncTextSize::Sync({shortLabel, longLabel});
+    for (Text* t : {shortLabel, longLabel}) {
+        EXPECT_EQ(t->fontSize(), tight);
+        EXPECT_FALSE(t->resizeTextForBestFit);
+    }
+}
+
+}  // namespace
