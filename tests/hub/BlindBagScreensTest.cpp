@@ -11,6 +11,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hub/avatar/D_Frames.h"
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/blindbag/UIGiftBlindBag.h"
 #include "hub/blindbag/UIOpenBlindBag.h"
@@ -199,6 +200,29 @@ TEST_F(BlindBagScreensTest, AnUnreadableResetTimeMeansTheNextMidnight) {
     EXPECT_EQ(E().prefs().GetString("NextResetTime", ""), "2026-12-28 00:00:00");
     EXPECT_EQ(Bags()->clicksToday, 1);
     EXPECT_FALSE(Bags()->btnVideoOpen->interactable());
+}
+
+TEST_F(BlindBagScreensTest, CardsFallBackWhenTheirCatalogueIsShort) {
+    StartApp();
+    OpenTab();
+    UIGiftBlindBag* card = Opening()->uiGiftBlindBag.get();
+    // Fewer than five gift frames: the first bag gives the last of them.
+    D_Frames frames;
+    for (int id = 0; id < 3; ++id)
+        frames.arrDataFrames.push_back({id, id == 0 ? TypeFrameUnlock::STAR : TypeFrameUnlock::GIFT, 1, ""});
+    card->dataFrames = &frames;
+    ASSERT_TRUE(card->Init(false));
+    EXPECT_EQ(card->ItemGetNow.typeReward, TypeReward::FRAME);
+    EXPECT_TRUE(Store()->IsFramesUnlocked(2));
+    // A kind whose catalogue is empty gives a STAR card.
+    Quillo::Minigame::HoriEndless::D_SkinInfoScreamChicken noSkins;
+    card->dataChicken = &noSkins;
+    Bags()->dataBlindBag.itemGets = {{TypeReward::CHICKEN_SKIN, 1, "CHICKEN", "SKIN", TypeRare::EPIC}};
+    int stars = Store()->GetStar();
+    ASSERT_TRUE(card->Init(false));
+    EXPECT_EQ(card->ItemGetNow.typeReward, TypeReward::STAR);
+    EXPECT_TRUE(card->objStar->activeSelf());
+    EXPECT_EQ(Store()->GetStar(), stars + card->numStampGet);
 }
 
 TEST_F(BlindBagScreensTest, FormatTimeRemaining) {

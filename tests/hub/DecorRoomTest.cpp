@@ -299,6 +299,19 @@ TEST_F(DecorRoomTest, TheStoryScreenListsTheChaptersAndAFinishedOneIsOnlyViewed)
     EXPECT_FALSE(room->btnBackToStory->gameObject()->activeSelf());
 }
 
+TEST_F(DecorRoomTest, ARoomWithoutChaptersShowsAnEmptyProgress) {
+    LoadMaster();
+    Decor()->arrChapters.clear();
+    OpenRoom();
+    EXPECT_EQ(Decor()->Chapter(), nullptr);
+    EXPECT_EQ(Decor()->uiLobbyDecoration->txtProgressBuild->text(), "0/0");
+    EXPECT_FALSE(Decor()->uiLobbyDecoration->btnBuild->gameObject()->activeSelf());
+    Build()->Show(true, false);
+    Build()->Refresh();
+    EXPECT_EQ(Build()->txtProgress->text(), "0/0");
+    EXPECT_TRUE(Build()->btnClose->interactable());
+}
+
 TEST_F(DecorRoomTest, TheViewToggleHidesAndReturnsTheBars) {
     StartApp();
     OpenRoom();
