@@ -51,6 +51,8 @@ public:
     engine::Ref<UIBlindBag> uiBlindBag;
 
     void Start() override;
+    // Like the exit button, the back button closes the screen only once the last card has landed.
+    bool ClosesOnBack() const override { return isOpenDone; }
     void Update() override;
     void Show(bool isShown, bool isShowAni) override;
     void Init();

@@ -95,6 +95,10 @@ void UiDecorBuild::Show(bool isShown, bool isShowAni) {
     if (auto* tutorial = DecorTutorialManager::Instance()) tutorial->ToggleStep(2, true);
 }
 
+bool UiDecorBuild::ClosesOnBack() const {
+    return btnClose && btnClose->interactable();
+}
+
 void UiDecorBuild::ToggleBuilds(bool isOn) {
     for (auto& toggle : OnToggleBtnBuilds)
         if (toggle) toggle(isOn);

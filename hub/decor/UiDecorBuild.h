@@ -47,6 +47,8 @@ public:
     std::array<engine::Vector2, 3> pointMoveUp{};
 
     void Start() override;
+    // Like its close button, not while a purchase runs.
+    bool ClosesOnBack() const override;
     void Show(bool isShown, bool isShowAni) override;
     void Refresh();
     void CheckFill();

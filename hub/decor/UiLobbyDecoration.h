@@ -35,6 +35,8 @@ public:
     bool isUiOn = true;
 
     void Start() override;
+    // The room's own screen stays while its tab is open.
+    bool ClosesOnBack() const override { return false; }
     void Update() override;
     void Init(DecorManager* manager);
     void Show(bool isShown, bool isShowAni) override;

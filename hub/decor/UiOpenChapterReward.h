@@ -44,6 +44,8 @@ public:
     static void GrantRewards(const std::vector<InfoChapterReward>& infos);
 
     void Start() override;
+    // The gift runs to its end; the tap receives it.
+    bool ClosesOnBack() const override { return false; }
     void Setup(const std::vector<InfoChapterReward>& infos, bool isLastChapter);
     void OpenGift();
     void OnClickBtnTap();

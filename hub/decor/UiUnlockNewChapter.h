@@ -23,6 +23,8 @@ public:
     engine::Ref<DecorManager> decorManager;
 
     void Start() override;
+    // Only its continue button leaves it, since that also moves the room on.
+    bool ClosesOnBack() const override { return false; }
     void SetChapterIndex(int index);
     void OnClickBtnContinue();
 

@@ -6,6 +6,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -310,6 +311,24 @@ TEST_F(DecorRoomTest, ARoomWithoutChaptersShowsAnEmptyProgress) {
     Build()->Refresh();
     EXPECT_EQ(Build()->txtProgress->text(), "0/0");
     EXPECT_TRUE(Build()->btnClose->interactable());
+}
+
+TEST_F(DecorRoomTest, TheBackButtonClosesTheStoryButKeepsTheRoom) {
+    StartApp();
+    OpenRoom();
+    auto back = [this] {
+        engine::Input::Of(E()).InjectKeyDown(engine::KeyCode::Escape);
+        RunFrames(1);
+        engine::Input::Of(E()).InjectKeyUp(engine::KeyCode::Escape);
+        RunSeconds(1.0);
+    };
+    ASSERT_TRUE(Click("Canvas/UiLobbyDecoration/BtnStory"));
+    RunSeconds(1.0);
+    back();
+    EXPECT_FALSE(Decor()->uiDecorStory->IsShow());
+    EXPECT_TRUE(Decor()->uiLobbyDecoration->IsShow());
+    back();
+    EXPECT_TRUE(Decor()->uiLobbyDecoration->IsShow());
 }
 
 TEST_F(DecorRoomTest, TheViewToggleHidesAndReturnsTheBars) {
