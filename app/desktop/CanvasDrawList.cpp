@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/desktop/ReadableText.h"
+#include "app/desktop/ShaderLooks.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -272,6 +273,10 @@ struct Walker {
         }
         cmd.color = color;
         if (cmd.color.a <= 0.002f) return;
+        if (std::vector<UiDrawCommand> look; ShaderLooks::Expand(g, cmd, g.engine().time().unscaledTime, look)) {
+            for (UiDrawCommand& part : look) out.push_back({std::move(part), ctx.rank, ctx.order, d});
+            return;
+        }
         out.push_back({std::move(cmd), ctx.rank, ctx.order, d});
     }
 };

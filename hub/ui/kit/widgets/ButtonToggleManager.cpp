@@ -8,8 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+// Lists of unequal length: the tabs are those that have both a button and a page.
 int ButtonToggleManager::TabCount() const {
-    return static_cast<int>(std::max({buttonsTab.size(), panels.size(), buttonImages.size()}));
+    return static_cast<int>(std::min(buttonsTab.size(), panels.size()));
 }
 
 void ButtonToggleManager::Start() {
@@ -17,7 +18,7 @@ void ButtonToggleManager::Start() {
     const auto n = static_cast<size_t>(TabCount());
     tweenHeight.assign(n, engine::TweenHandle());
     tmpHeight.assign(n, 0.0f);
-    for (size_t i = 0; i < buttonsTab.size(); ++i)
+    for (size_t i = 0; i < n; ++i)
         if (engine::Button* b = buttonsTab[i].get()) {
             const int index = static_cast<int>(i);
             b->onClick.AddListener([this, index] { TogglePanel(index, true); });
@@ -27,7 +28,7 @@ void ButtonToggleManager::Start() {
 }
 
 void ButtonToggleManager::TogglePanel(int index, bool isPlaySoundBtn) {
-    if (index < 0 || index >= static_cast<int>(panels.size())) return;
+    if (index < 0 || index >= TabCount()) return;
     engine::SceneObject* page = panels[static_cast<size_t>(index)].get();
     if (page && page->activeSelf()) return;
     if (isPlaySoundBtn)
