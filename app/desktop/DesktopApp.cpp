@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/desktop/AdPlaceholder.h"
+#include "app/desktop/AudioDriverMessages.h"
 #include "app/desktop/BannerPlaceholders.h"
 #include "app/desktop/ConfirmingStore.h"
 #include "app/desktop/FontCache.h"
@@ -204,6 +205,10 @@ bool DesktopApp::Start() {
         return false;
     }
     sdlStarted_ = true;
+    // Warnings and errors reach the console; the rest with --verbose.
+    engine::Log::SetVerbose(options_.verbose);
+    engine::Log::SetMinimumLevel(options_.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    SilenceAudioDriverMessages();
     if (!CreateOutput()) return false;
 
     engine::Engine::Options eo;

@@ -38,6 +38,7 @@ const char* DesktopOptions::Usage() {
            "  --seconds S         quit after S seconds\n"
            "  --fps N             frame rate cap (default 60)\n"
            "  --quiet             no trace on stdout\n"
+           "  --verbose           the game's information lines on stderr, not only warnings and errors\n"
            "keys: Escape back, F2 shake, F3 network off, F4 network on\n";
 }
 
@@ -88,6 +89,8 @@ DesktopOptions DesktopOptions::Parse(int argc, const char* const* argv) {
                 o.errors.push_back("bad --fps value " + v);
         } else if (key == "--quiet") {
             o.trace = false;
+        } else if (key == "--verbose") {
+            o.verbose = true;
         } else if (key == "--help" || key == "-h") {
             o.showHelp = true;
         } else {

@@ -8,7 +8,7 @@ namespace desktop {
 
 // Command line of the desktop front end.
 //   minigames [--screenshot FILE --after SECONDS] [--data DIR] [--scene NAME] [--headless]
-//             [--software] [--window WxH] [--ad-seconds S] [--seconds S] [--fps N] [--quiet]
+//             [--software] [--window WxH] [--ad-seconds S] [--seconds S] [--fps N] [--quiet] [--verbose]
 struct DesktopOptions {
     std::string screenshotPath;    // empty: no screenshot
     double screenshotAfter = 3.0;  // seconds since start (game time when headless)
@@ -21,7 +21,8 @@ struct DesktopOptions {
     double adCloseSeconds = 5.0;  // countdown before an ad placeholder can be closed
     double runSeconds = 0.0;      // > 0: quit after this long (headless default 10 s)
     int maxFps = 60;
-    bool trace = true;  // print the trace lines on stdout
+    bool trace = true;     // print the trace lines on stdout
+    bool verbose = false;  // the engine's information lines too, not only its warnings and errors
     bool showHelp = false;
     std::vector<std::string> errors;  // unknown options and bad values
 

@@ -9,7 +9,9 @@ namespace engine {
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
 // Console log with levels, a global switch and a capture hook.
-// The switch only silences the console; a capture hook still sees every message so tests can check them.
+// The switch silences the console's information lines only: warnings and errors always reach standard
+// error (down to the minimum level), and verbose mode prints everything. Console lines are printed without
+// rich-text tags. A capture hook still sees every message as written, so tests can check them.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
@@ -22,6 +24,10 @@ public:
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
     static void SetMinimumLevel(LogLevel level);
+    static void SetVerbose(bool verbose);
+
+    // The text without rich-text tags (<b>, <i>, <u>, <s>, <color=...>, <size=...> and their ends).
+    static std::string StripRichText(std::string_view text);
 
     // Installs a capture sink; returns the previous one. Pass nullptr to remove.
     static Sink SetCapture(Sink sink);
