@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
+#include "app/headless/PlayScript.h"
 #include "core/game/GameManager.h"
 #include "core/scenes/SceneTable.h"
 #include "engine/core/Engine.h"
@@ -25,47 +25,9 @@ bool RunScript(engine::Engine& e, const std::string& path) {
         std::fprintf(stderr, "cannot read script %s\n", path.c_str());
         return false;
     }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string cmd;
-        words >> cmd;
-        if (cmd == "wait") {
-            double s = 0;
-            words >> s;
-            e.RunSeconds(s, kFrame);
-        } else if (cmd == "frames") {
-            int n = 0;
-            words >> n;
-            e.RunFrames(n, kFrame);
-        } else if (cmd == "expect-scene") {
-            std::string name;
-            words >> name;
-            if (!e.scenes().GetSceneByName(name)) {
-                Trace(e, "FAILED line " + std::to_string(lineNo) + ": scene " + name + " is not loaded");
-                return false;
-            }
-            Trace(e, "ok: scene " + name + " is loaded");
-        } else if (cmd == "load-minigame") {
-            int index = -1;
-            words >> index;
-            auto* gm = Pelican::GameManager::Instance();
-            if (!gm) {
-                Trace(e, "FAILED line " + std::to_string(lineNo) + ": no game manager");
-                return false;
-            }
-            gm->LoadAddressbleLevel(index);
-        } else if (cmd == "home") {
-            if (auto* gm = Pelican::GameManager::Instance()) gm->LoadHome();
-        } else {
-            Trace(e, "FAILED line " + std::to_string(lineNo) + ": unknown command " + cmd);
-            return false;
-        }
-    }
-    return true;
+    PlayScript script(
+        e, [&e](const std::string& line) { Trace(e, line); }, kFrame);
+    return script.Run(in);
 }
 
 }  // namespace
@@ -77,7 +39,8 @@ int RunHeadless(const HeadlessOptions& options) {
     engine::Engine e(eo);
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
     Pelican::RegisterAllScenes(e);
-    e.scenes().sceneLoaded.push_back([&e](engine::Scene* s, engine::LoadSceneMode) { Trace(e, "scene loaded: " + s->name()); });
+    e.scenes().sceneLoaded.push_back(
+        [&e](engine::Scene* s, engine::LoadSceneMode) { Trace(e, "scene loaded: " + s->name()); });
     e.scenes().sceneUnloaded.push_back([&e](engine::Scene* s) { Trace(e, "scene unloaded: " + s->name()); });
     Trace(e, "start");
     e.scenes().LoadSceneAsync(Pelican::kLoadingScene);

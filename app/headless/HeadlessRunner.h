@@ -5,9 +5,9 @@
 namespace app {
 
 struct HeadlessOptions {
-    double seconds = 12.0;      // how long to run when there is no script
-    std::string dataFolder;     // empty: a temporary folder
-    std::string scriptPath;     // optional play script
+    double seconds = 12.0;   // how long to run when there is no script
+    std::string dataFolder;  // empty: a temporary folder
+    std::string scriptPath;  // optional play script
 };
 
 // Starts the app from its loading scene on the virtual clock, runs the script or the given time, and prints

@@ -1,15 +1,27 @@
-// Headless front end: runs the game on the virtual clock and prints a trace of what happens.
-//   minigames_headless [--seconds S] [--data DIR] [--script FILE]
-// A script holds one command a line: "wait SECONDS", "frames N", "expect-scene NAME", "load-minigame INDEX",
-// "home"; lines starting with '#' are comments.
+// Headless front end: runs the game on the virtual clock and prints a trace of what happens; a play script
+// drives it (see --help).
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/PlayScript.h"
+#include "core/LevelName.h"
+
+namespace {
+
+void PrintHelp() {
+    std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--script FILE]");
+    std::puts("  --seconds S    run S seconds of game time when there is no script (default 12)");
+    std::puts("  --data DIR     the saved game's folder (default: a fresh temporary one)");
+    std::puts("  --script FILE  play the script, one command a line:");
+    std::fputs(app::PlayScript::CommandHelp(), stdout);
+    std::puts("Minigame numbers for load-minigame (the name works too):");
+    for (int i = 0; i < kLevelNameCount; ++i)
+        std::printf("  %2d %s\n", i, std::string(ToString(static_cast<LEVEL_NAME>(i))).c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::HeadlessOptions options;
@@ -17,16 +29,22 @@ int main(int argc, char** argv) {
         std::string k = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         if (k == "--seconds") {
-            options.seconds = std::atof(next().c_str());
+            char* end = nullptr;
+            std::string v = next();
+            options.seconds = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || options.seconds < 0) {
+                std::fprintf(stderr, "--seconds takes a number of seconds, not '%s'\n", v.c_str());
+                return 2;
+            }
         } else if (k == "--data") {
             options.dataFolder = next();
         } else if (k == "--script") {
             options.scriptPath = next();
-        } else if (k == "--help") {
-            std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--script FILE]");
+        } else if (k == "--help" || k == "-h") {
+            PrintHelp();
             return 0;
         } else {
-            std::fprintf(stderr, "unknown option %s\n", k.c_str());
+            std::fprintf(stderr, "unknown option %s (see --help)\n", k.c_str());
             return 2;
         }
     }

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/PlayScript.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace {
+
+class PlayScriptTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        StartApp();
+    }
+    // Runs the script text; the trace lines land in trace_.
+    bool Play(const std::string& text) {
+        trace_.clear();
+        app::PlayScript script(
+            E(), [this](const std::string& line) { trace_.push_back(line); }, kFrame);
+        std::istringstream in(text);
+        return script.Run(in);
+    }
+    std::string Last() const { return trace_.empty() ? "" : trace_.back(); }
+    bool Traced(const std::string& fragment) const {
+        for (const std::string& l : trace_)
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> trace_;
+};
+
+TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheLineAndWhatWasWrong) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    for (Case k :
+         {Case{"wait abc", "usage: wait SECONDS"}, Case{"wait -1", "usage: wait"},
+          Case{"frames 2.5", "usage: frames N"}, Case{"load-minigame 99", "no minigame 99"},
+          Case{"load-minigame LVL_NOPE", "no minigame LVL_NOPE"}, Case{"tap 10", "usage: tap X Y"},
+          Case{"release", "no pointer is pressed"}, Case{"expect-active Nowhere/At/All", "no object at"},
+          Case{"expect-scene Elsewhere", "loaded: "}, Case{"jump 3", "unknown command jump"},
+          Case{"expect-key NoSuchKey 1", "is not saved"}}) {
+        std::string script = std::string("frames 1\n") + k.line + "\nframes 1\n";
+        EXPECT_FALSE(Play(script)) << k.line;
+        EXPECT_NE(Last().find("FAILED line 2 (" + std::string(k.line) + ")"), std::string::npos) << Last();
+        EXPECT_NE(Last().find(k.says), std::string::npos) << Last();
+    }
+    // Comments and blank lines are passed over.
+    EXPECT_TRUE(Play("# a comment\n\nframes 2\n"));
+}
+
+TEST_F(PlayScriptTest, ChecksReportWhatTheyFoundAndDumpsListTheScreen) {
+    E().prefs().SetInt("ScriptKey", 7);
+    E().prefs().SetString("ScriptName", "two words");
+    EXPECT_TRUE(Play("expect-key ScriptKey 7\nexpect-key ScriptName two words\n"));
+    EXPECT_FALSE(Play("expect-key ScriptKey 8\n"));
+    EXPECT_NE(Last().find("holds 7"), std::string::npos) << Last();
+    // The hub's top bar shows the player's level.
+    EXPECT_TRUE(Play("expect-text Canvas/UiTop/Band/Avatar/TxtLvl LEVEL 1\n"));
+    EXPECT_FALSE(Play("expect-text Canvas/UiTop/Band/Avatar/TxtLvl LEVEL 2\n"));
+    EXPECT_NE(Last().find("the label shows \"LEVEL 1\""), std::string::npos) << Last();
+    EXPECT_TRUE(Play("dump-ui\ndump-world 540 960\n"));
+    EXPECT_TRUE(Traced("TxtLvl \"LEVEL 1\""));
+    EXPECT_TRUE(Traced("world at 540, 960:"));
+}
+
+TEST_F(PlayScriptTest, TheReadmeScriptPlaysTicTacToeToAWinFromTheHubTile) {
+    std::ifstream file(std::string(MG_SOURCE_DIR) + "/scripts/play/tictactoe-win.txt");
+    ASSERT_TRUE(file) << "scripts/play/tictactoe-win.txt";
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_TRUE(Play(text.str())) << Last();
+    // The board's taps reached the board (the hub list did not stay over it) and the win was saved.
+    EXPECT_TRUE(Traced("ok: TicTacToe_Level = 1"));
+    EXPECT_TRUE(Traced("ok: TicTacToeCanvas is not active"));
+}
+
+}  // namespace
