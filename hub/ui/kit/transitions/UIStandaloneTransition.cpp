@@ -61,8 +61,9 @@ void UIStandaloneTransition::Start() {
 }
 
 void UIStandaloneTransition::OnEnable() {
-    // The first enabling comes before the first frame, which opens the panel itself.
-    if (hasStarted && openTrigger == TriggerType::WhenEnabled) PlayOpen(false);
+    // The first enabling comes before the first frame, which opens the panel itself; an enabling caused by
+    // an open in progress is that open.
+    if (hasStarted && !opening_ && openTrigger == TriggerType::WhenEnabled) PlayOpen(false);
 }
 
 int UIStandaloneTransition::ReversibleCount() const {
@@ -77,7 +78,11 @@ void UIStandaloneTransition::PlayOpen(bool immediate) {
     Setup();
     isClosing = false;
     isOpen_ = true;
-    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    if (!gameObject()->activeSelf()) {
+        opening_ = true;
+        gameObject()->SetActive(true);
+        opening_ = false;
+    }
     FadeIn(immediate ? 0.0f : openDuration);
     if (reversibleSequence.IsActive()) {
         reversibleSequence.SetTimeScale(1.0f);

@@ -52,6 +52,7 @@ private:
     bool isClosing = false;
     bool hasStarted = false;
     bool isOpen_ = false;
+    bool opening_ = false;
     int gathered_ = 0;
     int childAnimations_ = 0;
     engine::TweenHandle fade_;
