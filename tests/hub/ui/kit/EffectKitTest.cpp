@@ -13,6 +13,7 @@
 #include "hub/ui/kit/effects/JumpButtonHelper.h"
 #include "hub/ui/kit/effects/PropogateDrag.h"
 #include "hub/ui/kit/effects/SortingOrderByY.h"
+#include "hub/ui/kit/effects/TabContainer.h"
 #include "hub/ui/kit/effects/UIAudioSpectrumController.h"
 #include "hub/ui/kit/effects/UIScrollGoBrrrrrrr.h"
 #include "hub/ui/kit/effects/UISubtleParallax.h"
@@ -169,6 +170,36 @@ TEST_F(EffectKitTest, TheSpectrumMakesItsMaterialOnceAndBakesTheCurve) {
     EXPECT_FALSE(other->material);
     EXPECT_TRUE(log_.Contains(
         "Shader 'UI/AudioSpectrumUI' not found. Please make sure the shader file is in the project."));
+}
+
+TEST_F(EffectKitTest, ATabBuildsItsPageOnceWhenFirstCurrentAndThenOnlyShowsOrHidesIt) {
+    SceneObject* content = canvas_->CreateChild("Content");
+    auto* tab = canvas_->CreateChild("Tab")->AddComponent<TabContainer>();
+    int built = 0;
+    tab->subScenePrefab = [&built](Engine& e, Transform* parent) {
+        ++built;
+        SceneObject* page = e.CreateObject("Page", parent);
+        page->transform()->setLocalPosition({30, 40, 0});
+        return page;
+    };
+    SceneObject* on = canvas_->CreateChild("On");
+    SceneObject* off = canvas_->CreateChild("Off");
+    tab->selected = on;
+    tab->notSelected = off;
+    tab->UpdateView(false, 2, content);
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
+    tab->UpdateView(true, 2, content);
+    tab->UpdateView(false, 2, content);
+    tab->UpdateView(true, 2, content);
+    EXPECT_EQ(built, 1);
+    SceneObject* page = E().Find("Canvas/Content/Page_2");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->activeSelf());
+    EXPECT_FLOAT_EQ(page->transform()->localPosition().x, 0.0f);
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
 }
 
 }  // namespace
