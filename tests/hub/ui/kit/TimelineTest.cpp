@@ -82,6 +82,17 @@ TEST_F(TimelineTest, LoopsOfAClipLengthenItsGroupButEndlessCountsOnce) {
     }
 }
 
+TEST_F(TimelineTest, DestroyingATimelineObjectTakesItsClipsAlongQuietly) {
+    SceneObject* o = E().CreateObject("Timeline");
+    AddClip(o, 0.0f, 1.0f);  // before the timeline in component order
+    auto* timeline = o->AddComponent<Dott::DOTweenTimeline>();
+    timeline->Play();
+    RunSeconds(0.2);
+    E().Destroy(o);
+    RunFrames(1);
+    EXPECT_FALSE(log_.Contains("inside a sequence"));
+}
+
 TEST_F(TimelineTest, ThePlayerBuildsANewSequenceWithItsLoopsAndDelay) {
     SceneObject* o = E().CreateObject("Timeline");
     o->SetActive(false);
