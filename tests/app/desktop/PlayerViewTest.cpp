@@ -16,6 +16,7 @@
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
+#include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UILoseNormal.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -152,6 +153,13 @@ TEST_F(PlayerViewTest, AMinigameCoversTheHubAndEscapeClosesItsPopupThenLeavesIt)
     Run(1.0);
     EXPECT_TRUE(
         Within(TopHitAt("Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor/Button"), "NavigationBar"));
+}
+
+TEST_F(PlayerViewTest, OpeningTheListFromTheChallengeBarLeavesTheMinigame) {
+    OpenTicTacToe();
+    Pelican::GameManager::Instance()->UiController()->uiInGameChallenge->OnClickBtnLevel();
+    EXPECT_TRUE(RunUntil([this] { return !MinigameLoaded() && E().Find("Canvas/UIChooseLevel"); }, 10.0))
+        << "the hub list opened over a minigame that stays loaded";
 }
 
 TEST_F(PlayerViewTest, EscapeClosesTheTopHubPopupAndDoesNothingOnTheBareHub) {
