@@ -130,11 +130,26 @@ void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, f
                              float lineSpacing) {
     int px = static_cast<int>(std::lround(fontPixels * view_.scale()));
     if (px < 3 || lines.empty()) return;
-    float lineHeight = static_cast<float>(px) * 1.15f * (lineSpacing > 0.0f ? lineSpacing : 1.0f);
-    float total = lineHeight * static_cast<float>(lines.size());
+    const float spacing = 1.15f * (lineSpacing > 0.0f ? lineSpacing : 1.0f);
     Vector2 topLeft = view_.ToWindow({rect.xMin(), rect.yMax()});
     float width = rect.width * view_.scale();
     float height = rect.height * view_.scale();
+    // The real font can be wider than the layout's estimate: text that would spill out of its box is drawn
+    // smaller until it fits (its width, and its height for all lines).
+    for (int pass = 0; pass < 4 && px > 3; ++pass) {
+        int widest = 0;
+        for (const std::string& l : lines)
+            if (const FontCache::Line* t = fonts_.Get(l, px, bold, italic))
+                widest = std::max(widest, t->width);
+        float tall = static_cast<float>(px) * spacing * static_cast<float>(lines.size());
+        float fit = 1.0f;
+        if (widest > 0 && static_cast<float>(widest) > width + 0.5f) fit = width / static_cast<float>(widest);
+        if (height > 0.0f && tall > height * 1.02f) fit = std::min(fit, height / tall);
+        if (fit >= 1.0f) break;
+        px = std::max(3, std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) * fit))));
+    }
+    float lineHeight = static_cast<float>(px) * spacing;
+    float total = lineHeight * static_cast<float>(lines.size());
     int row = static_cast<int>(alignment) / 3;
     int column = static_cast<int>(alignment) % 3;
     float top = row == 0   ? topLeft.y

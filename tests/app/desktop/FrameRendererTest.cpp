@@ -102,3 +102,53 @@ TEST_F(FrameRendererTest, BlendsTranslucentFillsOverWhatIsBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        fonts_ = std::make_unique<desktop::FontCache>(renderer_);
+        if (!fonts_->ok()) GTEST_SKIP() << "no font";
+        frame_ = std::make_unique<desktop::FrameRenderer>(renderer_, *fonts_);
+        frame_->SetView(desktop::ViewTransform(1080, 1920, 540, 960));
+    }
+    void TearDown() override {
+        frame_.reset();
+        fonts_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    // Columns of the picture (top-left origin) holding a white text pixel.
+    std::pair<int, int> InkColumns() {
+        SDL_RenderFlush(renderer_);
+        int first = surface_->w, last = -1;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x)
+                if ((static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x] & 0xFFu) >
+                    0x80u)
+                    first = std::min(first, x), last = std::max(last, x);
+        return {first, last};
+    }
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<desktop::FontCache> fonts_;
+    std::unique_ptr<desktop::FrameRenderer> frame_;
+};
+
+TEST_F(TextFitTest, TextWiderThanItsBoxIsDrawnSmallerInsideIt) {
+    // A 300 x 100 box (150 x 50 picture pixels from x = 195) and a line several times wider at 60 px.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    frame_->DrawText({"THIS GAME MOVES TO THE TOP OF THE LIST!"}, engine::Rect(390, 900, 300, 100), 60,
+                     engine::TextAnchor::MiddleCenter, Color::white());
+    auto [first, last] = InkColumns();
+    ASSERT_GE(last, first) << "nothing drawn";
+    EXPECT_GE(first, 195);
+    EXPECT_LE(last, 345);
+}
+
+}  // namespace

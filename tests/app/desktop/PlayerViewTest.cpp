@@ -25,9 +25,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "hub/avatar/UiChooseAvatar.h"
 #include "hub/ui/UISetting.h"
 #include "hub/ui/UiController.h"
 #include "hub/unlock/PopupUnlockMode.h"
+#include "shop/stamp/PopupShopStamp.h"
 
 namespace {
 
@@ -214,6 +216,17 @@ TEST_F(PlayerViewTest, EveryLabelReadsAgainstWhatIsDrawnBehindIt) {
     ui->PopupUnlockMode->Show(false, false);
     ui->PopupText("Saved progress could not be read");
     check("message");
+    ui->UiChooseAvatar->Show(true, false);
+    check("profile");
+    ui->UiChooseAvatar->Show(false, false);
+    ui->PopupShopStamp->Show(true, false);
+    check("stamp shop");
+    ui->PopupShopStamp->Show(false, false);
+    // The blind-bag tab is locked at the first level: a tap shows its lock card.
+    E().Find("Canvas/NavigationBar/ObjectNavBar/RealBar/BtnBlindBag/Button")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    check("lock card");
     for (const char* tab : {"Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor/Button",
                             "Canvas/NavigationBar/ObjectNavBar/RealBar/BtnListLevel/Button"})
         if (auto* b = E().Find(tab)) {
