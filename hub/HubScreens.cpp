@@ -5,9 +5,13 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/utilities/input/InputHandler.h"
 #include "core/utilities/menu/ScrollerController.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiPopupNoti.h"
 #include "core/utilities/scene/AutoDestructor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -58,17 +62,13 @@
 #include "hub/profile/UiAvatar.h"
 #include "hub/top/UiTop.h"
 #include "hub/ui/MinigameLayering.h"
-#include "hub/ui/PopupDialogCanvas.h"
 #include "hub/ui/PopupNoInternet.h"
 #include "hub/ui/PopupRateGame.h"
-#include "hub/ui/UIInGame.h"
-#include "hub/ui/UISetting.h"
-#include "hub/ui/UiController.h"
-#include "hub/ui/UiPopupNoti.h"
+#include "core/ui/UISetting.h"
+#include "hub/ui/HubScreenKit.h"
 #include "hub/ui/WaitingCanvas.h"
 #include "hub/unlock/PopupUnlockMode.h"
 #include "services/ads/IapController.h"
-#include "shop/stamp/PopupShopStamp.h"
 
 namespace Pelican {
 namespace {
@@ -84,38 +84,7 @@ using Quillo::Minigame::LobbyDecoration::DecorTutorialManager;
 using Quillo::Minigame::LobbyDecoration::InteractManager;
 using Quillo::Minigame::LobbyDecoration::UiTop;
 namespace UL = Quillo::Minigame::UserLevel;
-
-const Color kPink(0.86f, 0.39f, 0.56f, 1.0f);
-const Color kCream(1.0f, 0.95f, 0.86f, 1.0f);
-const Color kDim(0.0f, 0.0f, 0.0f, 0.6f);
-const Color kGold(1.0f, 0.8f, 0.2f, 1.0f);
-
-engine::RectTransform* Rect(SceneObject* o) {
-    return engine::RectTransform::Require(o);
-}
-
-// A screen on its own sub-canvas, filling the main canvas, built inactive.
-template <typename T>
-T* Screen(SceneObject* canvas, const char* name, int sortingOrder, bool active = false) {
-    SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, sortingOrder);
-    UiFactory::Place(root, UiPlacement::Stretch());
-    T* t = root->AddComponent<T>();
-    root->SetActive(active);
-    return t;
-}
-
-SceneObject* Window(SceneObject* root, Vector2 size, const char* title) {
-    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
-    SceneObject* window =
-        UiFactory::AddImage(root, "Window", UiPlacement::Center({0, 0}, size), kCream)->gameObject();
-    UiFactory::AddLabel(window, "Title", UiPlacement::Band(1.0f, 120.0f, -20.0f), title, 64);
-    return window;
-}
-
-engine::Button* CloseButton(SceneObject* window) {
-    return UiFactory::AddButton(window, "BtnClose", UiPlacement::At({1, 1}, {-20, -20}, {110, 110}), "X", {},
-                                kPink);
-}
+using namespace HubScreenKit;
 
 // ---------------------------------------------------------------- top bar
 
@@ -570,13 +539,6 @@ void BuildPopups(SceneObject* canvas, UI::UiController& ui) {
     unlock->txtVideoBtn =
         UiFactory::AddLabel(unlock->btnUnlockVideo->gameObject(), "Text", UiPlacement::Stretch(), "", 52);
     ui.PopupUnlockMode = unlock;
-
-    // Star shop (its frame).
-    auto* shop = Screen<Shop::Stamp::PopupShopStamp>(canvas, "PopupShopStamp", 25);
-    window = Window(shop->gameObject(), {900, 1200}, "STAMP SHOP");
-    shop->btnClose = CloseButton(window);
-    UiFactory::AddLabel(window, "Soon", UiPlacement::Center({0, 0}, {800, 300}), "More stamps soon!", 52);
-    ui.PopupShopStamp = shop;
 
     // Notice.
     SceneObject* notice = UiFactory::CreateSubCanvas(canvas, "UiPopupNoti", 40);

@@ -86,7 +86,6 @@ private:
     void AfterFrame();
     void AnswerForAbsentPlayer();
     void Trace(const std::string& line);
-    bool ScreenshotDue() const;
 
     DesktopOptions options_;
     bool sdlStarted_ = false;
@@ -118,9 +117,6 @@ private:
     bool adCloseable_ = false;
     bool purchaseOpen_ = false;
     bool overlayShown_ = false;
-    double screenshotTriggerAt_ = -1.0;  // when the --screenshot-on line came
-    int settledFrames_ = 0;              // frames in a row that drew nothing new
-    std::string minigameShown_;
     long long framesDrawn_ = 0;
     std::vector<std::string> traceLines_;
 };

@@ -5,9 +5,9 @@
 
 #include "app/headless/PlayScript.h"
 #include "core/game/GameManager.h"
-#include "core/scenes/SceneTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "scenes/SceneTable.h"
 
 namespace app {
 namespace {

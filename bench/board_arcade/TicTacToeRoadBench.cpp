@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/game/GameManager.h"
-#include "core/scenes/SceneTable.h"
-#include "core/startup/LoadingStartManager.h"
+#include "scenes/SceneTable.h"
+#include "scenes/LoadingStartManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
 #include "engine/core/Engine.h"
@@ -23,7 +23,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "minigames/board_arcade/tictactoe/GameManager.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
-#include "core/scenes/SceneTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "scenes/SceneTable.h"
 #include "services/ads/AdServicesScene.h"
 #include "services/analytics/AnalyticsServicesScene.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/scream_chicken/TypeSkin.h"
+#include "core/data/TypeSkin.h"
 
 namespace Quillo::Minigame::HoriEndless {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "core/data/DataLevel.h"
+#include "core/data/ScreamChickenDataManager.h"
+#include "core/gateways/AnalyticsGateway.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/Json.h"
-#include "minigames/scream_chicken/ScreamChickenDataManager.h"
-#include "services/analytics/Analytics.h"
 
 namespace Pelican {
 namespace {
@@ -302,7 +302,7 @@ void PlayerDataManager::SetNumberGamesPlayed() {
     engine::Log::Info("NumberGamesPlayed " + std::to_string(n));
     Prefs().SetInt("NumberGamesPlayed", n);
     std::string name = Format("event_played_games_%d", n);
-    Analytics::LogEventByNameMKT(name);
+    AnalyticsGateway::Get().LogEventByNameMKT(name);
     SendAttributionEvent(name);
 }
 

@@ -4,12 +4,12 @@
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/game/Yielders.h"
+#include "core/gateways/AnalyticsGateway.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Log.h"
-#include "hub/ui/UiController.h"
-#include "services/analytics/SDKManager.h"
 
 namespace Pelican {
 
@@ -53,7 +53,7 @@ void LobbyAction::OnEnter() {
     if (gm->typeLevelPlay == TypeLevelPlay::CHALLENGE) {
         if (ui && ui->uiInGameChallenge) ui->uiInGameChallenge->Show(true, true);
         int level = PlayerDataManager::Instance() ? PlayerDataManager::Instance()->GetDisplayLevel() : 1;
-        if (SDKManager* sdk = SDKManager::Instance()) sdk->StartLevelEvent(level, true);
+        AnalyticsGateway::Get().StartLevelEvent(level, true);
         return;
     }
     auto now = static_cast<LEVEL_NAME>(gm->levelNow);
@@ -86,10 +86,8 @@ void EndgameAction::OnEnter() {
     engine::Log::Info("CurrentLevel_" + std::to_string(level));
     LevelManager* lm = gm ? gm->GetLevelManager() : nullptr;
     LevelResult result = lm ? lm->Result : LevelResult::NotDecided;
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        if (result == LevelResult::Lose) sdk->LoseLevelEvent(level, REASON_LOSE::STUCK_LEVEL);
-        if (result == LevelResult::Win) sdk->WinLevelEvent(level);
-    }
+    if (result == LevelResult::Lose) AnalyticsGateway::Get().LoseLevelEvent(level, REASON_LOSE::STUCK_LEVEL);
+    if (result == LevelResult::Win) AnalyticsGateway::Get().WinLevelEvent(level);
     if (gm) gm->StartCoroutine(gm->WaitSecondsRoutine(0.4f));
     if (sm) sm->PlayFxSound(result);
 }

@@ -5,15 +5,21 @@
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
+#include "core/data/ScreamChickenDataManager.h"
 #include "core/fsm/GameFSM.h"
 #include "core/game/CameraShake.h"
 #include "core/game/LevelManager.h"
 #include "core/game/Yielders.h"
+#include "core/gateways/AdsGateway.h"
+#include "core/gateways/AnalyticsGateway.h"
+#include "core/gateways/HubGateway.h"
 #include "core/kits/CameraMode.h"
 #include "core/kits/DeviceCamera.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UiController.h"
 #include "core/utilities/Helper.h"
 #include "core/utilities/UIUlti.h"
 #include "core/utilities/menu/ScrollerController.h"
@@ -21,14 +27,6 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenManager.h"
-#include "hub/decor/LobbyDecorDataManager.h"
-#include "hub/level/PlayerLevelController.h"
-#include "hub/ui/UIInGame.h"
-#include "hub/ui/UiController.h"
-#include "minigames/scream_chicken/ScreamChickenDataManager.h"
-#include "services/ads/AdManager.h"
-#include "services/analytics/Analytics.h"
-#include "services/analytics/GameService.h"
 
 namespace Pelican {
 namespace {
@@ -47,14 +45,13 @@ LevelManager* GameManager::GetLevelManager() const { return currentLevelManager_
 PlayerDataManager* GameManager::GetPlayerDataManager() const { return PlayerDataManager::Instance(); }
 
 bool GameManager::IsNoAds() const {
-    GameService* gs = GameService::Instance();
-    return !(gs && gs->GetBoolValue("config_show_native_main_menu", false));
+    return !AnalyticsGateway::Get().GetBoolValue("config_show_native_main_menu", false);
 }
 
 void GameManager::SetCurrentSubModePlaying(const std::string& value) {
     if (value == currentSubModePlaying_) return;
     currentSubModePlaying_ = value;
-    if (value != "NONE") Analytics::SetUserProperty("mode", value);
+    if (value != "NONE") AnalyticsGateway::Get().SetUserProperty("mode", value);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -63,7 +60,7 @@ void GameManager::Awake() {
     g_instance = this;
     fsm_ = std::make_unique<GameFSM>(this);
     profile_ = std::make_unique<Profile>();
-    if (playerLevelController) playerLevelController->InitSingleton();
+    HubGateway::Get().InitPlayerLevel();
     engine().time().targetFrameRate = 60;
     if (auto* tweens = engine().FindSystem<engine::TweenManager>()) tweens->SetCapacity(200, 125);
     engine::Log::SetEnabled(false);
@@ -95,9 +92,9 @@ void GameManager::Start() {
     isVibration = store ? store->GetVibrationSetting() : true;
     engine().System<engine::PlatformServices>().device().InitVibration();
     NumberChooseLevel = 0;
-    if (AdManager* ads = AdManager::Instance()) {
-        revenueToken_ = ads->OnRevenuePaid.Add([this](const ImpressionData& d) { OnRevenuePaid(d); });
-    } else {
+    revenueToken_ =
+        AdsGateway::Get().AddRevenuePaidHandler([this](const ImpressionData& d) { OnRevenuePaid(d); });
+    if (!revenueToken_) {
         engine::Log::Warning("The ad manager is missing at the master scene's start.");
     }
     if (store) {
@@ -107,10 +104,10 @@ void GameManager::Start() {
                 ScreamChickenDataManager::SetSkinUnlocked(s, false);
         }
         store->SetNumberLogin();
-        if (Utilities::Helper::CheckLoginD3()) Analytics::LogEventByName("event_login_D3");
-        using Quillo::Minigame::LobbyDecoration::LobbyDecorDataManager;
-        if (store->GetNumberGamesPlayed() > 0) LobbyDecorDataManager::SetFirstOpenGame();
-        if (LobbyDecorDataManager::IsFirstOpenGame()) LobbyDecorDataManager::SetFirstOpenGame();
+        if (Utilities::Helper::CheckLoginD3()) AnalyticsGateway::Get().LogEventByName("event_login_D3");
+        HubGateway& hub = HubGateway::Get();
+        if (store->GetNumberGamesPlayed() > 0) hub.SetFirstOpenGame();
+        if (hub.IsFirstOpenGame()) hub.SetFirstOpenGame();
         if (store->GetTimeStoryUpdated().empty()) store->SetTimeStoryUpdated();
     }
     if (hubSetUp) hubSetUp();
@@ -128,7 +125,7 @@ engine::Routine GameManager::WaitSecondsRoutine(float seconds) {
 }
 
 void GameManager::OnDestroy() {
-    if (AdManager* ads = AdManager::Instance()) ads->OnRevenuePaid.Remove(revenueToken_);
+    AdsGateway::Get().RemoveRevenuePaidHandler(revenueToken_);
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -321,7 +318,7 @@ void GameManager::StopStartCountTime() { isStartCount = false; }
 
 void GameManager::OpenUIMain() {
     if (UI::UiController* ui = UiController()) ui->OpenChooseLevel(true);
-    if (playerLevelController) playerLevelController->InitSingleton();
+    HubGateway::Get().InitPlayerLevel();
 }
 
 bool GameManager::CheckNoTouchUI() const {

@@ -13,9 +13,6 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
 
-namespace Quillo::Minigame::UserLevel {
-class PlayerLevelController;
-}
 namespace Pelican::UI {
 class UiController;
 }
@@ -46,7 +43,6 @@ public:
     ~GameManager() override;
 
     // --- Scene data ---
-    engine::Ref<Quillo::Minigame::UserLevel::PlayerLevelController> playerLevelController;
     LevelConstraint levelConstraint;
     engine::Ref<UI::UiController> uiController;
     engine::Ref<CameraController> mainCamera;

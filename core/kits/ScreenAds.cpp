@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "core/game/GameManager.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/NativeAdsMananger.h"
-#include "services/ads/OddeAdsController.h"
-#include "services/ads/PelicanAdManager.h"
+#include "core/gateways/AdsGateway.h"
 
 namespace {
 
@@ -14,12 +11,12 @@ ScreenAds::Sink FacadeSink() {
     ScreenAds::Sink sink;
     sink.interstitial = [](ScreenAds::Kind kind, const std::string& placement) {
         if (kind == ScreenAds::Kind::InterstitialInGame)
-            Pelican::PelicanAdManager::ShowInterstitialInGame(placement);
+            Pelican::AdsGateway::Get().ShowInterstitialInGame(placement);
         else
-            Pelican::PelicanAdManager::ShowInterstitial(placement);
+            Pelican::AdsGateway::Get().ShowInterstitial(placement);
     };
     sink.rewarded = [](std::function<void()> onRewarded, const std::string& placement) {
-        return Pelican::PelicanAdManager::ShowAdsReward(std::move(onRewarded), placement, true);
+        return Pelican::AdsGateway::Get().ShowAdsReward(std::move(onRewarded), placement, true);
     };
     return sink;
 }
@@ -61,21 +58,21 @@ int ScreenAds::Reward(std::function<void()> onRewarded, const std::string& place
 }
 
 void ScreenAds::ShowMREC(bool isActive) {
-    if (Pelican::AdManager* ads = Pelican::AdManager::Instance()) ads->ShowMREC(isActive);
+    Pelican::AdsGateway::Get().ShowMREC(isActive);
 }
 
 void ScreenAds::ShowBannerCollab() {
-    Pelican::PelicanAdManager::ShowBannerCollab(true);
+    Pelican::AdsGateway::Get().ShowBannerCollab(true);
 }
 
 void ScreenAds::CloseCollab() {
-    if (Pelican::NativeAdsMananger* native = Pelican::NativeAdsMananger::Instance()) native->CloseCollab();
+    Pelican::AdsGateway::Get().CloseCollab();
 }
 
 bool ScreenAds::IsCappingCollab() {
-    return Pelican::PelicanAdManager::IsCappingCollab();
+    return Pelican::AdsGateway::Get().IsCappingCollab();
 }
 
 void ScreenAds::ShowIconAd() {
-    if (Pelican::OddeAdsController* audio = Pelican::OddeAdsController::Instance()) audio->ShowIconAd();
+    Pelican::AdsGateway::Get().ShowIconAd();
 }

@@ -18,7 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 
 namespace Pelican {
 

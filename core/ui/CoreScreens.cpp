@@ -14,6 +14,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UILoseNormal.h"
+#include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "hub/ui/UiController.h"
 
 namespace Pelican {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/SharedEnums.h"
+#include "core/data/SkinInfo.h"
 #include "engine/render/Sprite.h"
-#include "minigames/soccer/SkinInfo.h"
 
 namespace Pelican {
 

@@ -1,23 +1,21 @@
 #include "core/ui/EndScreenKit.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/gateways/AdsGateway.h"
+#include "core/gateways/HubGateway.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UISetting.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/currency/CurrencyManager.h"
-#include "hub/ui/PopupRateGame.h"
-#include "hub/ui/UISetting.h"
-#include "hub/ui/UiController.h"
-#include "minigames/satisfying/LoadManager.h"
-#include "minigames/soccer/SimpleLevelMenuManager.h"
-#include "services/ads/PopUpPackSpam.h"
-#include "services/ads/PopupPackIAP.h"
 
 void EndScreenKit::MoveRectTransform(engine::RectTransform* rect, float targetPosY, bool isDotweenMove,
                                      float duration) {
@@ -49,28 +47,23 @@ void EndScreenKit::CountFirstPlay() {
     }
 }
 
+namespace {
+std::map<int, EndScreenKit::ContinueFlagsWriter>& ContinueFlagsWriters() {
+    static std::map<int, EndScreenKit::ContinueFlagsWriter> writers;
+    return writers;
+}
+}  // namespace
+
+void EndScreenKit::SetContinueFlagsWriter(LEVEL_NAME level, ContinueFlagsWriter writer) {
+    ContinueFlagsWriters()[static_cast<int>(level)] = std::move(writer);
+}
+
 void EndScreenKit::SetContinueFlags(bool withTaskIndex) {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     engine::Engine* e = engine::Engine::Current();
     if (!gm || !e) return;
-    if (gm->levelNow == static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC)) {
-        SimpleLevelMenuManager* menu = SimpleLevelMenuManager::Instance();
-        bool campaign = menu && menu->gameMode == Soccer::GameMode::SINGLE;
-        e->prefs().SetInt(std::string("Continue_Level_Soccer_") + (campaign ? "Campaign" : "Pvp"), 1);
-    } else if (gm->levelNow == static_cast<int>(LEVEL_NAME::LVL_MORAVIND)) {
-        e->prefs().SetInt("continue_level_moravinth", 1);
-        if (!withTaskIndex) return;
-        LoadManager* loader = LoadManager::Instance();
-        int index = 0;
-        try {
-            if (!loader) throw std::invalid_argument("no loader");
-            index = std::stoi(loader->levelInfo.levelId);
-        } catch (const std::exception&) {
-            engine::Log::Warning(
-                "The satisfying task being played has no readable index; continuing with 0.");
-        }
-        e->prefs().SetInt("continue_level_next_moravinth", index);
-    }
+    auto found = ContinueFlagsWriters().find(gm->levelNow);
+    if (found != ContinueFlagsWriters().end() && found->second) found->second(e->prefs(), withTaskIndex);
 }
 
 void EndScreenKit::PlayJingle(bool isWin) {
@@ -97,33 +90,20 @@ void EndScreenKit::StopFx2() {
 }
 
 void EndScreenKit::CloseRightSide() {
-    if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
-        currency->CloseRightSide();
+    Pelican::HubGateway::Get().CloseRightSide();
 }
 
 void EndScreenKit::ShowRatePopup() {
-    if (auto* rate = Pelican::UI::PopupRateGame::Instance()) rate->Show();
+    Pelican::HubGateway::Get().ShowRatePopup();
 }
 
 bool EndScreenKit::IsRatePopupShowing() {
-    using Pelican::UI::PopupRateGame;
-    // Asking must not create the popup: one that was never shown is not showing.
-    if (!PopupRateGame::Instantiated()) return false;
-    PopupRateGame* rate = PopupRateGame::Instance();
-    return rate && rate->IsShow();
+    return Pelican::HubGateway::Get().IsRatePopupShowing();
 }
-
-namespace {
-
-Pelican::UI::UiController* Ui() {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    return gm ? gm->uiController.get() : nullptr;
-}
-
-}  // namespace
 
 void EndScreenKit::OpenSettings() {
-    Pelican::UI::UiController* ui = Ui();
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    Pelican::UI::UiController* ui = gm ? gm->UiController() : nullptr;
     if (!ui || !ui->uISetting) {
         engine::Log::Error("The settings screen is missing from the UI controller.");
         return;
@@ -132,20 +112,11 @@ void EndScreenKit::OpenSettings() {
 }
 
 void EndScreenKit::OpenNoAdsPopup() {
-    Pelican::UI::UiController* ui = Ui();
-    if (!ui || !ui->PopupPackIAP) {
+    if (!Pelican::AdsGateway::Get().OpenNoAdsPopup())
         engine::Log::Error("The no-ads pack popup is missing from the UI controller.");
-        return;
-    }
-    ui->PopupPackIAP->Show(true, true);
 }
 
 void EndScreenKit::OpenNoAdsForeverOffer() {
-    Pelican::UI::UiController* ui = Ui();
-    if (!ui || !ui->PopUpPackSpam) {
+    if (!Pelican::AdsGateway::Get().OpenNoAdsForeverOffer())
         engine::Log::Error("The no-ads offer popup is missing from the UI controller.");
-        return;
-    }
-    ui->PopUpPackSpam->Show(true, true);
-    ui->PopUpPackSpam->InitPackForever();
 }

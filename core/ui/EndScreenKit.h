@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+
+#include "core/LevelName.h"
+
 namespace engine {
+class PreferenceStore;
 class RectTransform;
-}
+}  // namespace engine
 
 // Steps the shared end screens have in common.
 class EndScreenKit {
@@ -13,9 +18,12 @@ public:
                                   float duration);
     // Counts the first play of the running minigame once.
     static void CountFirstPlay();
-    // Continue flags of a replay: the soccer mode that was played, or the satisfying task (when
-    // `withTaskIndex`, its index too).
+    // Writes the running minigame's continue flags of a replay (for example the mode that was played, or
+    // with `withTaskIndex` the task's index too), when its family registered a writer.
     static void SetContinueFlags(bool withTaskIndex);
+    using ContinueFlagsWriter = std::function<void(engine::PreferenceStore& prefs, bool withTaskIndex)>;
+    // Registered by a minigame family for the minigames whose replays continue where they were.
+    static void SetContinueFlagsWriter(LEVEL_NAME level, ContinueFlagsWriter writer);
     // Stops the music and plays the win or lose jingle, when the core sound manager exists.
     static void PlayJingle(bool isWin);
     // Stops the second effect source and plays the button click.

@@ -4,6 +4,7 @@
 
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/gateways/HubGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hub/level/PlayerLevelController.h"
 
 namespace {
 
@@ -93,9 +93,7 @@ void PopUpUnlockLevel::ChangeUIVideo() {
         txtLimitLevel->setText("LEVEL " + std::to_string(levelUnlock));
     }
     if (txtVideoBtn) txtVideoBtn->setText(std::to_string(numVideoUnlock) + "/" + std::to_string(needed));
-    int display = 1;
-    if (auto* level = Quillo::Minigame::UserLevel::PlayerLevelController::Instance())
-        display = level->DisplayLevel();
+    int display = Pelican::HubGateway::Get().DisplayLevel();
     if (txtProgress)
         txtProgress->setText("PROGRESS LVL: " + std::to_string(display) + "/" + std::to_string(levelUnlock));
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/TypeLevelName.h"
 #include "core/game/GameManager.h"
+#include "core/gateways/AnalyticsGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
 #include "engine/core/Engine.h"
@@ -12,9 +14,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "services/analytics/GameService.h"
-#include "services/analytics/TypeLevelName.h"
-#include "services/analytics/runtime/helpers/SelectContentHelper.h"
 
 namespace {
 
@@ -195,10 +194,7 @@ void UIChooseSkinAll::BackTurnOff() {
     SlideX(btnSkinOne, -961.0f, 0.0f);
     SlideX(btnSkinTwo, 961.0f, 0.0f);
     std::string contentId = textNameLvl + "_" + std::to_string(numChooseFinal);
-    if (GameService* service = GameService::Instance())
-        if (auto* hub = service->AnalyticService())
-            Corvid::Analytics::Runtime::Helpers::SelectContentHelper::LogSelectContent(*hub, contentId,
-                                                                                       "skin_select", "");
+    Pelican::AnalyticsGateway::Get().LogSelectContent(contentId, "skin_select");
     engine::Log::Info("select content " + contentId);
     Show(false, true);
     if (ActionNoThank) ActionNoThank();

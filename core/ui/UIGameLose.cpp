@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/gateways/AnalyticsGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
 #include "engine/core/Engine.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "services/analytics/SDKManager.h"
 
 void UIGameLose::Start() {
     if (btnKeepGoing) btnKeepGoing->onClick.AddListener([this] { OnClickBtnKeepGoing(); });
@@ -31,8 +31,8 @@ void UIGameLose::Show(bool isShow) {
     EndScreenKit::PlayJingle(false);
     ScreenAds::ShowBannerCollab();
     ScreenAds::ShowIconAd();
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(store ? store->GetDisplayLevel() : 1, REASON_LOSE::STUCK_LEVEL);
+    Pelican::AnalyticsGateway::Get().LoseLevelEvent(store ? store->GetDisplayLevel() : 1,
+                                                    REASON_LOSE::STUCK_LEVEL);
 }
 
 void UIGameLose::OnClickBtnKeepGoing() {

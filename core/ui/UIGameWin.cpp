@@ -2,29 +2,26 @@
 
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
+#include "core/gateways/AdsGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/ui/UiController.h"
-#include "services/ads/NativeAdsMananger.h"
 
 void UIGameWin::Start() {
     if (btnReplay) btnReplay->onClick.AddListener([this] { OnClickBtnReplay(); });
     if (btnHome) btnHome->onClick.AddListener([this] { OnClickHome(); });
-    if (Pelican::NativeAdsMananger* native = Pelican::NativeAdsMananger::Instance()) {
-        native_ = native;
-        collabToken_ = native->ActCollabClose.Add([this] { OnCloseCollabBanner(); });
-    }
+    collabToken_ = Pelican::AdsGateway::Get().AddCollabClosedHandler([this] { OnCloseCollabBanner(); });
 }
 
 void UIGameWin::OnDestroy() {
-    if (native_) native_->ActCollabClose.Remove(collabToken_);
+    Pelican::AdsGateway::Get().RemoveCollabClosedHandler(collabToken_);
     ScreenAds::CloseCollab();
     ScreenAds::ShowMREC(false);
 }

@@ -11,10 +11,6 @@ class RectTransform;
 class SceneObject;
 }  // namespace engine
 
-namespace Pelican {
-class NativeAdsMananger;
-}
-
 enum class TypeWin : int { NEXT_LEVEL = 0, REPLAY_LEVEL = 1 };
 
 // The win screen a minigame opens once after its own win logic: win jingle and confetti, the rate prompt on
@@ -46,6 +42,5 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Ref<Pelican::NativeAdsMananger> native_;
     uint64_t collabToken_ = 0;
 };

@@ -5,10 +5,10 @@
 #include "core/game/GameManager.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
+#include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "hub/ui/UiController.h"
 
 void UIInGameChallenge::Start() {
     if (bound_) return;

@@ -9,6 +9,7 @@
 #include "core/ui/EndScreenKit.h"
 #include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hub/ui/UiController.h"
 
 namespace {
 

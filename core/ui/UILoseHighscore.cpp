@@ -3,28 +3,24 @@
 #include <string>
 
 #include "core/game/GameManager.h"
+#include "core/gateways/AdsGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hub/ui/UIInGame.h"
-#include "hub/ui/UiController.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/NativeAdsMananger.h"
 
 void UILoseHighscore::Start() {
     if (btnKeepGoing) btnKeepGoing->onClick.AddListener([this] { OnClickBtnKeepGoing(); });
     if (btnNoThanks) btnNoThanks->onClick.AddListener([this] { OnClickBtnNoThanks(); });
-    if (Pelican::NativeAdsMananger* native = Pelican::NativeAdsMananger::Instance()) {
-        native_ = native;
-        collabToken_ = native->ActCollabClose.Add([this] { OnCloseCollabBanner(); });
-    }
+    collabToken_ = Pelican::AdsGateway::Get().AddCollabClosedHandler([this] { OnCloseCollabBanner(); });
 }
 
 void UILoseHighscore::OnDestroy() {
-    if (native_) native_->ActCollabClose.Remove(collabToken_);
+    Pelican::AdsGateway::Get().RemoveCollabClosedHandler(collabToken_);
     ScreenAds::ShowMREC(false);
     ScreenAds::CloseCollab();
 }
@@ -41,7 +37,7 @@ void UILoseHighscore::Show(bool isShow) {
     gameObject()->SetActive(isShow);
     if (!isShow) return;
     if (ScreenAds::IsCappingCollab()) {
-        if (Pelican::AdManager::Instance()) ScreenAds::ShowMREC(true);
+        if (Pelican::AdsGateway::Get().HasAdManager()) ScreenAds::ShowMREC(true);
         AdjustButtonsForMREC(false);
     } else {
         ScreenAds::ShowBannerCollab();

@@ -9,10 +9,6 @@ class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
-namespace Pelican {
-class NativeAdsMananger;
-}
-
 // The lose screen of score games: this run's score and the best score, with replay and home.
 class UILoseHighscore : public engine::Component {
 public:
@@ -39,6 +35,5 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Ref<Pelican::NativeAdsMananger> native_;
     uint64_t collabToken_ = 0;
 };

@@ -1,27 +1,24 @@
 #include "core/ui/UILoseNormal.h"
 
+#include "core/TypeLevelName.h"
 #include "core/game/GameManager.h"
+#include "core/gateways/AdsGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "services/ads/NativeAdsMananger.h"
-#include "services/analytics/TypeLevelName.h"
 
 void UILoseNormal::Start() {
     if (btnKeepGoing) btnKeepGoing->onClick.AddListener([this] { OnClickBtnKeepGoing(); });
     if (btnNoThanks) btnNoThanks->onClick.AddListener([this] { OnClickBtnNoThanks(); });
     if (btnSkipLevel) btnSkipLevel->onClick.AddListener([this] { OnClickBtnSkipLevel(); });
-    if (Pelican::NativeAdsMananger* native = Pelican::NativeAdsMananger::Instance()) {
-        native_ = native;
-        collabToken_ = native->ActCollabClose.Add([this] { OnCloseCollabBanner(); });
-    }
+    collabToken_ = Pelican::AdsGateway::Get().AddCollabClosedHandler([this] { OnCloseCollabBanner(); });
 }
 
 void UILoseNormal::OnDestroy() {
-    if (native_) native_->ActCollabClose.Remove(collabToken_);
+    Pelican::AdsGateway::Get().RemoveCollabClosedHandler(collabToken_);
     ScreenAds::ShowMREC(false);
     ScreenAds::CloseCollab();
 }

@@ -7,9 +7,6 @@ namespace engine {
 class Button;
 class RectTransform;
 }  // namespace engine
-namespace Pelican {
-class NativeAdsMananger;
-}
 class LevelControl;
 
 // The lose screen of normal play: replay (keep going), home (no thanks) and an optional skip paid by a
@@ -40,6 +37,5 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Ref<Pelican::NativeAdsMananger> native_;
     uint64_t collabToken_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/ui/UiRevive.h"
 
+#include "core/TypeLevelName.h"
 #include "core/game/GameManager.h"
+#include "core/gateways/AdsGateway.h"
 #include "core/kits/ScreenAds.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/EndScreenKit.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "services/ads/AdManager.h"
-#include "services/analytics/TypeLevelName.h"
 
 namespace Quillo::Minigame::ToiletPicking {
 
@@ -22,15 +22,12 @@ void UiRevive::Start() {
         if (btnRevive) btnRevive->onClick.AddListener([this] { OnClickBtnRevive(); });
         if (btnNoThanks) btnNoThanks->onClick.AddListener([this] { OnClickBtnNoThanks(); });
     }
-    if (!ads_)
-        if (Pelican::AdManager* ads = Pelican::AdManager::Instance()) {
-            ads_ = ads;
-            finishToken_ = ads->OnFinishShowAds.Add([this] { OnVideoClosed(); });
-        }
+    if (!finishToken_)
+        finishToken_ = Pelican::AdsGateway::Get().AddAdFinishedHandler([this] { OnVideoClosed(); });
 }
 
 void UiRevive::OnDestroy() {
-    if (ads_) ads_->OnFinishShowAds.Remove(finishToken_);
+    Pelican::AdsGateway::Get().RemoveAdFinishedHandler(finishToken_);
 }
 
 void UiRevive::Show(bool isShown, bool isShowAni) {

@@ -13,10 +13,6 @@ class Button;
 class Image;
 class Text;
 }  // namespace engine
-namespace Pelican {
-class AdManager;
-}
-
 namespace Quillo::Minigame::ToiletPicking {
 
 // The second-chance popup: a countdown from 5; revive (the first revive of each minigame free, later ones
@@ -64,7 +60,6 @@ private:
     double heldSeconds_ = 0.0;
     double deadline_ = 0.0;
     engine::TweenHandle fillTween_;
-    engine::Ref<Pelican::AdManager> ads_;
     uint64_t finishToken_ = 0;
 };
 

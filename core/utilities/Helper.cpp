@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/gateways/AnalyticsGateway.h"
 #include "core/utilities/TextTables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "services/analytics/GameService.h"
 
 namespace Pelican::Utilities {
 
@@ -164,8 +164,7 @@ std::string Helper::GetStoryDayToFireEvent() {
 }
 
 bool Helper::IsConfigTestMainStream() {
-    GameService* service = GameService::Instance();
-    return service ? service->GetBoolValue("config_main_stream_relax_game", true) : true;
+    return AnalyticsGateway::Get().GetBoolValue("config_main_stream_relax_game", true);
 }
 
 std::string Helper::GetFakePrice(const engine::sdk::StoreService::ProductMetadata* metadata,

@@ -7,7 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/Analytics.h"
 

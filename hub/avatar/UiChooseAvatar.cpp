@@ -3,6 +3,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -12,7 +13,6 @@
 #include "hub/navigation/NavigationBar.h"
 #include "hub/profile/UIProfile.h"
 #include "hub/top/UiTop.h"
-#include "hub/ui/UiController.h"
 
 namespace {
 void Click() {

@@ -20,7 +20,7 @@
 #include "hub/blindbag/UIOpenBlindBag.h"
 #include "hub/data/BlindBagTable.h"
 #include "hub/data/HubTables.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 
 namespace TobiRK::Minigame::BlindBag::BlindBagScreensBuilder {
 namespace {

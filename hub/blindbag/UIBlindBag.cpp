@@ -21,7 +21,7 @@
 #include "hub/blindbag/UIOpenBlindBag.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/Analytics.h"
 

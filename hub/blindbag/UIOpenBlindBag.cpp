@@ -19,7 +19,7 @@
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/blindbag/UIGiftBlindBag.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 
 namespace TobiRK::Minigame::BlindBag {
 namespace {

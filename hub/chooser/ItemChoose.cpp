@@ -1,5 +1,6 @@
 #include "hub/chooser/ItemChoose.h"
 
+#include "core/TypeLevelName.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "hub/chooser/UIChooseItem.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/GameService.h"
-#include "services/analytics/TypeLevelName.h"
 #include "services/analytics/runtime/helpers/SelectContentHelper.h"
 
 namespace Pelican {

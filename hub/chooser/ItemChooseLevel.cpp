@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "hub/ui/UiController.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/notifications/NotificationHelper.h"
 

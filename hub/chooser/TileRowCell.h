@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utilities/menu/AnimalCellView.h"
+#include "hub/chooser/AnimalCellView.h"
 
 namespace engine {
 class Transform;

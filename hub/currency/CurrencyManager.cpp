@@ -1,16 +1,16 @@
 #include "hub/currency/CurrencyManager.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "hub/currency/D_Currency.h"
 #include "hub/level/D_PlayerLevel.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/top/UiTop.h"
-#include "hub/ui/UiController.h"
 #include "services/analytics/Analytics.h"
 
 namespace Quillo::Minigame::LobbyDecoration {

@@ -3,7 +3,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 
 // What the decoration screens reach of the master scene: the UI controller, the sounds and the balance.
 namespace DecorContext {

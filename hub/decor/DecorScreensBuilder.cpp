@@ -252,7 +252,7 @@ ItemDecorStory* BuildStoryTile(SceneObject* content, int i) {
     // The lock overlay takes the taps of a locked chapter.
     tile->lockObject =
         UiFactory::AddImage(o, "Lock", UiPlacement::Stretch(), Color(0.2f, 0.2f, 0.25f, 0.75f))->gameObject();
-    UiFactory::AddImage(tile->lockObject.get(), "Icon", UiPlacement::At({0, 0.5f}, {75, 0}, {110, 110}), "icon_lock");
+    UiFactory::AddImage(tile->lockObject.get(), "Icon", UiPlacement::Center({0, 0}, {110, 110}), "icon_lock");
     return tile;
 }
 

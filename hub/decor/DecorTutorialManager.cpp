@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/PreferenceStore.h"
@@ -9,7 +10,6 @@
 #include "hub/decor/UiDecorBuild.h"
 #include "hub/decor/UiLobbyDecoration.h"
 #include "hub/navigation/NavigationBar.h"
-#include "hub/ui/UiController.h"
 
 namespace Quillo::Minigame::LobbyDecoration {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/legacy/PopupChestKey.h"
-#include "hub/ui/PopupDialogCanvas.h"
+#include "core/ui/PopupDialogCanvas.h"
 
 namespace Pelican::UI {
 

@@ -6,7 +6,6 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
 #include "core/game/GameManager.h"
-#include "core/game/Yielders.h"
 #include "core/sound/SoundManager.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
@@ -17,11 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/legacy/RewardLuckyWheel.h"
-#include "hub/ui/PopupDialogCanvas.h"
-#include "hub/ui/WaitingCanvas.h"
 #include "hub/unlock/ItemFreeReward.h"
-#include "services/ads/AdManager.h"
-#include "services/analytics/Analytics.h"
+#include "services/ads/PelicanAdManager.h"
 
 namespace Pelican::UI {
 namespace {
@@ -153,40 +149,12 @@ void LuckyWheel::OnClickBtnVideoSpin() {
     Click();
     auto* store = Store();
     if (!store || store->GetNumberWatchDailyVideo() <= 0) return;
-    if (auto* waiting = WaitingCanvas::Instance()) waiting->Show("", {}, 15.0f);
-    StartCoroutine(AskForVideo());
-}
-
-engine::Routine LuckyWheel::AskForVideo() {
     engine::Ref<LuckyWheel> self = this;
-    auto rewarded = [self] {
-        if (self && self->IsShow()) self->OnRewardVideo();
-    };
-    auto hideWaiting = [] {
-        if (auto* waiting = WaitingCanvas::Instance()) waiting->Hide();
-    };
-    auto message = [](const char* text) {
-        if (auto* dialog = PopupDialogCanvas::Instance()) dialog->Show(text);
-    };
-    // Asked at once and then every 0.5 s; after 2 s without a video the wheel gives up.
-    for (int ask = 0; ask < 4; ++ask) {
-        auto* ads = AdManager::Instance();
-        int result = ads ? ads->ShowAdsReward(rewarded, kVideoPlacement, false) : 3;
-        if (result != 3) {
-            hideWaiting();
-            if (result == 0) {
-                message("No Internet!");
-                Analytics::LogEventByName("Monetize_reward_no_internet");
-                Analytics::LogEventByName("Monetize_interstitial_no_internet");
-            }
-            co_return;
-        }
-        co_await Yielders::Get(0.5f);
-    }
-    hideWaiting();
-    message("No Video!");
-    Analytics::LogEventByName("Monetize_no_reward");
-    Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
+    PelicanAdManager::ShowAdsReward(
+        [self] {
+            if (self && self->IsShow()) self->OnRewardVideo();
+        },
+        kVideoPlacement, false);
 }
 
 void LuckyWheel::OnRewardVideo() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/ui/UICanvas.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "hub/unlock/DataLuckyWheel.h"
 
@@ -63,8 +62,6 @@ public:
 
 private:
     void ShowClock();
-    // Asks for a rewarded video at most every 0.5 s for 2 s while the waiting cover shows.
-    engine::Routine AskForVideo();
     bool started_ = false;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 
 namespace Pelican::UI {
 namespace {

@@ -1,11 +1,11 @@
 #include "hub/level/ContentLevel.h"
 
+#include "core/data/PlayerLevelDataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "hub/level/D_PlayerLevel.h"
 #include "hub/level/ItemContentLevel.h"
 #include "hub/level/PlayerLevelController.h"
-#include "hub/level/PlayerLevelDataManager.h"
 
 namespace Quillo::Minigame::UserLevel {
 

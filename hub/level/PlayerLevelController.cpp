@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/data/PlayerLevelDataManager.h"
 #include "engine/scene/Object.h"
 #include "hub/data/HubTables.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "services/analytics/Analytics.h"
 
 namespace Quillo::Minigame::UserLevel {

@@ -4,6 +4,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/SpriteLibrary.h"
@@ -17,7 +18,6 @@
 #include "hub/level/RewardTexts.h"
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/top/UiTop.h"
-#include "hub/ui/UiController.h"
 
 namespace Quillo::Minigame::UserLevel {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/data/PlayerLevelDataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/level/PlayerLevelController.h"
-#include "hub/level/PlayerLevelDataManager.h"
 
 namespace Quillo::Minigame::UserLevel {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PelicanExtensions.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "core/game/Yielders.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/level/PlayerLevelController.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "hub/level/UiDisplayLevelReward.h"
 #include "hub/ui/HubTweens.h"
 #include "services/analytics/SDKManager.h"

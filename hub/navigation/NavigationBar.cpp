@@ -1,9 +1,11 @@
 #include "hub/navigation/NavigationBar.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -13,10 +15,8 @@
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/decor/DecorManager.h"
 #include "hub/decor/DecorTutorialManager.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/ui/HubTweens.h"
-#include "hub/ui/UiController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/NativeAdsMananger.h"
 

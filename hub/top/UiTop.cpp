@@ -7,6 +7,8 @@
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UICanvas.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -19,8 +21,6 @@
 #include "hub/level/UiTopExp.h"
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/ui/HubTweens.h"
-#include "hub/ui/UiController.h"
-#include "shop/stamp/PopupShopStamp.h"
 
 namespace Quillo::Minigame::LobbyDecoration {
 

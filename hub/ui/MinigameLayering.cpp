@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 
 namespace Pelican::UI {
 

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/level/PlayerLevelController.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "hub/unlock/DataUnlockModeMinigame.h"
 #include "services/ads/PelicanAdManager.h"
 
@@ -92,3 +93,20 @@ void PopupUnlockMode::OnClosePopup() {
 }
 
 }  // namespace Pelican
+
+namespace Pelican::UI {
+
+// The mode unlock popup is the hub's, so the hub defines how the UI controller opens it.
+void UiController::OpenPopupUnlockMode(TypeModeUnlock type, std::function<void()> actUnlockDone) {
+    if (!PopupUnlockMode) {
+        engine::Log::Warning("No mode unlock popup in the master scene.");
+        return;
+    }
+    PopupUnlockMode->Init(type);
+    PopupUnlockMode->Show(true, true);
+    // One opening, one callback: a callback of an earlier opening that was closed without an unlock must
+    // not run again with this one.
+    PopupUnlockMode->ActUnlockDone = std::move(actUnlockDone);
+}
+
+}  // namespace Pelican::UI

@@ -1,12 +1,5 @@
 #include "services/ads/AdReports.h"
 
-#include "services/analytics/Analytics.h"
-#include "services/analytics/AnalyticsRevenueAds.h"
-#include "services/analytics/GameService.h"
-#include "services/analytics/runtime/AnalyticService.h"
-#include "services/analytics/runtime/helpers/AdsHelper.h"
-#include "services/analytics/runtime/helpers/PurchaseHelper.h"
-
 #include <cctype>
 #include <cstdio>
 
@@ -15,6 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "services/ads/AdPlayerData.h"
+#include "services/ads/AnalyticsRevenueAds.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameService.h"
+#include "services/analytics/runtime/AnalyticService.h"
+#include "services/analytics/runtime/helpers/AdsHelper.h"
+#include "services/analytics/runtime/helpers/PurchaseHelper.h"
 
 namespace Pelican {
 namespace {

@@ -1,6 +1,7 @@
 #include "services/ads/AdServicesScene.h"
 
 #include "core/game/GameManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "hub/ui/UiController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdmobMediationController.h"
 #include "services/ads/BlackBorderBanner.h"

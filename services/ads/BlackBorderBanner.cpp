@@ -2,12 +2,12 @@
 
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/ui/UiController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlayerData.h"
 #include "services/ads/MaxMediationController.h"

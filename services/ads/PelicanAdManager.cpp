@@ -1,16 +1,15 @@
 #include "services/ads/PelicanAdManager.h"
 
-#include "hub/ui/PopupDialogCanvas.h"
-
 #include <cmath>
 #include <limits>
 
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
+#include "core/ui/PopupDialogCanvas.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
-#include "hub/ui/UiController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdPlayerData.h"
 #include "services/ads/AdReports.h"

@@ -1,15 +1,15 @@
 #include "services/analytics/SDKManager.h"
 
+#include "core/TypeLevelName.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/gateways/HubGateway.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "hub/currency/CurrencyManager.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "services/analytics/GameService.h"
 #include "services/analytics/ReasonLoseName.h"
-#include "services/analytics/TypeLevelName.h"
 #include "services/analytics/runtime/AnalyticService.h"
 #include "services/analytics/runtime/helpers/LevelHelper.h"
 
@@ -97,8 +97,7 @@ engine::Routine SDKManager::ExpTick(uint64_t generation) {
         if (!first && playTimer >= 60.0f) {
             playTimer = 0.0f;
             GameManager* gm = GameManager::Instance();
-            if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
-                currency->AddExpToLeftSide(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+            HubGateway::Get().AddExpToLeftSide(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
         }
         first = false;
         if (!isStartCount) break;

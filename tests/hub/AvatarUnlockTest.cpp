@@ -11,8 +11,8 @@
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/data/HubTables.h"
 #include "hub/profile/UIProfile.h"
-#include "hub/ui/UiController.h"
-#include "hub/ui/UiPopupNoti.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiPopupNoti.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {

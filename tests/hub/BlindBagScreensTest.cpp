@@ -16,7 +16,7 @@
 #include "hub/blindbag/UIGiftBlindBag.h"
 #include "hub/blindbag/UIOpenBlindBag.h"
 #include "hub/navigation/NavigationBar.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "shop/stamp/PopupShopStamp.h"
 #include "tests/hub/HubRoomFixture.h"
 

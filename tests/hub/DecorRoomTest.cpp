@@ -25,7 +25,7 @@
 #include "hub/decor/UiOpenChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 #include "hub/navigation/NavigationBar.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {

@@ -19,9 +19,9 @@
 #include "hub/decor/UiDecorBuild.h"
 #include "hub/decor/UiOpenChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
-#include "hub/level/PlayerLevelDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "hub/navigation/NavigationBar.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {

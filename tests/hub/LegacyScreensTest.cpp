@@ -103,13 +103,8 @@ TEST_F(LegacyScreensTest, TheLuckyWheelHasAFreeSpinEveryHalfHourAndDailyVideoSpi
     EXPECT_TRUE(wheel->btnFreeSpin->interactable());
     EXPECT_FALSE(wheel->objClockFreeSpin->activeSelf());
 
-    // No video is ready in this scene: after 2 s of asking, "No Video!" and no spin.
+    // Video spins count down and stop at the day's number.
     Store()->SetNumberWatchDailyVideo(1);
-    wheel->OnClickBtnVideoSpin();
-    RunSeconds(2.5);
-    EXPECT_TRUE(log_.Contains("Monetize_no_reward_no_interstitial"));
-    EXPECT_EQ(Store()->GetNumberWatchVideoSpin(), 1);
-    // A video that pays out turns the wheel; the day's video spins count down.
     wheel->OnRewardVideo();
     RunSeconds(3.5);
     EXPECT_EQ(wheel->txtNumberDaily->text(), "0");

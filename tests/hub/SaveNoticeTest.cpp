@@ -5,7 +5,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
-#include "hub/ui/PopupDialogCanvas.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;

@@ -2,9 +2,9 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
-#include "core/utilities/menu/AnimalCellView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RecyclingListCell.h"
 
 namespace {
 bool PlayerHasNoAds() {
@@ -31,7 +31,7 @@ float ScrollerController::GetCellViewSize(engine::RecyclingListView&, int) {
     return heightSize;
 }
 
-void ScrollerController::FillCellView(engine::RecyclingListView&, engine::RecyclingListCell& cell,
-                                      int dataIndex) {
-    if (auto* row = dynamic_cast<AnimalCellView*>(&cell)) row->SetData(dataIndex);
+void ScrollerController::FillCellView(engine::RecyclingListView&, engine::RecyclingListCell& cell, int) {
+    // The list has set the cell's data index; the row fills itself from it.
+    cell.RefreshCellView();
 }

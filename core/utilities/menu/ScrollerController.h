@@ -9,7 +9,8 @@
 class ScrollerController : public engine::Component, public engine::IRecyclingListDataSource {
 public:
     engine::Ref<engine::RecyclingListView> myScroller;
-    engine::RecyclingListView::CellFactory animalCellViewPrefab;  // makes a row (an AnimalCellView)
+    engine::RecyclingListView::CellFactory
+        animalCellViewPrefab;  // makes a row (a cell that fills itself in RefreshCellView)
     float heightSize = 440.0f;
     int countSize = 0;
 

@@ -1,9 +1,9 @@
 #include "core/utilities/screen/ScreenshotToImage.h"
 
 #include "core/game/GameManager.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
-#include "hub/ui/UIInGame.h"
-#include "hub/ui/UiController.h"
 
 void ScreenshotToImage::CaptureScreenshot() {
     StartCoroutine(Capture());

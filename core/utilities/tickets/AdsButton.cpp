@@ -1,8 +1,8 @@
 #include "core/utilities/tickets/AdsButton.h"
 
+#include "core/gateways/AdsGateway.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "services/ads/PelicanAdManager.h"
 
 namespace Minigame::KirPA {
 
@@ -18,7 +18,7 @@ void AdsButton::Start() {
 
 void AdsButton::OnClick() {
     engine::Ref<AdsButton> self(this);
-    Pelican::PelicanAdManager::ShowAdsReward(
+    Pelican::AdsGateway::Get().ShowAdsReward(
         [self] {
             if (self && self->action) self->action();
         },

@@ -1,9 +1,9 @@
 #include "core/utilities/tickets/TicketButton.h"
 
+#include "core/gateways/AnalyticsGateway.h"
 #include "core/utilities/tickets/TicketManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "services/analytics/Analytics.h"
 
 namespace Minigame::KirPA {
 
@@ -22,7 +22,7 @@ void TicketButton::OnClick() {
     if (!tickets || tickets->Ticket() <= 0) return;
     if (action) action();
     tickets->SetTicket(tickets->Ticket() - 1);
-    Analytics::LogEventByName(eventName);
+    Pelican::AnalyticsGateway::Get().LogEventByName(eventName);
 }
 
 }  // namespace Minigame::KirPA

@@ -26,8 +26,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "hub/avatar/UiChooseAvatar.h"
-#include "hub/ui/UISetting.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UISetting.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UISetting.h"
+#include "core/ui/UiController.h"
 #include "hub/unlock/PopupUnlockMode.h"
 #include "shop/stamp/PopupShopStamp.h"
 

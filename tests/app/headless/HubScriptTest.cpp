@@ -8,9 +8,9 @@
 #include "core/data/PlayerDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
-#include "hub/level/PlayerLevelDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "hub/navigation/NavigationBar.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAttributionSdk.h"
 #include "engine/storage/Json.h"
-#include "minigames/scream_chicken/TypeSkin.h"
+#include "core/data/TypeSkin.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Pelican;

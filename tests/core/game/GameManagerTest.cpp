@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/ScreamChickenDataManager.h"
 #include "core/fsm/GameFSM.h"
 #include "core/game/CameraShake.h"
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/game/Yielders.h"
-#include "core/scenes/SceneTable.h"
 #include "core/ui/LoadingCanvas.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameChallenge.h"
@@ -15,9 +15,9 @@
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/PlatformServices.h"
-#include "hub/ui/UiController.h"
-#include "minigames/scream_chicken/ScreamChickenDataManager.h"
+#include "core/ui/UiController.h"
 #include "tests/support/SdkOutput.h"
+#include "scenes/SceneTable.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;

@@ -2,13 +2,13 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
-#include "core/scenes/SceneTable.h"
-#include "core/startup/LoadingStartManager.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
-#include "hub/ui/UiController.h"
+#include "scenes/LoadingStartManager.h"
+#include "scenes/SceneTable.h"
 #include "services/ads/PopUpPackSpam.h"
 #include "tests/support/game/MasterSceneFixture.h"
 

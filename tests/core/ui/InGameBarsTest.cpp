@@ -8,11 +8,11 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UILeftMove.h"
+#include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hub/ui/UiController.h"
 #include "tests/core/ui/AdRecorder.h"
 #include "tests/support/game/MasterSceneFixture.h"
 

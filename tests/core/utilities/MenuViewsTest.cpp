@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/utilities/Helper.h"
-#include "core/utilities/menu/AnimalCellView.h"
 #include "core/utilities/menu/IconMainMenu.h"
 #include "core/utilities/menu/MenuPopup.h"
 #include "core/utilities/menu/MoveIconMainMenu.h"
@@ -9,6 +8,7 @@
 #include "engine/device/SimulatedPermissions.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Text.h"
+#include "hub/chooser/AnimalCellView.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game/GameManager.h"
+#include "core/ui/UiController.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "engine/storage/PreferenceStore.h"
-#include "hub/ui/UiController.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/GoogleMobileAdsController.h"
 #include "services/ads/IapController.h"

@@ -1,8 +1,8 @@
+#include "core/TypeLevelName.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "engine/core/Engine.h"
-#include "hub/level/PlayerLevelDataManager.h"
 #include "services/analytics/ReasonLoseName.h"
 #include "services/analytics/SDKManager.h"
-#include "services/analytics/TypeLevelName.h"
 #include "tests/services/analytics/AnalyticsServicesFixture.h"
 
 namespace analyticstest {

@@ -2,9 +2,9 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
-#include "core/scenes/SceneTable.h"
-#include "core/startup/LoadingStartManager.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UiController.h"
+#include "scenes/LoadingStartManager.h"
+#include "scenes/SceneTable.h"
 #include "services/ads/AdServicesScene.h"
 #include "services/analytics/AnalyticsServicesScene.h"
 

@@ -1,0 +1,46 @@
+#include "core/data/PlayerLevelDataManager.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace Quillo::Minigame::UserLevel {
+namespace {
+
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current()->prefs();
+}
+
+std::string RewardKey(int level) {
+    return "_REWARD_" + std::to_string(level) + "_RECEIVED_";
+}
+
+}  // namespace
+
+int PlayerLevelDataManager::GetLevel() {
+    return Prefs().GetInt("_PLAYER_LEVEL_CURRENT_LEVEL", 0);
+}
+void PlayerLevelDataManager::SetLevel(int level) {
+    Prefs().SetInt("_PLAYER_LEVEL_CURRENT_LEVEL", level);
+}
+float PlayerLevelDataManager::GetCurrentExp() {
+    return Prefs().GetFloat("_PLAYER_LEVEL_CURRENT_EXP_", 0.0f);
+}
+void PlayerLevelDataManager::SetCurrentExp(float exp) {
+    Prefs().SetFloat("_PLAYER_LEVEL_CURRENT_EXP_", exp);
+}
+float PlayerLevelDataManager::GetTotalExp() {
+    return Prefs().GetFloat("_PLAYER_LEVEL_TOTAL_EXP_", 1.0f);
+}
+void PlayerLevelDataManager::SetTotalExp(float exp) {
+    Prefs().SetFloat("_PLAYER_LEVEL_TOTAL_EXP_", exp);
+}
+bool PlayerLevelDataManager::IsRewardReceived(int level) {
+    return Prefs().GetInt(RewardKey(level), 0) == 1;
+}
+void PlayerLevelDataManager::SetRewardReceived(int level) {
+    Prefs().SetInt(RewardKey(level), 1);
+}
+
+}  // namespace Quillo::Minigame::UserLevel

@@ -1,0 +1,30 @@
+#include "minigames/satisfying/SatisfyingMinigames.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "core/game/MinigameTable.h"
+#include "core/ui/EndScreenKit.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "minigames/satisfying/LoadManager.h"
+
+void RegisterSatisfyingMinigames(Pelican::MinigameTable&) {
+    // A replay continues the task collection, with the lose screen at the task that was played.
+    EndScreenKit::SetContinueFlagsWriter(
+        LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {
+            prefs.SetInt("continue_level_moravinth", 1);
+            if (!withTaskIndex) return;
+            LoadManager* loader = LoadManager::Instance();
+            int index = 0;
+            try {
+                if (!loader) throw std::invalid_argument("no loader");
+                index = std::stoi(loader->levelInfo.levelId);
+            } catch (const std::exception&) {
+                engine::Log::Warning(
+                    "The satisfying task being played has no readable index; continuing with 0.");
+            }
+            prefs.SetInt("continue_level_next_moravinth", index);
+        });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game/MinigameTable.h"
+
+namespace Pelican {
+
+// The app's minigame table, filled once by every family's registrations.
+const MinigameTable& Minigames();
+// The builder of a minigame's scene; a minigame not built yet gets a small placeholder scene whose level
+// manager registers with the game manager, so that the whole hub list can be walked.
+SceneBuilder MinigameSceneBuilder(int levelName);
+void BuildPlaceholderMinigame(engine::Scene& scene, int levelName);
+
+}  // namespace Pelican

@@ -1,0 +1,145 @@
+#include "services/ads/AnalyticsRevenueAds.h"
+#include "services/analytics/TaiChi2.h"
+#include "tests/services/analytics/AnalyticsServicesFixture.h"
+
+namespace analyticstest {
+namespace {
+
+Pelican::ImpressionData Inter(double revenue) {
+    Pelican::ImpressionData d;
+    d.CountryCode = "VN";
+    d.NetworkName = "AppLovin";
+    d.AdUnitIdentifier = "unit-1";
+    d.Placement = "it_home_LVL_LUDO";
+    d.Revenue = revenue;
+    d.AdFormat = "INTER";
+    return d;
+}
+
+Pelican::AdPaidEvent Native(double revenue) {
+    Pelican::AdPaidEvent d;
+    d.NetworkName = "AdMob";
+    d.AdUnitIdentifier = "native-1";
+    d.Revenue = revenue;
+    d.AdFormat = "native";
+    return d;
+}
+
+double DoubleOf(const engine::sdk::AnalyticsParameter* p) {
+    const auto* d = p ? std::get_if<double>(&p->value) : nullptr;
+    return d ? *d : -1.0;
+}
+
+std::string TextOf(const engine::sdk::AnalyticsParameter* p) {
+    const auto* s = p ? std::get_if<std::string>(&p->value) : nullptr;
+    return s ? *s : "<none>";
+}
+
+class RevenueTest : public AnalyticsServicesTest {};
+
+TEST_F(RevenueTest, ThresholdEventsCountImpressionsAcrossBothKinds) {
+    AnalyticsRevenueAds::SendEventAdsInter(Native(0.01));
+    AnalyticsRevenueAds::SendEventAdsInter(Native(0.01));
+    EXPECT_EQ(CountBackend("ad_impression_threshold_3"), 0);
+    AnalyticsRevenueAds::SendEventAdsInter(Inter(0.01));
+    ASSERT_EQ(CountBackend("ad_impression_threshold_3"), 1);
+    const auto* event = LastBackendEvent("ad_impression_threshold_3");
+    EXPECT_NEAR(DoubleOf(Find(event->parameters, "value")), 0.03, 1e-6);
+    EXPECT_EQ(TextOf(Find(event->parameters, "ad_platform")), "applovin");
+    EXPECT_EQ(AnalyticsRevenueAds::GetNumberShowAds(3), 0);
+    EXPECT_EQ(AnalyticsRevenueAds::GetRevenueCache(3), 0.0);
+    EXPECT_EQ(AnalyticsRevenueAds::GetNumberShowAds(5), 3);
+    EXPECT_EQ(AnalyticsRevenueAds::GetNumberShowAds(10), 3);
+
+    // Counts persist: a new run completes the 5 threshold.
+    Restart();
+    AnalyticsRevenueAds::SendEventAdsInter(Native(0.02));
+    AnalyticsRevenueAds::SendEventAdsInter(Native(0.02));
+    ASSERT_EQ(CountBackend("ad_impression_threshold_5"), 1);
+    EXPECT_EQ(TextOf(Find(LastBackendEvent("ad_impression_threshold_5")->parameters, "ad_platform")),
+              "googleAdmob");
+}
+
+TEST_F(RevenueTest, ImpressionSendsRealtimeEventsAndMultipliedAttributionRevenue) {
+    SetRemoteConfig(R"({"config_multi_rev_to_AF": "1.5"})");
+    StartGameService();
+    AnalyticsRevenueAds::SendEvent(Inter(0.02));
+    for (const char* name : {"ad_impression_corvid", "ad_impression"}) {
+        const auto* event = LastBackendEvent(name);
+        ASSERT_NE(event, nullptr) << name;
+        EXPECT_EQ(Names(event->parameters),
+                  (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "currency", "value",
+                                            "placement", "country_code", "ad_format"}));
+        EXPECT_EQ(DoubleOf(Find(event->parameters, "value")), 0.02);
+    }
+    AnalyticsRevenueAds::SendEvent(Native(0.04));
+    EXPECT_EQ(TextOf(Find(LastBackendEvent("ad_impression")->parameters, "ad_platform")), "GoogleAdMob");
+    AnalyticsRevenueAds::SendRevAOA(0.02);
+
+    const auto& records = Attribution().AdRevenues();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_NEAR(records[0].revenue, 0.03, 1e-9);
+    EXPECT_EQ(records[0].monetizationNetwork, "AppLovin");
+    EXPECT_NE(records[0].mediationNetwork, records[1].mediationNetwork);
+    EXPECT_NEAR(records[1].revenue, 0.06, 1e-9);
+    EXPECT_EQ(records[2].monetizationNetwork, "appopenads");
+    EXPECT_EQ(records[2].revenue, 0.02);  // app-open revenue is never multiplied
+}
+
+int Count(const std::vector<std::string>& names, const std::string& name) {
+    int n = 0;
+    for (const auto& e : names) n += e == name ? 1 : 0;
+    return n;
+}
+
+TEST_F(RevenueTest, LifetimeValueGrowsAndEachTierIsSentOnce) {
+    SetRemoteConfig(
+        R"({"thresholds_rev_ads_taichi": [{"Revenue": 0.1, "Multiples": 1}, {"Revenue": 0.3, "Multiples": 1}]})");
+    StartGameService();
+    size_t before = Backend().Events().size();
+    AnalyticsRevenueAds::SendEvent(Inter(0.35));
+    EXPECT_NEAR(TaiChi2::LTV_ADS(), 0.35f, 1e-6);
+    std::vector<std::string> sent;
+    std::vector<double> values;
+    for (size_t i = before; i < Backend().Events().size(); ++i) {
+        const auto& e = Backend().Events()[i];
+        if (e.name.rfind("taichi_", 0) != 0) continue;
+        sent.push_back(e.name);
+        values.push_back(DoubleOf(Find(e.parameters, "value")));
+    }
+    // Tier 1 by itself, then tier 2 with its cascade down to tier 1 at its own threshold.
+    ASSERT_EQ(sent, (std::vector<std::string>{"taichi_iaa_1", "taichi_iaa_2", "taichi_iaa_1"}));
+    EXPECT_NEAR(values[0], 0.35, 1e-6);
+    EXPECT_NEAR(values[1], 0.35, 1e-6);
+    EXPECT_NEAR(values[2], 0.1, 1e-6);
+
+    before = Backend().Events().size();
+    AnalyticsRevenueAds::SendEvent(Inter(0.1));
+    EXPECT_NEAR(TaiChi2::LTV_ADS(), 0.45f, 1e-6);
+    for (size_t i = before; i < Backend().Events().size(); ++i)
+        EXPECT_NE(Backend().Events()[i].name.rfind("taichi_", 0), 0u) << Backend().Events()[i].name;
+}
+
+TEST_F(RevenueTest, TopThresholdsFireOnTheirAccumulatorAndMixOnce) {
+    SetRemoteConfig(R"({"thresholds_taichi_top": {"Threashold": [{"Revenue": 0.5, "Top": 20}],
+                                                   "Threshold_Mix": [{"Revenue": 0.3, "Top": 40}]}})");
+    StartGameService();
+    for (int i = 0; i < 6; ++i) AnalyticsRevenueAds::SendEvent(Inter(0.2));
+    std::vector<std::string> names = BackendEventNames();
+    EXPECT_EQ(Count(names, "taichi_020_top20_threshold"), 2);  // at 0.6 and again at 0.6
+    EXPECT_EQ(Count(names, "taichi_020_top40_threshold_mix"), 1);
+    EXPECT_NEAR(TaiChi2::GetLTVADSThresholdTaichi(20), 0.0f, 1e-6);
+    EXPECT_NEAR(DoubleOf(Find(LastBackendEvent("taichi_020_top20_threshold")->parameters, "value")), 0.6,
+                1e-6);
+    EXPECT_TRUE(TaiChi2::IsTracked("LTV_Taichi_Threshold_Mix_40"));
+}
+
+TEST_F(RevenueTest, BeforeTheRemoteConfigOnlyTheLifetimeValueMoves) {
+    TaiChi2::TrackingLTVTaiChi(0.25f, true);
+    TaiChi2::TrackingLTVTaiChi(0.25f, false);  // purchase revenue is not tracked
+    EXPECT_NEAR(TaiChi2::LTV_ADS(), 0.25f, 1e-6);
+    for (const auto& name : BackendEventNames()) EXPECT_NE(name.rfind("taichi_", 0), 0u);
+}
+
+}  // namespace
+}  // namespace analyticstest
