@@ -39,7 +39,11 @@ bool PaintableTexture::PaintLine(Vector2 a, Vector2 b, const PaintBrush& brush, 
         OnModified.Invoke(true);
         return false;
     }
-    float r = std::max(0.5f, brush.size * 0.5f);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y) ||
+        !std::isfinite(brush.size))
+        return false;
+    float r = std::max(
+        0.5f, std::min(brush.size, 4.0f * static_cast<float>(std::max(tex.width(), tex.height()))) * 0.5f);
     float inner = r * Mathf::Clamp01(brush.hardness);
     int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - r)));
     int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - r)));

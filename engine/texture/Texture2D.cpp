@@ -25,11 +25,13 @@ Color32 Color32::From(Color c) {
 }
 
 Texture2D::Texture2D(int width, int height, Color fill, std::string name)
-    : width_(std::max(1, width)),
-      height_(std::max(1, height)),
+    : width_(std::clamp(width, 1, kMaxSize)),
+      height_(std::clamp(height, 1, kMaxSize)),
       name_(std::move(name)),
       id_(g_nextTextureId++) {
-    if (width < 1 || height < 1) Log::Warning("Texture2D: size below one pixel raised to 1");
+    if (width != width_ || height != height_)
+        Log::Warning("Texture2D: a size of " + std::to_string(width) + " x " + std::to_string(height) +
+                     " is kept within 1 to " + std::to_string(kMaxSize) + " pixels a side");
     pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     Fill(fill);
 }
@@ -88,8 +90,8 @@ void Texture2D::Fill(Color c) {
 }
 
 void Texture2D::Reinitialize(int width, int height, Color fill) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+    width_ = std::clamp(width, 1, kMaxSize);
+    height_ = std::clamp(height, 1, kMaxSize);
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     Fill(fill);
 }

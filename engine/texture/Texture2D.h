@@ -31,6 +31,9 @@ enum class FilterMode { Point, Bilinear };
 // changed since the previous Apply.
 class Texture2D {
 public:
+    // Sides are kept within 1 .. kMaxSize pixels.
+    static constexpr int kMaxSize = 8192;
+
     Texture2D(int width, int height, Color fill = Color::clear(), std::string name = {});
 
     int width() const { return width_; }

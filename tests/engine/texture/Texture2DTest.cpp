@@ -27,6 +27,10 @@ TEST(Texture2DTest, PixelsBlocksAndTheRowsAnApplyPublishes) {
     EXPECT_FALSE(tex.TakeUploadRows(b, e));  // taken once
     // Normalised reads: (0, 0) is the bottom-left.
     EXPECT_FLOAT_EQ(tex.GetAlphaAt(0.9f, 0.1f), 1.0f);
+    // Sizes out of reason are kept in range rather than allocated.
+    Texture2D huge(1 << 20, -3);
+    EXPECT_EQ(huge.width(), Texture2D::kMaxSize);
+    EXPECT_EQ(huge.height(), 1);
 }
 
 TEST(Texture2DTest, SpritesCutFromRectanglesAndSavedPictures) {
