@@ -90,6 +90,15 @@ void FrameRenderer::DrawMeshes(const engine::CameraView& cam, const engine::Draw
         }
     }
     std::stable_sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
+    // Runs of triangles with the same texture go to the renderer together.
+    std::vector<SDL_Vertex> batch;
+    SDL_Texture* batchTexture = nullptr;
+    auto flush = [&] {
+        if (!batch.empty())
+            SDL_RenderGeometry(renderer_, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr,
+                               0);
+        batch.clear();
+    };
     for (const Tri& t : tris) {
         std::array<Vector2, 3> s;
         for (size_t j = 0; j < 3; ++j) s[j] = camera->WorldToScreenPoint(t.c[j].world).xy();
@@ -97,14 +106,17 @@ void FrameRenderer::DrawMeshes(const engine::CameraView& cam, const engine::Draw
         float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
         if (t.item->cullBackFaces && area >= 0) continue;
         SDL_Texture* tex = t.item->texture ? textures_.Get(*t.item->texture) : nullptr;
-        SDL_Vertex v[3];
-        for (size_t j = 0; j < 3; ++j) {
-            v[j] = Vertex(s[j], t.color);
-            v[j].tex_coord = {std::clamp(t.c[j].uv.x, 0.0f, 1.0f),
-                              1.0f - std::clamp(t.c[j].uv.y, 0.0f, 1.0f)};
+        if (tex != batchTexture) {
+            flush();
+            batchTexture = tex;
         }
-        SDL_RenderGeometry(renderer_, tex, v, 3, nullptr, 0);
+        for (size_t j = 0; j < 3; ++j) {
+            SDL_Vertex v = Vertex(s[j], t.color);
+            v.tex_coord = {std::clamp(t.c[j].uv.x, 0.0f, 1.0f), 1.0f - std::clamp(t.c[j].uv.y, 0.0f, 1.0f)};
+            batch.push_back(v);
+        }
     }
+    flush();
 }
 
 }  // namespace desktop
