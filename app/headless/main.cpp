@@ -5,18 +5,20 @@
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/MinigameList.h"
 #include "app/headless/PlayScript.h"
 #include "core/LevelName.h"
 
 namespace {
 
 void PrintHelp() {
-    std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--script FILE]");
+    std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--script FILE] | --list");
+    std::puts("  --list         print every minigame: name, hub title, built or placeholder (tab-separated)");
     std::puts("  --seconds S    run S seconds of game time when there is no script (default 12)");
     std::puts("  --data DIR     the saved game's folder (default: a fresh temporary one)");
     std::puts("  --script FILE  play the script, one command a line:");
     std::fputs(app::PlayScript::CommandHelp(), stdout);
-    std::puts("Minigame numbers for load-minigame (the name works too):");
+    std::puts("Minigame numbers for load-minigame (the name works too; --list gives their titles):");
     for (int i = 0; i < kLevelNameCount; ++i)
         std::printf("  %2d %s\n", i, std::string(ToString(static_cast<LEVEL_NAME>(i))).c_str());
 }
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
             options.dataFolder = next();
         } else if (k == "--script") {
             options.scriptPath = next();
+        } else if (k == "--list") {
+            for (const std::string& line : app::MinigameListLines()) std::puts(line.c_str());
+            return 0;
         } else if (k == "--help" || k == "-h") {
             PrintHelp();
             return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -78,6 +79,30 @@ TEST_F(PlayScriptTest, TheReadmeScriptPlaysTicTacToeToAWinFromTheHubTile) {
     // The board's taps reached the board (the hub list did not stay over it) and the win was saved.
     EXPECT_TRUE(Traced("ok: TicTacToe_Level = 1"));
     EXPECT_TRUE(Traced("ok: TicTacToeCanvas is not active"));
+}
+
+}  // namespace
+
+#include "app/headless/MinigameList.h"
+#include "core/LevelName.h"
+
+namespace {
+
+TEST(MinigameListTest, OneTabSeparatedLinePerMinigameWithItsTitleAndState) {
+    std::vector<std::string> lines = app::MinigameListLines();
+    ASSERT_GE(lines.size(), static_cast<size_t>(kLevelNameCount));
+    auto lineOf = [&](const std::string& name) -> std::string {
+        for (const std::string& l : lines)
+            if (l.rfind(name + "\t", 0) == 0) return l;
+        return "";
+    };
+    for (const std::string& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 2) << l;
+    std::string ttt = lineOf("LVL_TIC_TAC_TOE");
+    ASSERT_FALSE(ttt.empty());
+    EXPECT_TRUE(ttt.ends_with("\tbuilt")) << ttt;
+    EXPECT_EQ(ttt.find("\t-\t"), std::string::npos) << ttt;  // it has a hub title
+    std::string doge = lineOf("LVL_SAVE_DOGE");
+    EXPECT_TRUE(doge.ends_with("\tplaceholder")) << doge;
 }
 
 }  // namespace
