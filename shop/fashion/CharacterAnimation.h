@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/TrackEntry.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "shop/fashion/FashionTypes.h"
+
+namespace Pelican {
+
+class CharacterManager;
+
+// Plays the dress-up character's animations by kind: single plays, sequences ending in a loop, a random
+// pose loop and a pose frozen at its middle.
+class CharacterAnimation : public engine::Component {
+public:
+    using AnimationTable = std::map<AnimType, std::vector<std::string>>;
+
+    CharacterManager* characterManager = nullptr;
+    AnimationTable femaleAnimations, maleAnimations;
+    // Animation events of the last animation started with an explicit loop flag.
+    std::function<void(engine::TrackEntry*, const engine::SkeletonEvent&)> AnimationStateEvent;
+
+    // One animation per kind, named like the kind, for both genders.
+    void InitAnimations();
+
+    void PlayAnimation(AnimType type, int id = 0);
+    void PlayAnimation(AnimType type, bool loop, int id);
+    void PlaySequenceAnims(std::vector<AnimType> sequence, AnimType endupAnim);
+    void PlayLoopRandomPoseAnim();
+    void PlayPoseAnim(int index);
+
+private:
+    const AnimationTable& Table() const;
+    // The animation name, or empty (logged) when the kind or the index is missing.
+    std::string Find(AnimType type, int id) const;
+    float WaitDuration() const;
+    engine::TrackEntryRef Start(const std::string& name, bool loop, bool forwardEvents);
+    engine::Routine SequenceRoutine(std::vector<AnimType> sequence, AnimType endupAnim);
+    engine::Routine RandomPoseRoutine();
+    engine::Routine PoseFreezeRoutine(engine::TrackEntryRef entry);
+
+    engine::TrackEntryRef entry_;
+    int eventListener_ = 0;
+    engine::RoutineHandle currentPoseRoutine_;
+};
+
+}  // namespace Pelican
