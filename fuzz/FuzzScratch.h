@@ -12,13 +12,17 @@ namespace fuzzsupport {
 
 // A folder of its own for one fuzzing process, removed when the process ends.
 inline const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        std::string path = (std::filesystem::temp_directory_path() / "mg-fuzz-XXXXXX").string();
-        if (!mkdtemp(path.data())) std::abort();
-        std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
+    // Kept alive to the end: the exit handler that removes the folder runs after static destructors.
+    static const std::string* const folder = [] {
+        auto* path = new std::string((std::filesystem::temp_directory_path() / "mg-fuzz-XXXXXX").string());
+        if (!mkdtemp(path->data())) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchFolder(), ec);
+        });
         return path;
     }();
-    return folder;
+    return *folder;
 }
 
 inline void WriteFile(const std::string& path, std::string_view bytes) {

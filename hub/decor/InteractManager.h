@@ -10,7 +10,7 @@
 namespace engine {
 class Camera;
 class Collider2D;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 namespace Quillo {
 class InputHandler;
