@@ -204,7 +204,9 @@ void RecyclingListView::ReloadData(float scrollPositionFactor) {
         Log::Error("RecyclingListView on \"" + gameObject()->name() + "\": needs a ScrollRect with content");
         return;
     }
-    if (!dataSource()) Log::Warning("RecyclingListView on \"" + gameObject()->name() + "\": no data source");
+    // A list whose owner gives it its data source later (the hub list does, when it first opens) stays
+    // empty until then: no warning.
+    if (!dataSource()) Log::Info("RecyclingListView on \"" + gameObject()->name() + "\": no data source yet");
     lastPosition_ = -1;
     setScrollPosition(Mathf::Clamp01(scrollPositionFactor) * scrollSize());
     UpdateVisible(true);
