@@ -18,6 +18,8 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UILoseNormal.h"
+#include "core/ui/UISetting.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -26,10 +28,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "hub/avatar/UiChooseAvatar.h"
-#include "core/ui/UISetting.h"
-#include "core/ui/UiController.h"
-#include "core/ui/UISetting.h"
-#include "core/ui/UiController.h"
 #include "hub/unlock/PopupUnlockMode.h"
 #include "shop/stamp/PopupShopStamp.h"
 
@@ -164,6 +162,32 @@ TEST_F(PlayerViewTest, OpeningTheListFromTheChallengeBarLeavesTheMinigame) {
     Pelican::GameManager::Instance()->UiController()->uiInGameChallenge->OnClickBtnLevel();
     EXPECT_TRUE(RunUntil([this] { return !MinigameLoaded() && E().Find("Canvas/UIChooseLevel"); }, 10.0))
         << "the hub list opened over a minigame that stays loaded";
+}
+
+TEST_F(PlayerViewTest, AMinigameNotBuiltYetSaysComingSoonUnderItsTileTitleAndGoesHome) {
+    auto texts = [this] {
+        std::vector<std::string> out;
+        for (const UiDrawCommand& c : CanvasDrawList::Build(E()))
+            if (c.kind == UiDrawCommand::Kind::Text)
+                for (const std::string& l : c.lines) out.push_back(l);
+        return out;
+    };
+    auto shows = [&](const std::string& text) {
+        auto all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    Pelican::GameManager::Instance()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_DALGONA));
+    ASSERT_TRUE(RunUntil(
+        [this] { return E().Find("MinigameCanvas/BtnHome") && !E().Find("Canvas/LoadingCanvas"); }, 10.0));
+    Run(0.5);
+    EXPECT_TRUE(shows("Dalgona")) << "the title as the hub tile writes it";
+    EXPECT_TRUE(shows("Coming soon"));
+    EXPECT_FALSE(shows("LVL_DALGONA")) << "no code name";
+    E().Find("MinigameCanvas/BtnHome")->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(
+        RunUntil([this] { return E().Find("Canvas/UIChooseLevel") && !E().Find("MinigameCanvas"); }, 10.0));
+    Run(1.0);
+    EXPECT_FALSE(shows("Coming soon")) << "the placeholder's label stays on the hub";
 }
 
 TEST_F(PlayerViewTest, EscapeClosesTheTopHubPopupAndDoesNothingOnTheBareHub) {
