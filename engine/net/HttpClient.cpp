@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
@@ -6,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -82,20 +82,30 @@ int CheckStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }  // namespace
 
 HttpClient::HttpClient(MainThreadDispatcher& dispatcher)
-    : dispatcher_(dispatcher), alive_(std::make_shared<std::atomic<bool>>(true)) {
+    : alive_(std::make_shared<std::atomic<bool>>(true)), shared_(std::make_shared<Shared>(dispatcher)) {
+    shared_->alive = alive_;
     CurlReady();
-    worker_ = std::thread([this] { WorkerLoop(); });
+    worker_ = std::thread([shared = shared_] { WorkerLoop(shared); });
 }
 
 HttpClient::~HttpClient() {
     alive_->store(false);
+    bool busy = false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_.store(true);
-        queue_.clear();
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->stopping.store(true);
+        shared_->queue.clear();
+        busy = shared_->busy;
     }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    shared_->wake.notify_all();
+    if (!worker_.joinable()) return;
+    // An idle worker ends at once. A busy one sees the stop when its transfer returns (a transfer stops at
+    // its next progress check, a name lookup only when it is done) and then ends without posting.
+    if (busy) {
+        worker_.detach();
+    } else {
+        worker_.join();
+    }
 }
 
 bool HttpClient::LoopbackOnly() {
@@ -130,7 +140,7 @@ void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
         Deliver(std::move(done), Failure("unsupported URL (only http and https): " + url));
         return;
     }
-    if (offline_.load()) {
+    if (shared_->offline.load()) {
         Deliver(std::move(done), Failure(kOfflineError));
         return;
     }
@@ -140,44 +150,53 @@ void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
         return;
     }
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back({std::move(url), std::move(done), timeoutSeconds});
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->queue.push_back({std::move(url), std::move(done), timeoutSeconds});
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
 }
 
 NetworkReachability HttpClient::Reachability() const {
-    return offline_.load() ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalArea;
+    return shared_->offline.load() ? NetworkReachability::NotReachable
+                                   : NetworkReachability::ReachableViaLocalArea;
 }
 
 void HttpClient::SetOffline(bool offline) {
-    offline_.store(offline);
+    shared_->offline.store(offline);
 }
 
-void HttpClient::WorkerLoop() {
+void HttpClient::WorkerLoop(const std::shared_ptr<Shared>& shared) {
     for (;;) {
         Request request;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_.load() || !queue_.empty(); });
-            if (stopping_.load()) return;
-            request = std::move(queue_.front());
-            queue_.pop_front();
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            shared->wake.wait(lock, [&] { return shared->stopping.load() || !shared->queue.empty(); });
+            if (shared->stopping.load()) return;
+            request = std::move(shared->queue.front());
+            shared->queue.pop_front();
+            shared->busy = true;
         }
         // Going offline also fails requests that were queued before.
-        HttpResponse response = offline_.load() ? Failure(kOfflineError) : Perform(request);
-        if (stopping_.load()) return;
-        Deliver(std::move(request.done), std::move(response));
+        HttpResponse response =
+            shared->offline.load() ? Failure(kOfflineError) : Perform(request, shared->stopping);
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->busy = false;
+        if (shared->stopping.load()) return;  // the client (and maybe its dispatcher) is gone
+        if (request.done)
+            shared->dispatcher.Post(
+                [alive = shared->alive, done = std::move(request.done), response = std::move(response)] {
+                    if (alive->load()) done(response);
+                });
     }
 }
 
-HttpResponse HttpClient::Perform(const Request& request) {
+HttpResponse HttpClient::Perform(const Request& request, const std::atomic<bool>& stopping) {
     if (!CurlReady()) return Failure("HTTP transport unavailable");
     CURL* handle = curl_easy_init();
     if (handle == nullptr) return Failure("could not start an HTTP transfer");
 
     Transfer transfer;
-    transfer.stopping = &stopping_;
+    transfer.stopping = &stopping;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     auto timeoutMs = static_cast<long>(std::min(request.timeoutSeconds * 1000.0, 24.0 * 3600.0 * 1000.0));
 
@@ -219,7 +238,7 @@ HttpResponse HttpClient::Perform(const Request& request) {
 
 void HttpClient::Deliver(Callback done, HttpResponse response) {
     if (!done) return;
-    dispatcher_.Post([alive = alive_, done = std::move(done), response = std::move(response)] {
+    shared_->dispatcher.Post([alive = alive_, done = std::move(done), response = std::move(response)] {
         if (alive->load()) done(response);
     });
 }

@@ -22,7 +22,9 @@ namespace engine {
 //
 // Lifetime: destroying the client aborts the transfer in flight, discards queued requests and drops
 // every callback that has not run yet, including those already posted to the dispatcher. After the
-// destructor returns, no callback of this client runs, so owners may capture `this` in callbacks.
+// destructor returns, no callback of this client runs, so owners may capture `this` in callbacks. The
+// destructor never waits on the network: a transfer that cannot stop at once (a name lookup) is abandoned
+// to the worker thread, which ends when it returns and posts nothing.
 // Create, use and destroy the client on the main thread.
 class HttpClient {
 public:
@@ -48,7 +50,7 @@ public:
     static bool LoopbackOnly();
     static bool IsLoopbackUrl(const std::string& url);
     void SetOffline(bool offline);
-    bool IsOffline() const { return offline_.load(); }
+    bool IsOffline() const { return shared_->offline.load(); }
 
 private:
     struct Request {
@@ -56,19 +58,28 @@ private:
         Callback done;
         double timeoutSeconds = kDefaultTimeoutSeconds;
     };
+    // What the worker thread uses. The worker holds its own reference, so that a client destroyed during
+    // a transfer (a name lookup can block for seconds and cannot be interrupted) leaves the worker to
+    // finish on its own instead of waiting for it.
+    struct Shared {
+        explicit Shared(MainThreadDispatcher& d) : dispatcher(d) {}
+        MainThreadDispatcher& dispatcher;  // touched by the worker only under the mutex, before stopping
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Request> queue;
+        bool busy = false;  // the worker is inside a transfer (under the mutex)
+        std::atomic<bool> stopping{false};
+        std::atomic<bool> offline{false};
+        std::shared_ptr<std::atomic<bool>> alive;  // the client's, for callbacks the worker posts
+    };
 
-    void WorkerLoop();
-    HttpResponse Perform(const Request& request);
+    static void WorkerLoop(const std::shared_ptr<Shared>& shared);
+    static HttpResponse Perform(const Request& request, const std::atomic<bool>& stopping);
     void Deliver(Callback done, HttpResponse response);
 
-    MainThreadDispatcher& dispatcher_;
     // Shared with posted callbacks; cleared by the destructor so late callbacks are dropped.
     std::shared_ptr<std::atomic<bool>> alive_;
-    std::atomic<bool> offline_{false};
-    std::atomic<bool> stopping_{false};
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Request> queue_;
+    std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };
 
