@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawOrder.h"
 
 namespace desktop {
 
@@ -281,20 +282,6 @@ struct Walker {
     }
 };
 
-// Sibling-index path from the scene root, scene index first, for hierarchy order across root canvases.
-std::vector<int> HierarchyKey(engine::Engine& engine, const engine::SceneObject* o) {
-    std::vector<int> key;
-    for (const engine::SceneObject* p = o; p; p = p->parentObject())
-        key.push_back(p->transform()->GetSiblingIndex());
-    auto scenes = engine.scenes().AllScenes();
-    int sceneIndex = 0;
-    for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i] == o->scene()) sceneIndex = static_cast<int>(i);
-    key.push_back(sceneIndex);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 }  // namespace
 
 bool CanvasDrawList::IsRoundName(const std::string& name) {
@@ -306,25 +293,15 @@ bool CanvasDrawList::IsRoundName(const std::string& name) {
 
 std::vector<UiDrawCommand> CanvasDrawList::Build(engine::Engine& engine) {
     std::vector<UiDrawCommand> result;
-    auto* sys = engine.FindSystem<engine::CanvasUpdateSystem>();
-    if (!sys) return result;
-    std::vector<std::pair<std::vector<int>, engine::Canvas*>> roots;
-    for (engine::Canvas* c : sys->canvases())
-        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy())
-            roots.emplace_back(HierarchyKey(engine, c->gameObject()), c);
-    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-
     Walker walker;
-    for (auto& [key, canvas] : roots) {
+    for (engine::Canvas* canvas : engine::UiDrawOrder::RootCanvases(engine)) {
         Context ctx;
         ctx.camera = canvas->eventCamera();
-        ctx.rank = canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay || !ctx.camera ? 0 : 1;
+        ctx.rank = engine::UiDrawOrder::RankOf(*canvas);
         walker.Visit(canvas->gameObject(), ctx);
     }
     std::stable_sort(walker.out.begin(), walker.out.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.rank != b.rank) return a.rank > b.rank;
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth < b.depth;
+        return engine::UiDrawOrder::DrawsBefore({a.rank, a.order, a.depth}, {b.rank, b.order, b.depth});
     });
     result.reserve(walker.out.size());
     for (Keyed& k : walker.out) result.push_back(std::move(k.command));

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawOrder.h"
 #include "engine/ui/UiTypeCache.h"
 
 namespace engine {
@@ -148,36 +149,15 @@ struct Walk {
     }
 };
 
-// Sibling-index path from the scene root, scene index first, for hierarchy order.
-std::vector<int> HierarchyKey(Engine& engine, const SceneObject* o) {
-    std::vector<int> key;
-    for (const SceneObject* p = o; p; p = p->parentObject()) key.push_back(p->transform()->GetSiblingIndex());
-    auto scenes = engine.scenes().AllScenes();
-    int sceneIndex = 0;
-    for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i] == o->scene()) sceneIndex = static_cast<int>(i);
-    key.push_back(sceneIndex);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 }  // namespace
 
 void GraphicRaycaster::RaycastAll(Engine& engine, Vector2 screenPoint, std::vector<RaycastResult>& results) {
     results.clear();
-    auto* sys = engine.FindSystem<CanvasUpdateSystem>();
-    if (!sys) return;
-    std::vector<std::pair<std::vector<int>, Canvas*>> roots;
-    for (Canvas* c : sys->canvases())
-        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy())
-            roots.emplace_back(HierarchyKey(engine, c->gameObject()), c);
-    std::sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
-
     Walk walk;
     walk.point = screenPoint;
-    for (auto& [key, canvas] : roots) {
+    for (Canvas* canvas : UiDrawOrder::RootCanvases(engine)) {
         walk.camera = canvas->eventCamera();
-        walk.rank = canvas->renderMode() == RenderMode::ScreenSpaceOverlay || !walk.camera ? 0 : 1;
+        walk.rank = UiDrawOrder::RankOf(*canvas);
         // Overlay canvases lie in the screen plane: cast straight along +z from in front of everything.
         walk.ray = walk.camera ? walk.camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0})
                                : Ray({screenPoint.x, screenPoint.y, -100000.0f}, Vector3::forward());
@@ -187,9 +167,8 @@ void GraphicRaycaster::RaycastAll(Engine& engine, Vector2 screenPoint, std::vect
         walk.Visit(canvas->gameObject(), Context{}, pose, canvas->rectTransform()->parentRect());
     }
     std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const auto& a, const auto& b) {
-        if (a.second != b.second) return a.second < b.second;
-        if (a.first.sortingOrder != b.first.sortingOrder) return a.first.sortingOrder > b.first.sortingOrder;
-        return a.first.depth > b.first.depth;
+        return UiDrawOrder::HitsBefore({a.second, a.first.sortingOrder, a.first.depth},
+                                       {b.second, b.first.sortingOrder, b.first.depth});
     });
     results.reserve(walk.hits.size());
     for (auto& h : walk.hits) results.push_back(std::move(h.first));
