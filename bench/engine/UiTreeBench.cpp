@@ -56,7 +56,8 @@ void BM_UiFrameUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameUnchanged)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The same, with the panel above every element moved each frame: all rectangles below follow.
+// The same, with the panel above every element moved each frame (the rectangles below keep their places
+// in it).
 void BM_UiFramePanelMoved(benchmark::State& state) {
     UiTree tree(static_cast<int>(state.range(0)));
     float x = 0;
@@ -68,6 +69,19 @@ void BM_UiFramePanelMoved(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UiFramePanelMoved)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same, with the panel resized each frame: every rectangle below is measured again.
+void BM_UiFramePanelResized(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    float w = 0;
+    for (auto _ : state) {
+        w = w > 100 ? 0 : w + 1;
+        tree.panel->setSizeDelta({-w, 0});
+        tree.engine.Frame(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UiFramePanelResized)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same, with one leaf element resized each frame (a bar filling, a label growing).
 void BM_UiFrameLeafChanged(benchmark::State& state) {

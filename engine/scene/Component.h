@@ -68,6 +68,12 @@ public:
     T* GetComponentInParent() const;
     bool CompareTag(const std::string& tag) const;
 
+    // A slot where a module keeps what it learnt about this component's dynamic type (the UI keeps its
+    // roles there), so that walks over many objects need no type test per visit. kNoTypeTags: not known.
+    static constexpr uint16_t kNoTypeTags = 0xFFFF;
+    uint16_t typeTags() const { return typeTags_; }
+    void setTypeTags(uint16_t tags) const { typeTags_ = tags; }
+
     // --- Lifecycle hooks ---
     // The per-frame hooks of this base are empty and tell the engine so: a component whose type does not
     // override one is taken out of that phase's list. Overrides do not call them.
@@ -105,6 +111,8 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnParticleSystemStopped() {}
     virtual void OnAnimationEvent(const std::string& /*name*/) {}
+    // Sent to the components of an object that was moved under another parent (or to a scene root).
+    virtual void OnTransformParentChanged() {}
 
     enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3 };
 
@@ -118,6 +126,7 @@ private:
     bool started_ = false;
     bool enabledInHierarchy_ = false;  // OnEnable sent and OnDisable not yet
     bool startQueued_ = false;
+    mutable uint16_t typeTags_ = kNoTypeTags;
     uint8_t defaultHooks_ = 0;                    // per-frame hooks that ran the empty base (bit per phase)
     int liveIndex_ = -1;                          // slot in the engine's list of live components
     int phaseIndex_[kPhaseCount] = {-1, -1, -1};  // slots in the per-frame hook lists

@@ -8,7 +8,9 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-Transform* Transform::parent() const { return owner_->parent_ ? owner_->parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return owner_->parent_ ? owner_->parent_->transform() : nullptr;
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneObject* self = owner_;
@@ -58,6 +60,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = parent() ? parent()->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return std::fabs(b) < 1e-8f ? a : a / b; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    {
+        std::vector<Ref<Component>> comps;
+        comps.reserve(self->components_.size());
+        for (auto& c : self->components_) comps.emplace_back(c.get());
+        for (auto& c : comps)
+            if (c) c->OnTransformParentChanged();
     }
     if (wasActive != self->activeInHierarchy()) self->engine().RefreshActivation(self);
 }

@@ -18,11 +18,44 @@ void Compact(std::vector<Ref<T>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
 }
 
-void SyncTree(SceneObject* o) {
-    if (!o->activeInHierarchy()) return;
-    if (auto* rt = UiTypeCache::RectOf(o)) rt->Sync();
+// Writes placements below an active object whose rectangle is known: all of them when `all`, else only
+// under rectangles marked as changed. An object without a RectTransform gives its children an empty
+// parent rectangle.
+void SyncBelow(SceneObject* o, const Rect& rect, bool all);
+
+void SyncObject(SceneObject* o, const Rect& parentRect, bool all) {
+    if (!o->activeSelf()) return;
+    RectTransform* rt = UiTypeCache::RectOf(o);
+    if (!rt) {
+        SyncBelow(o, Rect(), all);
+        return;
+    }
+    if (!all && !rt->anyStale()) return;
+    all = all || rt->selfStale();
+    bool below = all || rt->childrenStale();
+    if (all) rt->SyncIn(parentRect);
+    rt->ClearStaleMarks();
+    SyncBelow(o, rt->RectIn(parentRect), below);
+}
+
+void SyncBelow(SceneObject* o, const Rect& rect, bool all) {
     for (auto& c : o->children())
-        if (c->IsAlive()) SyncTree(c.get());
+        if (c->IsAlive()) SyncObject(c.get(), rect, all);
+}
+
+void SyncTree(Canvas* root) {
+    SceneObject* o = root->gameObject();
+    if (!o->activeInHierarchy()) return;
+    RectTransform* rt = UiTypeCache::RectOf(o);
+    if (!rt) {
+        SyncBelow(o, Rect(), false);
+        return;
+    }
+    rt->Sync();
+    if (!rt->anyStale()) return;
+    bool below = rt->selfStale() || rt->childrenStale();
+    rt->ClearStaleMarks();
+    SyncBelow(o, rt->rect(), below);
 }
 }  // namespace
 
@@ -103,7 +136,7 @@ void CanvasUpdateSystem::PerformUpdate(Engine&) {
         if (c && c->isActiveAndEnabled()) c->UpdateRoot();
     RebuildLayouts();
     for (auto& c : list)
-        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) SyncTree(c->gameObject());
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) SyncTree(c.get());
 }
 
 void CanvasUpdateSystem::LateUpdate(Engine& engine, float, float) {

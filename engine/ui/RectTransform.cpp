@@ -106,6 +106,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::ChangeShape(Vector2 amin, Vector2 amax, Vector2 piv, Vector2 size, Vector2 anchored) {
     Sync();
     bool resized = size != sizeDelta_ || amin != anchorMin_ || amax != anchorMax_;
+    if (resized || piv != pivot_) MarkChildrenStale();
     anchorMin_ = amin;
     anchorMax_ = amax;
     pivot_ = piv;
@@ -230,11 +231,44 @@ Vector2 RectTransform::WorldToScreenPoint(const Camera* camera, Vector3 world) {
 
 void RectTransform::OnEnable() {
     Sync();
+    // Children may have measured against another rectangle (none, or this one before it slept).
+    MarkChildrenStale();
     MarkParentLayoutDirty();
 }
 
 void RectTransform::OnDisable() {
     MarkParentLayoutDirty();
+}
+
+void RectTransform::OnTransformParentChanged() {
+    // Measured against the new parent from now on; what is below may have a new rectangle to follow.
+    Sync();
+    MarkChildrenStale();
+}
+
+void RectTransform::OnDestroy() {
+    // Taken off an object that stays: its children measure against an empty rectangle from now on.
+    SceneObject* o = gameObject();
+    if (!o || !o->IsAlive()) return;
+    for (auto& ch : o->children())
+        if (ch->IsAlive())
+            if (RectTransform* rt = UiTypeCache::RectOf(ch.get())) rt->MarkSelfStale();
+}
+
+void RectTransform::MarkSelfStale() {
+    selfStale_ = true;
+    MarkAncestors();
+}
+
+void RectTransform::MarkChildrenStale() {
+    childrenStale_ = true;
+    MarkAncestors();
+}
+
+void RectTransform::MarkAncestors() {
+    const SceneObject* o = gameObject();
+    for (const SceneObject* p = o ? o->parentObject() : nullptr; p; p = p->parentObject())
+        if (RectTransform* rt = UiTypeCache::RectOf(p)) rt->descendantStale_ = true;
 }
 
 void RectTransform::MarkParentLayoutDirty() {

@@ -72,6 +72,23 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
+
+    void OnDestroy() override;
+
+    // Marks for the canvas update, which re-syncs only what changed: this one and all below it must sync
+    // (self), this rectangle changed so all below must sync (children), or something below is marked.
+    bool selfStale() const { return selfStale_; }
+    bool childrenStale() const { return childrenStale_; }
+    bool descendantStale() const { return descendantStale_; }
+    bool anyStale() const { return selfStale_ || childrenStale_ || descendantStale_; }
+    void ClearStaleMarks() {
+        selfStale_ = false;
+        childrenStale_ = false;
+        descendantStale_ = false;
+    }
+    void MarkSelfStale();
+    void MarkChildrenStale();
 
 private:
     Vector2 AnchorReference(const Rect& parentRect) const;
@@ -90,6 +107,11 @@ private:
     mutable Vector2 appliedRef_;
     mutable const Transform* appliedParent_ = nullptr;
     mutable bool synced_ = false;
+    void MarkAncestors();
+
+    bool selfStale_ = false;
+    bool childrenStale_ = false;
+    bool descendantStale_ = false;
 };
 
 }  // namespace engine

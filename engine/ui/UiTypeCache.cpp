@@ -15,6 +15,14 @@
 namespace engine {
 
 uint8_t UiTypeCache::KindOf(const Component* c) {
+    uint16_t known = c->typeTags();
+    if (known != Component::kNoTypeTags) return static_cast<uint8_t>(known);
+    uint8_t k = Lookup(c);
+    c->setTypeTags(k);
+    return k;
+}
+
+uint8_t UiTypeCache::Lookup(const Component* c) {
     static std::vector<std::pair<const std::type_info*, uint8_t>> cache;
     const std::type_info* type = &typeid(*c);
     for (auto& e : cache)

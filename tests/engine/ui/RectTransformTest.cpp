@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {
@@ -69,6 +74,70 @@ TEST_F(RectTransformTest, OffsetsInsetsAndParentResize) {
     ExpectNear(corner->anchoredPosition(), {-10, -10});
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     EXPECT_NEAR(rt->rect().width, 100, 1e-3f);
+}
+
+// After a frame every placement is written: syncing each rectangle again, top down, moves nothing. Each
+// case changes what a rectangle is measured against in a way its own setters do not see.
+TEST_F(RectTransformTest, AFrameLeavesEveryPlacementInSyncWhateverChanged) {
+    struct Tree {
+        RectTransform* outer;
+        RectTransform* inner;
+        RectTransform* leaf;
+        RectTransform* other;
+    };
+    auto stretch = [](RectTransform* rt) {
+        rt->setAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+        rt->setSizeDelta({-10, -6});
+        rt->setPivot({0.2f, 0.8f});
+    };
+    const std::vector<std::pair<std::string, std::function<void(Tree&)>>> cases = {
+        {"outer resized",
+         [](Tree& t) {
+             t.outer->setSizeDelta({333, 222});
+         }},
+        {"outer pivot",
+         [](Tree& t) {
+             t.outer->setPivot({0, 1});
+         }},
+        {"screen resized", [this](Tree&) { E().screen().SetSize(800, 1200); }},
+        {"reparented", [](Tree& t) { t.inner->transform()->SetParent(t.other->transform(), false); }},
+        {"resized while asleep",
+         [this](Tree& t) {
+             t.inner->gameObject()->SetActive(false);
+             RunFrames(1);
+             t.outer->setSizeDelta({150, 90});
+             RunFrames(1);
+             t.inner->gameObject()->SetActive(true);
+         }},
+        {"rectangle taken off the middle", [this](Tree& t) { E().DestroyImmediate(t.inner); }},
+    };
+    for (const auto& [name, change] : cases) {
+        E().screen().SetSize(1080, 1920);
+        Canvas* canvas = MakeCanvas("Canvas");
+        Tree t;
+        t.outer = MakeRect(canvas->gameObject(), "Outer", {30, 40}, {600, 500});
+        t.other = MakeRect(canvas->gameObject(), "Other", {-50, 0}, {200, 900});
+        t.inner = MakeRect(t.outer->gameObject(), "Inner", {0, 0}, {0, 0});
+        stretch(t.inner);
+        t.leaf = MakeRect(t.inner->gameObject(), "Leaf", {0, 0}, {0, 0});
+        stretch(t.leaf);
+        t.leaf->setAnchoredPosition({7, -3});
+        RunFrames(1);
+        change(t);
+        RunFrames(1);
+        std::vector<SceneObject*> order{canvas->gameObject()};
+        for (size_t i = 0; i < order.size(); ++i)
+            for (auto& ch : order[i]->children())
+                if (ch->IsAlive()) order.push_back(ch.get());
+        for (SceneObject* o : order) {
+            Vector3 before = o->transform()->localPosition();
+            if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
+            Vector3 after = o->transform()->localPosition();
+            EXPECT_NEAR(before.x, after.x, 1e-4f) << name << " " << o->name();
+            EXPECT_NEAR(before.y, after.y, 1e-4f) << name << " " << o->name();
+        }
+        E().DestroyImmediate(canvas->gameObject());
+    }
 }
 
 TEST_F(RectTransformTest, MovingTheTransformUpdatesAnchoredPosition) {
