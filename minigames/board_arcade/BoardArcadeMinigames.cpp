@@ -1,8 +1,10 @@
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/board_arcade/knifehit/KnifeHitSceneBuilder.h"
 #include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
 
 void RegisterBoardArcadeMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_TIC_TAC_TOE, TicTacToe::SamoLD::TicTacToeSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_KNIFE_HIT, KnifeHit::SamoLD::KnifeHitSceneBuilder::Build);
 }
