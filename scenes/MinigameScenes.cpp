@@ -19,6 +19,7 @@
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
 #include "scenes/StartupScenes.h"
+#include "shop/ShopMinigames.h"
 
 namespace Pelican {
 
@@ -70,6 +71,7 @@ const MinigameTable& Minigames() {
         RegisterBoardArcadeMinigames(t);
         RegisterSatisfyingMinigames(t);
         RegisterSoccerMinigames(t);
+        RegisterShopMinigames(t);
         return t;
     }();
     return table;

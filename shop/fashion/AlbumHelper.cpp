@@ -1,0 +1,131 @@
+#include "shop/fashion/AlbumHelper.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "core/Extensions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "shop/fashion/CharacterSkinChanger.h"
+#include "shop/fashion/PlayerDataManagerFashion.h"
+
+namespace Pelican {
+
+namespace {
+
+std::optional<AlbumData>& Loaded() {
+    static std::optional<AlbumData> album;
+    // A new app run (a new store) reads the album again.
+    static const engine::PreferenceStore* owner = nullptr;
+    const engine::PreferenceStore* store = &engine::Engine::Current()->prefs();
+    if (store != owner) {
+        owner = store;
+        album.reset();
+    }
+    return album;
+}
+
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current()->prefs();
+}
+
+}  // namespace
+
+AlbumData& AlbumHelper::albumData() {
+    if (!Loaded()) LoadAlbumData();
+    return *Loaded();
+}
+
+void AlbumHelper::Unload() {
+    Loaded().reset();
+}
+
+void AlbumHelper::LoadAlbumData() {
+    AlbumData album;
+    std::string text = Prefs().GetString(kAlbumKey, "");
+    if (!text.empty()) {
+        try {
+            nlohmann::json json = nlohmann::json::parse(text);
+            for (const auto& outfit : json.at("Data")) {
+                std::vector<AlbumSkinData> entries;
+                for (const auto& e : outfit)
+                    entries.push_back(
+                        {e.at("type").get<int>(), e.at("id").get<int>(), e.at("color").get<std::string>()});
+                album.Data.push_back(std::move(entries));
+            }
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("The saved album cannot be read, it starts empty: ") + e.what());
+            album = {};
+        }
+    }
+    Loaded() = std::move(album);
+}
+
+void AlbumHelper::SaveAlbumData() {
+    // Keep the member order type, id, color in the stored text.
+    nlohmann::ordered_json root;
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    for (const auto& outfit : albumData().Data) {
+        nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+        for (const AlbumSkinData& e : outfit) {
+            nlohmann::ordered_json entry;
+            entry["type"] = e.type;
+            entry["id"] = e.id;
+            entry["color"] = e.color;
+            entries.push_back(entry);
+        }
+        data.push_back(entries);
+    }
+    root["Data"] = data;
+    Prefs().SetString(kAlbumKey, root.dump(2));
+}
+
+int AlbumHelper::GetNumberOfoutfitSaved() {
+    return static_cast<int>(albumData().Data.size());
+}
+
+void AlbumHelper::SaveOutfitToAlbum(const CharacterSkinChanger& skinChanger) {
+    std::vector<AlbumSkinData> outfit;
+    for (const auto& [slot, item] : skinChanger.skins())
+        outfit.push_back({static_cast<int>(slot), item->idActive, ColorToText(item->color)});
+    if (outfit.empty()) return;
+    while (GetNumberOfoutfitSaved() >= MaxStorage) RemoveSavedOutfit(0);
+    albumData().Data.push_back(std::move(outfit));
+    SaveAlbumData();
+}
+
+void AlbumHelper::RemoveSavedOutfit(int id) {
+    if (id < 0 || id >= GetNumberOfoutfitSaved()) return;
+    albumData().Data.erase(albumData().Data.begin() + id);
+    engine::Log::Info("Remove album at index: " + std::to_string(id));
+    SaveAlbumData();
+    LoadAlbumData();
+}
+
+AlbumSkinData AlbumHelper::GetSkinDataFromSavedData(int index, int type) {
+    PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance();
+    AlbumSkinData fallback{type, -1, ColorToText(engine::Color::white())};
+    if (data) {
+        fallback.id = data->GetDefaultEquipSkinId(Gender::Female, static_cast<TypeSkinFashion>(type));
+        fallback.color = ColorToText(data->defaultColor);
+    }
+    if (index < 0 || index >= GetNumberOfoutfitSaved()) {
+        engine::Log::Error("Faield to get SkinData: index is out of range");
+        return fallback;
+    }
+    for (const AlbumSkinData& e : albumData().Data[index])
+        if (e.type == type) return e;
+    return fallback;
+}
+
+void AlbumHelper::LoadSavedOutfit(CharacterSkinChanger& skinChanger, int id) {
+    for (const auto& [slot, item] : skinChanger.skins()) {
+        AlbumSkinData e = GetSkinDataFromSavedData(id, static_cast<int>(slot));
+        item->idActive = e.id;
+        item->color = Extensions::StringToColor(e.color);
+    }
+    skinChanger.UpdateSkin();
+}
+
+}  // namespace Pelican
