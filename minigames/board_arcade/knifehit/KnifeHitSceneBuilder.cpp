@@ -164,6 +164,18 @@ BoardController* MakeBoard(engine::Engine& engine, engine::Transform* parent) {
     return board;
 }
 
+// Two end-screen buttons next to each other, at the first one's height.
+void SideBySide(engine::Button* left, engine::Button* right) {
+    if (!left || !right) return;
+    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
+    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
+    if (!l || !r) return;
+    l->setSizeDelta({400, 150});
+    r->setSizeDelta({400, 150});
+    l->setAnchoredPosition({-220, l->anchoredPosition().y});
+    r->setAnchoredPosition({220, l->anchoredPosition().y});
+}
+
 void BuildSound(engine::Scene& scene, GameManager* gm) {
     engine::Engine& engine = scene.engine();
     SceneObject* obj = scene.CreateObject("SoundManager");
@@ -372,6 +384,8 @@ void KnifeHitSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->uiRevive = Pelican::BuildUiRevive(screens);
     gm->losePopup = Pelican::BuildUILoseHighscore(screens);
+    // Side by side: with a medium rectangle under them the screen moves both buttons to one height.
+    SideBySide(gm->losePopup->btnKeepGoing.get(), gm->losePopup->btnNoThanks.get());
 
     engine.EndActivationBatch();
 }

@@ -55,7 +55,9 @@ TEST(BoardRulesTest, EndgameDataSetAgreesWithTheWinCheck) {
     // The MG_SHARED_DIR environment variable may point at another copy of the shared folder.
     std::ifstream in(testsupport::SharedTestDataPath("tic-tac-toe-endgame-uci.csv"));
     if (!in) in.open(MG_SHARED_DIR "/testdata/tic-tac-toe-endgame-uci.csv");
-    if (!in) FAIL() << "the endgame data set is missing: " << testsupport::SharedTestDataPath("tic-tac-toe-endgame-uci.csv");
+    if (!in)
+        FAIL() << "the endgame data set is missing: "
+               << testsupport::SharedTestDataPath("tic-tac-toe-endgame-uci.csv");
     engine::Random random;
     int rows = 0, xWins = 0, oWins = 0, draws = 0;
     std::string line;

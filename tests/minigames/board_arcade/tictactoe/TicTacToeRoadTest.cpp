@@ -100,7 +100,8 @@ TEST_F(TicTacToeRoadTest, FromTheHubTileThroughAWonGameBackToTheHub) {
                 continue;
             engine::Vector3 corners[4];
             item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-            engine::Vector2 p = engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+            engine::Vector2 p =
+                engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
             engine::EventSystem::Of(E()).RaycastAll(p, hits);
             if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
                 tile = item;
