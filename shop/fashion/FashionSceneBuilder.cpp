@@ -460,7 +460,7 @@ void BuildReview(SceneObject* canvas, Built& built) {
     review->btnRetry = Btn(root, "BtnRetry", {0, -780}, {420, 170}, "RETRY");
     review->scoringLifeTime = 12.0f;
     review->waitTime = 3.0f;
-    review->playerClickCoolDown = 0.5f;
+    review->playerClickCoolDown = 1.2f;
     review->opponentClickCoolDown = {0.55f, 1.1f};
     review->totalRateOverTime = 20.0f;
     built.review = review;

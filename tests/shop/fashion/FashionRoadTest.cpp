@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "shop/fashion/AlbumHelper.h"
+#include "shop/fashion/lor/LevelManagerLOR.h"
+#include "shop/fashion/lor/UIReviewLOR.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace {
+
+using Pelican::LeftOrRight::LevelManagerLOR;
+using Pelican::LeftOrRight::UIReviewLOR;
+
+struct Event {
+    std::string name;
+    nlohmann::json params;
+};
+
+class FashionRoadTest : public testsupport::MasterSceneTest {
+protected:
+    std::vector<Event> Events() {
+        engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.analytics();
+        std::ifstream file(services.simulatedAnalytics()->LogPath());
+        std::vector<Event> out;
+        std::string line;
+        while (std::getline(file, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            if (!record.is_discarded() && record.value("kind", "") == "event")
+                out.push_back({record.value("name", ""), record.value("params", nlohmann::json::object())});
+        }
+        return out;
+    }
+    // The level events of the battle: name, level and reason (when there is one).
+    std::vector<std::string> BattleEvents() {
+        std::vector<std::string> out;
+        for (const Event& e : Events())
+            if (e.params.value("mode_play", "") == "lvl_fashion_magic_battle")
+                out.push_back(e.name + " " + std::to_string(e.params.value("level", -1)) +
+                              (e.params.contains("reason") ? " " + e.params.value("reason", "") : ""));
+        return out;
+    }
+
+    // Clicks the minigame's hub tile at its screen point, as the player would.
+    void OpenFromHubTile() {
+        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+        ASSERT_NE(list, nullptr);
+        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
+            for (; o; o = o->parentObject())
+                if (o == ancestor) return true;
+            return false;
+        };
+        std::vector<engine::RaycastResult> hits;
+        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
+            list->JumpToDataIndex(row);
+            RunFrames(2);
+            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+                if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_FASHION_MAGIC) || !item->btnChoose ||
+                    !item->btnChoose->interactable())
+                    continue;
+                engine::Vector3 corners[4];
+                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
+                    corners);
+                engine::Vector2 p =
+                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+                engine::EventSystem::Of(E()).RaycastAll(p, hits);
+                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
+                    ASSERT_TRUE(engine::UiDriver(E()).ClickAt(p));
+                    RunSeconds(2.0);
+                    return;
+                }
+            }
+        }
+        FAIL() << "no reachable hub tile for the fashion minigame";
+    }
+
+    // Battle from the mode lobby to the duel: matchmaking, start, six choices.
+    void PlayToTheDuel() {
+        engine::UiDriver driver(E());
+        ASSERT_TRUE(driver.Click("FashionCanvas/UILobbyLOR/BtnBattle"));
+        RunSeconds(6.0);  // the search shakes 5 to 8 times
+        ASSERT_TRUE(driver.Click("FashionCanvas/UIMatchMakingLOR/BtnStart"));
+        RunSeconds(4.5);
+        ASSERT_TRUE(driver.IsVisible("FashionCanvas/UIInGameLOR/BtnLeft/Button"));
+        RunSeconds(2.0);
+        for (int phase = 1; phase <= 6; ++phase) {
+            ASSERT_TRUE(driver.Click(std::string("FashionCanvas/UIInGameLOR/") +
+                                     (phase % 2 ? "BtnLeft" : "BtnRight") + "/Button"))
+                << phase;
+            RunSeconds(4.5);
+        }
+        ASSERT_TRUE(driver.IsVisible("FashionCanvas/UIReviewLOR/VersusBar") ||
+                    driver.IsVisible("FashionCanvas/UIReviewLOR/WaitForOpponent"));
+    }
+
+    UIReviewLOR* Review() {
+        auto found = E().FindObjectsOfType<UIReviewLOR>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+};
+
+TEST_F(FashionRoadTest, FromTheHubTileToAWonAndALostDuelWithItsEventsAndSavedLevel) {
+    StartApp();
+    ASSERT_NE(GM(), nullptr);
+    OpenFromHubTile();
+    ASSERT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_FASHION_MAGIC");
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.IsVisible("FashionCanvas/UILobbyLOR/BtnBattle"));
+
+    // A won duel: the tap button is tapped through the scoring.
+    PlayToTheDuel();
+    EXPECT_EQ(BattleEvents(), (std::vector<std::string>{"corvid_level_start 1"}));
+    RunSeconds(3.3);  // the opponent's countdown
+    for (int i = 0; i < 60; ++i) {
+        if (!driver.IsVisible("FashionCanvas/UIReviewLOR/Tap/BtnTap")) break;
+        ASSERT_TRUE(driver.Click("FashionCanvas/UIReviewLOR/Tap/BtnTap"));
+        RunSeconds(0.25);
+    }
+    ASSERT_NE(Review(), nullptr);
+    EXPECT_EQ(Review()->State(), UIReviewLOR::ReviewState::Result);
+    EXPECT_TRUE(Review()->PlayerWon());
+    RunSeconds(6.0);
+    ASSERT_TRUE(driver.IsVisible("FashionCanvas/UIPicturingLOR/BtnCollect"));
+    EXPECT_EQ(Pelican::AlbumHelper::GetNumberOfoutfitSaved(), 1);
+    driver.Click("FashionCanvas/UIPicturingLOR/BtnCollect");
+    RunSeconds(3.0);
+    EXPECT_EQ(E().prefs().GetInt("LevelLOR", 0), 1);
+    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_FASHION_MAGIC");
+    EXPECT_EQ(BattleEvents(), (std::vector<std::string>{"corvid_level_start 1", "corvid_level_win 1"}));
+
+    // A lost duel: no taps; the retry replays the minigame and reports a stuck level.
+    PlayToTheDuel();
+    RunSeconds(14.0);
+    ASSERT_NE(Review(), nullptr);
+    EXPECT_FALSE(Review()->PlayerWon());
+    ASSERT_TRUE(driver.IsVisible("FashionCanvas/UIReviewLOR/BtnRetry"));
+    driver.Click("FashionCanvas/UIReviewLOR/BtnRetry");
+    RunSeconds(3.0);
+    EXPECT_EQ(E().prefs().GetInt("LevelLOR", 0), 1);
+    auto events = BattleEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[2], "corvid_level_start 2");
+    EXPECT_EQ(events[3], "corvid_level_lose 2 stuck_level");
+
+    // Home from the choice screen is a quit; the mode lobby is back.
+    ASSERT_TRUE(driver.Click("FashionCanvas/UILobbyLOR/BtnBattle"));
+    RunSeconds(6.0);
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIMatchMakingLOR/BtnStart"));
+    RunSeconds(4.5);
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIInGameLOR/BtnHome"));
+    RunSeconds(1.0);
+    EXPECT_TRUE(driver.IsVisible("FashionCanvas/UILobbyLOR/BtnBattle"));
+    events = BattleEvents();
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[5], "corvid_level_lose 2 quit");
+
+    // Home to the hub, and the saved battle level and album after a new run of the app.
+    ASSERT_TRUE(driver.Click("Canvas/UIInGameNormal/BtnHome"));
+    RunSeconds(2.0);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(E().prefs().GetInt("LevelLOR", 0), 1);
+    EXPECT_EQ(Pelican::AlbumHelper::GetNumberOfoutfitSaved(), 1);
+}
+
+}  // namespace

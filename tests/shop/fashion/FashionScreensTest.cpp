@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiDriver.h"
+#include "shop/fashion/AlbumHelper.h"
+#include "shop/fashion/CharacterManager.h"
+#include "shop/fashion/CharacterSkinChanger.h"
+#include "shop/fashion/lor/CommentController.h"
+#include "shop/fashion/lor/LevelManagerLOR.h"
+#include "shop/fashion/lor/UIButtonTap.h"
+#include "shop/fashion/lor/UICharacterInfo.h"
+#include "shop/fashion/lor/UIInGameLOR.h"
+#include "shop/fashion/lor/UIItemOptionLOR.h"
+#include "shop/fashion/lor/UIItemPet.h"
+#include "shop/fashion/lor/UIMatchMakingLOR.h"
+#include "shop/fashion/lor/UIPicturingLOR.h"
+#include "shop/fashion/lor/UIReviewLOR.h"
+#include "shop/fashion/lor/UISpecialBundle.h"
+#include "shop/fashion/lor/UIVersusBar.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+using namespace Pelican;
+using namespace Pelican::LeftOrRight;
+
+namespace {
+
+template <typename T>
+T* Find(engine::Engine& e) {
+    auto found = e.FindObjectsOfType<T>(true);
+    return found.empty() ? nullptr : found.front();
+}
+
+// The fashion minigame opened on the master scene, as its hub tile opens it.
+class FashionScreensTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        LoadMaster();
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_FASHION_MAGIC));
+        RunSeconds(2.0);
+        lor = LevelManagerLOR::Instance();
+        review = Find<UIReviewLOR>(E());
+        choice = Find<UIInGameLOR>(E());
+        ASSERT_NE(lor, nullptr);
+        ASSERT_NE(review, nullptr);
+        ASSERT_NE(choice, nullptr);
+    }
+    // The duel shown with the player's bar at a value, past its countdown.
+    void StartDuel(float value) {
+        lor->SetGameModeLOR(GameModeLOR::Battle);
+        review->Show(true, true);
+        review->uiVersusBar->SetValue(value);
+        review->playerClickCoolDown = 100.0f;  // no automatic player push unless a test asks
+        RunSeconds(review->waitTime + 0.3);
+        ASSERT_EQ(review->State(), UIReviewLOR::ReviewState::Scoring);
+    }
+    LevelManagerLOR* lor = nullptr;
+    UIReviewLOR* review = nullptr;
+    UIInGameLOR* choice = nullptr;
+};
+
+TEST_F(FashionScreensTest, PushesShareOneCoolDownAndTheBarEndsTheDuel) {
+    review->opponentClickCoolDown = {100.0f, 100.0f};
+    StartDuel(0.5f);
+    UIVersusBar* bar = review->uiVersusBar;
+    RunSeconds(0.6);
+    EXPECT_EQ(bar->UpdateVersusBar(1), 0);
+    RunSeconds(0.3);
+    EXPECT_EQ(bar->UpdateVersusBar(-1), 0);  // refused: within the shared cool-down
+    RunSeconds(0.3);
+    // The scoring starts with one player push, then this one; the opponent's was refused.
+    EXPECT_NEAR(bar->Value(), 0.6f, 1e-4f);
+    // Pushes from the player's repeating push take the bar to its end and win at once.
+    for (int i = 0; i < 12 && review->State() != UIReviewLOR::ReviewState::Result; ++i) {
+        RunSeconds(0.55);
+        review->HandlePlayerClickTap();
+    }
+    EXPECT_EQ(review->State(), UIReviewLOR::ReviewState::Result);
+    EXPECT_TRUE(review->PlayerWon());
+}
+
+TEST_F(FashionScreensTest, TheForcedResultIsFinalAndJudgedOnTheClampedBar) {
+    struct Case {
+        float value;
+        bool win;
+    } cases[] = {{0.45f, false}, {0.5f, true}, {0.15f, false}, {0.9f, true}};
+    for (const Case& k : cases) {
+        review->Show(false, false);
+        review->opponentClickCoolDown = {100.0f, 100.0f};
+        StartDuel(0.5f);
+        RunSeconds(0.6);  // the opening push has finished moving the bar
+        review->uiVersusBar->SetValue(k.value);
+        review->ChangeStateReview();
+        EXPECT_EQ(review->PlayerWon(), k.win) << k.value;
+        float before = review->uiVersusBar->Value();
+        // Nothing leaves the result: not the scheduled end, not a late countdown, not the pushes.
+        review->ChangeState(UIReviewLOR::ReviewState::Scoring);
+        RunSeconds(3.0);
+        EXPECT_EQ(review->State(), UIReviewLOR::ReviewState::Result) << k.value;
+        EXPECT_FLOAT_EQ(review->uiVersusBar->Value(), before) << k.value;
+        EXPECT_FALSE(review->IsInvoking()) << k.value;
+    }
+}
+
+TEST_F(FashionScreensTest, AResultForcedDuringTheCountdownStopsTheDuelFromStarting) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    review->Show(true, true);
+    RunSeconds(1.0);
+    ASSERT_EQ(review->State(), UIReviewLOR::ReviewState::Wait);
+    review->ChangeStateReview();
+    RunSeconds(review->waitTime + 2.0);
+    EXPECT_EQ(review->State(), UIReviewLOR::ReviewState::Result);
+    EXPECT_FALSE(review->uiVersusBar->gameObject()->activeSelf());
+    EXPECT_FALSE(review->uiButtonTap->gameObject()->activeSelf());
+}
+
+TEST_F(FashionScreensTest, EmojiRatesFollowTheClampedBar) {
+    review->opponentClickCoolDown = {0.01f, 0.01f};
+    StartDuel(0.15f);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(review->opponentEmojiRate, 0.8f * review->totalRateOverTime);
+    review->uiVersusBar->SetValue(0.15f);
+    review->playerClickCoolDown = 0.5f;
+    review->HandlePlayerClickTap();
+    EXPECT_FLOAT_EQ(review->playerEmojiRate, 0.2f * review->totalRateOverTime);
+}
+
+TEST_F(FashionScreensTest, TapSpeedsThePulseAndTheHintGoesForGood) {
+    review->opponentClickCoolDown = {100.0f, 100.0f};
+    StartDuel(0.5f);
+    UIButtonTap* tap = review->uiButtonTap;
+    ASSERT_TRUE(tap->objTapTut->activeSelf());
+    EXPECT_FLOAT_EQ(tap->PulseSpeed(), 1.0f);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIReviewLOR/Tap/BtnTap"));
+    EXPECT_FLOAT_EQ(tap->PulseSpeed(), 15.0f);
+    EXPECT_FALSE(tap->objTapTut->activeSelf());
+    EXPECT_EQ(E().prefs().GetInt("LOR_TapTut_Seen", 0), 1);
+    RunSeconds(0.2);  // the sped-up pulse completes and slows down again
+    EXPECT_FLOAT_EQ(tap->PulseSpeed(), 1.0f);
+    tap->gameObject()->SetActive(false);
+    tap->gameObject()->SetActive(true);
+    EXPECT_FALSE(tap->objTapTut->activeSelf());
+}
+
+TEST_F(FashionScreensTest, TheFeedKeepsItsFiveNewestComments) {
+    auto* feed = Find<CommentController>(E());
+    ASSERT_NE(feed, nullptr);
+    std::vector<Comment*> first;
+    for (int i = 0; i < 6; ++i) {
+        feed->SpawnComment();
+        if (i < 2) first.push_back(feed->Storage().back());
+    }
+    ASSERT_EQ(feed->Storage().size(), 5u);
+    EXPECT_EQ(feed->Storage().front(), first[1]);
+}
+
+TEST_F(FashionScreensTest, ABubbleWithoutAGarmentTakesNoChoice) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    DataLevelLOR* level = lor->GetDataLevelLOR();
+    ASSERT_NE(level, nullptr);
+    for (auto& outfit : level->femaleOutfits) outfit.option1 = nullptr;
+    choice->Show(true, true);
+    RunSeconds(2.0);
+    EXPECT_TRUE(log_.Contains("Failed to Setup: DataClothLOR is null"));
+    EXPECT_FALSE(choice->btnLeft->btnOption->interactable());
+    choice->btnLeft->OnClickSelect();
+    RunSeconds(3.0);
+    EXPECT_EQ(lor->Phase(), 1);
+    EXPECT_TRUE(lor->GetChosenClothes().empty());
+}
+
+TEST_F(FashionScreensTest, FreeFirstNewOptionAndPetOfferOnlyInDressUpFromPhaseTwo) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    choice->Show(true, true);
+    RunSeconds(2.0);
+    EXPECT_FALSE(choice->iconAdNewOption->activeSelf());
+    EXPECT_FALSE(choice->btnSelectPet->gameObject()->activeSelf());
+    auto before = choice->btnLeft->DataClothLOR();
+    choice->OnClickNewOption();  // free at battle level 0: a new pair at once
+    EXPECT_EQ(E().prefs().GetInt("FreeNewOptionLOR", 0), 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(lor->Phase(), 1);
+    choice->Show(false, false);
+
+    lor->SetGameModeLOR(GameModeLOR::DressUp);
+    lor->SetPhase(2);
+    choice->Show(true, true);
+    RunSeconds(1.0);
+    EXPECT_TRUE(choice->btnSelectPet->gameObject()->activeSelf());
+    EXPECT_FALSE(choice->btnSelectPet->iconAd->activeSelf());
+    choice->btnSelectPet->OnClickSelect();
+    EXPECT_TRUE(lor->IsPetSelected);
+    EXPECT_EQ(E().prefs().GetInt("FreeItemPetLOR", 0), 1);
+    RunSeconds(1.5);  // the pet flies to its slot
+    EXPECT_TRUE(choice->iconPetAtTop->gameObject()->activeSelf());
+
+    E().prefs().SetInt("LevelLOR", 1);
+    choice->Setup();
+    EXPECT_TRUE(choice->iconAdNewOption->activeSelf());
+    EXPECT_TRUE(choice->btnSelectPet->iconAd->activeSelf());
+}
+
+TEST_F(FashionScreensTest, BundleForStarsOrTheStarShop) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    choice->Show(true, true);
+    RunSeconds(2.0);
+    UISpecialBundle* bundle = choice->specialBundle;
+    Store()->SetStar(120);
+    choice->OnClickSpecialBundle();
+    ASSERT_TRUE(bundle->IsShow());
+    bundle->OnClickUnlockCoin();
+    EXPECT_EQ(Store()->GetStar(), 120);
+    EXPECT_EQ(Store()->GetTotalStampSpend(), 0);
+    ASSERT_NE(Ui()->PopupShopStamp, nullptr);
+    EXPECT_TRUE(Ui()->PopupShopStamp->IsShow());
+    Ui()->PopupShopStamp->Show(false, false);
+
+    Store()->SetStar(400);
+    bundle->OnClickUnlockCoin();
+    EXPECT_EQ(Store()->GetStar(), 250);
+    EXPECT_EQ(Store()->GetTotalStampSpend(), 150);
+    RunSeconds(2.5);  // the curtain closes, the review opens in the bundle
+    EXPECT_TRUE(review->IsShow());
+    EXPECT_FALSE(choice->IsShow());
+    auto skins = bundle->Bundle()->GetSkins(Gender::Female);
+    EXPECT_EQ(review->player->skinChanger->FindItem(TypeSkinFashion::fullbody)->idActive,
+              skins.at(TypeSkinFashion::fullbody));
+}
+
+TEST_F(FashionScreensTest, MatchmakingHidesTheNameUntilTheLastShake) {
+    auto* mm = Find<UIMatchMakingLOR>(E());
+    mm->Show(true, true);
+    EXPECT_FALSE(mm->btnStart->gameObject()->activeSelf());
+    RunSeconds(5.0);
+    ASSERT_TRUE(mm->btnStart->gameObject()->activeSelf());
+    const auto& names = mm->SearchNames();
+    ASSERT_GE(names.size(), 5u);
+    ASSERT_LE(names.size(), 8u);
+    for (size_t i = 0; i + 1 < names.size(); ++i) EXPECT_EQ(names[i], "???");
+    EXPECT_NE(names.back(), "???");
+    EXPECT_EQ(lor->OpponentName(), names.back());
+    EXPECT_EQ(lor->OpponentOutfit(),
+              mm->opponentInfoFindMatch->Character()->skinChanger->GetReplicateSkins());
+}
+
+TEST_F(FashionScreensTest, TheAlbumKeepsTheNewestTwentyAndReadsBadTextAsEmpty) {
+    CharacterSkinChanger& skins = *review->player->skinChanger;
+    for (int i = 0; i < 21; ++i) {
+        skins.FindItem(TypeSkinFashion::top)->idActive = i % 6;
+        skins.FindItem(TypeSkinFashion::shoes)->idActive = i / 6;
+        AlbumHelper::SaveOutfitToAlbum(skins);
+    }
+    ASSERT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 20);
+    // The first outfit went; the newest is last.
+    EXPECT_EQ(AlbumHelper::GetSkinDataFromSavedData(0, static_cast<int>(TypeSkinFashion::top)).id, 1);
+    EXPECT_EQ(AlbumHelper::GetSkinDataFromSavedData(19, static_cast<int>(TypeSkinFashion::top)).id, 20 % 6);
+    std::string text = E().prefs().GetString("AlbumData");
+    EXPECT_EQ(text.rfind("{\n  \"Data\": [\n    [\n      {\n        \"type\": 0,", 0), 0u)
+        << text.substr(0, 80);
+    auto json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["Data"].size(), 20u);
+
+    AlbumHelper::RemoveSavedOutfit(2);
+    EXPECT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 19);
+    EXPECT_EQ(AlbumHelper::GetSkinDataFromSavedData(2, static_cast<int>(TypeSkinFashion::top)).id, 4);
+
+    E().prefs().SetString("AlbumData", "{\"Data\": [[{\"type\": 1}]");
+    AlbumHelper::LoadAlbumData();
+    EXPECT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 0);
+    auto fallback = AlbumHelper::GetSkinDataFromSavedData(3, static_cast<int>(TypeSkinFashion::top));
+    EXPECT_TRUE(log_.Contains("Faield to get SkinData: index is out of range"));
+    EXPECT_EQ(fallback.id, 0);
+}
+
+}  // namespace
