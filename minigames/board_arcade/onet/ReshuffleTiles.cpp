@@ -174,7 +174,7 @@ engine::Routine ReshuffleTiles::ReshuffleAction() {
         co_await ShuffleTilesAsync();
         ++lastPasses;
         if (HasMatchingPair() && HasValidPath()) break;
-        if (lastPasses >= kMaxPasses) {
+        if (lastPasses >= maxPasses) {
             if (!PlacePairSideBySide()) engine::Log::Error("Onet: reshuffle found no kind with two tiles left");
             break;
         }

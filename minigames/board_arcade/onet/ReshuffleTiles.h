@@ -27,6 +27,7 @@ class ReshuffleTiles : public engine::Component {
 public:
     static constexpr float kStepSeconds = 0.2f;
     static constexpr int kMaxPasses = 10;
+    int maxPasses = kMaxPasses;
 
     engine::Ref<Board> board;
     engine::Ref<TilePathFinder> tilePathFinder;

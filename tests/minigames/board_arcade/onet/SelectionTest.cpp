@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "tests/minigames/board_arcade/onet/OnetBoardFixture.h"
+
+namespace {
+
+using onettest::OnetBoardTest;
+using Onet::TileSelectionHandler;
+
+class SelectionTest : public OnetBoardTest {
+protected:
+    void SetUp() override {
+        OnetBoardTest::SetUp();
+        engine::SceneObject* cam = scene_->CreateObject("Camera");
+        cam->transform()->setPosition({3, 2, -10});
+        camera = cam->AddComponent<engine::Camera>();
+        camera->orthographicSize = 5;
+        game->mainCamera = camera;
+        engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(*scene_, "Canvas");
+        selection->textCombo = engine::UiFactory::AddLabel(canvas, "Combo", engine::UiPlacement::Center({0, 0}, {600, 100}), "", 60);
+        matches = TileSelectionHandler::OnTilesMatch.Add([this] { ++matched; });
+        wrongs = TileSelectionHandler::OnWrongMatch.Add([this] { ++wrong; });
+    }
+    void TearDown() override {
+        TileSelectionHandler::OnTilesMatch.Remove(matches);
+        TileSelectionHandler::OnWrongMatch.Remove(wrongs);
+        OnetBoardTest::TearDown();
+    }
+    // A tap on a tile as drawn, through the camera and the physics query.
+    void Tap(int x, int row) {
+        RunFrames(1);
+        engine::Vector3 screen = camera->WorldToScreenPoint(At(x, row)->transform()->position());
+        selection->HandleSelectionAt(screen);
+    }
+    std::string Combo() const { return selection->textCombo->text(); }
+
+    engine::Camera* camera = nullptr;
+    engine::Event<>::Token matches = 0, wrongs = 0;
+    int matched = 0;
+    int wrong = 0;
+};
+
+TEST_F(SelectionTest, AJoinablePairOfOneKindPopsOffTheBoard) {
+    Draw({"......", ".AB.A.", ".CCBD.", "......"});
+    Onet::Tile* a1 = At(1, 1);
+    Onet::Tile* a2 = At(4, 1);
+    // A level starts with the combo at 0.
+    selection->comboCount = 0;
+    Tap(1, 1);
+    EXPECT_EQ(selection->selectedTile1.get(), a1);
+    Tap(4, 1);
+    EXPECT_TRUE(a1->isEmpty);
+    EXPECT_TRUE(a2->isEmpty);
+    EXPECT_EQ(matched, 1);
+    EXPECT_EQ(game->remainedTiles, 5);
+    EXPECT_EQ(selection->selectedTile1.get(), nullptr);
+    EXPECT_EQ(Combo(), "X1 GOOD");
+}
+
+TEST_F(SelectionTest, TappingTheFirstTileAgainDeselectsItAndRestoresItsLook) {
+    Draw({".....", ".AA..", "....."});
+    Tap(1, 1);
+    EXPECT_FLOAT_EQ(At(1, 1)->tileSpriteRenderer->color.a, 0.7f);
+    Tap(1, 1);
+    EXPECT_FLOAT_EQ(At(1, 1)->tileSpriteRenderer->color.a, 1.0f);
+    EXPECT_EQ(selection->selectedTile1.get(), nullptr);
+    EXPECT_EQ(matched, 0);
+}
+
+TEST_F(SelectionTest, AWrongPairOrABlockedPairGivesFeedbackAfterAMomentAndResetsTheCombo) {
+    // The two C are of one kind but boxed in.
+    Draw({".......", ".ABAB..", ".BCAC..", ".ABAB..", "......."});
+    selection->comboCount = 4;
+    for (auto [first, second] : {std::pair{std::pair{1, 1}, std::pair{2, 1}}, std::pair{std::pair{2, 2}, std::pair{4, 2}}}) {
+        Tap(first.first, first.second);
+        Tap(second.first, second.second);
+        EXPECT_TRUE(selection->blockInput);
+        RunSeconds(TileSelectionHandler::kWrongMatchSeconds + 0.05);
+        EXPECT_FALSE(selection->blockInput);
+        EXPECT_EQ(selection->selectedTile1.get(), nullptr);
+        EXPECT_EQ(selection->comboCount, 0);
+        EXPECT_FALSE(At(first.first, first.second)->isEmpty);
+    }
+    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(matched, 0);
+}
+
+TEST_F(SelectionTest, MatchesWithinFiveSecondsCarryTheComboOnAndLaterOnesRestartIt) {
+    selection->comboCount = 0;
+    selection->TilesMatch();
+    EXPECT_EQ(Combo(), "X1 GOOD");
+    RunSeconds(5.0);
+    selection->TilesMatch();
+    EXPECT_EQ(Combo(), "X2 GREAT");
+    RunSeconds(5.1);
+    selection->TilesMatch();
+    EXPECT_EQ(Combo(), "X1 GOOD");
+}
+
+TEST(ComboLabelTest, WordsFollowTheCountAndStopAtTheLast) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "X1 GOOD"}, {2, "X2 GREAT"}, {10, "X10 FANTASTIC!"}, {19, "X19 ARE YOU HUMAN?!"},
+        {20, "X20 COMBO KING!!!"}, {25, "X25 COMBO KING!!!"}, {0, "X0 GOOD"}};
+    for (auto [count, label] : cases) EXPECT_EQ(TileSelectionHandler::ComboLabel(count), label);
+}
+
+}  // namespace
