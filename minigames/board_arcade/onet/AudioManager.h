@@ -25,8 +25,8 @@ public:
     static inline engine::Event<bool> OnSoundStateChanged;
     static inline engine::Event<bool> OnMusicStateChanged;
 
-    engine::AudioClipRef buttonSound, matchSound, backgroundMusic, levelCompleteSound, gameOverSound, rewardSound,
-        tapSound, starClaimSound, reshuffleSound, wrongSelect, popSound;
+    engine::AudioClipRef buttonSound, matchSound, backgroundMusic, levelCompleteSound, gameOverSound,
+        rewardSound, tapSound, starClaimSound, reshuffleSound, wrongSelect, popSound;
     engine::Ref<engine::AudioSource> soundEffectsSource;
     engine::Ref<engine::AudioSource> brainrotSoundSource;
     engine::Ref<engine::AudioSource> musicSource;

@@ -90,7 +90,8 @@ void Board::SetTiles(int width, int height, std::vector<engine::Ref<Tile>> cells
     OnetGame* gm = gameManager.get();
     if (gm && !gm->IsClassic()) {
         int filled = FilledCount();
-        if (filled != 0 && filled == width_ * height_ && tilesMatchChecker) tilesMatchChecker->CheckAndReshuffle();
+        if (filled != 0 && filled == width_ * height_ && tilesMatchChecker)
+            tilesMatchChecker->CheckAndReshuffle();
     }
 }
 
@@ -100,11 +101,21 @@ void Board::MoveTilesBasedOnLevel() {
     int rule = gm ? gm->CollapseRule() : 0;
     std::shared_ptr<ICollapseStrategy> strategy;
     switch (rule) {
-        case 1: strategy = std::make_shared<CollapseTilesDown>(this); break;
-        case 2: strategy = std::make_shared<CollapseTilesUp>(this); break;
-        case 3: strategy = std::make_shared<CollapseTilesLeft>(this); break;
-        case 4: strategy = std::make_shared<CollapseTilesRight>(this); break;
-        default: strategy = std::make_shared<DoNotCollapse>(); break;
+        case 1:
+            strategy = std::make_shared<CollapseTilesDown>(this);
+            break;
+        case 2:
+            strategy = std::make_shared<CollapseTilesUp>(this);
+            break;
+        case 3:
+            strategy = std::make_shared<CollapseTilesLeft>(this);
+            break;
+        case 4:
+            strategy = std::make_shared<CollapseTilesRight>(this);
+            break;
+        default:
+            strategy = std::make_shared<DoNotCollapse>();
+            break;
     }
     tileMover.SetMovementStrategy(strategy);
     engine::Ref<TilesMatchChecker> checker = tilesMatchChecker;

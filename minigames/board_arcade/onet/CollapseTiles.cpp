@@ -40,10 +40,18 @@ bool CollapseTiles::Run(int x, int y) {
     if (!cell || !cell->isEmpty) return false;
     int dx = 0, dy = 0;
     switch (side_) {
-        case Side::Down: dy = 1; break;
-        case Side::Up: dy = -1; break;
-        case Side::Left: dx = 1; break;
-        case Side::Right: dx = -1; break;
+        case Side::Down:
+            dy = 1;
+            break;
+        case Side::Up:
+            dy = -1;
+            break;
+        case Side::Left:
+            dx = 1;
+            break;
+        case Side::Right:
+            dx = -1;
+            break;
     }
     bool any = false;
     for (;;) {

@@ -76,7 +76,10 @@ void ExtraTime::AddMoreTimeAction(bool isRevive) {
     if (engine::Text* label = extraTimeText.get()) {
         label->gameObject()->SetActive(false);
         label->gameObject()->SetActive(true);
-        label->setText("+" + std::to_string(extraTime) + "s");
+        std::string text = std::to_string(extraTime);
+        text.insert(0, 1, '+');
+        text += 's';
+        label->setText(text);
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayRewardSound();
     Invoke("HideExtraTime", 1.0f);

@@ -88,12 +88,14 @@ void DressStar(engine::Engine& e, SceneObject* o) {
 
 // A count badge and a video badge at a button's top right corner.
 void Badges(SceneObject* button, SceneObject*& quantity, engine::Text*& count, SceneObject*& video) {
-    engine::Image* q = UiFactory::AddImage(button, "Quantity", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), kBadgeColor);
+    engine::Image* q =
+        UiFactory::AddImage(button, "Quantity", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), kBadgeColor);
     q->raycastTarget = false;
     count = UiFactory::AddLabel(q->gameObject(), "Count", UiPlacement::Stretch(), "1", 44);
     count->raycastTarget = false;
     quantity = q->gameObject();
-    engine::Image* v = UiFactory::AddImage(button, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), kVideoColor);
+    engine::Image* v =
+        UiFactory::AddImage(button, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), kVideoColor);
     v->raycastTarget = false;
     auto* label = UiFactory::AddLabel(v->gameObject(), "Label", UiPlacement::Stretch(), "AD", 36);
     label->raycastTarget = false;
@@ -113,7 +115,8 @@ void OnetSceneKit::RegisterTemplates(engine::Engine& engine) {
     RegisterUnit<PopingTile>(engine, "Pool/OnetPopTile", PoolType::PopTile, DressPop);
     RegisterUnit<PopingTile>(engine, "Pool/OnetPopTileClassic", PoolType::PopTileClassic, DressPop);
     RegisterUnit<PathRenderer>(engine, "Pool/OnetPathLine", PoolType::ConnectPathMatch, DressLine);
-    RegisterUnit<PathRenderer>(engine, "Pool/OnetPathLineClassic", PoolType::ConnectPathMatchClassic, DressLine);
+    RegisterUnit<PathRenderer>(engine, "Pool/OnetPathLineClassic", PoolType::ConnectPathMatchClassic,
+                               DressLine);
     RegisterUnit<ConnectStar>(engine, "Pool/OnetStar", PoolType::ConnectStarMatch, DressStar);
     RegisterUnit<ConnectStar>(engine, "Pool/OnetStarClassic", PoolType::ConnectStarClassic, DressStar);
     const std::string effect = "Onet/PopTileEffect";
@@ -215,7 +218,8 @@ OnetSceneKit::Parts OnetSceneKit::Build(engine::Scene& scene, OnetGame* game) {
     a->reshuffleSound = clips.Get("Onet_Reshuffle");
     a->wrongSelect = clips.Get("Onet_Wrong");
     a->brainRotData = OnetThemes::BrainRotSongs(engine);
-    for (engine::Ref<engine::AudioSource>* slot : {&a->soundEffectsSource, &a->musicSource, &a->brainrotSoundSource}) {
+    for (engine::Ref<engine::AudioSource>* slot :
+         {&a->soundEffectsSource, &a->musicSource, &a->brainrotSoundSource}) {
         auto* source = audioObj->AddComponent<engine::AudioSource>();
         source->playOnAwake = false;
         *slot = source;
@@ -229,7 +233,9 @@ OnetSceneKit::Parts OnetSceneKit::Build(engine::Scene& scene, OnetGame* game) {
     game->extraTime = parts.extraTime;
 
     parts.canvas = UiFactory::CreateCanvas(scene, kCanvasName, -1);
-    parts.combo = UiFactory::AddLabel(parts.canvas, "Combo", UiPlacement::At({0.5f, 1.0f}, {0, -470}, {900, 110}), "", 80);
+    parts.gameScreen = UiFactory::AddPanel(parts.canvas, "Game");
+    parts.combo = UiFactory::AddLabel(parts.gameScreen, "Combo",
+                                      UiPlacement::At({0.5f, 1.0f}, {0, -470}, {900, 110}), "", 80);
     parts.combo->raycastTarget = false;
     parts.combo->color = Color(1.0f, 0.92f, 0.3f, 1.0f);
     parts.combo->gameObject()->SetActive(false);
@@ -240,7 +246,8 @@ OnetSceneKit::Parts OnetSceneKit::Build(engine::Scene& scene, OnetGame* game) {
 }
 
 void OnetSceneKit::BuildBoosters(Parts& parts) {
-    SceneObject* bar = UiFactory::AddPanel(parts.canvas, "BoosterBar", UiPlacement::Band(0.0f, 260.0f, 0.0f));
+    SceneObject* bar =
+        UiFactory::AddPanel(parts.gameScreen, "BoosterBar", UiPlacement::Band(0.0f, 260.0f, 0.0f));
     UiFactory::AddImage(bar, "Background", UiPlacement::Stretch(), kBarColor);
     parts.boosterBar = bar;
     engine::Ref<TilesMatchChecker> checker(parts.checker);
@@ -272,8 +279,8 @@ void OnetSceneKit::BuildBoosters(Parts& parts) {
     parts.extraTime->quantityObj = q;
     parts.extraTime->addItemObj = v;
     parts.extraTime->remainedExtraTimeText = count;
-    auto* plus = UiFactory::AddLabel(parts.canvas, "ExtraTimeText", UiPlacement::At({0.5f, 0.0f}, {330, 330}, {300, 100}),
-                                     "+30s", 70);
+    auto* plus = UiFactory::AddLabel(parts.canvas, "ExtraTimeText",
+                                     UiPlacement::At({0.5f, 0.0f}, {330, 330}, {300, 100}), "+30s", 70);
     plus->raycastTarget = false;
     plus->color = Color(0.5f, 1.0f, 0.5f, 1.0f);
     plus->gameObject()->SetActive(false);
@@ -287,11 +294,12 @@ void OnetSceneKit::BuildMenu(Parts& parts, bool classic) {
     chooser->isDisableWhenClosed = true;
     parts.menu = menu;
     parts.chooser = chooser;
-    UiFactory::AddLabel(menu, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -380}, {900, 150}),
+    UiFactory::AddLabel(menu, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -260}, {1000, 150}),
                         classic ? "TILE MATCH CLASSIC" : "TILE MATCH", 90);
-    UiFactory::AddLabel(menu, "ThemeTitle", UiPlacement::At({0.5f, 1.0f}, {0, -560}, {800, 80}), "CHOOSE A THEME", 50);
+    UiFactory::AddLabel(menu, "ThemeTitle", UiPlacement::At({0.5f, 1.0f}, {0, -470}, {800, 80}),
+                        "CHOOSE A THEME", 50);
     for (int i = 0; i < kThemeCount; ++i) {
-        float y = 420.0f - 150.0f * static_cast<float>(i);
+        float y = 300.0f - 140.0f * static_cast<float>(i);
         SceneObject* b = UiFactory::AddPanel(menu, std::string("Theme") + std::to_string(i),
                                              UiPlacement::Center({0, y}, {600, 130}));
         auto* backGround = UiFactory::AddImage(b, "Background", UiPlacement::Stretch(), Color::white());
@@ -307,13 +315,17 @@ void OnetSceneKit::BuildMenu(Parts& parts, bool classic) {
         theme->classic = classic;
         chooser->selectThemeButtons.emplace_back(theme);
     }
-    SceneObject* sound = UiFactory::AddImage(menu, "BtnSound", UiPlacement::At({0.0f, 0.0f}, {120, 560}, {130, 130}),
-                                            "OnetSoundOn")->gameObject();
+    SceneObject* sound =
+        UiFactory::AddImage(menu, "BtnSound", UiPlacement::At({0.0f, 0.0f}, {130, 200}, {150, 150}),
+                            "OnetSoundOn")
+            ->gameObject();
     auto* soundButton = sound->AddComponent<SoundButton>();
     sound->AddComponent<engine::Button>()->onClick.AddListener([soundButton] { soundButton->ToggleSound(); });
     UiFactory::AddLabel(sound, "Label", UiPlacement::Stretch(), "SFX", 40)->raycastTarget = false;
-    SceneObject* music = UiFactory::AddImage(menu, "BtnMusic", UiPlacement::At({1.0f, 0.0f}, {-120, 560}, {130, 130}),
-                                            "OnetMusicOn")->gameObject();
+    SceneObject* music =
+        UiFactory::AddImage(menu, "BtnMusic", UiPlacement::At({1.0f, 0.0f}, {-130, 200}, {150, 150}),
+                            "OnetMusicOn")
+            ->gameObject();
     auto* musicButton = music->AddComponent<MusicButton>();
     music->AddComponent<engine::Button>()->onClick.AddListener([musicButton] { musicButton->ToggleMusic(); });
     UiFactory::AddLabel(music, "Label", UiPlacement::Stretch(), "MUSIC", 34)->raycastTarget = false;

@@ -43,6 +43,8 @@ public:
         ExtraTime* extraTime = nullptr;
         AudioManager* audio = nullptr;
         engine::SceneObject* canvas = nullptr;
+        // The game screen: the booster bar, the combo label and the mode's top bar.
+        engine::SceneObject* gameScreen = nullptr;
         engine::SceneObject* boosterBar = nullptr;
         engine::SceneObject* menu = nullptr;
         UIChooseThemeOnet* chooser = nullptr;
@@ -57,8 +59,9 @@ public:
     // The pooled templates and the pop effect, registered once per engine.
     static void RegisterTemplates(engine::Engine& engine);
     // A labelled button of the scene's look.
-    static engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name, engine::Vector2 position,
-                                       engine::Vector2 size, const std::string& label);
+    static engine::SceneObject* Button(engine::SceneObject* parent, const std::string& name,
+                                       engine::Vector2 position, engine::Vector2 size,
+                                       const std::string& label);
 
 private:
     static void BuildBoosters(Parts& parts);

@@ -15,23 +15,25 @@ namespace {
 constexpr const char* kPrefix = "OnetTile_";
 
 const char* const kWords[kThemeCount][OnetThemes::kTemplatesPerTheme] = {
-    {"Apple", "Pear", "Kiwi", "Plum", "Lime", "Fig", "Date", "Peach", "Mango", "Grape", "Melon", "Lemon", "Berry",
-     "Cherry", "Guava"},
+    {"Apple", "Pear", "Kiwi", "Plum", "Lime", "Fig", "Date", "Peach", "Mango", "Grape", "Melon", "Lemon",
+     "Berry", "Cherry", "Guava"},
     {"Cat", "Dog", "Fox", "Owl", "Pig", "Cow", "Bear", "Duck", "Frog", "Lion", "Wolf", "Goat", "Deer", "Hare",
      "Mole"},
     {"Cake", "Pie", "Tart", "Donut", "Candy", "Toffee", "Fudge", "Jelly", "Cocoa", "Mint", "Waffle", "Muffin",
      "Cookie", "Bonbon", "Taffy"},
-    {"Crab", "Fish", "Seal", "Squid", "Shark", "Whale", "Eel", "Ray", "Clam", "Shrimp", "Orca", "Coral", "Urchin",
-     "Otter", "Prawn"},
-    {"Bonk", "Zoink", "Blip", "Skibop", "Wobble", "Gloop", "Dinkle", "Fizzbo", "Plonk", "Yeet", "Snorp", "Bloop",
-     "Zazzle", "Grumbo", "Tootle"},
+    {"Crab", "Fish", "Seal", "Squid", "Shark", "Whale", "Eel", "Ray", "Clam", "Shrimp", "Orca", "Coral",
+     "Urchin", "Otter", "Prawn"},
+    {"Bonk", "Zoink", "Blip", "Skibop", "Wobble", "Gloop", "Dinkle", "Fizzbo", "Plonk", "Yeet", "Snorp",
+     "Bloop", "Zazzle", "Grumbo", "Tootle"},
 };
 
 const char* const kTitles[kThemeCount] = {"FRUIT", "ANIMAL", "SWEET", "SEA", "BRAINROT"};
 
-const engine::Color kBackgrounds[kThemeCount] = {
-    {0.99f, 0.86f, 0.74f, 1}, {0.78f, 0.9f, 0.7f, 1}, {0.98f, 0.8f, 0.88f, 1}, {0.7f, 0.86f, 0.97f, 1},
-    {0.86f, 0.78f, 0.98f, 1}};
+const engine::Color kBackgrounds[kThemeCount] = {{0.99f, 0.86f, 0.74f, 1},
+                                                 {0.78f, 0.9f, 0.7f, 1},
+                                                 {0.98f, 0.8f, 0.88f, 1},
+                                                 {0.7f, 0.86f, 0.97f, 1},
+                                                 {0.86f, 0.78f, 0.98f, 1}};
 
 engine::Color Hue(float h) {
     // A light colour of hue h in [0, 1): dark labels stay readable on it.
@@ -44,7 +46,8 @@ engine::Color Hue(float h) {
 }
 
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -57,7 +60,8 @@ const std::vector<ThemeData>& OnetThemes::Themes() {
             ThemeData theme;
             theme.themeType = static_cast<ThemeType>(t);
             theme.background = std::string("OnetBg_") + kTitles[t];
-            for (const char* word : kWords[t]) theme.tilePrefabs.push_back({word, std::string(kPrefix) + word});
+            for (const char* word : kWords[t])
+                theme.tilePrefabs.push_back({word, std::string(kPrefix) + word});
             list.push_back(std::move(theme));
         }
         return list;
@@ -100,7 +104,8 @@ void OnetThemes::RegisterSprites(engine::Engine& engine) {
     for (int t = 0; t < kThemeCount; ++t) {
         const ThemeData& theme = Themes()[static_cast<size_t>(t)];
         for (size_t i = 0; i < theme.tilePrefabs.size(); ++i)
-            add(theme.tilePrefabs[i].sprite, 94, Hue(static_cast<float>(i) / static_cast<float>(kTemplatesPerTheme)));
+            add(theme.tilePrefabs[i].sprite, 94,
+                Hue(static_cast<float>(i) / static_cast<float>(kTemplatesPerTheme)));
         add(theme.background, 100, kBackgrounds[t]);
     }
     add("OnetStar", 36, {1.0f, 0.85f, 0.2f, 1});

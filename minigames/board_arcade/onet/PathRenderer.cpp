@@ -35,7 +35,8 @@ engine::Vector3 PathRenderer::GetUIWorldPosition(engine::RectTransform* uiElemen
     if (!uiElement || !cam) return {0, 0, 0};
     engine::Vector3 corners[4];
     uiElement->GetWorldCorners(corners);
-    engine::Vector2 screen = engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    engine::Vector2 screen =
+        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
     engine::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     return {world.x, world.y, 0};
 }
@@ -45,14 +46,15 @@ engine::Routine PathRenderer::RenderLine(engine::Vector3 start, engine::Vector3 
     if (line) line->SetPositions({start, end});
     // Both line colours fade out together.
     engine::Ref<engine::LineRenderer> lineRef = line;
-    engine::Tween::To(line, [lineRef] { return lineRef ? lineRef->startColor.a : 0.0f; },
-                      [lineRef](float a) {
-                          if (engine::LineRenderer* l = lineRef.get()) {
-                              l->startColor.a = a;
-                              l->endColor.a = a;
-                          }
-                      },
-                      0.0f, kFadeSeconds);
+    engine::Tween::To(
+        line, [lineRef] { return lineRef ? lineRef->startColor.a : 0.0f; },
+        [lineRef](float a) {
+            if (engine::LineRenderer* l = lineRef.get()) {
+                l->startColor.a = a;
+                l->endColor.a = a;
+            }
+        },
+        0.0f, kFadeSeconds);
     engine::Vector3 target = GetUIWorldPosition(targetUI.get());
     float length = (end - start).magnitude();
     int n = static_cast<int>(std::ceil(length));

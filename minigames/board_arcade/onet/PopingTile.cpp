@@ -39,7 +39,8 @@ engine::Routine PopingTile::ApplyEffects() {
     float elapsed = 0.0f;
     while (elapsed < kFadeSeconds) {
         if (engine::SpriteRenderer* s = sr.get())
-            s->color = engine::Color(color.r, color.g, color.b, std::clamp(1.0f - elapsed / kFadeSeconds, 0.0f, 1.0f));
+            s->color = engine::Color(color.r, color.g, color.b,
+                                     std::clamp(1.0f - elapsed / kFadeSeconds, 0.0f, 1.0f));
         engine::Vector3 scale = transform()->localScale();
         transform()->setLocalScale({scale.x - 0.015f, scale.y - 0.015f, scale.z - 0.015f});
         co_await engine::NextFrame();

@@ -175,7 +175,8 @@ engine::Routine ReshuffleTiles::ReshuffleAction() {
         ++lastPasses;
         if (HasMatchingPair() && HasValidPath()) break;
         if (lastPasses >= maxPasses) {
-            if (!PlacePairSideBySide()) engine::Log::Error("Onet: reshuffle found no kind with two tiles left");
+            if (!PlacePairSideBySide())
+                engine::Log::Error("Onet: reshuffle found no kind with two tiles left");
             break;
         }
     }
@@ -227,14 +228,16 @@ engine::Routine ReshuffleTiles::ShuffleTilesAsync() {
     co_await done;
 }
 
-engine::Routine ReshuffleTiles::MoveTile(engine::Ref<Tile> tile, engine::Vector3 centre, engine::Vector3 target) {
+engine::Routine ReshuffleTiles::MoveTile(engine::Ref<Tile> tile, engine::Vector3 centre,
+                                         engine::Vector3 target) {
     engine::Vector3 start = tile ? tile->transform()->localPosition() : target;
     for (int leg = 0; leg < 2; ++leg) {
         engine::Vector3 from = leg == 0 ? start : centre;
         engine::Vector3 to = leg == 0 ? centre : target;
         for (float e = 0.0f; e < kStepSeconds; e += engine().time().deltaTime) {
             if (Tile* t = tile.get())
-                t->transform()->setLocalPosition(from + (to - from) * engine::EaseValue(engine::Ease::InOutQuad, e / kStepSeconds));
+                t->transform()->setLocalPosition(
+                    from + (to - from) * engine::EaseValue(engine::Ease::InOutQuad, e / kStepSeconds));
             co_await engine::NextFrame();
         }
     }

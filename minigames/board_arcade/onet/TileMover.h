@@ -9,7 +9,9 @@ namespace Onet {
 // Holds the gravity rule of the latest match and runs it.
 class TileMover {
 public:
-    void SetMovementStrategy(std::shared_ptr<ICollapseStrategy> strategy) { movementStrategy = std::move(strategy); }
+    void SetMovementStrategy(std::shared_ptr<ICollapseStrategy> strategy) {
+        movementStrategy = std::move(strategy);
+    }
     ICollapseStrategy* GetMovementStrategy() const { return movementStrategy.get(); }
     void MoveTilesBasedOnLevel() {
         if (movementStrategy) movementStrategy->MoveTiles();

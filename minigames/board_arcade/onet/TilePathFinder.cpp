@@ -55,7 +55,8 @@ std::optional<TilePathFinder::Path> TilePathFinder::FirstWalk(Tile* from, Tile* 
     return std::nullopt;
 }
 
-std::optional<TilePathFinder::Path> TilePathFinder::CheckStraightLinePath(Tile* firstTile, Tile* secondTile) const {
+std::optional<TilePathFinder::Path> TilePathFinder::CheckStraightLinePath(Tile* firstTile,
+                                                                          Tile* secondTile) const {
     return FirstWalk(firstTile, secondTile);
 }
 
@@ -109,7 +110,8 @@ void TilePathFinder::TryAddPath(const std::optional<Path>& path, std::vector<Pat
 float TilePathFinder::GetTotalDistance(const Path& path) {
     float total = 0.0f;
     for (size_t i = 1; i < path.size(); ++i)
-        total += static_cast<float>(std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].y - path[i - 1].y));
+        total +=
+            static_cast<float>(std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].y - path[i - 1].y));
     return total;
 }
 
@@ -142,7 +144,8 @@ void TilePathFinder::RenderLineShortestPath(const Path& path) {
                            b->CellWorldPosition(path[i + 1].x, path[i + 1].y), i == 0);
 }
 
-void TilePathFinder::RenderMatchingLine(engine::Vector3 startPoint, engine::Vector3 endPoint, bool spawnFirstPoint) {
+void TilePathFinder::RenderMatchingLine(engine::Vector3 startPoint, engine::Vector3 endPoint,
+                                        bool spawnFirstPoint) {
     OnetGame* gm = OnetGame::Current();
     const OnetMode& mode = gm ? *gm->mode : OnetMode::Level();
     auto* line = MiniGame::ValdekJO::SimplePool::Spawn<PathRenderer>(mode.pathLine, {0, 0, -1},

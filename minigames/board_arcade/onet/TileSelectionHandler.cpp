@@ -28,13 +28,18 @@
 namespace Onet {
 
 const std::array<const char*, 20> TileSelectionHandler::comboTexts = {
-    "GOOD",       "GREAT",    "AWESOME",  "EXCELLENT", "PERFECT",     "SUPER!",       "NICE SHOT!",
-    "AMAZING!",   "BRILLIANT!", "FANTASTIC!", "UNREAL!", "ON FIRE!",  "GODLIKE!",     "INSANE!",
-    "LEGENDARY!", "UNSTOPPABLE!", "YOU MONSTER!", "BEYOND LIMITS!", "ARE YOU HUMAN?!", "COMBO KING!!!"};
+    "GOOD",         "GREAT",        "AWESOME",        "EXCELLENT",       "PERFECT",
+    "SUPER!",       "NICE SHOT!",   "AMAZING!",       "BRILLIANT!",      "FANTASTIC!",
+    "UNREAL!",      "ON FIRE!",     "GODLIKE!",       "INSANE!",         "LEGENDARY!",
+    "UNSTOPPABLE!", "YOU MONSTER!", "BEYOND LIMITS!", "ARE YOU HUMAN?!", "COMBO KING!!!"};
 
 std::string TileSelectionHandler::ComboLabel(int count) {
     int index = std::min(std::max(count - 1, 0), 19);
-    return "X" + std::to_string(count) + " " + comboTexts[static_cast<size_t>(index)];
+    std::string label = std::to_string(count);
+    label.insert(0, 1, 'X');
+    label += ' ';
+    label += comboTexts[static_cast<size_t>(index)];
+    return label;
 }
 
 void TileSelectionHandler::HideCombo() {
@@ -198,7 +203,8 @@ void TileSelectionHandler::ResetSelection() {
 void TileSelectionHandler::SpawnPopEffect(engine::SpriteRef tileSprite, engine::Vector3 pos) {
     OnetGame* gm = gameManager.get();
     const OnetMode& mode = gm ? *gm->mode : OnetMode::Level();
-    auto* pop = MiniGame::ValdekJO::SimplePool::Spawn<PopingTile>(mode.popTile, pos, engine::Quaternion::identity());
+    auto* pop =
+        MiniGame::ValdekJO::SimplePool::Spawn<PopingTile>(mode.popTile, pos, engine::Quaternion::identity());
     if (!pop) {
         // Without a pop template the tile still leaves the count.
         if (gm) --gm->remainedTiles;

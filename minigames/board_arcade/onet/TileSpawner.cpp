@@ -1,8 +1,8 @@
 #include "minigames/board_arcade/onet/TileSpawner.h"
 
-#include "core/sound/SoundManager.h"
 #include <cctype>
 
+#include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -150,13 +150,15 @@ void TileSpawner::BlurBackGround() {
 
 void TileSpawner::SelectBackGround(int themeType) {
     if (themeType < 0 || themeType >= static_cast<int>(themesBackGround.size())) return;
-    engine::SpriteRef sprite = engine::SpriteLibrary::Of(engine()).Get(themesBackGround[static_cast<size_t>(themeType)]);
+    engine::SpriteRef sprite =
+        engine::SpriteLibrary::Of(engine()).Get(themesBackGround[static_cast<size_t>(themeType)]);
     if (engine::SpriteRenderer* image = backgroundTheme.get()) image->sprite = sprite;
     if (engine::Image* image = winImage.get()) image->setSprite(sprite);
 }
 
 void TileSpawner::ClearBackGround() {
-    if (engine::SpriteRenderer* image = backgroundTheme.get()) engine::Tweens::DOColor(image, engine::Color::white(), 0.5f);
+    if (engine::SpriteRenderer* image = backgroundTheme.get())
+        engine::Tweens::DOColor(image, engine::Color::white(), 0.5f);
 }
 
 Tile* TileSpawner::MakeTile(const TileTemplate* picture, int x, int y) {

@@ -13,7 +13,7 @@
 namespace engine {
 class Image;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace Onet {
 

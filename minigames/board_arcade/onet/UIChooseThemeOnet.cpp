@@ -1,8 +1,14 @@
 #include "minigames/board_arcade/onet/UIChooseThemeOnet.h"
 
+#include "engine/scene/SceneObject.h"
 #include "minigames/board_arcade/onet/OnetSelectThemeButton.h"
 
 namespace Onet {
+
+void UIChooseThemeOnet::Awake() {
+    // The menu is open when the scene starts.
+    isShow = gameObject()->activeSelf();
+}
 
 void UIChooseThemeOnet::Start() {
     for (size_t i = 0; i < selectThemeButtons.size(); ++i)

@@ -20,6 +20,7 @@ public:
     // Level mode: the first theme is chosen on entry only when the scene is not a replay.
     bool selectFirstOnEntry = true;
 
+    void Awake() override;
     void Start() override;
 };
 

@@ -95,7 +95,8 @@ void GameManager::UpdateCameraPosition() {
     engine::Vector3 p = anchor->transform()->position();
     cam->transform()->setPosition({p.x + 3.5f, p.y + 6.0f, -10.0f});
     const engine::Screen& screen = engine().screen();
-    cam->orthographicSize = CameraSizeFor(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    cam->orthographicSize =
+        CameraSizeFor(static_cast<float>(screen.width), static_cast<float>(screen.height));
 }
 
 void GameManager::OnStartButtonPressed() {
@@ -141,7 +142,8 @@ void GameManager::AddScore() {
 }
 
 void GameManager::Update() {
-    if (remainedTiles == 0 && gameState == Onet::GameState::Playing && !IsInvoking("Win")) Invoke("Win", 1.0f);
+    if (remainedTiles == 0 && gameState == Onet::GameState::Playing && !IsInvoking("Win"))
+        Invoke("Win", 1.0f);
 }
 
 void GameManager::Win() {
@@ -193,7 +195,8 @@ void GameManager::GameOver() {
     }
     OnLose();
     Invoke("SetUpScore", 1.5f);
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->LoseLevelEvent(1, REASON_LOSE::TIME_OUT);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->LoseLevelEvent(1, REASON_LOSE::TIME_OUT);
 }
 
 void GameManager::ShowLoseScreen() {

@@ -67,9 +67,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     gameUI->gameManager = gm;
 
     SceneObject* canvas = parts.canvas;
-    SceneObject* game = UiFactory::AddPanel(canvas, "Game");
-    parts.boosterBar->transform()->SetParent(game->transform(), false);
-    parts.combo->transform()->SetParent(game->transform(), false);
+    SceneObject* game = parts.gameScreen;
     ui->uiElements.emplace_back(game);
 
     // The top bar: home, level, score, best, and the time bar with its clock.
@@ -82,22 +80,24 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
             if (uiRef) uiRef->ShowMainMenu();
         },
         kButtonColor);
-    gm->levelCurrentText =
-        UiFactory::AddLabel(top, "Level", UiPlacement::At({0.5f, 1.0f}, {-40, -55}, {360, 70}), "Level 1", 50);
-    gameUI->scoreText = UiFactory::AddLabel(top, "Score", UiPlacement::At({0.5f, 1.0f}, {-40, -130}, {360, 80}), "000000", 64);
+    gm->levelCurrentText = UiFactory::AddLabel(
+        top, "Level", UiPlacement::At({0.5f, 1.0f}, {-40, -55}, {360, 70}), "Level 1", 50);
+    gameUI->scoreText = UiFactory::AddLabel(
+        top, "Score", UiPlacement::At({0.5f, 1.0f}, {-40, -130}, {360, 80}), "000000", 64);
     UiFactory::AddLabel(top, "BestTitle", UiPlacement::At({1.0f, 1.0f}, {-150, -60}, {260, 60}), "BEST", 40);
-    gm->highestScoreInGame =
-        UiFactory::AddLabel(top, "Best", UiPlacement::At({1.0f, 1.0f}, {-150, -125}, {260, 70}), "000000", 50);
-    engine::Image* frame =
-        UiFactory::AddImage(top, "TimeBar", UiPlacement::At({0.5f, 0.0f}, {40, 55}, {700, 44}), Color(0.1f, 0.08f, 0.2f, 1));
-    engine::Image* fill = UiFactory::AddImage(frame->gameObject(), "Fill", UiPlacement::Stretch(4), Color(0.4f, 0.9f, 0.5f, 1));
+    gm->highestScoreInGame = UiFactory::AddLabel(
+        top, "Best", UiPlacement::At({1.0f, 1.0f}, {-150, -125}, {260, 70}), "000000", 50);
+    engine::Image* frame = UiFactory::AddImage(
+        top, "TimeBar", UiPlacement::At({0.5f, 0.0f}, {40, 55}, {700, 44}), Color(0.1f, 0.08f, 0.2f, 1));
+    engine::Image* fill =
+        UiFactory::AddImage(frame->gameObject(), "Fill", UiPlacement::Stretch(4), Color(0.4f, 0.9f, 0.5f, 1));
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->setFillAmount(1.0f);
     fill->raycastTarget = false;
     timer->image = fill;
-    engine::Image* clock =
-        UiFactory::AddImage(top, "Clock", UiPlacement::At({0.5f, 0.0f}, {-350, 55}, {70, 70}), Color(1.0f, 0.85f, 0.3f, 1));
+    engine::Image* clock = UiFactory::AddImage(
+        top, "Clock", UiPlacement::At({0.5f, 0.0f}, {-350, 55}, {70, 70}), Color(1.0f, 0.85f, 0.3f, 1));
     clock->raycastTarget = false;
     timer->clockIcon = clock->gameObject();
     parts.finder->targetUI = gameUI->scoreText->gameObject()->GetComponent<engine::RectTransform>();
@@ -105,10 +105,10 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
 
     // The menu: the best score and the start control.
     SceneObject* menu = parts.menu;
-    gm->highScoreText = UiFactory::AddLabel(menu, "HighScore", UiPlacement::At({0.5f, 1.0f}, {0, -470}, {800, 130}),
-                                            "High Score\n000000", 52);
-    engine::Button* play =
-        UiFactory::AddButton(menu, "BtnPlay", UiPlacement::Center({0, -420}, {520, 170}), "PLAY", {}, Color(0.3f, 0.85f, 0.4f, 1.0f));
+    gm->highScoreText = UiFactory::AddLabel(
+        menu, "HighScore", UiPlacement::At({0.5f, 1.0f}, {0, -410}, {800, 130}), "High Score\n000000", 52);
+    engine::Button* play = UiFactory::AddButton(menu, "BtnPlay", UiPlacement::Center({0, -480}, {520, 170}),
+                                                "PLAY", {}, Color(0.3f, 0.85f, 0.4f, 1.0f));
     gm->StartButton = play;
     engine::Ref<GameManager> gmRef(gm);
     play->onClick.AddListener([gmRef, uiRef] {

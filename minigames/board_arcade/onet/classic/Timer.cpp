@@ -38,7 +38,8 @@ void Timer::ResetTimer() {
 
 void Timer::Update() {
     GameManager* gm = gameManager.get();
-    if (!gm || gm->isPause || gm->gameState != Onet::GameState::Playing || timerFinished || gm->remainedTiles <= 0)
+    if (!gm || gm->isPause || gm->gameState != Onet::GameState::Playing || timerFinished ||
+        gm->remainedTiles <= 0)
         return;
     SetFill(fill_ - engine().time().deltaTime / seconds_);
     remainedTime = fill_ * seconds_;
@@ -70,7 +71,8 @@ void Timer::StopShaking() {
     if (engine::AudioSource* warning = audioSource.get()) warning->Stop();
     if (isShaking) {
         shakeTween.Kill();
-        if (engine::SceneObject* icon = clockIcon.get()) icon->transform()->setLocalRotation(engine::Quaternion::identity());
+        if (engine::SceneObject* icon = clockIcon.get())
+            icon->transform()->setLocalRotation(engine::Quaternion::identity());
     }
     isShaking = false;
 }

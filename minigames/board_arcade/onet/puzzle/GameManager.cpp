@@ -65,7 +65,8 @@ void GameManager::OnDisable() {
     ShowCoreCamera(true);
     // Leaving in the middle of a level counts as quitting it.
     if (gameState == Onet::GameState::Playing)
-        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(SavedLevel(), true);
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+            sdk->QuitLevelEvent(SavedLevel(), true);
 }
 
 void GameManager::OnDestroy() {
@@ -131,7 +132,8 @@ void GameManager::LoadLevel() {
     if (Score* s = score.get()) s->UpdateScoreFill();
     UpdateCameraPosition();
     Shuffle();
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(SavedLevel() + 1, true);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(SavedLevel() + 1, true);
 }
 
 void GameManager::UpdateCameraPosition() {

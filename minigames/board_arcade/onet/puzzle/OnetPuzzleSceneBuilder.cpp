@@ -10,12 +10,12 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/board_arcade/onet/ExtraTime.h"
@@ -58,14 +58,17 @@ void BuildTopBar(Built& b, LevelControl* level) {
         },
         Color(0.98f, 0.76f, 0.2f, 1.0f));
     gm->HomeButton = home;
-    level->levelText = UiFactory::AddLabel(top, "Level", UiPlacement::At({0.5f, 1.0f}, {0, -60}, {400, 80}), "LEVEL 1", 56);
+    level->levelText =
+        UiFactory::AddLabel(top, "Level", UiPlacement::At({0.5f, 1.0f}, {0, -60}, {400, 80}), "LEVEL 1", 56);
     auto* timer = gm->LevelTimer();
-    timer->timerText = UiFactory::AddLabel(top, "Clock", UiPlacement::At({1.0f, 0.5f}, {-150, 40}, {260, 100}), "01 : 00", 56);
+    timer->timerText = UiFactory::AddLabel(
+        top, "Clock", UiPlacement::At({1.0f, 0.5f}, {-150, 40}, {260, 100}), "01 : 00", 56);
 
     auto* score = gm->score.get();
-    engine::Image* frame =
-        UiFactory::AddImage(top, "StarBar", UiPlacement::At({0.5f, 0.0f}, {0, 70}, {620, 50}), Color(0.1f, 0.08f, 0.2f, 1));
-    engine::Image* fill = UiFactory::AddImage(frame->gameObject(), "Fill", UiPlacement::Stretch(4), Color(1.0f, 0.8f, 0.2f, 1));
+    engine::Image* frame = UiFactory::AddImage(
+        top, "StarBar", UiPlacement::At({0.5f, 0.0f}, {0, 70}, {620, 50}), Color(0.1f, 0.08f, 0.2f, 1));
+    engine::Image* fill =
+        UiFactory::AddImage(frame->gameObject(), "Fill", UiPlacement::Stretch(4), Color(1.0f, 0.8f, 0.2f, 1));
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->setFillAmount(0.0f);
@@ -73,8 +76,9 @@ void BuildTopBar(Built& b, LevelControl* level) {
     score->scoreFillImage = fill;
     for (int i = 0; i < 3; ++i) {
         float x = -310.0f + 620.0f * Score::kThresholds[i];
-        engine::Image* star = UiFactory::AddImage(frame->gameObject(), "Star" + std::to_string(i + 1),
-                                                  UiPlacement::At({0.0f, 0.5f}, {x + 310.0f, 0}, {80, 80}), "OnetStarIcon");
+        engine::Image* star =
+            UiFactory::AddImage(frame->gameObject(), "Star" + std::to_string(i + 1),
+                                UiPlacement::At({0.0f, 0.5f}, {x + 310.0f, 0}, {80, 80}), "OnetStarIcon");
         star->raycastTarget = false;
         score->stars[static_cast<size_t>(i)] = star->gameObject();
     }
@@ -120,10 +124,7 @@ void OnetPuzzleSceneBuilder::Build(engine::Scene& scene) {
     gm->gameUI = gameUI;
 
     SceneObject* canvas = b.parts.canvas;
-    b.game = UiFactory::AddPanel(canvas, "Game");
-    canvas->transform();
-    b.parts.boosterBar->transform()->SetParent(b.game->transform(), false);
-    b.parts.combo->transform()->SetParent(b.game->transform(), false);
+    b.game = b.parts.gameScreen;
     ui->uiElements.emplace_back(b.game);
     ui->boosterGameUI = b.parts.boosterBar;
     BuildTopBar(b, level);
@@ -131,8 +132,8 @@ void OnetPuzzleSceneBuilder::Build(engine::Scene& scene) {
 
     // The start control under the theme buttons.
     SceneObject* menu = b.parts.menu;
-    engine::Button* play = UiFactory::AddButton(menu, "BtnPlay", UiPlacement::Center({0, -420}, {520, 170}), "PLAY", {},
-                                                Color(0.3f, 0.85f, 0.4f, 1.0f));
+    engine::Button* play = UiFactory::AddButton(menu, "BtnPlay", UiPlacement::Center({0, -480}, {520, 170}),
+                                                "PLAY", {}, Color(0.3f, 0.85f, 0.4f, 1.0f));
     ui->startButton = play;
     ui->startMenu = b.parts.chooser;
     // A replayed level keeps the theme chosen last and skips the menu.

@@ -50,7 +50,8 @@ void UIManager::ShowMainMenu(bool homebuttonClick) {
     if (gm) gm->ClearBoard();
     Onet::CoreBars::ShowInGameNormal(true);
     if (homebuttonClick && wasPlaying)
-        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(gm->SavedLevel(), true);
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+            sdk->QuitLevelEvent(gm->SavedLevel(), true);
 }
 
 void UIManager::ShowGameUI(bool isSkip) {

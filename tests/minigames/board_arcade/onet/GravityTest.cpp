@@ -58,7 +58,8 @@ TEST_F(GravityTest, NoGravityAndAPackedColumnReportAtOnce) {
     EXPECT_EQ(moved, 0);  // reported inside the call, before this test's handler was added
     EXPECT_NE(dynamic_cast<Onet::DoNotCollapse*>(board->tileMover.GetMovementStrategy()), nullptr);
     Collapse(1);
-    EXPECT_EQ(dynamic_cast<Onet::CollapseTiles*>(board->tileMover.GetMovementStrategy())->movingTilesCount, 0);
+    EXPECT_EQ(dynamic_cast<Onet::CollapseTiles*>(board->tileMover.GetMovementStrategy())->movingTilesCount,
+              0);
 }
 
 struct SideCase {

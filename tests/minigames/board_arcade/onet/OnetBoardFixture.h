@@ -84,7 +84,8 @@ protected:
                 int y = h - 1 - r;
                 char c = rows[static_cast<size_t>(r)][static_cast<size_t>(x)];
                 bool picture = c != '.';
-                engine::SceneObject* o = board->gameObject()->CreateChild(picture ? std::string(1, c) : "EmptyTile");
+                engine::SceneObject* o =
+                    board->gameObject()->CreateChild(picture ? std::string(1, c) : "EmptyTile");
                 o->transform()->setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
                 auto* sr = o->AddComponent<engine::SpriteRenderer>();
                 auto* tile = o->AddComponent<Onet::Tile>();

@@ -78,7 +78,9 @@ TEST_F(ReshuffleTest, PastItsPassesItPutsTwoOfAKindSideBySide) {
     Draw(rows);
     int n = 0;
     for (int x = 1; x <= 5; ++x)
-        for (int y = 1; y <= 5; ++y) board->At(x, y)->gameObject()->setName(x == 3 && (y == 2 || y == 4) ? std::string("B") : std::to_string(n++));
+        for (int y = 1; y <= 5; ++y)
+            board->At(x, y)->gameObject()->setName(x == 3 && (y == 2 || y == 4) ? std::string("B")
+                                                                                : std::to_string(n++));
     reshuffle->maxPasses = 1;
     reshuffle->Reshuffle(false, false);
     RunSeconds(1.0);

@@ -7,8 +7,8 @@
 
 namespace {
 
-using onettest::OnetBoardTest;
 using Onet::TileSelectionHandler;
+using onettest::OnetBoardTest;
 
 class SelectionTest : public OnetBoardTest {
 protected:
@@ -20,7 +20,8 @@ protected:
         camera->orthographicSize = 5;
         game->mainCamera = camera;
         engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(*scene_, "Canvas");
-        selection->textCombo = engine::UiFactory::AddLabel(canvas, "Combo", engine::UiPlacement::Center({0, 0}, {600, 100}), "", 60);
+        selection->textCombo = engine::UiFactory::AddLabel(
+            canvas, "Combo", engine::UiPlacement::Center({0, 0}, {600, 100}), "", 60);
         matches = TileSelectionHandler::OnTilesMatch.Add([this] { ++matched; });
         wrongs = TileSelectionHandler::OnWrongMatch.Add([this] { ++wrong; });
     }
@@ -74,7 +75,8 @@ TEST_F(SelectionTest, AWrongPairOrABlockedPairGivesFeedbackAfterAMomentAndResets
     // The two C are of one kind but boxed in.
     Draw({".......", ".ABAB..", ".BCAC..", ".ABAB..", "......."});
     selection->comboCount = 4;
-    for (auto [first, second] : {std::pair{std::pair{1, 1}, std::pair{2, 1}}, std::pair{std::pair{2, 2}, std::pair{4, 2}}}) {
+    for (auto [first, second] :
+         {std::pair{std::pair{1, 1}, std::pair{2, 1}}, std::pair{std::pair{2, 2}, std::pair{4, 2}}}) {
         Tap(first.first, first.second);
         Tap(second.first, second.second);
         EXPECT_TRUE(selection->blockInput);
@@ -101,9 +103,13 @@ TEST_F(SelectionTest, MatchesWithinFiveSecondsCarryTheComboOnAndLaterOnesRestart
 }
 
 TEST(ComboLabelTest, WordsFollowTheCountAndStopAtTheLast) {
-    const std::pair<int, const char*> cases[] = {
-        {1, "X1 GOOD"}, {2, "X2 GREAT"}, {10, "X10 FANTASTIC!"}, {19, "X19 ARE YOU HUMAN?!"},
-        {20, "X20 COMBO KING!!!"}, {25, "X25 COMBO KING!!!"}, {0, "X0 GOOD"}};
+    const std::pair<int, const char*> cases[] = {{1, "X1 GOOD"},
+                                                 {2, "X2 GREAT"},
+                                                 {10, "X10 FANTASTIC!"},
+                                                 {19, "X19 ARE YOU HUMAN?!"},
+                                                 {20, "X20 COMBO KING!!!"},
+                                                 {25, "X25 COMBO KING!!!"},
+                                                 {0, "X0 GOOD"}};
     for (auto [count, label] : cases) EXPECT_EQ(TileSelectionHandler::ComboLabel(count), label);
 }
 

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiRevive.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "minigames/board_arcade/onet/ExtraTime.h"
+#include "minigames/board_arcade/onet/ReshuffleTiles.h"
+#include "minigames/board_arcade/onet/puzzle/GameManager.h"
+#include "minigames/board_arcade/onet/puzzle/GameUI.h"
+#include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
+#include "minigames/board_arcade/onet/puzzle/Score.h"
+#include "minigames/board_arcade/onet/puzzle/Timer.h"
+#include "minigames/board_arcade/onet/puzzle/UIManager.h"
+#include "tests/minigames/board_arcade/onet/OnetSceneFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Onet::GameState;
+using OnetPuzzle::SamoLD::GameManager;
+using OnetPuzzle::SamoLD::OnetPuzzleSceneBuilder;
+
+constexpr const char* kCanvas = "OnetCanvas/";
+
+class OnetPuzzleFlowTest : public testsupport::EngineTest {
+protected:
+    void Open() {
+        LoadScene("OnetPuzzle", OnetPuzzleSceneBuilder::Build);
+        RunFrames(2);
+        gm = GameManager::Instance();
+        ASSERT_NE(gm, nullptr);
+    }
+    void Play() {
+        onettest::OnetPlayer player(E());
+        ASSERT_TRUE(player.Click(std::string(kCanvas) + "Menu/BtnPlay"));
+        RunSeconds(1.2);
+        ASSERT_EQ(gm->gameState, GameState::Playing);
+    }
+    GameManager* gm = nullptr;
+};
+
+TEST_F(OnetPuzzleFlowTest, AClearedBoardFillsTheStarBarAndWinsTheLevelOnceTheThirdStarLights) {
+    Open();
+    EXPECT_TRUE(engine::UiDriver(E()).IsVisible(std::string(kCanvas) + "Menu/BtnPlay"));
+    Play();
+    EXPECT_EQ(gm->gridWidth, 4);
+    EXPECT_EQ(gm->remainedTiles, 4);
+    onettest::OnetPlayer player(E());
+    EXPECT_EQ(player.ClearBoard(), 2);
+    EXPECT_EQ(gm->remainedTiles, 0);
+    // The stars of the last match still fly: no win until the bar passes 0.99.
+    RunSeconds(0.5);
+    EXPECT_EQ(gm->gameState, GameState::Playing);
+    for (int i = 0; i < 600 && !gm->score->starActivated[2]; ++i) RunFrames(1);
+    ASSERT_TRUE(gm->score->starActivated[2]);
+    EXPECT_GE(gm->score->Fill(), 0.99f);
+    EXPECT_EQ(gm->gameState, GameState::Playing);
+    RunSeconds(0.3);
+    EXPECT_EQ(gm->gameState, GameState::Win);
+    for (const auto& star : gm->score->stars) EXPECT_TRUE(star->activeSelf());
+    EXPECT_EQ(E().prefs().GetInt(OnetPuzzleSceneBuilder::kLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("SavedHints", -5), 1);
+    RunSeconds(2.5);
+    EXPECT_TRUE(gm->gameUI->winUI->IsShow());
+}
+
+TEST_F(OnetPuzzleFlowTest, TheFirstTimeOutOffersTheReviveAndTheSecondLoses) {
+    Open();
+    Play();
+    auto* timer = gm->LevelTimer();
+    timer->remainedTime = 2.0f;
+    RunSeconds(2.5);
+    ASSERT_TRUE(gm->uiRevive->IsShow());
+    EXPECT_EQ(gm->gameState, GameState::Playing);
+    // Revive: 30 s more, no count used.
+    gm->Revive();
+    EXPECT_NEAR(timer->remainedTime, 30.0f, 0.1f);
+    EXPECT_EQ(gm->remainedExtraTime, 1);
+    timer->remainedTime = 1.0f;
+    RunSeconds(1.5);
+    EXPECT_EQ(gm->gameState, GameState::Lose);
+    RunSeconds(1.2);
+    EXPECT_TRUE(gm->uiManager->loseUI->gameObject()->activeSelf());
+}
+
+TEST_F(OnetPuzzleFlowTest, ABoosterWhoseVideoCannotBeShownLeavesNoPauseBehind) {
+    Open();
+    Play();
+    gm->remainedHints = 0;
+    gm->remainedShuffles = 0;
+    gm->remainedExtraTime = 0;
+    float before = gm->LevelTimer()->remainedTime;
+    gm->tilesMatchChecker->CheckAndHighlight();
+    EXPECT_FALSE(gm->isPause);
+    gm->reshuffleTiles->ReshuffleButton();
+    EXPECT_FALSE(gm->isPause);
+    EXPECT_TRUE(gm->HomeButton->interactable());
+    gm->extraTime->AddMoreTime(false);
+    EXPECT_FALSE(gm->isPause);
+    RunSeconds(1.0);
+    // The clock runs on and the counts are untouched.
+    EXPECT_LT(gm->LevelTimer()->remainedTime, before - 0.5f);
+    EXPECT_EQ(gm->remainedHints, 0);
+    EXPECT_EQ(gm->remainedShuffles, 0);
+}
+
+TEST_F(OnetPuzzleFlowTest, BoostersUseTheirCountsAndIgnoreASecondPressWithinASecond) {
+    Open();
+    Play();
+    gm->remainedHints = 2;
+    gm->tilesMatchChecker->CheckAndHighlight();
+    gm->tilesMatchChecker->CheckAndHighlight();
+    EXPECT_EQ(gm->remainedHints, 1);
+    EXPECT_EQ(E().prefs().GetInt("SavedHints", -1), 1);
+    EXPECT_NE(gm->tilesMatchChecker->highlightedTile1.get(), nullptr);
+    float before = gm->LevelTimer()->remainedTime;
+    gm->extraTime->AddMoreTime(false);
+    EXPECT_NEAR(gm->LevelTimer()->remainedTime, before + 30.0f, 0.01f);
+    EXPECT_EQ(E().prefs().GetInt("SavedExtraTime", -1), 0);
+}
+
+TEST_F(OnetPuzzleFlowTest, ASavedLevelPastTheListPlaysOneOfItsLastLevels) {
+    Open();
+    std::vector<OnetPuzzle::SamoLD::LevelData> all = gm->levels;
+    struct Case {
+        size_t count;
+        int level;
+        int low, high;
+    };
+    for (Case c : {Case{20, 20, 18, 19}, Case{20, 7, 7, 7}, Case{1, 5, 0, 0}, Case{0, 0, -1, -1}}) {
+        gm->levels.assign(all.begin(), all.begin() + static_cast<long>(c.count));
+        for (int i = 0; i < 10; ++i) {
+            int index = gm->LevelIndexFor(c.level);
+            EXPECT_GE(index, c.low);
+            EXPECT_LE(index, c.high);
+        }
+    }
+    EXPECT_TRUE(log_.Contains("the level list is empty"));
+}
+
+}  // namespace
