@@ -2,10 +2,14 @@
 
 #include "core/game/MinigameTable.h"
 #include "minigames/board_arcade/knifehit/KnifeHitSceneBuilder.h"
+#include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
+#include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
 #include "minigames/board_arcade/taptoshoot/TapToShootSceneBuilder.h"
 #include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
 
 void RegisterBoardArcadeMinigames(Pelican::MinigameTable& table) {
+    table.Add(LEVEL_NAME::LVL_ONET_PUZZLE, OnetPuzzle::SamoLD::OnetPuzzleSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_ONET_CLASSIC, OnetPuzzleClassic::SamoLD::OnetClassicSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_TIC_TAC_TOE, TicTacToe::SamoLD::TicTacToeSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_KNIFE_HIT, KnifeHit::SamoLD::KnifeHitSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SHOOTING_ZORVIK, TapToShoot::SamoLD::TapToShootSceneBuilder::Build);

@@ -4,8 +4,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGameNormal.h"
 #include "engine/scene/SceneObject.h"
-#include "hub/ui/UIInGame.h"
-#include "hub/ui/UiController.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UiController.h"
 
 namespace Onet {
 
