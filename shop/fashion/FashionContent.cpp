@@ -8,6 +8,7 @@
 #include "shop/fashion/CharacterAnimation.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/CharacterSkinChanger.h"
+#include "shop/fashion/CharacterView.h"
 
 namespace Pelican::FashionContent {
 
@@ -74,10 +75,15 @@ engine::SkeletonDataAsset MakeSkeleton(Gender gender) {
     data->width = 3.0f;
     data->height = 6.0f;
     data->AddBone("root");
+    // Slot order is drawing order: wings and back hair behind the body, the rest over it.
+    data->AddSlot("wings", 0, "wings");
+    data->AddSlot("hair_back", 0, "hair_back");
     const auto& body = CharacterSkinChanger::SlotMapping().at(TypeSkinFashion::skin);
     for (const std::string& part : body) data->AddSlot(part, 0, part);
     for (TypeSkinFashion slot : AllSkinSlots()) {
-        if (slot == TypeSkinFashion::skin) continue;
+        if (slot == TypeSkinFashion::skin || slot == TypeSkinFashion::wings ||
+            slot == TypeSkinFashion::hair_back)
+            continue;
         std::string name(ToString(slot));
         data->AddSlot(name, 0, name);
     }
@@ -146,6 +152,11 @@ CharacterManager* AddCharacter(engine::SceneObject* object, bool onCanvas) {
         character->skeletonAnimation->skeletonDataAsset = female;
         character->skeletonAnimation->startingAnimation = "idle";
         character->skeletonAnimation->loop = true;
+    }
+    if (onCanvas) {
+        auto* view = object->AddComponent<CharacterView>();
+        view->character = character;
+        view->Build();
     }
     character->skinChanger = object->AddComponent<CharacterSkinChanger>();
     character->skinChanger->characterManager = character;

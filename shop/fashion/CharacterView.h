@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Pelican {
+
+class CharacterManager;
+
+// Draws a canvas character's skeleton the way the placeholder renderer can: one flat shape per skeleton
+// slot, placed by the slot's name, shown while the slot has an attachment, coloured after the attachment
+// and tinted with the slot's colour.
+class CharacterView : public engine::Component {
+public:
+    CharacterManager* character = nullptr;
+
+    // Makes one image per slot of the authored skeleton under the character's object.
+    void Build();
+    void LateUpdate() override;
+
+private:
+    std::vector<engine::Image*> parts_;
+};
+
+}  // namespace Pelican
