@@ -145,6 +145,9 @@ UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
     bar->iconNextLevel =
         UiFactory::AddImage(bar->btnNextLevel->gameObject(), "IconNextLevel", UiPlacement::Stretch(30), "");
     bar->iconNextLevel->raycastTarget = false;
+    // The label on top of the next minigame's icon.
+    if (auto* label = bar->btnNextLevel->gameObject()->GetComponentInChildren<engine::Text>())
+        label->transform()->SetAsLastSibling();
     auto* pulse = bar->btnNextLevel->gameObject()->AddComponent<engine::TweenAnimation>();
     pulse->animationType = engine::TweenAnimationType::Scale;
     pulse->endValueV3 = {1.1f, 1.1f, 1.1f};
