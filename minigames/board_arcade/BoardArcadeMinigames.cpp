@@ -4,6 +4,7 @@
 #include "minigames/board_arcade/knifehit/KnifeHitSceneBuilder.h"
 #include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
 #include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
+#include "minigames/board_arcade/speedtap/SpeedTapSceneBuilder.h"
 #include "minigames/board_arcade/taptoshoot/TapToShootSceneBuilder.h"
 #include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
 
@@ -13,4 +14,5 @@ void RegisterBoardArcadeMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_TIC_TAC_TOE, TicTacToe::SamoLD::TicTacToeSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_KNIFE_HIT, KnifeHit::SamoLD::KnifeHitSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SHOOTING_ZORVIK, TapToShoot::SamoLD::TapToShootSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_SPEED_TAPPING, SpeedTap::SamoLD::SpeedTapSceneBuilder::Build);
 }
