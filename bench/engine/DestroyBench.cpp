@@ -38,6 +38,25 @@ void BM_UnloadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same with every object a root of the scene (a level spawned flat).
+void BM_UnloadFlatScene(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Engine e;
+    int count = static_cast<int>(state.range(0));
+    e.sceneBuilders().Register("Level", [count](engine::Scene& s) {
+        for (int i = 0; i < count; ++i) s.CreateObject("Piece")->AddComponent<Piece>();
+    });
+    e.sceneBuilders().Register("Empty", [](engine::Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.scenes().LoadSceneImmediate("Level");
+        state.ResumeTiming();
+        e.scenes().LoadSceneImmediate("Empty");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnloadFlatScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // N pieces under one board destroyed one by one in the same frame (a board cleared).
 void BM_DestroySiblingsInOneFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
