@@ -80,12 +80,12 @@ void Engine::ForEachSystem(Fn fn) {
     }
 }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+void Engine::AddSystem(const std::type_info& type, std::unique_ptr<EngineSystem> system) {
     if (systemPass_ > 0) {
-        pendingSystems_.push_back(SystemEntry{type, std::move(system)});
+        pendingSystems_.push_back(SystemEntry{std::type_index(type), &type, std::move(system)});
         return;
     }
-    InsertSystem(SystemEntry{type, std::move(system)});
+    InsertSystem(SystemEntry{std::type_index(type), &type, std::move(system)});
 }
 
 void Engine::InsertSystem(SystemEntry entry) {
@@ -109,7 +109,7 @@ void Engine::ForEachInPhase(int phase, Fn fn) {
         fn(c);
         // The empty base hook ran: the type has nothing to do in this phase, so its components leave it.
         if (list[i] == c && (c->defaultHooks_ & bit)) {
-            noHookTypes_[std::type_index(typeid(*c))] |= bit;
+            noHookTypes_[&typeid(*c)] |= bit;
             list[i] = nullptr;
             c->phaseIndex_[phase] = -1;
             liveHoles_ = true;
@@ -400,7 +400,7 @@ void Engine::AddLive(Component* c) {
     // A phase whose hook the type leaves empty is skipped (known once one of its kind ran it).
     uint8_t skip = 0;
     if (!noHookTypes_.empty()) {
-        auto it = noHookTypes_.find(std::type_index(typeid(*c)));
+        auto it = noHookTypes_.find(&typeid(*c));
         if (it != noHookTypes_.end()) skip = it->second;
     }
     for (int p = 0; p < Component::kPhaseCount; ++p) {

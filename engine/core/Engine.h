@@ -72,11 +72,17 @@ public:
         if (T* s = FindSystem<T>()) return *s;
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
-        AddSystem(std::type_index(typeid(T)), std::move(owned));
+        AddSystem(typeid(T), std::move(owned));
         return *raw;
     }
     template <typename T>
     T* FindSystem() const {
+        // By the type's identity first (one comparison a system); by name only when that finds nothing.
+        const std::type_info* info = &typeid(T);
+        for (auto& e : systems_)
+            if (e.info == info) return static_cast<T*>(e.system.get());
+        for (auto& e : pendingSystems_)
+            if (e.info == info) return static_cast<T*>(e.system.get());
         for (auto& e : systems_)
             if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.system.get());
         for (auto& e : pendingSystems_)
@@ -139,13 +145,14 @@ private:
     friend class Component;
     struct SystemEntry {
         std::type_index type;
+        const std::type_info* info;
         std::unique_ptr<EngineSystem> system;
     };
     struct DelayedDestroy {
         Ref<Object> target;
         double at;
     };
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(const std::type_info& type, std::unique_ptr<EngineSystem> system);
     void InsertSystem(SystemEntry entry);
     template <typename Fn>
     void ForEachSystem(Fn fn);
@@ -192,7 +199,7 @@ private:
     std::vector<Component*> live_;
     // Per-frame hook lists (fixed step, update, late update), in the order components became live.
     std::vector<Component*> phases_[3];
-    std::unordered_map<std::type_index, uint8_t> noHookTypes_;  // phases whose hook a type leaves empty
+    std::unordered_map<const std::type_info*, uint8_t> noHookTypes_;  // phases whose hook a type leaves empty
     bool liveHoles_ = false;
     int iterating_ = 0;
     std::vector<Ref<Component>> startQueue_;

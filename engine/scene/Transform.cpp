@@ -40,6 +40,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     if (!owned) return;
     Scene* newScene = target ? target->scene_ : self->scene_;
+    kept_ = kPosition | kRotation | kScale;  // forces the walk down below
+    Moved();
     self->parent_ = target;
     if (target) {
         target->children_.push_back(std::move(owned));
@@ -61,6 +63,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) < 1e-8f ? a : a / b; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    Moved();
     {
         std::vector<Ref<Component>> comps;
         comps.reserve(self->components_.size());
@@ -91,29 +94,57 @@ Vector3 Transform::TransformVector(Vector3 v) const {
     return pt ? pt->TransformVector(q) : q;
 }
 
-Vector3 Transform::position() const {
+void Transform::Moved() {
+    if (!kept_) return;  // nothing below keeps values either
+    kept_ = 0;
+    for (auto& c : owner_->children_) c->transform()->Moved();
+}
+
+void Transform::KeepAbove() const {
     Transform* pt = parent();
-    return pt ? pt->TransformPoint(localPosition_) : localPosition_;
+    if (!pt || (pt->kept_ & kRotation)) return;
+    pt->rotation();
+}
+
+Vector3 Transform::position() const {
+    if (kept_ & kPosition) return position_;
+    Transform* pt = parent();
+    Vector3 p = pt ? pt->TransformPoint(localPosition_) : localPosition_;
+    KeepAbove();
+    position_ = p;
+    kept_ |= kPosition;
+    return p;
 }
 
 void Transform::setPosition(Vector3 p) {
     Transform* pt = parent();
     localPosition_ = pt ? pt->InverseTransformPoint(p) : p;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
+    if (kept_ & kRotation) return rotation_;
     Transform* pt = parent();
-    return pt ? (pt->rotation() * localRotation_).normalized() : localRotation_;
+    Quaternion q = pt ? (pt->rotation() * localRotation_).normalized() : localRotation_;
+    rotation_ = q;
+    kept_ |= kRotation;
+    return q;
 }
 
 void Transform::setRotation(Quaternion q) {
     Transform* pt = parent();
     localRotation_ = (pt ? Quaternion::Inverse(pt->rotation()) * q : q).normalized();
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
+    if (kept_ & kScale) return lossyScale_;
     Transform* pt = parent();
-    return pt ? Vector3::Scale(pt->lossyScale(), localScale_) : localScale_;
+    Vector3 s = pt ? Vector3::Scale(pt->lossyScale(), localScale_) : localScale_;
+    KeepAbove();
+    lossyScale_ = s;
+    kept_ |= kScale;
+    return s;
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
@@ -130,6 +161,7 @@ void Transform::Rotate(Vector3 e, bool worldSpace) {
         setRotation(q * rotation());
     } else {
         localRotation_ = (localRotation_ * q).normalized();
+        Moved();
     }
 }
 

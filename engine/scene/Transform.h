@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -19,13 +20,25 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
 
     Vector3 position() const;
     void setPosition(Vector3 p);
@@ -61,10 +74,22 @@ public:
     Transform* root() const;
 
 private:
+    // World values are kept once computed, until this transform or one above it changes. A kept value is
+    // the one the walk up the parents gives, so reading it never differs from computing it. A transform
+    // keeps values only while every transform above it keeps theirs, so a change stops its walk down at
+    // the first transform that keeps nothing.
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4 };
+    void Moved();
+    void KeepAbove() const;  // makes every transform above keep its values
+
     SceneObject* owner_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    mutable uint8_t kept_ = 0;
+    mutable Vector3 position_{};
+    mutable Quaternion rotation_{};
+    mutable Vector3 lossyScale_{1, 1, 1};
 };
 
 }  // namespace engine

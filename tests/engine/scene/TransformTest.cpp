@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -34,6 +38,96 @@ TEST_F(TransformTest, WorldAndLocalSpaces) {
     ExpectNear(child->localPosition(), {2, 0, 0});
     ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3, -1, 5})), {3, -1, 5});
     ExpectNear(Quaternion::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
+}
+
+// World values read once are kept; every kind of change above (or at) a transform must show in what it
+// answers next, exactly as a walk up the parents computes it.
+TEST_F(TransformTest, WorldValuesFollowEveryChangeAbove) {
+    struct Chain {
+        Transform* root;
+        Transform* middle;
+        Transform* leaf;
+        Transform* other;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> changes = {
+        {"root moved",
+         [](Chain& c) {
+             c.root->setLocalPosition({5, -2, 1});
+         }},
+        {"root turned", [](Chain& c) { c.root->setLocalRotation(Quaternion::Euler(10, 20, 30)); }},
+        {"root scaled",
+         [](Chain& c) {
+             c.root->setLocalScale({2, 3, 0.5f});
+         }},
+        {"middle euler",
+         [](Chain& c) {
+             c.middle->setLocalEulerAngles({0, 45, 0});
+         }},
+        {"middle world position",
+         [](Chain& c) {
+             c.middle->setPosition({1, 1, 1});
+         }},
+        {"middle world rotation", [](Chain& c) { c.middle->setRotation(Quaternion::Euler(0, 0, 90)); }},
+        {"middle rotated locally",
+         [](Chain& c) {
+             c.middle->Rotate({0, 0, 15});
+         }},
+        {"middle rotated in the world",
+         [](Chain& c) {
+             c.middle->Rotate({15, 0, 0}, true);
+         }},
+        {"middle translated",
+         [](Chain& c) {
+             c.middle->Translate({0, 2, 0});
+         }},
+        {"middle looks at",
+         [](Chain& c) {
+             c.middle->LookAt({3, 4, 5});
+         }},
+        {"middle reparented", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+        {"middle to the root, pose kept", [](Chain& c) { c.middle->SetParent(nullptr, true); }},
+        {"leaf moved",
+         [](Chain& c) {
+             c.leaf->setLocalPosition({0, 0, 4});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        Chain c;
+        c.root = E().CreateObject("Root")->transform();
+        c.root->setLocalEulerAngles({0, 0, 30});
+        c.other = E().CreateObject("Other")->transform();
+        c.other->setLocalPosition({-7, 0, 0});
+        c.other->setLocalScale({0.5f, 0.5f, 0.5f});
+        c.middle = E().CreateObject("Middle", c.root)->transform();
+        c.middle->setLocalPosition({1, 2, 0});
+        c.middle->setLocalScale({1.5f, 1, 1});
+        c.leaf = E().CreateObject("Leaf", c.middle)->transform();
+        c.leaf->setLocalPosition({0, 3, 0});
+        c.leaf->position();  // kept from here on
+        c.leaf->rotation();
+        c.leaf->lossyScale();
+        change(c);
+        Transform* parent = c.leaf->parent();
+        Vector3 expectedPosition = parent->TransformPoint(c.leaf->localPosition());
+        Quaternion expectedRotation = Quaternion::identity();
+        Vector3 expectedScale = Vector3::one();
+        std::vector<Transform*> up;
+        for (Transform* t = c.leaf; t; t = t->parent()) up.push_back(t);
+        for (auto it = up.rbegin(); it != up.rend(); ++it) {
+            expectedRotation = it == up.rbegin() ? (*it)->localRotation()
+                                                 : (expectedRotation * (*it)->localRotation()).normalized();
+            expectedScale = Vector3::Scale(expectedScale, (*it)->localScale());
+        }
+        SCOPED_TRACE(name);
+        ExpectNear(c.leaf->position(), expectedPosition);
+        ExpectNear(c.leaf->rotation() * Vector3::forward(), expectedRotation * Vector3::forward());
+        ExpectNear(c.leaf->rotation() * Vector3::up(), expectedRotation * Vector3::up());
+        ExpectNear(c.leaf->lossyScale(), expectedScale);
+        Ref<SceneObject> middle = c.middle->gameObject();
+        E().DestroyImmediate(c.root->gameObject());
+        E().DestroyImmediate(c.other->gameObject());
+        if (middle) E().DestroyImmediate(middle.get());
+    }
 }
 
 TEST_F(TransformTest, ReparentKeepsWorldPoseAndOrder) {
