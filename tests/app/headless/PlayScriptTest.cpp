@@ -106,3 +106,24 @@ TEST(MinigameListTest, OneTabSeparatedLinePerMinigameWithItsTitleAndState) {
 }
 
 }  // namespace
+
+namespace {
+
+class ArcadePlayScriptTest : public PlayScriptTest, public ::testing::WithParamInterface<const char*> {};
+
+// The arcade minigames' scripts in scripts/play each end on their own checks of the saved result.
+TEST_P(ArcadePlayScriptTest, TheScriptPlaysToItsEnd) {
+    std::string path = std::string(MG_SOURCE_DIR) + "/scripts/play/" + GetParam();
+    std::ifstream file(path);
+    ASSERT_TRUE(file) << path;
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_TRUE(Play(text.str())) << Last();
+    EXPECT_TRUE(Traced("ok: ")) << Last();
+    EXPECT_FALSE(Traced("FAILED")) << Last();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ArcadePlayScriptTest,
+                         ::testing::Values("knifehit-run.txt", "taptoshoot-win.txt", "speedtap-lose.txt"));
+
+}  // namespace
