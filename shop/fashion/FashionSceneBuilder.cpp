@@ -265,6 +265,8 @@ void BuildChoice(SceneObject* canvas, Built& built) {
             FashionContent::Icon("lor_phase_icon_" + std::to_string(i), kPink));
         choice->spritesIconDress.push_back(
             FashionContent::Icon("lor_phase_dress_" + std::to_string(i), kPurple));
+        choice->spritesIconNormal.back()->size = {70, 70};
+        choice->spritesIconDress.back()->size = {70, 70};
     }
 
     for (int side = 0; side < 2; ++side) {
@@ -296,7 +298,7 @@ void BuildChoice(SceneObject* canvas, Built& built) {
         UiFactory::AddLabel(newOption, "Ad", UiPlacement::At({1, 1}, {-10, -10}, {90, 50}), "AD", 32)
             ->gameObject();
     choice->btnSpecialBundle = Btn(root, "BtnSpecialBundle", {380, -720}, {240, 150}, "BUNDLE");
-    choice->btnHome = Btn(root, "BtnHome", {-420, 720}, {160, 120}, "HOME", kPurple);
+    choice->btnHome = Btn(root, "BtnHome", {-380, -720}, {240, 150}, "HOME", kPurple);
 
     auto pet = [&](const std::string& name, Vector2 pos, bool clickable) {
         SceneObject* object = UiFactory::AddPanel(root, name, UiPlacement::Center(pos, {180, 180}));
