@@ -3,17 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game/GameManager.h"
-#include "scenes/SceneTable.h"
-#include "scenes/LoadingStartManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -23,8 +22,9 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
-#include "core/ui/UiController.h"
 #include "minigames/board_arcade/tictactoe/GameManager.h"
+#include "scenes/LoadingStartManager.h"
+#include "scenes/SceneTable.h"
 
 namespace {
 
@@ -45,14 +45,21 @@ std::unique_ptr<engine::Engine> StartApp() {
     return e;
 }
 
+// This thread's processor time in microseconds: on a shared machine a frame's wall time also counts the
+// time other programs held the processor.
+double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
 // Times frames and keeps the slowest.
 struct Stage {
     double maxMicros = 0.0;
     void Frame(engine::Engine& e) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = ThreadMicros();
         e.Frame(kFrame);
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-        maxMicros = std::max(maxMicros, us);
+        maxMicros = std::max(maxMicros, ThreadMicros() - t0);
     }
     void Seconds(engine::Engine& e, double s) {
         for (int i = 0; i < static_cast<int>(s / kFrame + 0.5); ++i) Frame(e);
@@ -109,7 +116,7 @@ double Median(std::vector<double> v) {
 }
 
 // One whole road per iteration (on a fresh data folder); the counters are the medians over the iterations
-// of each stage's slowest frame, in microseconds.
+// of each stage's slowest frame, in microseconds of processor time.
 void BM_TicTacToeRoadSlowestFrames(benchmark::State& state) {
     std::map<std::string, std::vector<double>> slowest;
     for (auto _ : state) {
