@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "shop/fashion/Comment.h"
+#include "shop/fashion/UIInGameFashion.h"
+#include "tests/shop/fashion/FashionFixture.h"
+
+using namespace Pelican;
+
+namespace {
+
+class LivePanelTest : public fashiontest::FashionTest {
+protected:
+    void SetUp() override {
+        FashionTest::SetUp();
+        engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(*scene, "Canvas");
+        engine::SceneObject* root = engine::UiFactory::AddPanel(canvas, "UIInGameFashion");
+        root->SetActive(false);
+        panel = root->AddComponent<UIInGameFashion>();
+        panel->txtNumOfView = engine::UiFactory::AddLabel(root, "Views", engine::UiPlacement::Stretch(), "");
+        panel->txtNumOfReact =
+            engine::UiFactory::AddLabel(root, "Reacts", engine::UiPlacement::Stretch(), "");
+        panel->commentContent = engine::UiFactory::AddPanel(root, "Feed");
+        panel->commentPrefab = [](engine::SceneObject* parent) {
+            return parent->CreateChild("Comment")->AddComponent<Comment>();
+        };
+    }
+    UIInGameFashion* panel = nullptr;
+};
+
+TEST_F(LivePanelTest, ShowingStartsTheCountersFromThePopularity) {
+    panel->Show(true, false);
+    EXPECT_EQ(panel->txtNumOfView->text(), "100");
+    EXPECT_EQ(panel->txtNumOfReact->text(), "55");
+    // At popularity 1 a view step is in [-5, 49] and a reaction step in [-5, 24].
+    for (int i = 0; i < 200; ++i) {
+        float view = panel->CurrentView(), react = panel->CurrentReact();
+        panel->UpdateView();
+        panel->UpdateReact();
+        EXPECT_GE(panel->CurrentView() - view, -5.0f);
+        EXPECT_LE(panel->CurrentView() - view, 49.0f);
+        EXPECT_GE(panel->CurrentReact() - react, -5.0f);
+        EXPECT_LE(panel->CurrentReact() - react, 24.0f);
+    }
+}
+
+TEST_F(LivePanelTest, TheFeedKeepsFiveNewestCommentsAndTheTimersRunTheActions) {
+    panel->Show(true, false);
+    for (int i = 0; i < 240; ++i) {
+        panel->UpdateLive(1.0f);
+        RunFrames(1);
+    }
+    EXPECT_EQ(panel->Storage().size(), 5u);
+    EXPECT_NE(panel->txtNumOfView->text(), "100");
+    EXPECT_TRUE(log_.Contains("Failed to get avatar"));  // no avatars given
+}
+
+}  // namespace
+
+#include "shop/fashion/TabPetManager.h"
+
+namespace {
+
+TEST_F(LivePanelTest, PetTabsAreMadeOnePerKindAndOneIsSelected) {
+    auto* manager = scene->CreateObject("TabPetManager")->AddComponent<Pelican::TabPetManager>();
+    manager->AutoSetup();
+    manager->AutoSetup();  // rebuilding replaces the old tabs
+    ASSERT_EQ(manager->tabs.size(), 2u);
+    EXPECT_EQ(manager->tabs[0]->gameObject()->name(), "Tab_(cat)");
+    EXPECT_EQ(manager->tabs[1]->gameObject()->name(), "Tab_(dog)");
+    manager->ChangeTabContent(Pelican::TypeSkinPet::dog);
+    EXPECT_FALSE(manager->tabs[0]->IsSelected());
+    EXPECT_TRUE(manager->tabs[1]->IsSelected());
+}
+
+}  // namespace
