@@ -75,3 +75,37 @@ TEST_F(LivePanelTest, PetTabsAreMadeOnePerKindAndOneIsSelected) {
 }
 
 }  // namespace
+
+#include "shop/fashion/UIUnlockItem.h"
+#include "shop/fashion/lor/ScreenTouchLOR.h"
+
+namespace {
+
+TEST_F(LivePanelTest, ClaimingTheUnlockPopupRunsTheCallbackOnceAndCloses) {
+    engine::SceneObject* root =
+        engine::UiFactory::AddPanel(panel->gameObject()->parentObject(), "UIUnlockItem");
+    auto* popup = root->AddComponent<Pelican::UIUnlockItem>();
+    popup->Show(true, false);
+    int claimed = 0;
+    popup->Setup(nullptr, engine::Color::white(), [&] { ++claimed; });
+    popup->HandleClickClaim();
+    popup->HandleClickClaim();
+    EXPECT_EQ(claimed, 1);
+    EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(LivePanelTest, EachTouchEffectGoesAfterItsOwnLifeTime) {
+    auto* touch = scene->CreateObject("ScreenTouch")->AddComponent<Pelican::LeftOrRight::ScreenTouchLOR>();
+    touch->fxLifeTime = 0.5f;
+    touch->fxPrefab = [](engine::SceneObject* parent) { return parent->CreateChild("Fx"); };
+    engine::Ref<engine::SceneObject> first(touch->SpawnFx({10, 10, 0}));
+    RunSeconds(0.3);
+    engine::Ref<engine::SceneObject> second(touch->SpawnFx({20, 20, 0}));
+    RunSeconds(0.3);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    RunSeconds(0.3);
+    EXPECT_FALSE(second);
+}
+
+}  // namespace
