@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/data/HubLevelData.h"
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
+#include "minigames/challenge/ChallengeMinigames.h"
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
 #include "scenes/StartupScenes.h"
@@ -69,12 +70,30 @@ const MinigameTable& Minigames() {
         MinigameTable t;
         // One line per minigame family; each family registers its own games from its folder.
         RegisterBoardArcadeMinigames(t);
+        RegisterChallengeMinigames(t);
         RegisterSatisfyingMinigames(t);
         RegisterSoccerMinigames(t);
         RegisterShopMinigames(t);
         return t;
     }();
     return table;
+}
+
+const DataLevel& HubListWithUnnamed() {
+    static const DataLevel data = [] {
+        DataLevel d = HubLevelData();
+        const std::vector<MinigameTable::Entry>& unnamed = Minigames().Unnamed();
+        // The unnamed entries follow the LEVEL_NAME slots in the title and icon lists and in the hub list.
+        d.nameGame.resize(static_cast<size_t>(kLevelNameCount));
+        d.spriteItem.resize(static_cast<size_t>(kLevelNameCount));
+        for (size_t i = 0; i < unnamed.size(); ++i) {
+            d.ListLevelChoose.push_back(static_cast<LEVEL_NAME>(kLevelNameCount + static_cast<int>(i)));
+            d.nameGame.push_back(unnamed[i].title.empty() ? unnamed[i].word : unnamed[i].title);
+            d.spriteItem.push_back("icon_" + unnamed[i].word);
+        }
+        return d;
+    }();
+    return data;
 }
 
 SceneBuilder MinigameSceneBuilder(int levelName) {

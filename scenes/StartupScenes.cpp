@@ -20,6 +20,7 @@
 #include "hub/data/HubLevelData.h"
 #include "hub/level/PlayerLevelController.h"
 #include "scenes/LoadingStartManager.h"
+#include "scenes/MinigameScenes.h"
 #include "scenes/SceneTable.h"
 #include "services/ads/AdServicesScene.h"
 #include "services/ads/UMPSdkManager.h"
@@ -101,7 +102,7 @@ void BuildMasterScene(engine::Scene& scene) {
     engine::Engine& e = scene.engine();
     // The player data store is created first: the game manager's creation step reads it.
     auto* store = scene.CreateObject("PlayerDataManager")->AddComponent<PlayerDataManager>();
-    store->dataLevel = &HubLevelData();
+    store->dataLevel = &HubListWithUnnamed();
     BuildMasterAdServices(scene);
     BuildAnalyticsServices(scene);
 
@@ -162,7 +163,13 @@ void BuildMasterScene(engine::Scene& scene) {
     gm->cameraShake = shake;
     gm->levelConstraint.startIndexes = {2};
     for (int i = 0; i < kLevelNameCount; ++i) gm->listLevels.push_back(MinigameSceneName(i));
-    gm->ListLevelChoose = HubLevelData().ListLevelChoose;
+    const std::vector<MinigameTable::Entry>& unnamed = Minigames().Unnamed();
+    for (size_t i = 0; i < unnamed.size(); ++i) {
+        gm->listLevels.push_back("Minigame_" + unnamed[i].word);
+        gm->listUnnamed.push_back(unnamed[i].word);
+        if (unnamed[i].challenge) gm->listChallenge.push_back(kLevelNameCount + static_cast<int>(i));
+    }
+    gm->ListLevelChoose = store->dataLevel->ListLevelChoose;
     gm->hubSetUp = [] { RunHubSetUp(); };
 }
 

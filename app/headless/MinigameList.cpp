@@ -12,7 +12,7 @@ std::vector<std::string> MinigameListLines() {
     const Pelican::DataLevel& hub = Pelican::HubLevelData();
     std::vector<std::string> out;
     auto line = [&out](const std::string& name, std::string title, bool built) {
-        if (title.empty()) title = "-";
+        if (title.empty()) title.assign(1, '-');
         out.push_back(name + "\t" + title + "\t" + (built ? "built" : "placeholder"));
     };
     for (int i = 0; i < kLevelNameCount; ++i) {
@@ -22,7 +22,7 @@ std::vector<std::string> MinigameListLines() {
              build && *build);
     }
     for (const Pelican::MinigameTable::Entry& e : table.Unnamed())
-        line(e.word, e.word, static_cast<bool>(e.build));
+        line(e.word, e.title.empty() ? e.word : e.title, static_cast<bool>(e.build));
     return out;
 }
 

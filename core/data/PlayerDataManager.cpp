@@ -427,6 +427,12 @@ bool PlayerDataManager::IsFireEventPlayedMinigames(LEVEL_NAME level) const {
 void PlayerDataManager::SetFireEventPlayedMinigames(LEVEL_NAME level) {
     Prefs().SetInt(Key("FireEventPlayedMinigames", ToString(level)), 1);
 }
+bool PlayerDataManager::IsFireEventPlayedMinigames(const std::string& name) const {
+    return Prefs().GetInt(Key("FireEventPlayedMinigames", name), 0) > 0;
+}
+void PlayerDataManager::SetFireEventPlayedMinigames(const std::string& name) {
+    Prefs().SetInt(Key("FireEventPlayedMinigames", name), 1);
+}
 bool PlayerDataManager::GetIsHeartLevel(int level) const {
     return Prefs().GetInt(Key("HeartLevel", level), 0) == 1;
 }

@@ -155,6 +155,9 @@ public:
     void SetVideoUnlockLvl(LEVEL_NAME level, int numVideo);
     bool IsFireEventPlayedMinigames(LEVEL_NAME level) const;
     void SetFireEventPlayedMinigames(LEVEL_NAME level);
+    // The same by name: a LEVEL_NAME text or an unnamed entry's word.
+    bool IsFireEventPlayedMinigames(const std::string& name) const;
+    void SetFireEventPlayedMinigames(const std::string& name);
     bool GetIsHeartLevel(int level) const;
     void SetHeartLevel(int level, bool isLikeHeart);
     int GetFavoriteState(int level) const;

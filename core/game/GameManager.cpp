@@ -1,5 +1,6 @@
 #include "core/game/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/DataLevel.h"
@@ -15,6 +16,7 @@
 #include "core/gateways/HubGateway.h"
 #include "core/kits/CameraMode.h"
 #include "core/kits/DeviceCamera.h"
+#include "core/TypeLevelName.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameChallenge.h"
@@ -73,6 +75,7 @@ void GameManager::Awake() {
     }
     isPlaying = 0;
     TurnOnCam = 0;
+    if (store) LevelDisplay = std::max(1, store->GetDisplayLevel());
     IsFirstOpenNormalGame = true;
     if (auto* tweens = engine().FindSystem<engine::TweenManager>()) tweens->SetDefaultEase(engine::Ease::OutQuad);
     if (!ScreamChickenDataManager::GetSkinUnlocked(TypeSkin::ORIGINAL)) {
@@ -183,6 +186,8 @@ void GameManager::LoadAddressbleLevel(int indexLevel) {
     UI::UiController* ui = UiController();
     if (ui && ui->UIEmoji) ui->UIEmoji->DOTweenDone();
     engine::Log::Info("indexlevel " + std::to_string(indexLevel));
+    // An unnamed entry runs with no LEVEL_NAME value; its word stands for it (RunningMinigameName).
+    if (indexLevel >= kLevelNameCount) CurrentMinigamePlaying = LEVEL_NAME::NONE;
     isLevelLoading_ = true;
     engine::Ref<GameManager> self = this;
     auto afterCover = [self, indexLevel] {
@@ -198,7 +203,7 @@ void GameManager::LoadAddressbleLevel(int indexLevel) {
                     return;
                 }
                 self->previousScene_.clear();
-                if (auto name = LevelNameFromIndex(indexLevel)) self->CurrentMinigamePlaying = *name;
+                self->CurrentMinigamePlaying = LevelNameFromIndex(indexLevel).value_or(LEVEL_NAME::NONE);
                 self->LoadSceneAt(indexLevel);
             });
         } else {
@@ -331,6 +336,45 @@ int GameManager::GetValueLevel() const {
     const auto& table = store->dataLevel->indexLevel;
     if (LevelDisplay < 1 || LevelDisplay > static_cast<int>(table.size())) return -1;
     return table[static_cast<size_t>(LevelDisplay - 1)];
+}
+
+std::string GameManager::MinigameName(int index) const {
+    if (auto level = LevelNameFromIndex(index)) return std::string(ToString(*level));
+    int at = index - kLevelNameCount;
+    if (at >= 0 && at < static_cast<int>(listUnnamed.size())) return listUnnamed[static_cast<size_t>(at)];
+    return "NONE";
+}
+
+std::string GameManager::RunningMinigameName() const {
+    if (CurrentMinigamePlaying != LEVEL_NAME::NONE) return std::string(ToString(CurrentMinigamePlaying));
+    return levelNow >= kLevelNameCount ? MinigameName(levelNow) : std::string("NONE");
+}
+
+std::string GameManager::RunningMinigameLabel() const {
+    if (CurrentMinigamePlaying == LEVEL_NAME::NONE && levelNow >= kLevelNameCount)
+        return MinigameName(levelNow);
+    return TypeLevelName::Label(CurrentMinigamePlaying);
+}
+
+void GameManager::StartChallenge() {
+    if (listChallenge.empty()) {
+        engine::Log::Warning("There is no challenge game to start.");
+        return;
+    }
+    int n = static_cast<int>(listChallenge.size());
+    int index = listChallenge[static_cast<size_t>(((LevelDisplay - 1) % n + n) % n)];
+    typeLevelPlay = TypeLevelPlay::CHALLENGE;
+    numChooseHorizontal = 0;
+    numChooseVertical = 0;
+    LoadAddressbleLevel(index);
+    if (UI::UiController* ui = UiController()) ui->OpenChooseLevel(false);
+    CurrentMinigamePlaying = LevelNameFromIndex(index).value_or(LEVEL_NAME::NONE);
+    SetCurrentSubModePlaying(MinigameName(index));
+}
+
+void GameManager::RaiseLevelDisplay() {
+    LevelDisplay = std::max(1, LevelDisplay + 1);
+    if (PlayerDataManager* store = PlayerDataManager::Instance()) store->SetDisplayLevel(LevelDisplay);
 }
 
 void GameManager::CheckChangeShowLevelMusicBox() {

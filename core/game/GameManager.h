@@ -50,7 +50,12 @@ public:
     engine::Ref<CameraShake> cameraShake;
     int scrollerRowCount = 0;              // the hub list's rows (two tiles a row)
     engine::Ref<::ScrollerController> hubScroller;  // the hub list's data source, given that row count
-    std::vector<std::string> listLevels;   // minigame scene per LEVEL_NAME value
+    std::vector<std::string> listLevels;   // minigame scene per LEVEL_NAME value, then the unnamed list's
+    // Words of the minigames without a LEVEL_NAME value, in list order: entry i is scene-list index
+    // kLevelNameCount + i.
+    std::vector<std::string> listUnnamed;
+    // Scene-list indices of the challenge games, in the order CHALLENGE play runs through them.
+    std::vector<int> listChallenge;
     std::vector<LEVEL_NAME> ListLevelChoose;
     int LevelDisplay = 1;
     // Called once the master scene's hub is set up (the hub's one-time set-up calls).
@@ -120,6 +125,17 @@ public:
     void OpenUIMain();
     bool CheckNoTouchUI() const;
     int GetValueLevel() const;
+    // The name the core builds labels from for a scene-list index: the LEVEL_NAME text, the unnamed
+    // entry's word, or "NONE".
+    std::string MinigameName(int index) const;
+    // The same for the running minigame: its LEVEL_NAME text, or the word of the unnamed entry it runs.
+    std::string RunningMinigameName() const;
+    // The running minigame's analytics label (its word for an unnamed entry).
+    std::string RunningMinigameLabel() const;
+    // Starts CHALLENGE play at challenge entry LevelDisplay - 1 (modulo the list).
+    void StartChallenge();
+    // A CHALLENGE win: the next challenge level, saved as "LevelDisplay".
+    void RaiseLevelDisplay();
     void CheckChangeShowLevelMusicBox();
     void SetDataLevelNew() {}
     void OnRevenuePaid(const ImpressionData&) {}

@@ -27,11 +27,15 @@ void Put(std::vector<MinigameTable::Entry>& entries, MinigameTable::Entry entry)
 }  // namespace
 
 void MinigameTable::Add(LEVEL_NAME level, SceneBuilder build) {
-    Put(named_, Entry{level, std::string(ToString(level)), std::move(build)});
+    Put(named_, Entry{level, std::string(ToString(level)), std::move(build), {}, false});
 }
 
 void MinigameTable::AddUnnamed(std::string word, SceneBuilder build) {
-    Put(unnamed_, Entry{LEVEL_NAME::NONE, std::move(word), std::move(build)});
+    Put(unnamed_, Entry{LEVEL_NAME::NONE, std::move(word), std::move(build), {}, false});
+}
+
+void MinigameTable::AddChallenge(std::string word, std::string title, SceneBuilder build) {
+    Put(unnamed_, Entry{LEVEL_NAME::NONE, std::move(word), std::move(build), std::move(title), true});
 }
 
 const SceneBuilder* MinigameTable::Find(LEVEL_NAME level) const {

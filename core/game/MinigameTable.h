@@ -25,6 +25,8 @@ public:
         LEVEL_NAME level = LEVEL_NAME::NONE;  // NONE for an entry of the list without LEVEL_NAME values
         std::string word;                     // the LEVEL_NAME text, or the entry's own word
         SceneBuilder build;
+        std::string title;       // the hub tile's title of an unnamed entry (the word when empty)
+        bool challenge = false;  // one of the games CHALLENGE play runs through
     };
 
     // Registers a minigame under its LEVEL_NAME value; a second registration of the value replaces the
@@ -32,6 +34,8 @@ public:
     void Add(LEVEL_NAME level, SceneBuilder build);
     // Registers a minigame without a LEVEL_NAME value under its word (upper case, no spaces).
     void AddUnnamed(std::string word, SceneBuilder build);
+    // Registers a challenge game: an unnamed entry with its hub title that CHALLENGE play runs through.
+    void AddChallenge(std::string word, std::string title, SceneBuilder build);
 
     // The builder registered for a value, or null.
     const SceneBuilder* Find(LEVEL_NAME level) const;

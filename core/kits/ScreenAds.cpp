@@ -37,7 +37,7 @@ void ScreenAds::ResetSink() {
 
 std::string ScreenAds::Placement(const std::string& format) {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    std::string name(ToString(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE));
+    std::string name = gm ? gm->RunningMinigameName() : std::string("NONE");
     std::string out = format;
     for (size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + name.size()))
         out.replace(at, 3, name);

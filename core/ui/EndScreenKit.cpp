@@ -41,9 +41,10 @@ void EndScreenKit::CountFirstPlay() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
     if (!gm || !store) return;
-    if (!store->IsFireEventPlayedMinigames(gm->CurrentMinigamePlaying)) {
+    std::string name = gm->RunningMinigameName();
+    if (!store->IsFireEventPlayedMinigames(name)) {
         store->SetNumberGamesPlayed();
-        store->SetFireEventPlayedMinigames(gm->CurrentMinigamePlaying);
+        store->SetFireEventPlayedMinigames(name);
     }
 }
 

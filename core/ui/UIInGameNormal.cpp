@@ -162,8 +162,8 @@ void UIInGameNormal::ChangeNextLevel(bool) {
     if (Pelican::UI::UiController* ui = gm->UiController()) ui->OpenChooseLevel(false);
     Show(false, true);
     ScreenAds::Interstitial("it_next_{0}");
-    gm->CurrentMinigamePlaying = next;
-    gm->SetCurrentSubModePlaying(std::string(ToString(next)));
+    gm->CurrentMinigamePlaying = LevelNameFromIndex(static_cast<int>(next)).value_or(LEVEL_NAME::NONE);
+    gm->SetCurrentSubModePlaying(gm->MinigameName(static_cast<int>(next)));
     EndScreenKit::Click();
 }
 

@@ -159,7 +159,7 @@ void ItemChooseLevel::OnClickChangeLevel() {
     popup->Init(numChoose, numListLock, [self](bool isShowAds) {
         if (self) self->CallBackChooseLvl(isShowAds);
     });
-    gm->CurrentMinigamePlaying = static_cast<LEVEL_NAME>(numChoose);
+    gm->CurrentMinigamePlaying = LevelNameFromIndex(numChoose).value_or(LEVEL_NAME::NONE);
 }
 
 void ItemChooseLevel::CallBackChooseLvl(bool isShowAds) {
@@ -181,9 +181,8 @@ void ItemChooseLevel::CallBackChooseLvl(bool isShowAds) {
     if (auto* ui = gm->UiController()) ui->OpenChooseLevel(false);
     if (isShowAds && gm->IsFirstOpenNormalGame) PelicanAdManager::InitCappingTime();
     gm->IsFirstOpenNormalGame = false;
-    auto level = static_cast<LEVEL_NAME>(numChoose);
-    gm->CurrentMinigamePlaying = level;
-    gm->SetCurrentSubModePlaying(std::string(ToString(level)));
+    gm->CurrentMinigamePlaying = LevelNameFromIndex(numChoose).value_or(LEVEL_NAME::NONE);
+    gm->SetCurrentSubModePlaying(gm->MinigameName(numChoose));
     SendNoti();
 }
 

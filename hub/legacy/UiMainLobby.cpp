@@ -54,9 +54,9 @@ void UiMainLobby::Show(bool isShown, bool isShowAni) {
 }
 
 void UiMainLobby::OnClickBtnPlay() {
-    if (auto* gm = GameManager::Instance()) gm->typeLevelPlay = TypeLevelPlay::CHALLENGE;
     Show(false, true);
     Click();
+    if (auto* gm = GameManager::Instance()) gm->StartChallenge();
     if (objTut && objTut->activeSelf()) {
         engine().prefs().SetInt("TutLobby", 1);
         objTut->SetActive(false);

@@ -278,8 +278,7 @@ void PelicanAdManager::ShowInterFashion(const std::string& placement) {
 int PelicanAdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string& placement,
                                     bool isAutoLog) {
     GameManager* gm = GameManager::Instance();
-    LEVEL_NAME running = gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE;
-    std::string full = placement + "_" + std::string(ToString(running));
+    std::string full = placement + "_" + (gm ? gm->RunningMinigameName() : std::string("NONE"));
     AdManager* ads = AdManager::Instance();
     int result = ads ? ads->ShowAdsReward(std::move(onRewarded), full, isAutoLog) : 3;
     if (result == 3) {

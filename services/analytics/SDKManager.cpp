@@ -58,7 +58,7 @@ void SDKManager::Send(const Report& r) {
     }
     GameManager* gm = GameManager::Instance();
     std::string label =
-        r.label ? *r.label : TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+        r.label ? *r.label : (gm ? gm->RunningMinigameLabel() : TypeLevelName::Label(LEVEL_NAME::NONE));
     PlayerDataManager* store = PlayerDataManager::Instance();
     int favourite = store && gm ? store->GetFavoriteState(gm->levelNow) : 0;
     engine::TimeSpan duration = engine::TimeSpan::FromSeconds(TimePlay);
