@@ -18,7 +18,9 @@
 #include "core/ui/UiController.h"
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
@@ -147,11 +149,17 @@ bool ChallengeGame::EndHighscore(int score) {
 }
 
 int ChallengeGame::SavedIndex(int unlockedCount) const {
-    return WrapIndex(engine().prefs().GetInt(ChallengeKeys::Index(word), 0), unlockedCount);
+    return WrapIndex(engine().prefs().GetInt(IndexKey(), 0), unlockedCount);
 }
 
-void ChallengeGame::SaveIndex(int position) {
-    engine().prefs().SetInt(ChallengeKeys::Index(word), position);
+void ChallengeGame::SaveIndex(int position) { engine().prefs().SetInt(IndexKey(), position); }
+
+std::string ChallengeGame::IndexKey() const { return indexKey.empty() ? ChallengeKeys::Index(word) : indexKey; }
+
+void ChallengeGame::Vibrate(int milliseconds) {
+    GameManager* gm = GameManager::Instance();
+    if (gm && !gm->isVibration) return;
+    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
 }
 
 bool ChallengeGame::HasWon() const {

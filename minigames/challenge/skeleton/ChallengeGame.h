@@ -29,6 +29,7 @@ public:
 
     // --- Scene data ---
     std::string word;        // the game's word, the suffix of its saved keys ("Spine", "XRay")
+    std::string indexKey;    // the NORMAL position key when it is not "index_" and the word
     int variantCount = 1;    // CHALLENGE variants (designs, maps) of the game
     float winDelay = 1.5f;   // from the win to the win screen
     float loseDelay = 1.0f;  // from the loss to the lose screen
@@ -71,6 +72,9 @@ public:
     // NORMAL picker play: the unlocked positions and the saved one (within the list).
     int SavedIndex(int unlockedCount) const;
     void SaveIndex(int position);
+    std::string IndexKey() const;
+    // An impact: the device vibrates unless vibration is switched off.
+    void Vibrate(int milliseconds);
     // The first-win rule: whether the game has been won once.
     bool HasWon() const;
     bool TutDone() const;
