@@ -245,11 +245,16 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
     } else if (cmd == "load-minigame") {
         if (!args(1, 1)) return usage("load-minigame NUMBER|NAME");
         std::optional<int> level = Integer(w[1]);
+        auto* manager = Pelican::GameManager::Instance();
         if (!level) {
             for (int i = 0; i < kLevelNameCount; ++i)
                 if (ToString(static_cast<LEVEL_NAME>(i)) == w[1]) level = i;
+            // A minigame without a LEVEL_NAME value by its word, after the LEVEL_NAME slots.
+            for (size_t i = 0; manager && i < manager->listUnnamed.size(); ++i)
+                if (manager->listUnnamed[i] == w[1]) level = kLevelNameCount + static_cast<int>(i);
         }
-        if (!level || !LevelNameFromIndex(*level))
+        if (!level || (!LevelNameFromIndex(*level) &&
+                       !(manager && *level < static_cast<int>(manager->listLevels.size()))))
             return Fail(lineNo, line,
                         "no minigame " + w[1] + " (numbers 0.." + std::to_string(kLevelNameCount - 1) +
                             ", or a name such as LVL_TIC_TAC_TOE)");

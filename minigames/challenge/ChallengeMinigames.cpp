@@ -1,8 +1,10 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/xray/XRaySceneBuilder.h"
 
-void RegisterChallengeMinigames(Pelican::MinigameTable&) {
-    // The challenge games register here, in the order CHALLENGE play runs through them:
-    // table.AddChallenge("word", "Hub Title", <Game>SceneBuilder::Build);
+void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
+    using namespace Challenge;
+    table.AddChallenge(XRay::XRaySceneBuilder::kWord, XRay::XRaySceneBuilder::kTitle,
+                       XRay::XRaySceneBuilder::Build);
 }

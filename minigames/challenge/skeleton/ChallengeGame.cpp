@@ -20,8 +20,8 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
 #include "services/ads/PelicanAdManager.h"
@@ -152,9 +152,13 @@ int ChallengeGame::SavedIndex(int unlockedCount) const {
     return WrapIndex(engine().prefs().GetInt(IndexKey(), 0), unlockedCount);
 }
 
-void ChallengeGame::SaveIndex(int position) { engine().prefs().SetInt(IndexKey(), position); }
+void ChallengeGame::SaveIndex(int position) {
+    engine().prefs().SetInt(IndexKey(), position);
+}
 
-std::string ChallengeGame::IndexKey() const { return indexKey.empty() ? ChallengeKeys::Index(word) : indexKey; }
+std::string ChallengeGame::IndexKey() const {
+    return indexKey.empty() ? ChallengeKeys::Index(word) : indexKey;
+}
 
 void ChallengeGame::Vibrate(int milliseconds) {
     GameManager* gm = GameManager::Instance();

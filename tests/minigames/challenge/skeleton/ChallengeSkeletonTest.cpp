@@ -26,6 +26,7 @@ class ChallengeSkeletonTest : public testsupport::MasterSceneTest {
 protected:
     // Two unnamed probe entries after the LEVEL_NAME slots, both in the challenge list.
     void AddProbes() {
+        GM()->listChallenge.clear();  // the probes alone
         for (std::string word : {"probeA", "probeB"}) {
             E().sceneBuilders().Register("Minigame_" + word, [](engine::Scene& s) {
                 s.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();

@@ -1,0 +1,116 @@
+#include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+
+#include "core/kits/MissionTime.h"
+#include "core/kits/SoundAll.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameLose.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/chooser/ItemChoose.h"
+#include "hub/chooser/UIChooseItem.h"
+#include "minigames/challenge/skeleton/ChallengeGame.h"
+
+namespace Challenge {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+
+engine::Camera* ChallengeSceneKit::Camera(engine::Scene& scene, float orthographicSize, Color background) {
+    SceneObject* cam = scene.CreateObject("ChallengeCamera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographicSize = orthographicSize;
+    camera->backgroundColor = background;
+    return camera;
+}
+
+SceneObject* ChallengeSceneKit::Canvas(engine::Scene& scene) {
+    return UiFactory::CreateCanvas(scene, "ChallengeCanvas");
+}
+
+MissionTime* ChallengeSceneKit::Countdown(SceneObject* canvas, float seconds) {
+    SceneObject* box =
+        UiFactory::AddPanel(canvas, "MissionTime", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {360, 120}));
+    UiFactory::AddImage(box, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.75f))
+        ->raycastTarget = false;
+    auto* time = box->AddComponent<MissionTime>();
+    time->numTime = seconds;
+    time->txtTime = UiFactory::AddLabel(box, "TxtTime", UiPlacement::Stretch(), "00:00", 72);
+    return time;
+}
+
+void ChallengeSceneKit::EndScreens(SceneObject* canvas, ChallengeGame* game) {
+    game->uIGameWin = Pelican::BuildUIGameWin(canvas);
+    game->uIGameLose = Pelican::BuildUIGameLose(canvas);
+    game->uILoseNormal = Pelican::BuildUILoseNormal(canvas);
+    if (game->missionTime) game->missionTime->uIGameLose = game->uIGameLose;
+}
+
+Pelican::UIChooseItem* ChallengeSceneKit::Picker(SceneObject* canvas, const std::vector<std::string>& sprites,
+                                                 const std::vector<bool>& videoLocked,
+                                                 const std::string& videoKey) {
+    SceneObject* panel = UiFactory::AddPanel(canvas, "PickerPanel", UiPlacement::Band(0.0f, 260.0f, 40.0f));
+    UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.6f));
+    SceneObject* holder = UiFactory::AddPanel(panel, "Holder", UiPlacement::Stretch(10));
+    SceneObject* rowObj = UiFactory::AddPanel(holder, "UIChooseItem", UiPlacement::Stretch());
+    auto* row = rowObj->AddComponent<Pelican::UIChooseItem>();
+    row->spriteItem = sprites;
+    row->isVideo = videoLocked;
+    row->stringDataVideo = videoKey;
+    float step = 220.0f;
+    float x0 = -step * (static_cast<float>(sprites.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        SceneObject* item =
+            UiFactory::AddPanel(rowObj, "Item" + std::to_string(i),
+                                UiPlacement::Center({x0 + step * static_cast<float>(i), 0}, {200, 200}));
+        auto* choose = item->AddComponent<Pelican::ItemChoose>();
+        choose->iconBG = UiFactory::AddImage(item, "BG", UiPlacement::Stretch(), Color(1, 1, 1, 1));
+        choose->btnChoose =
+            UiFactory::AddButton(item, "BtnChoose", UiPlacement::Stretch(8), "", {}, Color(1, 1, 1, 0.01f));
+        choose->iconBtn = UiFactory::AddImage(item, "Icon", UiPlacement::Center({0, 0}, {150, 150}), "");
+        choose->iconBtn->raycastTarget = false;
+        choose->objVideo =
+            UiFactory::AddImage(item, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 60}), "icon_video")
+                ->gameObject();
+        choose->objVideo->GetComponent<engine::Image>()->raycastTarget = false;
+        choose->Bind();
+        row->itemChoose.push_back(choose);
+    }
+    return row;
+}
+
+SoundAll* ChallengeSceneKit::Sounds(engine::Scene& scene, const std::vector<std::string>& clips) {
+    SceneObject* obj = scene.CreateObject("SoundAll");
+    auto* sounds = obj->AddComponent<SoundAll>();
+    auto* source = obj->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    sounds->fxSound = source;
+    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
+    for (const std::string& name : clips) sounds->audioClips.push_back(library.Get(name));
+    return sounds;
+}
+
+void ChallengeSceneKit::Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units,
+                               Color color) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    if (library.Contains(name)) return;
+    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
+    sprite.color = color;
+    library.Register(sprite);
+}
+
+}  // namespace Challenge
