@@ -88,6 +88,7 @@ const char* PlayScript::CommandHelp() {
            "  frames N                        run N frames\n"
            "  expect-scene NAME               a scene of that name is loaded\n"
            "  load-minigame NUMBER|NAME       open a minigame the way its hub tile does\n"
+           "  start-challenge                 start CHALLENGE play at the displayed challenge level\n"
            "  home                            back to the hub\n"
            "  click PATH                      tap the object at the path (UI or world)\n"
            "  tap X Y                         tap a screen point (pixels from the bottom-left)\n"
@@ -260,6 +261,12 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
                             ", or a name such as LVL_TIC_TAC_TOE)");
         std::string why;
         if (!OpenMinigame(*level, why)) return Fail(lineNo, line, why);
+    } else if (cmd == "start-challenge") {
+        if (!args(0, 0)) return usage("start-challenge");
+        auto* gm = Pelican::GameManager::Instance();
+        if (!gm) return Fail(lineNo, line, "no game manager");
+        if (gm->listChallenge.empty()) return Fail(lineNo, line, "no challenge game");
+        gm->StartChallenge();
     } else if (cmd == "home") {
         if (!args(0, 0)) return usage("home");
         auto* gm = Pelican::GameManager::Instance();

@@ -127,3 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ArcadePlayScriptTest,
                          ::testing::Values("knifehit-run.txt", "taptoshoot-win.txt", "speedtap-lose.txt"));
 
 }  // namespace
+
+namespace {
+
+// The challenge scripts: a free-play win and a CHALLENGE time-out of the X-ray scanner.
+INSTANTIATE_TEST_SUITE_P(ChallengeScripts, ArcadePlayScriptTest,
+                         ::testing::Values("xray-win.txt", "xray-challenge-lose.txt"));
+
+}  // namespace
