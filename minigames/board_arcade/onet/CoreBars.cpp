@@ -2,10 +2,10 @@
 
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/UIInGameNormal.h"
-#include "engine/scene/SceneObject.h"
 #include "core/ui/UIInGame.h"
+#include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Onet {
 

@@ -89,13 +89,13 @@ void DressStar(engine::Engine& e, SceneObject* o) {
 // A count badge and a video badge at a button's top right corner.
 void Badges(SceneObject* button, SceneObject*& quantity, engine::Text*& count, SceneObject*& video) {
     engine::Image* q =
-        UiFactory::AddImage(button, "Quantity", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), kBadgeColor);
+        UiFactory::AddImage(button, "Quantity", UiPlacement::At({1, 1}, {25, 25}, {70, 70}), kBadgeColor);
     q->raycastTarget = false;
     count = UiFactory::AddLabel(q->gameObject(), "Count", UiPlacement::Stretch(), "1", 44);
     count->raycastTarget = false;
     quantity = q->gameObject();
     engine::Image* v =
-        UiFactory::AddImage(button, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), kVideoColor);
+        UiFactory::AddImage(button, "Video", UiPlacement::At({1, 1}, {25, 25}, {70, 70}), kVideoColor);
     v->raycastTarget = false;
     auto* label = UiFactory::AddLabel(v->gameObject(), "Label", UiPlacement::Stretch(), "AD", 36);
     label->raycastTarget = false;

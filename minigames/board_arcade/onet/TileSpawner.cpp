@@ -180,7 +180,7 @@ Tile* TileSpawner::MakeTile(const TileTemplate* picture, int x, int y) {
         std::string text = picture->name.substr(0, 5);
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         word->text = text;
-        word->fontSize = 30.0f;
+        word->fontSize = 24.0f;
         word->color = engine::Color(0.12f, 0.1f, 0.2f, 1.0f);
         word->sortingOrder = 2;
         tile->label = word;

@@ -75,7 +75,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     UiFactory::AddImage(top, "Background", UiPlacement::Stretch(), kBarColor);
     engine::Ref<UIManager> uiRef(ui);
     gm->HomeButton = UiFactory::AddButton(
-        top, "BtnHome", UiPlacement::At({0.0f, 0.5f}, {120, 40}, {180, 130}), "MENU",
+        top, "BtnHome", UiPlacement::At({0.0f, 0.5f}, {120, 50}, {180, 110}), "MENU",
         [uiRef] {
             if (uiRef) uiRef->ShowMainMenu();
         },
@@ -97,7 +97,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     fill->raycastTarget = false;
     timer->image = fill;
     engine::Image* clock = UiFactory::AddImage(
-        top, "Clock", UiPlacement::At({0.5f, 0.0f}, {-350, 55}, {70, 70}), Color(1.0f, 0.85f, 0.3f, 1));
+        top, "Clock", UiPlacement::At({0.5f, 0.0f}, {-390, 50}, {60, 60}), Color(1.0f, 0.85f, 0.3f, 1));
     clock->raycastTarget = false;
     timer->clockIcon = clock->gameObject();
     parts.finder->targetUI = gameUI->scoreText->gameObject()->GetComponent<engine::RectTransform>();
@@ -106,7 +106,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     // The menu: the best score and the start control.
     SceneObject* menu = parts.menu;
     gm->highScoreText = UiFactory::AddLabel(
-        menu, "HighScore", UiPlacement::At({0.5f, 1.0f}, {0, -410}, {800, 130}), "High Score\n000000", 52);
+        menu, "HighScore", UiPlacement::At({0.5f, 0.0f}, {0, 120}, {560, 130}), "High Score\n000000", 52);
     engine::Button* play = UiFactory::AddButton(menu, "BtnPlay", UiPlacement::Center({0, -480}, {520, 170}),
                                                 "PLAY", {}, Color(0.3f, 0.85f, 0.4f, 1.0f));
     gm->StartButton = play;

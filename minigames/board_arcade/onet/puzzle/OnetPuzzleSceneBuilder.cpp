@@ -52,7 +52,7 @@ void BuildTopBar(Built& b, LevelControl* level) {
     UiFactory::AddImage(top, "Background", UiPlacement::Stretch(), kBarColor);
     engine::Ref<UIManager> ui = gm->uiManager;
     engine::Button* home = UiFactory::AddButton(
-        top, "BtnHome", UiPlacement::At({0.0f, 0.5f}, {120, 40}, {180, 130}), "MENU",
+        top, "BtnHome", UiPlacement::At({0.0f, 0.5f}, {120, 50}, {180, 110}), "MENU",
         [ui] {
             if (ui) ui->ShowMainMenu(true);
         },

@@ -74,6 +74,11 @@ TEST_F(OnetPuzzleFlowTest, TheFirstTimeOutOffersTheReviveAndTheSecondLoses) {
     RunSeconds(2.5);
     ASSERT_TRUE(gm->uiRevive->IsShow());
     EXPECT_EQ(gm->gameState, GameState::Playing);
+    // The board stays as it was under the popup.
+    EXPECT_EQ(gm->remainedTiles, 4);
+    EXPECT_EQ(gm->board->FilledCount(), 16);
+    EXPECT_TRUE(gm->board->At(1, 1)->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(gm->board->At(1, 1)->isEmpty);
     // Revive: 30 s more, no count used.
     gm->Revive();
     EXPECT_NEAR(timer->remainedTime, 30.0f, 0.1f);
