@@ -187,6 +187,233 @@ void BuildTopBar(SceneObject* canvas, Built& built, BoardView* view, LevelContro
     view->scoreText = score;
 }
 
+// The board with its background, its view (line and score) and the win check's line.
+BoardView* BuildBoard(engine::Scene& scene, Built& built) {
+    built.board = BoardSceneBuilder::Build(scene, BoardSceneBuilder::kMinBoardSize);
+    built.gm = built.board.gameManager;
+    GameManager* gm = built.gm;
+    gm->XPrefab.sprite = TicTacToeSceneBuilder::kXSkins[0];
+    gm->OPrefab.sprite = TicTacToeSceneBuilder::kOSkins[0];
+    if (SceneObject* background = built.board.grid->board.get()) {
+        auto* renderer = background->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = engine::SpriteLibrary::Of(scene.engine()).Get("BoardBackground");
+        renderer->sortingOrder = -1;
+    }
+
+    auto* view = scene.CreateObject("BoardView")->AddComponent<BoardView>();
+    view->grid = built.board.grid;
+    view->checker = built.board.checker;
+    view->targetWin = built.board.targetWin;
+    auto* line = built.board.checker->gameObject()->AddComponent<engine::LineRenderer>();
+    line->sortingOrder = 3;
+    view->line = line;
+    return view;
+}
+
+// In-game view: the buttons under the board and the first-play hand.
+void BuildInGame(SceneObject* canvas, GameManager* gm) {
+    SceneObject* inGame = UiFactory::AddPanel(canvas, "InGame");
+    gm->inGame = inGame;
+    gm->undoButton = UiFactory::AddButton(
+        inGame, "BtnUndo", UiPlacement::At({0.5f, 0.0f}, {-300, 330}, {240, 150}), "UNDO", {}, kButtonColor);
+    engine::Ref<GameManager> gmRef(gm);
+    UiFactory::AddButton(
+        inGame, "BtnHint", UiPlacement::At({0.5f, 0.0f}, {0, 330}, {240, 150}), "HINT",
+        [gmRef] {
+            if (gmRef) gmRef->Hint();
+        },
+        kButtonColor);
+    UiFactory::AddButton(
+        inGame, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {300, 330}, {240, 150}), "MENU",
+        [gmRef] {
+            if (gmRef) gmRef->Home();
+        },
+        kButtonColor);
+    engine::Image* hand =
+        UiFactory::AddImage(inGame, "TutTap", UiPlacement::At({0.5f, 0.0f}, {0, 560}, {120, 120}), "TutHand");
+    hand->raycastTarget = false;
+    gm->tutTaps.emplace_back(hand->gameObject());
+    inGame->SetActive(false);
+}
+
+// Start menu: the two modes, the board size and who moves first. Answers the menu; `panel` is its window.
+MenuPopup* BuildStartMenu(SceneObject* canvas, GameManager* gm, SceneObject** panel) {
+    SceneObject* menuPanel = nullptr;
+    SceneObject* menuRoot = Popup(canvas, "MenuPopup", {900, 1400}, &menuPanel);
+    *panel = menuPanel;
+    auto* menu = menuRoot->AddComponent<MenuPopup>();
+    gm->menuPopup = menu;
+    UiFactory::AddLabel(menuPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -60}, {800, 140}),
+                        "TIC TAC TOE", 96);
+    menu->PVP_Button = UiFactory::AddButton(menuPanel, "BtnPVP", UiPlacement::Center({0, 420}, {640, 170}),
+                                            "2 PLAYERS", {}, kButtonColor);
+    menu->PVE_Button = UiFactory::AddButton(menuPanel, "BtnPVE", UiPlacement::Center({0, 220}, {640, 170}),
+                                            "VS COMPUTER", {}, kButtonColor);
+
+    auto* size = menuPanel->AddComponent<SizeBoardController>();
+    UiFactory::AddLabel(menuPanel, "SizeTitle", UiPlacement::Center({0, 60}, {600, 70}), "BOARD", 44);
+    size->prevButton = UiFactory::AddButton(
+        menuPanel, "BtnPrev", UiPlacement::Center({-260, -40}, {130, 130}), "-", {}, kButtonColor);
+    size->sizeBoardText =
+        UiFactory::AddLabel(menuPanel, "SizeText", UiPlacement::Center({0, -40}, {340, 130}), "3 x 3", 72);
+    size->nextButton = UiFactory::AddButton(menuPanel, "BtnNext", UiPlacement::Center({260, -40}, {130, 130}),
+                                            "+", {}, kButtonColor);
+
+    auto* turns = menuPanel->AddComponent<PlayerTurnController>();
+    UiFactory::AddLabel(menuPanel, "TurnTitle", UiPlacement::Center({0, -170}, {600, 70}), "FIRST MOVE", 44);
+    turns->switchTurnButton = UiFactory::AddButton(
+        menuPanel, "BtnSwitchTurn", UiPlacement::Center({0, -300}, {420, 160}), "", {}, kBarColor);
+    SceneObject* switchFace = turns->switchTurnButton->gameObject();
+    turns->fristTurnImage = Symbol(switchFace, "FirstImage", {-110, 0}, 120, gm->XPrefab.sprite);
+    turns->lastTurnImage = Symbol(switchFace, "LastImage", {110, 0}, 120, gm->OPrefab.sprite);
+    return menu;
+}
+
+// One side's page of the skin popup: four skins in a square.
+void BuildSkinList(SkinPopup* skins, SceneObject* skinPanel, bool x) {
+    SceneObject* list = UiFactory::AddPanel(skinPanel, x ? "XSkinList" : "OSkinList",
+                                            UiPlacement::Center({0, -20}, {820, 620}));
+    (x ? skins->xSkinList : skins->oSkinList) = list;
+    for (int i = 0; i < 4; ++i) {
+        float px = (i % 2 == 0) ? -200.0f : 200.0f;
+        float py = (i < 2) ? 150.0f : -150.0f;
+        std::string name = std::string(x ? "SkinX" : "SkinO") + std::to_string(i);
+        SceneObject* cell = UiFactory::AddPanel(list, name, UiPlacement::Center({px, py}, {280, 280}));
+        auto* choose = cell->AddComponent<SkinChoose>();
+        choose->type = x ? SkinChoose::SkinType::X : SkinChoose::SkinType::O;
+        choose->backGround = UiFactory::AddImage(cell, "Background", UiPlacement::Stretch(), kButtonColor);
+        choose->backGround->color.a = 0.0f;
+        choose->frameSelected =
+            UiFactory::AddImage(cell, "Selected", UiPlacement::Stretch(-8), Color(1, 1, 1, 0.5f))
+                ->gameObject();
+        choose->frameSelected->SetActive(false);
+        choose->choiceButton =
+            UiFactory::AddButton(cell, "BtnChoose", UiPlacement::Stretch(20), "", {}, kBarColor);
+        const char* sprite = x ? TicTacToeSceneBuilder::kXSkins[i] : TicTacToeSceneBuilder::kOSkins[i];
+        engine::Image* skin = Symbol(choose->choiceButton->gameObject(), "Skin", {0, 0}, 180, sprite);
+        (x ? choose->skinX : choose->skinO) = skin;
+    }
+}
+
+// Skin popup, opened from the start menu's SKINS button.
+void BuildSkinPopup(SceneObject* canvas, SceneObject* menuPanel) {
+    SceneObject* skinPanel = nullptr;
+    SceneObject* skinRoot = Popup(canvas, "SkinPopup", {900, 1100}, &skinPanel);
+    auto* skins = skinRoot->AddComponent<SkinPopup>();
+    skins->Xframe =
+        UiFactory::AddImage(skinPanel, "XFrame", UiPlacement::Center({-200, 420}, {260, 160}), kBarColor);
+    skins->Oframe =
+        UiFactory::AddImage(skinPanel, "OFrame", UiPlacement::Center({200, 420}, {260, 160}), kBarColor);
+    skins->xButton = UiFactory::AddButton(skins->Xframe->gameObject(), "BtnX", UiPlacement::Stretch(10), "");
+    skins->oButton = UiFactory::AddButton(skins->Oframe->gameObject(), "BtnO", UiPlacement::Stretch(10), "");
+    skins->X = Symbol(skins->xButton->gameObject(), "Icon", {0, 0}, 110, TicTacToeSceneBuilder::kXSkins[0]);
+    skins->O = Symbol(skins->oButton->gameObject(), "Icon", {0, 0}, 110, TicTacToeSceneBuilder::kOSkins[0]);
+    skins->backButton = UiFactory::AddButton(
+        skinPanel, "BtnBack", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {360, 140}), "BACK", {}, kButtonColor);
+    BuildSkinList(skins, skinPanel, true);
+    BuildSkinList(skins, skinPanel, false);
+    engine::Ref<SkinPopup> skinRef(skins);
+    UiFactory::AddButton(
+        menuPanel, "BtnSkins", UiPlacement::Center({0, -520}, {420, 150}), "SKINS",
+        [skinRef] {
+            if (skinRef) skinRef->gameObject()->SetActive(true);
+        },
+        kButtonColor);
+    skinRoot->SetActive(false);
+}
+
+// Difficulty menu over the start menu, before a game against the computer.
+DifficultyController* BuildDifficultyMenu(SceneObject* canvas, MenuPopup* menu) {
+    SceneObject* difficultyPanel = nullptr;
+    SceneObject* difficultyRoot = Popup(canvas, "DifficultyMenu", {800, 900}, &difficultyPanel);
+    auto* difficulty = difficultyRoot->AddComponent<DifficultyController>();
+    difficulty->menuPopup = menu;
+    menu->chooseDifficultMenu = difficultyRoot;
+    UiFactory::AddLabel(difficultyPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -50}, {700, 110}),
+                        "LEVEL", 72);
+    difficulty->easyButton =
+        UiFactory::AddButton(difficultyPanel, "BtnEasy", UiPlacement::Center({0, 180}, {560, 150}), "EASY",
+                             {}, DifficultyController::ColorOf(AIDifficulty::Easy));
+    difficulty->mediumButton =
+        UiFactory::AddButton(difficultyPanel, "BtnMedium", UiPlacement::Center({0, 0}, {560, 150}), "MEDIUM",
+                             {}, DifficultyController::ColorOf(AIDifficulty::Medium));
+    difficulty->hardButton =
+        UiFactory::AddButton(difficultyPanel, "BtnHard", UiPlacement::Center({0, -180}, {560, 150}), "HARD",
+                             {}, DifficultyController::ColorOf(AIDifficulty::Hard));
+    engine::Ref<SceneObject> difficultyObj(difficultyRoot);
+    UiFactory::AddButton(difficultyPanel, "BtnClose", UiPlacement::At({1.0f, 1.0f}, {-20, -20}, {100, 100}),
+                         "X", [difficultyObj] {
+                             GameManager::ButtonClick();
+                             if (difficultyObj) difficultyObj->SetActive(false);
+                         });
+    difficultyRoot->SetActive(false);
+    return difficulty;
+}
+
+// The scene's own result popup (the flow ends games with the shared screens instead).
+void BuildResultPopup(SceneObject* canvas, GameManager* gm) {
+    SceneObject* resultPanel = nullptr;
+    SceneObject* resultRoot = Popup(canvas, "ResultPopup", {800, 800}, &resultPanel);
+    auto* result = resultRoot->AddComponent<ResultPopup>();
+    result->fristImageResult =
+        Symbol(resultPanel, "FirstImage", {-150, 180}, 200, TicTacToeSceneBuilder::kXSkins[0]);
+    result->lastImageResult =
+        Symbol(resultPanel, "LastImage", {150, 180}, 200, TicTacToeSceneBuilder::kOSkins[0]);
+    result->resultText =
+        UiFactory::AddLabel(resultPanel, "ResultText", UiPlacement::Center({0, -20}, {600, 120}), "", 90);
+    result->tryAgainButton = UiFactory::AddButton(
+        resultPanel, "BtnTryAgain", UiPlacement::Center({-170, -250}, {300, 140}), "AGAIN", {}, kButtonColor);
+    result->homeButton = UiFactory::AddButton(
+        resultPanel, "BtnHome", UiPlacement::Center({170, -250}, {300, 140}), "MENU", {}, kButtonColor);
+    gm->resultPopup = result;
+    resultRoot->SetActive(false);
+}
+
+// An end screen's root and its titled panel, lower than centre: the win camera shows the final board above
+// it.
+SceneObject* EndScreen(SceneObject* canvas, const char* name, const char* title, SceneObject** panel) {
+    SceneObject* root = Popup(canvas, name, {860, 1000}, panel);
+    UiFactory::Place(*panel, UiPlacement::Center({0, -150}, {860, 1000}));
+    UiFactory::AddLabel(*panel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), title, 110);
+    return root;
+}
+
+// The shared win screen.
+void BuildWinScreen(SceneObject* canvas, GameManager* gm, BoardView* view) {
+    SceneObject* winPanel = nullptr;
+    SceneObject* winRoot = EndScreen(canvas, "UIGameWin", "YOU WIN!", &winPanel);
+    auto* win = winRoot->AddComponent<UIGameWin>();
+    win->btnReplay = UiFactory::AddButton(
+        winPanel, "BtnReplay", UiPlacement::Center({-210, -320}, {380, 160}), "REPLAY", {}, kButtonColor);
+    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({210, -320}, {380, 160}),
+                                        "HOME", {}, kButtonColor);
+    win->btnReplayRect = win->btnReplay->gameObject()->GetComponent<engine::RectTransform>();
+    win->btnHomeRect = win->btnHome->gameObject()->GetComponent<engine::RectTransform>();
+    // With a medium rectangle under them the buttons move up to this height.
+    win->mrecButtonPosY = 80.0f;
+    win->objCamWin = view->winCamera->gameObject();
+    gm->winUI = win;
+    winRoot->SetActive(false);
+}
+
+// The shared lose screen.
+void BuildLoseScreen(SceneObject* canvas, GameManager* gm, LevelControl* level) {
+    SceneObject* losePanel = nullptr;
+    SceneObject* loseRoot = EndScreen(canvas, "UILoseNormal", "YOU LOSE", &losePanel);
+    auto* lose = loseRoot->AddComponent<UILoseNormal>();
+    lose->btnKeepGoing =
+        UiFactory::AddButton(losePanel, "BtnKeepGoing", UiPlacement::Center({-210, -320}, {380, 160}),
+                             "TRY AGAIN", {}, kButtonColor);
+    lose->btnNoThanks = UiFactory::AddButton(
+        losePanel, "BtnNoThanks", UiPlacement::Center({210, -320}, {380, 160}), "HOME", {}, kButtonColor);
+    lose->btnKeepGoingRect = lose->btnKeepGoing->gameObject()->GetComponent<engine::RectTransform>();
+    lose->btnNoThanksRect = lose->btnNoThanks->gameObject()->GetComponent<engine::RectTransform>();
+    lose->mrecButtonPosY = 80.0f;
+    lose->levelControl = level;
+    gm->loseUI = lose;
+    loseRoot->SetActive(false);
+}
+
 }  // namespace
 
 void TicTacToeSceneBuilder::RegisterSprites(engine::Engine& engine) {
@@ -215,24 +442,8 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 
     Built built;
-    built.board = BoardSceneBuilder::Build(scene, BoardSceneBuilder::kMinBoardSize);
-    built.gm = built.board.gameManager;
+    BoardView* view = BuildBoard(scene, built);
     GameManager* gm = built.gm;
-    gm->XPrefab.sprite = kXSkins[0];
-    gm->OPrefab.sprite = kOSkins[0];
-    if (SceneObject* background = built.board.grid->board.get()) {
-        auto* renderer = background->AddComponent<engine::SpriteRenderer>();
-        renderer->sprite = engine::SpriteLibrary::Of(engine).Get("BoardBackground");
-        renderer->sortingOrder = -1;
-    }
-
-    auto* view = scene.CreateObject("BoardView")->AddComponent<BoardView>();
-    view->grid = built.board.grid;
-    view->checker = built.board.checker;
-    view->targetWin = built.board.targetWin;
-    auto* line = built.board.checker->gameObject()->AddComponent<engine::LineRenderer>();
-    line->sortingOrder = 3;
-    view->line = line;
     BuildCameras(scene, built, view);
     BuildSound(scene, built);
 
@@ -241,189 +452,15 @@ void TicTacToeSceneBuilder::Build(engine::Scene& scene) {
     gm->levelControl = level;
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "TicTacToeCanvas", -1);
-
-    // In-game view: the buttons under the board and the first-play hand.
-    SceneObject* inGame = UiFactory::AddPanel(canvas, "InGame");
-    gm->inGame = inGame;
-    gm->undoButton = UiFactory::AddButton(
-        inGame, "BtnUndo", UiPlacement::At({0.5f, 0.0f}, {-300, 330}, {240, 150}), "UNDO", {}, kButtonColor);
-    engine::Ref<GameManager> gmRef(gm);
-    UiFactory::AddButton(
-        inGame, "BtnHint", UiPlacement::At({0.5f, 0.0f}, {0, 330}, {240, 150}), "HINT",
-        [gmRef] {
-            if (gmRef) gmRef->Hint();
-        },
-        kButtonColor);
-    UiFactory::AddButton(
-        inGame, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {300, 330}, {240, 150}), "MENU",
-        [gmRef] {
-            if (gmRef) gmRef->Home();
-        },
-        kButtonColor);
-    engine::Image* hand =
-        UiFactory::AddImage(inGame, "TutTap", UiPlacement::At({0.5f, 0.0f}, {0, 560}, {120, 120}), "TutHand");
-    hand->raycastTarget = false;
-    gm->tutTaps.emplace_back(hand->gameObject());
-    inGame->SetActive(false);
-
-    // Start menu.
+    BuildInGame(canvas, gm);
     SceneObject* menuPanel = nullptr;
-    SceneObject* menuRoot = Popup(canvas, "MenuPopup", {900, 1400}, &menuPanel);
-    auto* menu = menuRoot->AddComponent<MenuPopup>();
-    gm->menuPopup = menu;
-    UiFactory::AddLabel(menuPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -60}, {800, 140}),
-                        "TIC TAC TOE", 96);
-    menu->PVP_Button = UiFactory::AddButton(menuPanel, "BtnPVP", UiPlacement::Center({0, 420}, {640, 170}),
-                                            "2 PLAYERS", {}, kButtonColor);
-    menu->PVE_Button = UiFactory::AddButton(menuPanel, "BtnPVE", UiPlacement::Center({0, 220}, {640, 170}),
-                                            "VS COMPUTER", {}, kButtonColor);
-
-    auto* size = menuPanel->AddComponent<SizeBoardController>();
-    UiFactory::AddLabel(menuPanel, "SizeTitle", UiPlacement::Center({0, 60}, {600, 70}), "BOARD", 44);
-    size->prevButton = UiFactory::AddButton(
-        menuPanel, "BtnPrev", UiPlacement::Center({-260, -40}, {130, 130}), "-", {}, kButtonColor);
-    size->sizeBoardText =
-        UiFactory::AddLabel(menuPanel, "SizeText", UiPlacement::Center({0, -40}, {340, 130}), "3 x 3", 72);
-    size->nextButton = UiFactory::AddButton(menuPanel, "BtnNext", UiPlacement::Center({260, -40}, {130, 130}),
-                                            "+", {}, kButtonColor);
-
-    auto* turns = menuPanel->AddComponent<PlayerTurnController>();
-    UiFactory::AddLabel(menuPanel, "TurnTitle", UiPlacement::Center({0, -170}, {600, 70}), "FIRST MOVE", 44);
-    turns->switchTurnButton = UiFactory::AddButton(
-        menuPanel, "BtnSwitchTurn", UiPlacement::Center({0, -300}, {420, 160}), "", {}, kBarColor);
-    SceneObject* switchFace = turns->switchTurnButton->gameObject();
-    turns->fristTurnImage = Symbol(switchFace, "FirstImage", {-110, 0}, 120, gm->XPrefab.sprite);
-    turns->lastTurnImage = Symbol(switchFace, "LastImage", {110, 0}, 120, gm->OPrefab.sprite);
-
-    // Skin popup, opened from the menu.
-    SceneObject* skinPanel = nullptr;
-    SceneObject* skinRoot = Popup(canvas, "SkinPopup", {900, 1100}, &skinPanel);
-    auto* skins = skinRoot->AddComponent<SkinPopup>();
-    skins->Xframe =
-        UiFactory::AddImage(skinPanel, "XFrame", UiPlacement::Center({-200, 420}, {260, 160}), kBarColor);
-    skins->Oframe =
-        UiFactory::AddImage(skinPanel, "OFrame", UiPlacement::Center({200, 420}, {260, 160}), kBarColor);
-    skins->xButton = UiFactory::AddButton(skins->Xframe->gameObject(), "BtnX", UiPlacement::Stretch(10), "");
-    skins->oButton = UiFactory::AddButton(skins->Oframe->gameObject(), "BtnO", UiPlacement::Stretch(10), "");
-    skins->X = Symbol(skins->xButton->gameObject(), "Icon", {0, 0}, 110, kXSkins[0]);
-    skins->O = Symbol(skins->oButton->gameObject(), "Icon", {0, 0}, 110, kOSkins[0]);
-    skins->backButton = UiFactory::AddButton(
-        skinPanel, "BtnBack", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {360, 140}), "BACK", {}, kButtonColor);
-    for (int side = 0; side < 2; ++side) {
-        bool x = side == 0;
-        SceneObject* list = UiFactory::AddPanel(skinPanel, x ? "XSkinList" : "OSkinList",
-                                                UiPlacement::Center({0, -20}, {820, 620}));
-        (x ? skins->xSkinList : skins->oSkinList) = list;
-        for (int i = 0; i < 4; ++i) {
-            float px = (i % 2 == 0) ? -200.0f : 200.0f;
-            float py = (i < 2) ? 150.0f : -150.0f;
-            std::string name = std::string(x ? "SkinX" : "SkinO") + std::to_string(i);
-            SceneObject* cell = UiFactory::AddPanel(list, name, UiPlacement::Center({px, py}, {280, 280}));
-            auto* choose = cell->AddComponent<SkinChoose>();
-            choose->type = x ? SkinChoose::SkinType::X : SkinChoose::SkinType::O;
-            choose->backGround =
-                UiFactory::AddImage(cell, "Background", UiPlacement::Stretch(), kButtonColor);
-            choose->backGround->color.a = 0.0f;
-            choose->frameSelected =
-                UiFactory::AddImage(cell, "Selected", UiPlacement::Stretch(-8), Color(1, 1, 1, 0.5f))
-                    ->gameObject();
-            choose->frameSelected->SetActive(false);
-            choose->choiceButton =
-                UiFactory::AddButton(cell, "BtnChoose", UiPlacement::Stretch(20), "", {}, kBarColor);
-            engine::Image* skin =
-                Symbol(choose->choiceButton->gameObject(), "Skin", {0, 0}, 180, x ? kXSkins[i] : kOSkins[i]);
-            (x ? choose->skinX : choose->skinO) = skin;
-        }
-    }
-    engine::Ref<SkinPopup> skinRef(skins);
-    UiFactory::AddButton(
-        menuPanel, "BtnSkins", UiPlacement::Center({0, -520}, {420, 150}), "SKINS",
-        [skinRef] {
-            if (skinRef) skinRef->gameObject()->SetActive(true);
-        },
-        kButtonColor);
-    skinRoot->SetActive(false);
-
-    // Difficulty menu over the start menu.
-    SceneObject* difficultyPanel = nullptr;
-    SceneObject* difficultyRoot = Popup(canvas, "DifficultyMenu", {800, 900}, &difficultyPanel);
-    auto* difficulty = difficultyRoot->AddComponent<DifficultyController>();
-    difficulty->menuPopup = menu;
-    menu->chooseDifficultMenu = difficultyRoot;
-    UiFactory::AddLabel(difficultyPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -50}, {700, 110}),
-                        "LEVEL", 72);
-    difficulty->easyButton =
-        UiFactory::AddButton(difficultyPanel, "BtnEasy", UiPlacement::Center({0, 180}, {560, 150}), "EASY",
-                             {}, DifficultyController::ColorOf(AIDifficulty::Easy));
-    difficulty->mediumButton =
-        UiFactory::AddButton(difficultyPanel, "BtnMedium", UiPlacement::Center({0, 0}, {560, 150}), "MEDIUM",
-                             {}, DifficultyController::ColorOf(AIDifficulty::Medium));
-    difficulty->hardButton =
-        UiFactory::AddButton(difficultyPanel, "BtnHard", UiPlacement::Center({0, -180}, {560, 150}), "HARD",
-                             {}, DifficultyController::ColorOf(AIDifficulty::Hard));
-    engine::Ref<SceneObject> difficultyObj(difficultyRoot);
-    UiFactory::AddButton(difficultyPanel, "BtnClose", UiPlacement::At({1.0f, 1.0f}, {-20, -20}, {100, 100}),
-                         "X", [difficultyObj] {
-                             GameManager::ButtonClick();
-                             if (difficultyObj) difficultyObj->SetActive(false);
-                         });
-    difficultyRoot->SetActive(false);
-
+    MenuPopup* menu = BuildStartMenu(canvas, gm, &menuPanel);
+    BuildSkinPopup(canvas, menuPanel);
+    DifficultyController* difficulty = BuildDifficultyMenu(canvas, menu);
     BuildTopBar(canvas, built, view, level, difficulty);
-
-    // The scene's own result popup (the flow ends games with the shared screens instead).
-    SceneObject* resultPanel = nullptr;
-    SceneObject* resultRoot = Popup(canvas, "ResultPopup", {800, 800}, &resultPanel);
-    auto* result = resultRoot->AddComponent<ResultPopup>();
-    result->fristImageResult = Symbol(resultPanel, "FirstImage", {-150, 180}, 200, kXSkins[0]);
-    result->lastImageResult = Symbol(resultPanel, "LastImage", {150, 180}, 200, kOSkins[0]);
-    result->resultText =
-        UiFactory::AddLabel(resultPanel, "ResultText", UiPlacement::Center({0, -20}, {600, 120}), "", 90);
-    result->tryAgainButton = UiFactory::AddButton(
-        resultPanel, "BtnTryAgain", UiPlacement::Center({-170, -250}, {300, 140}), "AGAIN", {}, kButtonColor);
-    result->homeButton = UiFactory::AddButton(
-        resultPanel, "BtnHome", UiPlacement::Center({170, -250}, {300, 140}), "MENU", {}, kButtonColor);
-    gm->resultPopup = result;
-    resultRoot->SetActive(false);
-
-    // The shared end screens.
-    SceneObject* winPanel = nullptr;
-    SceneObject* winRoot = Popup(canvas, "UIGameWin", {860, 1000}, &winPanel);
-    // Lower than centre: the win camera shows the final board above it.
-    UiFactory::Place(winPanel, UiPlacement::Center({0, -150}, {860, 1000}));
-    auto* win = winRoot->AddComponent<UIGameWin>();
-    UiFactory::AddLabel(winPanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), "YOU WIN!",
-                        110);
-    win->btnReplay = UiFactory::AddButton(
-        winPanel, "BtnReplay", UiPlacement::Center({-210, -320}, {380, 160}), "REPLAY", {}, kButtonColor);
-    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({210, -320}, {380, 160}),
-                                        "HOME", {}, kButtonColor);
-    win->btnReplayRect = win->btnReplay->gameObject()->GetComponent<engine::RectTransform>();
-    win->btnHomeRect = win->btnHome->gameObject()->GetComponent<engine::RectTransform>();
-    // With a medium rectangle under them the buttons move up to this height.
-    win->mrecButtonPosY = 80.0f;
-    win->objCamWin = view->winCamera->gameObject();
-    gm->winUI = win;
-    winRoot->SetActive(false);
-
-    SceneObject* losePanel = nullptr;
-    SceneObject* loseRoot = Popup(canvas, "UILoseNormal", {860, 1000}, &losePanel);
-    // Lower than centre: the win camera shows the final board above it.
-    UiFactory::Place(losePanel, UiPlacement::Center({0, -150}, {860, 1000}));
-    auto* lose = loseRoot->AddComponent<UILoseNormal>();
-    UiFactory::AddLabel(losePanel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), "YOU LOSE",
-                        110);
-    lose->btnKeepGoing =
-        UiFactory::AddButton(losePanel, "BtnKeepGoing", UiPlacement::Center({-210, -320}, {380, 160}),
-                             "TRY AGAIN", {}, kButtonColor);
-    lose->btnNoThanks = UiFactory::AddButton(
-        losePanel, "BtnNoThanks", UiPlacement::Center({210, -320}, {380, 160}), "HOME", {}, kButtonColor);
-    lose->btnKeepGoingRect = lose->btnKeepGoing->gameObject()->GetComponent<engine::RectTransform>();
-    lose->btnNoThanksRect = lose->btnNoThanks->gameObject()->GetComponent<engine::RectTransform>();
-    lose->mrecButtonPosY = 80.0f;
-    lose->levelControl = level;
-    gm->loseUI = lose;
-    loseRoot->SetActive(false);
+    BuildResultPopup(canvas, gm);
+    BuildWinScreen(canvas, gm, view);
+    BuildLoseScreen(canvas, gm, level);
 
     engine.EndActivationBatch();
 }

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/routine/Routine.h"
-#include "minigames/board_arcade/tictactoe/Easing.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "minigames/board_arcade/tictactoe/GameManager.h"
 #include "minigames/board_arcade/tictactoe/ObserverManager.h"
 
@@ -98,8 +100,7 @@ void Tile::ChoiceTile() {
     pieceSprite = piece.sprite;
     state_ = isO ? TileState::O_State : TileState::X_State;
     gm->tileInstance.emplace_back(this);
-    StopCoroutine(popRoutine_);
-    popRoutine_ = StartCoroutine(PopPiece(pieceInstance));
+    PopPiece(obj);
     ObserverManager::OnStartCheckTilePlayed(this);
     gm->PlaySound(GameManager::kSoundXO_Tap);
 }
@@ -108,7 +109,7 @@ void Tile::ClearTile() {
     if (undoPending_) FinishUndo();
     if (pieceInstance) {
         state_ = TileState::None;
-        StopCoroutine(popRoutine_);
+        popTween_.Kill();
         engine().Destroy(pieceInstance.get());
         pieceInstance.reset();
         pieceSprite.clear();
@@ -124,14 +125,14 @@ void Tile::UndoTile() {
     if (gm) gm->blockInput = true;
     if (!pieceInstance || undoPending_) return;
     state_ = TileState::None;
-    StopCoroutine(popRoutine_);
+    popTween_.Kill();
     undoPending_ = true;
-    undoRoutine_ = StartCoroutine(ShrinkPiece(pieceInstance));
+    ShrinkPiece(pieceInstance.get());
 }
 
 void Tile::FinishUndo() {
     undoPending_ = false;
-    StopCoroutine(undoRoutine_);
+    undoTween_.Kill();
     if (pieceInstance) engine().Destroy(pieceInstance.get());
     pieceInstance.reset();
     pieceSprite.clear();
@@ -184,38 +185,20 @@ void Tile::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) 
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);
 }
 
-engine::Routine Tile::PopPiece(engine::Ref<engine::SceneObject> piece) {
-    float elapsed = 0.0f;
-    for (;;) {
-        engine::SceneObject* p = piece.get();
-        if (!p) co_return;
-        float t = elapsed >= kPieceScaleSeconds ? 1.0f : elapsed / kPieceScaleSeconds;
-        float s = Easing::OutBack(t);
-        p->transform()->setLocalScale({s, s, s});
-        if (t >= 1.0f) co_return;
-        co_await engine::NextFrame();
-        elapsed += engine().time().deltaTime;
-    }
+void Tile::PopPiece(engine::SceneObject* piece) {
+    popTween_.Kill();
+    piece->transform()->setLocalScale(engine::Vector3::zero());
+    popTween_ =
+        engine::Tweens::DOScale(piece->transform(), 1.0f, kPieceScaleSeconds).SetEase(engine::Ease::OutBack);
 }
 
-engine::Routine Tile::ShrinkPiece(engine::Ref<engine::SceneObject> piece) {
-    engine::SceneObject* start = piece.get();
-    if (!start) co_return;
-    engine::Vector3 from = start->transform()->localScale();
-    float elapsed = 0.0f;
-    for (;;) {
-        co_await engine::NextFrame();
-        elapsed += engine().time().deltaTime;
-        engine::SceneObject* p = piece.get();
-        if (!p) break;
-        float t = elapsed >= kPieceScaleSeconds ? 1.0f : elapsed / kPieceScaleSeconds;
-        float k = 1.0f - Easing::OutQuad(t);
-        p->transform()->setLocalScale(from * k);
-        if (t >= 1.0f) break;
-    }
-    // Ends the undo from outside the routine's own bookkeeping.
-    undoRoutine_ = {};
-    FinishUndo();
+void Tile::ShrinkPiece(engine::SceneObject* piece) {
+    engine::Ref<Tile> self(this);
+    undoTween_ = engine::Tweens::DOScale(piece->transform(), 0.0f, kPieceScaleSeconds)
+                     .SetEase(engine::Ease::OutQuad)
+                     .OnComplete([self] {
+                         if (self) self->FinishUndo();
+                     });
 }
 
 }  // namespace TicTacToe::SamoLD

@@ -5,11 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenHandle.h"
 #include "minigames/board_arcade/tictactoe/TileState.h"
-
-namespace engine {
-class Routine;
-}
 
 namespace TicTacToe::SamoLD {
 
@@ -69,8 +66,9 @@ public:
     bool IsChooseShown() const;
 
 private:
-    engine::Routine PopPiece(engine::Ref<engine::SceneObject> piece);
-    engine::Routine ShrinkPiece(engine::Ref<engine::SceneObject> piece);
+    // The new piece grows in with an overshoot; an undone piece shrinks away, then the undo ends.
+    void PopPiece(engine::SceneObject* piece);
+    void ShrinkPiece(engine::SceneObject* piece);
     // Ends a running undo: the piece goes, input comes back.
     void FinishUndo();
     static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
@@ -78,8 +76,8 @@ private:
     TileState state_ = TileState::None;
     std::string startSprite_;
     int subscription_ = 0;
-    engine::RoutineHandle popRoutine_;
-    engine::RoutineHandle undoRoutine_;
+    engine::TweenHandle popTween_;
+    engine::TweenHandle undoTween_;
     bool undoPending_ = false;
 };
 
