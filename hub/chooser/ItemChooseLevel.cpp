@@ -74,6 +74,10 @@ void ItemChooseLevel::Bind() {
         });
 }
 
+std::string ItemChooseLevel::NameOf(LEVEL_NAME level) {
+    return "Tile_" + std::string(ToString(level));
+}
+
 void ItemChooseLevel::Init(int slot) {
     auto* gm = GameManager::Instance();
     auto* store = PlayerDataManager::Instance();
@@ -84,6 +88,8 @@ void ItemChooseLevel::Init(int slot) {
     }
     bool noAds = gm->IsNoAds();
     if (!noAds && (slot == data->numAds1 || slot == data->numAds2)) {
+        // Recycled tiles are named after what they show, so that tests and play scripts find them by name.
+        gameObject()->setName(kAdSpotName);
         for (auto* o : {objAdsNative.get(), objAdsNative2.get()})
             if (o) o->SetActive(true);
         for (auto* o : {objVideo.get(), objHot.get(), objNew.get()})
@@ -111,6 +117,7 @@ void ItemChooseLevel::Init(int slot) {
     if (btnChoose) btnChoose->setInteractable(true);
     auto level = gm->ListLevelChoose[static_cast<size_t>(index)];
     numChoose = static_cast<int>(level);
+    gameObject()->setName(NameOf(level));
     auto at = static_cast<size_t>(numChoose);
     if (txtNameGame) {
         txtNameGame->setText(at < data->nameGame.size() ? data->nameGame[at] : std::string(ToString(level)));

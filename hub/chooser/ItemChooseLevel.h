@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/LevelName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -37,6 +40,10 @@ public:
 
     // Builds a tile's objects under `parent` (the hub's tile layout) and answers the tile.
     static ItemChooseLevel* Create(engine::SceneObject* parent, const char* name);
+    // The name a filled tile takes from its data ("Tile_LVL_TIC_TAC_TOE"; an advertisement slot is
+    // kAdSpotName), so that a recycled tile is found by what it shows.
+    static std::string NameOf(LEVEL_NAME level);
+    static constexpr const char* kAdSpotName = "Tile_AD_SPOT";
 
     // Binds the tile's two buttons (its creation step, once the fields are set).
     void Bind();

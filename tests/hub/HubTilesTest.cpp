@@ -49,6 +49,10 @@ TEST_F(HubTilesTest, TileShowsHubEntryWithBadgesAndLock) {
         Tile()->Init(slot);
         EXPECT_EQ(Tile()->numChoose, static_cast<int>(GM()->ListLevelChoose[static_cast<size_t>(slot)]));
         EXPECT_NE(Tile()->txtNameGame->text(), "AD SPOT");
+        // A recycled tile is named after the minigame it shows, and found by that name.
+        std::string name = "Tile_" + std::string(ToString(GM()->ListLevelChoose[static_cast<size_t>(slot)]));
+        EXPECT_EQ(Tile()->gameObject()->name(), name);
+        EXPECT_EQ(E().Find(name), Tile()->gameObject());
     }
     // Hot wins over new; a new minigame loses its badge once its first play was reported.
     LEVEL_NAME hot = data.ListLevelHot.front();

@@ -81,36 +81,17 @@ TEST_F(TicTacToeRoadTest, FromTheHubTileThroughAWonGameBackToTheHub) {
     // The hub tile of the minigame, scrolled into view and clicked as the player would.
     engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
     ASSERT_NE(list, nullptr);
-    // Recycled rows share their names, so the tile is clicked at its screen point, once a click there
-    // reaches it (the row may sit under the list's edge).
-    auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-        for (; o; o = o->parentObject())
-            if (o == ancestor) return true;
-        return false;
-    };
-    Pelican::ItemChooseLevel* tile = nullptr;
-    engine::Vector2 point;
-    std::vector<engine::RaycastResult> hits;
-    for (int row = 0; row < GM()->scrollerRowCount + 2 && !tile; ++row) {
+    // Tiles are named after their minigame; the list is scrolled until a click on the tile reaches it (the
+    // row may sit under the list's edge).
+    const std::string tileName = Pelican::ItemChooseLevel::NameOf(LEVEL_NAME::LVL_TIC_TAC_TOE);
+    bool reachable = false;
+    for (int row = 0; row < GM()->scrollerRowCount + 2 && !reachable; ++row) {
         list->JumpToDataIndex(row);
         RunFrames(2);
-        for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-            if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_TIC_TAC_TOE) || !item->btnChoose ||
-                !item->btnChoose->interactable())
-                continue;
-            engine::Vector3 corners[4];
-            item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-            engine::Vector2 p =
-                engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-            engine::EventSystem::Of(E()).RaycastAll(p, hits);
-            if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
-                tile = item;
-                point = p;
-            }
-        }
+        reachable = driver.IsClickable(tileName);
     }
-    ASSERT_NE(tile, nullptr);
-    ASSERT_TRUE(driver.ClickAt(point));
+    ASSERT_TRUE(reachable);
+    ASSERT_TRUE(driver.Click(tileName));
     RunSeconds(2.0);
     ASSERT_EQ(E().scenes().sceneCount(), 2);
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_TIC_TAC_TOE");
