@@ -34,7 +34,7 @@ struct UiTree {
             SceneObject* parent = p;
             RectTransform* rt = nullptr;
             for (int d = 0; d < 8 && made < count; ++d, ++made) {
-                SceneObject* o = parent->CreateChild("E" + std::to_string(made));
+                SceneObject* o = parent->CreateChild(std::string("E").append(std::to_string(made)));
                 rt = o->AddComponent<RectTransform>();
                 rt->setAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
                 rt->setSizeDelta({-4, -4});

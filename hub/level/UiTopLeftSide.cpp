@@ -74,7 +74,7 @@ void UiTopLeftSide::AddExpToLeftSideHalfAnim(float amount) {
     if (txtAddedAmount && iconAddedAmount) {
         txtAddedAmount->color = engine::Color(1, 1, 1, 0);
         iconAddedAmount->color = engine::Color(1, 1, 1, 0);
-        txtAddedAmount->setText("+" + std::to_string(static_cast<int>(amount)));
+        txtAddedAmount->setText(std::string("+").append(std::to_string(static_cast<int>(amount))));
         txtAddedAmount->gameObject()->SetActive(true);
         HubTweens::Fade(txtAddedAmount.get(), 1.0f, 0.5f, Ease::OutQuad);
         HubTweens::Fade(iconAddedAmount.get(), 1.0f, 0.5f, Ease::OutQuad);

@@ -81,7 +81,7 @@ TEST_F(RoomTapTest, AnUnregisteredColliderIsNotTapped) {
 
 TEST_F(RoomTapTest, OnlyTheFirstTenHitsAreConsidered) {
     std::vector<Tapped*> pieces;
-    for (int i = 0; i < 11; ++i) pieces.push_back(Piece("P" + std::to_string(i), 0));
+    for (int i = 0; i < 11; ++i) pieces.push_back(Piece(std::string("P").append(std::to_string(i)), 0));
     TapCentre();
     // The eleventh hit has the highest priority but lies past the buffer; the tenth wins.
     auto hits = engine::Physics2D::Get().RaycastAll({0, 0}, {0, 0});

@@ -201,7 +201,9 @@ TEST_F(GameManagerTest, TheEndOfALevelSendsItsLevelEventAndPlaysItsJingle) {
         bool isLose = c.event && std::string(c.event) == "corvid_level_lose";
         EXPECT_EQ(winEvents.size(), wins + (isWin ? 1 : 0));
         EXPECT_EQ(loseEvents.size(), loses + (isLose ? 1 : 0));
-        if (isLose) EXPECT_EQ(loseEvents.back()["params"]["reason"], "stuck_level");
+        if (isLose) {
+            EXPECT_EQ(loseEvents.back()["params"]["reason"], "stuck_level");
+        }
         EXPECT_EQ(audio.CountStarts("win"), winJingles + (isWin ? 1 : 0));
         EXPECT_EQ(audio.CountStarts("lose"), loseJingles + (isLose ? 1 : 0));
         GM()->LoadHome();

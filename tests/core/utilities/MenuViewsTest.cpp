@@ -124,7 +124,8 @@ TEST_F(MenuViewsTest, CarouselWrapsItsSpriteIndex) {
         carousel->listIcons.push_back(icon);
     }
     for (int i = 0; i < 6; ++i)
-        carousel->listSpriteIcons.push_back(std::make_shared<engine::Sprite>("s" + std::to_string(i)));
+        carousel->listSpriteIcons.push_back(
+            std::make_shared<engine::Sprite>(std::string("s").append(std::to_string(i))));
     RunFrames(1);
     EXPECT_EQ(carousel->indexIcon, 4);
     EXPECT_FLOAT_EQ(carousel->offSetX, 100.0f);

@@ -122,8 +122,9 @@ TEST(PreferenceStore, EveryValueSetBeforeAKillSurvives) {
         close(fds[0]);
         auto store = PreferenceStore::Open(path);
         for (int i = 0; i < 1000000; ++i) {
-            store->SetInt("k" + std::to_string(i), i);
-            store->SetString("s" + std::to_string(i), "v" + std::to_string(i));
+            store->SetInt(std::string("k").append(std::to_string(i)), i);
+            store->SetString(std::string("s").append(std::to_string(i)),
+                             std::string("v").append(std::to_string(i)));
             // Reported only after both setters returned.
             if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) break;
         }
@@ -144,8 +145,9 @@ TEST(PreferenceStore, EveryValueSetBeforeAKillSurvives) {
     auto store = PreferenceStore::Open(path);
     ASSERT_TRUE(store->IsPersistent());
     for (int i = 0; i <= last; ++i) {
-        ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i);
-        ASSERT_EQ(store->GetString("s" + std::to_string(i)), "v" + std::to_string(i));
+        ASSERT_EQ(store->GetInt(std::string("k").append(std::to_string(i)), -1), i);
+        ASSERT_EQ(store->GetString(std::string("s").append(std::to_string(i))),
+                  std::string("v").append(std::to_string(i)));
     }
 }
 

@@ -60,7 +60,8 @@ TEST_F(LayoutTest, VerticalGroupWithFitterGrowsAndRebuildsOnChanges) {
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     std::vector<RectTransform*> rows;
     for (int i = 0; i < 3; ++i) {
-        RectTransform* r = MakeRect(list->gameObject(), "R" + std::to_string(i), {0, 0}, {300, 0});
+        RectTransform* r =
+            MakeRect(list->gameObject(), std::string("R").append(std::to_string(i)), {0, 0}, {300, 0});
         auto* le = r->gameObject()->AddComponent<LayoutElement>();
         le->preferredHeightValue = 50;
         rows.push_back(r);
@@ -99,7 +100,8 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     g->constraintCount = 3;
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 5; ++i)
-        cells.push_back(MakeRect(grid->gameObject(), "C" + std::to_string(i), {0, 0}, {1, 1}));
+        cells.push_back(
+            MakeRect(grid->gameObject(), std::string("C").append(std::to_string(i)), {0, 0}, {1, 1}));
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
     EXPECT_NEAR(cells[4]->rect().width, 100, 1e-3f);
     ExpectNear(Center(cells[0]), {-200 + 50, 200 - 25});

@@ -19,7 +19,7 @@ protected:
         content_->setAnchoredPosition({0, 0});  // left edge of the content at the left edge of the view
         scroll_->content = content_;
         for (int i = 0; i < 4; ++i)
-            MakeImage(content_->gameObject(), "P" + std::to_string(i), {0, 0}, {400, 600});
+            MakeImage(content_->gameObject(), std::string("P").append(std::to_string(i)), {0, 0}, {400, 600});
         snapper_ = view->gameObject()->AddComponent<PageSnapper>();
         snapper_->onPageChanged.AddListener([this](int p) { pages_.push_back(p); });
         RunFrames(1);

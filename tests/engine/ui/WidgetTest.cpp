@@ -16,12 +16,13 @@ TEST_F(WidgetTest, ToggleGroupNotifiesOnlyRealChanges) {
     std::vector<std::string> log;
     Toggle* t[3];
     for (int i = 0; i < 3; ++i) {
-        Image* img =
-            MakeImage(canvas->gameObject(), "T" + std::to_string(i), {-200.0f + 200.0f * i, 0}, {100, 100});
+        Image* img = MakeImage(canvas->gameObject(), std::string("T").append(std::to_string(i)),
+                               {-200.0f + 200.0f * i, 0}, {100, 100});
         t[i] = img->gameObject()->AddComponent<Toggle>();
         t[i]->setGroup(group);
-        t[i]->onValueChanged.AddListener(
-            [&log, i](bool on) { log.push_back("T" + std::to_string(i) + (on ? "+" : "-")); });
+        t[i]->onValueChanged.AddListener([&log, i](bool on) {
+            log.push_back(std::string("T").append(std::to_string(i)).append(on ? "+" : "-"));
+        });
     }
     t[0]->setIsOn(true);
     EXPECT_EQ(log, (std::vector<std::string>{"T0+"}));

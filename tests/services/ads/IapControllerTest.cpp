@@ -73,7 +73,9 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         RestartEngine();
-        if (!WIFSIGNALED(status)) EXPECT_EQ(WEXITSTATUS(status), 0);
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 

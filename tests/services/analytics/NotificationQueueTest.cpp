@@ -128,7 +128,8 @@ TEST_F(NotificationQueueTest, BackgroundHandsOverAndForegroundRebuildsOnlyCarrie
 
 TEST_F(NotificationQueueTest, NotificationsQueuedInOneFrameGetDistinctIds) {
     std::set<int> ids;
-    for (int i = 0; i < 4; ++i) ids.insert(*Queue("n" + std::to_string(i), 3600, false)->Notification->Id);
+    for (int i = 0; i < 4; ++i)
+        ids.insert(*Queue(std::string("n").append(std::to_string(i)), 3600, false)->Notification->Id);
     EXPECT_EQ(ids.size(), 4u);
     E().SetApplicationFocus(false);
     EXPECT_EQ(Device().Scheduled().size(), 4u);
