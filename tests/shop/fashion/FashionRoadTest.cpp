@@ -54,8 +54,11 @@ protected:
         std::vector<std::string> out;
         for (const Event& e : Events())
             if (e.params.value("mode_play", "") == "lvl_fashion_magic_battle")
-                out.push_back(e.name + " " + std::to_string(e.params.value("level", -1)) +
-                              (e.params.contains("reason") ? " " + e.params.value("reason", "") : ""));
+                out.push_back(std::string(e.name)
+                                  .append(" ")
+                                  .append(std::to_string(e.params.value("level", -1)))
+                                  .append(e.params.contains("reason") ? " " : "")
+                                  .append(e.params.value("reason", "")));
         return out;
     }
 
