@@ -63,15 +63,15 @@ TEST_F(LivePanelTest, TheFeedKeepsFiveNewestCommentsAndTheTimersRunTheActions) {
 namespace {
 
 TEST_F(LivePanelTest, PetTabsAreMadeOnePerKindAndOneIsSelected) {
-    auto* manager = scene->CreateObject("TabPetManager")->AddComponent<Pelican::TabPetManager>();
-    manager->AutoSetup();
-    manager->AutoSetup();  // rebuilding replaces the old tabs
-    ASSERT_EQ(manager->tabs.size(), 2u);
-    EXPECT_EQ(manager->tabs[0]->gameObject()->name(), "Tab_(cat)");
-    EXPECT_EQ(manager->tabs[1]->gameObject()->name(), "Tab_(dog)");
-    manager->ChangeTabContent(Pelican::TypeSkinPet::dog);
-    EXPECT_FALSE(manager->tabs[0]->IsSelected());
-    EXPECT_TRUE(manager->tabs[1]->IsSelected());
+    auto* tabsManager = scene->CreateObject("TabPetManager")->AddComponent<Pelican::TabPetManager>();
+    tabsManager->AutoSetup();
+    tabsManager->AutoSetup();  // rebuilding replaces the old tabs
+    ASSERT_EQ(tabsManager->tabs.size(), 2u);
+    EXPECT_EQ(tabsManager->tabs[0]->gameObject()->name(), "Tab_(cat)");
+    EXPECT_EQ(tabsManager->tabs[1]->gameObject()->name(), "Tab_(dog)");
+    tabsManager->ChangeTabContent(Pelican::TypeSkinPet::dog);
+    EXPECT_FALSE(tabsManager->tabs[0]->IsSelected());
+    EXPECT_TRUE(tabsManager->tabs[1]->IsSelected());
 }
 
 }  // namespace
