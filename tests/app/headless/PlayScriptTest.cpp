@@ -135,3 +135,11 @@ INSTANTIATE_TEST_SUITE_P(ChallengeScripts, ArcadePlayScriptTest,
                          ::testing::Values("xray-win.txt", "xray-challenge-lose.txt"));
 
 }  // namespace
+
+namespace {
+
+// Tile matching: the first level won pair by pair, and a classic run ended by its clock.
+INSTANTIATE_TEST_SUITE_P(BoardScripts, ArcadePlayScriptTest,
+                         ::testing::Values("onet-puzzle-win.txt", "onet-classic-timeout.txt"));
+
+}  // namespace
