@@ -1,6 +1,6 @@
 #include "engine/physics2d/AnchoredJoint2D.h"
 
-#include "engine/physics2d/Box2DConvert.h"
+#include "engine/physics2d/detail/Box2DConvert.h"
 
 namespace engine {
 
@@ -25,7 +25,8 @@ void AnchoredJoint2D::ResolveAnchors(b2Body* own, b2Body* other, b2Vec2& localAn
         localAnchorA = other->GetLocalPoint(worldAnchor);
         connectedAnchor_ = hasConnectedBody() ? b2conv::FromB2(localAnchorA) : b2conv::FromB2(worldAnchor);
     } else {
-        localAnchorA = hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
+        localAnchorA =
+            hasConnectedBody() ? ToB2(connectedAnchor_) : other->GetLocalPoint(ToB2(connectedAnchor_));
     }
 }
 

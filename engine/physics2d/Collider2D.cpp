@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "engine/physics2d/Box2DConvert.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/detail/Box2DConvert.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics2d/FixedJoint2D.h"
 
-#include "engine/physics2d/Box2DConvert.h"
+#include "engine/physics2d/detail/Box2DConvert.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/physics2d/Joint2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics2d/Box2DConvert.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/detail/Box2DConvert.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

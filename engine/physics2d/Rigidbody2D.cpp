@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/physics2d/Box2DConvert.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/detail/Box2DConvert.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

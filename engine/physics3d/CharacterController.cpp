@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics3d/ControllerColliderHit.h"
 #include "engine/physics3d/Physics3D.h"
-#include "engine/physics3d/world/CharacterController.h"
+#include "engine/physics3d/detail/CharacterController.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/Collider.h"
+#include "engine/physics3d/detail/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics3d/QueryTriggerInteraction.h"
 #include "engine/physics3d/RaycastHit.h"
-#include "engine/physics3d/world/World.h"
+#include "engine/physics3d/detail/World.h"
 
 namespace engine {
 

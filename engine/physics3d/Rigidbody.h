@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/Rigidbody.h"
+#include "engine/physics3d/detail/Rigidbody.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

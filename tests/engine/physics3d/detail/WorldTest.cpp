@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/physics3d/world/World.h"
+#include "engine/physics3d/detail/World.h"
 
 using namespace engine;
 using namespace engine::physics3d;

@@ -1,4 +1,4 @@
-#include "engine/physics3d/world/CharacterController.h"
+#include "engine/physics3d/detail/CharacterController.h"
 
 #include <algorithm>
 #include <cmath>

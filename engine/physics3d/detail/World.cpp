@@ -1,4 +1,4 @@
-#include "engine/physics3d/world/World.h"
+#include "engine/physics3d/detail/World.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/physics3d/world/ShapeGeometry.h"
+#include "engine/physics3d/detail/ShapeGeometry.h"
 
 namespace engine::physics3d {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/Rigidbody.h"
+#include "engine/physics3d/detail/Rigidbody.h"
 
 namespace engine::physics3d {
 

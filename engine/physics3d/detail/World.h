@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/Collider.h"
-#include "engine/physics3d/world/ContactEvent.h"
-#include "engine/physics3d/world/RaycastHit.h"
-#include "engine/physics3d/world/Rigidbody.h"
+#include "engine/physics3d/detail/Collider.h"
+#include "engine/physics3d/detail/ContactEvent.h"
+#include "engine/physics3d/detail/RaycastHit.h"
+#include "engine/physics3d/detail/Rigidbody.h"
 
 namespace engine::physics3d {
 

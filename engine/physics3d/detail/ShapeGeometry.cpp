@@ -1,4 +1,4 @@
-#include "engine/physics3d/world/ShapeGeometry.h"
+#include "engine/physics3d/detail/ShapeGeometry.h"
 
 #include <algorithm>
 #include <cmath>

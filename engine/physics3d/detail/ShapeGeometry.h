@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/Collider.h"
+#include "engine/physics3d/detail/Collider.h"
 
 namespace engine::physics3d {
 

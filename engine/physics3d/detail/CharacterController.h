@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/World.h"
+#include "engine/physics3d/detail/World.h"
 
 namespace engine::physics3d {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/physics3d/world/CharacterController.h"
+#include "engine/physics3d/detail/CharacterController.h"
 
 using namespace engine;
 using namespace engine::physics3d;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
-#include "engine/physics3d/world/Collider.h"
+#include "engine/physics3d/detail/Collider.h"
 
 namespace engine::physics3d {
 
