@@ -68,6 +68,10 @@ public:
     void StopFxSound2();
     void PlaySoundLoop(const engine::AudioClipRef& clip);
     void PlaySoundButton();
+    // The button click of every screen; silent when no sound player exists.
+    static void PlayClick() {
+        if (SoundManager* sound = Instance()) sound->PlaySoundButton();
+    }
     void PlaySoundBubble();
     void PlaySoundReward();
     void PlaySoundCamThan(int n);

@@ -83,7 +83,7 @@ void EndScreenKit::StopFx2AndClick() {
 }
 
 void EndScreenKit::Click() {
-    if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
+    Pelican::SoundManager::PlayClick();
 }
 
 void EndScreenKit::StopFx2() {

@@ -13,11 +13,6 @@
 #include "engine/ui/Text.h"
 
 namespace Pelican::UI {
-namespace {
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-}  // namespace
 
 void UISetting::Setup() {
     if (isSetup_) return;
@@ -62,7 +57,7 @@ void UISetting::ToggleMusic() {
     bool on = !store->GetMusicSetting();
     ApplyLook(txtMusic.get(), imgMusic.get(), on);
     store->SetMusicSetting(on);
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (auto* sound = SoundManager::Instance()) sound->SettingMusic(on);
 }
 
@@ -72,7 +67,7 @@ void UISetting::ToggleSound() {
     bool on = !store->GetSoundSetting();
     ApplyLook(txtSound.get(), imgSound.get(), on);
     store->SetSoundSetting(on);
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (auto* sound = SoundManager::Instance()) sound->SettingFxSound(on);
 }
 
@@ -82,18 +77,18 @@ void UISetting::ToggleVibration() {
     bool on = !store->GetVibrationSetting();
     ApplyLook(txtVibro.get(), imgVibro.get(), on);
     store->SetVibrationSetting(on);
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (auto* gm = GameManager::Instance()) gm->isVibration = on;
 }
 
 void UISetting::Open() {
     Show(true, true);
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void UISetting::Close() {
     OnBackPressed();
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void UISetting::Rate() {

@@ -14,18 +14,12 @@
 #include "hub/profile/UIProfile.h"
 #include "hub/top/UiTop.h"
 
-namespace {
-void Click() {
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
-}  // namespace
-
 void UiChooseAvatar::Start() {
     engine::Ref<UiChooseAvatar> self = this;
     if (btnClose)
         btnClose->onClick.AddListener([self] {
             if (!self) return;
-            Click();
+            Pelican::SoundManager::PlayClick();
             self->Show(false, false);
             auto* gm = Pelican::GameManager::Instance();
             auto* ui = gm ? gm->UiController() : nullptr;
@@ -37,7 +31,7 @@ void UiChooseAvatar::Start() {
         auto tab = static_cast<TabType>(i);
         arrButtonTabs[i].buttonChoose->onClick.AddListener([self, tab] {
             if (!self) return;
-            Click();
+            Pelican::SoundManager::PlayClick();
             self->OnTabOn(tab);
         });
     }

@@ -6,6 +6,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -21,16 +22,11 @@
 #include "hub/blindbag/UIOpenBlindBag.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
-#include "core/ui/UiController.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/Analytics.h"
 
 namespace TobiRK::Minigame::BlindBag {
 namespace {
-
-void Click() {
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
 
 NavigationBar* Nav() {
     auto* gm = Pelican::GameManager::Instance();
@@ -89,7 +85,7 @@ void UIBlindBag::OnButtonClickBtnStampOpenX10() {
 }
 
 void UIBlindBag::BuyWithStars(bool isX10) {
-    Click();
+    Pelican::SoundManager::PlayClick();
     auto* store = Pelican::PlayerDataManager::Instance();
     if (!store) return;
     if (dataBlindBag.itemGets.empty()) {
@@ -118,7 +114,7 @@ void UIBlindBag::BuyWithStars(bool isX10) {
 }
 
 void UIBlindBag::OnButtonClickBtnVideoOpen() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (clicksToday >= maxClicksPerDay) return;
     if (dataBlindBag.itemGets.empty()) {
         engine::Log::Error("UIBlindBag: the blind-bag table is empty; no free bag is given.");

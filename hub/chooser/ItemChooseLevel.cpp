@@ -27,10 +27,6 @@ bool Contains(const std::vector<LEVEL_NAME>& list, LEVEL_NAME level) {
     return std::find(list.begin(), list.end(), level) != list.end();
 }
 
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 }  // namespace
 
 ItemChooseLevel* ItemChooseLevel::Create(engine::SceneObject* parent, const char* name) {
@@ -149,7 +145,7 @@ void ItemChooseLevel::Init(int slot) {
 }
 
 void ItemChooseLevel::OnClickChangeLevel() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (!isVideo) {
         CallBackChooseLvl(true);
         return;
@@ -210,7 +206,7 @@ void ItemChooseLevel::OnClickBtnHeart() {
     auto* gm = GameManager::Instance();
     auto* ui = gm ? gm->UiController() : nullptr;
     if (ui && ui->uiChooseLevel) ui->uiChooseLevel->ResetListLevelChoose();
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 }  // namespace Pelican

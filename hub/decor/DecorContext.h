@@ -12,9 +12,6 @@ inline Pelican::UI::UiController* Ui() {
     auto* gm = Pelican::GameManager::Instance();
     return gm ? gm->UiController() : nullptr;
 }
-inline void Click() {
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
 inline void Sound(Pelican::GameSound sound) {
     if (auto* manager = Pelican::SoundManager::Instance()) manager->PlayFxSound(sound);
 }

@@ -38,7 +38,7 @@ void ItemDecorBuild::ToggleBtnBuildInteractable(bool isOn) {
 }
 
 void ItemDecorBuild::OnClickBtnBuild() {
-    DecorContext::Click();
+    Pelican::SoundManager::PlayClick();
     if (OnClicked) OnClicked();
     if (DecorContext::Stars() < price) {
         if (OnNotEnoughStars) OnNotEnoughStars();

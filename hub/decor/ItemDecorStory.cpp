@@ -16,7 +16,7 @@ void ItemDecorStory::Start() {
     started_ = true;
     engine::Ref<ItemDecorStory> self = this;
     auto chosen = [self] {
-        DecorContext::Click();
+        Pelican::SoundManager::PlayClick();
         if (self && self->OnItemChosen) self->OnItemChosen(self->chapterIndex);
     };
     if (btnChoose) btnChoose->onClick.AddListener(chosen);

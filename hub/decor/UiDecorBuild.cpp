@@ -45,7 +45,7 @@ void UiDecorBuild::Start() {
     engine::Ref<UiDecorBuild> self = this;
     if (btnClose)
         btnClose->onClick.AddListener([self] {
-            DecorContext::Click();
+            Pelican::SoundManager::PlayClick();
             if (!self) return;
             self->Show(false, false);
             if (self->chapterPreviewReward) self->chapterPreviewReward->Close();

@@ -28,7 +28,7 @@ void UiDecorStory::Start() {
     }
     if (btnBack)
         btnBack->onClick.AddListener([self] {
-            DecorContext::Click();
+            Pelican::SoundManager::PlayClick();
             if (!self) return;
             self->Show(false, false);
             if (auto* manager = self->decorManager.get()) {

@@ -131,7 +131,7 @@ void UiLobbyDecoration::ToggleBtnBackToStory(bool isOn) {
 }
 
 void UiLobbyDecoration::OnClickBtnBuild() {
-    DecorContext::Click();
+    Pelican::SoundManager::PlayClick();
     if (decorManager && decorManager->uiDecorBuild) {
         decorManager->uiDecorBuild->Show(true, true);
         decorManager->uiDecorBuild->Refresh();
@@ -140,12 +140,12 @@ void UiLobbyDecoration::OnClickBtnBuild() {
 }
 
 void UiLobbyDecoration::OnClickBtnStory() {
-    DecorContext::Click();
+    Pelican::SoundManager::PlayClick();
     if (decorManager && decorManager->uiDecorStory) decorManager->uiDecorStory->Show(true, true);
 }
 
 void UiLobbyDecoration::OnClickBtnTurnOffUi() {
-    DecorContext::Click();
+    Pelican::SoundManager::PlayClick();
     isUiOn = !isUiOn;
     SetActive(btnBuild, isUiOn && !IsChapterFinished());
     SetActive(btnStory, isUiOn);
@@ -154,7 +154,7 @@ void UiLobbyDecoration::OnClickBtnTurnOffUi() {
 }
 
 void UiLobbyDecoration::OnClickBtnBackToStory() {
-    DecorContext::Click();
+    Pelican::SoundManager::PlayClick();
     SetActive(btnBackToStory, false);
     SetActive(btnTurnOffUi, true);
     SetActive(btnBuild, !IsChapterFinished());

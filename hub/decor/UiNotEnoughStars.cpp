@@ -12,14 +12,14 @@ void UiNotEnoughStars::Start() {
     engine::Ref<UiNotEnoughStars> self = this;
     if (btnPlay)
         btnPlay->onClick.AddListener([self] {
-            DecorContext::Click();
+            Pelican::SoundManager::PlayClick();
             if (self) self->Show(false, false);
             if (auto* ui = DecorContext::Ui(); ui && ui->NavigationBar)
                 ui->NavigationBar->OnClickBtnNavBar(TypeMenu::LIST_LEVEL);
         });
     if (btnNoThanks)
         btnNoThanks->onClick.AddListener([self] {
-            DecorContext::Click();
+            Pelican::SoundManager::PlayClick();
             if (self) self->Show(false, false);
         });
 }

@@ -35,7 +35,7 @@ void UiUnlockNewChapter::SetChapterIndex(int index) {
 }
 
 void UiUnlockNewChapter::OnClickBtnContinue() {
-    DecorContext::Click();
+    Pelican::SoundManager::PlayClick();
     OnBackPressed();
     if (!decorManager) return;
     decorManager->ChangeChapter(chapterIndex);

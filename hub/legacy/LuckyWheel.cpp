@@ -26,10 +26,6 @@ PlayerDataManager* Store() {
     return PlayerDataManager::Instance();
 }
 
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 }  // namespace
 
 void LuckyWheel::Start() {
@@ -135,7 +131,7 @@ void LuckyWheel::SetLayoutBtnVideoSpin() {
 void LuckyWheel::OnClickBtnFreeSpin() {
     auto* store = Store();
     if (!store || store->GetFreeSpin() <= 0) return;
-    Click();
+    Pelican::SoundManager::PlayClick();
     store->SetFreeSpin(0);
     store->SetTimeLoginSpinFreeWheel(engine().clock().Now().ToString());
     StartRotateWheel(true);
@@ -146,7 +142,7 @@ void LuckyWheel::OnClickBtnFreeSpin() {
 }
 
 void LuckyWheel::OnClickBtnVideoSpin() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     auto* store = Store();
     if (!store || store->GetNumberWatchDailyVideo() <= 0) return;
     engine::Ref<LuckyWheel> self = this;

@@ -19,10 +19,6 @@ Profile* Gold() {
     return gm ? gm->GetProfile() : nullptr;
 }
 
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 }  // namespace
 
 void PopupChestKey::Start() {
@@ -80,7 +76,7 @@ void PopupChestKey::OnClickBtnVideo() {
             if (self && self->IsShow()) self->OnRewardedVideo();
         },
         kPosition, true);
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void PopupChestKey::OnRewardedVideo() {
@@ -94,12 +90,12 @@ void PopupChestKey::OnRewardedVideo() {
 void PopupChestKey::OnClickBtnClose() {
     if (auto* gold = Gold(); gold && gold->GetKey() > 0) gold->AddKey(-gold->GetKey(), kPosition);
     OnBackPressed();
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void PopupChestKey::OnClickBtnDone() {
     OnBackPressed();
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 }  // namespace Pelican::UI

@@ -5,20 +5,13 @@
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tools/DeveloperMode.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "core/ui/UiController.h"
 
 namespace Pelican::UI {
-namespace {
-
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-
-}  // namespace
 
 void UiMainLobby::Start() {
     if (started_) return;
@@ -55,7 +48,7 @@ void UiMainLobby::Show(bool isShown, bool isShowAni) {
 
 void UiMainLobby::OnClickBtnPlay() {
     Show(false, true);
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (auto* gm = GameManager::Instance()) gm->StartChallenge();
     if (objTut && objTut->activeSelf()) {
         engine().prefs().SetInt("TutLobby", 1);
@@ -64,7 +57,7 @@ void UiMainLobby::OnClickBtnPlay() {
 }
 
 void UiMainLobby::OnClickBtnNoAds() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     auto* gm = GameManager::Instance();
     auto* ui = gm ? gm->UiController() : nullptr;
     // The no-ads pack popup is the ad layer's screen under the master canvas.
@@ -74,13 +67,13 @@ void UiMainLobby::OnClickBtnNoAds() {
 }
 
 void UiMainLobby::OnClickBtnSetting() {
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void UiMainLobby::OnClickBtnChooseLevel() {
     auto* gm = GameManager::Instance();
     if (auto* ui = gm ? gm->UiController() : nullptr) ui->OpenChooseLevel(true);
-    Click();
+    Pelican::SoundManager::PlayClick();
     Show(false, true);
 }
 

@@ -30,10 +30,6 @@ Pelican::UI::UiController* Ui() {
     return gm ? gm->UiController() : nullptr;
 }
 
-void Click() {
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 int Stars() {
     auto* store = Pelican::PlayerDataManager::Instance();
     return store ? store->GetStar() : 0;
@@ -72,7 +68,7 @@ void NavigationBar::Init() {
         engine::Ref<NavigationBar> self = this;
         if (btn->button)
             btn->button->onClick.AddListener([self, menu] {
-                Click();
+                Pelican::SoundManager::PlayClick();
                 if (self) self->OnClickBtnNavBar(menu);
             });
         btn->ToggleInteractable(true);
@@ -195,14 +191,14 @@ void NavigationBar::CheckBtnBlindBag() {
         btn->BackNormal();
         if (btn->button)
             btn->button->onClick.AddListener([self] {
-                Click();
+                Pelican::SoundManager::PlayClick();
                 if (self) self->OnClickBtnNavBar(TypeMenu::BLIND_BAG);
             });
     } else {
         btn->ChangeLockStage();
         if (btn->button)
             btn->button->onClick.AddListener([self] {
-                Click();
+                Pelican::SoundManager::PlayClick();
                 if (!self || !self->cardNotiLockBlindBag) return;
                 self->cardNotiLockBlindBag->SetActive(true);
                 engine::RectTransform::Require(self->cardNotiLockBlindBag.get())

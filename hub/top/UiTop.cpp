@@ -33,10 +33,6 @@ Pelican::UI::UiController* Ui() {
     return gm ? gm->UiController() : nullptr;
 }
 
-void Click() {
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 int Balance() {
     auto* store = Pelican::PlayerDataManager::Instance();
     return store ? store->GetStar() : 0;
@@ -51,7 +47,7 @@ void UiTop::Start() {
         btnShopStamp->onClick.AddListener([] {
             if (auto* ui = Ui())
                 if (ui->PopupShopStamp) ui->PopupShopStamp->Show(true, true);
-            Click();
+            Pelican::SoundManager::PlayClick();
         });
 }
 
@@ -137,7 +133,7 @@ void UiTop::ToggleTopAvatar(bool isOn) {
 }
 
 void UiTop::OnClickBtnAvatar() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (auto* ui = Ui())
         if (ui->UiChooseAvatar) ui->UiChooseAvatar->Show(true, true);
 }

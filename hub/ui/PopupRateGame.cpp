@@ -13,11 +13,6 @@
 #include "services/ads/AdManager.h"
 
 namespace Pelican::UI {
-namespace {
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-}  // namespace
 
 void PopupRateGame::OnAwake() {
     if (isDestroy) return;
@@ -67,7 +62,7 @@ void PopupRateGame::Show() {
 void PopupRateGame::OnClickStar(int index) {
     star = index;
     SetStars(index);
-    Click();
+    Pelican::SoundManager::PlayClick();
     if (btnConfirm) btnConfirm->gameObject()->SetActive(true);
     if (btnNoThanks) btnNoThanks->gameObject()->SetActive(false);
 }
@@ -78,7 +73,7 @@ void PopupRateGame::Confirm() {
         return;
     }
     StartReview();
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void PopupRateGame::StartReview() {
@@ -113,7 +108,7 @@ void PopupRateGame::EndReview() {
 void PopupRateGame::Hide() {
     if (IsAlive()) gameObject()->SetActive(false);
     isShow = false;
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 }  // namespace Pelican::UI

@@ -18,10 +18,6 @@
 namespace Pelican {
 namespace {
 
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 std::string Fmt2(const char* head, int a, const char* sep, int b) {
     return head + std::to_string(a) + sep + std::to_string(b);
 }
@@ -61,7 +57,7 @@ void PopupUnlockMode::Init(TypeModeUnlock type) {
 }
 
 void PopupUnlockMode::OnUnlockVideo() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     engine::Ref<PopupUnlockMode> self = this;
     PelicanAdManager::ShowAdsReward(
         [self] {
@@ -88,7 +84,7 @@ void PopupUnlockMode::OnVideoRewarded() {
 }
 
 void PopupUnlockMode::OnClosePopup() {
-    Click();
+    Pelican::SoundManager::PlayClick();
     Show(false, false);
 }
 

@@ -22,12 +22,6 @@
 
 namespace Onet {
 
-namespace {
-void Click() {
-    if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
-}  // namespace
-
 void ReshuffleTiles::OnEnable() {
     UpdateTextReshuffle();
 }
@@ -127,7 +121,7 @@ void ReshuffleTiles::Reshuffle(bool isPlayerActive, bool showAd) {
 }
 
 void ReshuffleTiles::Reshuffle(bool isUsingButton) {
-    Click();
+    Pelican::SoundManager::PlayClick();
     OnetGame* gm = gameManager.get();
     if (!gm) return;
     double now = gm->Now();

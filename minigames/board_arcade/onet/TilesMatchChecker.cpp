@@ -19,12 +19,6 @@
 
 namespace Onet {
 
-namespace {
-void Click() {
-    if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
-}  // namespace
-
 void TilesMatchChecker::OnEnable() {
     if (gameManager && !gameManager->IsClassic()) UpdateTextHint();
 }
@@ -77,7 +71,7 @@ void TilesMatchChecker::CheckAndHighlight() {
             if (sdk) sdk->SpendItem(gm->mode->hintItem, 1, gm->SpendLevel());
         }
     }
-    if (classic) Click();
+    if (classic) Pelican::SoundManager::PlayClick();
 }
 
 bool TilesMatchChecker::FindPair(Tile*& first, Tile*& second) {

@@ -14,10 +14,6 @@
 namespace Challenge {
 namespace {
 
-void Click() {
-    if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
-}
-
 void ShowOffer(engine::Image* image, engine::Button* button, const std::vector<std::string>& sprites,
                int theme) {
     bool offered = theme >= 0 && theme < static_cast<int>(sprites.size());
@@ -74,7 +70,7 @@ void UIChooseTheme::Init(int numThemeNow) {
 void UIChooseTheme::Choose(int theme) {
     if (theme < 0 || started_) return;
     if (isFree) {
-        Click();
+        Pelican::SoundManager::PlayClick();
         Apply(theme);
         return;
     }
@@ -84,7 +80,7 @@ void UIChooseTheme::Choose(int theme) {
             if (self) self->Apply(theme);
         },
         placement);
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void UIChooseTheme::Apply(int theme) {
@@ -96,7 +92,7 @@ void UIChooseTheme::Apply(int theme) {
 
 void UIChooseTheme::OnClickNoThanks() {
     Close();
-    Click();
+    Pelican::SoundManager::PlayClick();
 }
 
 void UIChooseTheme::Close() {
