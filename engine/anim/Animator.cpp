@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/detail/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/detail/AnimatorSystem.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTypeCache.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 namespace engine {
 

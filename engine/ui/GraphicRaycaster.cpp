@@ -12,7 +12,7 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawOrder.h"
-#include "engine/ui/UiTypeCache.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 namespace engine {
 

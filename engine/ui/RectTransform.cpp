@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/UiTypeCache.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 namespace engine {
 

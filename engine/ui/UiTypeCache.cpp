@@ -1,4 +1,4 @@
-#include "engine/ui/UiTypeCache.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 #include <typeinfo>
 #include <utility>
