@@ -103,8 +103,7 @@ bool EndScreenKit::IsRatePopupShowing() {
 }
 
 void EndScreenKit::OpenSettings() {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    Pelican::UI::UiController* ui = gm ? gm->UiController() : nullptr;
+    Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
     if (!ui || !ui->uISetting) {
         engine::Log::Error("The settings screen is missing from the UI controller.");
         return;

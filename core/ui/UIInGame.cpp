@@ -36,8 +36,7 @@ void UIInGame::TurnOnEmoji() {
         imgCamThan->SetNativeSize();
     }
     if (auto* sound = SoundManager::Instance()) sound->PlaySoundCamThan(k);
-    auto* gm = GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     if (ui && ui->uiInGameNormal && ui->uiInGameNormal->btnNextLevel)
         ui->uiInGameNormal->btnNextLevel->gameObject()->SetActive(false);
 }

@@ -9,6 +9,11 @@
 
 namespace Pelican::UI {
 
+UiController* UiController::Current() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->UiController() : nullptr;
+}
+
 void UiController::PopupText(const std::string& textToDisplay) {
     if (uiPopupNoti) {
         uiPopupNoti->Show(textToDisplay);

@@ -44,6 +44,9 @@ class UiController : public engine::Component {
 public:
     static constexpr float kMinLoadingSeconds = 0.5f;
 
+    // The game manager's controller, or null when there is no game manager or it holds none.
+    static UiController* Current();
+
     engine::Ref<::UiPopupNoti> uiPopupNoti;
     engine::Ref<Quillo::Minigame::LobbyDecoration::UiTop> UiTop;
     engine::Ref<::UiChooseAvatar> UiChooseAvatar;

@@ -21,8 +21,7 @@ void UiChooseAvatar::Start() {
             if (!self) return;
             Pelican::SoundManager::PlayClick();
             self->Show(false, false);
-            auto* gm = Pelican::GameManager::Instance();
-            auto* ui = gm ? gm->UiController() : nullptr;
+            auto* ui = Pelican::UI::UiController::Current();
             if (ui && ui->UiTop) ui->UiTop->ToggleTopAvatar(true);
             if (ui && ui->NavigationBar) ui->NavigationBar->CheckNotiStory();
         });

@@ -29,8 +29,7 @@ namespace TobiRK::Minigame::BlindBag {
 namespace {
 
 NavigationBar* Nav() {
-    auto* gm = Pelican::GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     return ui ? ui->NavigationBar.get() : nullptr;
 }
 

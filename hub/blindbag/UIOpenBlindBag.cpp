@@ -6,6 +6,7 @@
 #include "core/game/Yielders.h"
 #include "core/kits/SoundAll.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -19,14 +20,12 @@
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/blindbag/UIGiftBlindBag.h"
-#include "core/ui/UiController.h"
 
 namespace TobiRK::Minigame::BlindBag {
 namespace {
 
 bool ProfileShown() {
-    auto* gm = Pelican::GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     return ui && ui->UiChooseAvatar && ui->UiChooseAvatar->IsShow();
 }
 

@@ -151,7 +151,7 @@ void ItemChooseLevel::OnClickChangeLevel() {
         return;
     }
     auto* gm = GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     PopUpUnlockLevel* popup = ui && ui->uiChooseLevel ? ui->uiChooseLevel->popUpUnlockLevel.get() : nullptr;
     if (!popup) {
         engine::Log::Warning("No unlock popup for a video-locked tile.");
@@ -203,8 +203,7 @@ void ItemChooseLevel::SendNoti() {
 
 void ItemChooseLevel::OnClickBtnHeart() {
     if (auto* store = PlayerDataManager::Instance()) store->SetHeartLevel(numChoose, false);
-    auto* gm = GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     if (ui && ui->uiChooseLevel) ui->uiChooseLevel->ResetListLevelChoose();
     Pelican::SoundManager::PlayClick();
 }

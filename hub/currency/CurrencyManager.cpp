@@ -19,8 +19,7 @@ namespace {
 engine::Ref<CurrencyManager> g_instance;
 
 UiTop* Top() {
-    auto* gm = Pelican::GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     return ui ? ui->UiTop.get() : nullptr;
 }
 

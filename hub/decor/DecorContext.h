@@ -9,8 +9,7 @@
 namespace DecorContext {
 
 inline Pelican::UI::UiController* Ui() {
-    auto* gm = Pelican::GameManager::Instance();
-    return gm ? gm->UiController() : nullptr;
+    return Pelican::UI::UiController::Current();
 }
 inline void Sound(Pelican::GameSound sound) {
     if (auto* manager = Pelican::SoundManager::Instance()) manager->PlayFxSound(sound);

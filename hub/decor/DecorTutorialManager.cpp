@@ -30,8 +30,7 @@ void DecorTutorialManager::InitializeActions() {
     ToggleTutorial.assign(static_cast<size_t>(numberOfStep), {});
     if (ToggleTutorial.empty()) return;
     ToggleTutorial[0] = [](bool isOn) {
-        auto* gm = Pelican::GameManager::Instance();
-        auto* ui = gm ? gm->UiController() : nullptr;
+        auto* ui = Pelican::UI::UiController::Current();
         if (ui && ui->NavigationBar) ui->NavigationBar->ToggleTutHand(isOn);
     };
     if (ToggleTutorial.size() > 1)

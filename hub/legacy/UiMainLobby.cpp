@@ -58,8 +58,7 @@ void UiMainLobby::OnClickBtnPlay() {
 
 void UiMainLobby::OnClickBtnNoAds() {
     Pelican::SoundManager::PlayClick();
-    auto* gm = GameManager::Instance();
-    auto* ui = gm ? gm->UiController() : nullptr;
+    auto* ui = Pelican::UI::UiController::Current();
     // The no-ads pack popup is the ad layer's screen under the master canvas.
     engine::Transform* popup = ui ? ui->transform()->Find("PopupPackIAP") : nullptr;
     if (auto* screen = popup ? popup->gameObject()->GetComponent<UICanvas>() : nullptr)
@@ -71,8 +70,7 @@ void UiMainLobby::OnClickBtnSetting() {
 }
 
 void UiMainLobby::OnClickBtnChooseLevel() {
-    auto* gm = GameManager::Instance();
-    if (auto* ui = gm ? gm->UiController() : nullptr) ui->OpenChooseLevel(true);
+    if (auto* ui = Pelican::UI::UiController::Current()) ui->OpenChooseLevel(true);
     Pelican::SoundManager::PlayClick();
     Show(false, true);
 }

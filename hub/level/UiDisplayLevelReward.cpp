@@ -107,8 +107,7 @@ void UiDisplayLevelReward::Reveal() {
 void UiDisplayLevelReward::OnClickBtnClose() {
     if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
     Show(false, true);
-    auto* gm = Pelican::GameManager::Instance();
-    Pelican::UI::UiController* ui = gm ? gm->UiController() : nullptr;
+    Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
     if (ui && ui->UiTop && ui->UiTop->UiTopLeftSide)
         ui->UiTop->UiTopLeftSide->FillExpBar(PlayerLevelController::Instance());
 }

@@ -26,8 +26,7 @@ using Quillo::Minigame::LobbyDecoration::DecorTutorialManager;
 namespace {
 
 Pelican::UI::UiController* Ui() {
-    auto* gm = Pelican::GameManager::Instance();
-    return gm ? gm->UiController() : nullptr;
+    return Pelican::UI::UiController::Current();
 }
 
 int Stars() {

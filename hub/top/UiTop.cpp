@@ -29,8 +29,7 @@ using engine::Ease;
 namespace {
 
 Pelican::UI::UiController* Ui() {
-    auto* gm = Pelican::GameManager::Instance();
-    return gm ? gm->UiController() : nullptr;
+    return Pelican::UI::UiController::Current();
 }
 
 int Balance() {

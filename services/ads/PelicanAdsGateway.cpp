@@ -16,8 +16,7 @@ namespace Pelican {
 namespace {
 
 UI::UiController* Ui() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->UiController() : nullptr;
+    return Pelican::UI::UiController::Current();
 }
 
 class Gateway final : public AdsGateway {

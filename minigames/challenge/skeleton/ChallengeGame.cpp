@@ -63,8 +63,7 @@ bool ChallengeGame::PressedInGame() const {
 }
 
 void ChallengeGame::HideBars() {
-    GameManager* gm = GameManager::Instance();
-    Pelican::UI::UiController* ui = gm ? gm->UiController() : nullptr;
+    Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
     if (!ui) return;
     if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     if (ui->uiInGameChallenge) ui->uiInGameChallenge->Show(false, true);

@@ -41,11 +41,14 @@ void MasterSceneTest::RestartApp() {
     Pelican::RegisterAllScenes(E());
 }
 
-Pelican::GameManager* MasterSceneTest::GM() const { return Pelican::GameManager::Instance(); }
-Pelican::PlayerDataManager* MasterSceneTest::Store() const { return Pelican::PlayerDataManager::Instance(); }
+Pelican::GameManager* MasterSceneTest::GM() const {
+    return Pelican::GameManager::Instance();
+}
+Pelican::PlayerDataManager* MasterSceneTest::Store() const {
+    return Pelican::PlayerDataManager::Instance();
+}
 Pelican::UI::UiController* MasterSceneTest::Ui() const {
-    auto* gm = GM();
-    return gm ? gm->UiController() : nullptr;
+    return Pelican::UI::UiController::Current();
 }
 
 }  // namespace testsupport
