@@ -1,33 +1,11 @@
 #include "tests/support/EngineFixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 
-#include <unistd.h>
-
 namespace testsupport {
-
-LogCapture::LogCapture() {
-    previous_ = engine::Log::SetCapture([this](engine::LogLevel level, const std::string& m) {
-        messages_.push_back(m);
-        levels_.push_back(level);
-    });
-}
-
-LogCapture::~LogCapture() { engine::Log::SetCapture(previous_); }
-
-bool LogCapture::Contains(const std::string& fragment) const {
-    for (auto& m : messages_)
-        if (m.find(fragment) != std::string::npos) return true;
-    return false;
-}
-
-int LogCapture::Count(engine::LogLevel level) const {
-    int n = 0;
-    for (auto l : levels_)
-        if (l == level) ++n;
-    return n;
-}
 
 void EngineTest::SetUp() {
     engine::Log::SetEnabled(false);

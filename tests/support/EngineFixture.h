@@ -8,24 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace testsupport {
-
-// Collects log messages while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& messages() const { return messages_; }
-    bool Contains(const std::string& fragment) const;
-    int Count(engine::LogLevel level) const;
-    void Clear() { messages_.clear(); levels_.clear(); }
-
-private:
-    std::vector<std::string> messages_;
-    std::vector<engine::LogLevel> levels_;
-    engine::Log::Sink previous_;
-};
 
 // A headless engine with a fresh temporary data folder, fixed 1/60 s frames and a fixed seed.
 class EngineTest : public ::testing::Test {

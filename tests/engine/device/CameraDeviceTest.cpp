@@ -68,7 +68,7 @@ TEST(SimulatedCameraDevice, NoCameraGivesNoTexture) {
     EXPECT_EQ(cameras.Open("Periscope", 10, 10, 30), nullptr);
     cameras.SetDevices({});
     EXPECT_EQ(cameras.Open("", 10, 10, 30), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "no camera"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no camera"));
 }
 
 }  // namespace

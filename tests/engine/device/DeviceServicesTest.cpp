@@ -19,7 +19,7 @@ TEST(SimulatedDeviceServices, DeviceIdIsStableAcrossRestarts) {
     EXPECT_EQ(fresh.size(), 32u);
     EXPECT_NE(fresh, id);
     EXPECT_EQ(SimulatedDeviceServices(folder.Path()).DeviceUniqueIdentifier(), fresh);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "empty"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "empty"));
 }
 
 TEST(SimulatedDeviceServices, RecordsVibrationsAndOpenedScreens) {
@@ -30,7 +30,7 @@ TEST(SimulatedDeviceServices, RecordsVibrationsAndOpenedScreens) {
     device.Vibrate(0);
     device.Vibrate(250);
     EXPECT_EQ(device.Vibrations(), (std::vector<int64_t>{40, 250}));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "0 ms ignored"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "0 ms ignored"));
     device.OpenUrl("market://details?id=example");
     device.OpenSettingsScreen("android.settings.WIFI_SETTINGS");
     EXPECT_EQ(device.OpenedUrls().size(), 1u);

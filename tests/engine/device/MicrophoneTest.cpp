@@ -82,8 +82,8 @@ TEST(SimulatedMicrophone, NoDeviceOrBadArgumentsGiveNoClip) {
     mic.Tick(0.1);
     EXPECT_FALSE(mic.IsRecording(""));
     EXPECT_EQ(mic.GetPosition(""), 0);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "no microphone"));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Headset"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no microphone"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Headset"));
 }
 
 }  // namespace

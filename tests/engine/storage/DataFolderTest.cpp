@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/storage/DataFolder.h"
-#include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
     const char* refused[] = {"",     "/etc/passwd", "..", "../outside.txt", "a/../../outside.txt",
                              "a/..", "sub/../x"};
     for (const char* name : refused) {
-        storagetest::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(folder.WriteTextAtomic(name, "x")) << name;
         EXPECT_EQ(folder.ReadText(name), std::nullopt) << name;
         EXPECT_FALSE(folder.AppendLine(name, "x")) << name;
@@ -75,7 +75,7 @@ TEST(DataFolder, FailedWriteLeavesWhatWasThere) {
     storagetest::TempDir dir;
     DataFolder folder(dir.Path("data"));
     fs::create_directories(dir.Path("data/taken/child"));
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(folder.WriteTextAtomic("taken", "text"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "taken"));
     EXPECT_TRUE(fs::is_directory(dir.Path("data/taken/child")));
@@ -89,7 +89,7 @@ TEST(DataFolder, AppendsWholeLines) {
     EXPECT_TRUE(folder.AppendLine("logs/events.jsonl", R"({"e":2})"));
     EXPECT_EQ(folder.ReadText("logs/events.jsonl"), "{\"e\":1}\n{\"e\":2}\n");
 
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(folder.AppendLine("logs/events.jsonl", "two\nlines"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 

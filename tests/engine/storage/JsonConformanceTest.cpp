@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestData.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(JsonConformance, AcceptsAndRejectsWhatTheSuiteRequires) {
     std::vector<SuiteCase> cases = LoadSuite(path);
     ASSERT_GT(cases.size(), 300u);
 
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     for (const SuiteCase& c : cases) {
         ASSERT_TRUE(c.expectation == 'y' || c.expectation == 'n' || c.expectation == 'i') << c.file;
         bool accepted = engine::ParseJson(c.bytes, c.file).has_value();

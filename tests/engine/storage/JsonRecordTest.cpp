@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(JsonRecord, RoundTripsEveryFieldTypeInDeclarationOrder) {
 }
 
 TEST(JsonRecord, MissingAndUnknownFieldsKeepDefaults) {
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     Rec r;
     ASSERT_TRUE(
         engine::FromJsonText(R"({"name":"Ann","unknown":[1,2,3],"sub":{"tag":"q","extra":1}})", r, "t"));
@@ -126,7 +126,7 @@ TEST(JsonRecord, WrongTypedFieldKeepsItsDefaultWithAWarning) {
         {R"({"kind":"Banner"})", "kind"},
     };
     for (const Case& c : cases) {
-        storagetest::LogCapture log;
+        testsupport::LogCapture log;
         Rec r;
         ASSERT_TRUE(engine::FromJsonText(c.text, r, "ctx")) << c.text;
         EXPECT_EQ(r, Rec{}) << c.text;
@@ -135,7 +135,7 @@ TEST(JsonRecord, WrongTypedFieldKeepsItsDefaultWithAWarning) {
     }
 
     // One bad field spoils only itself; a bad field inside a nested record keeps only that field.
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     Rec r;
     ASSERT_TRUE(
         engine::FromJsonText(R"({"level":"x","name":"B","sub":{"x":"y","tag":"z"},"big":4.0e3})", r, "c"));
@@ -149,7 +149,7 @@ TEST(JsonRecord, WrongTypedFieldKeepsItsDefaultWithAWarning) {
 TEST(JsonRecord, MalformedOrNonObjectTextGivesDefaultsAndAnError) {
     const char* texts[] = {"", "{", R"({"level":2,})", "[1]", "42", "{\"level\":2} x", "{'level':2}"};
     for (const char* text : texts) {
-        storagetest::LogCapture log;
+        testsupport::LogCapture log;
         Rec r;
         r.level = 99;  // stale contents are reset, not kept
         EXPECT_FALSE(engine::FromJsonText(text, r, "DataLevel")) << text;

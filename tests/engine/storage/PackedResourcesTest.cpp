@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/storage/PackedResources.h"
-#include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(PackedResources, FirstRootThatHasThePathWins) {
     EXPECT_TRUE(resources.Exists("levels/world1.json"));
     EXPECT_FALSE(resources.Exists("levels"));
 
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(resources.ReadText("missing.csv"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing.csv"));
     EXPECT_EQ(resources.ReadText("../../outside.txt"), std::nullopt);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/storage/PreferenceStore.h"
-#include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
         c.make(path);
         const std::string original = ReadAll(path);
 
-        storagetest::LogCapture log;
+        testsupport::LogCapture log;
         {
             auto store = PreferenceStore::Open(path);
             EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.db.corrupt-1"));
@@ -201,7 +201,7 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
 TEST(PreferenceStore, MovedAsideFilesAreNeverOverwritten) {
     storagetest::TempDir dir;
     const std::string path = dir.Path("prefs.db");
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     WriteAll(path, "first garbage");
     PreferenceStore::Open(path).reset();
     WriteAll(path, "second garbage");
@@ -213,7 +213,7 @@ TEST(PreferenceStore, MovedAsideFilesAreNeverOverwritten) {
 TEST(PreferenceStore, WorksInMemoryWhenNoFileCanBeMade) {
     storagetest::TempDir dir;
     WriteAll(dir.Path("file"), "x");  // a file where a folder would have to be
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     auto store = PreferenceStore::Open(dir.Path("file/sub/prefs.db"));
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->IsPersistent());
@@ -242,7 +242,7 @@ TEST(PreferenceStore, ADamagedFileGivesItsReadableRowsToTheFreshStore) {
         const std::string junk(4096, '\x5a');
         f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     }
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     {
         auto store = PreferenceStore::Open(path);
         ASSERT_TRUE(store->IsPersistent());
@@ -328,7 +328,7 @@ TEST(PreferenceStore, AStoreThatCannotBeWrittenIsReadAndPlayedWithButNotSaved) {
             GTEST_SKIP() << "this machine cannot make a file unwritable";
         }
 
-        storagetest::LogCapture log;
+        testsupport::LogCapture log;
         auto store = PreferenceStore::Open(path);
         EXPECT_FALSE(store->IsPersistent());
         EXPECT_TRUE(store->IsReadOnly());
@@ -384,7 +384,7 @@ TEST(PreferenceStore, ATransactionIsStoredWholeOrNotAtAllWhereverTheProcessIsKil
 TEST(PreferenceStore, ATransactionLeftUnfinishedRollsBackInMemoryToo) {
     storagetest::TempDir dir;
     const std::string path = dir.Path("prefs.db");
-    storagetest::LogCapture log;
+    testsupport::LogCapture log;
     auto store = PreferenceStore::Open(path);
     store->SetInt("GOLD", 5);
     store->SetString("name", "A");

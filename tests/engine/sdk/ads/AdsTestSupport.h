@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "tests/support/LogCapture.h"
 
 namespace adstest {
 
@@ -14,31 +15,6 @@ inline void Pump(engine::MainThreadDispatcher& dispatcher, double seconds) {
     for (double t = 0.0; t < seconds; t += frame) dispatcher.Pump(frame);
 }
 
-// Collects every log line while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetCapture([this](engine::LogLevel level, const std::string& text) {
-            lines.push_back(text);
-            if (level == engine::LogLevel::Error) errors.push_back(text);
-        });
-    }
-    ~LogCapture() { engine::Log::SetCapture(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(const std::string& fragment) const {
-        for (const auto& l : lines) {
-            if (l.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    std::vector<std::string> lines;
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink previous_;
-};
+using LogCapture = testsupport::LogCapture;
 
 }  // namespace adstest

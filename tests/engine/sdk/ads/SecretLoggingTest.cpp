@@ -95,7 +95,7 @@ TEST(SecretLogging, NoSdkLogsIdsKeysReceiptsOrTokens) {
 
     ASSERT_GT(secrets.size(), 2u) << "the purchase went through";
     ASSERT_TRUE(log.Contains(SecretText::Mask(unit))) << "the SDKs did log about the unit";
-    for (const std::string& line : log.lines) {
+    for (const std::string& line : log.messages()) {
         for (const std::string& secret : secrets) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }

@@ -236,7 +236,7 @@ TEST_F(StoreFixture, UnreadableFileIsKeptAsideAndTheStoreStillWorks) {
     std::ofstream(folder / SimulatedStore::kFileName) << "{\"transactions\": [ {\"productId\": 5";
     adstest::LogCapture log;
     Restart();
-    EXPECT_FALSE(log.errors.empty());
+    EXPECT_FALSE(log.Messages(engine::LogLevel::Error).empty());
     EXPECT_TRUE(fs::exists(folder / (std::string(SimulatedStore::kFileName) + ".corrupt")));
     store->InitiatePurchase("stars_1", "");
     adstest::Pump(dispatcher, 1.1);

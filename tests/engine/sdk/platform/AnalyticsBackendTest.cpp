@@ -49,7 +49,7 @@ TEST_F(AnalyticsBackendTest, SendsEventsPropertiesAndIdsInOrderToTheJsonLinesFil
     {
         platformtest::LogCapture log;
         backend.LogEvent("", {});  // dropped with a warning
-        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "without a name"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "without a name"));
     }
 
     auto lines = platformtest::ReadJsonLines(folder.File(SimulatedAnalyticsBackend::kLogFileName));
@@ -202,7 +202,7 @@ TEST_F(AnalyticsBackendTest, MalformedOrMissingRemoteFileFailsTheFetchAndKeepsAc
         ASSERT_TRUE(result.has_value());
         EXPECT_FALSE(result->ok);
         EXPECT_EQ(backend.LastFetchStatus(), FetchStatus::Failure);
-        EXPECT_TRUE(log.Has(engine::LogLevel::Error, c.expectedError)) << log.All();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.expectedError)) << log.All();
         EXPECT_FALSE(Activate());
         EXPECT_EQ(backend.GetValue("key").StringValue(), "first");
     }

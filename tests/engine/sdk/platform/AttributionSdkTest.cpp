@@ -61,7 +61,7 @@ TEST_F(AttributionSdkTest, NeverRevealsTheDeveloperKeyOrAppId) {
     EXPECT_EQ(lines[0]["kind"], "init");
     EXPECT_EQ(lines[0]["dev_key"], std::string(18, '*') + "pQ5r");
     EXPECT_EQ(lines[0]["app_id"], "******7890");
-    EXPECT_TRUE(log.Has(engine::LogLevel::Info, std::string(18, '*') + "pQ5r"))
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, std::string(18, '*') + "pQ5r"))
         << "debug logging names the key masked";
 }
 
@@ -88,7 +88,7 @@ TEST_F(AttributionSdkTest, StartBeforeInitializeTracksNothing) {
     sdk.Start();
     PumpFor(dispatcher, 1.0);
     EXPECT_FALSE(sdk.IsStarted());
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "before Initialize"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "before Initialize"));
 }
 
 TEST_F(AttributionSdkTest, RecordsEveryCallInOrder) {
@@ -138,7 +138,7 @@ TEST(AttributionCallbackData, ReadsObjectsAndRefusesOtherText) {
     EXPECT_TRUE(AttributionSdk::CallbackDataToTable("{\"a\":" + std::string(75000, '[') +
                                                     std::string(75000, ']') + "}")
                     .empty());
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "not a JSON object"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a JSON object"));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(FolderGallerySaver, RefusesInvalidInputWithAReason) {
         EXPECT_FALSE(c.result.error.empty()) << c.what;
     }
     EXPECT_TRUE(saver.SavedFiles().empty());
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Gallery"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Gallery"));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(NotificationServiceTest, UpdateAndCancelFollowTheStatus) {
         platformtest::LogCapture log;
         EXPECT_FALSE(service.Update(shown, At(10)));
         EXPECT_FALSE(service.Update(12345, At(10)));
-        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "not scheduled"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not scheduled"));
     }
 
     // A given id replaces what it had.
@@ -108,7 +108,7 @@ TEST_F(NotificationServiceTest, StateSurvivesARestartAndACorruptFileIsKeptAside)
     platformtest::LogCapture log;
     SimulatedNotificationService afterCorruption(dispatcher, clock, folder.Path());
     EXPECT_TRUE(afterCorruption.Scheduled().empty());
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "unreadable"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unreadable"));
     EXPECT_TRUE(std::filesystem::exists(
         folder.File(std::string(SimulatedNotificationService::kStateFileName) + ".corrupt")));
 }

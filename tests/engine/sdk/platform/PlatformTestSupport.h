@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "tests/support/LogCapture.h"
 
 namespace platformtest {
 
@@ -38,39 +39,7 @@ private:
     std::string path_;
 };
 
-// Collects log messages for the length of a test and keeps the console quiet meanwhile.
-class LogCapture {
-public:
-    LogCapture() : wasEnabled_(engine::Log::IsEnabled()) {
-        engine::Log::SetEnabled(false);
-        previous_ = engine::Log::SetCapture([this](engine::LogLevel level, const std::string& message) {
-            entries_.emplace_back(level, message);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::SetCapture(previous_);
-        engine::Log::SetEnabled(wasEnabled_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Has(engine::LogLevel level, const std::string& part) const {
-        for (const auto& [l, m] : entries_) {
-            if (l == level && m.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::string All() const {
-        std::string all;
-        for (const auto& entry : entries_) all += entry.second + "\n";
-        return all;
-    }
-
-private:
-    bool wasEnabled_;
-    engine::Log::Sink previous_;
-    std::vector<std::pair<engine::LogLevel, std::string>> entries_;
-};
+using LogCapture = testsupport::LogCapture;
 
 inline void PumpFor(engine::MainThreadDispatcher& dispatcher, double seconds, double step = 1.0 / 60.0) {
     for (double t = 0.0; t < seconds - 1e-9; t += step) dispatcher.Pump(step);

@@ -89,7 +89,7 @@ TEST(SimulatedWebViewBridge, CarriesMessagesBothWaysWhileThePageIsOpen) {
     web.Close();
     PumpFor(dispatcher, 1.0);
     EXPECT_EQ(toGame.size(), 2u);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "no page is open"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no page is open"));
 
     web.SetLoadError("offline");
     web.Open("https://example.org/other", [&](bool ok, const std::string&) { loaded = ok; });
