@@ -66,16 +66,16 @@ void PlayerDataManager::SendAttributionEvent(const std::string& name) {
 // ---------------------------------------------------------------- currencies
 
 int PlayerDataManager::GetGold() const {
-    return Prefs().GetInt("GOLD", 0);
+    return Prefs().GetInt(GoldKey, 0);
 }
 void PlayerDataManager::SetGold(int v) {
-    Prefs().SetInt("GOLD", v);
+    Prefs().SetInt(GoldKey, v);
 }
 int PlayerDataManager::GetKey() const {
-    return Prefs().GetInt("KEY", 0);
+    return Prefs().GetInt(KeysKey, 0);
 }
 void PlayerDataManager::SetKey(int v) {
-    Prefs().SetInt("KEY", v);
+    Prefs().SetInt(KeysKey, v);
 }
 int PlayerDataManager::GetStar() const {
     return Prefs().GetInt("_STAR_AMOUNT", 0);
@@ -163,10 +163,10 @@ void PlayerDataManager::SetVibrationSetting(bool on) {
 // ---------------------------------------------------------------- no-ads passes
 
 bool PlayerDataManager::IsNoAdsForever() const {
-    return Prefs().GetInt("NoAds", 0) == 1;
+    return Prefs().GetInt(NoAdsKey, 0) == 1;
 }
 void PlayerDataManager::SetNoAds() {
-    Prefs().SetInt("NoAds", 1);
+    Prefs().SetInt(NoAdsKey, 1);
 }
 bool PlayerDataManager::IsNoAds7Days() const {
     return Prefs().GetInt("NoAds7Days", 0) == 1;
@@ -228,22 +228,22 @@ void PlayerDataManager::SetFirstPurchase() {
     Prefs().SetInt(FirstPurchaseKey, 1);
 }
 int PlayerDataManager::GetUserType() const {
-    return Prefs().GetInt("uertype", 0);
+    return Prefs().GetInt(UserTypeKey, 0);
 }
 void PlayerDataManager::SetUserType(int type) {
-    Prefs().SetInt("uertype", type);
+    Prefs().SetInt(UserTypeKey, type);
 }
 bool PlayerDataManager::CheckNoShowAds60sFirst() const {
-    return Prefs().GetInt("CheckNoShowAds60s", 0) == 0;
+    return Prefs().GetInt(NoShowAds60sKey, 0) == 0;
 }
 void PlayerDataManager::SetCheckNoShowAds60sFirst() {
-    Prefs().SetInt("CheckNoShowAds60s", 1);
+    Prefs().SetInt(NoShowAds60sKey, 1);
 }
 bool PlayerDataManager::IsShowMax() const {
-    return Prefs().GetInt("IsShowMAX", 0) == 1;
+    return Prefs().GetInt(ShowMaxKey, 0) == 1;
 }
 void PlayerDataManager::SetShowMax(int value) {
-    Prefs().SetInt("IsShowMAX", value);
+    Prefs().SetInt(ShowMaxKey, value);
 }
 int PlayerDataManager::GetNumberShowInterAds() const {
     return Prefs().GetInt("NumberShowInterAds", 0);
@@ -331,16 +331,16 @@ void PlayerDataManager::SetLogPlayMoreGame() {
     Prefs().SetInt("LogPlayMoreGame", 1);
 }
 int PlayerDataManager::GetDaysPlaying() const {
-    return Prefs().GetInt("DaysPlaying", 0);
+    return Prefs().GetInt(DaysPlayingKey, 0);
 }
 void PlayerDataManager::SetDaysPlaying(int days) {
-    Prefs().SetInt("DaysPlaying", days);
+    Prefs().SetInt(DaysPlayingKey, days);
 }
 std::string PlayerDataManager::GetTimeLogin() const {
-    return Prefs().GetString("TimeLoginMinigame", "");
+    return Prefs().GetString(LoginTimeKey, "");
 }
 void PlayerDataManager::SetTimeLogin(const std::string& time) {
-    Prefs().SetString("TimeLoginMinigame", time);
+    Prefs().SetString(LoginTimeKey, time);
 }
 bool PlayerDataManager::IsFiredEventLoginD3() const {
     return Prefs().GetInt("FiredEventLoginD3", 0) == 1;

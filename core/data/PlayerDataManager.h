@@ -31,6 +31,16 @@ class PlayerDataManager : public engine::Component {
 public:
     static PlayerDataManager* Instance();
     static constexpr const char* FirstPurchaseKey = "FirstPurchase";
+    // Saved keys that other rooms read or write too.
+    static constexpr const char* GoldKey = "GOLD";
+    static constexpr const char* KeysKey = "KEY";
+    static constexpr const char* NoAdsKey = "NoAds";
+    static constexpr const char* UserTypeKey = "uertype";
+    static constexpr const char* NoShowAds60sKey = "CheckNoShowAds60s";
+    static constexpr const char* ShowMaxKey = "IsShowMAX";
+    static constexpr const char* DaysPlayingKey = "DaysPlaying";
+    static constexpr const char* LoginTimeKey = "TimeLoginMinigame";
+    static constexpr const char* ShowRateKey = "showRate";
 
     void Awake() override;
     void OnDestroy() override;
@@ -147,7 +157,9 @@ public:
     int GetVideoSkinCount(TypeEquipment type, int id) const;
     void SetVideoSkinCount(TypeEquipment type, int id, int number);
     int GetNumberWatchVideoSkin(TypeEquipment type, int id) const { return GetVideoSkinCount(type, id); }
-    void SetNumberWatchVideoSkin(TypeEquipment type, int id, int number) { SetVideoSkinCount(type, id, number); }
+    void SetNumberWatchVideoSkin(TypeEquipment type, int id, int number) {
+        SetVideoSkinCount(type, id, number);
+    }
     void SetUnlockLvl(LEVEL_NAME level);
     // True while the minigame is still locked.
     bool GetUnlockLvl(LEVEL_NAME level) const;

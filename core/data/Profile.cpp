@@ -5,22 +5,28 @@
 
 namespace Pelican {
 namespace {
-engine::PreferenceStore& Prefs() { return engine::Engine::Current()->prefs(); }
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current()->prefs();
 }
+}  // namespace
 
 void Profile::AddGold(int goldBonus, const std::string&) {
-    Prefs().SetInt("GOLD", Prefs().GetInt("GOLD", 0) + goldBonus);
+    Prefs().SetInt(PlayerDataManager::GoldKey, Prefs().GetInt(PlayerDataManager::GoldKey, 0) + goldBonus);
     if (auto* store = PlayerDataManager::Instance()) store->actionUITop.Invoke(TypeItem::Coin);
 }
 
-int Profile::GetGold() const { return Prefs().GetInt("GOLD", 0); }
+int Profile::GetGold() const {
+    return Prefs().GetInt(PlayerDataManager::GoldKey, 0);
+}
 
 void Profile::AddKey(int amount, const std::string&) {
-    Prefs().SetInt("KEY", Prefs().GetInt("KEY", 0) + amount);
+    Prefs().SetInt(PlayerDataManager::KeysKey, Prefs().GetInt(PlayerDataManager::KeysKey, 0) + amount);
     if (amount == 1)
         if (auto* store = PlayerDataManager::Instance()) store->actionUITop.Invoke(TypeItem::Key);
 }
 
-int Profile::GetKey() const { return Prefs().GetInt("KEY", 0); }
+int Profile::GetKey() const {
+    return Prefs().GetInt(PlayerDataManager::KeysKey, 0);
+}
 
 }  // namespace Pelican

@@ -1,5 +1,6 @@
 #include "core/ui/UIGameWin.h"
 
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/gateways/AdsGateway.h"
@@ -41,13 +42,13 @@ void UIGameWin::Show(bool isShown, bool isShowAni) {
         gm->uiController->uiInGameNormal->Show(false, true);
 
     engine::PreferenceStore& prefs = engine().prefs();
-    if (prefs.GetInt("showRate", 0) == 0) {
+    if (prefs.GetInt(Pelican::PlayerDataManager::ShowRateKey, 0) == 0) {
         int n = prefs.GetInt("winNormal", 0) + 1;
         if (n < 4) {
             prefs.SetInt("winNormal", n);
         } else {
             StartCoroutine(IEShowRateGame());
-            prefs.SetInt("showRate", 1);
+            prefs.SetInt(Pelican::PlayerDataManager::ShowRateKey, 1);
         }
     }
     EndScreenKit::CountFirstPlay();

@@ -147,13 +147,13 @@ bool Helper::CheckLoginD3() {
 
 int Helper::GetDaysPlaying() {
     auto& prefs = Prefs();
-    int count = prefs.GetInt("DaysPlaying", 0);
-    std::string last = prefs.GetString("TimeLoginMinigame", "");
+    int count = prefs.GetInt(Pelican::PlayerDataManager::DaysPlayingKey, 0);
+    std::string last = prefs.GetString(Pelican::PlayerDataManager::LoginTimeKey, "");
     if (CheckNewDay(last)) {
         ++count;
-        prefs.SetInt("DaysPlaying", count);
+        prefs.SetInt(Pelican::PlayerDataManager::DaysPlayingKey, count);
     }
-    prefs.SetString("TimeLoginMinigame", PlayerDataManager::NowText());
+    prefs.SetString(Pelican::PlayerDataManager::LoginTimeKey, PlayerDataManager::NowText());
     return count;
 }
 

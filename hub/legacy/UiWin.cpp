@@ -60,8 +60,8 @@ void UiWin::Init(int levelGold) {
     if (btnCollectGold) btnCollectGold->setInteractable(false);
     int shown = ShownLevel();
     auto& prefs = engine().prefs();
-    if (prefs.GetInt("showRate", 0) == 0 && shown > 2) {
-        prefs.SetInt("showRate", 1);
+    if (prefs.GetInt(Pelican::PlayerDataManager::ShowRateKey, 0) == 0 && shown > 2) {
+        prefs.SetInt(Pelican::PlayerDataManager::ShowRateKey, 1);
         StartCoroutine(Delayed(0.5f, [] {
             if (auto* rate = PopupRateGame::Instance()) rate->Show();
         }));

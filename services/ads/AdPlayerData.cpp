@@ -21,34 +21,35 @@ PlayerDataManager* Store() {
 bool AdPlayerData::IsNoAds() {
     if (PlayerDataManager* s = Store()) return s->IsNoAds();
     auto& p = Prefs();
-    return p.GetInt("NoAds", 0) == 1 || p.GetInt("NoAds7Days", 0) == 1 || p.GetInt("NoAds30Days", 0) == 1;
+    return p.GetInt(Pelican::PlayerDataManager::NoAdsKey, 0) == 1 || p.GetInt("NoAds7Days", 0) == 1 ||
+           p.GetInt("NoAds30Days", 0) == 1;
 }
 
 bool AdPlayerData::IsShowMax() {
     if (PlayerDataManager* s = Store()) return s->IsShowMax();
-    return Prefs().GetInt("IsShowMAX", 0) == 1;
+    return Prefs().GetInt(Pelican::PlayerDataManager::ShowMaxKey, 0) == 1;
 }
 
 bool AdPlayerData::CheckNoShowAds60sFirst() {
     if (PlayerDataManager* s = Store()) return s->CheckNoShowAds60sFirst();
-    return Prefs().GetInt("CheckNoShowAds60s", 0) == 0;
+    return Prefs().GetInt(Pelican::PlayerDataManager::NoShowAds60sKey, 0) == 0;
 }
 
 void AdPlayerData::SetCheckNoShowAds60sFirst() {
     if (PlayerDataManager* s = Store()) return s->SetCheckNoShowAds60sFirst();
-    Prefs().SetInt("CheckNoShowAds60s", 1);
+    Prefs().SetInt(Pelican::PlayerDataManager::NoShowAds60sKey, 1);
 }
 
 int AdPlayerData::GetUserType() {
     if (PlayerDataManager* s = Store()) return s->GetUserType();
-    return Prefs().GetInt("uertype", 0);
+    return Prefs().GetInt(Pelican::PlayerDataManager::UserTypeKey, 0);
 }
 
 void AdPlayerData::SetUserType(USER_TYPE type, const std::string& label) {
     if (PlayerDataManager* s = Store()) {
         s->SetUserType(static_cast<int>(type));
     } else {
-        Prefs().SetInt("uertype", static_cast<int>(type));
+        Prefs().SetInt(Pelican::PlayerDataManager::UserTypeKey, static_cast<int>(type));
     }
     Analytics::SetUserType(label);
 }

@@ -292,7 +292,7 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
             if (store)
                 store->SetNoAds();
             else
-                engine().prefs().SetInt("NoAds", 1);
+                engine().prefs().SetInt(Pelican::PlayerDataManager::NoAdsKey, 1);
             if (ads) ads->HideBanner();
             break;
         case TypeGift::SKIN:

@@ -123,7 +123,7 @@ void GameService::OnFetched(bool result) {
     if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
         store->SetShowMax(showMax ? 1 : 0);
     else
-        engine().prefs().SetInt("IsShowMAX", showMax ? 1 : 0);
+        engine().prefs().SetInt(Pelican::PlayerDataManager::ShowMaxKey, showMax ? 1 : 0);
     TaiChi2::SetService(_analyticService, _remoteConfigService);
 }
 
