@@ -1,6 +1,7 @@
 #include "services/analytics/runtime/AnalyticService.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -173,17 +174,36 @@ void AnalyticService::SendServiceIds() {
     bool complete = ids.size() == _loggers->Count();
     std::string userId = Tracking::UserId::UserIdController::UserId();
     std::weak_ptr<char> alive = _alive;
-    WhenAll(ids).Then([this, alive, ids, complete, userId](const AsyncTask<>&) {
+    // Each id writes its outcome here as it completes. The final step reads only these outcomes: holding
+    // the id tasks themselves would tie them and the combined task into a cycle that an id which never
+    // completes would keep alive for good.
+    struct Outcome {
+        bool failed = false;
+        ExtraParam value;
+        std::string error;
+    };
+    auto outcomes = std::make_shared<std::vector<Outcome>>(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ids[i].Then([outcomes, i](const AsyncTask<ExtraParam>& id) {
+            Outcome& out = (*outcomes)[i];
+            out.failed = id.Failed();
+            if (out.failed)
+                out.error = id.Error();
+            else
+                out.value = id.Result();
+        });
+    }
+    WhenAll(ids).Then([this, alive, outcomes, complete, userId](const AsyncTask<>&) {
         if (alive.expired()) return;
         ExtraParams body;
         body.emplace_back("corvid_id", userId);
-        for (const AsyncTask<ExtraParam>& id : ids) {
-            if (id.Failed()) {
+        for (const Outcome& id : *outcomes) {
+            if (id.failed) {
                 engine::Log::Warning("Analytics: \"appsflyer_info\" is not sent, an identifier is missing: " +
-                                     id.Error());
+                                     id.error);
                 return;
             }
-            body.push_back(id.Result());
+            body.push_back(id.value);
         }
         if (!complete) {
             engine::Log::Warning("Analytics: \"appsflyer_info\" is not sent, a sender gave no identifier");

@@ -82,6 +82,8 @@ private:
 };
 
 // Completes, always successfully, once every operation of the list has completed, whatever its outcome.
+// Each listed operation holds the combined one until it completes: a continuation on the combined task
+// that captures the listed tasks makes a cycle that lasts as long as one of them is pending.
 template <class T>
 AsyncTask<> WhenAll(const std::vector<AsyncTask<T>>& tasks) {
     AsyncTask<> all;

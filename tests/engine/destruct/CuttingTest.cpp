@@ -50,8 +50,11 @@ TEST_F(CuttingTest, PiecesShareTheAreaAndTheMassAndFallOntoTheGround) {
     EXPECT_NEAR(cut.masses[0], 5.0f * 2.0f / 8.0f, 1e-4f);
     EXPECT_NEAR(cut.masses[0] + cut.masses[1], 5.0f, 1e-4f);
     EXPECT_NEAR(cut.pieces[1]->GetComponent<Rigidbody2D>()->mass(), cut.masses[1], 1e-4f);
+    // The original is destroyed by the cut and released at the end of the frame: only a handle may ask.
+    Ref<SceneObject> original = item;
+    EXPECT_FALSE(original);
     RunFrames(1);
-    EXPECT_FALSE(item->IsAlive() && item->activeInHierarchy());
+    EXPECT_FALSE(original);
     // The pieces fall and come to rest on the ground (its top at y = -2.5, the pieces 2 high).
     RunSeconds(3);
     for (SceneObject* p : cut.pieces) EXPECT_NEAR(p->GetComponent<Rigidbody2D>()->position().y, -1.5f, 0.1f);
