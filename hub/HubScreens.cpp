@@ -205,7 +205,7 @@ void InstallHubRows(GameManager& gm, engine::RecyclingListView& list) {
 
 void RunHubSetUp() {
     auto* gm = GameManager::Instance();
-    UI::UiController* ui = gm ? gm->UiController() : nullptr;
+    UI::UiController* ui = UI::UiController::Current();
     if (!ui) {
         engine::Log::Warning("The hub set-up runs without a UI controller.");
         return;
