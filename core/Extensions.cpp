@@ -1,8 +1,8 @@
 #include "core/Extensions.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "core/utilities/Helper.h"
@@ -84,7 +84,8 @@ engine::SpriteRef Extensions::ConvertToSprite(const std::string& textureName, in
 
 void Extensions::UpdateUI(engine::LayoutGroup* group) {
     if (!group) return;
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(group->gameObject()->GetComponent<engine::RectTransform>());
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        group->gameObject()->GetComponent<engine::RectTransform>());
 }
 
 void Extensions::ClearDataJsons() {

@@ -53,7 +53,8 @@ public:
         return std::vector<T>(items.begin(), items.end());
     }
     template <typename T>
-    static const std::vector<T>& ForEach(const std::vector<T>& items, const std::function<void(const T&)>& action) {
+    static const std::vector<T>& ForEach(const std::vector<T>& items,
+                                         const std::function<void(const T&)>& action) {
         for (const T& t : items) action(t);
         return items;
     }

@@ -60,6 +60,8 @@ inline constexpr int kLevelNameCount = 44;
 // The value's name exactly as it appears in stored keys ("LVL_SOCCER_WC"); "" for a value outside the list.
 std::string_view ToString(LEVEL_NAME value);
 std::optional<LEVEL_NAME> LevelNameFromString(std::string_view name);
-inline int ToInt(LEVEL_NAME value) { return static_cast<int>(value); }
+inline int ToInt(LEVEL_NAME value) {
+    return static_cast<int>(value);
+}
 // The value for a scene-list index; nullopt outside 0 .. kLevelNameCount - 1.
 std::optional<LEVEL_NAME> LevelNameFromIndex(int index);

@@ -44,7 +44,8 @@ float PelicanExtensions::GetAngleFromVector(Vector3 v) {
     return deg;
 }
 
-Vector3 PelicanExtensions::Set(Vector3 v, std::optional<float> x, std::optional<float> y, std::optional<float> z) {
+Vector3 PelicanExtensions::Set(Vector3 v, std::optional<float> x, std::optional<float> y,
+                               std::optional<float> z) {
     return {x.value_or(v.x), y.value_or(v.y), z.value_or(v.z)};
 }
 

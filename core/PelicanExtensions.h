@@ -21,7 +21,8 @@ public:
     static engine::Vector3 Move(engine::Vector3 v, engine::Vector3 direction) { return v + direction; }
     static engine::Vector2 ToVectorXZ(engine::Vector3 v) { return {v.x, v.z}; }
     static engine::Vector3 ToVectorXZ(engine::Vector2 v) { return {v.x, 0.0f, v.y}; }
-    static bool Approximately(const engine::Quaternion& a, const engine::Quaternion& b, float acceptableRange);
+    static bool Approximately(const engine::Quaternion& a, const engine::Quaternion& b,
+                              float acceptableRange);
 
     template <typename T>
     static T GetRandom(const std::vector<T>& items) {
@@ -43,7 +44,8 @@ public:
     template <typename T>
     static void Shuffle(std::vector<T>& items) {
         int n = static_cast<int>(items.size());
-        for (int i = 0; i < n; ++i) std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(Rng().Range(0, n))]);
+        for (int i = 0; i < n; ++i)
+            std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(Rng().Range(0, n))]);
     }
 
 private:

@@ -41,8 +41,8 @@ std::string_view ToString(BuyIAP v) {
 }
 namespace Pelican {
 std::string_view ToString(TypeEquipment v) {
-    static const std::string_view n[] = {"Mask", "Hat", "DO_RE_MI", "CHICKEN_SCREAM", "ANIMAL_SOUND",
-                                         "Hair", "Glasses", "Ball", "Flag"};
+    static const std::string_view n[] = {
+        "Mask", "Hat", "DO_RE_MI", "CHICKEN_SCREAM", "ANIMAL_SOUND", "Hair", "Glasses", "Ball", "Flag"};
     return Pick(n, static_cast<int>(v));
 }
 std::string_view ToString(TypeModeUnlock v) {

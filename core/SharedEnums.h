@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The core's shared enumerations. Numbers are stored and names are part of keys and labels, so both are fixed.
+// The core's shared enumerations. Numbers are stored and names are part of keys and labels, so both are
+// fixed.
 
 enum class TypeLevelPlay : int { NORMAL = 0, CHALLENGE = 1 };
 enum class GameState : int { LOBBY = 0, IN_GAME = 1, END_GAME = 2 };

@@ -60,7 +60,8 @@ public:
     }
     static bool Instantiated() { return instantiated_; }
 
-    // Creation step: a second copy marks itself and is destroyed at the end of the frame; OnAwake runs on both.
+    // Creation step: a second copy marks itself and is destroyed at the end of the frame; OnAwake runs on
+    // both.
     void Awake() override {
         isDestroy = false;
         // Copies count in the order they woke, so within one scene the earlier copy is the one kept.

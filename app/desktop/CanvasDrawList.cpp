@@ -274,7 +274,8 @@ struct Walker {
         }
         cmd.color = color;
         if (cmd.color.a <= 0.002f) return;
-        if (std::vector<UiDrawCommand> look; ShaderLooks::Expand(g, cmd, g.engine().time().unscaledTime, look)) {
+        if (std::vector<UiDrawCommand> look;
+            ShaderLooks::Expand(g, cmd, g.engine().time().unscaledTime, look)) {
             for (UiDrawCommand& part : look) out.push_back({std::move(part), ctx.rank, ctx.order, d});
             return;
         }

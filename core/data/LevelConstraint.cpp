@@ -15,7 +15,8 @@ int ScenesInBuild() {
 
 int LevelConstraint::GetStartIndex() {
     if (!startIndexComputed_) {
-        startIndex_ = startIndexes.empty() ? INT_MAX : *std::min_element(startIndexes.begin(), startIndexes.end());
+        startIndex_ =
+            startIndexes.empty() ? INT_MAX : *std::min_element(startIndexes.begin(), startIndexes.end());
         startIndexComputed_ = true;
     }
     return startIndex_;
@@ -31,7 +32,9 @@ int LevelConstraint::GetStartIndex(LevelType type) const {
     return startIndexes[i];
 }
 
-int LevelConstraint::GetLevelCount() { return ScenesInBuild() - GetStartIndex() + 1; }
+int LevelConstraint::GetLevelCount() {
+    return ScenesInBuild() - GetStartIndex() + 1;
+}
 
 int LevelConstraint::GetLevelCount(LevelType type) const {
     size_t i = static_cast<size_t>(type);

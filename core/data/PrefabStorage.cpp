@@ -22,12 +22,15 @@ PrefabStorage* PrefabStorage::Instance() {
     return g_instance.get();
 }
 
-void PrefabStorage::Awake() { g_instance = this; }
+void PrefabStorage::Awake() {
+    g_instance = this;
+}
 
 void PrefabStorage::OnDestroy() {}
 
 void PrefabStorage::DestroyAll() {
-    for (int i = transform()->childCount() - 1; i >= 0; --i) engine().Destroy(transform()->GetChild(i)->gameObject());
+    for (int i = transform()->childCount() - 1; i >= 0; --i)
+        engine().Destroy(transform()->GetChild(i)->gameObject());
 }
 
 }  // namespace Pelican

@@ -28,9 +28,15 @@ GameFSM::GameFSM(GameManager* gameManager) : FSM("Game FSM") {
 void GameFSM::ChangeState(GameState state) {
     CurrentGameState = state;
     switch (state) {
-        case GameState::LOBBY: ChangeToState(lobbyGameState_); break;
-        case GameState::IN_GAME: ChangeToState(inGameState_); break;
-        case GameState::END_GAME: ChangeToState(endGameState_); break;
+        case GameState::LOBBY:
+            ChangeToState(lobbyGameState_);
+            break;
+        case GameState::IN_GAME:
+            ChangeToState(inGameState_);
+            break;
+        case GameState::END_GAME:
+            ChangeToState(endGameState_);
+            break;
         default: {
             // A value without a name is shown as the type with its number.
             std::string_view name = ToString(state);

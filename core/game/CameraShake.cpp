@@ -3,9 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 
-void CameraShake::Start() { originalPos_ = transform()->localPosition(); }
+void CameraShake::Start() {
+    originalPos_ = transform()->localPosition();
+}
 
-void CameraShake::Shake() { StartCoroutine(ShakeRoutine()); }
+void CameraShake::Shake() {
+    StartCoroutine(ShakeRoutine());
+}
 
 engine::Routine CameraShake::ShakeRoutine() {
     float elapsed = 0.0f;

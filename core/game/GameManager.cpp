@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/TypeLevelName.h"
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
@@ -16,7 +17,6 @@
 #include "core/gateways/HubGateway.h"
 #include "core/kits/CameraMode.h"
 #include "core/kits/DeviceCamera.h"
-#include "core/TypeLevelName.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameChallenge.h"
@@ -37,14 +37,22 @@ using Quillo::Minigame::HoriEndless::ScreamChickenDataManager;
 using Quillo::Minigame::HoriEndless::TypeSkin;
 }  // namespace
 
-GameManager* GameManager::Instance() { return g_instance; }
+GameManager* GameManager::Instance() {
+    return g_instance;
+}
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-int GameManager::CurrentLevel() const { return dataLevel_ ? dataLevel_->GetCurrentLevel() : 0; }
-LevelManager* GameManager::GetLevelManager() const { return currentLevelManager_.get(); }
-PlayerDataManager* GameManager::GetPlayerDataManager() const { return PlayerDataManager::Instance(); }
+int GameManager::CurrentLevel() const {
+    return dataLevel_ ? dataLevel_->GetCurrentLevel() : 0;
+}
+LevelManager* GameManager::GetLevelManager() const {
+    return currentLevelManager_.get();
+}
+PlayerDataManager* GameManager::GetPlayerDataManager() const {
+    return PlayerDataManager::Instance();
+}
 
 bool GameManager::IsNoAds() const {
     return !AnalyticsGateway::Get().GetBoolValue("config_show_native_main_menu", false);
@@ -77,7 +85,8 @@ void GameManager::Awake() {
     TurnOnCam = 0;
     if (store) LevelDisplay = std::max(1, store->GetDisplayLevel());
     IsFirstOpenNormalGame = true;
-    if (auto* tweens = engine().FindSystem<engine::TweenManager>()) tweens->SetDefaultEase(engine::Ease::OutQuad);
+    if (auto* tweens = engine().FindSystem<engine::TweenManager>())
+        tweens->SetDefaultEase(engine::Ease::OutQuad);
     if (!ScreamChickenDataManager::GetSkinUnlocked(TypeSkin::ORIGINAL)) {
         ScreamChickenDataManager::SetSkinUnlocked(TypeSkin::ORIGINAL, true);
         ScreamChickenDataManager::SetEquipSkin(TypeSkin::ORIGINAL);
@@ -165,7 +174,8 @@ void GameManager::FailLoad(const std::string& what) {
 }
 
 void GameManager::LoadSceneAt(int indexLevel) {
-    if (indexLevel < 0 || indexLevel >= static_cast<int>(listLevels.size()) || listLevels[static_cast<size_t>(indexLevel)].empty()) {
+    if (indexLevel < 0 || indexLevel >= static_cast<int>(listLevels.size()) ||
+        listLevels[static_cast<size_t>(indexLevel)].empty()) {
         FailLoad("No scene for minigame " + std::to_string(indexLevel));
         return;
     }
@@ -227,8 +237,8 @@ void GameManager::RegisterLevelManager(LevelManager* levelManager) {
     currentLevelManager_ = levelManager;
     if (fsm_) fsm_->ChangeState(GameState::LOBBY);
     auto now = static_cast<LEVEL_NAME>(levelNow);
-    bool closesItself =
-        now == LEVEL_NAME::LVL_MAKE_UP_HUMAN || now == LEVEL_NAME::LVL_MAKE_UP_BODY || now == LEVEL_NAME::LVL_MORAVIND;
+    bool closesItself = now == LEVEL_NAME::LVL_MAKE_UP_HUMAN || now == LEVEL_NAME::LVL_MAKE_UP_BODY ||
+                        now == LEVEL_NAME::LVL_MORAVIND;
     if (!closesItself)
         if (UI::UiController* ui = UiController()) ui->OpenLoading(false);
     isLevelLoading_ = false;
@@ -319,7 +329,9 @@ void GameManager::SetupStartCountTime() {
     isStartCount = true;
 }
 
-void GameManager::StopStartCountTime() { isStartCount = false; }
+void GameManager::StopStartCountTime() {
+    isStartCount = false;
+}
 
 void GameManager::OpenUIMain() {
     if (UI::UiController* ui = UiController()) ui->OpenChooseLevel(true);

@@ -48,9 +48,9 @@ public:
     engine::Ref<CameraController> mainCamera;
     engine::Ref<IapController> iap;
     engine::Ref<CameraShake> cameraShake;
-    int scrollerRowCount = 0;              // the hub list's rows (two tiles a row)
+    int scrollerRowCount = 0;                       // the hub list's rows (two tiles a row)
     engine::Ref<::ScrollerController> hubScroller;  // the hub list's data source, given that row count
-    std::vector<std::string> listLevels;   // minigame scene per LEVEL_NAME value, then the unnamed list's
+    std::vector<std::string> listLevels;  // minigame scene per LEVEL_NAME value, then the unnamed list's
     // Words of the minigames without a LEVEL_NAME value, in list order: entry i is scene-list index
     // kLevelNameCount + i.
     std::vector<std::string> listUnnamed;

@@ -10,9 +10,13 @@ namespace {
 engine::Ref<LevelManager> g_instance;
 }  // namespace
 
-LevelManager* LevelManager::Instance() { return g_instance.get(); }
+LevelManager* LevelManager::Instance() {
+    return g_instance.get();
+}
 
-void LevelManager::Awake() { g_instance = this; }
+void LevelManager::Awake() {
+    g_instance = this;
+}
 
 void LevelManager::Start() {
     SetUpLevelEnvironment();

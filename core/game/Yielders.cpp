@@ -28,6 +28,8 @@ const engine::EndOfFrame& Yielders::EndOfFrame() {
     return wait;
 }
 
-size_t Yielders::CachedCount() { return Cache().size(); }
+size_t Yielders::CachedCount() {
+    return Cache().size();
+}
 
 }  // namespace Pelican

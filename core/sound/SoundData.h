@@ -12,8 +12,8 @@ class SoundData : public engine::Component {
 public:
     engine::AudioClipRef AudioClickBtn, AudioBubble, AudioReward, AudioWin, AudioLose;
     std::vector<engine::AudioClipRef> AudiosLobby, AudioBgs, AudioCamThans;
-    engine::AudioClipRef Audio5sOnly, AudioMoney, AudioRing, stampAcquired, stampFly, firework, storyObjectAppear,
-        storyOpenGift, bubblePop;
+    engine::AudioClipRef Audio5sOnly, AudioMoney, AudioRing, stampAcquired, stampFly, firework,
+        storyObjectAppear, storyOpenGift, bubblePop;
 };
 
 }  // namespace Pelican

@@ -14,7 +14,9 @@ void SoundManager::Start() {
     isPlayFootStep = false;
 }
 
-void SoundManager::NotSupported(const std::string& name) { engine::Log::Error(name + " is not supported"); }
+void SoundManager::NotSupported(const std::string& name) {
+    engine::Log::Error(name + " is not supported");
+}
 
 void SoundManager::OutOfRange(const std::string& name) {
     engine::Log::Error("Specified argument was out of the range of valid values. Parameter name: " + name);
@@ -50,9 +52,10 @@ void SoundManager::PlayBGM(const engine::AudioClipRef& clip) {
     music->clip = clip;
     music->volume = 0.0f;
     musicFade_.Kill();
-    musicFade_ = engine::Tween::To(music, [music] { return music->volume; }, [music](float v) { music->volume = v; },
-                                   bgVol, 1.0f)
-                     .SetUpdate(true);
+    musicFade_ =
+        engine::Tween::To(
+            music, [music] { return music->volume; }, [music](float v) { music->volume = v; }, bgVol, 1.0f)
+            .SetUpdate(true);
     music->Play();
 }
 
@@ -71,22 +74,41 @@ void SoundManager::OneShot(engine::AudioSource* source, const engine::AudioClipR
 void SoundManager::PlayFxSound(GameSound sound) {
     SoundData* d = soundData.get();
     switch (sound) {
-        case GameSound::BGM: StopSound(GameSound::BGM); return;
-        case GameSound::Footstep: return;
+        case GameSound::BGM:
+            StopSound(GameSound::BGM);
+            return;
+        case GameSound::Footstep:
+            return;
         case GameSound::Lobby:
             if (d && !d->AudiosLobby.empty()) {
                 int i = engine().random().Range(0, static_cast<int>(d->AudiosLobby.size()));
                 PlayBGM(d->AudiosLobby[static_cast<size_t>(i)]);
             }
             return;
-        case GameSound::Stamp_Acquired: if (d) OneShot(fxSound.get(), d->stampAcquired); return;
-        case GameSound::Stamp_Flying: if (d) OneShot(fxSound.get(), d->stampFly); return;
-        case GameSound::Firework: if (d) OneShot(fxSound.get(), d->firework); return;
-        case GameSound::Story_Object_Appear: if (d) OneShot(fxSound.get(), d->storyObjectAppear); return;
-        case GameSound::Story_Open_Gift: if (d) OneShot(fxSound.get(), d->storyOpenGift); return;
-        case GameSound::Bubble_Pop: if (d) OneShot(fxSound.get(), d->bubblePop); return;
-        case GameSound::Ring: if (d) OneShot(fxSound.get(), d->AudioRing); return;
-        default: OutOfRange(std::string(ToString(sound))); return;
+        case GameSound::Stamp_Acquired:
+            if (d) OneShot(fxSound.get(), d->stampAcquired);
+            return;
+        case GameSound::Stamp_Flying:
+            if (d) OneShot(fxSound.get(), d->stampFly);
+            return;
+        case GameSound::Firework:
+            if (d) OneShot(fxSound.get(), d->firework);
+            return;
+        case GameSound::Story_Object_Appear:
+            if (d) OneShot(fxSound.get(), d->storyObjectAppear);
+            return;
+        case GameSound::Story_Open_Gift:
+            if (d) OneShot(fxSound.get(), d->storyOpenGift);
+            return;
+        case GameSound::Bubble_Pop:
+            if (d) OneShot(fxSound.get(), d->bubblePop);
+            return;
+        case GameSound::Ring:
+            if (d) OneShot(fxSound.get(), d->AudioRing);
+            return;
+        default:
+            OutOfRange(std::string(ToString(sound)));
+            return;
     }
 }
 
@@ -100,8 +122,12 @@ void SoundManager::PlayFxSound(LevelResult result) {
     }
 }
 
-void SoundManager::PlayFxSound(const engine::AudioClipRef& clip) { OneShot(fxSound.get(), clip); }
-void SoundManager::PlayFxSound2(const engine::AudioClipRef& clip) { OneShot(fxSound2.get(), clip); }
+void SoundManager::PlayFxSound(const engine::AudioClipRef& clip) {
+    OneShot(fxSound.get(), clip);
+}
+void SoundManager::PlayFxSound2(const engine::AudioClipRef& clip) {
+    OneShot(fxSound2.get(), clip);
+}
 void SoundManager::PlaySoundWin() {
     if (soundData) OneShot(fxSound2.get(), soundData->AudioWin);
 }
@@ -114,23 +140,30 @@ void SoundManager::FadeMusicOutAndStop() {
     if (!music) return;
     musicFade_.Kill();
     engine::Ref<engine::AudioSource> ref = music;
-    musicFade_ = engine::Tween::To(music, [music] { return music->volume; }, [music](float v) { music->volume = v; },
-                                   0.0f, 1.0f)
-                     .OnComplete([ref] {
-                         if (ref) ref->Stop();
-                     });
+    musicFade_ =
+        engine::Tween::To(
+            music, [music] { return music->volume; }, [music](float v) { music->volume = v; }, 0.0f, 1.0f)
+            .OnComplete([ref] {
+                if (ref) ref->Stop();
+            });
 }
 
 void SoundManager::StopSound(GameSound sound) {
     switch (sound) {
         case GameSound::BGM:
-        case GameSound::Lobby: FadeMusicOutAndStop(); return;
+        case GameSound::Lobby:
+            FadeMusicOutAndStop();
+            return;
         case GameSound::Footstep:
             if (fxSoundFootStep) fxSoundFootStep->Stop();
             return;
         case GameSound::Spin:
-        case GameSound::RewardClick: StopFxSound(); return;
-        default: OutOfRange(std::string(ToString(sound))); return;
+        case GameSound::RewardClick:
+            StopFxSound();
+            return;
+        default:
+            OutOfRange(std::string(ToString(sound)));
+            return;
     }
 }
 
@@ -186,6 +219,8 @@ void SoundManager::PlaySoundStampFly() {
     if (soundData) OneShot(fxSound.get(), soundData->stampFly);
 }
 
-bool SoundManager::IsOnVibration() const { return engine().prefs().GetInt("OnVibration", 1) == 1; }
+bool SoundManager::IsOnVibration() const {
+    return engine().prefs().GetInt("OnVibration", 1) == 1;
+}
 
 }  // namespace Pelican

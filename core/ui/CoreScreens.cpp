@@ -98,8 +98,8 @@ UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), Color(0.55f, 0.8f, 0.98f, 1.0f));
     engine::SceneObject* listParent = UiFactory::AddPanel(root, "ListGames", UiPlacement::Stretch());
     screen->rectParentListGames = listParent->GetComponent<engine::RectTransform>();
-    // The list's frame and its scroll view both take their edges from the screen (the bottom edges move when a
-    // banner sits at the bottom), so the scroll view is the frame's sibling, not its child.
+    // The list's frame and its scroll view both take their edges from the screen (the bottom edges move when
+    // a banner sits at the bottom), so the scroll view is the frame's sibling, not its child.
     engine::ScrollRect* scroll =
         UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
     screen->rectScroll = scroll->gameObject()->GetComponent<engine::RectTransform>();

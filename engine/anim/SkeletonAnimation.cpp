@@ -59,7 +59,9 @@ void SkeletonAnimation::Update() {
     player_.Update((unscaledTime ? t.unscaledDeltaTime : t.deltaTime) * timeScale);
 }
 
-Bounds SkeletonAnimation::bounds() const { return player_.WorldBounds(*transform()); }
+Bounds SkeletonAnimation::bounds() const {
+    return player_.WorldBounds(*transform());
+}
 
 void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
     if (!player_.valid()) return;

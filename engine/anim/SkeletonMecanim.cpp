@@ -26,12 +26,15 @@ void SkeletonMecanim::Awake() {
     if (skeletonDataAsset) Initialize();
 }
 
-Bounds SkeletonMecanim::bounds() const { return player_.WorldBounds(*transform()); }
+Bounds SkeletonMecanim::bounds() const {
+    return player_.WorldBounds(*transform());
+}
 
 void SkeletonMecanim::CollectDrawItems(std::vector<DrawItem>& out) const {
     if (!player_.valid()) return;
     const Animator* a = gameObject()->GetComponent<Animator>();
-    DrawItem item = player_.MakeDrawItem(bounds(), a ? a->GetCurrentAnimatorStateInfo(0).name : std::string());
+    DrawItem item =
+        player_.MakeDrawItem(bounds(), a ? a->GetCurrentAnimatorStateInfo(0).name : std::string());
     item.flipX = false;
     out.push_back(std::move(item));
 }

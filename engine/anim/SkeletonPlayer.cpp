@@ -1,6 +1,5 @@
 #include "engine/anim/SkeletonPlayer.h"
 
-
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -41,7 +40,8 @@ Bounds SkeletonPlayer::WorldBounds(const Transform& transform) const {
     Vector3 s = transform.lossyScale();
     float w = data_ ? data_->width : 1.0f, h = data_ ? data_->height : 1.0f;
     Vector3 p = transform.position();
-    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z}, {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
+    return Bounds{{p.x, p.y + h * std::fabs(s.y) * 0.5f, p.z},
+                  {w * std::fabs(s.x) * 0.5f, h * std::fabs(s.y) * 0.5f, 0}};
 }
 
 DrawItem SkeletonPlayer::MakeDrawItem(const Bounds& b, std::string animationName) const {
@@ -49,7 +49,10 @@ DrawItem SkeletonPlayer::MakeDrawItem(const Bounds& b, std::string animationName
     item.kind = DrawItemKind::Skeleton;
     Vector3 lo = b.min(), hi = b.max();
     item.rect = Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-    item.points = {{lo.x, lo.y, b.center.z}, {hi.x, lo.y, b.center.z}, {hi.x, hi.y, b.center.z}, {lo.x, hi.y, b.center.z}};
+    item.points = {{lo.x, lo.y, b.center.z},
+                   {hi.x, lo.y, b.center.z},
+                   {hi.x, hi.y, b.center.z},
+                   {lo.x, hi.y, b.center.z}};
     item.color = skeleton_->color;
     item.spriteName = skeleton_->skin() ? skeleton_->skin()->name() : std::string("default");
     item.text = std::move(animationName);

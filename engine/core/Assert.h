@@ -8,7 +8,8 @@ namespace engine {
 // Programmer-error checks. The handler aborts by default; tests may replace it.
 class Assert {
 public:
-    using Handler = std::function<void(const char* expression, const char* file, int line, const std::string& message)>;
+    using Handler =
+        std::function<void(const char* expression, const char* file, int line, const std::string& message)>;
     static Handler SetHandler(Handler handler);
     static void Fail(const char* expression, const char* file, int line, const std::string& message);
 };

@@ -12,14 +12,17 @@ int SystemOffsetMinutes() {
     std::tm utc{};
     localtime_r(&now, &local);
     gmtime_r(&now, &utc);
-    DateTime l(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    DateTime l(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+               local.tm_sec);
     DateTime u(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return static_cast<int>((l - u).milliseconds / 60000);
 }
 
 }  // namespace
 
-Clock::Clock() { UseSystemTime(); }
+Clock::Clock() {
+    UseSystemTime();
+}
 
 void Clock::UseSystemTime() {
     virtual_ = false;
@@ -34,7 +37,9 @@ DateTime Clock::UtcNow() const {
     return DateTime::FromUnixMilliseconds(ms);
 }
 
-DateTime Clock::Now() const { return UtcNow().AddMinutes(offsetMinutes_); }
+DateTime Clock::Now() const {
+    return UtcNow().AddMinutes(offsetMinutes_);
+}
 
 void Clock::SetUtcNow(DateTime utc) {
     virtual_ = true;
@@ -42,7 +47,9 @@ void Clock::SetUtcNow(DateTime utc) {
     carry_ = 0.0;
 }
 
-void Clock::SetNow(DateTime local) { SetUtcNow(local.AddMinutes(-offsetMinutes_)); }
+void Clock::SetNow(DateTime local) {
+    SetUtcNow(local.AddMinutes(-offsetMinutes_));
+}
 
 void Clock::Advance(double seconds) {
     if (!virtual_) SetUtcNow(UtcNow());

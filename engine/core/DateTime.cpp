@@ -32,7 +32,9 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
 
 constexpr int64_t kUnixEpochDays = -DaysFromCivil(1, 1, 1);  // days from 0001-01-01 to 1970-01-01
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 bool ReadInt(std::string_view s, size_t& pos, size_t digits, int& out) {
     if (pos + digits > s.size()) return false;
@@ -62,7 +64,8 @@ int DaysInMonth(int y, int m) {
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
+    int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
     ms_ = days * kMsPerDay + ((hour * 60LL + minute) * 60LL + second) * 1000LL + millisecond;
 }
 
@@ -72,7 +75,9 @@ DateTime DateTime::FromUnixMilliseconds(int64_t ms) {
     return d;
 }
 
-int64_t DateTime::ToUnixMilliseconds() const { return ms_ - kUnixEpochDays * kMsPerDay; }
+int64_t DateTime::ToUnixMilliseconds() const {
+    return ms_ - kUnixEpochDays * kMsPerDay;
+}
 
 int DateTime::Year() const {
     int y, m, d;
@@ -89,10 +94,18 @@ int DateTime::Day() const {
     CivilFromDays(FloorDiv(ms_, kMsPerDay) - kUnixEpochDays, y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 3600000); }
-int DateTime::Minute() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 60000 % 60); }
-int DateTime::Second() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 1000 % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) % 1000); }
+int DateTime::Hour() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 3600000);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 60000 % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 1000 % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) % 1000);
+}
 
 int DateTime::DayOfWeek() const {
     int64_t days = FloorDiv(ms_, kMsPerDay) - kUnixEpochDays;  // 1970-01-01 was a Thursday
@@ -114,13 +127,15 @@ DateTime DateTime::Date() const {
 
 std::string DateTime::ToString() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
+                  Second());
     return buf;
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
     size_t pos = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
     if (!ReadInt(s, pos, 4, y) || !Expect(s, pos, '-') || !ReadInt(s, pos, 2, mo) || !Expect(s, pos, '-') ||

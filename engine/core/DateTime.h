@@ -53,7 +53,11 @@ public:
     int DayOfYear() const;
     DateTime Date() const;  // midnight of the same day
 
-    DateTime AddMilliseconds(int64_t ms) const { DateTime d; d.ms_ = ms_ + ms; return d; }
+    DateTime AddMilliseconds(int64_t ms) const {
+        DateTime d;
+        d.ms_ = ms_ + ms;
+        return d;
+    }
     DateTime AddSeconds(double s) const { return AddMilliseconds(static_cast<int64_t>(s * 1000.0)); }
     DateTime AddMinutes(double m) const { return AddSeconds(m * 60.0); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600.0); }

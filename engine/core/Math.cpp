@@ -16,9 +16,12 @@ bool Color::TryParseHtml(const char* text, Color& out) {
         for (size_t k = 0; k < 2; ++k) {
             char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + k])));
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = 10 + c - 'a';
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = 10 + c - 'a';
+            else
+                return false;
             byte = byte * 16 + d;
         }
         v[i / 2] = byte;

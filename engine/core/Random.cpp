@@ -16,6 +16,8 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ struct Screen {
         height = h;
         safeArea = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
     }
-    float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+    float aspect() const {
+        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    }
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ struct DrawItem {
     bool loop = false;
     int capVertices = 0;      // lines: round end caps when above zero
     bool roundJoins = false;  // lines: round corners between segments
-    std::string spriteName;  // sprites; skeletons: the skin name
+    std::string spriteName;   // sprites; skeletons: the skin name
     std::string textureName;
     // Sprites cut from a pixel texture: the texture and the rectangle of it shown (pixels).
     std::shared_ptr<const Texture2D> texture;

@@ -31,7 +31,9 @@ public:
         std::coroutine_handle<promise_type> child;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -128,10 +130,12 @@ struct WaitRoutine : detail::PlainWait {
     explicit WaitRoutine(RoutineHandle h) : detail::PlainWait{WaitInstruction::Kind::Routine, 0, h.id} {}
 };
 struct WaitUntil : detail::PredicateWait {
-    explicit WaitUntil(std::function<bool()> p) : detail::PredicateWait{WaitInstruction::Kind::Until, std::move(p)} {}
+    explicit WaitUntil(std::function<bool()> p)
+        : detail::PredicateWait{WaitInstruction::Kind::Until, std::move(p)} {}
 };
 struct WaitWhile : detail::PredicateWait {
-    explicit WaitWhile(std::function<bool()> p) : detail::PredicateWait{WaitInstruction::Kind::While, std::move(p)} {}
+    explicit WaitWhile(std::function<bool()> p)
+        : detail::PredicateWait{WaitInstruction::Kind::While, std::move(p)} {}
 };
 
 static_assert(std::is_trivially_destructible_v<WaitSeconds> && std::is_trivially_destructible_v<NextFrame>,

@@ -69,7 +69,8 @@ void RoutineScheduler::Advance(Task& task) {
         promise.wait = {};
         task.frameSet = time_.frameCount;
         if (task.wait.kind == WaitInstruction::Kind::Seconds) task.resumeAt = time_.time + task.wait.seconds;
-        if (task.wait.kind == WaitInstruction::Kind::Realtime) task.resumeAt = time_.unscaledTime + task.wait.seconds;
+        if (task.wait.kind == WaitInstruction::Kind::Realtime)
+            task.resumeAt = time_.unscaledTime + task.wait.seconds;
         break;
     }
     --depth_;
@@ -115,14 +116,21 @@ bool RoutineScheduler::Due(Task& task, WaitInstruction::Kind phase) {
     if (phase == K::Fixed) return k == K::Fixed;
     if (phase == K::EndOfFrame) return k == K::EndOfFrame;
     switch (k) {
-        case K::Seconds: return time_.frameCount > task.frameSet && time_.time >= task.resumeAt - 1e-9;
-        case K::Realtime: return time_.frameCount > task.frameSet && time_.unscaledTime >= task.resumeAt - 1e-9;
+        case K::Seconds:
+            return time_.frameCount > task.frameSet && time_.time >= task.resumeAt - 1e-9;
+        case K::Realtime:
+            return time_.frameCount > task.frameSet && time_.unscaledTime >= task.resumeAt - 1e-9;
         case K::NextFrame:
-        case K::None: return time_.frameCount > task.frameSet;
-        case K::Until: return !task.wait.predicate || task.wait.predicate();
-        case K::While: return !task.wait.predicate || !task.wait.predicate();
-        case K::Routine: return !IsRunning(RoutineHandle{task.wait.routineId});
-        default: return false;
+        case K::None:
+            return time_.frameCount > task.frameSet;
+        case K::Until:
+            return !task.wait.predicate || task.wait.predicate();
+        case K::While:
+            return !task.wait.predicate || !task.wait.predicate();
+        case K::Routine:
+            return !IsRunning(RoutineHandle{task.wait.routineId});
+        default:
+            return false;
     }
 }
 

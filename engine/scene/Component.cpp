@@ -10,9 +10,13 @@ Component::~Component() {
     if (liveIndex_ >= 0 && owner_) owner_->engine().RemoveLive(this);
 }
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner_ ? owner_->transform() : nullptr;
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
@@ -20,13 +24,21 @@ void Component::setEnabled(bool value) {
     if (owner_) owner_->engine().RefreshComponent(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabledInHierarchy_ && IsAlive(); }
+bool Component::isActiveAndEnabled() const {
+    return enabledInHierarchy_ && IsAlive();
+}
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return engine().routines().Start(this, std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return engine().routines().Start(this, std::move(routine));
+}
 
-void Component::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    engine().routines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { engine().routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    engine().routines().StopAll(this);
+}
 
 void Component::RegisterInvokable(const std::string& name, std::function<void()> fn) {
     if (!invokables_) invokables_ = std::make_unique<std::map<std::string, std::function<void()>>>();
@@ -47,14 +59,24 @@ void Component::InvokeRepeating(const std::string& name, float delaySeconds, flo
     engine().invokes().Schedule(this, name, delaySeconds, repeatSeconds > 0 ? repeatSeconds : 0.0001f);
 }
 
-void Component::CancelInvoke(const std::string& name) { engine().invokes().Cancel(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    engine().invokes().Cancel(this, name);
+}
 
-void Component::CancelInvoke() { engine().invokes().CancelAll(this); }
+void Component::CancelInvoke() {
+    engine().invokes().CancelAll(this);
+}
 
-bool Component::IsInvoking(const std::string& name) const { return engine().invokes().IsInvoking(this, name); }
+bool Component::IsInvoking(const std::string& name) const {
+    return engine().invokes().IsInvoking(this, name);
+}
 
-bool Component::IsInvoking() const { return engine().invokes().IsInvoking(this); }
+bool Component::IsInvoking() const {
+    return engine().invokes().IsInvoking(this);
+}
 
-bool Component::CompareTag(const std::string& tag) const { return owner_ && owner_->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return owner_ && owner_->CompareTag(tag);
+}
 
 }  // namespace engine

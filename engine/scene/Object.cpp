@@ -10,6 +10,8 @@ int NextInstanceId() {
 
 Object::Object() : instanceId_(NextInstanceId()), token_(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
 }  // namespace engine

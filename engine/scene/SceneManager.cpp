@@ -65,7 +65,9 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
     return nullptr;
 }
 
-Scene* SceneManager::GetActiveScene() const { return active_; }
+Scene* SceneManager::GetActiveScene() const {
+    return active_;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     for (auto& s : scenes_)
@@ -129,7 +131,8 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
         for (auto& s : scenes_) old.push_back(s.get());
         for (Scene* s : old) Unload(s);
     }
-    auto scene = std::make_unique<Scene>(engine_, name, nextHandle_++, engine_.sceneBuilders().BuildIndexOf(name));
+    auto scene =
+        std::make_unique<Scene>(engine_, name, nextHandle_++, engine_.sceneBuilders().BuildIndexOf(name));
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     if (!active_) active_ = raw;
@@ -149,7 +152,9 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneManager::Unload(Scene* scene) {
-    auto find = [&] { return std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; }); };
+    auto find = [&] {
+        return std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; });
+    };
     if (find() == scenes_.end()) return;
     for (SceneObject* root : scene->GetRootGameObjects()) engine_.Destroy(root);
     engine_.Flush();

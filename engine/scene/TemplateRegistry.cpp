@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void TemplateRegistry::Register(const std::string& path, Factory factory) { factories_[path] = std::move(factory); }
+void TemplateRegistry::Register(const std::string& path, Factory factory) {
+    factories_[path] = std::move(factory);
+}
 
 const TemplateRegistry::Factory* TemplateRegistry::Find(const std::string& path) const {
     auto it = factories_.find(path);

@@ -24,7 +24,9 @@ namespace engine {
 PlatformServices::PlatformServices() = default;
 PlatformServices::~PlatformServices() = default;
 
-Engine& PlatformServices::E() { return *Engine::Current(); }
+Engine& PlatformServices::E() {
+    return *Engine::Current();
+}
 
 void PlatformServices::Update(Engine&, float, float unscaledDt) {
     if (auto* n = simulatedNotifications()) n->Tick();
@@ -34,20 +36,22 @@ void PlatformServices::Update(Engine&, float, float unscaledDt) {
 
 sdk::AnalyticsBackend& PlatformServices::analytics() {
     if (!analytics_)
-        analytics_ = std::make_unique<sdk::SimulatedAnalyticsBackend>(E().dispatcher(), E().clock(), E().data().Root());
+        analytics_ = std::make_unique<sdk::SimulatedAnalyticsBackend>(E().dispatcher(), E().clock(),
+                                                                      E().data().Root());
     return *analytics_;
 }
 
 sdk::AttributionSdk& PlatformServices::attribution() {
     if (!attribution_)
-        attribution_ = std::make_unique<sdk::SimulatedAttributionSdk>(E().dispatcher(), E().clock(), E().data().Root());
+        attribution_ =
+            std::make_unique<sdk::SimulatedAttributionSdk>(E().dispatcher(), E().clock(), E().data().Root());
     return *attribution_;
 }
 
 sdk::NotificationService& PlatformServices::notifications() {
     if (!notifications_)
-        notifications_ =
-            std::make_unique<sdk::SimulatedNotificationService>(E().dispatcher(), E().clock(), E().data().Root());
+        notifications_ = std::make_unique<sdk::SimulatedNotificationService>(E().dispatcher(), E().clock(),
+                                                                             E().data().Root());
     return *notifications_;
 }
 
@@ -57,7 +61,8 @@ sdk::ReviewService& PlatformServices::review() {
 }
 
 sdk::GallerySaver& PlatformServices::gallery() {
-    if (!gallery_) gallery_ = std::make_unique<sdk::FolderGallerySaver>("Minigames", E().data().PathOf("Pictures"));
+    if (!gallery_)
+        gallery_ = std::make_unique<sdk::FolderGallerySaver>("Minigames", E().data().PathOf("Pictures"));
     return *gallery_;
 }
 
@@ -97,12 +102,14 @@ HttpClient& PlatformServices::http() {
 }
 
 sdk::MediationSdk& PlatformServices::mediation() {
-    if (!mediation_) mediation_ = std::make_unique<sdk::SimulatedMediationSdk>(E().dispatcher(), E().random());
+    if (!mediation_)
+        mediation_ = std::make_unique<sdk::SimulatedMediationSdk>(E().dispatcher(), E().random());
     return *mediation_;
 }
 
 sdk::AdNetworkSdk& PlatformServices::adNetwork() {
-    if (!adNetwork_) adNetwork_ = std::make_unique<sdk::SimulatedAdNetworkSdk>(E().dispatcher(), E().random());
+    if (!adNetwork_)
+        adNetwork_ = std::make_unique<sdk::SimulatedAdNetworkSdk>(E().dispatcher(), E().random());
     return *adNetwork_;
 }
 
@@ -118,12 +125,14 @@ sdk::AudioAdSdk& PlatformServices::audioAds() {
 }
 
 sdk::NativeAdPlugin& PlatformServices::nativeAds() {
-    if (!nativeAds_) nativeAds_ = std::make_unique<sdk::SimulatedNativeAdPlugin>(E().dispatcher(), E().random());
+    if (!nativeAds_)
+        nativeAds_ = std::make_unique<sdk::SimulatedNativeAdPlugin>(E().dispatcher(), E().random());
     return *nativeAds_;
 }
 
 sdk::StoreService& PlatformServices::store() {
-    if (!store_) store_ = std::make_unique<sdk::SimulatedStore>(E().dispatcher(), E().data().Root(), E().clock());
+    if (!store_)
+        store_ = std::make_unique<sdk::SimulatedStore>(E().dispatcher(), E().data().Root(), E().clock());
     return *store_;
 }
 

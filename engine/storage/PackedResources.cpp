@@ -1,6 +1,6 @@
-#include <cstdlib>
 #include "engine/storage/PackedResources.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,7 +18,8 @@ std::string PackedResources::ResourceBase() {
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         std::filesystem::path dir = ec ? std::filesystem::current_path(ec) : exe.parent_path();
         for (int i = 0; i < 8 && !dir.empty(); ++i) {
-            if (std::filesystem::exists(dir / "CMakePresets.json", ec) && std::filesystem::exists(dir / "core", ec))
+            if (std::filesystem::exists(dir / "CMakePresets.json", ec) &&
+                std::filesystem::exists(dir / "core", ec))
                 return dir.string();
             if (dir == dir.parent_path()) break;
             dir = dir.parent_path();
@@ -34,7 +35,6 @@ void PackedResources::AddRoomFolder(const std::string& relativeFolder) {
         if (r == folder) return;
     AddRoot(folder);
 }
-
 
 namespace fs = std::filesystem;
 

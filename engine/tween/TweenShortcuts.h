@@ -34,9 +34,12 @@ TweenHandle DOScaleX(Transform* t, float end, float duration);
 TweenHandle DOScaleY(Transform* t, float end, float duration);
 TweenHandle DORotate(Transform* t, Vector3 endEuler, float duration);
 TweenHandle DOLocalRotate(Transform* t, Vector3 endEuler, float duration);
-TweenHandle DOPunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-TweenHandle DOPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+TweenHandle DOPunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                         float elasticity = 1.0f);
+TweenHandle DOPunchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
+TweenHandle DOPunchRotation(Transform* t, Vector3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
 TweenHandle DOShakePosition(Transform* t, float duration, float strength = 1.0f, int vibrato = 10);
 TweenHandle DOShakeScale(Transform* t, float duration, float strength = 1.0f, int vibrato = 10);
 TweenHandle DOShakeRotation(Transform* t, float duration, float strength = 90.0f, int vibrato = 10);

@@ -5,9 +5,9 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "core/ui/UiController.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/Analytics.h"
 

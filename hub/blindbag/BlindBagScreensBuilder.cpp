@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/kits/SoundAll.h"
+#include "core/ui/UiController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -20,7 +21,6 @@
 #include "hub/blindbag/UIOpenBlindBag.h"
 #include "hub/data/BlindBagTable.h"
 #include "hub/data/HubTables.h"
-#include "core/ui/UiController.h"
 
 namespace TobiRK::Minigame::BlindBag::BlindBagScreensBuilder {
 namespace {

@@ -7,13 +7,13 @@
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/DataTextureSkin.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "core/utilities/Helper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/legacy/PopupChestKey.h"
-#include "core/ui/PopupDialogCanvas.h"
 
 namespace Pelican::UI {
 

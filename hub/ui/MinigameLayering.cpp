@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ui/ScreenOrder.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
-#include "core/ui/UiController.h"
 
 namespace Pelican::UI {
 

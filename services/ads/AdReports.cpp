@@ -81,13 +81,15 @@ const char* AdsTypeName(int type) {
 void AdReports::LogAdButtonClicked(const std::string& location, int adsType, int status) {
     Record("ad_button_clicked|" + location + "|" + std::to_string(adsType) + "|" + std::to_string(status));
     if (auto* hub = Hub())
-        Helpers::AdsHelper::LogAdButtonClicked(*hub, location, static_cast<AdsType>(adsType), static_cast<AdsStatus>(status));
+        Helpers::AdsHelper::LogAdButtonClicked(*hub, location, static_cast<AdsType>(adsType),
+                                               static_cast<AdsStatus>(status));
 }
 
 void AdReports::LogAdShowStart(const std::string& location, int adsType, const std::string& platform,
                                const std::string& network) {
     Record("ad_show_start|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network);
-    if (auto* hub = Hub()) Helpers::AdsHelper::LogAdShowStart(*hub, location, static_cast<AdsType>(adsType), platform, network);
+    if (auto* hub = Hub())
+        Helpers::AdsHelper::LogAdShowStart(*hub, location, static_cast<AdsType>(adsType), platform, network);
 }
 
 void AdReports::LogAdShowCompleted(const std::string& location, int adsType, const std::string& platform,
@@ -95,15 +97,17 @@ void AdReports::LogAdShowCompleted(const std::string& location, int adsType, con
     Record("ad_show_completed|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network +
            "|" + Number(valueUsd) + "|" + Number(durationSeconds));
     if (auto* hub = Hub())
-        Helpers::AdsHelper::LogAdShowCompleted(*hub, location, static_cast<AdsType>(adsType), platform, network, valueUsd,
-                                              engine::TimeSpan::FromSeconds(durationSeconds));
+        Helpers::AdsHelper::LogAdShowCompleted(*hub, location, static_cast<AdsType>(adsType), platform,
+                                               network, valueUsd,
+                                               engine::TimeSpan::FromSeconds(durationSeconds));
 }
 
 void AdReports::LogAdRewardReceived(const std::string& location, int adsType, const std::string& platform,
                                     const std::string& network) {
     Record("ad_reward_received|" + location + "|" + std::to_string(adsType) + "|" + platform + "|" + network);
     if (auto* hub = Hub())
-        Helpers::AdsHelper::LogAdRewardReceived(*hub, location, static_cast<AdsType>(adsType), platform, network);
+        Helpers::AdsHelper::LogAdRewardReceived(*hub, location, static_cast<AdsType>(adsType), platform,
+                                                network);
 }
 
 void AdReports::SendRevenue(const ImpressionData& d, bool withThresholds) {

@@ -1,7 +1,5 @@
 #include "services/analytics/AnalyticsServicesScene.h"
 
-#include "engine/storage/PackedResources.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/PackedResources.h"
 #include "services/analytics/GameService.h"
 #include "services/analytics/SDKManager.h"
 #include "services/analytics/notifications/GameNotificationsManager.h"
@@ -20,7 +19,8 @@ namespace Pelican {
 std::string AnalyticsDataFolder() {
     // An installed app names its resource folder; a build from the source tree reads the room's own folder.
     if (const char* root = std::getenv("MG_ANALYTICS_DATA_DIR"); root && *root) return root;
-    return (std::filesystem::path(engine::PackedResources::ResourceBase()) / "services/analytics/data").string();
+    return (std::filesystem::path(engine::PackedResources::ResourceBase()) / "services/analytics/data")
+        .string();
 }
 
 void AddAnalyticsResources(engine::Engine& engine) {

@@ -143,7 +143,8 @@ class PointerOverUiTest : public testsupport::EngineTest {};
 TEST_F(PointerOverUiTest, AnswersForTheMouseAndTheFirstTouch) {
     LoadScene("Main", [](Scene& s) {
         SceneObject* canvas = UiFactory::CreateCanvas(s, "Canvas", 0);
-        UiFactory::AddImage(canvas, "Top", UiPlacement::At({0.5f, 1.0f}, {0, -200}, {1080, 400}), Color::white());
+        UiFactory::AddImage(canvas, "Top", UiPlacement::At({0.5f, 1.0f}, {0, -200}, {1080, 400}),
+                            Color::white());
     });
     RunFrames(2);
     auto& input = Input::Of(E());

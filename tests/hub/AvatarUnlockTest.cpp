@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiPopupNoti.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,8 +13,6 @@
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/data/HubTables.h"
 #include "hub/profile/UIProfile.h"
-#include "core/ui/UiController.h"
-#include "core/ui/UiPopupNoti.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/ui/UiController.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,6 @@
 #include "hub/blindbag/UIGiftBlindBag.h"
 #include "hub/blindbag/UIOpenBlindBag.h"
 #include "hub/navigation/NavigationBar.h"
-#include "core/ui/UiController.h"
 #include "shop/stamp/PopupShopStamp.h"
 #include "tests/hub/HubRoomFixture.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -25,7 +26,6 @@
 #include "hub/decor/UiOpenChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 #include "hub/navigation/NavigationBar.h"
-#include "core/ui/UiController.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -19,9 +21,7 @@
 #include "hub/decor/UiDecorBuild.h"
 #include "hub/decor/UiOpenChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
-#include "core/data/PlayerLevelDataManager.h"
 #include "hub/navigation/NavigationBar.h"
-#include "core/ui/UiController.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {

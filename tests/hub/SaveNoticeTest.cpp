@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/ui/PopupDialogCanvas.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
-#include "core/ui/PopupDialogCanvas.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;

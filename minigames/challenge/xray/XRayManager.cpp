@@ -67,7 +67,8 @@ void XRayManager::ChangeXRayChoose() {
 void XRayManager::Update() {
     if (!game || game->IsEnded() || !part || !machineScan) return;
     engine::Vector3 machine = machineScan->transform()->position();
-    engine::Vector3 spot = part->pointCheck ? part->pointCheck->transform()->position() : part->transform()->position();
+    engine::Vector3 spot =
+        part->pointCheck ? part->pointCheck->transform()->position() : part->transform()->position();
     bool inReach = std::fabs(machine.y - spot.y) < kReachY && std::fabs(machine.x - spot.x) < kReachX;
     // The inside look shows through the machine's window while it is over the subject.
     part->ShowInside(std::fabs(machine.y - part->transform()->position().y) < 3.0f &&

@@ -83,9 +83,9 @@ XRayPart* BuildSubject(SceneObject* parent, int n) {
     part->spriteXRay->color.a = 0.6f;
     part->spriteXRay->gameObject()->SetActive(false);
     // The spot is part of the inside look: only the scan shows it.
-    SceneObject* spot = SpriteAt(part->spriteXRay->gameObject(), "PointCheck", "XRay_Spot",
-                                 {s.spot.x, s.spot.y, 0}, 2)
-                            ->gameObject();
+    SceneObject* spot =
+        SpriteAt(part->spriteXRay->gameObject(), "PointCheck", "XRay_Spot", {s.spot.x, s.spot.y, 0}, 2)
+            ->gameObject();
     part->pointCheck = spot;
     SceneObject* bar = root->CreateChild("ScanBar");
     auto* back = SpriteAt(bar, "Back", "XRay_BarBack", {0, -3.4f, 0}, 3);

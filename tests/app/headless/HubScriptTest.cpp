@@ -6,11 +6,11 @@
 
 #include "app/headless/PlayScript.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PlayerLevelDataManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
-#include "core/data/PlayerLevelDataManager.h"
 #include "hub/navigation/NavigationBar.h"
-#include "core/ui/UiController.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {

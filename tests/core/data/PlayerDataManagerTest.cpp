@@ -5,12 +5,12 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/PrefabStorage.h"
 #include "core/data/Profile.h"
+#include "core/data/TypeSkin.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAttributionSdk.h"
 #include "engine/storage/Json.h"
-#include "core/data/TypeSkin.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Pelican;

@@ -12,7 +12,8 @@ namespace {
 // Records its calls and can change state from a given operation.
 class Probe : public FSMAction {
 public:
-    Probe(FSMState* owner, std::string name, std::vector<std::string>* log) : FSMAction(owner), name_(std::move(name)), log_(log) {}
+    Probe(FSMState* owner, std::string name, std::vector<std::string>* log)
+        : FSMAction(owner), name_(std::move(name)), log_(log) {}
     std::function<void()> onEnter, onExit;
     void OnEnter() override {
         log_->push_back(name_ + ":enter");
@@ -57,8 +58,8 @@ TEST_F(FSMTest, ChangesRunExitThenEnterWithoutASameStateShortcut) {
     fsm.Start(0);
     fsm.SendEvent(7);
     fsm.ChangeToState(b);
-    EXPECT_EQ(log, (std::vector<std::string>{"a1:enter", "a2:enter", "a1:exit", "a2:exit", "b1:enter", "b2:enter",
-                                             "b1:exit", "b2:exit", "b1:enter", "b2:enter"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a1:enter", "a2:enter", "a1:exit", "a2:exit", "b1:enter",
+                                             "b2:enter", "b1:exit", "b2:exit", "b1:enter", "b2:enter"}));
     EXPECT_EQ(fsm.GetCurrentState(), 1);
 }
 

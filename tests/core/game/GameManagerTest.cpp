@@ -11,13 +11,13 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UiController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/PlatformServices.h"
-#include "core/ui/UiController.h"
-#include "tests/support/SdkOutput.h"
 #include "scenes/SceneTable.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;
@@ -117,7 +117,8 @@ TEST_F(GameManagerTest, ReplayWithAMinigameLoadedUnloadsItFirst) {
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 2);
     EXPECT_EQ(MinigameScene(), "Minigame_LVL_KNIFE_HIT");
-    EXPECT_EQ(GM()->CurrentMinigamePlaying, LEVEL_NAME::LVL_KNIFE_HIT);  // set again once the unload completed
+    EXPECT_EQ(GM()->CurrentMinigamePlaying,
+              LEVEL_NAME::LVL_KNIFE_HIT);  // set again once the unload completed
 }
 
 TEST_F(GameManagerTest, BarRulesOfTheLobbyState) {
@@ -166,7 +167,8 @@ TEST_F(GameManagerTest, EndGameOnceThenEndLevelAdvancesTheRecord) {
     ASSERT_NE(lm, nullptr);
     lm->EndGame(LevelResult::Win);
     lm->EndGame(LevelResult::Lose);
-    EXPECT_TRUE(log_.Contains("Level has already ended with result $Win but another request for result $Lose"));
+    EXPECT_TRUE(
+        log_.Contains("Level has already ended with result $Win but another request for result $Lose"));
     RunSeconds(0.6);
     EXPECT_EQ(GM()->GameStateController()->CurrentGameState, GameState::END_GAME);
     EXPECT_EQ(GM()->DataLevel()->DisplayLevel(), 2);

@@ -28,7 +28,8 @@ protected:
         return t;
     }
     engine::sdk::SimulatedAdNetworkSdk* Network() {
-        return dynamic_cast<engine::sdk::SimulatedAdNetworkSdk*>(&E().System<engine::PlatformServices>().adNetwork());
+        return dynamic_cast<engine::sdk::SimulatedAdNetworkSdk*>(
+            &E().System<engine::PlatformServices>().adNetwork());
     }
 };
 
@@ -83,7 +84,8 @@ TEST_F(StartupTest, LoadingSceneHandsOverToTheMasterSceneAndTheHub) {
     EXPECT_EQ(GM(), nullptr);  // services not ready: the start waits for the loading time
     // Consent takes about 1.3 s, the bar 5 s to 0.9, then the fade routine waits 1 s and fades 0.2 s.
     RunSeconds(6.0);
-    ASSERT_NE(GM(), nullptr);  // services never ready: the master scene loads once the loading time is used up
+    ASSERT_NE(GM(),
+              nullptr);  // services never ready: the master scene loads once the loading time is used up
     EXPECT_TRUE(loading->finishLoading());
     EXPECT_FALSE(loading->isOpenDoneLoading);
     RunSeconds(1.5);
@@ -98,7 +100,8 @@ TEST_F(StartupTest, LoadingSceneHandsOverToTheMasterSceneAndTheHub) {
 }
 
 TEST_F(StartupTest, AConsentThatNeverAnswersStopsTheStartOnlyUntilItDoes) {
-    auto* network = dynamic_cast<engine::sdk::SimulatedAdNetworkSdk*>(&E().System<engine::PlatformServices>().adNetwork());
+    auto* network = dynamic_cast<engine::sdk::SimulatedAdNetworkSdk*>(
+        &E().System<engine::PlatformServices>().adNetwork());
     ASSERT_NE(network, nullptr);
     network->knobs().consentNeverAnswers = true;
     E().scenes().LoadSceneAsync(kLoadingScene);

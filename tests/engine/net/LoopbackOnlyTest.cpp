@@ -13,9 +13,13 @@ TEST(HttpLoopbackOnly, TestRunsNeverLeaveTheMachine) {
         bool loopback;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:8080/feed.json", true}, {"http://localhost/x", true}, {"https://[::1]:99/", true},
-        {"https://127.5.5.5", true},               {"https://example.com/feed", false},
-        {"http://127.0.0.1.example.com/", false},  {"http://10.0.0.1/", false},
+        {"http://127.0.0.1:8080/feed.json", true},
+        {"http://localhost/x", true},
+        {"https://[::1]:99/", true},
+        {"https://127.5.5.5", true},
+        {"https://example.com/feed", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://10.0.0.1/", false},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::HttpClient::IsLoopbackUrl(c.url), c.loopback) << c.url;
 

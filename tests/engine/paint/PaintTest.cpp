@@ -61,7 +61,7 @@ TEST_F(PaintTest, AFastStrokePaintsAConnectedBandAndTheCounterFollowsIt) {
     EXPECT_NEAR(static_cast<float>(counter->Count()), area, edge);
     int painted = counter->Count();
     counter->MarkForFreshRead();
-    EXPECT_EQ(counter->Count(), painted);  // kept count equals a recount
+    EXPECT_EQ(counter->Count(), painted);                            // kept count equals a recount
     EXPECT_FALSE(pt->PaintLine({std::nanf(""), 0}, {1, 1}, brush));  // a broken pointer sample paints nothing
     EXPECT_EQ(counter->Count(), painted);
     // The erase brush over the same band brings the ratio back.

@@ -79,7 +79,7 @@ TEST_F(RoutineTest, WaitKindsResumeAtTheirTimes) {
     RunSeconds(0.1);
     EXPECT_EQ(runner->trace.back(), "scaled");
     E().time().timeScale = 0.0f;  // freezes scaled waits only
-    RunSeconds(0.85);  // the real-time wait began at 1.0 s
+    RunSeconds(0.85);             // the real-time wait began at 1.0 s
     EXPECT_EQ(runner->trace.back(), "scaled");
     RunSeconds(0.12);
     ASSERT_EQ(runner->trace.size(), 5u);  // real, then the next frame, then the end of that same frame
@@ -105,7 +105,8 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaitsAndInvokes) {
 TEST_F(RoutineTest, NestedRoutinesResumeParentsWithoutGrowingTheStack) {
     runner->StartCoroutine(runner->Outer());
     RunSeconds(0.6);
-    EXPECT_EQ(runner->trace, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+    EXPECT_EQ(runner->trace,
+              (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
     runner->StartCoroutine(runner->Nested(20000));
     EXPECT_EQ(runner->depthReached, 20000);
     EXPECT_EQ(E().routines().Count(), 0u);

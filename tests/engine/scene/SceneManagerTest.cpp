@@ -101,7 +101,8 @@ TEST_F(SceneManagerTest, TemplatesBuildTreesUnderAParent) {
         o->AddComponent<Marker>();
         return o;
     });
-    E().templates().Register("Pool/Fx/Spark", [](Engine& e, Transform* parent) { return e.CreateObject("Spark", parent); });
+    E().templates().Register("Pool/Fx/Spark",
+                             [](Engine& e, Transform* parent) { return e.CreateObject("Spark", parent); });
     SceneObject* root = E().CreateObject("Root");
     SceneObject* coin = E().Instantiate("Pool/Coin", root->transform());
     ASSERT_NE(coin, nullptr);

@@ -18,8 +18,8 @@
 #include "services/analytics/runtime/appsflyer/AppsFlyerService.h"
 #include "services/analytics/runtime/currencies/CurrencyConverter.h"
 #include "services/analytics/runtime/firebase/FirebaseService.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace analyticstest {
 
