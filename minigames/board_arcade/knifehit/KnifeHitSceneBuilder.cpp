@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/common/SceneKit.h"
 #include "minigames/board_arcade/knifehit/AppleController.h"
 #include "minigames/board_arcade/knifehit/BoardBreak.h"
 #include "minigames/board_arcade/knifehit/BoardController.h"
@@ -63,12 +64,7 @@ constexpr float kAppleRadius = 0.28f;
 // How far each knife's tip sits inside the board.
 constexpr float kKnifeDepth = 0.25f;
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
+using BoardArcade::Sprite;
 
 engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
     auto* renderer = o->AddComponent<engine::SpriteRenderer>();
@@ -350,12 +346,9 @@ void KnifeHitSceneBuilder::Build(engine::Scene& scene) {
     // Registers the scene with the core's game manager on its first frame.
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 
-    SceneObject* cam = scene.CreateObject("KnifeHitCamera");
-    cam->setTag("MainCamera");
-    cam->transform()->setPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->orthographicSize = 8.0f;
-    camera->backgroundColor = Color(0.16f, 0.2f, 0.3f, 1.0f);
+    auto* camera =
+        BoardArcade::CreateMainCamera(scene, "KnifeHitCamera", 8.0f, Color(0.16f, 0.2f, 0.3f, 1.0f));
+    SceneObject* cam = camera->gameObject();
     cam->AddComponent<ScreenShake>();
 
     SceneObject* managerObj = scene.CreateObject("GameManager");

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/common/SceneKit.h"
 #include "minigames/board_arcade/speedtap/DifficultyManager.h"
 #include "minigames/board_arcade/speedtap/GameManager.h"
 #include "minigames/board_arcade/speedtap/MenuPopup.h"
@@ -54,12 +55,7 @@ constexpr int kBlocks = 6;
 constexpr float kWallStart = 5.0f;
 constexpr float kWallEnd = 0.55f;
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
+using BoardArcade::Sprite;
 
 engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
     auto* r = o->AddComponent<engine::SpriteRenderer>();
@@ -241,12 +237,7 @@ void SpeedTapSceneBuilder::Build(engine::Scene& scene) {
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 
-    SceneObject* cam = scene.CreateObject("SpeedTapCamera");
-    cam->setTag("MainCamera");
-    cam->transform()->setPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->orthographicSize = 8.0f;
-    camera->backgroundColor = Color(0.12f, 0.14f, 0.2f, 1.0f);
+    BoardArcade::CreateMainCamera(scene, "SpeedTapCamera", 8.0f, Color(0.12f, 0.14f, 0.2f, 1.0f));
 
     SceneObject* managerObj = scene.CreateObject("GameManager");
     auto* gm = managerObj->AddComponent<GameManager>();

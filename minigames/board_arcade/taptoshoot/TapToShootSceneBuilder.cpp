@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/common/SceneKit.h"
 #include "minigames/board_arcade/taptoshoot/SkinButton.h"
 #include "minigames/board_arcade/taptoshoot/SkinManager.h"
 
@@ -39,12 +40,7 @@ using MiniGame::HorseRacing::SoundEffect;
 const Color kPanelColor{0.12f, 0.16f, 0.2f, 0.97f};
 const Color kButtonColor{0.98f, 0.62f, 0.2f, 1.0f};
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
+using BoardArcade::Sprite;
 
 // Two end-screen buttons next to each other, at the first one's height.
 void SideBySide(engine::Button* left, engine::Button* right) {
@@ -158,12 +154,8 @@ void TapToShootSceneBuilder::Build(engine::Scene& scene) {
 
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 
-    SceneObject* cam = scene.CreateObject("TapToShootCamera");
-    cam->setTag("MainCamera");
-    cam->transform()->setPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->orthographicSize = 8.0f;
-    camera->backgroundColor = Color(0.45f, 0.7f, 0.85f, 1.0f);
+    auto* camera =
+        BoardArcade::CreateMainCamera(scene, "TapToShootCamera", 8.0f, Color(0.45f, 0.7f, 0.85f, 1.0f));
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "TapToShootCanvas", -1);
     SceneObject* hud = UiFactory::AddPanel(canvas, "Hud");
