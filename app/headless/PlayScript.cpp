@@ -88,7 +88,8 @@ const char* PlayScript::CommandHelp() {
            "  frames N                        run N frames\n"
            "  expect-scene NAME               a scene of that name is loaded\n"
            "  load-minigame NUMBER|NAME       open a minigame the way its hub tile does\n"
-           "  start-challenge                 start CHALLENGE play at the displayed challenge level\n"
+           "  start-challenge [WORD]          start CHALLENGE play at the displayed challenge level, or at\n"
+           "                                  the level that plays the entry WORD\n"
            "  home                            back to the hub\n"
            "  click PATH                      tap the object at the path (UI or world)\n"
            "  tap X Y                         tap a screen point (pixels from the bottom-left)\n"
@@ -262,10 +263,22 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
         std::string why;
         if (!OpenMinigame(*level, why)) return Fail(lineNo, line, why);
     } else if (cmd == "start-challenge") {
-        if (!args(0, 0)) return usage("start-challenge");
+        if (!args(0, 1)) return usage("start-challenge [WORD]");
         auto* gm = Pelican::GameManager::Instance();
         if (!gm) return Fail(lineNo, line, "no game manager");
         if (gm->listChallenge.empty()) return Fail(lineNo, line, "no challenge game");
+        if (w.size() == 2) {
+            // The displayed level that points to this entry of the challenge sequence.
+            int at = -1;
+            for (size_t i = 0; i < gm->listChallenge.size(); ++i) {
+                int index = gm->listChallenge[i] - kLevelNameCount;
+                if (index >= 0 && index < static_cast<int>(gm->listUnnamed.size()) &&
+                    gm->listUnnamed[static_cast<size_t>(index)] == w[1])
+                    at = static_cast<int>(i);
+            }
+            if (at < 0) return Fail(lineNo, line, "no challenge entry " + w[1]);
+            gm->LevelDisplay = at + 1;
+        }
         gm->StartChallenge();
     } else if (cmd == "home") {
         if (!args(0, 0)) return usage("home");

@@ -1,10 +1,18 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
 
 void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
     using namespace Challenge;
     table.AddChallenge(XRay::XRaySceneBuilder::kWord, XRay::XRaySceneBuilder::kTitle,
                        XRay::XRaySceneBuilder::Build);
+    using TapCorrect::TapCorrectSceneBuilder;
+    table.AddChallenge(TapCorrectSceneBuilder::kStarWord, TapCorrectSceneBuilder::kStarTitle,
+                       TapCorrectSceneBuilder::BuildStar);
+    table.AddChallenge(TapCorrectSceneBuilder::kDrillWord, TapCorrectSceneBuilder::kDrillTitle,
+                       TapCorrectSceneBuilder::BuildDrill);
+    table.AddChallenge(TapCorrectSceneBuilder::kBombWord, TapCorrectSceneBuilder::kBombTitle,
+                       TapCorrectSceneBuilder::BuildBomb);
 }

@@ -134,6 +134,11 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(ChallengeScripts, ArcadePlayScriptTest,
                          ::testing::Values("xray-win.txt", "xray-challenge-lose.txt"));
 
+// The tap-timing games: free-play hits of the nail, a CHALLENGE miss of the drill, a defused bomb.
+INSTANTIATE_TEST_SUITE_P(TapCorrectScripts, ArcadePlayScriptTest,
+                         ::testing::Values("tapnail-hit.txt", "tapdrill-challenge-lose.txt",
+                                           "tapbomb-challenge-win.txt"));
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,222 @@
+#include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
+
+#include <string>
+
+#include "core/game/LevelManager.h"
+#include "core/kits/MissionCount.h"
+#include "core/kits/MissionTime.h"
+#include "core/kits/SoundAll.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/tapcorrect/NailWood.h"
+#include "minigames/challenge/tapcorrect/TapBomb.h"
+#include "minigames/challenge/tapcorrect/TapCorrectBombManager.h"
+#include "minigames/challenge/tapcorrect/TapCorrectManagerDrill.h"
+#include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
+#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+
+namespace Challenge::TapCorrect {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+
+void RegisterSprites(engine::Engine& engine) {
+    ChallengeSceneKit::Sprite(engine, "Tap_Plank", {6.0f, 1.2f}, {0.72f, 0.5f, 0.3f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_PlankDrill", {5.0f, 1.6f}, {0.78f, 0.56f, 0.34f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Nail", {0.3f, 1.4f}, {0.75f, 0.75f, 0.8f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Screw", {0.36f, 1.2f}, {0.8f, 0.8f, 0.86f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Hint", {0.9f, 0.3f}, {1.0f, 0.9f, 0.2f, 0.9f});
+    ChallengeSceneKit::Sprite(engine, "Tap_Guide", {0.08f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
+    ChallengeSceneKit::Sprite(engine, "Tap_Hammer", {1.0f, 2.0f}, {0.35f, 0.35f, 0.42f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_HammerHead", {1.8f, 0.7f}, {0.55f, 0.55f, 0.62f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Drill", {0.6f, 2.0f}, {0.95f, 0.55f, 0.1f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Bomb", {4.0f, 4.0f}, {0.15f, 0.15f, 0.2f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Fuse", {6.0f, 0.5f}, {0.55f, 0.45f, 0.35f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_FuseMark", {0.6f, 0.7f}, {0.95f, 0.25f, 0.2f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_FusePointer", {0.2f, 1.1f}, {1.0f, 1.0f, 1.0f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
+}
+
+engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
+                                 engine::Vector3 local, int order) {
+    return TapSceneParts::SpriteAt(parent, name, sprite, local, order);
+}
+
+// Scene parts every tap scene starts with; returns the canvas.
+SceneObject* BeginScene(engine::Scene& scene, ChallengeGame*& game, const std::string& word, float countdown,
+                        float orthographicSize, const std::string& hint, engine::Camera** camera = nullptr) {
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    engine::Camera* cam = ChallengeSceneKit::Camera(scene, orthographicSize, {0.16f, 0.2f, 0.3f, 1});
+    if (camera) *camera = cam;
+    SceneObject* canvas = ChallengeSceneKit::Canvas(scene);
+    game = scene.CreateObject("ChallengeGame")->AddComponent<ChallengeGame>();
+    game->word = word;
+    game->missionTime = ChallengeSceneKit::Countdown(canvas, countdown);
+    UiFactory::AddLabel(canvas, "Hint", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {1000, 90}), hint, 44)
+        ->raycastTarget = false;
+    ChallengeSceneKit::EndScreens(canvas, game);
+    return canvas;
+}
+
+NailWood* BuildPlank(SceneObject* parent) {
+    SceneObject* root = parent->CreateChild("NailWood");
+    root->transform()->setPosition({0, 2.52f, 0});
+    auto* plank = root->AddComponent<NailWood>();
+    SpriteAt(root, "Plank", "Tap_Plank", {0, 0, 0}, 1);
+    plank->pointNail = SpriteAt(root, "PointNail", "Tap_Nail", {0, 0.8f, 0}, 2)->gameObject();
+    plank->pointNail->SetActive(false);
+    plank->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 0.75f, 0}, 3)->gameObject();
+    return plank;
+}
+
+NailWood* BuildDrillPlank(SceneObject* parent) {
+    SceneObject* root = parent->CreateChild("NailWood");
+    root->transform()->setPosition({0, -4.33f, 0});
+    auto* plank = root->AddComponent<NailWood>();
+    SpriteAt(root, "Plank", "Tap_PlankDrill", {0, 0, 0}, 1);
+    plank->pointNail = SpriteAt(root, "PointNail", "Tap_Screw", {0, 1.3f, 0}, 2)->gameObject();
+    plank->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 2.1f, 0}, 3)->gameObject();
+    return plank;
+}
+
+}  // namespace
+
+void TapCorrectSceneBuilder::BuildStar(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    ChallengeGame* game = nullptr;
+    engine::Camera* camera = nullptr;
+    SceneObject* canvas =
+        BeginScene(scene, game, "LvlNail", 15.0f, 14.0f, "Tap when the hammer is over the mark", &camera);
+    camera->transform()->setPosition({0, 3.0f, -10.0f});
+    game->loseDelay = 0.0f;
+
+    auto* manager = scene.CreateObject("TapCorrectStarManager")->AddComponent<TapCorrectStarManager>();
+    manager->game = game;
+    manager->missionCount = TapSceneParts::Counter(canvas, 1, 2);
+    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Hit"});
+    manager->buildNailWood = BuildPlank;
+    manager->nailWoodNow = BuildPlank(manager->gameObject());
+    manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
+
+    SceneObject* check = scene.CreateObject("PointCheck");
+    check->transform()->setPosition({0, 7.0f, 0});
+    auto* guide = SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
+    guide->transform()->setLocalScale({1, 3.6f, 1});
+    manager->pointCheck = check;
+
+    SceneObject* up = scene.CreateObject("PointMoveUp");
+    up->transform()->setPosition({0, 7.0f, 0});
+    manager->pointMoveUp = up;
+    manager->pointDrill = SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
+    SpriteAt(manager->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
+    SceneObject* down = up->CreateChild("PointMoveDown");
+    down->transform()->setLocalPosition({0, -2.9f, 0});
+    manager->pointMoveDown = down;
+    manager->vfxBuff = TapSceneParts::Burst(check, "VfxBuff", {1.0f, 0.9f, 0.3f, 1});
+    manager->vfxBuff->transform()->setPosition({0, 3.3f, 0});
+    engine.EndActivationBatch();
+}
+
+void TapCorrectSceneBuilder::BuildDrill(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    ChallengeGame* game = nullptr;
+    SceneObject* canvas =
+        BeginScene(scene, game, "LvlDrill", 15.0f, 6.21f, "Tap when the drill is over the screw");
+    game->loseDelay = 0.0f;
+    // The drill's own time-out handler opens the lose screen.
+    game->missionTime->uIGameLose = nullptr;
+
+    auto* manager = scene.CreateObject("TapCorrectManagerDrill")->AddComponent<TapCorrectManagerDrill>();
+    manager->game = game;
+    manager->missionCount = TapSceneParts::Counter(canvas, 1, 2);
+    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Drill", "Tap_DrillEnd"});
+    manager->buildNailWood = BuildDrillPlank;
+    manager->nailWoodNow = BuildDrillPlank(manager->gameObject());
+    manager->pointNail = manager->nailWoodNow->pointNail;
+    manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
+
+    SceneObject* check = scene.CreateObject("PointCheck");
+    check->transform()->setPosition({0, 1.0f, 0});
+    auto* guide = SpriteAt(check, "Guide", "Tap_Guide", {0, -2.1f, 0}, 0);
+    guide->transform()->setLocalScale({1, 3.0f, 1});
+    manager->pointCheck = check;
+
+    SceneObject* up = scene.CreateObject("PointMoveUp");
+    up->transform()->setPosition({0, 1.0f, 0});
+    manager->pointMoveUp = up;
+    manager->pointDrill = SpriteAt(up, "PointDrill", "Tap_Drill", {0, 0, 0}, 5)->gameObject();
+    SceneObject* stop = up->CreateChild("PointMoveDownTrue");
+    stop->transform()->setLocalPosition({0, -2.0f, 0});
+    manager->pointMoveDownTrue = stop;
+    SceneObject* end = up->CreateChild("PointMoveDownFalse");
+    end->transform()->setLocalPosition({0, -3.0f, 0});
+    manager->pointMoveDownFalse = end;
+    manager->fxKhoan = TapSceneParts::Burst(check, "FxKhoan", {0.85f, 0.7f, 0.5f, 1});
+    manager->fxKhoan->looping = true;
+    manager->fxKhoan->emission.rateOverTime = 30.0f;
+    manager->fxKhoan->transform()->setPosition({0, -3.4f, 0});
+    engine.EndActivationBatch();
+}
+
+void TapCorrectSceneBuilder::BuildBomb(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    ChallengeGame* game = nullptr;
+    engine::Camera* camera = nullptr;
+    BeginScene(scene, game, "TapBomb", 15.0f, 14.0f, "Stop each pointer on the red mark", &camera);
+    camera->orthographic = false;
+    camera->fieldOfView = 60.0f;
+    camera->transform()->setPosition({0, 1.0f, -15.0f});
+    game->loseDelay = 0.5f;
+    // The bomb's own explosion opens the lose screen.
+    game->missionTime->uIGameLose = nullptr;
+
+    auto* manager = scene.CreateObject("TapCorrectBombManager")->AddComponent<TapCorrectBombManager>();
+    manager->game = game;
+    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Metal", "Tap_Boom"});
+    SceneObject* bomb = manager->gameObject()->CreateChild("Bomb");
+    bomb->transform()->setPosition({0, 0, 0});
+    manager->objBomb = bomb;
+    SpriteAt(bomb, "Body", "Tap_Bomb", {0, 2.6f, 0}, 0);
+    const float rows[] = {-0.8f, -2.8f, -4.8f};
+    const float marks[] = {1.2f, -1.6f, 0.4f};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* fuseObj = bomb->CreateChild(std::string("TapBomb").append(std::to_string(i)));
+        fuseObj->transform()->setLocalPosition({0, rows[i], 0});
+        auto* fuse = fuseObj->AddComponent<TapBomb>();
+        fuse->manager = manager;
+        SpriteAt(fuseObj, "Track", "Tap_Fuse", {0, 0, 0}, 1);
+        fuse->pointCheck = SpriteAt(fuseObj, "PointCheck", "Tap_FuseMark", {marks[i], 0, 0}, 2)->gameObject();
+        fuse->objTurnOn = SpriteAt(fuseObj, "ObjTurnOn", "Tap_FuseOn", {marks[i], 0, 0}, 3)->gameObject();
+        fuse->objTurnOn->SetActive(false);
+        SceneObject* track = fuseObj->CreateChild("PointerTrack");
+        fuse->pointer = SpriteAt(track, "Pointer", "Tap_FusePointer", {0, 0, 0}, 4)->gameObject();
+        fuse->pointer->SetActive(false);
+        fuse->fxMetal = TapSceneParts::Burst(fuseObj, "FxMetal", {1.0f, 0.95f, 0.6f, 1});
+        fuse->fxMetal->transform()->setLocalPosition({marks[i], 0, 0});
+        manager->tapBombs.push_back(fuse);
+    }
+    manager->vfxBomb = TapSceneParts::Burst(manager->gameObject(), "VfxBomb", {1.0f, 0.5f, 0.1f, 1});
+    manager->vfxBomb->startSize = 0.6f;
+    manager->vfxBomb->startSpeed = 6.0f;
+    manager->vfxBomb->transform()->setPosition({0, 0.5f, 0});
+    engine.EndActivationBatch();
+}
+
+}  // namespace Challenge::TapCorrect

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "tests/support/SdkOutput.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace testsupport {
+
+// A challenge entry played the way a player reaches it: its hub tile (free play) or the challenge sequence,
+// with taps in the world through the pointer.
+class ChallengeTileTest : public MasterSceneTest {
+protected:
+    int EntryIndex(const std::string& word) {
+        const auto& words = GM()->listUnnamed;
+        auto at = std::find(words.begin(), words.end(), word);
+        EXPECT_NE(at, words.end()) << word;
+        return kLevelNameCount + static_cast<int>(at - words.begin());
+    }
+    // Scrolls the hub list to the entry's tile, checks its title and clicks it where a player would.
+    void ClickTile(const std::string& word, const std::string& title) {
+        int numChoose = EntryIndex(word);
+        engine::UiDriver driver(E());
+        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+        ASSERT_NE(list, nullptr);
+        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
+            for (; o; o = o->parentObject())
+                if (o == ancestor) return true;
+            return false;
+        };
+        std::vector<engine::RaycastResult> hits;
+        for (int row = GM()->scrollerRowCount + 1; row >= 0; --row) {
+            list->JumpToDataIndex(row);
+            RunFrames(2);
+            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+                if (item->numChoose != numChoose || !item->btnChoose || !item->btnChoose->interactable())
+                    continue;
+                engine::Vector3 corners[4];
+                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
+                    corners);
+                engine::Vector2 p =
+                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+                engine::EventSystem::Of(E()).RaycastAll(p, hits);
+                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
+                    EXPECT_EQ(item->txtNameGame->text(), title);
+                    ASSERT_TRUE(driver.ClickAt(p));
+                    RunSeconds(2.0);
+                    ASSERT_EQ(E().scenes().sceneCount(), 2);
+                    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_" + word);
+                    EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::NORMAL);
+                    return;
+                }
+            }
+        }
+        FAIL() << "no tile for " << word;
+    }
+    // CHALLENGE play of the entry, as the lobby's play button starts it at the level that points to it.
+    void StartChallengeOf(const std::string& word) {
+        int index = EntryIndex(word);
+        const auto& list = GM()->listChallenge;
+        auto at = std::find(list.begin(), list.end(), index);
+        ASSERT_NE(at, list.end());
+        GM()->LevelDisplay = static_cast<int>(at - list.begin()) + 1;
+        GM()->StartChallenge();
+        RunSeconds(2.0);
+        ASSERT_EQ(E().scenes().sceneCount(), 2);
+        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_" + word);
+        EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::CHALLENGE);
+    }
+    template <class T>
+    T* Find() {
+        auto found = E().FindObjectsOfType<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Runs frame by frame until the condition holds (false when it never did within the time).
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+        for (double t = 0; t < maxSeconds; t += kFrame) {
+            if (condition()) return true;
+            RunFrames(1);
+        }
+        return condition();
+    }
+    // A tap in the play area, away from every button.
+    bool TapWorld(engine::Vector2 screen = {540, 1100}) { return engine::UiDriver(E()).ClickAt(screen); }
+    std::vector<nlohmann::json> Events(const std::string& name) { return BackendEvents(dataFolder(), name); }
+    // Whether the object at the path under the game's canvas is shown.
+    bool Active(const std::string& name) {
+        engine::Scene* scene = E().scenes().GetSceneAt(1);
+        engine::SceneObject* canvas = nullptr;
+        if (scene)
+            for (engine::SceneObject* root : scene->GetRootGameObjects())
+                if (root->name() == "ChallengeCanvas") canvas = root;
+        engine::Transform* t = canvas ? canvas->transform()->Find(name) : nullptr;
+        return t && t->gameObject()->activeInHierarchy();
+    }
+    // Home from an end screen; its button leaves the scene it sits in, so only its effect is checked.
+    void HomeFrom(const std::string& screen) {
+        engine::UiDriver(E()).Click("ChallengeCanvas/" + screen + "/BtnHome");
+        RunSeconds(1.5);
+        EXPECT_EQ(E().scenes().sceneCount(), 1);
+        EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    }
+    // Home from free play through the bar's home button.
+    void HomeFromBar() {
+        EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameNormal/BtnHome"));
+        RunSeconds(1.5);
+        EXPECT_EQ(E().scenes().sceneCount(), 1);
+    }
+};
+
+}  // namespace testsupport
