@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/decor/LobbyDecorDataManager.h"
+#include "hub/legacy/UiMainLobby.h"
 #include "hub/level/PlayerLevelController.h"
 #include "hub/ui/PopupRateGame.h"
 
@@ -20,6 +21,8 @@ public:
         engine::Engine* e = engine::Engine::Current();
         if (auto* level = e ? e->FindObjectOfType<PlayerLevelController>(true) : nullptr)
             level->InitSingleton();
+        // The hub is open again: so is the lobby's play button.
+        if (auto* lobby = e ? e->FindObjectOfType<UI::UiMainLobby>(true) : nullptr) lobby->ActiveMainLobby();
     }
     int DisplayLevel() override {
         PlayerLevelController* level = PlayerLevelController::Instance();

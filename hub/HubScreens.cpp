@@ -38,6 +38,7 @@
 #include "hub/decor/DecorScreensBuilder.h"
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/InteractManager.h"
+#include "hub/legacy/UiMainLobby.h"
 #include "hub/level/LevelRewardPopupBuilder.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/navigation/NavigationBar.h"
@@ -143,6 +144,23 @@ void BuildNavigationBar(SceneObject* canvas, UI::UiController& ui) {
     ui.NavigationBar = nav;
 }
 
+// ---------------------------------------------------------------- main lobby
+
+// The lobby's play button starts CHALLENGE play. It floats over the minigame list, above the navigation
+// bar, and shows with the list each time the hub opens.
+void BuildMainLobby(UI::UiController& ui) {
+    if (!ui.uiChooseLevel || ui.uiChooseLevel->GetComponentInChildren<UI::UiMainLobby>(true)) return;
+    SceneObject* parent = ui.uiChooseLevel->gameObject();
+    SceneObject* root = UiFactory::AddPanel(
+        parent, "UiMainLobby",
+        UiPlacement::At({0.5f, 0}, {0, 240.0f + NavigationBar::kBannerHeight + 30.0f}, {460, 150}));
+    root->SetActive(false);
+    auto* lobby = root->AddComponent<UI::UiMainLobby>();
+    lobby->btnHide = UiFactory::AddButton(root, "BtnPlay", UiPlacement::Stretch(), "CHALLENGE", {},
+                                          Color(1.0f, 0.45f, 0.3f, 1));
+    lobby->Show(true, false);
+}
+
 // ---------------------------------------------------------------- hub views and managers
 
 void BuildHubViews(SceneObject* canvas, UI::UiController& ui) {
@@ -219,6 +237,7 @@ void RunHubSetUp() {
     if (auto* decor = DecorManager::Instance()) decor->InitializeUi();
     if (ui->uiChooseLevel && ui->uiChooseLevel->enhancedScroller)
         InstallHubRows(*gm, *ui->uiChooseLevel->enhancedScroller);
+    BuildMainLobby(*ui);
     if (gm->iap && ui->NavigationBar) {
         engine::Ref<NavigationBar> nav = ui->NavigationBar;
         gm->iap->EventPurchaseSuccess.Add([nav](IdPack pack, bool isSuccess) {

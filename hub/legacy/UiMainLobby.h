@@ -26,6 +26,8 @@ public:
     void Start() override;
     void Init();
     void Show(bool isShown, bool isShowAni) override;
+    // A base screen: the back button goes past it.
+    bool ClosesOnBack() const override { return false; }
     void OnClickBtnPlay();
     void OnClickBtnNoAds();
     void OnClickBtnSetting();
