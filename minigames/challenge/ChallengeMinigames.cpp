@@ -1,6 +1,7 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
 
@@ -15,4 +16,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        TapCorrectSceneBuilder::BuildDrill);
     table.AddChallenge(TapCorrectSceneBuilder::kBombWord, TapCorrectSceneBuilder::kBombTitle,
                        TapCorrectSceneBuilder::BuildBomb);
+    table.AddChallenge(RedLight::RedLightSceneBuilder::kWord, RedLight::RedLightSceneBuilder::kTitle,
+                       RedLight::RedLightSceneBuilder::Build);
 }

@@ -90,9 +90,9 @@ bool ChallengeGame::Win(int normalWinLevel) {
     }
     HideBars();
     if (pickerPanel) pickerPanel->SetActive(false);
-    engine().prefs().SetInt(ChallengeKeys::Win(word), 1);
+    if (!ownProgress) engine().prefs().SetInt(ChallengeKeys::Win(word), 1);
     if (isChallenge) {
-        AdvanceChallengeLevel();
+        if (!ownProgress) AdvanceChallengeLevel();
         if (GameManager* gm = GameManager::Instance()) gm->RaiseLevelDisplay();
     } else if (normalWinLevel > 0) {
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(normalWinLevel);
@@ -126,6 +126,12 @@ bool ChallengeGame::Lose(int normalLevel) {
 bool ChallengeGame::EndByTimeOut() {
     if (IsEnded()) return false;
     state = PlayState::Ended;
+    if (!isChallenge && uILoseNormal) {
+        engine::Ref<UILoseNormal> loseNormal = uILoseNormal;
+        StartCoroutine(ShowAfter(loseDelay, [loseNormal] {
+            if (loseNormal) loseNormal->Show(true);
+        }));
+    }
     return true;
 }
 

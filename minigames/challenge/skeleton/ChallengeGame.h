@@ -33,6 +33,8 @@ public:
     int variantCount = 1;    // CHALLENGE variants (designs, maps) of the game
     float winDelay = 1.5f;   // from the win to the win screen
     float loseDelay = 1.0f;  // from the loss to the lose screen
+    // The game keeps its own level in both play types: a win writes no Win key and no currentLevel key.
+    bool ownProgress = false;
     engine::Ref<MissionTime> missionTime;
     engine::Ref<MissionCount> missionCount;
     engine::Ref<UIGameWin> uIGameWin;
@@ -62,7 +64,8 @@ public:
     bool Win(int normalWinLevel);
     // The lose sequence; normalLevel is the NORMAL start event's level for the lose event.
     bool Lose(int normalLevel);
-    // A time-out the countdown answers with its own lose screen: only the result is decided.
+    // A time-out: only the result is decided. The countdown opens the challenge lose screen itself; in
+    // NORMAL the normal lose screen follows a second later, with no lose event.
     bool EndByTimeOut();
     // The high-score end of NORMAL play: stores a better score, opens the score screen, logs the win of
     // level 1. Returns whether it was a new best.

@@ -20,6 +20,7 @@
 #include "hub/chooser/ItemChoose.h"
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/UIChooseTheme.h"
 
 namespace Challenge {
 
@@ -91,6 +92,42 @@ Pelican::UIChooseItem* ChallengeSceneKit::Picker(SceneObject* canvas, const std:
         row->itemChoose.push_back(choose);
     }
     return row;
+}
+
+UIChooseTheme* ChallengeSceneKit::ThemeChooser(SceneObject* canvas, const std::vector<std::string>& sprites,
+                                               const std::string& freeKey, const std::string& placement) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UIChooseTheme", UiPlacement::Stretch());
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.7f));
+    UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 420}, {900, 110}), "CHOOSE A LOOK", 72);
+    auto* chooser = root->AddComponent<UIChooseTheme>();
+    auto offer = [root](const std::string& name, float x, engine::Image*& image, SceneObject*& video) {
+        engine::Button* button = UiFactory::AddButton(root, name, UiPlacement::Center({x, 60}, {400, 400}),
+                                                      "", {}, Color(0.95f, 0.95f, 1.0f, 1));
+        image = UiFactory::AddImage(button->gameObject(), "Img", UiPlacement::Center({0, 0}, {300, 300}), "");
+        image->raycastTarget = false;
+        engine::Image* mark = UiFactory::AddImage(
+            button->gameObject(), "Video", UiPlacement::At({1, 1}, {-50, -40}, {100, 80}), "icon_video");
+        mark->raycastTarget = false;
+        video = mark->gameObject();
+        return button;
+    };
+    engine::Image* imgOne = nullptr;
+    engine::Image* imgTwo = nullptr;
+    SceneObject* videoOne = nullptr;
+    SceneObject* videoTwo = nullptr;
+    chooser->btnSkinOne = offer("BtnSkinOne", -235, imgOne, videoOne);
+    chooser->btnSkinTwo = offer("BtnSkinTwo", 235, imgTwo, videoTwo);
+    chooser->imgSkinOne = imgOne;
+    chooser->imgSkinTwo = imgTwo;
+    chooser->objVideo1 = videoOne;
+    chooser->objVideo2 = videoTwo;
+    chooser->btnClose = UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({0, -330}, {420, 130}),
+                                             "NO THANKS", {}, Color(0.55f, 0.55f, 0.6f, 1));
+    chooser->spriteSkin = sprites;
+    chooser->freeKey = freeKey;
+    chooser->placement = placement;
+    root->SetActive(false);
+    return chooser;
 }
 
 SoundAll* ChallengeSceneKit::Sounds(engine::Scene& scene, const std::vector<std::string>& clips) {

@@ -20,6 +20,7 @@ class SoundAll;
 namespace Challenge {
 
 class ChallengeGame;
+class UIChooseTheme;
 
 // The parts every challenge scene builds the same way.
 struct ChallengeSceneKit {
@@ -35,6 +36,10 @@ struct ChallengeSceneKit {
     // The row's panel (its grandparent) is what CHALLENGE hides.
     static Pelican::UIChooseItem* Picker(engine::SceneObject* canvas, const std::vector<std::string>& sprites,
                                          const std::vector<bool>& videoLocked, const std::string& videoKey);
+    // The theme-pair chooser popup (hidden): two offer buttons with their video marks and a no-thanks
+    // button. The game sets its keys and callbacks, shows it and calls Init.
+    static UIChooseTheme* ThemeChooser(engine::SceneObject* canvas, const std::vector<std::string>& sprites,
+                                       const std::string& freeKey, const std::string& placement);
     // The scene's indexed effects.
     static SoundAll* Sounds(engine::Scene& scene, const std::vector<std::string>& clips);
     // A flat placeholder sprite of a size in world units, registered once.

@@ -43,6 +43,8 @@ public:
     void OnClickOne() { Choose(numThemeOne); }
     void OnClickTwo() { Choose(numThemeTwo); }
     void OnClickNoThanks();
+    // The back button declines the offers: the game starts.
+    void OnBackPressed() override { OnClickNoThanks(); }
 
     void Awake() override;
 
