@@ -5,9 +5,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+class CanvasSwitchRenderMode;
 class UICanvas;
+class UIGameWin;
 
 namespace Pelican {
+
+class UIUnlockItem;
 
 // Links the screens of the fashion scene so that each can reach the others, and holds the skin tones.
 class FashionManager : public engine::Component {
@@ -17,6 +21,10 @@ public:
     UICanvas* UIMainFashion = nullptr;
     UICanvas* UILobbyLOR = nullptr;
     UICanvas* UIAlbum = nullptr;
+    // The shared win screen, the unlock popup and the canvas switch the wardrobe uses before the win screen.
+    ::UIGameWin* UIGameWin = nullptr;
+    UIUnlockItem* uIUnlockItem = nullptr;
+    CanvasSwitchRenderMode* canvasSwitchRenderMode = nullptr;
     // The tone colour of each skin item id.
     std::vector<engine::Color> colorSkins;
 

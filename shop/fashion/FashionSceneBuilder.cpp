@@ -4,13 +4,21 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameWin.h"
+#include "core/utilities/IconSetup.h"
+#include "core/utilities/screen/CanvasSwitchRenderMode.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,9 +34,12 @@
 #include "shop/fashion/IconFlyingFx.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
 #include "shop/fashion/SoundManagerFashion.h"
+#include "shop/fashion/UIInGameFashion.h"
 #include "shop/fashion/UIMainFashion.h"
+#include "shop/fashion/UIUnlockItem.h"
 #include "shop/fashion/lor/CommentController.h"
 #include "shop/fashion/lor/LevelManagerLOR.h"
+#include "shop/fashion/lor/ScreenTouchLOR.h"
 #include "shop/fashion/lor/SkeletonAnimManager.h"
 #include "shop/fashion/lor/UIAlbum.h"
 #include "shop/fashion/lor/UIButtonTap.h"
@@ -75,6 +86,8 @@ struct Built {
     UIAlbum* album = nullptr;
     UITransition* curtain = nullptr;
     IconFlyingFx* fx = nullptr;
+    UIUnlockItem* unlock = nullptr;
+    UIGameWin* win = nullptr;
 };
 
 // A screen root filling the canvas, closed until shown.
@@ -209,6 +222,26 @@ void BuildLobby(SceneObject* canvas, Built& built) {
     built.lobby = lobby;
 }
 
+// An entrance of a matchmaking view: the object comes from the given local position (or scale) to where it
+// stands; playing it backwards sends it away again.
+engine::TweenAnimation* Entrance(SceneObject* object, engine::TweenAnimationType type, engine::Vector3 from,
+                                 engine::Ease ease) {
+    auto* anim = object->AddComponent<engine::TweenAnimation>();
+    anim->animationType = type;
+    anim->isFrom = true;
+    anim->autoPlay = false;
+    anim->endValueV3 = from;
+    anim->duration = 0.4f;
+    anim->easeType = ease;
+    return anim;
+}
+
+engine::TweenAnimation* SlideIn(SceneObject* object, float dx) {
+    engine::Vector3 at = object->transform()->localPosition();
+    return Entrance(object, engine::TweenAnimationType::LocalMove, {at.x + dx, at.y, at.z},
+                    engine::Ease::OutBack);
+}
+
 void BuildMatchmaking(SceneObject* canvas, Built& built) {
     auto* mm = Screen<UIMatchMakingLOR>(canvas, "UIMatchMakingLOR");
     SceneObject* root = mm->gameObject();
@@ -219,12 +252,21 @@ void BuildMatchmaking(SceneObject* canvas, Built& built) {
     mm->playerInfoFindMatch = Card(find, "PlayerCard", {-240, 150}, false);
     mm->opponentInfoFindMatch = Card(find, "OpponentCard", {240, 150}, true);
     SceneObject* start = UiFactory::AddPanel(root, "StartMatch");
-    UiFactory::AddLabel(start, "Versus", UiPlacement::Center({0, 150}, {200, 140}), "VS", 110);
+    SceneObject* versus =
+        UiFactory::AddLabel(start, "Versus", UiPlacement::Center({0, 150}, {200, 140}), "VS", 110)
+            ->gameObject();
     mm->playerInfoStartMatch = Card(start, "PlayerCard", {-260, 150}, false);
     mm->opponentInfoStartMatch = Card(start, "OpponentCard", {260, 150}, true);
+    versus->transform()->SetAsLastSibling();  // over the cards' edges
     start->SetActive(false);
     mm->findMatchContent = {find};
     mm->startMatchContent = {start};
+    mm->findMatchAnims = {SlideIn(mm->playerInfoFindMatch->gameObject(), -800),
+                          SlideIn(mm->opponentInfoFindMatch->gameObject(), 800)};
+    mm->startMatchAnims = {
+        SlideIn(mm->playerInfoStartMatch->gameObject(), -800),
+        SlideIn(mm->opponentInfoStartMatch->gameObject(), 800),
+        Entrance(versus, engine::TweenAnimationType::Scale, {0, 0, 0}, engine::Ease::OutBack)};
     mm->btnStart = Btn(root, "BtnStart", {0, -500}, {460, 190}, "START");
     built.matchmaking = mm;
 }
@@ -525,7 +567,9 @@ void BuildAlbum(SceneObject* canvas, Built& built) {
 }
 
 void BuildCurtainAndFx(SceneObject* canvas, Built& built) {
-    auto* fxObj = UiFactory::AddPanel(canvas, "IconFlyingFx");
+    // Over the screens the icons fly across.
+    SceneObject* fxLayer = UiFactory::CreateSubCanvas(canvas, "FlyingIcons", 40);
+    auto* fxObj = UiFactory::AddPanel(fxLayer, "IconFlyingFx");
     auto* fx = fxObj->AddComponent<IconFlyingFx>();
     fx->parentStartIcons = fxObj;
     fx->targetPosition =
@@ -533,8 +577,22 @@ void BuildCurtainAndFx(SceneObject* canvas, Built& built) {
     engine::Image* icon = UiFactory::AddImage(fxObj, "Icon0", UiPlacement::Center({0, 0}, {150, 150}), "");
     icon->raycastTarget = false;
     icon->transform()->setLocalScale({0, 0, 0});
-    fx->presetIcons = {icon};
-    fx->Awake();
+    icon->gameObject()->SetActive(false);  // the resting layout is captured, not reset
+    auto* setup = icon->gameObject()->AddComponent<Utilities::IconSetup>();
+    setup->isSetOnEnable = false;
+    setup->SetupPosition();
+    icon->gameObject()->SetActive(true);
+    auto* trail = icon->gameObject()->CreateChild("Trail")->AddComponent<engine::ParticleSystem>();
+    trail->playOnAwake = false;
+    trail->looping = false;
+    trail->duration = 1.0f;
+    trail->startColor = Color{1, 0.95f, 0.6f, 0.9f};
+    trail->startLifetime = 0.6f;
+    trail->startSpeed = 160.0f;
+    trail->startSize = 26.0f;
+    trail->emission.rateOverTime = 30.0f;
+    setup->Particle = trail->gameObject();
+    fx->presetIcons = {setup};
     built.fx = fx;
     built.choice->iconFlyingFx = fx;
 
@@ -554,6 +612,91 @@ void BuildCurtainAndFx(SceneObject* canvas, Built& built) {
     anim->animations = {"close", "open"};
     curtain->curtainAnim = anim;
     built.curtain = curtain;
+}
+
+// The wardrobe's end-of-dressing screens: the unlock popup and the shared win screen, with the canvas switch
+// it makes before the win screen.
+void BuildUnlockAndWin(SceneObject* canvas, Built& built) {
+    auto* unlock = Screen<UIUnlockItem>(canvas, "UIUnlockItem");
+    SceneObject* root = unlock->gameObject();
+    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color{0, 0, 0, 0.7f});
+    SceneObject* panel =
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {800, 900}), kPurple)->gameObject();
+    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -90}, {700, 110}), "NEW ITEM!", 80);
+    SceneObject* frame =
+        UiFactory::AddImage(panel, "Frame", UiPlacement::Center({0, 40}, {400, 400}), kRoom)->gameObject();
+    unlock->imgItem = UiFactory::AddImage(frame, "ImgItem", UiPlacement::Center({0, 0}, {320, 320}), "");
+    unlock->imgItem->raycastTarget = false;
+    unlock->imgItem->gameObject()->SetActive(false);
+    unlock->btnClaim = Btn(panel, "BtnClaim", {0, -320}, {400, 170}, "CLAIM");
+    unlock->Awake();
+    built.unlock = unlock;
+
+    built.win = BuildUIGameWin(canvas);
+    auto* renderSwitch = canvas->AddComponent<CanvasSwitchRenderMode>();
+    renderSwitch->canvas = canvas->GetComponent<engine::Canvas>();
+    built.manager->uIUnlockItem = unlock;
+    built.manager->UIGameWin = built.win;
+    built.manager->canvasSwitchRenderMode = renderSwitch;
+}
+
+// The live-stream overlay of a fashion show: counters at the top, the viewers' comments at the left.
+void BuildLivePanel(SceneObject* canvas) {
+    auto* live = Screen<UIInGameFashion>(canvas, "UIInGameFashion");
+    live->updateWhileShown = true;
+    SceneObject* root = live->gameObject();
+    SceneObject* counters =
+        UiFactory::AddImage(root, "Counters", UiPlacement::At({0.5f, 1.0f}, {0, -400}, {760, 100}),
+                            Color{0, 0, 0, 0.45f})
+            ->gameObject();
+    UiFactory::AddLabel(counters, "LiveTag", UiPlacement::At({0, 0.5f}, {90, 0}, {150, 70}), "LIVE", 44)
+        ->color = Color{1.0f, 0.35f, 0.4f, 1};
+    UiFactory::AddLabel(counters, "ViewsIcon", UiPlacement::At({0, 0.5f}, {250, 0}, {150, 70}), "VIEWS", 34);
+    live->txtNumOfView = UiFactory::AddLabel(counters, "TxtNumOfView",
+                                             UiPlacement::At({0, 0.5f}, {400, 0}, {150, 70}), "0", 44);
+    UiFactory::AddLabel(counters, "ReactsIcon", UiPlacement::At({0, 0.5f}, {540, 0}, {100, 70}), "<3", 44)
+        ->color = kPink;
+    live->txtNumOfReact = UiFactory::AddLabel(counters, "TxtNumOfReact",
+                                              UiPlacement::At({0, 0.5f}, {670, 0}, {150, 70}), "0", 44);
+    SceneObject* feed =
+        UiFactory::AddPanel(root, "Comments", UiPlacement::At({0.0f, 0.0f}, {250, 700}, {460, 420}));
+    auto* layout = feed->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 6;
+    live->commentContent = feed;
+    live->avatars = {{Gender::Female, {FashionContent::Icon("viewer_f", kPink)}},
+                     {Gender::Male, {FashionContent::Icon("viewer_m", kPurple)}}};
+    live->commentPrefab = [](SceneObject* parent) {
+        SceneObject* line = UiFactory::AddImage(parent, "Comment", UiPlacement::Center({0, 0}, {460, 78}),
+                                                Color{0, 0, 0, 0.45f})
+                                ->gameObject();
+        auto* comment = line->AddComponent<Comment>();
+        comment->avatar =
+            UiFactory::AddImage(line, "Avatar", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "");
+        comment->txtName = UiFactory::AddLabel(line, "Name", UiPlacement::At({0, 0.5f}, {170, 18}, {200, 36}),
+                                               "", 26, engine::TextAnchor::MiddleLeft);
+        comment->txtComment =
+            UiFactory::AddLabel(line, "Text", UiPlacement::At({0, 0.5f}, {270, -18}, {400, 36}), "", 24,
+                                engine::TextAnchor::MiddleLeft);
+        return comment;
+    };
+}
+
+// A sparkle wherever the screen is pressed, over every screen of the scene and never in the way of a tap.
+void BuildTouchEffect(SceneObject* canvas) {
+    SceneObject* layer = UiFactory::CreateSubCanvas(canvas, "ScreenTouchLOR", 50);
+    UiFactory::Place(layer, UiPlacement::Stretch());
+    auto* touch = layer->AddComponent<ScreenTouchLOR>();
+    touch->fxLifeTime = 0.5f;
+    touch->fxPrefab = [](SceneObject* parent) {
+        engine::Image* spark = UiFactory::AddImage(parent, "TouchFx", UiPlacement::Center({0, 0}, {90, 90}),
+                                                   Color{1, 1, 0.75f, 0.9f});
+        spark->raycastTarget = false;
+        engine::Transform* t = spark->transform();
+        t->setLocalScale({0.3f, 0.3f, 0.3f});
+        engine::Tweens::DOScale(t, 1.2f, 0.4f).SetEase(engine::Ease::OutQuad).SetTarget(spark);
+        engine::Tweens::DOFade(spark, 0.0f, 0.45f).SetTarget(spark);
+        return spark->gameObject();
+    };
 }
 
 void WireBattle(Built& built) {
@@ -623,6 +766,9 @@ void FashionSceneBuilder::Build(engine::Scene& scene) {
     BuildPhoto(canvas, built);
     BuildAlbum(canvas, built);
     BuildCurtainAndFx(canvas, built);
+    BuildUnlockAndWin(canvas, built);
+    BuildLivePanel(canvas);
+    BuildTouchEffect(canvas);
     WireBattle(built);
     engine.EndActivationBatch();
 }

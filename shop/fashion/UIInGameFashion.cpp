@@ -39,6 +39,10 @@ void UIInGameFashion::Show(bool isShown, bool isShowAni) {
     if (isShown) Init();
 }
 
+void UIInGameFashion::Update() {
+    if (updateWhileShown && IsShow()) UpdateLive(heartTimeScale);
+}
+
 void UIInGameFashion::Init() {
     engine::Random& random = engine().random();
     storage_.clear();

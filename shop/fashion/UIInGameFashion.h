@@ -34,12 +34,15 @@ public:
     int minReactChange = -5, maxReactChange = 20;
     // The speed of the heart decorations.
     float heartTimeScale = 1.0f;
+    // Runs the live feed itself every frame while shown, for a panel nobody else drives.
+    bool updateWhileShown = false;
 
     float CurrentView() const { return currentView_; }
     float CurrentReact() const { return currentReact_; }
     const std::vector<Comment*>& Storage() const { return storage_; }
 
     void Show(bool isShown, bool isShowAni) override;
+    void Update() override;
     void Init();
     void UpdateLive(float timeScale);
     void ChangeTimeScale(float timeScale) { heartTimeScale = timeScale; }

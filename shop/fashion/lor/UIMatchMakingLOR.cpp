@@ -5,6 +5,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "shop/fashion/CharacterManager.h"
@@ -33,6 +34,16 @@ void UIMatchMakingLOR::SetOnOffContent(const std::vector<engine::SceneObject*>& 
         if (o) o->SetActive(on);
 }
 
+void UIMatchMakingLOR::PlayAnims(const std::vector<engine::TweenAnimation*>& anims, bool forward) {
+    for (engine::TweenAnimation* anim : anims) {
+        if (!anim) continue;
+        if (forward)
+            anim->DOPlayForward();
+        else
+            anim->DOPlayBackwards();
+    }
+}
+
 void UIMatchMakingLOR::Show(bool isShown, bool isShowAni) {
     UICanvas::Show(isShown, isShowAni);
     if (bgMatchMatchMaking) bgMatchMatchMaking->SetActive(isShown);
@@ -43,6 +54,7 @@ void UIMatchMakingLOR::Setup() {
     if (btnStart) btnStart->gameObject()->SetActive(false);
     SetOnOffContent(findMatchContent, true);
     SetOnOffContent(startMatchContent, false);
+    PlayAnims(findMatchAnims, true);
     PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance();
     if (playerInfoFindMatch && data)
         playerInfoFindMatch->Setup(data->GetChosenAvatar(), data->GetPlayerName());
@@ -84,10 +96,12 @@ void UIMatchMakingLOR::OnClickStart() {
 }
 
 engine::Routine UIMatchMakingLOR::StartRoutine() {
+    PlayAnims(findMatchAnims, false);
     co_await engine::WaitSeconds(0.5f);
     if (SoundManagerFashion* sound = Sound()) sound->PlaySoundSwing();
     SetOnOffContent(findMatchContent, false);
     SetOnOffContent(startMatchContent, true);
+    PlayAnims(startMatchAnims, true);
     PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance();
     if (playerInfoStartMatch && data)
         playerInfoStartMatch->Setup(data->GetChosenAvatar(), data->GetPlayerName());
@@ -101,6 +115,7 @@ engine::Routine UIMatchMakingLOR::StartRoutine() {
     }
     co_await engine::WaitSeconds(1.0f);
     if (SoundManagerFashion* sound = Sound()) sound->PlaySoundSwing();
+    PlayAnims(startMatchAnims, false);
     co_await engine::WaitSeconds(0.5f);
     OnBackPressed();
     if (choiceScreen) choiceScreen->Show(true, true);

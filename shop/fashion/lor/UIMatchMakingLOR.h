@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class TweenAnimation;
 }  // namespace engine
 
 namespace Pelican::LeftOrRight {
@@ -23,9 +24,13 @@ public:
     std::vector<engine::SceneObject*> findMatchContent;
     UICharacterInfo* playerInfoFindMatch = nullptr;
     UICharacterInfo* opponentInfoFindMatch = nullptr;
+    // The entrances of the search view and of the versus view: each plays forward when its view comes and
+    // backwards when it goes.
+    std::vector<engine::TweenAnimation*> findMatchAnims;
     std::vector<engine::SceneObject*> startMatchContent;
     UICharacterInfo* playerInfoStartMatch = nullptr;
     UICharacterInfo* opponentInfoStartMatch = nullptr;
+    std::vector<engine::TweenAnimation*> startMatchAnims;
     UICanvas* choiceScreen = nullptr;
 
     // The shakes of the last search (names shown on the opponent card, in order).
@@ -37,6 +42,7 @@ public:
     void Setup();
     void OnClickStart();
     static void SetOnOffContent(const std::vector<engine::SceneObject*>& objects, bool on);
+    static void PlayAnims(const std::vector<engine::TweenAnimation*>& anims, bool forward);
 
 private:
     engine::Routine SearchRoutine();

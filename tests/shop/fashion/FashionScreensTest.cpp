@@ -252,6 +252,34 @@ TEST_F(FashionScreensTest, MatchmakingHidesTheNameUntilTheLastShake) {
               mm->opponentInfoFindMatch->Character()->skinChanger->GetReplicateSkins());
 }
 
+TEST_F(FashionScreensTest, MatchmakingCardsComeInWithTheirViewAndLeaveBeforeTheNext) {
+    auto* mm = Find<UIMatchMakingLOR>(E());
+    auto x = [](UICharacterInfo* card) { return card->transform()->localPosition().x; };
+    mm->Show(true, true);
+    RunFrames(1);
+    EXPECT_LT(x(mm->playerInfoFindMatch), -600.0f);  // on its way in from the left
+    EXPECT_GT(x(mm->opponentInfoFindMatch), 600.0f);
+    RunSeconds(5.0);
+    const float playerAtRest = x(mm->playerInfoFindMatch);
+    EXPECT_NEAR(playerAtRest, -240.0f, 1.0f);
+    mm->OnClickStart();
+    RunSeconds(0.45);
+    EXPECT_LT(x(mm->playerInfoFindMatch), -600.0f);  // sent away before the versus view
+    RunSeconds(0.5);
+    EXPECT_TRUE(mm->playerInfoStartMatch->gameObject()->activeInHierarchy());
+    EXPECT_NEAR(x(mm->playerInfoStartMatch), -260.0f, 1.0f);
+    EXPECT_NEAR(x(mm->opponentInfoStartMatch), 260.0f, 1.0f);
+    RunSeconds(1.0);
+    EXPECT_GT(x(mm->opponentInfoStartMatch), 600.0f);  // leaving with the screen
+    RunSeconds(1.0);
+    EXPECT_FALSE(mm->IsShow());
+    EXPECT_TRUE(choice->IsShow());
+    // A new search brings the search cards back.
+    mm->Show(true, true);
+    RunSeconds(0.5);
+    EXPECT_NEAR(x(mm->playerInfoFindMatch), playerAtRest, 1.0f);
+}
+
 TEST_F(FashionScreensTest, TheAlbumKeepsTheNewestTwentyAndReadsBadTextAsEmpty) {
     CharacterSkinChanger& skins = *review->player->skinChanger;
     for (int i = 0; i < 21; ++i) {
