@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/board_arcade/flappydunk/FlappyDunkSceneBuilder.h"
 #include "minigames/board_arcade/knifehit/KnifeHitSceneBuilder.h"
 #include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
 #include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
@@ -15,4 +16,5 @@ void RegisterBoardArcadeMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_KNIFE_HIT, KnifeHit::SamoLD::KnifeHitSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SHOOTING_ZORVIK, TapToShoot::SamoLD::TapToShootSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SPEED_TAPPING, SpeedTap::SamoLD::SpeedTapSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_FLAPPY_DUNK, FlappyDunk::SamoLD::FlappyDunkSceneBuilder::Build);
 }
