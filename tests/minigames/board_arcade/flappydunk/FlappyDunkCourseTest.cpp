@@ -100,7 +100,9 @@ TEST_F(FlappyDunkCourseTest, TheFirstMilestoneIsPlainUntiltedPiecesThenAMileston
         engine::Vector3 at = piece->transform()->position();
         float tilt = piece->transform()->eulerAngles().z;
         EXPECT_NEAR(std::fmod(tilt + 360.0f, 360.0f), 0.0f, 1e-3f) << i;
-        if (i == 0) EXPECT_FLOAT_EQ(at.y, 0.0f);
+        if (i == 0) {
+            EXPECT_FLOAT_EQ(at.y, 0.0f);
+        }
         if (i < 20) {
             EXPECT_NE(piece->name().find("Ring_Plain"), std::string::npos) << i << " " << piece->name();
             EXPECT_LE(std::fabs(at.y), 3.0f) << i;
