@@ -60,7 +60,10 @@ void RegisterSprites(engine::Engine& engine) {
     auto sprite = [&engine](const std::string& name, Vector2 units, Color color) {
         ChallengeSceneKit::Sprite(engine, name, units, color);
     };
-    for (size_t i = 0; i < kSkins.size(); ++i) sprite("RL_Ball_" + kSkins[i], {0.9f, 0.9f}, kSkinColors[i]);
+    for (size_t i = 0; i < kSkins.size(); ++i) {
+        sprite("RL_Ball_" + kSkins[i], {0.9f, 0.9f}, kSkinColors[i]);
+        sprite("RL_LookBall_" + kSkins[i], {2.6f, 2.6f}, kSkinColors[i]);
+    }
     sprite("RL_BotBall", {0.8f, 0.8f}, {0.2f, 0.55f, 0.35f, 1});
     sprite("RL_Track", {13.5f, 24}, {0.86f, 0.76f, 0.55f, 1});
     sprite("RL_Finish", {13.5f, 0.35f}, {0.9f, 0.15f, 0.2f, 1});
@@ -91,6 +94,13 @@ void RegisterSprites(engine::Engine& engine) {
     }
     sprite("RL_StickBaseCircle", {1, 1}, {1, 1, 1, 0.3f});
     sprite("RL_StickKnobBall", {1, 1}, {1, 1, 1, 0.85f});
+}
+
+// The chooser's previews of the skins, in skin order.
+std::vector<std::string> LookSprites() {
+    std::vector<std::string> looks;
+    for (const std::string& skin : kSkins) looks.push_back("RL_LookBall_" + skin);
+    return looks;
 }
 
 engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
@@ -360,8 +370,8 @@ void RedLightSceneBuilder::Build(engine::Scene& scene) {
     PlayerMove* player = BuildRunners(scene, manager);
     player->joystick = manager->joystick;
     manager->playMove = player;
-    manager->uIChooseSkinSquid = ChallengeSceneKit::ThemeChooser(canvas, manager->skinManager->SkinSprites(),
-                                                                 "free_greenred", "video_theme_greenred");
+    manager->uIChooseSkinSquid =
+        ChallengeSceneKit::ThemeChooser(canvas, LookSprites(), "free_greenred", "video_theme_greenred");
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();
 }
