@@ -1,6 +1,7 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
@@ -18,4 +19,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        TapCorrectSceneBuilder::BuildBomb);
     table.AddChallenge(RedLight::RedLightSceneBuilder::kWord, RedLight::RedLightSceneBuilder::kTitle,
                        RedLight::RedLightSceneBuilder::Build);
+    table.AddChallenge(Glass::GlassSceneBuilder::kWord, Glass::GlassSceneBuilder::kTitle,
+                       Glass::GlassSceneBuilder::Build);
 }
