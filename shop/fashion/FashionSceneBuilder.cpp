@@ -138,6 +138,20 @@ UICharacterInfo* Card(SceneObject* parent, const std::string& name, Vector2 pos,
     return info;
 }
 
+// One line of a viewers' feed: avatar, name and comment, each inside the line.
+Comment* CommentLine(SceneObject* parent) {
+    SceneObject* line =
+        UiFactory::AddImage(parent, "Comment", UiPlacement::Center({0, 0}, {460, 78}), Color{0, 0, 0, 0.45f})
+            ->gameObject();
+    auto* comment = line->AddComponent<Comment>();
+    comment->avatar = UiFactory::AddImage(line, "Avatar", UiPlacement::At({0, 0.5f}, {12, 0}, {60, 60}), "");
+    comment->txtName = UiFactory::AddLabel(line, "Name", UiPlacement::At({0, 0.5f}, {86, 18}, {360, 36}), "",
+                                           26, engine::TextAnchor::MiddleLeft);
+    comment->txtComment = UiFactory::AddLabel(line, "Text", UiPlacement::At({0, 0.5f}, {86, -18}, {364, 36}),
+                                              "", 24, engine::TextAnchor::MiddleLeft);
+    return comment;
+}
+
 void BuildData(engine::Scene& scene, Built& built) {
     SceneObject* root = scene.CreateObject("FashionMagic");
     auto* data = root->AddComponent<PlayerDataManagerFashion>();
@@ -480,20 +494,7 @@ void BuildReview(SceneObject* canvas, Built& built) {
     feed->commentContent = comments;
     feed->avatars = {{Gender::Female, {FashionContent::Icon("viewer_f", kPink)}},
                      {Gender::Male, {FashionContent::Icon("viewer_m", kPurple)}}};
-    feed->commentPrefab = [](SceneObject* parent) {
-        SceneObject* line = UiFactory::AddImage(parent, "Comment", UiPlacement::Center({0, 0}, {460, 78}),
-                                                Color{0, 0, 0, 0.45f})
-                                ->gameObject();
-        auto* comment = line->AddComponent<Comment>();
-        comment->avatar =
-            UiFactory::AddImage(line, "Avatar", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "");
-        comment->txtName = UiFactory::AddLabel(line, "Name", UiPlacement::At({0, 0.5f}, {170, 18}, {200, 36}),
-                                               "", 26, engine::TextAnchor::MiddleLeft);
-        comment->txtComment =
-            UiFactory::AddLabel(line, "Text", UiPlacement::At({0, 0.5f}, {270, -18}, {400, 36}), "", 24,
-                                engine::TextAnchor::MiddleLeft);
-        return comment;
-    };
+    feed->commentPrefab = CommentLine;
     comments->SetActive(false);
     review->Comments = comments;
 
@@ -649,36 +650,23 @@ void BuildLivePanel(SceneObject* canvas) {
         UiFactory::AddImage(root, "Counters", UiPlacement::At({0.5f, 1.0f}, {0, -400}, {760, 100}),
                             Color{0, 0, 0, 0.45f})
             ->gameObject();
-    UiFactory::AddLabel(counters, "LiveTag", UiPlacement::At({0, 0.5f}, {90, 0}, {150, 70}), "LIVE", 44)
+    UiFactory::AddLabel(counters, "LiveTag", UiPlacement::At({0, 0.5f}, {20, 0}, {120, 70}), "LIVE", 44)
         ->color = Color{1.0f, 0.35f, 0.4f, 1};
-    UiFactory::AddLabel(counters, "ViewsIcon", UiPlacement::At({0, 0.5f}, {250, 0}, {150, 70}), "VIEWS", 34);
+    UiFactory::AddLabel(counters, "ViewsIcon", UiPlacement::At({0, 0.5f}, {150, 0}, {130, 70}), "VIEWS", 34);
     live->txtNumOfView = UiFactory::AddLabel(counters, "TxtNumOfView",
-                                             UiPlacement::At({0, 0.5f}, {400, 0}, {150, 70}), "0", 44);
-    UiFactory::AddLabel(counters, "ReactsIcon", UiPlacement::At({0, 0.5f}, {540, 0}, {100, 70}), "<3", 44)
+                                             UiPlacement::At({0, 0.5f}, {290, 0}, {170, 70}), "0", 44);
+    UiFactory::AddLabel(counters, "ReactsIcon", UiPlacement::At({0, 0.5f}, {480, 0}, {70, 70}), "<3", 44)
         ->color = kPink;
     live->txtNumOfReact = UiFactory::AddLabel(counters, "TxtNumOfReact",
-                                              UiPlacement::At({0, 0.5f}, {670, 0}, {150, 70}), "0", 44);
+                                              UiPlacement::At({0, 0.5f}, {560, 0}, {180, 70}), "0", 44);
     SceneObject* feed =
-        UiFactory::AddPanel(root, "Comments", UiPlacement::At({0.0f, 0.0f}, {250, 700}, {460, 420}));
+        UiFactory::AddPanel(root, "Comments", UiPlacement::At({0.0f, 0.0f}, {40, 600}, {460, 420}));
     auto* layout = feed->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 6;
     live->commentContent = feed;
     live->avatars = {{Gender::Female, {FashionContent::Icon("viewer_f", kPink)}},
                      {Gender::Male, {FashionContent::Icon("viewer_m", kPurple)}}};
-    live->commentPrefab = [](SceneObject* parent) {
-        SceneObject* line = UiFactory::AddImage(parent, "Comment", UiPlacement::Center({0, 0}, {460, 78}),
-                                                Color{0, 0, 0, 0.45f})
-                                ->gameObject();
-        auto* comment = line->AddComponent<Comment>();
-        comment->avatar =
-            UiFactory::AddImage(line, "Avatar", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "");
-        comment->txtName = UiFactory::AddLabel(line, "Name", UiPlacement::At({0, 0.5f}, {170, 18}, {200, 36}),
-                                               "", 26, engine::TextAnchor::MiddleLeft);
-        comment->txtComment =
-            UiFactory::AddLabel(line, "Text", UiPlacement::At({0, 0.5f}, {270, -18}, {400, 36}), "", 24,
-                                engine::TextAnchor::MiddleLeft);
-        return comment;
-    };
+    live->commentPrefab = CommentLine;
 }
 
 // A sparkle wherever the screen is pressed, over every screen of the scene and never in the way of a tap.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -20,14 +22,26 @@
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "shop/fashion/AlbumHelper.h"
+#include "shop/fashion/CharacterManager.h"
+#include "shop/fashion/CharacterSkinChanger.h"
 #include "shop/fashion/lor/LevelManagerLOR.h"
+#include "shop/fashion/lor/UIAlbum.h"
+#include "shop/fashion/lor/UIInGameLOR.h"
+#include "shop/fashion/lor/UIItemPet.h"
+#include "shop/fashion/lor/UIPicturingLOR.h"
 #include "shop/fashion/lor/UIReviewLOR.h"
+#include "shop/fashion/lor/UISpecialBundle.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {
 
-using Pelican::LeftOrRight::LevelManagerLOR;
-using Pelican::LeftOrRight::UIReviewLOR;
+using namespace Pelican::LeftOrRight;
+
+template <typename T>
+T* Find(engine::Engine& e) {
+    auto found = e.FindObjectsOfType<T>(true);
+    return found.empty() ? nullptr : found.front();
+}
 
 struct Event {
     std::string name;
@@ -184,6 +198,77 @@ TEST_F(FashionRoadTest, FromTheHubTileToAWonAndALostDuelWithItsEventsAndSavedLev
     StartApp();
     EXPECT_EQ(E().prefs().GetInt("LevelLOR", 0), 1);
     EXPECT_EQ(Pelican::AlbumHelper::GetNumberOfoutfitSaved(), 1);
+}
+
+// Every advertisement the battle asks for, with its placement as the ad substitutes report it: the
+// interstitials after a lost retry and a won collect, the rewarded new pair, pet, bundle, photo outfit and
+// album outfit (the first pair and pet are free only at battle level 0, so the level is 1 here).
+TEST_F(FashionRoadTest, EachAdvertisementOfTheBattleCarriesItsPlacement) {
+    StartApp();
+    E().prefs().SetInt("CheckNoShowAds60s", 1);  // past the first-run window
+    E().prefs().SetInt("LevelLOR", 1);
+    E().prefs().SetInt("FreeItemPetLOR", 1);
+    OpenFromHubTile();
+    auto& mediation =
+        static_cast<engine::sdk::SimulatedMediationSdk&>(E().System<engine::PlatformServices>().mediation());
+    struct Case {
+        const char* placement;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"lor_new_option",
+         [&] {
+             LevelManagerLOR::Instance()->SetGameModeLOR(GameModeLOR::Battle);
+             Find<UIInGameLOR>(E())->Show(true, true);
+             RunSeconds(2.0);
+             Find<UIInGameLOR>(E())->OnClickNewOption();
+         }},
+        {"reward_pet_LOR",
+         [&] {
+             UIInGameLOR* choice = Find<UIInGameLOR>(E());
+             choice->Show(false, false);
+             LevelManagerLOR::Instance()->SetGameModeLOR(GameModeLOR::DressUp);
+             LevelManagerLOR::Instance()->SetPhase(2);
+             choice->Show(true, true);
+             RunSeconds(1.0);
+             choice->btnSelectPet->OnClickSelect();
+         }},
+        {"video_bundle_ingame_lor",
+         [&] {
+             UIInGameLOR* choice = Find<UIInGameLOR>(E());
+             choice->OnClickSpecialBundle();
+             choice->specialBundle->OnClickUnlockVideo();
+         }},
+        {"album_equip_skin",
+         [&] {
+             Pelican::CharacterSkinChanger& skins = *Review()->player->skinChanger;
+             Pelican::AlbumHelper::SaveOutfitToAlbum(skins);
+             UIPopupItemAlbumDetail* detail = Find<UIAlbum>(E())->detailPopup;
+             detail->ShowDetail(skins, 0);
+             detail->OnClickEquip();
+         }},
+        {"inter_replay_lose_normal", [&] { Review()->OnClickRetry(); }},
+        {"lor_reward_endgame_equip", [&] { Find<UIPicturingLOR>(E())->OnClickCollectX3(); }},
+        {"inter_end_game_win_replay", [&] { Find<UIPicturingLOR>(E())->OnClickCollect(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        E().clock().Advance(100);  // past every capping clock
+        c.ask();
+        RunSeconds(1.0);
+        if (mediation.ShowingAd()) mediation.CloseShowingAd(true);
+        RunSeconds(3.0);  // the reward, and a replayed scene, arrive
+        ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_FASHION_MAGIC");
+    }
+    std::vector<std::string> shown;
+    for (const Event& e : Events())
+        if (e.name == "ad_impression") shown.push_back(e.params.value("placement", ""));
+    for (const Case& c : cases) {
+        const std::string base = c.placement;
+        bool found = false;
+        for (const std::string& p : shown) found = found || p == base || p.rfind(base + "_", 0) == 0;
+        EXPECT_TRUE(found) << base << " not among the shown advertisements";
+    }
 }
 
 }  // namespace
