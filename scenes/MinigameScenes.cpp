@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/data/HubLevelData.h"
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
+#include "minigames/brainrot_voice/BrainrotVoiceMinigames.h"
 #include "minigames/challenge/ChallengeMinigames.h"
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
@@ -70,6 +71,7 @@ const MinigameTable& Minigames() {
         MinigameTable t;
         // One line per minigame family; each family registers its own games from its folder.
         RegisterBoardArcadeMinigames(t);
+        RegisterBrainrotVoiceMinigames(t);
         RegisterChallengeMinigames(t);
         RegisterSatisfyingMinigames(t);
         RegisterSoccerMinigames(t);

@@ -31,8 +31,7 @@ void UIGameLose::Show(bool isShow) {
     EndScreenKit::PlayJingle(false);
     ScreenAds::ShowBannerCollab();
     ScreenAds::ShowIconAd();
-    Pelican::AnalyticsGateway::Get().LoseLevelEvent(store ? store->GetDisplayLevel() : 1,
-                                                    REASON_LOSE::STUCK_LEVEL);
+    Pelican::AnalyticsGateway::Get().LoseLevelEvent(store ? store->GetDisplayLevel() : 1, reasonLose);
 }
 
 void UIGameLose::OnClickBtnKeepGoing() {

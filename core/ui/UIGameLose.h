@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedEnums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -16,6 +17,8 @@ public:
     engine::Ref<engine::Button> btnMoreGames;
     engine::Ref<engine::Button> btnMoreSetting;
     engine::Ref<engine::Button> btnNoAds;
+    // The reason its level-lose event gives.
+    REASON_LOSE reasonLose = REASON_LOSE::STUCK_LEVEL;
 
     void Show(bool isShow);
     void OnClickBtnKeepGoing();

@@ -1,0 +1,9 @@
+#include "minigames/brainrot_voice/BrainrotVoiceMinigames.h"
+
+#include "core/game/MinigameTable.h"
+#include "minigames/brainrot_voice/merge/MergeSceneBuilder.h"
+
+void RegisterBrainrotVoiceMinigames(Pelican::MinigameTable& table) {
+    table.Add(LEVEL_NAME::LVL_MERGE_ANIMAL, Minigame::MergeBrainrot::MergeSceneBuilder::BuildFruit);
+    table.Add(LEVEL_NAME::LVL_BRAINROT_MERGE, Minigame::MergeBrainrot::MergeSceneBuilder::BuildBrainrot);
+}
