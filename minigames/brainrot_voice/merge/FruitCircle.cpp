@@ -245,6 +245,7 @@ void FruitCircle::UpdateReady() {
     FruitsManager* gm = Manager();
     engine::Input& input = engine::Input::Of(engine());
     if (input.GetMouseButtonDown(0)) {
+        sawPress_ = true;
         isCanMove = !PointerOverUi();
         if (gm->isStartTut && isCanMove) {
             if (gm->objTutHand) gm->objTutHand->SetActive(false);
@@ -252,6 +253,9 @@ void FruitCircle::UpdateReady() {
             engine().prefs().SetInt(gm->TutKey(), 1);
         }
     }
+    // Only a press this piece saw moves or releases it (a piece rebuilt or spawned under a held pointer
+    // waits for the next press).
+    if (!sawPress_) return;
     if (input.GetMouseButton(0) && isCanMove) {
         if (objLine) objLine->SetActive(true);
         if (engine::Camera* cam = engine::Camera::main(engine())) {
@@ -271,6 +275,7 @@ void FruitCircle::UpdateReady() {
             p.x = std::clamp(world.x, -limit, limit);
             transform()->setPosition(p);
         }
+        sawPress_ = false;
         Release(gm->gravityScale);
         gm->OnReleased(this);
     }

@@ -77,6 +77,7 @@ private:
     // Merges with the pieces under the drop point at the moment of release.
     void CheckImmediateCollision();
     bool stopSelectQueued_ = false;
+    bool sawPress_ = false;
     bool frozen_ = false;
 };
 

@@ -339,7 +339,8 @@ void BuildBrainrotScreens(SceneObject* canvas, FruitsManager* gm, BrainrotMergeM
     gm->uIInGameBrainrot = inGame;
 
     // The lobby.
-    SceneObject* lobbyRoot = UiFactory::CreateSubCanvas(canvas, "UILobbyBrainrot", 6);
+    // Under the core's in-game bar, whose home button serves the lobby.
+    SceneObject* lobbyRoot = UiFactory::AddPanel(canvas, "UILobbyBrainrot");
     auto* lobby = lobbyRoot->AddComponent<UILobbyBrainrot>();
     SceneObject* normalArt =
         UiFactory::AddImage(lobbyRoot, "ThemeNormal", UiPlacement::Stretch(), Color(0.3f, 0.22f, 0.55f, 1))
@@ -385,6 +386,7 @@ void BuildBrainrotScreens(SceneObject* canvas, FruitsManager* gm, BrainrotMergeM
     lobby->btnBack = UiFactory::AddButton(canvas, "BtnBack", UiPlacement::At({0, 1}, {40, -20}, {150, 110}),
                                           "<", {}, kPurple);
     lobby->btnBack->gameObject()->SetActive(false);
+    lobby->Bind();
 
     // The shop.
     SceneObject* shopRoot = UiFactory::CreateSubCanvas(canvas, "ShopBrainrot", 9);

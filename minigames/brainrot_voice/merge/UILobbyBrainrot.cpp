@@ -34,6 +34,10 @@ UIInGameNormal* NormalBar() {
 }  // namespace
 
 void UILobbyBrainrot::Start() {
+    Bind();
+}
+
+void UILobbyBrainrot::Bind() {
     if (bound_) return;
     bound_ = true;
     if (newGameButton) newGameButton->onClick.AddListener([this] { OnNewGame(); });

@@ -35,6 +35,10 @@ public:
     void OnShop();
     void OnBack();
 
+    // Binds the buttons (the back button lives outside the lobby, so the scene binds it before the lobby
+    // is first shown).
+    void Bind();
+
     void Start() override;
 
 private:

@@ -151,3 +151,11 @@ INSTANTIATE_TEST_SUITE_P(BoardScripts, ArcadePlayScriptTest,
                          ::testing::Values("onet-puzzle-win.txt", "onet-classic-timeout.txt"));
 
 }  // namespace
+
+namespace {
+
+// The merge game's scripts: the fruit theme's drops, booster and saved board; the brainrot lobby.
+INSTANTIATE_TEST_SUITE_P(MergeScripts, ArcadePlayScriptTest,
+                         ::testing::Values("merge-fruit-run.txt", "brainrot-merge-lobby.txt"));
+
+}  // namespace
