@@ -55,7 +55,8 @@ engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, c
 
 // Scene parts every tap scene starts with; returns the canvas.
 SceneObject* BeginScene(engine::Scene& scene, ChallengeGame*& game, const std::string& word, float countdown,
-                        float orthographicSize, const std::string& hint, engine::Camera** camera = nullptr) {
+                        float orthographicSize, const std::string& hint, engine::Camera** camera = nullptr,
+                        bool hintAtTop = false) {
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
     engine::Camera* cam = ChallengeSceneKit::Camera(scene, orthographicSize, {0.16f, 0.2f, 0.3f, 1});
     if (camera) *camera = cam;
@@ -63,7 +64,10 @@ SceneObject* BeginScene(engine::Scene& scene, ChallengeGame*& game, const std::s
     game = scene.CreateObject("ChallengeGame")->AddComponent<ChallengeGame>();
     game->word = word;
     game->missionTime = ChallengeSceneKit::Countdown(canvas, countdown);
-    UiFactory::AddLabel(canvas, "Hint", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {1000, 90}), hint, 44)
+    UiFactory::AddLabel(canvas, "Hint",
+                        hintAtTop ? UiPlacement::At({0.5f, 1.0f}, {0, -580}, {1000, 90})
+                                  : UiPlacement::At({0.5f, 0.0f}, {0, 300}, {1000, 90}),
+                        hint, 44)
         ->raycastTarget = false;
     ChallengeSceneKit::EndScreens(canvas, game);
     return canvas;
@@ -135,8 +139,8 @@ void TapCorrectSceneBuilder::BuildDrill(engine::Scene& scene) {
     RegisterSprites(engine);
     engine.BeginActivationBatch();
     ChallengeGame* game = nullptr;
-    SceneObject* canvas =
-        BeginScene(scene, game, "LvlDrill", 15.0f, 6.21f, "Tap when the drill is over the screw");
+    SceneObject* canvas = BeginScene(scene, game, "LvlDrill", 15.0f, 6.21f,
+                                     "Tap when the drill is over the screw", nullptr, true);
     game->loseDelay = 0.0f;
     // The drill's own time-out handler opens the lose screen.
     game->missionTime->uIGameLose = nullptr;
@@ -194,7 +198,7 @@ void TapCorrectSceneBuilder::BuildBomb(engine::Scene& scene) {
     bomb->transform()->setPosition({0, 0, 0});
     manager->objBomb = bomb;
     SpriteAt(bomb, "Body", "Tap_Bomb", {0, 2.6f, 0}, 0);
-    const float rows[] = {-0.8f, -2.8f, -4.8f};
+    const float rows[] = {-0.4f, -2.0f, -3.6f};
     const float marks[] = {1.2f, -1.6f, 0.4f};
     for (int i = 0; i < 3; ++i) {
         SceneObject* fuseObj = bomb->CreateChild(std::string("TapBomb").append(std::to_string(i)));
