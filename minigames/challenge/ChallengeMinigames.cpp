@@ -1,6 +1,8 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
+#include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
@@ -21,4 +23,8 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        RedLight::RedLightSceneBuilder::Build);
     table.AddChallenge(Glass::GlassSceneBuilder::kWord, Glass::GlassSceneBuilder::kTitle,
                        Glass::GlassSceneBuilder::Build);
+    table.AddChallenge(ChopWood::ChopWoodSceneBuilder::kWord, ChopWood::ChopWoodSceneBuilder::kTitle,
+                       ChopWood::ChopWoodSceneBuilder::Build);
+    table.AddChallenge(ChopScrew::ChopScrewSceneBuilder::kWord, ChopScrew::ChopScrewSceneBuilder::kTitle,
+                       ChopScrew::ChopScrewSceneBuilder::Build);
 }

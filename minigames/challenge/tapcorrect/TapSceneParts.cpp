@@ -57,7 +57,6 @@ MissionCount* TapSceneParts::Counter(SceneObject* canvas, int numMin, int numMax
     count->txtMission =
         UiFactory::AddLabel(box, "TxtMission", UiPlacement::At({0.7f, 0.5f}, {0, 0}, {180, 100}), "", 64);
     count->txtNumNowMission->gameObject()->SetActive(false);
-    count->txtMission->gameObject()->SetActive(false);
     return count;
 }
 

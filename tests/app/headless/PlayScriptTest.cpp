@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(TapCorrectScripts, ArcadePlayScriptTest,
                          ::testing::Values("tapnail-hit.txt", "tapdrill-challenge-lose.txt",
                                            "tapbomb-challenge-win.txt"));
 
+// The hammer games: a CHALLENGE won by blows, a free-play plank of nails that runs out of time.
+INSTANTIATE_TEST_SUITE_P(ChopScripts, ArcadePlayScriptTest,
+                         ::testing::Values("chopwood-challenge-win.txt", "chopscrew-lose.txt"));
+
 }  // namespace
 
 namespace {
