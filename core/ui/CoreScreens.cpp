@@ -259,10 +259,11 @@ UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas) {
     engine::SceneObject* panel = PopPanel(root, {900, 900});
     UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "YOU LOSE", 96);
     auto* lose = root->AddComponent<UILoseNormal>();
+    // Side by side: over an MREC both buttons move up to one line.
     lose->btnKeepGoing = UiFactory::AddButton(
-        root, "BtnKeepGoing", UiPlacement::Center({0, -500}, {480, 150}), "REPLAY", {}, kGreen);
-    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({0, -680}, {380, 110}),
-                                             "NO THANKS", {}, kGrey);
+        root, "BtnKeepGoing", UiPlacement::Center({-220, -500}, {400, 150}), "REPLAY", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(
+        root, "BtnNoThanks", UiPlacement::Center({220, -500}, {400, 150}), "NO THANKS", {}, kGrey);
     lose->btnSkipLevel = UiFactory::AddButton(
         root, "BtnSkipLevel", UiPlacement::Center({0, -330}, {480, 150}), "SKIP LEVEL", {}, kOrange);
     lose->btnSkipLevel->gameObject()->SetActive(false);
@@ -270,7 +271,7 @@ UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas) {
     lose->btnNoThanksRect = RectOf(lose->btnNoThanks.get());
     lose->btnSkipLevelRect = RectOf(lose->btnSkipLevel.get());
     lose->mrecButtonPosY = -250.0f;
-    lose->mrecButtonSkipPosY = -100.0f;
+    lose->mrecButtonSkipPosY = -70.0f;
     root->SetActive(false);
     return lose;
 }
@@ -310,10 +311,11 @@ UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas) {
         UiFactory::AddLabel(panel, "ObjNewBest", UiPlacement::Center({0, 450}, {600, 90}), "NEW BEST!", 64)
             ->gameObject());
     lose->objectConfetti = Hidden(UiFactory::AddPanel(root, "ObjConfetti"));
+    // Side by side: over an MREC both buttons move up to one line.
     lose->btnKeepGoing = UiFactory::AddButton(
-        root, "BtnKeepGoing", UiPlacement::Center({0, -600}, {480, 150}), "REPLAY", {}, kGreen);
-    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({0, -780}, {380, 110}),
-                                             "HOME", {}, kBlue);
+        root, "BtnKeepGoing", UiPlacement::Center({-220, -600}, {400, 150}), "REPLAY", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks",
+                                             UiPlacement::Center({220, -600}, {400, 150}), "HOME", {}, kBlue);
     lose->btnKeepGoingRect = RectOf(lose->btnKeepGoing.get());
     lose->btnNoThanksRect = RectOf(lose->btnNoThanks.get());
     lose->mrecButtonPosY = -300.0f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/CoreScreens.h"
@@ -144,6 +146,43 @@ TEST_F(EndScreensTest, SkipLevelAdvancesTheCounterOnlyWhenTheVideoPays) {
     EXPECT_EQ(level->GetLevel(), 0);
     ads.Grant();
     EXPECT_EQ(level->GetLevel(), 1);
+}
+
+// The buttons of each end screen never cover each other, before or after they make room for an MREC.
+TEST_F(EndScreensTest, ButtonsKeepApartWhenTheyMakeRoomForAnMrec) {
+    struct Case {
+        const char* what;
+        std::function<void()> adjust;
+        std::vector<engine::RectTransform*> buttons;
+    };
+    const Case cases[] = {
+        {"lose normal",
+         [&] { loseNormal_->AdjustButtonsForMREC(false); },
+         {loseNormal_->btnKeepGoingRect.get(), loseNormal_->btnNoThanksRect.get(),
+          loseNormal_->btnSkipLevelRect.get()}},
+        {"lose highscore",
+         [&] { highscore_->AdjustButtonsForMREC(false); },
+         {highscore_->btnKeepGoingRect.get(), highscore_->btnNoThanksRect.get()}},
+        {"win",
+         [&] { win_->AdjustButtonsForMREC(false); },
+         {win_->btnReplayRect.get(), win_->btnHomeRect.get()}},
+    };
+    auto box = [](engine::RectTransform* r) {
+        engine::Vector2 p = r->anchoredPosition(), s = r->sizeDelta();
+        return std::array<float, 4>{p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
+    };
+    auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (const Case& c : cases) {
+        for (bool mrec : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (mrec ? " over an MREC" : ""));
+            if (mrec) c.adjust();
+            for (size_t i = 0; i < c.buttons.size(); ++i)
+                for (size_t j = i + 1; j < c.buttons.size(); ++j)
+                    EXPECT_FALSE(overlap(box(c.buttons[i]), box(c.buttons[j]))) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(EndScreensTest, CappedCollabPlacesButtonsAtOnceAndHighscoreShowsTheBest) {
