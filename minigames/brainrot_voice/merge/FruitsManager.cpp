@@ -128,6 +128,7 @@ void FruitsManager::Awake() {
         }
         if (objUIBooster) objUIBooster->SetActive(false);
         if (uIModeNormal) uIModeNormal->SetActive(true);
+        if (objNormalHud) objNormalHud->SetActive(false);
         numTarget = engine().random().Range(50, 70);
     } else {
         if (missionTime) missionTime->gameObject()->SetActive(false);

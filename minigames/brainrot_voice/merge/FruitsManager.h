@@ -64,6 +64,8 @@ public:
     int numFruits = 0;
     engine::Ref<Quillo::Minigame::ToiletPicking::UiRevive> UIRevive;
     engine::Ref<engine::SceneObject> uIModeNormal;
+    // The score and next-piece panel of normal play.
+    engine::Ref<engine::SceneObject> objNormalHud;
     engine::Ref<PopupFreeBooster> popupFreeBooster;
     engine::Ref<UIBoosterFruits> uiBooster;
     // The theme's row: templates (index = type - 1), previews, voices, effects.

@@ -138,7 +138,9 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
 void BuildHud(SceneObject* canvas, FruitsManager* gm) {
     SceneObject* hud = UiFactory::AddPanel(canvas, "Hud");
     gm->objBoard = hud;
-    SceneObject* normal = UiFactory::AddPanel(hud, "ScorePanel");
+    SceneObject* normalHud = UiFactory::AddPanel(hud, "NormalHud");
+    gm->objNormalHud = normalHud;
+    SceneObject* normal = UiFactory::AddPanel(normalHud, "ScorePanel");
     UiFactory::AddImage(normal, "Back", UiPlacement::At({0.5f, 1}, {0, -40}, {420, 220}),
                         Color(0, 0, 0, 0.25f))
         ->raycastTarget = false;
@@ -147,7 +149,8 @@ void BuildHud(SceneObject* canvas, FruitsManager* gm) {
     UiFactory::AddLabel(normal, "BestLabel", UiPlacement::At({0.5f, 1}, {-70, -175}, {160, 60}), "BEST", 40);
     gm->txtHighscore = UiFactory::AddLabel(normal, "TxtHighscore",
                                            UiPlacement::At({0.5f, 1}, {70, -175}, {160, 60}), "0", 44);
-    SceneObject* next = UiFactory::AddPanel(hud, "Next", UiPlacement::At({1, 1}, {-40, -60}, {200, 230}));
+    SceneObject* next =
+        UiFactory::AddPanel(normalHud, "Next", UiPlacement::At({1, 1}, {-40, -60}, {200, 230}));
     UiFactory::AddImage(next, "Back", UiPlacement::Stretch(), Color(0, 0, 0, 0.25f))->raycastTarget = false;
     UiFactory::AddLabel(next, "Label", UiPlacement::At({0.5f, 1}, {0, -10}, {180, 50}), "NEXT", 36);
     gm->imgFruit = UiFactory::AddImage(next, "ImgFruit", UiPlacement::Center({0, -25}, {150, 150}), "");
@@ -166,8 +169,13 @@ void BuildHud(SceneObject* canvas, FruitsManager* gm) {
                         36);
     gm->txtTarget = UiFactory::AddLabel(challenge, "TxtTarget",
                                         UiPlacement::At({0.5f, 1}, {130, -120}, {240, 90}), "0", 72);
-    gm->imgFruitChallenge = UiFactory::AddImage(challenge, "ImgFruitChallenge",
-                                                UiPlacement::At({1, 1}, {-60, -70}, {150, 150}), "");
+    SceneObject* nextChallenge =
+        UiFactory::AddPanel(challenge, "Next", UiPlacement::At({1, 1}, {-40, -60}, {200, 230}));
+    UiFactory::AddImage(nextChallenge, "Back", UiPlacement::Stretch(), Color(0, 0, 0, 0.25f))->raycastTarget =
+        false;
+    UiFactory::AddLabel(nextChallenge, "Label", UiPlacement::At({0.5f, 1}, {0, -10}, {180, 50}), "NEXT", 36);
+    gm->imgFruitChallenge = UiFactory::AddImage(nextChallenge, "ImgFruitChallenge",
+                                                UiPlacement::Center({0, -25}, {150, 150}), "");
     gm->imgFruitChallenge->raycastTarget = false;
     SceneObject* timeBox =
         UiFactory::AddPanel(challenge, "MissionTime", UiPlacement::At({0.5f, 1}, {0, -270}, {300, 100}));
@@ -351,18 +359,18 @@ void BuildBrainrotScreens(SceneObject* canvas, FruitsManager* gm, BrainrotMergeM
     lenArt->SetActive(false);
     lobby->themeNormal = normalArt;
     lobby->themeLen = lenArt;
-    UiFactory::AddLabel(lobbyRoot, "Title", UiPlacement::At({0.5f, 1}, {0, -330}, {960, 200}),
+    UiFactory::AddLabel(lobbyRoot, "Title", UiPlacement::At({0.5f, 1}, {0, -200}, {960, 220}),
                         "BRAINROT\nMERGE", 110);
     engine::Image* tutPiece =
-        UiFactory::AddImage(lobbyRoot, "ImgTut", UiPlacement::Center({-120, 380}, {160, 160}), "");
+        UiFactory::AddImage(lobbyRoot, "ImgTut", UiPlacement::Center({-120, 330}, {160, 160}), "");
     tutPiece->raycastTarget = false;
     themes->imgTut.emplace_back(tutPiece);
     themes->imgTutMerge =
-        UiFactory::AddImage(lobbyRoot, "ImgTutMerge", UiPlacement::Center({120, 380}, {200, 200}), "");
+        UiFactory::AddImage(lobbyRoot, "ImgTutMerge", UiPlacement::Center({120, 330}, {200, 200}), "");
     themes->imgTutMerge->raycastTarget = false;
-    UiFactory::AddLabel(lobbyRoot, "BestLabel", UiPlacement::Center({0, 200}, {400, 60}), "BEST SCORE", 44);
+    UiFactory::AddLabel(lobbyRoot, "BestLabel", UiPlacement::Center({0, 170}, {400, 60}), "BEST SCORE", 44);
     lobby->txtHighscore =
-        UiFactory::AddLabel(lobbyRoot, "TxtHighscore", UiPlacement::Center({0, 130}, {400, 90}), "0", 72);
+        UiFactory::AddLabel(lobbyRoot, "TxtHighscore", UiPlacement::Center({0, 100}, {400, 90}), "0", 72);
     lobby->newGameButton = UiFactory::AddButton(
         lobbyRoot, "BtnNewGame", UiPlacement::Center({0, -60}, {560, 170}), "NEW GAME", {}, kGreen);
     lobby->continueButton = UiFactory::AddButton(
