@@ -5,6 +5,7 @@
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
+#include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
 
@@ -27,4 +28,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        ChopWood::ChopWoodSceneBuilder::Build);
     table.AddChallenge(ChopScrew::ChopScrewSceneBuilder::kWord, ChopScrew::ChopScrewSceneBuilder::kTitle,
                        ChopScrew::ChopScrewSceneBuilder::Build);
+    table.AddChallenge(Stackmoor::StackmoorSceneBuilder::kWord, Stackmoor::StackmoorSceneBuilder::kTitle,
+                       Stackmoor::StackmoorSceneBuilder::Build);
 }
