@@ -63,6 +63,10 @@ engine::Color ColourOf(const std::string& region) {
 
 }  // namespace
 
+engine::Color CharacterView::PlaceholderColour(const std::string& region) {
+    return ColourOf(region);
+}
+
 void CharacterView::Build() {
     if (!character || !character->femaleSkeletonData) return;
     for (const engine::SlotData& slot : character->femaleSkeletonData->slots()) {

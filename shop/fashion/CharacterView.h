@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ class CharacterManager;
 class CharacterView : public engine::Component {
 public:
     CharacterManager* character = nullptr;
+
+    // The steady placeholder colour of an attachment region (items of a slot differ from one another).
+    static engine::Color PlaceholderColour(const std::string& region);
 
     // Makes one image per slot of the authored skeleton under the character's object.
     void Build();

@@ -12,6 +12,10 @@ class UIGameWin;
 namespace Pelican {
 
 class UIUnlockItem;
+namespace Shop {
+class ShopController;
+class ShopFurniture;
+}  // namespace Shop
 
 // Links the screens of the fashion scene so that each can reach the others, and holds the skin tones.
 class FashionManager : public engine::Component {
@@ -21,6 +25,9 @@ public:
     UICanvas* UIMainFashion = nullptr;
     UICanvas* UILobbyLOR = nullptr;
     UICanvas* UIAlbum = nullptr;
+    // The wardrobe (clothes, pets, backgrounds) and the furniture shop, which also holds the catalogue.
+    Shop::ShopController* ShopController = nullptr;
+    Shop::ShopFurniture* ShopFurniture = nullptr;
     // The shared win screen, the unlock popup and the canvas switch the wardrobe uses before the win screen.
     ::UIGameWin* UIGameWin = nullptr;
     UIUnlockItem* uIUnlockItem = nullptr;

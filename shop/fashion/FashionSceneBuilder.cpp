@@ -55,6 +55,7 @@
 #include "shop/fashion/lor/UISpecialBundle.h"
 #include "shop/fashion/lor/UITransition.h"
 #include "shop/fashion/lor/UIVersusBar.h"
+#include "shop/fashion/wardrobe/WardrobeSceneBuilder.h"
 
 namespace Pelican {
 
@@ -207,7 +208,6 @@ void BuildData(engine::Scene& scene, Built& built) {
 void BuildMain(SceneObject* canvas, Built& built) {
     auto* main = Screen<UIMainFashion>(canvas, "UIMainFashion");
     SceneObject* root = main->gameObject();
-    UiFactory::AddImage(root, "Room", UiPlacement::Stretch(), kRoom);
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -230}, {900, 120}), "FASHION MAGIC",
                         84);
     main->characterManager = Character(root, "Character", {0, 150}, {520, 900}, LoadSkinType::Equipped, true);
@@ -745,6 +745,7 @@ void FashionSceneBuilder::Build(engine::Scene& scene) {
     Built built;
     BuildData(scene, built);
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "FashionCanvas", -1);
+    Shop::WardrobeSceneBuilder::Room room = Shop::WardrobeSceneBuilder::BuildRoom(canvas);
     BuildMain(canvas, built);
     BuildLobby(canvas, built);
     BuildMatchmaking(canvas, built);
@@ -758,6 +759,7 @@ void FashionSceneBuilder::Build(engine::Scene& scene) {
     BuildLivePanel(canvas);
     BuildTouchEffect(canvas);
     WireBattle(built);
+    Shop::WardrobeSceneBuilder::BuildScreens(canvas, room, *built.manager, *built.main, *built.lobby);
     engine.EndActivationBatch();
 }
 

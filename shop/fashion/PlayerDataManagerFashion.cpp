@@ -7,6 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
+#include "shop/fashion/FashionManager.h"
+#include "shop/fashion/wardrobe/ContentFurnitureManager.h"
+#include "shop/fashion/wardrobe/ShopFurniture.h"
 
 namespace Pelican {
 
@@ -129,6 +132,16 @@ int PlayerDataManagerFashion::GetVideoWatched(std::string_view kind, int id) con
 
 void PlayerDataManagerFashion::SetVideoWatched(std::string_view kind, int id, int count) {
     Prefs().SetInt("watched_video" + std::string(kind) + std::to_string(id), count);
+}
+
+Shop::DataShops::TypeThemeFashion PlayerDataManagerFashion::GetThemeFromShop(Gender gender,
+                                                                             TypeSkinFashion slot,
+                                                                             int id) const {
+    FashionManager* manager = FashionManager::Instance();
+    Shop::ShopFurniture* shop = manager ? manager->ShopFurniture : nullptr;
+    Shop::ContentFurnitureManager* contents = shop ? shop->ContentFurnitureManager() : nullptr;
+    if (!contents || !contents->DataShops()) return Shop::DataShops::TypeThemeFashion::unknown;
+    return contents->DataShops()->GetTheme(gender, slot, id);
 }
 
 TypeSkinPet PlayerDataManagerFashion::GetEquipTypeSkinPet() const {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "shop/fashion/DataSkinSO.h"
 #include "shop/fashion/FashionTypes.h"
+#include "shop/fashion/wardrobe/DataShops.h"
 
 namespace engine {
 class PreferenceStore;
@@ -79,6 +80,10 @@ public:
     void SetDataEquip(std::string_view kind, int id);
     int GetVideoWatched(std::string_view kind, int id) const;
     void SetVideoWatched(std::string_view kind, int id, int count);
+
+    // The style theme of the wardrobe's clothes record with that id, read from the catalogue the furniture
+    // shop holds; unknown when there is no such record (or no shop).
+    Shop::DataShops::TypeThemeFashion GetThemeFromShop(Gender gender, TypeSkinFashion slot, int id) const;
 
     TypeSkinPet GetEquipTypeSkinPet() const;
     void SetEquipTypeSkinPet(TypeSkinPet pet);

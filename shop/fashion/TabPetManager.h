@@ -18,7 +18,7 @@ public:
     TypeSkinPet typeSkinPet = TypeSkinPet::cat;
     engine::SceneObject* selectedMark = nullptr;
     bool IsSelected() const { return selected_; }
-    void Show(bool selected);
+    virtual void Show(bool selected);
 
 private:
     bool selected_ = false;

@@ -12,6 +12,7 @@
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
 #include "shop/fashion/SoundManagerFashion.h"
+#include "shop/fashion/wardrobe/Furniture.h"
 
 namespace Pelican {
 
@@ -24,6 +25,7 @@ void Click() {
 }  // namespace
 
 void UIMainFashion::Start() {
+    if (furniture) furniture->LoadAllFurnitures();
     if (btnShopFurniture) btnShopFurniture->onClick.AddListener([this] { OnClickShopFurniture(); });
     if (btnAlbum) btnAlbum->onClick.AddListener([this] { OnClickAlbum(); });
     if (toggleGender)

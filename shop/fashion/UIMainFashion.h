@@ -14,6 +14,9 @@ class Toggle;
 namespace Pelican {
 
 class CharacterManager;
+namespace Shop {
+class Furniture;
+}
 
 // The fashion lobby panel: the player's character, the gender switch, and the ways to the furniture shop
 // and the album.
@@ -24,7 +27,8 @@ public:
     engine::Toggle* toggleGender = nullptr;  // on = Female
     engine::SceneObject* objAdsFashion = nullptr;
     CharacterManager* characterManager = nullptr;
-    UICanvas* shopFurniture = nullptr;  // the furniture shop, when the scene has one
+    UICanvas* shopFurniture = nullptr;     // the furniture shop, when the scene has one
+    Shop::Furniture* furniture = nullptr;  // the room behind the character
     UICanvas* uiAlbum = nullptr;
 
     Gender CurrentGender() const { return gender_; }

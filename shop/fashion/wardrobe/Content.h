@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "shop/fashion/wardrobe/DataShops.h"
+
+namespace Pelican::Shop {
+
+class Page;
+
+// The clothes of one slot: a single page of buttons.
+class Content : public engine::Component {
+public:
+    TypeSkinFashion typeSkin = TypeSkinFashion::top;
+    Page* pageOnly = nullptr;
+
+    void SetType(TypeSkinFashion slot) { typeSkin = slot; }
+    void Show(bool isShow);
+    void SetData(const std::vector<DataShops::DataItem>* records);
+    Page* GetPage(int) const { return pageOnly; }
+    void UpdateUI();
+};
+
+}  // namespace Pelican::Shop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "shop/fashion/wardrobe/DataShops.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Pelican::Shop {
+
+class Content;
+
+// The clothes contents of the wardrobe, one per slot of the catalogue; shows one at a time, filled from
+// the catalogue of the gender shown.
+class ContentManager : public engine::Component {
+public:
+    Content* currentContent = nullptr;
+    DataShopsRef dataShops;
+    // Makes one slot's content (with its page) under the parent.
+    std::function<Content*(engine::SceneObject* parent)> contentPrefab;
+    engine::SceneObject* contentParent = nullptr;
+    std::vector<Content*> contents;
+    Gender _gender = Gender::Female;
+    TypeSkinFashion typeSkin = TypeSkinFashion::skin;
+
+    void ChangeContent(TypeSkinFashion slot);
+    void UpdateCurrentContent(bool isResetData);
+    Content* GetContent(TypeSkinFashion slot) const;
+    void DisableAllContents();
+    void ChangeGender(Gender gender, bool isChangeContent);
+    // Makes one content per slot the catalogue has for the gender.
+    void AutoSetup();
+};
+
+}  // namespace Pelican::Shop

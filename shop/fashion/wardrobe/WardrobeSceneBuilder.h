@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shop/fashion/wardrobe/DataShops.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Pelican {
+class FashionManager;
+class UIMainFashion;
+namespace LeftOrRight {
+class UILobbyLOR;
+}
+}  // namespace Pelican
+
+// Builds the wardrobe's screens into the fashion scene's canvas: the room behind the lobby, the wardrobe
+// (clothes, pets, photo), the furniture shop, the unlock popup and the dress-up win screen, and links them
+// to the fashion holder, the lobby panel (ROOM) and the mode lobby (DRESS UP).
+namespace Pelican::Shop {
+class Furniture;
+}
+
+namespace Pelican::Shop::WardrobeSceneBuilder {
+
+struct Room {
+    DataShopsRef catalogue;
+    Shop::Furniture* furniture = nullptr;
+};
+
+// The catalogue and the room; build it first, so that the room stays behind every screen.
+Room BuildRoom(engine::SceneObject* canvas);
+void BuildScreens(engine::SceneObject* canvas, const Room& room, FashionManager& manager, UIMainFashion& main,
+                  LeftOrRight::UILobbyLOR& lobby);
+
+}  // namespace Pelican::Shop::WardrobeSceneBuilder
