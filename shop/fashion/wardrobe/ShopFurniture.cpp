@@ -40,9 +40,8 @@ void ShopFurniture::OnClickBtnBack() {
     WardrobeHelpers::PlayClick();
     FashionManager* manager = FashionManager::Instance();
     if (manager && manager->UIMainFashion) manager->UIMainFashion->Show(true, true);
-    // The mode lobby stays over the lobby panel.
-    if (manager && manager->UILobbyLOR && manager->UILobbyLOR->IsShow())
-        manager->UILobbyLOR->Show(true, true);
+    if (manager && manager->UILobbyLOR && lobbyHidden_) manager->UILobbyLOR->Show(true, true);
+    lobbyHidden_ = false;
     Show(false, false);
     if (furniture) furniture->LoadAllFurnitures();
     GameManager* gm = GameManager::Instance();

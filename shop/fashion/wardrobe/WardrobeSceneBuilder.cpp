@@ -322,6 +322,7 @@ void BuildPets(SceneObject* root, ShopController& controller, const Room& room) 
 
     auto* contents = UiFactory::AddPanel(s, "Contents", UiPlacement::Center({0, -490}, {1060, 580}))
                          ->AddComponent<ContentPetManager>();
+    shop->ContentManager = contents;
     contents->contentParent = UiFactory::AddPanel(contents->gameObject(), "Holder");
     Deco(contents->contentParent, "Back", UiPlacement::Stretch(), kPanel);
     contents->dataShops = room.catalogue;
@@ -351,6 +352,8 @@ void BuildPets(SceneObject* root, ShopController& controller, const Room& room) 
         };
         return content;
     };
+    // Built now so that the first opening finds its kinds; the manager rebuilds them when it starts.
+    contents->AutoSetup();
     controller.shopPet = shop;
 }
 
@@ -482,6 +485,7 @@ ShopFurniture* BuildFurnitureShop(SceneObject* canvas, const Room& room) {
         };
         return content;
     };
+    contents->AutoSetup();
     return shop;
 }
 
@@ -495,7 +499,6 @@ UIUnlockItem* BuildUnlockPopup(SceneObject* canvas) {
     Deco(window, "IconBack", UiPlacement::Center({0, 40}, {340, 340}), Color::white());
     popup->imgItem = Deco(window, "Icon", UiPlacement::Center({0, 40}, {300, 300}), Color::white());
     popup->btnClaim = Btn(window, "BtnClaim", {0, -300}, {380, 150}, "CLAIM", kGold, 52);
-    popup->Awake();
     return popup;
 }
 

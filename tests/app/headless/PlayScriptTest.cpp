@@ -164,3 +164,10 @@ INSTANTIATE_TEST_SUITE_P(MergeScripts, ArcadePlayScriptTest,
                          ::testing::Values("merge-fruit-run.txt", "brainrot-merge-lobby.txt"));
 
 }  // namespace
+
+namespace {
+
+// The fashion dress-up: the wardrobe to the photo's finish, a won dress-up level.
+INSTANTIATE_TEST_SUITE_P(FashionScripts, ArcadePlayScriptTest, ::testing::Values("fashion-dress-up-win.txt"));
+
+}  // namespace

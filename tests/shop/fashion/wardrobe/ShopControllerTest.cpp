@@ -40,7 +40,8 @@ protected:
         RunSeconds(0.6);
     }
     std::string ItemPath(const std::string& slot, int i) {
-        return std::string(kClothes) + "Contents/Content_(" + slot + ")/Viewport/Content/Item " + std::to_string(i);
+        return std::string(kClothes) + "Contents/Content_(" + slot + ")/Viewport/Content/Item " +
+               std::to_string(i);
     }
     bool Press(const std::string& slot, int i) {
         bool ok = D().Click(ItemPath(slot, i));
@@ -170,7 +171,8 @@ TEST_F(ClothesTest, TheMaleCharacterLeavesTheFemaleOnlyTabs) {
         RunSeconds(0.6);
         EXPECT_EQ(Data()->GetGender(), Gender::Male) << c.tab;
         EXPECT_EQ(clothes->typeSkin, c.shown) << c.tab;
-        EXPECT_TRUE(E().Find(std::string(kClothes) + "Contents/Content_(" + std::string(ToString(c.shown)) + ")"))
+        EXPECT_TRUE(
+            E().Find(std::string(kClothes) + "Contents/Content_(" + std::string(ToString(c.shown)) + ")"))
             << c.tab;
         EXPECT_FALSE(E().Find(std::string(kClothes) + "Tabs/Tab_(fullbody)")) << c.tab;
     }
