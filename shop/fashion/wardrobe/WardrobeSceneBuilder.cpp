@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/CoreScreens.h"
-#include "core/ui/UIGameWin.h"
-#include "core/utilities/screen/CanvasSwitchRenderMode.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -25,7 +22,6 @@
 #include "shop/fashion/FashionManager.h"
 #include "shop/fashion/TabPetManager.h"
 #include "shop/fashion/UIMainFashion.h"
-#include "shop/fashion/UIUnlockItem.h"
 #include "shop/fashion/lor/UILobbyLOR.h"
 #include "shop/fashion/wardrobe/ColorButton.h"
 #include "shop/fashion/wardrobe/ColorPalette.h"
@@ -489,19 +485,6 @@ ShopFurniture* BuildFurnitureShop(SceneObject* canvas, const Room& room) {
     return shop;
 }
 
-UIUnlockItem* BuildUnlockPopup(SceneObject* canvas) {
-    auto* popup = Screen<UIUnlockItem>(canvas, "UIUnlockItem");
-    SceneObject* root = popup->gameObject();
-    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color{0, 0, 0, 0.7f});
-    SceneObject* window =
-        UiFactory::AddImage(root, "Window", UiPlacement::Center({0, 0}, {760, 820}), kPurple)->gameObject();
-    Label(window, "Title", UiPlacement::At({0.5f, 1}, {0, -90}, {700, 100}), "UNLOCKED!", 72);
-    Deco(window, "IconBack", UiPlacement::Center({0, 40}, {340, 340}), Color::white());
-    popup->imgItem = Deco(window, "Icon", UiPlacement::Center({0, 40}, {300, 300}), Color::white());
-    popup->btnClaim = Btn(window, "BtnClaim", {0, -300}, {380, 150}, "CLAIM", kGold, 52);
-    return popup;
-}
-
 }  // namespace
 
 Room BuildRoom(SceneObject* canvas) {
@@ -539,10 +522,6 @@ void BuildScreens(SceneObject* canvas, const Room& room, FashionManager& manager
                   LeftOrRight::UILobbyLOR& lobby) {
     ShopController* wardrobe = BuildWardrobe(canvas, room);
     ShopFurniture* furnitureShop = BuildFurnitureShop(canvas, room);
-    if (!manager.uIUnlockItem) manager.uIUnlockItem = BuildUnlockPopup(canvas);
-    manager.UIGameWin = BuildUIGameWin(canvas);
-    auto* switcher = canvas->AddComponent<CanvasSwitchRenderMode>();
-    manager.canvasSwitchRenderMode = switcher;
     manager.ShopController = wardrobe;
     manager.ShopFurniture = furnitureShop;
 

@@ -15,8 +15,8 @@ class UILobbyLOR;
 }  // namespace Pelican
 
 // Builds the wardrobe's screens into the fashion scene's canvas: the room behind the lobby, the wardrobe
-// (clothes, pets, photo), the furniture shop, the unlock popup and the dress-up win screen, and links them
-// to the fashion holder, the lobby panel (ROOM) and the mode lobby (DRESS UP).
+// (clothes, pets, photo) and the furniture shop, and links them to the fashion holder, the lobby panel (ROOM)
+// and the mode lobby (DRESS UP).
 namespace Pelican::Shop {
 class Furniture;
 }

@@ -38,7 +38,7 @@ protected:
     }
     bool Claim() {
         if (!manager->uIUnlockItem->IsShow()) return false;
-        bool ok = D().Click("FashionCanvas/UIUnlockItem/Window/BtnClaim");
+        bool ok = D().Click("FashionCanvas/UIUnlockItem/Panel/BtnClaim");
         RunSeconds(0.5);
         return ok;
     }

@@ -59,7 +59,7 @@ protected:
     Pelican::PlayerDataManagerFashion* Data() { return Pelican::PlayerDataManagerFashion::Instance(); }
     bool Claim() {
         if (!manager->uIUnlockItem->IsShow()) return false;
-        bool ok = D().Click("FashionCanvas/UIUnlockItem/Window/BtnClaim");
+        bool ok = D().Click("FashionCanvas/UIUnlockItem/Panel/BtnClaim");
         RunSeconds(0.5);
         return ok;
     }
