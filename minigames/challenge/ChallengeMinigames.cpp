@@ -1,6 +1,7 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/catrotate/CatRotateSceneBuilder.h"
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
@@ -30,4 +31,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        ChopScrew::ChopScrewSceneBuilder::Build);
     table.AddChallenge(Stackmoor::StackmoorSceneBuilder::kWord, Stackmoor::StackmoorSceneBuilder::kTitle,
                        Stackmoor::StackmoorSceneBuilder::Build);
+    table.AddChallenge(CatRotate::CatRotateSceneBuilder::kWord, CatRotate::CatRotateSceneBuilder::kTitle,
+                       CatRotate::CatRotateSceneBuilder::Build);
 }

@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(TapCorrectScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(ChopScripts, ArcadePlayScriptTest,
                          ::testing::Values("chopwood-challenge-win.txt", "chopscrew-lose.txt"));
 
+// The rhythm game: the tutorial pause, then every note missed.
+INSTANTIATE_TEST_SUITE_P(CatRotateScripts, ArcadePlayScriptTest, ::testing::Values("catrotate-lose.txt"));
+
 }  // namespace
 
 namespace {
