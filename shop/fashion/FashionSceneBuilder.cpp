@@ -41,6 +41,7 @@
 #include "shop/fashion/lor/LevelManagerLOR.h"
 #include "shop/fashion/lor/ScreenTouchLOR.h"
 #include "shop/fashion/lor/SkeletonAnimManager.h"
+#include "shop/fashion/lor/TouchSparkle.h"
 #include "shop/fashion/lor/UIAlbum.h"
 #include "shop/fashion/lor/UIButtonTap.h"
 #include "shop/fashion/lor/UICharacterInfo.h"
@@ -671,20 +672,23 @@ void BuildLivePanel(SceneObject* canvas) {
 
 // A sparkle wherever the screen is pressed, over every screen of the scene and never in the way of a tap.
 void BuildTouchEffect(SceneObject* canvas) {
+    engine::Engine& engine = canvas->engine();
+    const std::string spark = "fashion/TouchSparkle";
+    if (!engine.templates().Has(spark))
+        engine.templates().Register(spark, [](engine::Engine& e, engine::Transform* parent) {
+            SceneObject* o = e.CreateObject("TouchFx", parent);
+            UiFactory::Place(o, UiPlacement::Center({0, 0}, {90, 90}));
+            auto* image = o->AddComponent<engine::Image>();
+            image->color = kGold;
+            image->raycastTarget = false;
+            o->AddComponent<TouchSparkle>();
+            return o;
+        });
     SceneObject* layer = UiFactory::CreateSubCanvas(canvas, "ScreenTouchLOR", 50);
     UiFactory::Place(layer, UiPlacement::Stretch());
     auto* touch = layer->AddComponent<ScreenTouchLOR>();
+    touch->fxPrefab = spark;
     touch->fxLifeTime = 0.5f;
-    touch->fxPrefab = [](SceneObject* parent) {
-        engine::Image* spark = UiFactory::AddImage(parent, "TouchFx", UiPlacement::Center({0, 0}, {90, 90}),
-                                                   Color{1, 1, 0.75f, 0.9f});
-        spark->raycastTarget = false;
-        engine::Transform* t = spark->transform();
-        t->setLocalScale({0.3f, 0.3f, 0.3f});
-        engine::Tweens::DOScale(t, 1.2f, 0.4f).SetEase(engine::Ease::OutQuad).SetTarget(spark);
-        engine::Tweens::DOFade(spark, 0.0f, 0.45f).SetTarget(spark);
-        return spark->gameObject();
-    };
 }
 
 void WireBattle(Built& built) {

@@ -1,5 +1,6 @@
 #include "shop/fashion/lor/ScreenTouchLOR.h"
 
+#include "core/kits/SimplePool.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -13,13 +14,17 @@ void ScreenTouchLOR::Update() {
 }
 
 engine::SceneObject* ScreenTouchLOR::SpawnFx(engine::Vector3 position) {
-    if (!fxPrefab) return nullptr;
-    engine::SceneObject* fx = fxPrefab(gameObject());
+    if (fxPrefab.empty()) return nullptr;
+    engine::SceneObject* fx = SimplePool::Spawn(fxPrefab, position, transform()->rotation());
     if (!fx) return nullptr;
-    fx->transform()->setPosition(position);
-    fx->transform()->setRotation(transform()->rotation());
-    engine().Destroy(fx, fxLifeTime);
+    fx->transform()->SetParent(transform(), true);
+    StartCoroutine(ReturnAfterLifeTime(engine::Ref<engine::SceneObject>(fx)));
     return fx;
+}
+
+engine::Routine ScreenTouchLOR::ReturnAfterLifeTime(engine::Ref<engine::SceneObject> fx) {
+    co_await engine::WaitSeconds(fxLifeTime);
+    if (fx) SimplePool::Despawn(fx.get());
 }
 
 }  // namespace Pelican::LeftOrRight

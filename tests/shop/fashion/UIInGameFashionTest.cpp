@@ -76,6 +76,9 @@ TEST_F(LivePanelTest, PetTabsAreMadeOnePerKindAndOneIsSelected) {
 
 }  // namespace
 
+#include "core/kits/SimplePool.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Transform.h"
 #include "shop/fashion/UIUnlockItem.h"
 #include "shop/fashion/lor/ScreenTouchLOR.h"
 
@@ -94,18 +97,31 @@ TEST_F(LivePanelTest, ClaimingTheUnlockPopupRunsTheCallbackOnceAndCloses) {
     EXPECT_FALSE(popup->IsShow());
 }
 
-TEST_F(LivePanelTest, EachTouchEffectGoesAfterItsOwnLifeTime) {
+TEST_F(LivePanelTest, EachTouchEffectGoesBackToThePoolAfterItsOwnLifeTime) {
+    E().templates().Register("test/TouchFx", [](engine::Engine& e, engine::Transform* parent) {
+        return e.CreateObject("Fx", parent);
+    });
     auto* touch = scene->CreateObject("ScreenTouch")->AddComponent<Pelican::LeftOrRight::ScreenTouchLOR>();
     touch->fxLifeTime = 0.5f;
-    touch->fxPrefab = [](engine::SceneObject* parent) { return parent->CreateChild("Fx"); };
+    touch->fxPrefab = "test/TouchFx";
     engine::Ref<engine::SceneObject> first(touch->SpawnFx({10, 10, 0}));
     RunSeconds(0.3);
     engine::Ref<engine::SceneObject> second(touch->SpawnFx({20, 20, 0}));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(second->transform()->parent(), touch->transform());
     RunSeconds(0.3);
-    EXPECT_FALSE(first);
-    EXPECT_TRUE(second);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
     RunSeconds(0.3);
-    EXPECT_FALSE(second);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_EQ(SimplePool::GetStackCount("test/TouchFx"), 2);
+    // The next touch takes a pooled effect at the new place.
+    engine::SceneObject* third = touch->SpawnFx({30, 30, 0});
+    EXPECT_TRUE(third == first.get() || third == second.get());
+    EXPECT_TRUE(third->activeSelf());
+    EXPECT_FLOAT_EQ(third->transform()->position().x, 30.0f);
+    EXPECT_EQ(SimplePool::GetStackCount("test/TouchFx"), 1);
 }
 
 }  // namespace
