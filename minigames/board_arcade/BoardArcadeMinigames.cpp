@@ -3,6 +3,7 @@
 #include "core/game/MinigameTable.h"
 #include "minigames/board_arcade/flappydunk/FlappyDunkSceneBuilder.h"
 #include "minigames/board_arcade/knifehit/KnifeHitSceneBuilder.h"
+#include "minigames/board_arcade/ludo/LudoSceneBuilder.h"
 #include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
 #include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
 #include "minigames/board_arcade/speedtap/SpeedTapSceneBuilder.h"
@@ -16,5 +17,6 @@ void RegisterBoardArcadeMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_KNIFE_HIT, KnifeHit::SamoLD::KnifeHitSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SHOOTING_ZORVIK, TapToShoot::SamoLD::TapToShootSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SPEED_TAPPING, SpeedTap::SamoLD::SpeedTapSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_LUDO, Ludo::SamoLD::LudoSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_FLAPPY_DUNK, FlappyDunk::SamoLD::FlappyDunkSceneBuilder::Build);
 }

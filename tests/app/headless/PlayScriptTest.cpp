@@ -125,7 +125,7 @@ TEST_P(ArcadePlayScriptTest, TheScriptPlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ArcadePlayScriptTest,
                          ::testing::Values("knifehit-run.txt", "taptoshoot-win.txt", "speedtap-lose.txt",
-                                           "flappydunk-run.txt"));
+                                           "flappydunk-run.txt", "ludo-computers.txt"));
 
 }  // namespace
 
