@@ -36,8 +36,8 @@ ItemPackStamp* PackRow(engine::SceneObject* window, int row, ItemPackStamp::Type
     item->txtAmounts =
         UiFactory::AddLabel(o, "TxtAmounts", UiPlacement::At({0, 0.5f}, {150, 0}, {260, 90}), "", 56);
     auto button = [&](const char* name, const char* label, engine::Color color) {
-        engine::Button* b = UiFactory::AddButton(o, name, UiPlacement::At({1, 0.5f}, {-24, 0}, {300, 104}),
-                                                 label, {}, color);
+        engine::Button* b =
+            UiFactory::AddButton(o, name, UiPlacement::At({1, 0.5f}, {-24, 0}, {300, 104}), label, {}, color);
         if (auto* t = b->gameObject()->GetComponentInChildren<engine::Text>(true)) t->setFontSize(40);
         return b;
     };
