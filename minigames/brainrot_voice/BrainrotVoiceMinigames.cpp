@@ -2,8 +2,10 @@
 
 #include "core/game/MinigameTable.h"
 #include "minigames/brainrot_voice/merge/MergeSceneBuilder.h"
+#include "minigames/brainrot_voice/mix/BrainrotMixSceneBuilder.h"
 
 void RegisterBrainrotVoiceMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_MERGE_ANIMAL, Minigame::MergeBrainrot::MergeSceneBuilder::BuildFruit);
     table.Add(LEVEL_NAME::LVL_BRAINROT_MERGE, Minigame::MergeBrainrot::MergeSceneBuilder::BuildBrainrot);
+    table.Add(LEVEL_NAME::LVL_BRAINROT_MIX, TobiRK::Minigame::BrainrotMix::BrainrotMixSceneBuilder::Build);
 }

@@ -162,9 +162,11 @@ INSTANTIATE_TEST_SUITE_P(BoardScripts, ArcadePlayScriptTest,
 
 namespace {
 
-// The merge game's scripts: the fruit theme's drops, booster and saved board; the brainrot lobby.
+// The brainrot family's scripts: the fruit merge's drops, booster and saved board; the brainrot merge
+// lobby; two brainrot mix merges and the book.
 INSTANTIATE_TEST_SUITE_P(MergeScripts, ArcadePlayScriptTest,
-                         ::testing::Values("merge-fruit-run.txt", "brainrot-merge-lobby.txt"));
+                         ::testing::Values("merge-fruit-run.txt", "brainrot-merge-lobby.txt",
+                                           "brainrot-mix-merge.txt"));
 
 }  // namespace
 

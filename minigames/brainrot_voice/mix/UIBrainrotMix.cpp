@@ -1,0 +1,395 @@
+#include "minigames/brainrot_voice/mix/UIBrainrotMix.h"
+
+#include <algorithm>
+
+#include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
+#include "core/kits/SoundAll.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/UIInGameNormal.h"
+#include "core/ui/UiController.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "minigames/brainrot_voice/mix/ButtonMixBrainrot.h"
+#include "minigames/brainrot_voice/mix/MergeMixManager.h"
+#include "minigames/brainrot_voice/mix/StarDisplay.h"
+#include "minigames/brainrot_voice/mix/UICollector.h"
+#include "minigames/brainrot_voice/mix/UIEndMix.h"
+#include "services/ads/PelicanAdManager.h"
+#include "services/analytics/SDKManager.h"
+
+namespace TobiRK::Minigame::BrainrotMix {
+
+namespace {
+
+MergeMixManager* Manager() {
+    return MergeMixManager::Ins.get();
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+template <typename T>
+void SetActive(const engine::Ref<T>& c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void UIBrainrotMix::Start() {
+    if (!bound_) {
+        bound_ = true;
+        if (btnNext) btnNext->onClick.AddListener([this] { OnNext(); });
+        if (btnMerge) btnMerge->onClick.AddListener([this] { OnMerge(); });
+        if (btnBook) btnBook->onClick.AddListener([this] { OnBook(); });
+        if (btnBack) btnBack->onClick.AddListener([this] { OnBack(); });
+        if (btnChangeMerge1) btnChangeMerge1->onClick.AddListener([this] { OnChangeMerge1(); });
+        if (btnChangeMerge2) btnChangeMerge2->onClick.AddListener([this] { OnChangeMerge2(); });
+    }
+    MergeMixManager* m = Manager();
+    if (m && !m->isCreateTut && !m->playerData->IsFusionTutorialDone()) SetActive(objNotiFusion, true);
+}
+
+engine::RectTransform* UIBrainrotMix::Rect(engine::Image* image) const {
+    return image ? image->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+engine::RectTransform* UIBrainrotMix::ParentRect(engine::Image* image) const {
+    engine::SceneObject* parent = image ? image->gameObject()->parentObject() : nullptr;
+    return parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void UIBrainrotMix::ShowCoreBar(bool shown) {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    Pelican::UI::UiController* ui = gm ? gm->UiController() : nullptr;
+    if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(shown, true);
+}
+
+void UIBrainrotMix::Pop(engine::Image* image) {
+    engine::Transform* t = image->transform();
+    t->setLocalScale({0.6f, 0.6f, 1});
+    engine::Tweens::DOScale(t, engine::Vector3{1, 1, 1}, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+void UIBrainrotMix::SetImageMerge1(const std::string& sprite) {
+    if (!imageMerge1) return;
+    imageMerge1->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
+    imageMerge1->color = engine::Color(1, 1, 1, 1);
+    imageMerge1->gameObject()->SetActive(true);
+    if (txtName) txtName->setText(ShownName(sprite));
+    SetActive(namePanel, true);
+    Pop(imageMerge1.get());
+    SetActive(btnNext, true);
+}
+
+void UIBrainrotMix::SetImageMerge2(const std::string& sprite) {
+    if (!imageMerge2) return;
+    imageMerge2->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
+    imageMerge2->color = engine::Color(1, 1, 1, 1);
+    imageMerge2->gameObject()->SetActive(true);
+    if (txtName) txtName->setText(ShownName(sprite));
+    SetActive(namePanel, true);
+    Pop(imageMerge2.get());
+    SetActive(btnMerge, true);
+}
+
+void UIBrainrotMix::ShowUnlockToUse(bool isShow) {
+    SetActive(objUnlockToUse, isShow);
+}
+
+void UIBrainrotMix::CreateObjTut(bool isTutNext) {
+    SetActive(objTutNext, isTutNext);
+    SetActive(objTutMerge, !isTutNext);
+}
+
+void UIBrainrotMix::ShowList(int which) {
+    SetActive(mergeButtonParent, which == 1);
+    SetActive(mergeButtonParent2, which == 2);
+    SetActive(mergeButtonParent3, which == 3);
+    engine::SceneObject* list = which == 1   ? mergeButtonParent.get()
+                                : which == 2 ? mergeButtonParent2.get()
+                                             : mergeButtonParent3.get();
+    if (scrollRect && list) scrollRect->content = list->GetComponent<engine::RectTransform>();
+}
+
+void UIBrainrotMix::LayOutList(engine::SceneObject* list) {
+    if (!list) return;
+    constexpr int kColumns = 4;
+    constexpr float kCell = 240.0f;
+    int i = 0;
+    for (int c = 0; c < list->transform()->childCount(); ++c) {
+        engine::SceneObject* o = list->transform()->GetChild(c)->gameObject();
+        if (!o || !o->IsAlive() || !o->GetComponent<ButtonMixBrainrot>()) continue;
+        auto* rt = o->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        int col = i % kColumns;
+        int row = i / kColumns;
+        rt->setAnchoredPosition(
+            {-kCell * 1.5f + kCell * static_cast<float>(col), -125.0f - 250.0f * static_cast<float>(row)});
+        ++i;
+    }
+    if (auto* rt = list->GetComponent<engine::RectTransform>()) {
+        int rows = (i + kColumns - 1) / kColumns;
+        rt->setSizeDelta({rt->sizeDelta().x, std::max(600.0f, 40.0f + 250.0f * static_cast<float>(rows))});
+    }
+}
+
+void UIBrainrotMix::SlideList(bool in) {
+    if (!listPanel) return;
+    engine::Tweens::DOAnchorPosY(listPanel.get(), in ? listShownY : listHiddenY, slideDuration);
+}
+
+void UIBrainrotMix::OnNext() {
+    MergeMixManager* m = Manager();
+    if (!m || m->currentMergeStep != MergeStep::MERGE_1) return;
+    Pelican::SoundManager::PlayClick();
+    StartCoroutine(NextRoutine());
+}
+
+engine::Routine UIBrainrotMix::NextRoutine() {
+    SetActive(objTutNext, false);
+    ShowCoreBar(false);
+    SetActive(namePanel, false);
+    SetActive(btnBack, true);
+    SetActive(btnNext, false);
+    if (imageMerge1) {
+        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.6f, 0.6f, 1}, 0.5f);
+        if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
+            engine::Tweens::DOAnchorPos(p, {-260, picturePoint.y - 45}, 0.5f).SetEase(engine::Ease::OutQuad);
+    }
+    SlideList(false);
+    co_await Pelican::Yielders::Get(slideDuration);
+    if (MergeMixManager* m = Manager()) m->OnIconNext();
+    SlideList(true);
+    if (imageMerge2) {
+        imageMerge2->color = engine::Color(0, 0, 0, 1);
+        imageMerge2->setSprite(imageMerge1 ? imageMerge1->sprite() : nullptr);
+        if (engine::RectTransform* p = ParentRect(imageMerge2.get()))
+            p->setAnchoredPosition({260, picturePoint.y - 45});
+        imageMerge2->gameObject()->SetActive(true);
+        Pop(imageMerge2.get());
+    }
+    SetActive(objButtonTab, false);
+}
+
+void UIBrainrotMix::OnBack() {
+    MergeMixManager* m = Manager();
+    if (!m || m->currentMergeStep != MergeStep::MERGE_2) return;
+    Pelican::SoundManager::PlayClick();
+    StartCoroutine(BackRoutine());
+}
+
+engine::Routine UIBrainrotMix::BackRoutine() {
+    MergeMixManager* m = Manager();
+    if (imageMerge1) imageMerge1->color = engine::Color(0, 0, 0, 1);
+    m->currentMergeStep = MergeStep::MERGE_1;
+    ShowCoreBar(true);
+    SetActive(btnBack, false);
+    SetActive(namePanel, false);
+    SetActive(btnMerge, false);
+    SetActive(imageMerge2, false);
+    if (imageMerge1) {
+        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{1, 1, 1}, 0.5f);
+        if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
+            engine::Tweens::DOAnchorPos(p, picturePoint, 0.5f).SetEase(engine::Ease::OutQuad);
+    }
+    SlideList(false);
+    co_await Pelican::Yielders::Get(slideDuration);
+    m = Manager();
+    if (!m) co_return;
+    SlideList(true);
+    SetActive(objButtonTab, true);
+    ShowList(m->IsNormal() ? 1 : 2);
+    m->OnIconClicked(m->mergeId1, m->resultId, m->IsNormal());
+}
+
+void UIBrainrotMix::OnChangeMerge1() {
+    MergeMixManager* m = Manager();
+    if (!m || m->IsNormal() || m->currentMergeStep != MergeStep::MERGE_1) return;
+    Pelican::SoundManager::PlayClick();
+    SetActive(btnNext, false);
+    m->mergeState = MergeState::MERGE_NORMAL;
+    m->TurnOffBGBtnMerge2();
+    ShowList(1);
+}
+
+void UIBrainrotMix::OnChangeMerge2() {
+    MergeMixManager* m = Manager();
+    if (!m || !m->IsNormal() || m->currentMergeStep != MergeStep::MERGE_1) return;
+    Pelican::SoundManager::PlayClick();
+    SetActive(objNotiFusion, false);
+    SetActive(btnNext, false);
+    m->mergeState = MergeState::BRAINROT_FUSION;
+    m->TurnOffBGBtnMerge1();
+    m->CheckButtonFusion();
+    ShowList(2);
+}
+
+void UIBrainrotMix::OnMerge() {
+    if (MergeMixManager* m = Manager()) {
+        SetActive(objTutMerge, false);
+        m->Merge();
+    }
+}
+
+void UIBrainrotMix::PlayMerge() {
+    Pelican::SoundManager::PlayClick();
+    StartCoroutine(MergeRoutine());
+}
+
+engine::Routine UIBrainrotMix::MergeRoutine() {
+    MergeMixManager* m = Manager();
+    const IconData* result = m ? m->Result() : nullptr;
+    if (imageFusion && result)
+        imageFusion->setSprite(engine::SpriteLibrary::Of(engine()).Get(result->sprite));
+    numScaleFusion = 1.0f;
+    SlideList(false);
+    SetActive(btnMerge, false);
+    SetActive(btnBack, false);
+    SetActive(namePanel, false);
+    if (uiEndMix) uiEndMix->TurnOnUIEnd();
+    if (btnBook) btnBook->setInteractable(false);
+    engine::RectTransform* p1 = ParentRect(imageMerge1.get());
+    engine::RectTransform* p2 = ParentRect(imageMerge2.get());
+    if (imageMerge1) engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
+    if (p1 && p2)
+        engine::Tweens::DOAnchorPos(p2, {260, p1->anchoredPosition().y}, 0.5f).SetEase(engine::Ease::OutQuad);
+    co_await Pelican::Yielders::Get(0.5f);
+    if (listPanel) listPanel->gameObject()->SetActive(false);
+    if (p1) engine::Tweens::DOAnchorPosY(p1, centerPoint.y, firstMoveDuration).SetEase(engine::Ease::InQuad);
+    if (p2) engine::Tweens::DOAnchorPosY(p2, centerPoint.y, firstMoveDuration).SetEase(engine::Ease::InQuad);
+    co_await Pelican::Yielders::Get(firstMoveDuration);
+    if ((m = Manager())) m->PlayFx(3);
+    if (p1)
+        engine::Tweens::DOAnchorPosX(p1, centerPoint.x - triggerDistance, slowApproachDuration)
+            .SetEase(engine::Ease::OutCubic);
+    if (p2)
+        engine::Tweens::DOAnchorPosX(p2, centerPoint.x + triggerDistance, slowApproachDuration)
+            .SetEase(engine::Ease::OutCubic);
+    for (engine::Image* image : {imageMerge1.get(), imageMerge2.get()}) {
+        if (!image) continue;
+        float turn = image == imageMerge1.get() ? -360.0f : 360.0f;
+        engine::Tweens::DOLocalRotate(image->transform(), {0, 0, turn}, slowApproachDuration);
+        engine::Tweens::DOScale(image->transform(), engine::Vector3{0.3f, 0.3f, 1}, slowApproachDuration);
+    }
+    co_await Pelican::Yielders::Get(slowApproachDuration);
+    // The burst.
+    if (fusionEffect) {
+        fusionEffect->SetActive(true);
+        fusionEffect->transform()->setLocalScale({0.3f, 0.3f, 1});
+        engine::Tweens::DOScale(fusionEffect->transform(), engine::Vector3{1.6f, 1.6f, 1}, 0.4f);
+    }
+    SetActive(imageMerge1, false);
+    SetActive(imageMerge2, false);
+    if (imageFusion) {
+        if (auto* rt = Rect(imageFusion.get())) rt->setAnchoredPosition(centerPoint);
+        imageFusion->transform()->setLocalScale({0, 0, 0});
+        imageFusion->gameObject()->SetActive(true);
+        float s = numScaleFusion * 1.2f;
+        engine::Tweens::DOScale(imageFusion->transform(), engine::Vector3{s, s, 1}, fusionScaleDuration)
+            .SetEase(engine::Ease::OutBack);
+    }
+    if ((m = Manager())) m->PlayFx(1);
+    co_await Pelican::Yielders::Get(fusionScaleDuration);
+    SetActive(fusionEffect, false);
+    if (uiEndMix) uiEndMix->SpawnFxBeauty();
+    m = Manager();
+    if (!m) co_return;
+    result = m->Result();
+    if (txtName && result) txtName->setText(ShownName(result->sprite));
+    if (namePanel) {
+        if (auto* rt = namePanel->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({0, 30});
+        namePanel->SetActive(true);
+    }
+    if (btnBook) {
+        engine::Transform* t = btnBook->transform();
+        t->setLocalScale({1, 1, 1});
+        engine::Tweens::DOPunchScale(t, {0.15f, 0.15f, 0}, 0.6f);
+    }
+    if (result && !result->audioClip.empty() && m->soundAll)
+        m->soundAll->PlayFxSound(engine::AudioClipLibrary::Of(engine()).Get(result->audioClip));
+    m->OnResultShown();
+    co_await Pelican::Yielders::Get(0.25f);
+    if (uiEndMix) uiEndMix->ShowStarDisplay();
+    if ((m = Manager())) m->ReportWin();
+}
+
+void UIBrainrotMix::ShowNew() {
+    SetActive(objNew, true);
+    SetActive(objNotiBook, true);
+}
+
+void UIBrainrotMix::OnStarsShown() {
+    if (!uiEndMix) return;
+    SetActive(uiEndMix->btnReplay, true);
+    if (uiEndMix->btnBack) uiEndMix->btnBack->setInteractable(true);
+    if (btnBook) btnBook->setInteractable(true);
+}
+
+void UIBrainrotMix::OnBackMerge2() {
+    MergeMixManager* m = Manager();
+    if (!m || m->currentMergeStep != MergeStep::MERGE_RESULT) return;
+    if (listPanel) listPanel->gameObject()->SetActive(true);
+    SetActive(objNew, false);
+    SetActive(btnBack, true);
+    m->currentMergeStep = MergeStep::MERGE_2;
+    if (uiEndMix) uiEndMix->ResetScreen();
+    // A fresh picture panel: the first picture back at the left, the second and the result hidden.
+    SetActive(imageFusion, false);
+    SetActive(namePanel, false);
+    SetActive(imageMerge2, false);
+    if (imageMerge1) {
+        const IconData* first = m->IsNormal() ? nullptr : nullptr;
+        auto it = (m->IsNormal() ? m->iconDict : m->iconDict2).find(m->mergeId1);
+        if (it != (m->IsNormal() ? m->iconDict : m->iconDict2).end()) first = &it->second;
+        if (first) imageMerge1->setSprite(engine::SpriteLibrary::Of(engine()).Get(first->sprite));
+        imageMerge1->color = engine::Color(1, 1, 1, 1);
+        imageMerge1->transform()->setLocalEulerAngles({0, 0, 0});
+        imageMerge1->transform()->setLocalScale({0.6f, 0.6f, 1});
+        imageMerge1->gameObject()->SetActive(true);
+        if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
+            p->setAnchoredPosition({-260, picturePoint.y - 45});
+    }
+    if (imageMerge2) {
+        imageMerge2->transform()->setLocalEulerAngles({0, 0, 0});
+        imageMerge2->transform()->setLocalScale({1, 1, 1});
+        if (engine::RectTransform* p = ParentRect(imageMerge2.get()))
+            p->setAnchoredPosition({260, picturePoint.y - 45});
+    }
+    SlideList(true);
+    m->TurnOffBGBtnMerge3();
+    Pelican::SoundManager::PlayClick();
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(m->EventLevel(), true);
+    Pelican::PelicanAdManager::ShowInterstitialGameBrainrotMix("inter_end_game_brainrot_back");
+}
+
+void UIBrainrotMix::OnBook() {
+    MergeMixManager* m = Manager();
+    if (!m || !m->uiCollector) return;
+    SetActive(objNotiBook, false);
+    if (btnBook) btnBook->transform()->setLocalScale({1, 1, 1});
+    m->uiCollector->ShowCollector();
+    ShowUnlockToUse(false);
+    Pelican::SoundManager::PlayClick();
+    if (m->currentMergeStep != MergeStep::MERGE_RESULT) SlideList(false);
+}
+
+void UIBrainrotMix::OnCollectorClosed() {
+    MergeMixManager* m = Manager();
+    ShowUnlockToUse(false);
+    if (m && m->currentMergeStep != MergeStep::MERGE_RESULT) SlideList(true);
+}
+
+}  // namespace TobiRK::Minigame::BrainrotMix

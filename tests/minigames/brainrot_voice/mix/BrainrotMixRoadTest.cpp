@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/UICanvas.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/brainrot_voice/mix/ButtonMixBrainrot.h"
+#include "minigames/brainrot_voice/mix/MergeMixManager.h"
+#include "minigames/brainrot_voice/mix/StarDisplay.h"
+#include "minigames/brainrot_voice/mix/UIBrainrotMix.h"
+#include "minigames/brainrot_voice/mix/UICollector.h"
+#include "minigames/brainrot_voice/mix/UIEndMix.h"
+#include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
+
+namespace mix = TobiRK::Minigame::BrainrotMix;
+
+namespace {
+
+const char* const kScreen = "MixCanvas/UIBrainrotMix/";
+
+class BrainrotMixRoadTest : public mergetest::MergeTest {
+protected:
+    mix::MergeMixManager* M() { return mix::MergeMixManager::Ins.get(); }
+    mix::ButtonMixBrainrot* ItemOf(std::vector<engine::Ref<mix::ButtonMixBrainrot>>& list, int id) {
+        for (auto& r : list)
+            if (r && r->mergeId == id) return r.get();
+        return nullptr;
+    }
+    // Taps an item of the list on screen.
+    bool Pick(engine::UiDriver& driver, std::vector<engine::Ref<mix::ButtonMixBrainrot>>& list, int id) {
+        mix::ButtonMixBrainrot* item = ItemOf(list, id);
+        if (!item) return false;
+        bool clicked = ClickObject(driver, item->gameObject());
+        RunSeconds(0.3);
+        return clicked;
+    }
+    bool Tap(engine::UiDriver& driver, const std::string& path) {
+        bool clicked = driver.Click(std::string(kScreen) + path);
+        RunSeconds(0.6);
+        return clicked;
+    }
+    // First item, Next, second item, Merge, and the whole animation with its star count.
+    void MergeOf(engine::UiDriver& driver, int first, int second, bool normal = true) {
+        ASSERT_TRUE(Pick(driver, normal ? M()->currentButtons : M()->currentButtons2, first));
+        ASSERT_TRUE(Tap(driver, "BtnNext"));
+        ASSERT_TRUE(Pick(driver, M()->currentButtons3, second));
+        ASSERT_TRUE(Tap(driver, "BtnMerge"));
+        RunSeconds(4.0);
+        ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_RESULT);
+    }
+    void BackToSecondPick(engine::UiDriver& driver) {
+        ASSERT_TRUE(Tap(driver, "UIEndMix/BtnBack"));
+        ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_2);
+    }
+};
+
+TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFusionAndTheBook) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_BRAINROT_MIX));
+    RunSeconds(2.0);
+    ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_BRAINROT_MIX");
+    ASSERT_NE(M(), nullptr);
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"].value("option_2", ""), "normal_merge");
+    // The tutorial hand sits on the penguin.
+    ASSERT_NE(ItemOf(M()->currentButtons, 25), nullptr);
+    EXPECT_TRUE(ItemOf(M()->currentButtons, 25)->objTutNow);
+
+    // The tutorial merge: penguin and shark make a common brainrot, a win with no stars.
+    int stars = Store()->GetStar();
+    ASSERT_TRUE(Pick(driver, M()->currentButtons, 25));
+    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "TutNext"));
+    EXPECT_EQ(M()->uiBrainrotMix->txtName->text(), "PENGUIN");
+    ASSERT_TRUE(Tap(driver, "BtnNext"));
+    EXPECT_EQ(M()->currentButtons3.size(), 3u);
+    ASSERT_TRUE(Pick(driver, M()->currentButtons3, 1));
+    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "TutMerge"));
+    ASSERT_TRUE(Tap(driver, "BtnMerge"));
+    RunSeconds(4.0);
+    EXPECT_EQ(M()->uiBrainrotMix->txtName->text(), "PENGUSHARK");
+    EXPECT_EQ(E().prefs().GetInt("MIX_UNLOCK_BRAINROT_0", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("MIX_TUTORIAL_DONE", 0), 1);
+    EXPECT_TRUE(Store()->IsFireEventPlayedMinigames(LEVEL_NAME::LVL_BRAINROT_MIX));
+    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "ImageMerge/New"));
+    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "UIEndMix/BtnReplay"));
+    EXPECT_EQ(M()->uiBrainrotMix->uiEndMix->starDisplay->txtRare->text(), "COMMON");
+    EXPECT_EQ(Store()->GetStar(), stars);
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("option_2", ""), "normal_merge");
+
+    // Back to the second pick; the tiger makes a two-star result, with the wide star spacing.
+    BackToSecondPick(driver);
+    EXPECT_FALSE(driver.IsVisible(std::string(kScreen) + "ImageMerge/New"));
+    ASSERT_TRUE(Pick(driver, M()->currentButtons3, 3));
+    ASSERT_TRUE(Tap(driver, "BtnMerge"));
+    RunSeconds(4.0);
+    EXPECT_EQ(M()->uiBrainrotMix->uiEndMix->starDisplay->spacing, -272.0f);
+    EXPECT_EQ(M()->uiBrainrotMix->uiEndMix->starDisplay->txtRare->text(), "RARE");
+    // The same result again: still a win, but nothing new and no stars.
+    BackToSecondPick(driver);
+    ASSERT_TRUE(Pick(driver, M()->currentButtons3, 1));
+    ASSERT_TRUE(Tap(driver, "BtnMerge"));
+    RunSeconds(4.0);
+    EXPECT_FALSE(driver.IsVisible(std::string(kScreen) + "ImageMerge/New"));
+    EXPECT_EQ(Count("corvid_level_win"), 3);
+
+    // Back twice to the first pick: shark and rocket make an epic result worth one star.
+    BackToSecondPick(driver);
+    ASSERT_TRUE(Tap(driver, "BtnBack"));
+    ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_1);
+    MergeOf(driver, 1, 6);
+    EXPECT_EQ(M()->uiBrainrotMix->uiEndMix->starDisplay->txtRare->text(), "EPIC");
+    EXPECT_EQ(Store()->GetStar(), stars + 1);
+    BackToSecondPick(driver);
+    ASSERT_TRUE(Tap(driver, "BtnBack"));
+
+    // A first item priced in stars: too few open the star shop; enough buy it for good.
+    Store()->AddStar(-Store()->GetStar(), false);
+    ASSERT_TRUE(Pick(driver, M()->currentButtons, 6));
+    EXPECT_TRUE(Ui()->PopupShopStamp->IsShow());
+    EXPECT_EQ(E().prefs().GetInt("MIX_NORMAL_COIN_6", 0), 0);
+    Ui()->PopupShopStamp->Show(false, false);
+    RunSeconds(0.5);
+    Store()->AddStar(25, false);
+    ASSERT_TRUE(Pick(driver, M()->currentButtons, 6));
+    EXPECT_EQ(Store()->GetStar(), 5);
+    EXPECT_EQ(E().prefs().GetInt("MIX_NORMAL_COIN_6", 0), 1);
+    EXPECT_FALSE(ItemOf(M()->currentButtons, 6)->objLock->activeSelf());
+    auto spends = Events("spend");
+    ASSERT_EQ(spends.size(), 1u);
+    EXPECT_EQ(spends[0]["params"].value("position", ""), "LVL_BRAINROT_MIX_normal") << spends[0].dump();
+    // A first item behind a video: chosen once the video pays out, and free from then on.
+    ASSERT_TRUE(Pick(driver, M()->currentButtons, 4));
+    RunSeconds(7.0);
+    EXPECT_EQ(E().prefs().GetInt("MIX_NORMAL_FIRST_4", 0), 1);
+    EXPECT_EQ(M()->mergeId1, 4);
+    // A second item that is no first item of any recipe is not offered: the cactus lists frog and rocket.
+    ASSERT_TRUE(Pick(driver, M()->currentButtons, 5));
+    ASSERT_TRUE(Tap(driver, "BtnNext"));
+    EXPECT_EQ(M()->currentButtons3.size(), 2u);
+    ASSERT_TRUE(Tap(driver, "BtnBack"));
+
+    // The fusion tab: only brainrots already made can be fused.
+    ASSERT_TRUE(Tap(driver, "Tabs/BtnFusionTab"));
+    EXPECT_EQ(M()->mergeState, mix::MergeState::BRAINROT_FUSION);
+    ASSERT_NE(ItemOf(M()->currentButtons2, 9), nullptr);
+    EXPECT_TRUE(ItemOf(M()->currentButtons2, 9)->isLock);
+    ASSERT_TRUE(Pick(driver, M()->currentButtons2, 9));
+    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "UnlockToUse"));
+    EXPECT_NE(M()->mergeId1, 9);
+    MergeOf(driver, 0, 4, false);
+    EXPECT_EQ(E().prefs().GetInt("MIX_UNLOCK_BRAINROT_FUSION_0", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("MIX_TUTORIAL_FUSION", 0), 1);
+    EXPECT_EQ(Store()->GetStar(), 6);
+    EXPECT_EQ(Events("corvid_level_win").back()["params"].value("option_2", ""), "brainrot_fusion");
+
+    // The book: rarest first, fusions before brainrots of the same rarity; silhouettes until made.
+    ASSERT_TRUE(Tap(driver, "BtnBook"));
+    mix::UICollector* book = M()->uiCollector.get();
+    ASSERT_GE(book->currentButtons.size(), 3u);
+    EXPECT_TRUE(book->currentButtons[0]->isFusion);
+    EXPECT_EQ(book->currentButtons[0]->iconId, 3);
+    EXPECT_TRUE(book->currentButtons[1]->isFusion);
+    EXPECT_FALSE(book->currentButtons[2]->isFusion);
+    EXPECT_EQ(book->currentButtons[2]->iconId, 11);
+    ASSERT_TRUE(ClickObject(driver, book->currentButtons[0]->gameObject()));
+    EXPECT_TRUE(book->objUnlockHint->activeSelf());
+    mix::ButtonCollector* mega = nullptr;
+    for (auto& r : book->currentButtons)
+        if (r->isFusion && r->iconId == 0) mega = r.get();
+    ASSERT_NE(mega, nullptr);
+    EXPECT_TRUE(mega->unlocked);
+    ASSERT_TRUE(ClickObject(driver, mega->gameObject()));
+    EXPECT_FALSE(book->objUnlockHint->activeSelf());
+    EXPECT_EQ(book->detailNameText->text(), "MEGAPENGU");
+    EXPECT_EQ(book->starDisplay->txtRare->text(), "EPIC");
+    ASSERT_TRUE(driver.Click("MixCanvas/UICollector/Panel/BtnClose"));
+
+    // Home from a result reports no quit; the next run keeps what was bought, watched and made.
+    int quitsBefore = Count("corvid_level_lose");
+    GM()->LoadHome();
+    RunSeconds(1.5);
+    EXPECT_EQ(Count("corvid_level_lose"), quitsBefore);
+    RestartApp();
+    StartApp();
+    Open(LEVEL_NAME::LVL_BRAINROT_MIX);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_FALSE(ItemOf(M()->currentButtons, 25)->objTutNow);
+    EXPECT_FALSE(ItemOf(M()->currentButtons, 6)->objLock->activeSelf());
+    EXPECT_FALSE(ItemOf(M()->currentButtons, 4)->objVideo->activeSelf());
+    EXPECT_TRUE(ItemOf(M()->currentButtons, 7)->objVideo->activeSelf());
+    // Leaving before a result is a quit.
+    GM()->LoadHome();
+    RunSeconds(1.5);
+    auto quits = Events("corvid_level_lose");
+    ASSERT_FALSE(quits.empty());
+    EXPECT_EQ(quits.back()["params"].value("reason", ""), "quit");
+    EXPECT_EQ(quits.back()["params"].value("option_2", ""), "normal_merge");
+}
+
+}  // namespace
