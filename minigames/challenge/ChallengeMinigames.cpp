@@ -7,6 +7,7 @@
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
+#include "minigames/challenge/striking/StrikingSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
 
@@ -33,4 +34,7 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Stackmoor::StackmoorSceneBuilder::Build);
     table.AddChallenge(CatRotate::CatRotateSceneBuilder::kWord, CatRotate::CatRotateSceneBuilder::kTitle,
                        CatRotate::CatRotateSceneBuilder::Build);
+    table.AddChallenge(StrikingTiger::StrikingSceneBuilder::kWord,
+                       StrikingTiger::StrikingSceneBuilder::kTitle,
+                       StrikingTiger::StrikingSceneBuilder::Build);
 }

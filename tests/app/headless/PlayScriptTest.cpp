@@ -150,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(ChopScripts, ArcadePlayScriptTest,
 // The rhythm game: the tutorial pause, then every note missed.
 INSTANTIATE_TEST_SUITE_P(CatRotateScripts, ArcadePlayScriptTest, ::testing::Values("catrotate-lose.txt"));
 
+// The hop game: one hop, then the fall out of the view ends the free-play run.
+INSTANTIATE_TEST_SUITE_P(StrikingScripts, ArcadePlayScriptTest, ::testing::Values("striking-fall.txt"));
+
 }  // namespace
 
 namespace {
