@@ -96,6 +96,7 @@ const char* PlayScript::CommandHelp() {
            "  drag PATH DX DY [STEPS]         drag from the object's centre by (DX, DY)\n"
            "  drag-screen X1 Y1 X2 Y2 [STEPS] drag between two screen points\n"
            "  hold X Y SECONDS                press, keep the pointer down, release\n"
+           "  shake                           one jolt of the device, then a third of a second\n"
            "  press X Y | move X Y | release  a pointer held across commands\n"
            "  expect-text PATH TEXT           the label shows the rest of the line\n"
            "  expect-active PATH [yes|no]     the object is (or is not) active\n"
@@ -326,6 +327,14 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
         engine_.RunSeconds(std::max(*s, dt_), dt_);
         engine::Input::Of(engine_).InjectPointerUp(0, {x, y});
         engine_.RunFrames(1, dt_);
+    } else if (cmd == "shake") {
+        if (!args(0, 0)) return usage("shake");
+        auto& in = engine::Input::Of(engine_);
+        engine::Vector3 rest = in.acceleration();
+        in.SetAcceleration({rest.x + 6.0f, rest.y, rest.z});
+        engine_.RunFrames(1, dt_);
+        in.SetAcceleration(rest);
+        engine_.RunSeconds(1.0 / 3.0, dt_);
     } else if (cmd == "press" || cmd == "move") {
         float x = 0, y = 0;
         if (!args(2, 2) || !point(1, x, y)) return usage(cmd == "press" ? "press X Y" : "move X Y");

@@ -26,6 +26,7 @@ namespace app {
 //   drag PATH DX DY [STEPS]                      drag from the object's centre by (DX, DY)
 //   drag-screen X1 Y1 X2 Y2 [STEPS]              drag between two screen points
 //   hold X Y SECONDS                             press, keep the pointer down, release
+//   shake                                        one jolt of the device, then a third of a second
 //   press X Y | move X Y | release               a pointer held across commands
 //   expect-text PATH TEXT                        the label's text is the rest of the line
 //   expect-active PATH [yes|no]                  the object is (or is not) active in the scene

@@ -5,6 +5,7 @@
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
+#include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
 #include "minigames/challenge/striking/StrikingSceneBuilder.h"
@@ -13,6 +14,7 @@
 
 void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
     using namespace Challenge;
+    table.Add(LEVEL_NAME::LVL_CUT_CHALLENGE, Slicewell::SlicewellSceneBuilder::Build);
     table.AddChallenge(XRay::XRaySceneBuilder::kWord, XRay::XRaySceneBuilder::kTitle,
                        XRay::XRaySceneBuilder::Build);
     using TapCorrect::TapCorrectSceneBuilder;

@@ -47,7 +47,9 @@ protected:
     }
     // Scrolls the hub list to the minigame's tile and clicks it where a player would.
     void ClickTile(const std::string& word, const std::string& title) {
-        int numChoose = EntryIndex(word);
+        ClickTileAt(EntryIndex(word), title);
+    }
+    void ClickTileAt(int numChoose, const std::string& title) {
         engine::UiDriver driver(E());
         engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
         ASSERT_NE(list, nullptr);
@@ -76,7 +78,7 @@ protected:
                 }
             }
         }
-        FAIL() << "no tile for " << word;
+        FAIL() << "no tile for " << numChoose;
     }
     // The lobby's CHALLENGE button over the hub list, at the given challenge position.
     void PlayChallengeAt(const std::string& word) {
