@@ -130,7 +130,7 @@ TEST_F(GameManagerTest, BarRulesOfTheLobbyState) {
     const Case cases[] = {
         {LEVEL_NAME::LVL_LUDO, TypeLevelPlay::NORMAL, true, false},
         {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::NORMAL, false, false},
-        {LEVEL_NAME::LVL_CUT_CHALLENGE, TypeLevelPlay::NORMAL, false, false},
+        {LEVEL_NAME::LVL_PERFECT_PITCH, TypeLevelPlay::NORMAL, false, false},
         {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::CHALLENGE, false, true},
     };
     for (const Case& c : cases) {
