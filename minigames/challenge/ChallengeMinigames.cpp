@@ -7,6 +7,7 @@
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
+#include "minigames/challenge/spinner/SpinnerSceneBuilder.h"
 #include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
 #include "minigames/challenge/striking/StrikingSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
@@ -39,4 +40,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
     table.AddChallenge(StrikingTiger::StrikingSceneBuilder::kWord,
                        StrikingTiger::StrikingSceneBuilder::kTitle,
                        StrikingTiger::StrikingSceneBuilder::Build);
+    table.AddChallenge(Spinner::SpinnerSceneBuilder::kWord, Spinner::SpinnerSceneBuilder::kTitle,
+                       Spinner::SpinnerSceneBuilder::Build);
 }
