@@ -424,12 +424,13 @@ void BuildReview(SceneObject* canvas, Built& built) {
                                 UiPlacement::Center({player ? -260.0f : 260.0f, 100}, {480, 1000}));
         UICharacterInfo* info = Card(content, "Info", {0, 380}, false);
         UiFactory::Place(info->gameObject(), UiPlacement::Center({0, 440}, {420, 110}));
+        UiFactory::Place(info->txtName->gameObject(), UiPlacement::Stretch());
         info->imgAvatar->gameObject()->SetActive(false);
         info->imgAvatar = nullptr;
         CharacterManager* c =
             Character(content, "Character", {0, -80}, {440, 760}, LoadSkinType::None, false);
         SceneObject* crown =
-            UiFactory::AddLabel(content, "Crown", UiPlacement::Center({0, 470}, {300, 80}), "WINNER", 56)
+            UiFactory::AddLabel(content, "Crown", UiPlacement::Center({0, 560}, {300, 80}), "WINNER", 56)
                 ->gameObject();
         SceneObject* emoji =
             UiFactory::AddLabel(content, "Emoji", UiPlacement::Center({0, -520}, {200, 70}), "<3 <3", 48)
@@ -457,7 +458,7 @@ void BuildReview(SceneObject* canvas, Built& built) {
     review->waitForOpponentContent = wait;
 
     SceneObject* barObj =
-        UiFactory::AddImage(root, "VersusBar", UiPlacement::At({0.5f, 0.0f}, {0, 520}, {900, 70}), kPink)
+        UiFactory::AddImage(root, "VersusBar", UiPlacement::At({0.5f, 0.0f}, {0, 520}, {800, 70}), kPink)
             ->gameObject();
     auto* bar = barObj->AddComponent<UIVersusBar>();
     engine::Image* fill = UiFactory::AddImage(barObj, "PlayerFill", UiPlacement::Stretch(), kGold);
@@ -468,30 +469,32 @@ void BuildReview(SceneObject* canvas, Built& built) {
         UiFactory::AddPanel(barObj, "IconParent", UiPlacement::At({0, 0.5f}, {450, 0}, {10, 10}));
     bar->iconParent = marker->GetComponent<engine::RectTransform>();
     bar->iconLeft =
-        UiFactory::AddLabel(barObj, "IconLeft", UiPlacement::At({0, 0.5f}, {-60, 0}, {110, 70}), "YOU", 40)
+        UiFactory::AddLabel(barObj, "IconLeft", UiPlacement::At({0, 0.5f}, {-135, 0}, {130, 70}), "YOU", 34)
             ->transform();
     bar->iconRight =
-        UiFactory::AddLabel(barObj, "IconRight", UiPlacement::At({1, 0.5f}, {60, 0}, {110, 70}), "RIVAL", 36)
+        UiFactory::AddLabel(barObj, "IconRight", UiPlacement::At({1, 0.5f}, {135, 0}, {130, 70}), "RIVAL", 34)
             ->transform();
     review->uiVersusBar = bar;
 
     SceneObject* tapObj =
-        UiFactory::AddPanel(root, "Tap", UiPlacement::At({0.5f, 0.0f}, {0, 280}, {420, 200}));
+        UiFactory::AddPanel(root, "Tap", UiPlacement::At({0.5f, 0.0f}, {270, 240}, {420, 200}));
     auto* tap = tapObj->AddComponent<UIButtonTap>();
     engine::Image* pulse = UiFactory::AddImage(tapObj, "Pulse", UiPlacement::Stretch(), kGold);
     tap->bgTxtTap = pulse->transform();
     tap->btnTap = UiFactory::AddButton(tapObj, "BtnTap", UiPlacement::Stretch(10), "TAP! TAP!", {}, kPink);
     tap->objTapTut =
-        UiFactory::AddLabel(tapObj, "TapTut", UiPlacement::Center({0, 150}, {400, 70}), "TAP FAST!", 44)
+        UiFactory::AddLabel(tapObj, "TapTut", UiPlacement::Center({0, 140}, {400, 70}), "TAP FAST!", 44)
             ->gameObject();
     tapObj->SetActive(false);
     review->uiButtonTap = tap;
 
     SceneObject* comments =
-        UiFactory::AddPanel(root, "Comments", UiPlacement::At({0.0f, 0.0f}, {250, 900}, {460, 420}));
+        UiFactory::AddPanel(root, "Comments", UiPlacement::At({0.0f, 0.0f}, {30, 60}, {480, 440}));
     auto* feed = comments->AddComponent<CommentController>();
     auto* layout = comments->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 6;
+    layout->childForceExpandHeight = false;
+    layout->childAlignment = engine::TextAnchor::LowerLeft;  // the newest line at the bottom
     feed->commentContent = comments;
     feed->avatars = {{Gender::Female, {FashionContent::Icon("viewer_f", kPink)}},
                      {Gender::Male, {FashionContent::Icon("viewer_m", kPurple)}}};
@@ -500,7 +503,7 @@ void BuildReview(SceneObject* canvas, Built& built) {
     review->Comments = comments;
 
     review->contentWinner =
-        UiFactory::AddLabel(root, "Winner", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {900, 130}),
+        UiFactory::AddLabel(root, "Winner", UiPlacement::At({0.5f, 0.0f}, {0, 400}, {900, 130}),
                             "THE WINNER!", 96)
             ->gameObject();
     review->btnRetry = Btn(root, "BtnRetry", {0, -780}, {420, 170}, "RETRY");
@@ -664,6 +667,8 @@ void BuildLivePanel(SceneObject* canvas) {
         UiFactory::AddPanel(root, "Comments", UiPlacement::At({0.0f, 0.0f}, {40, 600}, {460, 420}));
     auto* layout = feed->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 6;
+    layout->childForceExpandHeight = false;
+    layout->childAlignment = engine::TextAnchor::LowerLeft;  // the newest line at the bottom
     live->commentContent = feed;
     live->avatars = {{Gender::Female, {FashionContent::Icon("viewer_f", kPink)}},
                      {Gender::Male, {FashionContent::Icon("viewer_m", kPurple)}}};
