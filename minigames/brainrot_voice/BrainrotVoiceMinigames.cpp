@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/BrainrotVoiceMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainrotHostSceneBuilder.h"
 #include "minigames/brainrot_voice/merge/MergeSceneBuilder.h"
 #include "minigames/brainrot_voice/mix/BrainrotMixSceneBuilder.h"
 
@@ -8,4 +9,6 @@ void RegisterBrainrotVoiceMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_MERGE_ANIMAL, Minigame::MergeBrainrot::MergeSceneBuilder::BuildFruit);
     table.Add(LEVEL_NAME::LVL_BRAINROT_MERGE, Minigame::MergeBrainrot::MergeSceneBuilder::BuildBrainrot);
     table.Add(LEVEL_NAME::LVL_BRAINROT_MIX, TobiRK::Minigame::BrainrotMix::BrainrotMixSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_BRAINROT_BATTLE,
+              TobiRK::Minigame::BrainRot::Minigames::BrainrotHostSceneBuilder::Build);
 }

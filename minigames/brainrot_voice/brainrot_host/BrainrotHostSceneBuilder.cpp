@@ -1,0 +1,292 @@
+#include "minigames/brainrot_voice/brainrot_host/BrainrotHostSceneBuilder.h"
+
+#include <string>
+
+#include "core/game/LevelManager.h"
+#include "core/kits/SoundAll.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/Enemy.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/EnemyUITracker.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/Projectile.h"
+#include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
+#include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
+
+namespace TobiRK::Minigame::BrainRot::Minigames {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+
+const Color kPurple{0.45f, 0.35f, 0.75f, 1};
+
+void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 size, Color c) {
+    if (library.Contains(name)) return;
+    engine::Sprite sprite(name, size);
+    sprite.color = c;
+    library.Register(sprite);
+}
+
+void RegisterArt(engine::Engine& engine) {
+    RegisterBrainrotArt(engine);
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    Sprite(library, "RankTop1_Round", {90, 90}, {1.0f, 0.82f, 0.2f, 1});
+    Sprite(library, "RankTop2_Round", {90, 90}, {0.8f, 0.82f, 0.86f, 1});
+    Sprite(library, "RankTop3_Round", {90, 90}, {0.85f, 0.55f, 0.3f, 1});
+    const Color skins[] = {
+        {0.95f, 0.6f, 0.3f, 1}, {0.4f, 0.8f, 0.95f, 1}, {0.7f, 0.5f, 0.95f, 1}, {0.5f, 0.9f, 0.5f, 1}};
+    for (int i = 0; i < 4; ++i) Sprite(library, "BattlePlayer_" + std::to_string(i), {180, 180}, skins[i]);
+    Sprite(library, "BattleShot_Round", {50, 50}, {1.0f, 0.95f, 0.4f, 1});
+    Sprite(library, "BattleBarBack", {100, 20}, {0.15f, 0.1f, 0.15f, 1});
+    const Color tiers[] = {
+        {0.3f, 0.9f, 0.3f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.9f, 0.4f, 0.9f, 1}, {1.0f, 0.75f, 0.2f, 1}};
+    for (int i = 0; i < 4; ++i) Sprite(library, "BattleBarTier" + std::to_string(i + 1), {100, 20}, tiers[i]);
+}
+
+SoundAll* Sounds(SceneObject* parent, const std::string& name, const std::vector<std::string>& clips) {
+    engine::Engine& engine = parent->engine();
+    SceneObject* obj = engine.CreateObject(name, parent->transform());
+    auto* sounds = obj->AddComponent<SoundAll>();
+    auto* source = obj->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    sounds->fxSound = source;
+    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(engine);
+    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
+    return sounds;
+}
+
+engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
+    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// The ranking gameplay: the drawn character on top, seven rank rows under it.
+SceneObject* MakeRanking(engine::Transform* parent, SceneObject* ui) {
+    engine::Engine& engine = parent->gameObject()->engine();
+    engine.BeginActivationBatch();
+    SceneObject* root = engine.CreateObject("Ranking", parent);
+    SceneObject* panel = UiFactory::AddPanel(ui, "Ranking");
+    auto* gm = root->AddComponent<Ranking::BrainRotGameManager>();
+    gm->characterData = CharacterTable();
+    gm->presetCharacterIndices = {0, 4, 7, 11, 1, 5, 8};
+    gm->spriteTop = {"RankTop1_Round", "RankTop2_Round", "RankTop3_Round"};
+    gm->soundAll = Sounds(root, "SoundAll", {"brainrot_roll"});
+    SceneObject* current = UiFactory::AddPanel(panel, "Current", UiPlacement::Center({0, 600}, {600, 420}));
+    gm->currentCharacterImage =
+        UiFactory::AddImage(current, "Character", UiPlacement::Center({0, 40}, {300, 300}), "");
+    gm->currentCharacterImage->raycastTarget = false;
+    gm->characterNameText =
+        UiFactory::AddLabel(current, "TxtName", UiPlacement::Center({0, -160}, {600, 80}), "", 56);
+    gm->objOffEnd = current;
+    gm->rankingSlotsParent = UiFactory::AddPanel(panel, "Slots", UiPlacement::Center({0, -170}, {860, 860}));
+    gm->rankingSlotPrefab = [](SceneObject* slots, int i) {
+        std::string name = "Slot_";
+        engine::Button* btn = UiFactory::AddButton(
+            slots, name.append(std::to_string(i + 1)),
+            UiPlacement::At({0.5f, 1}, {0, -6.0f - 122.0f * static_cast<float>(i)}, {840, 110}), "", {},
+            Color(0.25f, 0.2f, 0.45f, 1));
+        SceneObject* o = btn->gameObject();
+        auto* slot = o->AddComponent<Ranking::RankingSlot>();
+        slot->button = btn;
+        slot->txtSlotText =
+            UiFactory::AddLabel(o, "TxtRank", UiPlacement::Center({-360, 0}, {100, 100}), "", 60);
+        SceneObject* icon = UiFactory::AddPanel(o, "Icon", UiPlacement::Stretch());
+        slot->slotImage =
+            UiFactory::AddImage(icon, "Character", UiPlacement::Center({-220, 0}, {96, 96}), "");
+        slot->slotImage->raycastTarget = false;
+        slot->txtName = UiFactory::AddLabel(icon, "TxtName", UiPlacement::Center({60, 0}, {420, 80}), "", 44);
+        icon->SetActive(false);
+        slot->objIcon = icon;
+        slot->imgTop = UiFactory::AddImage(o, "Top", UiPlacement::Center({350, 0}, {80, 80}), "");
+        slot->imgTop->raycastTarget = false;
+        slot->imgTop->gameObject()->SetActive(false);
+        return slot;
+    };
+    engine::Image* finger = UiFactory::AddImage(panel, "Finger", UiPlacement::Center({0, 290}, {640, 80}),
+                                                Color(1, 0.85f, 0.2f, 1));
+    finger->raycastTarget = false;
+    UiFactory::AddLabel(finger->gameObject(), "Text", UiPlacement::Stretch(), "TAP A RANK FOR IT!", 44)
+        ->color = Color(0.2f, 0.1f, 0.1f, 1);
+    finger->gameObject()->SetActive(false);
+    gm->objFinger = finger->gameObject();
+    engine.EndActivationBatch();
+    return root;
+}
+
+Battle::Enemy* MakeEnemy(SceneObject* parent, engine::Vector3 at) {
+    engine::Engine& engine = parent->engine();
+    SceneObject* o = engine.CreateObject("Enemy", parent->transform());
+    o->transform()->setPosition(at);
+    auto* body = o->AddComponent<engine::Rigidbody2D>();
+    body->setBodyType(engine::RigidbodyType2D::Kinematic);
+    o->AddComponent<engine::BoxCollider2D>()->setSize({2.0f, 2.0f});
+    engine::SpriteRenderer* sprite = Draw(o, "", 5);
+    sprite->transform()->setLocalScale({1, 1, 1});
+    SceneObject* back = engine.CreateObject("BarBack", o->transform());
+    back->transform()->setLocalPosition({0, 1.4f, 0});
+    back->transform()->setLocalScale({2.0f, 1, 1});
+    engine::SpriteRenderer* backSprite = Draw(back, "BattleBarBack", 6);
+    SceneObject* fill = engine.CreateObject("Bar", o->transform());
+    fill->transform()->setLocalPosition({0, 1.4f, -0.01f});
+    fill->transform()->setLocalScale({2.0f, 1, 1});
+    engine::SpriteRenderer* fillSprite = Draw(fill, "BattleBarTier1", 7);
+    auto* enemy = o->AddComponent<Battle::Enemy>();
+    enemy->spriteRenderer = sprite;
+    enemy->bgBar = backSprite;
+    enemy->healthBar = fillSprite;
+    enemy->spriteHealth = {"BattleBarTier1", "BattleBarTier2", "BattleBarTier3", "BattleBarTier4"};
+    return enemy;
+}
+
+void MakeShot(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at) {
+    SceneObject* o = engine.CreateObject("Projectile", parent);
+    o->transform()->setPosition(at);
+    Draw(o, "BattleShot_Round", 8);
+    auto* body = o->AddComponent<engine::Rigidbody2D>();
+    body->setGravityScale(0.0f);
+    auto* collider = o->AddComponent<engine::CircleCollider2D>();
+    collider->setRadius(0.25f);
+    collider->setIsTrigger(true);
+    o->AddComponent<Battle::Projectile>();
+}
+
+// The battle gameplay: the player at the bottom, the enemies coming from the top, the icon row and hints.
+SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject* screens) {
+    engine::Engine& engine = parent->gameObject()->engine();
+    engine.BeginActivationBatch();
+    SceneObject* root = engine.CreateObject("Battle", parent);
+    SceneObject* panel = UiFactory::AddPanel(ui, "Battle");
+    auto* gm = root->AddComponent<Battle::GameManagerBrainRot>();
+    gm->soundAllWeapon =
+        Sounds(root, "SoundAllWeapon", {"battle_shot_0", "battle_shot_1", "battle_shot_2", "battle_shot_3"});
+    gm->soundAllLose =
+        Sounds(root, "SoundAllLose", {"battle_lose_0", "battle_lose_1", "battle_lose_2", "battle_lose_3"});
+
+    SceneObject* playerObj = engine.CreateObject("Player", root->transform());
+    playerObj->transform()->setPosition({0, -6.3f, 0});
+    auto* player = playerObj->AddComponent<Battle::PlayerSpineController>();
+    player->skeletonAnimation = Draw(playerObj, "BattlePlayer_0", 5);
+    player->skeletonAnimationAll = {"BattlePlayer_0", "BattlePlayer_1", "BattlePlayer_2", "BattlePlayer_3"};
+    SceneObject* shoot = engine.CreateObject("ShootPoint", root->transform());
+    shoot->transform()->setPosition({0, -5.2f, 0});
+    player->shootPoint = shoot;
+    engine::Engine* e = &engine;
+    engine::Ref<SceneObject> rootRef(root);
+    player->projectilePrefab = [e, rootRef](engine::Vector3 at) {
+        if (rootRef) MakeShot(*e, rootRef->transform(), at);
+    };
+    engine::Image* tut = UiFactory::AddImage(panel, "Tut", UiPlacement::At({0.5f, 0}, {0, 420}, {760, 100}),
+                                             Color(0, 0, 0, 0.55f));
+    tut->raycastTarget = false;
+    UiFactory::AddLabel(tut->gameObject(), "Text", UiPlacement::Stretch(), "TAP ANYWHERE TO SHOOT", 48);
+    tut->gameObject()->SetActive(false);
+    player->objTut = tut->gameObject();
+    gm->playerSpineController = player;
+
+    SceneObject* spawnerObj = engine.CreateObject("EnemySpawner", root->transform());
+    auto* spawner = spawnerObj->AddComponent<Battle::EnemySpawner>();
+    spawner->database = TieredCharacterTable();
+    SceneObject* spawn = engine.CreateObject("SpawnPoint", root->transform());
+    spawn->transform()->setPosition({0, 6.0f, 0});
+    SceneObject* target = engine.CreateObject("TargetPoint", root->transform());
+    target->transform()->setPosition({0, -5.0f, 0});
+    spawner->spawnPoint = spawn;
+    spawner->targetPoint = target;
+    spawner->enemyPrefab = [](SceneObject* p, engine::Vector3 at) { return MakeEnemy(p, at); };
+    SceneObject* row =
+        UiFactory::AddPanel(panel, "EnemyIcons", UiPlacement::At({0.5f, 1}, {0, -330}, {800, 160}));
+    auto* tracker = row->AddComponent<EnemyUITracker>();
+    tracker->iconContainer = row;
+    tracker->enemyColors = {
+        {0.3f, 0.9f, 0.3f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.9f, 0.4f, 0.9f, 1}, {1.0f, 0.75f, 0.2f, 1}};
+    spawner->enemyUITracker = tracker;
+    gm->enemySpawner = spawner;
+
+    engine::Image* tap = UiFactory::AddImage(panel, "TapToPlay", UiPlacement::Center({0, -80}, {600, 110}),
+                                             Color(1, 0.85f, 0.2f, 1));
+    tap->raycastTarget = false;
+    UiFactory::AddLabel(tap->gameObject(), "Text", UiPlacement::Stretch(), "TAP TO PLAY", 56)->color =
+        Color(0.2f, 0.1f, 0.1f, 1);
+    gm->btnTapToPlay = tap->gameObject();
+
+    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(screens);
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(engine);
+    for (const auto& name : player->skeletonAnimationAll) chooser->spriteSkin.push_back(sprites.Get(name));
+    chooser->textVideo = "video_skin_brainrot_battle";
+    gm->uIChooseSkinAll = chooser;
+    engine.EndActivationBatch();
+    return root;
+}
+
+}  // namespace
+
+void BrainrotHostSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterArt(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    SceneObject* cam = scene.CreateObject("BrainrotCamera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographicSize = 9.6f;
+    camera->backgroundColor = Color(0.3f, 0.22f, 0.5f, 1);
+
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "BrainrotCanvas", -1);
+    SceneObject* ui = UiFactory::AddPanel(canvas, "Gameplay");
+    SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 10);
+
+    SceneObject* hostObj = scene.CreateObject("BrainrotMinigames");
+    auto* level = hostObj->AddComponent<LevelControl>();
+    level->LEVEL_KEY = "LevelBrainrotHost";
+    auto* host = hostObj->AddComponent<BrainrotMinigames>();
+    host->levelControl = level;
+    host->uiRoot = ui;
+    host->uiGameWin = Pelican::BuildUIGameWin(screens);
+    host->uiGameLose = Pelican::BuildUILoseNormal(screens);
+    engine::Ref<SceneObject> uiRef(ui);
+    engine::Ref<SceneObject> screensRef(screens);
+    host->dataLevels.gameplayTemplates = {
+        {TypeGameplay::RANKING, [uiRef](engine::Transform* p) { return MakeRanking(p, uiRef.get()); }},
+        {TypeGameplay::BATTLE,
+         [uiRef, screensRef](engine::Transform* p) { return MakeBattle(p, uiRef.get(), screensRef.get()); }},
+    };
+    // The gameplays built so far, in play order; past the end a random one is played.
+    host->dataLevels.levels = {{TypeGameplay::RANKING},
+                               {TypeGameplay::BATTLE},
+                               {TypeGameplay::RANKING},
+                               {TypeGameplay::BATTLE},
+                               {TypeGameplay::BATTLE}};
+    engine.EndActivationBatch();
+}
+
+}  // namespace TobiRK::Minigame::BrainRot::Minigames

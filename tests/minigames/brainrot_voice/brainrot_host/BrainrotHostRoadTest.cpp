@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/Enemy.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
+#include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
+#include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
+#include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
+#include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
+
+namespace host = TobiRK::Minigame::BrainRot::Minigames;
+namespace battle = TobiRK::Minigame::BrainRot::Battle;
+namespace ranking = TobiRK::Minigame::BrainRot::Ranking;
+
+namespace {
+
+class BrainrotHostRoadTest : public mergetest::MergeTest {
+protected:
+    host::BrainrotMinigames* Host() { return host::BrainrotMinigames::Ins.get(); }
+    ranking::BrainRotGameManager* Ranking() {
+        auto found = E().FindObjectsOfType<ranking::BrainRotGameManager>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Places the seven drawn characters into ranks 1 to 7, waiting out each roll.
+    void PlayRanking(engine::UiDriver& driver) {
+        for (int rank = 1; rank <= 7; ++rank) {
+            RunSeconds(1.7);
+            ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/Ranking/Slots/Slot_" + std::to_string(rank)))
+                << rank;
+        }
+    }
+    // Taps the middle of the screen every `gap` seconds until `done` or the time runs out.
+    void Shoot(engine::UiDriver& driver, const std::function<bool()>& done, double seconds,
+               double gap = 0.15) {
+        for (double t = 0; t < seconds && !done(); t += gap) {
+            driver.ClickAt({540, 900});
+            RunSeconds(gap);
+        }
+    }
+    bool WinShown() { return Host() && Host()->uiGameWin && Host()->uiGameWin->IsShow(); }
+    bool LoseShown() {
+        return Host() && Host()->uiGameLose && Host()->uiGameLose->gameObject()->activeSelf();
+    }
+};
+
+TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingWinThenABattleWinAndABattleLossAcrossARestart) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_BRAINROT_BATTLE));
+    RunSeconds(2.0);
+    ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_BRAINROT_BATTLE");
+    ASSERT_NE(Host(), nullptr);
+    EXPECT_EQ(Host()->playedType, host::TypeGameplay::RANKING);
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"].value("level", 0), 1);
+
+    // The first ranking draws the preset characters in order; ranks 1 to 3 get their badges.
+    ranking::BrainRotGameManager* rank = Ranking();
+    ASSERT_NE(rank, nullptr);
+    ASSERT_EQ(rank->charactersToRank.size(), 7u);
+    EXPECT_EQ(rank->charactersToRank[0].name, "Zapzapino");
+    PlayRanking(driver);
+    EXPECT_TRUE(rank->rankingSlots[0]->imgTop->gameObject()->activeSelf());
+    EXPECT_FALSE(rank->rankingSlots[3]->imgTop->gameObject()->activeSelf());
+    EXPECT_EQ(rank->rankingSlots[6]->txtName->text(), rank->charactersToRank[6].name);
+    RunSeconds(2.0);
+    EXPECT_TRUE(WinShown());
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("isFirstPlayRanking", 0), 1);
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    GM()->LoadHome();
+    RunSeconds(1.5);
+    EXPECT_EQ(Count("corvid_level_lose"), 0);
+
+    // Level 2 is a battle: two enemies of tiers 1 and 2, the first frozen until the first tap.
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_NE(Host(), nullptr);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::BATTLE);
+    battle::GameManagerBrainRot* gm = battle::GameManagerBrainRot::Instance.get();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(gm->isChooseSkinDone);
+    ASSERT_EQ(gm->enemySpawner->spawnedCharacters.size(), 2u);
+    EXPECT_EQ(static_cast<int>(gm->enemySpawner->spawnedCharacters[0].level), 1);
+    EXPECT_EQ(static_cast<int>(gm->enemySpawner->spawnedCharacters[1].level), 2);
+    battle::Enemy* first = gm->enemySpawner->enemyNow.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->maxHealth, 120.0f);
+    engine::Vector3 waiting = first->transform()->position();
+    RunSeconds(1.0);
+    EXPECT_EQ(first->transform()->position().y, waiting.y);
+    EXPECT_TRUE(driver.IsVisible("BrainrotCanvas/Gameplay/Battle/Tut"));
+    engine::Ref<battle::Enemy> firstRef(first);
+    Shoot(
+        driver, [&] { return !firstRef || firstRef->IsDead(); }, 6.0);
+    ASSERT_TRUE(!firstRef || firstRef->IsDead());
+    EXPECT_GE(gm->playerSpineController->shots, 12);
+    Shoot(
+        driver, [&] { return gm->isDoneGame; }, 8.0);
+    RunSeconds(2.0);
+    ASSERT_TRUE(WinShown());
+    EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("isTutBattleBrainRot", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 2);
+    EXPECT_EQ(Events("corvid_level_win").back()["params"].value("level", 0), 2);
+    GM()->LoadHome();
+    RunSeconds(1.5);
+
+    // Level 3 (a ranking, drawn at random now), then level 4: the second battle opens with the chooser;
+    // left alone after the first shot, the enemy reaches the player.
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::RANKING);
+    PlayRanking(driver);
+    RunSeconds(2.0);
+    ASSERT_TRUE(WinShown());
+    GM()->LoadHome();
+    RunSeconds(1.5);
+    RestartApp();
+    StartApp();
+    engine::UiDriver again(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_NE(Host(), nullptr);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::BATTLE);
+    gm = battle::GameManagerBrainRot::Instance.get();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_FALSE(gm->isChooseSkinDone);
+    ASSERT_TRUE(gm->uIChooseSkinAll->IsShow());
+    again.ClickAt({540, 900});
+    RunSeconds(0.5);
+    EXPECT_EQ(gm->playerSpineController->shots, 0);  // no shot while the chooser is open
+    gm->uIChooseSkinAll->OnClickNoThank();
+    RunSeconds(1.0);
+    EXPECT_TRUE(gm->isChooseSkinDone);
+    again.ClickAt({540, 900});
+    RunSeconds(9.0);
+    EXPECT_TRUE(gm->isDoneGame);
+    RunSeconds(1.5);
+    EXPECT_TRUE(LoseShown());
+    auto loses = Events("corvid_level_lose");
+    ASSERT_FALSE(loses.empty());
+    EXPECT_EQ(loses.back()["params"].value("reason", ""), "stuck_level");
+    EXPECT_EQ(loses.back()["params"].value("level", 0), 4);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 3);
+    EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
+}
+
+TEST_F(BrainrotHostRoadTest, LeavingMidLevelIsOneQuitAndLevelsPastTheListAreDrawnAtRandom) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 40);
+    E().prefs().SetInt("currentLevelBrainRot", 5);
+    int battles = 0;
+    for (int visit = 0; visit < 6; ++visit) {
+        Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+        ASSERT_NE(Host(), nullptr);
+        if (Host()->playedType == host::TypeGameplay::BATTLE) {
+            ++battles;
+            // The sixth battle on: four enemies, one per tier, with health 120 to 210.
+            auto* gm = battle::GameManagerBrainRot::Instance.get();
+            ASSERT_NE(gm, nullptr);
+            const auto& enemies = gm->enemySpawner->spawnedCharacters;
+            ASSERT_EQ(enemies.size(), 4u);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(static_cast<int>(enemies[static_cast<size_t>(i)].level), i + 1);
+            EXPECT_FLOAT_EQ(battle::EnemySpawner::HealthOfTier(4), 210.0f);
+        }
+        GM()->LoadHome();
+        RunSeconds(1.5);
+    }
+    EXPECT_GT(battles, 0);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 40);
+    auto quits = Events("corvid_level_lose");
+    ASSERT_EQ(quits.size(), 6u);
+    for (const auto& q : quits) EXPECT_EQ(q["params"].value("reason", ""), "quit");
+}
+
+}  // namespace
