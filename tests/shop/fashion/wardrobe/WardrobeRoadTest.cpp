@@ -4,6 +4,7 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -122,6 +123,50 @@ TEST_F(WardrobeRoadTest, DressUpFromTheHubTileToAWinAndAQuitAndTheRoomAndOutfitA
     Pelican::Shop::ShopFurniture* shop = Pelican::FashionManager::Instance()->ShopFurniture;
     EXPECT_EQ(shop->furniture->furnitures.at(Pelican::TypeFurniture::bed)->sprite(),
               shop->ContentFurnitureManager()->DataShops()->GetIcon(Pelican::TypeFurniture::bed, 1));
+}
+
+// Every interstitial the wardrobe and the furniture shop ask for, with its placement as the ad substitutes
+// report it.
+TEST_F(WardrobeRoadTest, EachInterstitialOfTheShopsCarriesItsPlacement) {
+    StartApp();
+    E().prefs().SetInt("CheckNoShowAds60s", 1);  // past the first-run window
+    OpenFromHubTile();
+    auto& mediation =
+        static_cast<engine::sdk::SimulatedMediationSdk&>(E().System<engine::PlatformServices>().mediation());
+    const std::string clothes = "FashionCanvas/ShopController/ShopCharacter/";
+    struct Case {
+        const char* placement;
+        std::vector<std::string> clicks;
+    } cases[] = {
+        {"inter_shop_change", {"FashionCanvas/UILobbyLOR/BtnDressUp"}},
+        {"inter_change_type", {clothes + "Tabs/Tab_(top)/Button"}},
+        // Switched back, so that the lobby keeps its gender (a change there asks for its own interstitial).
+        {"inter_change_gender_shop", {clothes + "ToggleGender", clothes + "ToggleGender"}},
+        {"inter_reset_shop", {"FashionCanvas/ShopController/BtnReset"}},
+        {"inter_change_type_animal",
+         {"FashionCanvas/ShopController/BtnShopPet", "FashionCanvas/ShopController/ShopPet/Tabs/Tab_(dog)"}},
+        {"inter_back_lor", {"FashionCanvas/ShopController/BtnBack"}},
+        {"inter_change_furniture",
+         {"FashionCanvas/UIMainFashion/BtnShopFurniture", "FashionCanvas/ShopFurniture/Tabs/Tab_(wall)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        for (const std::string& path : c.clicks) {
+            E().clock().Advance(100);  // past every capping clock
+            ASSERT_TRUE(Click(path, 1.0)) << path;
+            if (mediation.ShowingAd()) mediation.CloseShowingAd(true);
+            RunSeconds(5.0);  // the next interstitial loads
+        }
+    }
+    std::vector<std::string> shown;
+    for (const Event& e : Events())
+        if (e.name == "ad_impression") shown.push_back(e.params.value("placement", ""));
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const std::string& p : shown) found = found || p == c.placement;
+        EXPECT_TRUE(found) << c.placement
+                           << " not among the shown advertisements: " << testing::PrintToString(shown);
+    }
 }
 
 }  // namespace
