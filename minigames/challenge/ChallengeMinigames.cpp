@@ -4,6 +4,7 @@
 #include "minigames/challenge/catrotate/CatRotateSceneBuilder.h"
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
+#include "minigames/challenge/droptoy/DropToySceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
@@ -42,4 +43,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        StrikingTiger::StrikingSceneBuilder::Build);
     table.AddChallenge(Spinner::SpinnerSceneBuilder::kWord, Spinner::SpinnerSceneBuilder::kTitle,
                        Spinner::SpinnerSceneBuilder::Build);
+    table.AddChallenge(DropToy::DropToySceneBuilder::kWord, DropToy::DropToySceneBuilder::kTitle,
+                       DropToy::DropToySceneBuilder::Build);
 }
