@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/ui/PopupRateGame.h"
-#include "minigames/soccer/SimpleLevelMenuManager.h"
+#include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "services/ads/PopupPackIAP.h"
 #include "tests/core/ui/AdRecorder.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -126,7 +126,7 @@ TEST_F(EndScreensTest, ReplayAndHomeSetPlayingCounterAndContinueFlags) {
     GM()->levelNow = static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC);
     auto* menu = canvas_->CreateChild("Menu")->AddComponent<SimpleLevelMenuManager>();
     menu->Awake();
-    menu->gameMode = Soccer::GameMode::MULTI;
+    menu->gameMode = SimpleLevelMenuManager::kModePvp;
     win_->OnClickBtnReplay();
     EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Pvp", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Campaign", 0), 0);
