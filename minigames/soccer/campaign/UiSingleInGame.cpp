@@ -107,12 +107,12 @@ void UiSingleInGame::DisplayInfo(int angle, int powerPercent) {
     if (playerAngle) playerAngle->setText(std::to_string(angle).append("\xC2\xB0"));
 }
 
-void UiSingleInGame::ToggleTutorial(bool isShow) {
-    isShowingTut = isShow;
-    if (handInstuctor) handInstuctor->gameObject()->SetActive(isShow);
-    if (instructionLine) instructionLine->gameObject()->SetActive(isShow);
-    if (tutParent) tutParent->SetActive(isShow);
-    if (isShow)
+void UiSingleInGame::ToggleTutorial(bool on) {
+    isShowingTut = on;
+    if (handInstuctor) handInstuctor->gameObject()->SetActive(on);
+    if (instructionLine) instructionLine->gameObject()->SetActive(on);
+    if (tutParent) tutParent->SetActive(on);
+    if (on)
         TutorialDrag();
     else
         StopTutorial();

@@ -51,7 +51,7 @@ public:
     void Refresh();
     void UpdateAmmo(int ammo);
     void DisplayInfo(int angle, int powerPercent);
-    void ToggleTutorial(bool isShow);
+    void ToggleTutorial(bool on);
     void ToggleWarning(bool on);
     void ToggleButtonAddBall(bool on);
     void ToggleBtnBooster(bool on);

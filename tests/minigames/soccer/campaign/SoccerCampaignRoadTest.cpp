@@ -86,7 +86,9 @@ protected:
 
     // From the soccer menu into the campaign level, past the ball try-out and the team pick.
     void EnterCampaign(engine::UiDriver& driver, bool fromMenu) {
-        if (fromMenu) ASSERT_TRUE(driver.Click("SoccerCanvas/MainMenu/BtnCampaign"));
+        if (fromMenu) {
+            ASSERT_TRUE(driver.Click("SoccerCanvas/MainMenu/BtnCampaign"));
+        }
         RunSeconds(3.0);
         SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
         if (hub->IsChooseSkin) {
