@@ -37,6 +37,9 @@ Pelican::UI::UiController* Ui() {
 }
 
 void ShowInGameBar(bool show) {
+    // In CHALLENGE play the core's challenge bar stands in for it.
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (show && gm && gm->typeLevelPlay != TypeLevelPlay::NORMAL) return;
     if (Pelican::UI::UiController* ui = Ui())
         if (ui->uiInGameNormal) ui->uiInGameNormal->Show(show, true);
 }

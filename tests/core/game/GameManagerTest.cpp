@@ -129,7 +129,8 @@ TEST_F(GameManagerTest, BarRulesOfTheLobbyState) {
     };
     const Case cases[] = {
         {LEVEL_NAME::LVL_LUDO, TypeLevelPlay::NORMAL, true, false},
-        {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::NORMAL, false, false},
+        // The soccer shows the normal bar from its own hub's first frame, not from the core's lobby state.
+        {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::NORMAL, true, false},
         {LEVEL_NAME::LVL_PERFECT_PITCH, TypeLevelPlay::NORMAL, false, false},
         {LEVEL_NAME::LVL_SOCCER_WC, TypeLevelPlay::CHALLENGE, false, true},
     };
