@@ -6,6 +6,7 @@
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
+#include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/spinner/SpinnerSceneBuilder.h"
@@ -45,4 +46,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Spinner::SpinnerSceneBuilder::Build);
     table.AddChallenge(DropToy::DropToySceneBuilder::kWord, DropToy::DropToySceneBuilder::kTitle,
                        DropToy::DropToySceneBuilder::Build);
+    table.AddChallenge(PushSpring::PushSpringSceneBuilder::kWord, PushSpring::PushSpringSceneBuilder::kTitle,
+                       PushSpring::PushSpringSceneBuilder::Build);
 }

@@ -158,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(StrikingScripts, ArcadePlayScriptTest, ::testing::Value
 // The spinner: one flick, three counted turns.
 INSTANTIATE_TEST_SUITE_P(SpinnerScripts, ArcadePlayScriptTest, ::testing::Values("spinner-flick.txt"));
 
+// The push spring: a full squeeze wins the first level.
+INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
+
 }  // namespace
 
 namespace {
