@@ -284,7 +284,7 @@ void BuildClothes(SceneObject* root, ShopController& controller, const Room& roo
 void BuildPets(SceneObject* root, ShopController& controller, const Room& room) {
     auto* shop = Screen<ShopPet>(root, "ShopPet");
     SceneObject* s = shop->gameObject();
-    SceneObject* petObject = UiFactory::AddPanel(s, "Pet", UiPlacement::Center({240, 180}, {240, 240}));
+    SceneObject* petObject = UiFactory::AddPanel(s, "Pet", UiPlacement::Center({210, 130}, {220, 220}));
     petObject->SetActive(false);
     auto* graphic = petObject->AddComponent<engine::SkeletonGraphic>();
     graphic->skeletonDataAsset = WardrobeCatalogue::MakePetSkeleton();
@@ -339,6 +339,8 @@ void BuildPets(SceneObject* root, ShopController& controller, const Room& room) 
             auto* page = pageObject->AddComponent<PagePet>();
             page->gridLayoutGroup = Grid(pageObject, {240, 240}, 3, 30);
             page->gridLayoutGroup->spacing = {40, 30};
+            // Room for the page arrows at the sides.
+            page->gridLayoutGroup->padding.left = page->gridLayoutGroup->padding.right = 130;
             page->itemPrefab = [](SceneObject* p) {
                 ItemPet* item = ItemButton<ItemPet>(p, {180, 180});
                 item->txtBadge = Badge(item->gameObject(), item->iconPrice);
@@ -348,6 +350,21 @@ void BuildPets(SceneObject* root, ShopController& controller, const Room& room) 
         };
         return content;
     };
+    // Arrows to the previous and next page of the kind shown (pages also follow a drag).
+    for (int side = 0; side < 2; ++side) {
+        engine::Button* arrow =
+            Btn(s, side == 0 ? "BtnPrevPage" : "BtnNextPage", {side == 0 ? -480.0f : 480.0f, -490}, {70, 140},
+                side == 0 ? "<" : ">", kPink, 48);
+        arrow->onClick.AddListener([contents, side] {
+            ContentPet* content = contents->currentContent;
+            engine::PageSnapper* pages = content ? content->GetComponent<engine::PageSnapper>() : nullptr;
+            if (!pages) return;
+            if (side == 0)
+                pages->PreviousPage();
+            else
+                pages->NextPage();
+        });
+    }
     // Built now so that the first opening finds its kinds; the manager rebuilds them when it starts.
     contents->AutoSetup();
     controller.shopPet = shop;

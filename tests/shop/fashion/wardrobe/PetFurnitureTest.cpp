@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PageSnapper.h"
 #include "engine/ui/UiDriver.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
 #include "shop/fashion/UIUnlockItem.h"
@@ -69,6 +70,9 @@ TEST_F(PetFurnitureTest, PetsFillPagesOfWholeRowsWithTheEquippedFirstAndTheChose
     EXPECT_EQ(Ids(cats->pages[0]), (std::vector<int>{0, 3, 1, 2, 4, 5}));
     EXPECT_EQ(Ids(cats->pages[1]), (std::vector<int>{6, 7, 8}));
     EXPECT_EQ(ShownPetSkin(), "cat_0");
+    ASSERT_TRUE(D().Click(kPets + "BtnNextPage"));
+    RunSeconds(0.5);
+    EXPECT_EQ(cats->GetComponent<engine::PageSnapper>()->currentPage(), 1);
 
     // Dog 2 takes one advertisement; a no-ads pass grants it at once.
     E().prefs().SetInt(Pelican::PlayerDataManager::NoAdsKey, 1);
