@@ -33,6 +33,8 @@
 #include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/Projectile.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
 
@@ -204,7 +206,7 @@ SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject*
     player->projectilePrefab = [e, rootRef](engine::Vector3 at) {
         if (rootRef) MakeShot(*e, rootRef->transform(), at);
     };
-    engine::Image* tut = UiFactory::AddImage(panel, "Tut", UiPlacement::At({0.5f, 0}, {0, 420}, {760, 100}),
+    engine::Image* tut = UiFactory::AddImage(panel, "Tut", UiPlacement::At({0.5f, 0}, {0, 560}, {760, 100}),
                                              Color(0, 0, 0, 0.55f));
     tut->raycastTarget = false;
     UiFactory::AddLabel(tut->gameObject(), "Text", UiPlacement::Stretch(), "TAP ANYWHERE TO SHOOT", 48);
@@ -216,14 +218,14 @@ SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject*
     auto* spawner = spawnerObj->AddComponent<Battle::EnemySpawner>();
     spawner->database = TieredCharacterTable();
     SceneObject* spawn = engine.CreateObject("SpawnPoint", root->transform());
-    spawn->transform()->setPosition({0, 6.0f, 0});
+    spawn->transform()->setPosition({0, 5.0f, 0});
     SceneObject* target = engine.CreateObject("TargetPoint", root->transform());
     target->transform()->setPosition({0, -5.0f, 0});
     spawner->spawnPoint = spawn;
     spawner->targetPoint = target;
     spawner->enemyPrefab = [](SceneObject* p, engine::Vector3 at) { return MakeEnemy(p, at); };
     SceneObject* row =
-        UiFactory::AddPanel(panel, "EnemyIcons", UiPlacement::At({0.5f, 1}, {0, -330}, {800, 160}));
+        UiFactory::AddPanel(panel, "EnemyIcons", UiPlacement::At({0.5f, 1}, {0, -150}, {800, 160}));
     auto* tracker = row->AddComponent<EnemyUITracker>();
     tracker->iconContainer = row;
     tracker->enemyColors = {
@@ -247,6 +249,85 @@ SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject*
     return root;
 }
 
+// A picture quiz: its lobby with the tap-to-play button, then the timer bar, the question and the answers.
+template <typename Quiz>
+SceneObject* MakeQuiz(engine::Transform* parent, SceneObject* ui, const char* name, const char* title,
+                      const char* key, int options, bool pictureQuestion) {
+    engine::Engine& engine = parent->gameObject()->engine();
+    engine.BeginActivationBatch();
+    SceneObject* root = engine.CreateObject(name, parent);
+    SceneObject* panel = UiFactory::AddPanel(ui, name);
+    auto* quiz = root->AddComponent<Quiz>();
+    quiz->levelKey = key;
+    quiz->wrongCandidates = options - 1;
+    quiz->brainRotCharacterData = TieredCharacterTable();
+    quiz->brainRotData = CharacterTable();
+    quiz->brainrotLevelData = QuizLevels();
+    SceneObject* soundObj = engine.CreateObject("SoundController", root->transform());
+    auto* sound = soundObj->AddComponent<::Minigame::ValdekJO::SoundController>();
+    sound->soundAll = Sounds(soundObj, "SoundAll", {"quiz_question", "quiz_right", "quiz_lose"});
+    quiz->soundController = sound;
+
+    SceneObject* lobby = UiFactory::AddPanel(panel, "Lobby");
+    UiFactory::AddLabel(lobby, "Title", UiPlacement::Center({0, 300}, {960, 200}), title, 96);
+    quiz->tapToPlayButton =
+        UiFactory::AddButton(lobby, "BtnTapToPlay", UiPlacement::Center({0, -100}, {560, 180}), "TAP TO PLAY",
+                             {}, Color(0.3f, 0.75f, 0.35f, 1));
+    quiz->lobbyPanel = lobby;
+
+    SceneObject* play = UiFactory::AddPanel(panel, "Gameplay");
+    SceneObject* time = UiFactory::AddPanel(play, "Time", UiPlacement::At({0.5f, 1}, {0, -300}, {820, 50}));
+    UiFactory::AddImage(time, "Back", UiPlacement::Stretch(), Color(0.1f, 0.08f, 0.2f, 1))->raycastTarget =
+        false;
+    engine::Image* fill =
+        UiFactory::AddImage(time, "Fill", UiPlacement::Stretch(4), Color(1.0f, 0.8f, 0.2f, 1));
+    fill->raycastTarget = false;
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    quiz->fillBar = fill;
+    quiz->objTime = time;
+    if (pictureQuestion) {
+        quiz->questionImage =
+            UiFactory::AddImage(play, "Question", UiPlacement::Center({0, 410}, {280, 280}), "");
+        quiz->questionImage->raycastTarget = false;
+    } else {
+        quiz->question =
+            UiFactory::AddLabel(play, "Question", UiPlacement::Center({0, 470}, {960, 140}), "", 72);
+    }
+    int columns = options <= 2 ? 2 : options == 4 ? 2 : 3;
+    float cell = options <= 2 ? 420.0f : options == 4 ? 380.0f : 320.0f;
+    int rows = (options + columns - 1) / columns;
+    for (int i = 0; i < options; ++i) {
+        int col = i % columns;
+        int row = i / columns;
+        float x = (static_cast<float>(col) - (static_cast<float>(columns) - 1.0f) / 2.0f) * cell;
+        float y = -100.0f - (static_cast<float>(row) - (static_cast<float>(rows) - 1.0f) / 2.0f) * cell;
+        std::string answerName = "Answer_";
+        engine::Button* btn = UiFactory::AddButton(play, answerName.append(std::to_string(i)),
+                                                   UiPlacement::Center({x, y}, {cell - 30, cell - 30}), "",
+                                                   {}, Color(1, 1, 1, 1));
+        auto* answer = btn->gameObject()->AddComponent<::Minigame::ValdekJO::BrainrotAnswerOption>();
+        answer->button = btn;
+        answer->characterImage =
+            UiFactory::AddImage(btn->gameObject(), "Character", UiPlacement::Stretch(20), "");
+        answer->characterImage->raycastTarget = false;
+        quiz->answers.emplace_back(answer);
+    }
+    engine::Image* tick = UiFactory::AddImage(play, "Tick", UiPlacement::Center({0, 0}, {140, 140}),
+                                              "icon_star", Color(0.3f, 1.0f, 0.3f, 1));
+    tick->raycastTarget = false;
+    tick->gameObject()->SetActive(false);
+    quiz->tickEffect = tick->gameObject();
+    engine::Image* wrong = UiFactory::AddImage(play, "Wrong", UiPlacement::Center({0, -100}, {200, 200}),
+                                               "icon_close", Color(1.0f, 0.2f, 0.2f, 1));
+    wrong->raycastTarget = false;
+    wrong->gameObject()->SetActive(false);
+    quiz->wrongEffect = wrong->gameObject();
+    play->SetActive(false);
+    quiz->gameplayPanel = play;
+    engine.EndActivationBatch();
+    return root;
+}
 }  // namespace
 
 void BrainrotHostSceneBuilder::Build(engine::Scene& scene) {
@@ -279,13 +360,28 @@ void BrainrotHostSceneBuilder::Build(engine::Scene& scene) {
         {TypeGameplay::RANKING, [uiRef](engine::Transform* p) { return MakeRanking(p, uiRef.get()); }},
         {TypeGameplay::BATTLE,
          [uiRef, screensRef](engine::Transform* p) { return MakeBattle(p, uiRef.get(), screensRef.get()); }},
+        {TypeGameplay::QUIZ_WHO_IS,
+         [uiRef](engine::Transform* p) {
+             return MakeQuiz<::Minigame::ValdekJO::BrainrotMemeTestManager>(
+                 p, uiRef.get(), "QuizWhoIs", "WHO IS IT?", "BrainrotQuizMemeLvl", 4, false);
+         }},
+        {TypeGameplay::QUIZ_DIFFENCE,
+         [uiRef](engine::Transform* p) {
+             return MakeQuiz<::Minigame::ValdekJO::BrainrotDifferenceManager>(
+                 p, uiRef.get(), "QuizDifference", "SPOT THE REAL ONE", "BrainrotQuizDifferenceLvl", 2,
+                 false);
+         }},
+        {TypeGameplay::QUIZ_BG,
+         [uiRef](engine::Transform* p) {
+             return MakeQuiz<::Minigame::ValdekJO::BrainrotQuizBG>(p, uiRef.get(), "QuizBG", "WHOSE PICTURE?",
+                                                                   "BrainrotQuizBGLvl", 6, true);
+         }},
     };
     // The gameplays built so far, in play order; past the end a random one is played.
-    host->dataLevels.levels = {{TypeGameplay::RANKING},
-                               {TypeGameplay::BATTLE},
-                               {TypeGameplay::RANKING},
-                               {TypeGameplay::BATTLE},
-                               {TypeGameplay::BATTLE}};
+    host->dataLevels.levels = {{TypeGameplay::RANKING},     {TypeGameplay::QUIZ_WHO_IS},
+                               {TypeGameplay::BATTLE},      {TypeGameplay::QUIZ_DIFFENCE},
+                               {TypeGameplay::QUIZ_BG},     {TypeGameplay::BATTLE},
+                               {TypeGameplay::QUIZ_WHO_IS}, {TypeGameplay::RANKING}};
     engine.EndActivationBatch();
 }
 

@@ -17,6 +17,7 @@
 #include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
 #include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
@@ -24,6 +25,7 @@
 namespace host = TobiRK::Minigame::BrainRot::Minigames;
 namespace battle = TobiRK::Minigame::BrainRot::Battle;
 namespace ranking = TobiRK::Minigame::BrainRot::Ranking;
+namespace quiz = Minigame::ValdekJO;
 
 namespace {
 
@@ -32,6 +34,10 @@ protected:
     host::BrainrotMinigames* Host() { return host::BrainrotMinigames::Ins.get(); }
     ranking::BrainRotGameManager* Ranking() {
         auto found = E().FindObjectsOfType<ranking::BrainRotGameManager>();
+        return found.empty() ? nullptr : found.front();
+    }
+    quiz::BrainrotQuiz* Quiz() {
+        auto found = E().FindObjectsOfType<quiz::BrainrotQuiz>();
         return found.empty() ? nullptr : found.front();
     }
     // Places the seven drawn characters into ranks 1 to 7, waiting out each roll.
@@ -56,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingWinThenABattleWinAndABattleLossAcrossARestart) {
+TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLostAcrossARestart) {
     StartApp();
     engine::UiDriver driver(E());
     ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_BRAINROT_BATTLE));
@@ -88,7 +94,29 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingWinThenABattleWinAndABattleLo
     RunSeconds(1.5);
     EXPECT_EQ(Count("corvid_level_lose"), 0);
 
-    // Level 2 is a battle: two enemies of tiers 1 and 2, the first frozen until the first tap.
+    // Level 2, the who-is quiz: the level table's first entry, three questions, each answered right.
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_WHO_IS);
+    quiz::BrainrotQuiz* q = Quiz();
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizWhoIs/Lobby/BtnTapToPlay"));
+    ASSERT_EQ(q->quizQuanlity, 3);
+    EXPECT_NE(q->question->text().find("Zapzapino"), std::string::npos);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(
+            ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
+        // A second tap during the pause does nothing.
+        ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject());
+        RunSeconds(1.2);
+    }
+    RunSeconds(2.0);
+    ASSERT_TRUE(WinShown());
+    EXPECT_EQ(E().prefs().GetInt("BrainrotQuizMemeLvl", 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 2);
+    GM()->LoadHome();
+    RunSeconds(1.5);
+
+    // Level 3 is a battle: two enemies of tiers 1 and 2, the first frozen until the first tap.
     Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
     ASSERT_NE(Host(), nullptr);
     ASSERT_EQ(Host()->playedType, host::TypeGameplay::BATTLE);
@@ -116,37 +144,57 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingWinThenABattleWinAndABattleLo
     ASSERT_TRUE(WinShown());
     EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("isTutBattleBrainRot", 0), 1);
-    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 2);
-    EXPECT_EQ(Events("corvid_level_win").back()["params"].value("level", 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 3);
+    EXPECT_EQ(Events("corvid_level_win").back()["params"].value("level", 0), 3);
     GM()->LoadHome();
     RunSeconds(1.5);
 
-    // Level 3 (a ranking, drawn at random now), then level 4: the second battle opens with the chooser;
-    // left alone after the first shot, the enemy reaches the player.
+    // Level 4, the difference quiz: a wrong tap loses; the level stays for the next run.
     Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
-    ASSERT_EQ(Host()->playedType, host::TypeGameplay::RANKING);
-    PlayRanking(driver);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_DIFFENCE);
+    q = Quiz();
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizDifference/Lobby/BtnTapToPlay"));
+    ASSERT_EQ(q->answers.size(), 2u);
+    ASSERT_TRUE(
+        ClickObject(driver, q->answers[static_cast<size_t>(1 - q->correctOptionIndex)]->gameObject()));
+    EXPECT_TRUE(q->wrongEffect->activeSelf());
     RunSeconds(2.0);
-    ASSERT_TRUE(WinShown());
+    EXPECT_TRUE(LoseShown());
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
+    EXPECT_EQ(loses[0]["params"].value("level", 0), 4);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 3);
     GM()->LoadHome();
     RunSeconds(1.5);
+
     RestartApp();
     StartApp();
-    engine::UiDriver again(E());
     Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
     ASSERT_NE(Host(), nullptr);
+    EXPECT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_DIFFENCE);
+    EXPECT_EQ(Quiz()->currentLevelIndex, 1);
+}
+
+TEST_F(BrainrotHostRoadTest, TheSecondBattleOffersTheChooserAndAnEnemyReachingThePlayerLoses) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 2);
+    E().prefs().SetInt("currentLevelBrainRot", 1);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
     ASSERT_EQ(Host()->playedType, host::TypeGameplay::BATTLE);
-    gm = battle::GameManagerBrainRot::Instance.get();
+    battle::GameManagerBrainRot* gm = battle::GameManagerBrainRot::Instance.get();
     ASSERT_NE(gm, nullptr);
     EXPECT_FALSE(gm->isChooseSkinDone);
     ASSERT_TRUE(gm->uIChooseSkinAll->IsShow());
-    again.ClickAt({540, 900});
+    driver.ClickAt({540, 900});
     RunSeconds(0.5);
     EXPECT_EQ(gm->playerSpineController->shots, 0);  // no shot while the chooser is open
     gm->uIChooseSkinAll->OnClickNoThank();
     RunSeconds(1.0);
     EXPECT_TRUE(gm->isChooseSkinDone);
-    again.ClickAt({540, 900});
+    driver.ClickAt({540, 900});
     RunSeconds(9.0);
     EXPECT_TRUE(gm->isDoneGame);
     RunSeconds(1.5);
@@ -154,9 +202,28 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingWinThenABattleWinAndABattleLo
     auto loses = Events("corvid_level_lose");
     ASSERT_FALSE(loses.empty());
     EXPECT_EQ(loses.back()["params"].value("reason", ""), "stuck_level");
-    EXPECT_EQ(loses.back()["params"].value("level", 0), 4);
-    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 3);
+    EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 2);
     EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
+}
+
+// The countdown running out in the pause after a right answer loses the level when the next question
+// opens; before, the time-out was dropped and the rest of the play had no time limit.
+TEST_F(BrainrotHostRoadTest, ATimeOutDuringThePauseAfterARightAnswerLosesAtTheNextQuestion) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 1);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_WHO_IS);
+    quiz::BrainrotQuiz* q = Quiz();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizWhoIs/Lobby/BtnTapToPlay"));
+    RunSeconds(29.6);
+    ASSERT_FALSE(LoseShown());
+    ASSERT_TRUE(ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
+    RunSeconds(3.0);
+    EXPECT_TRUE(LoseShown());
+    EXPECT_FALSE(WinShown());
+    EXPECT_EQ(Count("corvid_level_lose"), 1);
+    EXPECT_EQ(E().prefs().GetInt("BrainrotQuizMemeLvl", 1), 1);
 }
 
 TEST_F(BrainrotHostRoadTest, LeavingMidLevelIsOneQuitAndLevelsPastTheListAreDrawnAtRandom) {
@@ -164,7 +231,8 @@ TEST_F(BrainrotHostRoadTest, LeavingMidLevelIsOneQuitAndLevelsPastTheListAreDraw
     E().prefs().SetInt("LevelBrainrotHost", 40);
     E().prefs().SetInt("currentLevelBrainRot", 5);
     int battles = 0;
-    for (int visit = 0; visit < 6; ++visit) {
+    int visits = 0;
+    for (; visits < 30 && battles < 2; ++visits) {
         Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
         ASSERT_NE(Host(), nullptr);
         if (Host()->playedType == host::TypeGameplay::BATTLE) {
@@ -184,7 +252,7 @@ TEST_F(BrainrotHostRoadTest, LeavingMidLevelIsOneQuitAndLevelsPastTheListAreDraw
     EXPECT_GT(battles, 0);
     EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 40);
     auto quits = Events("corvid_level_lose");
-    ASSERT_EQ(quits.size(), 6u);
+    ASSERT_EQ(quits.size(), static_cast<size_t>(visits));
     for (const auto& q : quits) EXPECT_EQ(q["params"].value("reason", ""), "quit");
 }
 

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Minigame::ValdekJO {
+
+class SoundController;
+
+// One answer button of a quiz: a picture and the action of a tap.
+class BrainrotAnswerOption : public engine::Component {
+public:
+    engine::Ref<engine::Image> characterImage;
+    engine::Ref<engine::Button> button;
+
+    void SetUpAnswerEvent(std::function<void()> action);
+    void SetUpAnswerImage(const std::string& characterSprite);
+};
+
+// The picture quiz skeleton: a tap-to-play lobby, then questions against one countdown; each question has
+// one right picture among its buttons. A right answer moves on after a second, a wrong one or the time-out
+// loses, every question answered wins. The first levels come from the level table, later ones are five
+// random characters in 30 s.
+class BrainrotQuiz : public engine::Component {
+public:
+    int currentGameState = 0;
+    BrainRotCharacterData brainRotCharacterData;  // the tiered table (difference and background quizzes)
+    BrainRotData brainRotData;  // the plain table (who-is quiz, the background's full picture)
+    BrainrotMemeLevelData brainrotLevelData;
+    std::vector<engine::Ref<BrainrotAnswerOption>> answers;
+    std::vector<std::string> keyQuizList;
+    int quizQuanlity = 5;
+    int currentQuizIndex = 0;
+    float playTime = 30.0f;
+    std::vector<std::string> optionList;
+    engine::Ref<engine::Text> question;
+    engine::Ref<engine::Image> questionImage;
+    engine::Ref<engine::Image> fillBar;
+    engine::Ref<engine::SceneObject> lobbyPanel;
+    engine::Ref<engine::SceneObject> gameplayPanel;
+    int currentLevelIndex = 1;
+    int correctOptionIndex = 0;
+    engine::Ref<engine::SceneObject> tickEffect;
+    engine::Ref<engine::SceneObject> wrongEffect;
+    engine::Ref<engine::Button> tapToPlayButton;
+    engine::Ref<engine::SceneObject> objTime;
+    engine::Ref<SoundController> soundController;
+    // The wrong candidates of a question (the buttons are one more).
+    int wrongCandidates = 1;
+    std::string levelKey;
+    // The countdown ran out while answers were locked: the next question is lost.
+    bool timedOut = false;
+
+    void CheckGameStart();
+    void LoadLevelData();
+    void LoadQuestion();
+    void CorrectAnswer();
+    void LoseGame();
+    void WinGame();
+    void ResetGameState() { currentGameState = 1; }
+    void DisplayWin();
+    void DisplayLose();
+    void UpdateTimerDisplay(float seconds);
+    bool IsCounting() const { return counting_; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+protected:
+    // The names of the characters the quiz asks about, in table order.
+    virtual std::vector<std::string> AllNames() const = 0;
+    // Shows the question about a name.
+    virtual void ShowQuestion(const std::string& name) = 0;
+    // The picture of an option's button.
+    virtual std::string OptionPicture(const std::string& option, const std::string& asked) const = 0;
+    virtual std::string SongOf(const std::string& name) const = 0;
+    virtual void OnRightAnswer(const std::string&) {}
+
+private:
+    bool counting_ = false;
+    bool firstTick_ = false;
+};
+
+// Who is the named character: its real picture beside its altered twin.
+class BrainrotDifferenceManager : public BrainrotQuiz {
+protected:
+    std::vector<std::string> AllNames() const override;
+    void ShowQuestion(const std::string& name) override;
+    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
+    std::string SongOf(const std::string& name) const override;
+};
+
+// Who is the named character, among four pictures.
+class BrainrotMemeTestManager : public BrainrotQuiz {
+protected:
+    std::vector<std::string> AllNames() const override;
+    void ShowQuestion(const std::string& name) override;
+    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
+    std::string SongOf(const std::string& name) const override;
+};
+
+// Whose second picture is shown, among six.
+class BrainrotQuizBG : public BrainrotQuiz {
+protected:
+    std::vector<std::string> AllNames() const override;
+    void ShowQuestion(const std::string& name) override;
+    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
+    std::string SongOf(const std::string& name) const override;
+    void OnRightAnswer(const std::string& name) override;
+};
+
+}  // namespace Minigame::ValdekJO
