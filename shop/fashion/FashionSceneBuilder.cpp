@@ -522,8 +522,8 @@ void BuildPhoto(SceneObject* canvas, Built& built) {
         UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color{0.98f, 0.93f, 0.8f, 1})->gameObject();
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -260}, {900, 120}), "PHOTO TIME!",
                         90);
-    UiFactory::AddImage(root, "Frame", UiPlacement::Center({0, 150}, {640, 980}), kPurple);
-    photo->character = Character(root, "Character", {0, 150}, {560, 900}, LoadSkinType::None, false);
+    UiFactory::AddImage(root, "Frame", UiPlacement::Center({0, 100}, {640, 900}), kPurple);
+    photo->character = Character(root, "Character", {0, 100}, {500, 820}, LoadSkinType::None, false);
     photo->btnCollect = Btn(root, "BtnCollect", {-230, -620}, {400, 170}, "COLLECT");
     photo->btnCollectX3 = Btn(root, "BtnCollectX3", {230, -620}, {400, 170}, "KEEP (AD)", kPink);
     engine::Ref<UIMainFashion> main(built.main);
@@ -539,7 +539,7 @@ void BuildAlbum(SceneObject* canvas, Built& built) {
     SceneObject* root = album->gameObject();
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color{0.9f, 0.85f, 0.95f, 1});
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -240}, {900, 120}), "ALBUM", 90);
-    album->contentAlbum = UiFactory::AddPanel(root, "Content", UiPlacement::Center({0, -40}, {1000, 1400}));
+    album->contentAlbum = UiFactory::AddPanel(root, "Content", UiPlacement::Center({0, -100}, {1000, 1400}));
     album->btnClose = Btn(root, "BtnClose", {430, 760}, {120, 120}, "X", kPink);
     album->makeItem = [](SceneObject* parent, int index) {
         int col = index % 4, row = index / 4;
@@ -556,6 +556,7 @@ void BuildAlbum(SceneObject* canvas, Built& built) {
         return item;
     };
     auto* popup = Screen<UIPopupItemAlbumDetail>(root, "Detail");
+    UiFactory::AddImage(popup->gameObject(), "Shade", UiPlacement::Stretch(), Color{0, 0, 0, 0.6f});
     SceneObject* panel =
         UiFactory::AddImage(popup->gameObject(), "Panel", UiPlacement::Center({0, 0}, {800, 1200}), kPurple)
             ->gameObject();

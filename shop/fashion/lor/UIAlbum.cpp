@@ -21,7 +21,7 @@ void Click() {
 
 }  // namespace
 
-void UIItemAlbum::Awake() {
+void UIItemAlbum::Start() {
     if (btnShowDetail) btnShowDetail->onClick.AddListener([this] { OnClickShowDetail(); });
 }
 

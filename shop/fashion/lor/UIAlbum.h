@@ -28,7 +28,8 @@ public:
     CharacterManager* character = nullptr;
 
     int OutfitIndex() const { return outfitIndex_; }
-    void Awake() override;
+    // Binds the button the item template gives it after adding the component.
+    void Start() override;
     void Setup(int outfitIndex, UIPopupItemAlbumDetail* popup);
     void OnClickShowDetail();
 

@@ -15,6 +15,7 @@
 #include "shop/fashion/CharacterSkinChanger.h"
 #include "shop/fashion/lor/CommentController.h"
 #include "shop/fashion/lor/LevelManagerLOR.h"
+#include "shop/fashion/lor/UIAlbum.h"
 #include "shop/fashion/lor/UIButtonTap.h"
 #include "shop/fashion/lor/UICharacterInfo.h"
 #include "shop/fashion/lor/UIInGameLOR.h"
@@ -307,6 +308,28 @@ TEST_F(FashionScreensTest, TheAlbumKeepsTheNewestTwentyAndReadsBadTextAsEmpty) {
     auto fallback = AlbumHelper::GetSkinDataFromSavedData(3, static_cast<int>(TypeSkinFashion::top));
     EXPECT_TRUE(log_.Contains("Faield to get SkinData: index is out of range"));
     EXPECT_EQ(fallback.id, 0);
+}
+
+TEST_F(FashionScreensTest, AnAlbumOutfitOpensFromItsTileAndCanBeRemoved) {
+    CharacterSkinChanger& skins = *review->player->skinChanger;
+    for (int i = 0; i < 9; ++i) {
+        skins.FindItem(TypeSkinFashion::top)->idActive = i % 6;
+        AlbumHelper::SaveOutfitToAlbum(skins);
+    }
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIMainFashion/BtnAlbum"));
+    RunFrames(3);  // eight tiles a frame
+    auto* album = Find<UIAlbum>(E());
+    EXPECT_EQ(album->ShownItems(), 9);
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIAlbum/Content/Item8/Button"));
+    RunFrames(2);
+    ASSERT_TRUE(driver.IsVisible("FashionCanvas/UIAlbum/Detail/Panel/BtnRemove"));
+    EXPECT_EQ(album->detailPopup->character->skinChanger->FindItem(TypeSkinFashion::top)->idActive, 8 % 6);
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIAlbum/Detail/Panel/BtnRemove"));
+    RunFrames(3);
+    EXPECT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 8);
+    EXPECT_EQ(album->ShownItems(), 8);
+    EXPECT_FALSE(driver.IsVisible("FashionCanvas/UIAlbum/Detail/Panel/BtnRemove"));
 }
 
 }  // namespace
