@@ -154,6 +154,19 @@ TEST_F(ClothesTest, TopsBottomsAndFullBodyItemsKeepTheOutfitWhole) {
     EXPECT_EQ(Worn(TypeSkinFashion::top), 3);
 }
 
+TEST_F(ClothesTest, HairTabsSlideInThePaletteWhoseSwatchesTintTheChosenSlot) {
+    Tab("hair_front");
+    ASSERT_TRUE(D().IsVisible(std::string(kClothes) + "ColorPalette"));
+    ASSERT_TRUE(D().Click(std::string(kClothes) + "ColorPalette/Color3"));
+    engine::Color red{0.9f, 0.3f, 0.35f, 1};
+    EXPECT_EQ(E().prefs().GetString("FemaleFashionMagic_CharacterSkinColorhair_front", ""),
+              Pelican::ColorToText(red));
+    EXPECT_EQ(shop->ShopCharacter()->character->skinChanger->FindItem(TypeSkinFashion::hair_front)->color,
+              red);
+    Tab("top");
+    EXPECT_FALSE(E().Find(std::string(kClothes) + "ColorPalette"));
+}
+
 TEST_F(ClothesTest, TheMaleCharacterLeavesTheFemaleOnlyTabs) {
     struct Case {
         const char* tab;
