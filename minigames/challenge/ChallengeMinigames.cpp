@@ -6,6 +6,7 @@
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
+#include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
@@ -48,4 +49,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        DropToy::DropToySceneBuilder::Build);
     table.AddChallenge(PushSpring::PushSpringSceneBuilder::kWord, PushSpring::PushSpringSceneBuilder::kTitle,
                        PushSpring::PushSpringSceneBuilder::Build);
+    table.AddChallenge(GunBang::GunBangSceneBuilder::kWord, GunBang::GunBangSceneBuilder::kTitle,
+                       GunBang::GunBangSceneBuilder::Build);
 }

@@ -13,14 +13,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "hub/chooser/ItemChoose.h"
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/SidePickerKit.h"
 #include "minigames/challenge/spinner/SpinnerController.h"
 #include "minigames/challenge/tapcorrect/TapSceneParts.h"
 
@@ -78,46 +77,6 @@ SpinePart* MakeDesign(SceneObject* parent, int n) {
     return part;
 }
 
-// The design picker: a column in a panel on the right that slides out of the way on the first touch.
-Pelican::UIChooseItem* SidePicker(SceneObject* canvas, UILeftMove*& slide) {
-    SceneObject* side =
-        UiFactory::AddPanel(canvas, "UILeftMove", UiPlacement::At({1.0f, 0.5f}, {-130, 0}, {260, 1000}));
-    SceneObject* panel = UiFactory::AddPanel(side, "PickerPanel", UiPlacement::Stretch());
-    UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.6f));
-    SceneObject* holder = UiFactory::AddPanel(panel, "Holder", UiPlacement::Stretch(10));
-    SceneObject* rowObj = UiFactory::AddPanel(holder, "UIChooseItem", UiPlacement::Stretch());
-    auto* row = rowObj->AddComponent<Pelican::UIChooseItem>();
-    row->isVertical = true;
-    row->stringDataVideo = "video_spinner_";
-    row->spriteBG = {"Spinner_ItemBG", "Spinner_ItemBGSelected"};
-    row->isVideo = kVideoLocked;
-    for (int i = 0; i < kDesignCount; ++i) {
-        row->spriteItem.push_back(std::string("Spinner_Icon").append(kDesigns[i].name));
-        SceneObject* item = UiFactory::AddPanel(
-            rowObj, std::string("Item").append(std::to_string(i)),
-            UiPlacement::Center({0, -345.0f + 230.0f * static_cast<float>(i)}, {200, 200}));
-        auto* choose = item->AddComponent<Pelican::ItemChoose>();
-        choose->iconBG = UiFactory::AddImage(item, "BG", UiPlacement::Stretch(), Color(1, 1, 1, 1));
-        choose->btnChoose =
-            UiFactory::AddButton(item, "BtnChoose", UiPlacement::Stretch(8), "", {}, Color(1, 1, 1, 0.01f));
-        choose->iconBtn = UiFactory::AddImage(item, "Icon", UiPlacement::Center({0, 0}, {150, 150}), "");
-        choose->iconBtn->raycastTarget = false;
-        choose->objVideo =
-            UiFactory::AddImage(item, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 60}), "icon_video")
-                ->gameObject();
-        choose->objVideo->GetComponent<engine::Image>()->raycastTarget = false;
-        choose->Bind();
-        row->itemChoose.push_back(choose);
-    }
-    slide = side->AddComponent<UILeftMove>();
-    slide->pointMove = side;
-    slide->isMoveLeft = false;
-    slide->btnMove = UiFactory::AddButton(side, "BtnMove", UiPlacement::At({0.0f, 0.5f}, {-50, 0}, {90, 160}),
-                                          "<>", {}, Color(0.25f, 0.5f, 0.95f, 1));
-    slide->Awake();
-    return row;
-}
-
 }  // namespace
 
 void SpinnerSceneBuilder::Build(engine::Scene& scene) {
@@ -149,7 +108,10 @@ void SpinnerSceneBuilder::Build(engine::Scene& scene) {
     tut->SetActive(false);
     spinner->objTut = tut;
     UILeftMove* slide = nullptr;
-    spinner->uIChooseItem = SidePicker(canvas, slide);
+    std::vector<std::string> icons;
+    for (const Design& d : kDesigns) icons.push_back(std::string("Spinner_Icon").append(d.name));
+    spinner->uIChooseItem = SidePickerKit::Build(canvas, icons, kVideoLocked, "video_spinner_",
+                                                 {"Spinner_ItemBG", "Spinner_ItemBGSelected"}, slide);
     spinner->uILeftMove = slide;
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();

@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(SpinnerScripts, ArcadePlayScriptTest, ::testing::Values
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
+// The gun toy: three taps, three counted shots.
+INSTANTIATE_TEST_SUITE_P(GunBangScripts, ArcadePlayScriptTest, ::testing::Values("gunbang-shots.txt"));
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,63 @@
+#include "minigames/challenge/skeleton/SidePickerKit.h"
+
+#include "core/ui/UILeftMove.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/chooser/ItemChoose.h"
+#include "hub/chooser/UIChooseItem.h"
+
+namespace Challenge {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+
+Pelican::UIChooseItem* SidePickerKit::Build(SceneObject* canvas, const std::vector<std::string>& icons,
+                                            const std::vector<bool>& videoLocked, const std::string& videoKey,
+                                            const std::vector<std::string>& backgrounds, UILeftMove*& slide) {
+    float height = 230.0f * static_cast<float>(icons.size()) + 80.0f;
+    SceneObject* side =
+        UiFactory::AddPanel(canvas, "UILeftMove", UiPlacement::At({1.0f, 0.5f}, {-130, 0}, {260, height}));
+    // What slides: its rest position is local x 0 inside the anchored side.
+    SceneObject* move = UiFactory::AddPanel(side, "PointMove", UiPlacement::Stretch());
+    SceneObject* panel = UiFactory::AddPanel(move, "PickerPanel", UiPlacement::Stretch());
+    UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.6f));
+    SceneObject* holder = UiFactory::AddPanel(panel, "Holder", UiPlacement::Stretch(10));
+    SceneObject* rowObj = UiFactory::AddPanel(holder, "UIChooseItem", UiPlacement::Stretch());
+    auto* row = rowObj->AddComponent<Pelican::UIChooseItem>();
+    row->isVertical = true;
+    row->stringDataVideo = videoKey;
+    row->spriteBG = backgrounds;
+    row->isVideo = videoLocked;
+    row->spriteItem = icons;
+    float top = 115.0f * (static_cast<float>(icons.size()) - 1.0f);
+    for (size_t i = 0; i < icons.size(); ++i) {
+        SceneObject* item =
+            UiFactory::AddPanel(rowObj, std::string("Item").append(std::to_string(i)),
+                                UiPlacement::Center({0, -top + 230.0f * static_cast<float>(i)}, {200, 200}));
+        auto* choose = item->AddComponent<Pelican::ItemChoose>();
+        choose->iconBG = UiFactory::AddImage(item, "BG", UiPlacement::Stretch(), Color(1, 1, 1, 1));
+        choose->btnChoose =
+            UiFactory::AddButton(item, "BtnChoose", UiPlacement::Stretch(8), "", {}, Color(1, 1, 1, 0.01f));
+        choose->iconBtn = UiFactory::AddImage(item, "Icon", UiPlacement::Center({0, 0}, {150, 150}), "");
+        choose->iconBtn->raycastTarget = false;
+        choose->objVideo =
+            UiFactory::AddImage(item, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 60}), "icon_video")
+                ->gameObject();
+        choose->objVideo->GetComponent<engine::Image>()->raycastTarget = false;
+        choose->Bind();
+        row->itemChoose.push_back(choose);
+    }
+    slide = side->AddComponent<UILeftMove>();
+    slide->pointMove = move;
+    slide->isMoveLeft = false;
+    slide->btnMove = UiFactory::AddButton(move, "BtnMove", UiPlacement::At({0.0f, 0.5f}, {-50, 0}, {90, 160}),
+                                          "<>", {}, Color(0.25f, 0.5f, 0.95f, 1));
+    slide->Awake();
+    return row;
+}
+
+}  // namespace Challenge
