@@ -78,6 +78,19 @@ const ::Minigame::ValdekJO::BrainrotMemeLevelData& QuizLevels() {
     return data;
 }
 
+const std::vector<::Minigame::ValdekJO::BrainrotEmojiEntry>& EmojiEntries() {
+    static const std::vector<::Minigame::ValdekJO::BrainrotEmojiEntry> entries = [] {
+        std::vector<::Minigame::ValdekJO::BrainrotEmojiEntry> out;
+        for (int i = 0; i < 8; ++i) {
+            const char* name = kRows[i].name;
+            out.push_back({std::string("Brainrot_").append(name), std::string("EmojiHalfA_").append(name),
+                           std::string("EmojiHalfB_").append(name)});
+        }
+        return out;
+    }();
+    return entries;
+}
+
 void RegisterBrainrotArt(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     int i = 0;
@@ -88,6 +101,13 @@ void RegisterBrainrotArt(engine::Engine& engine) {
             if (library.Contains(name)) continue;
             engine::Sprite sprite(name, {220, 220});
             sprite.color = prefix[8] == 'T' ? engine::Color(c.r * 0.8f, c.g, c.b * 0.7f, 1) : c;
+            library.Register(sprite);
+        }
+        for (const char* prefix : {"EmojiHalfA_", "EmojiHalfB_"}) {
+            std::string name = std::string(prefix).append(r.name);
+            if (library.Contains(name)) continue;
+            engine::Sprite sprite(name, {110, 220});
+            sprite.color = prefix[9] == 'A' ? c : engine::Color(c.r * 0.7f, c.g * 0.7f, c.b, 1);
             library.Register(sprite);
         }
     }

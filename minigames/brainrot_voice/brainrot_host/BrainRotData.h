@@ -46,6 +46,13 @@ struct BrainrotMemeLevelData {
     std::vector<BrainrotMemeQuizLevel> brainrotMemeQuizzes;
 };
 
+// One question of the merge-emoji quiz: the answer picture and the two halves shown as the question.
+struct BrainrotEmojiEntry {
+    std::string originalSprite;
+    std::string mergeSpriteA;
+    std::string mergeSpriteB;
+};
+
 }  // namespace Minigame::ValdekJO
 
 namespace TobiRK::Minigame::BrainRot {
@@ -54,6 +61,8 @@ namespace TobiRK::Minigame::BrainRot {
 const BrainRotData& CharacterTable();
 const BrainRotCharacterData& TieredCharacterTable();
 const ::Minigame::ValdekJO::BrainrotMemeLevelData& QuizLevels();
+// The merge-emoji quiz's questions.
+const std::vector<::Minigame::ValdekJO::BrainrotEmojiEntry>& EmojiEntries();
 // Registers the placeholder pictures the tables name.
 void RegisterBrainrotArt(engine::Engine& engine);
 

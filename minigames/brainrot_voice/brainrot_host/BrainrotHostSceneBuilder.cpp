@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/brainrot_host/BrainrotHostSceneBuilder.h"
 
 #include <string>
+#include <type_traits>
 
 #include "core/game/LevelManager.h"
 #include "core/kits/SoundAll.h"
@@ -37,6 +38,8 @@
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainRotShootingManager.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotMoving.h"
 
 namespace TobiRK::Minigame::BrainRot::Minigames {
 
@@ -286,7 +289,16 @@ SceneObject* MakeQuiz(engine::Transform* parent, SceneObject* ui, const char* na
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     quiz->fillBar = fill;
     quiz->objTime = time;
-    if (pictureQuestion) {
+    if constexpr (std::is_same_v<Quiz, ::Minigame::ValdekJO::BrainrotQuizEmoji>) {
+        quiz->emojiEntries = EmojiEntries();
+        quiz->brainrotLevelData = {};
+        quiz->imgMerge1 =
+            UiFactory::AddImage(play, "ImgMerge1", UiPlacement::Center({-70, 410}, {140, 280}), "");
+        quiz->imgMerge1->raycastTarget = false;
+        quiz->imgMerge2 =
+            UiFactory::AddImage(play, "ImgMerge2", UiPlacement::Center({70, 410}, {140, 280}), "");
+        quiz->imgMerge2->raycastTarget = false;
+    } else if (pictureQuestion) {
         quiz->questionImage =
             UiFactory::AddImage(play, "Question", UiPlacement::Center({0, 410}, {280, 280}), "");
         quiz->questionImage->raycastTarget = false;
@@ -325,6 +337,91 @@ SceneObject* MakeQuiz(engine::Transform* parent, SceneObject* ui, const char* na
     quiz->wrongEffect = wrong->gameObject();
     play->SetActive(false);
     quiz->gameplayPanel = play;
+    engine.EndActivationBatch();
+    return root;
+}
+
+// The shooting gameplay: the wanted row and the timer on screen, the crosshair and the moving target in the
+// world.
+SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
+    namespace shooting = ::Minigame::ValdekJO::BrainrotShooting;
+    engine::Engine& engine = parent->gameObject()->engine();
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    Sprite(library, "ShootCrosshair_Round", {120, 120}, {1.0f, 0.2f, 0.2f, 0.55f});
+    Sprite(library, "ShootFx_Round", {160, 160}, {1.0f, 0.9f, 0.4f, 0.8f});
+    engine.BeginActivationBatch();
+    SceneObject* root = engine.CreateObject("Shooting", parent);
+    SceneObject* panel = UiFactory::AddPanel(ui, "Shooting");
+    auto* gm = root->AddComponent<shooting::BrainRotShootingManager>();
+    gm->brainRotCharacterData = CharacterTable();
+    gm->brainRotGOData = TieredCharacterTable();
+    gm->brainrotLevelData = QuizLevels();
+    SceneObject* soundObj = engine.CreateObject("SoundController", root->transform());
+    auto* sound = soundObj->AddComponent<::Minigame::ValdekJO::SoundController>();
+    sound->soundAll = Sounds(soundObj, "SoundAll", {"shoot_question", "shoot_shot", "shoot_lose"});
+    gm->soundController = sound;
+
+    SceneObject* field = engine.CreateObject("Field", root->transform());
+    field->transform()->setPosition({0, -0.6f, 0});
+    SceneObject* target = engine.CreateObject("Target", field->transform());
+    auto* moving = target->AddComponent<shooting::BrainrotMoving>();
+    moving->spriteRenderer = Draw(target, "", 5);
+    target->AddComponent<engine::BoxCollider2D>()->setSize({1.4f, 1.4f});
+    target->SetActive(false);
+    gm->brainrotMoving = moving;
+    SceneObject* cross = engine.CreateObject("Crosshair", field->transform());
+    Draw(cross, "ShootCrosshair_Round", 9)->transform()->setLocalScale({1, 1, 1});
+    auto* aim = root->AddComponent<shooting::AimShooting>();
+    aim->shootingPoint = cross;
+    gm->aimShooting = aim;
+    SceneObject* fx = engine.CreateObject("FxShoot", root->transform());
+    Draw(fx, "ShootFx_Round", 10);
+    fx->SetActive(false);
+    gm->fxShoot = fx;
+
+    SceneObject* lobby = UiFactory::AddPanel(panel, "Lobby");
+    UiFactory::AddImage(lobby, "Back", UiPlacement::Stretch(), Color(0.3f, 0.22f, 0.5f, 1));
+    UiFactory::AddLabel(lobby, "Title", UiPlacement::Center({0, 300}, {960, 200}), "SHOOT THE WANTED", 88);
+    gm->tapToPlayButton =
+        UiFactory::AddButton(lobby, "BtnTapToPlay", UiPlacement::Center({0, -100}, {560, 180}), "TAP TO PLAY",
+                             {}, Color(0.3f, 0.75f, 0.35f, 1));
+    gm->lobbyPanel = lobby;
+    SceneObject* play = UiFactory::AddPanel(panel, "Gameplay");
+    SceneObject* time = UiFactory::AddPanel(play, "Time", UiPlacement::At({0.5f, 1}, {0, -300}, {820, 50}));
+    UiFactory::AddImage(time, "Back", UiPlacement::Stretch(), Color(0.1f, 0.08f, 0.2f, 1))->raycastTarget =
+        false;
+    engine::Image* fill =
+        UiFactory::AddImage(time, "Fill", UiPlacement::Stretch(4), Color(1.0f, 0.8f, 0.2f, 1));
+    fill->raycastTarget = false;
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    gm->fillBar = fill;
+    gm->objTime = time;
+    SceneObject* row = UiFactory::AddPanel(play, "Wanted", UiPlacement::At({0.5f, 1}, {0, -380}, {900, 150}));
+    gm->brainrotWantedListParent = row;
+    gm->brainrotWantedPrefab = [](SceneObject* list, int i) {
+        std::string name = "Wanted_";
+        float x = -300.0f + 150.0f * static_cast<float>(i);
+        engine::Image* back =
+            UiFactory::AddImage(list, name.append(std::to_string(i)), UiPlacement::Center({x, 0}, {130, 130}),
+                                Color(1, 1, 1, 0.9f));
+        back->raycastTarget = false;
+        auto* wanted = back->gameObject()->AddComponent<shooting::BrainrotWanted>();
+        wanted->characterImage =
+            UiFactory::AddImage(back->gameObject(), "Character", UiPlacement::Stretch(10), "");
+        wanted->characterImage->raycastTarget = false;
+        engine::Image* x2 = UiFactory::AddImage(back->gameObject(), "Killed", UiPlacement::Stretch(),
+                                                "icon_close", Color(1, 0.15f, 0.15f, 1));
+        x2->raycastTarget = false;
+        x2->gameObject()->SetActive(false);
+        wanted->gotKilledEffect = x2->gameObject();
+        return wanted;
+    };
+    UiFactory::AddLabel(play, "Hint", UiPlacement::At({0.5f, 0}, {0, 260}, {900, 80}),
+                        "TAP WHEN IT IS IN THE SIGHT", 44)
+        ->raycastTarget = false;
+    play->SetActive(false);
+    gm->gameplayPanel = play;
     engine.EndActivationBatch();
     return root;
 }
@@ -371,16 +468,23 @@ void BrainrotHostSceneBuilder::Build(engine::Scene& scene) {
                  p, uiRef.get(), "QuizDifference", "SPOT THE REAL ONE", "BrainrotQuizDifferenceLvl", 2,
                  false);
          }},
+        {TypeGameplay::SHOOTING, [uiRef](engine::Transform* p) { return MakeShooting(p, uiRef.get()); }},
+        {TypeGameplay::QUIZ_MERGE,
+         [uiRef](engine::Transform* p) {
+             return MakeQuiz<::Minigame::ValdekJO::BrainrotQuizEmoji>(
+                 p, uiRef.get(), "QuizMerge", "MERGED WHO?", "BrainrotQuizMergeLvl", 4, false);
+         }},
         {TypeGameplay::QUIZ_BG,
          [uiRef](engine::Transform* p) {
              return MakeQuiz<::Minigame::ValdekJO::BrainrotQuizBG>(p, uiRef.get(), "QuizBG", "WHOSE PICTURE?",
                                                                    "BrainrotQuizBGLvl", 6, true);
          }},
     };
-    // The gameplays built so far, in play order; past the end a random one is played.
+    // Every gameplay type, in play order; past the end a random level is played.
     host->dataLevels.levels = {{TypeGameplay::RANKING},     {TypeGameplay::QUIZ_WHO_IS},
                                {TypeGameplay::BATTLE},      {TypeGameplay::QUIZ_DIFFENCE},
                                {TypeGameplay::QUIZ_BG},     {TypeGameplay::BATTLE},
+                               {TypeGameplay::QUIZ_MERGE},  {TypeGameplay::SHOOTING},
                                {TypeGameplay::QUIZ_WHO_IS}, {TypeGameplay::RANKING}};
     engine.EndActivationBatch();
 }

@@ -19,6 +19,11 @@ engine::Routine SoundController::SongAfterQuestion(std::string clip) {
     if (soundAll && !clip.empty()) soundAll->PlayFxSound(engine::AudioClipLibrary::Of(engine()).Get(clip));
 }
 
+void SoundController::PlayCharacterVoice(const std::string& songClip) {
+    if (soundAll && !songClip.empty())
+        soundAll->PlayFxSound(engine::AudioClipLibrary::Of(engine()).Get(songClip));
+}
+
 void SoundController::PlayRight() {
     if (soundAll) soundAll->PlayFxSound(1);
 }

@@ -20,6 +20,9 @@ public:
     void PlayVoiceQuestion(const std::string& songClip);
     void PlayRight();
     void PlayLose();
+    // The shooting's shot, and a character's song on its own.
+    void PlayShot() { PlayRight(); }
+    void PlayCharacterVoice(const std::string& songClip);
 
 private:
     engine::Routine SongAfterQuestion(std::string clip);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
@@ -20,6 +22,8 @@
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainRotShootingManager.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotMoving.h"
 #include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
 
 namespace host = TobiRK::Minigame::BrainRot::Minigames;
@@ -254,6 +258,99 @@ TEST_F(BrainrotHostRoadTest, LeavingMidLevelIsOneQuitAndLevelsPastTheListAreDraw
     auto quits = Events("corvid_level_lose");
     ASSERT_EQ(quits.size(), static_cast<size_t>(visits));
     for (const auto& q : quits) EXPECT_EQ(q["params"].value("reason", ""), "quit");
+}
+
+}  // namespace
+
+namespace {
+
+// The merge-emoji quiz has no level table: five random entries in 30 s, answered right one by one.
+TEST_F(BrainrotHostRoadTest, TheMergeEmojiQuizAsksFiveRandomEntriesAndWinsWhenAllAreRight) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 6);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_MERGE);
+    quiz::BrainrotQuiz* q = Quiz();
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizMerge/Lobby/BtnTapToPlay"));
+    ASSERT_EQ(q->quizQuanlity, 5);
+    EXPECT_FLOAT_EQ(q->playTime, 30.0f);
+    std::set<std::string> asked(q->keyQuizList.begin(), q->keyQuizList.end());
+    EXPECT_EQ(asked.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(
+            ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
+        RunSeconds(1.2);
+    }
+    RunSeconds(2.0);
+    EXPECT_TRUE(WinShown());
+    EXPECT_EQ(E().prefs().GetInt("BrainrotQuizMergeLvl", 0), 2);
+}
+
+}  // namespace
+
+namespace {
+
+namespace shooting = Minigame::ValdekJO::BrainrotShooting;
+
+class BrainrotShootingTest : public BrainrotHostRoadTest {
+protected:
+    shooting::BrainRotShootingManager* Shooting() {
+        return shooting::BrainRotShootingManager::Instance.get();
+    }
+    // Taps the crosshair the moment the target is under it, until `done` or the time runs out.
+    void ShootTargets(engine::UiDriver& driver, const std::function<bool()>& done, double seconds) {
+        shooting::BrainRotShootingManager* gm = Shooting();
+        engine::SceneObject* cross = gm->aimShooting->shootingPoint.get();
+        for (double t = 0; t < seconds && !done(); t += 1.0 / 60.0) {
+            engine::Vector3 aim = cross->transform()->position();
+            engine::Vector3 at = gm->brainrotMoving->transform()->position();
+            if (gm->TargetShown() && (aim - at).magnitude() < 0.3f) {
+                driver.ClickAt(ScreenOf(aim));
+                continue;
+            }
+            RunFrames(1);
+        }
+    }
+};
+
+TEST_F(BrainrotShootingTest, EveryWantedTargetShotUnderTheCrosshairWinsAndMissesCostNothing) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 7);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::SHOOTING);
+    shooting::BrainRotShootingManager* gm = Shooting();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/Shooting/Lobby/BtnTapToPlay"));
+    ASSERT_EQ(gm->killRequire, 3);
+    EXPECT_EQ(gm->brainrotMoving->selectedStrategyInLevel, (std::vector<int>{0, 1, 2}));
+    RunSeconds(0.6);
+    ASSERT_TRUE(gm->TargetShown());
+    // A tap far from the target hits nothing.
+    engine::Vector3 aim = gm->aimShooting->shootingPoint->transform()->position();
+    while ((gm->brainrotMoving->transform()->position() - aim).magnitude() < 0.9f) RunFrames(1);
+    driver.ClickAt(ScreenOf(aim));
+    EXPECT_EQ(gm->currentKill, 0);
+    ShootTargets(
+        driver, [&] { return gm->currentGameState == 2; }, 25.0);
+    EXPECT_EQ(gm->currentKill, 3);
+    for (auto& w : gm->brainrotWanteds) EXPECT_TRUE(w->gotKilledEffect->activeSelf());
+    RunSeconds(2.0);
+    EXPECT_TRUE(WinShown());
+    EXPECT_EQ(E().prefs().GetInt("BrainrotShootingLvl", 0), 2);
+}
+
+TEST_F(BrainrotShootingTest, TheTimeOutLoses) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 7);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/Shooting/Lobby/BtnTapToPlay"));
+    RunSeconds(32.0);
+    EXPECT_TRUE(LoseShown());
+    EXPECT_EQ(E().prefs().GetInt("BrainrotShootingLvl", 1), 1);
 }
 
 }  // namespace
