@@ -53,8 +53,92 @@ void Level03(engine::Scene& scene) {
     AddRemovable(level, "WoodWall", {0.6f, -3.1f}, {0.3f, 1.8f});
 }
 
+// A door in front of the goal; a ball on the switch lifts it.
+void Level04(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddGoal(level, {1.9f, kGround});
+    AddSwitchDoor(level, {0.0f, kGround + 0.1f}, {1.55f, kGround + 0.9f}, {0.25f, 1.8f}, 2.4f);
+}
+
+// A key in the air opens the door before the goal.
+void Level05(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddGoal(level, {1.9f, kGround});
+    AddKeyDoor(level, {-0.6f, -2.2f}, {1.55f, kGround + 0.9f}, {0.25f, 1.8f});
+}
+
+// Defenders beside a row of barrels: one blast takes the whole row.
+void Level06(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddGoal(level, {1.9f, kGround});
+    AddBarrel(level, {0.0f, kGround}, 1.0f);
+    AddBarrel(level, {0.7f, kGround}, 1.0f);
+    AddEnemy(level, {1.3f, kGround});
+    level->isFixedSky = true;
+    level->lvlFixedSky = 2;
+}
+
+// A wall to the sky: a teleport in front of it puts the ball over the goal.
+void Level07(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddGoal(level, {1.9f, kGround});
+    AddBreakSound(
+        AddBlock(level, "Wall", {0.9f, 0.75f}, {0.35f, 9.5f}, "Platform", Color(0.5f, 0.5f, 0.55f, 1)),
+        false);
+    AddTeleport(level, {-0.2f, -1.8f}, {1.6f, -1.0f});
+}
+
+// Two portals, one each side of the wall.
+void Level08(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddGoal(level, {1.9f, kGround});
+    AddBlock(level, "Wall", {0.9f, 0.75f}, {0.35f, 9.5f}, "Platform", Color(0.5f, 0.5f, 0.55f, 1));
+    AddPortalPair(level, {-0.2f, -1.8f}, {1.5f, -1.3f});
+}
+
+// A crate on a balloon hangs before the goal up on its ledge; cut the string to drop it.
+void Level09(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddBlock(level, "Ledge", {2.3f, -2.2f}, {1.8f, 0.3f}, "Platform", Color(0.45f, 0.45f, 0.5f, 1));
+    AddGoal(level, {1.7f, -2.05f}, true, 1.4f, 0.9f);
+    AddBalloon(level, {1.2f, -1.4f});
+}
+
+// A wheel turns between the kicker and the goal; its gondola gets in the way now and then.
+void Level10(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddGoal(level, {1.9f, kGround});
+    AddFerrisWheel(level, {0.2f, -1.5f}, 1.1f, 60.0f);
+    AddEnemy(level, {1.2f, kGround}, true);
+}
+
+// A defender on a plank over a burning pit: knock the plank loose.
+void Level11(engine::Scene& scene) {
+    SingleLobbyManager* level = MakeLevel(scene, {0, 0}, kHalfHeight);
+    AddBlock(level, "GroundLeft", {-2.2f, kGround - 1.5f}, {3.0f, 3.0f}, "Platform",
+             Color(0.3f, 0.62f, 0.3f, 1));
+    AddBlock(level, "GroundRight", {2.45f, kGround - 1.5f}, {2.5f, 3.0f}, "Platform",
+             Color(0.3f, 0.62f, 0.3f, 1));
+    AddKillZone(level, {0.0f, kGround - 1.2f}, {1.4f, 2.0f});
+    AddKicker(level, kKickerFeet);
+    AddGoal(level, {1.9f, kGround});
+    AddLoosePlank(level, {0.0f, kGround - 0.1f}, {1.4f, 0.15f});
+    AddEnemy(level, {0.0f, kGround}, false);
+}
+
+// A springy pad angled toward the goal high on its ledge.
+void Level12(engine::Scene& scene) {
+    SingleLobbyManager* level = Open(scene);
+    AddBlock(level, "Ledge", {2.35f, 0.0f}, {1.6f, 0.3f}, "Platform", Color(0.45f, 0.45f, 0.5f, 1));
+    AddGoal(level, {1.8f, 0.15f}, true, 1.4f, 0.9f);
+    AddBouncyPad(level, {0.6f, kGround + 0.1f}, {1.2f, 0.2f}, 20.0f);
+    AddEnemy(level, {-0.8f, kGround});
+}
+
 const std::vector<std::function<void(engine::Scene&)>>& Builders() {
-    static const std::vector<std::function<void(engine::Scene&)>> list = {Level01, Level02, Level03};
+    static const std::vector<std::function<void(engine::Scene&)>> list = {Level01, Level02, Level03, Level04,
+                                                                          Level05, Level06, Level07, Level08,
+                                                                          Level09, Level10, Level11, Level12};
     return list;
 }
 

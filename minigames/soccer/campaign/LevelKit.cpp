@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -30,6 +31,13 @@
 #include "minigames/soccer/campaign/Player.h"
 #include "minigames/soccer/campaign/Projectile.h"
 #include "minigames/soccer/campaign/SingleLobbyManager.h"
+#include "minigames/soccer/campaign/objects/Bouncers.h"
+#include "minigames/soccer/campaign/objects/CampaignKey.h"
+#include "minigames/soccer/campaign/objects/CampaignSwitch.h"
+#include "minigames/soccer/campaign/objects/EventHandlers.h"
+#include "minigames/soccer/campaign/objects/ExplosionBarrelController.h"
+#include "minigames/soccer/campaign/objects/LevelProps.h"
+#include "minigames/soccer/campaign/objects/Teleports.h"
 #include "minigames/soccer/hub/Baller_BallVisual.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
 
@@ -306,6 +314,216 @@ Projectile* MakeBall(engine::Engine& engine, Vector3 at) {
     projectile->fxImpactSmall = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 1, 0.6f), 0.35f); };
     projectile->fxImpact = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 0.6f, 0.8f), 0.7f); };
     return projectile;
+}
+
+}  // namespace SoccerLevelKit
+
+namespace SoccerLevelKit {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+using namespace Pelican::VintorSoccer;
+
+namespace {
+
+SceneObject* Node(SceneObject* parent, const std::string& name, Vector3 local) {
+    SceneObject* o = parent->engine().CreateObject(name, parent->transform());
+    o->transform()->setLocalPosition(local);
+    return o;
+}
+
+engine::SpriteRenderer* Paint(SceneObject* o, const std::string& sprite, int order, Vector2 size,
+                              Color color) {
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
+    r->sortingOrder = order;
+    r->color = color;
+    o->transform()->setLocalScale({size.x, size.y, 1.0f});
+    return r;
+}
+
+void Burst(engine::Engine& engine, Vector3 at, Color color, float size) {
+    SingleLobbyManager* level = SingleLobbyManager::Instance();
+    SceneObject* fx = engine.CreateObject("FxBurst", level ? level->transform() : nullptr);
+    fx->transform()->setPosition(at);
+    Paint(fx, "Soccer_Fx_Round", 40, {size, size}, color);
+    engine.Destroy(fx, 0.5f);
+}
+
+}  // namespace
+
+SceneObject* AddBouncyPad(SingleLobbyManager* level, Vector2 centre, Vector2 size, float turnDegrees) {
+    SceneObject* pad = Node(level->gameObject(), "BouncyPad", {centre.x, centre.y, 0});
+    pad->transform()->setLocalEulerAngles({0, 0, turnDegrees});
+    pad->setTag("Bounce");
+    SceneObject* originObj = Node(pad, "Origin", {0, 0, 0});
+    auto* origin = Paint(originObj, "Soccer_Block", 2, size, Color(0.95f, 0.35f, 0.65f, 1));
+    SceneObject* lookObj = Node(pad, "Visual", {0, 0, 0});
+    auto* look = Paint(lookObj, "Soccer_Block", 3, {1, 1}, Color(0.95f, 0.35f, 0.65f, 1));
+    pad->AddComponent<engine::BoxCollider2D>()->setSize(size);
+    auto* bouncy = pad->AddComponent<BouncyPlatform>();
+    bouncy->origin = origin;
+    bouncy->visual = look;
+    return pad;
+}
+
+SceneObject* AddSwitchDoor(SingleLobbyManager* level, Vector2 switchAt, Vector2 doorAt, Vector2 doorSize,
+                           float lift) {
+    SceneObject* doorObj = AddBlock(level, "Door", doorAt, doorSize, "Wood", Color(0.45f, 0.3f, 0.6f, 1));
+    doorObj->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* door = doorObj->AddComponent<CampaignDoor>();
+    door->lockPos = {doorAt.x, doorAt.y, 0};
+    door->unlockPos = {doorAt.x, doorAt.y + lift, 0};
+    SceneObject* button =
+        AddBlock(level, "Switch", switchAt, {0.5f, 0.2f}, "Platform", Color(0.95f, 0.8f, 0.2f, 1));
+    auto* handler = button->AddComponent<EventCollideHandler>();
+    auto* sw = button->AddComponent<CampaignButton>();
+    sw->eventCollideHandler = handler;
+    sw->door = door;
+    sw->onPos = {switchAt.x, switchAt.y, 0};
+    sw->offPos = {switchAt.x, switchAt.y - 0.1f, 0};
+    return button;
+}
+
+void AddKeyDoor(SingleLobbyManager* level, Vector2 keyAt, Vector2 doorAt, Vector2 doorSize) {
+    SceneObject* doorObj = AddBlock(level, "KeyDoor", doorAt, doorSize, "Wood", Color(0.75f, 0.6f, 0.15f, 1));
+    auto* door = doorObj->AddComponent<CampaignDoor>();
+    SceneObject* keyObj = Node(level->gameObject(), "Key", {keyAt.x, keyAt.y, 0});
+    Paint(Node(keyObj, "Look", {0, 0, 0}), "Soccer_Key_Round", 6, {0.4f, 0.4f}, Color(1, 0.85f, 0.1f, 1));
+    auto* trigger = keyObj->AddComponent<engine::CircleCollider2D>();
+    trigger->setRadius(0.25f);
+    trigger->setIsTrigger(true);
+    auto* key = keyObj->AddComponent<CampaignKey>();
+    key->campaignDoor = door;
+    engine::Engine* e = &level->engine();
+    key->fxKeyDisappear = [e](Vector3 at) { Burst(*e, at, Color(1, 0.9f, 0.3f, 1), 0.8f); };
+    key->fxDoorDisappear = [e](Vector3 at) { Burst(*e, at, Color(0.9f, 0.7f, 0.2f, 1), 1.4f); };
+}
+
+void AddTeleport(SingleLobbyManager* level, Vector2 in, Vector2 out) {
+    SceneObject* gate = Node(level->gameObject(), "Teleport", {in.x, in.y, 0});
+    Paint(Node(gate, "Look", {0, 0, 0}), "Soccer_Portal_Round", 4, {0.7f, 0.7f},
+          Color(0.3f, 0.9f, 0.95f, 0.8f));
+    auto* trigger = gate->AddComponent<engine::CircleCollider2D>();
+    trigger->setRadius(0.35f);
+    trigger->setIsTrigger(true);
+    auto* handler = gate->AddComponent<EventTriggerHandler>();
+    auto* teleport = gate->AddComponent<Teleportal>();
+    teleport->triggerHandler = handler;
+    SceneObject* exit = Node(level->gameObject(), "TeleportExit", {out.x, out.y, 0});
+    Paint(Node(exit, "Look", {0, 0, 0}), "Soccer_Portal_Round", 4, {0.5f, 0.5f},
+          Color(0.95f, 0.6f, 0.2f, 0.8f));
+    teleport->output = exit;
+}
+
+void AddPortalPair(SingleLobbyManager* level, Vector2 a, Vector2 b) {
+    auto make = [level](const char* name, Vector2 at, Color color) {
+        SceneObject* end = Node(level->gameObject(), name, {at.x, at.y, 0});
+        Paint(Node(end, "Look", {0, 0, 0}), "Soccer_Portal_Round", 4, {0.75f, 0.75f}, color);
+        auto* trigger = end->AddComponent<engine::CircleCollider2D>();
+        trigger->setRadius(0.35f);
+        trigger->setIsTrigger(true);
+        return end->AddComponent<PortalController>();
+    };
+    PortalController* first = make("PortalA", a, Color(0.55f, 0.3f, 0.95f, 0.85f));
+    PortalController* second = make("PortalB", b, Color(0.55f, 0.3f, 0.95f, 0.85f));
+    first->teleportLocation = second->gameObject();
+    second->teleportLocation = first->gameObject();
+}
+
+void AddBalloon(SingleLobbyManager* level, Vector2 anchor) {
+    SceneObject* balloon = Node(level->gameObject(), "Balloon", {anchor.x, anchor.y + 1.2f, 0});
+    Paint(Node(balloon, "Look", {0, 0, 0}), "Soccer_Balloon_Round", 5, {0.6f, 0.75f},
+          Color(0.95f, 0.3f, 0.4f, 1));
+    auto* balloonBody = balloon->AddComponent<engine::Rigidbody2D>();
+    balloonBody->setGravityScale(-0.2f);
+    balloon->AddComponent<engine::CircleCollider2D>()->setRadius(0.3f);
+    SceneObject* crate =
+        AddBlock(level, "Crate", anchor, {0.6f, 0.6f}, "Wood", Color(0.65f, 0.45f, 0.25f, 1));
+    auto* crateBody = crate->AddComponent<engine::Rigidbody2D>();
+    auto* joint = crate->AddComponent<engine::HingeJoint2D>();
+    joint->setConnectedBody(balloonBody);
+    SceneObject* string = Node(level->gameObject(), "String", {anchor.x, anchor.y + 0.6f, 0});
+    Paint(Node(string, "Look", {0, 0, 0}), "Soccer_Block", 4, {0.05f, 0.5f}, Color(1, 1, 1, 1));
+    auto* cut = string->AddComponent<engine::BoxCollider2D>();
+    cut->setSize({0.3f, 0.5f});
+    cut->setIsTrigger(true);
+    auto* controller = string->AddComponent<HingeJointController>();
+    controller->hj = joint;
+    controller->balloonRB = balloonBody;
+    (void)crateBody;
+}
+
+void AddFerrisWheel(SingleLobbyManager* level, Vector2 centre, float radius, float degreesPerSecond) {
+    SceneObject* wheel = Node(level->gameObject(), "Wheel", {centre.x, centre.y, 0});
+    Paint(Node(wheel, "Hub", {0, 0, 0}), "Soccer_Wheel_Round", 1, {radius * 2, radius * 2},
+          Color(1, 1, 1, 0.25f));
+    auto* spin = wheel->AddComponent<engine::Rigidbody2D>();
+    spin->setBodyType(engine::RigidbodyType2D::Kinematic);
+    spin->setAngularVelocity(degreesPerSecond);
+    SceneObject* anchor = Node(wheel, "Anchor", {radius, 0, 0});
+    SceneObject* gondola = AddBlock(level, "Gondola", {centre.x + radius, centre.y}, {0.9f, 0.15f},
+                                    "Platform", Color(0.3f, 0.3f, 0.35f, 1));
+    gondola->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* follow = wheel->AddComponent<FerrisRotation>();
+    follow->rotatedObject = gondola;
+    follow->target = anchor;
+}
+
+void AddKillZone(SingleLobbyManager* level, Vector2 centre, Vector2 size) {
+    SceneObject* zone = Node(level->gameObject(), "KillZone", {centre.x, centre.y, 0});
+    Paint(Node(zone, "Look", {0, 0, 0}), "Soccer_Block", 1, size, Color(0.9f, 0.3f, 0.1f, 0.6f));
+    auto* trigger = zone->AddComponent<engine::BoxCollider2D>();
+    trigger->setSize(size);
+    trigger->setIsTrigger(true);
+    zone->AddComponent<BoundaryDamage>();
+}
+
+SceneObject* AddBarrel(SingleLobbyManager* level, Vector2 feet, float radius) {
+    SceneObject* barrel = Node(level->gameObject(), "Barrel", {feet.x, feet.y + 0.35f, 0});
+    barrel->setTag("Wood");
+    Paint(Node(barrel, "Look", {0, 0, 0}), "Soccer_Block", 4, {0.5f, 0.7f}, Color(0.85f, 0.2f, 0.1f, 1));
+    barrel->AddComponent<engine::Rigidbody2D>();
+    barrel->AddComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.7f});
+    auto* blast = barrel->AddComponent<ExplosionBarrelController>();
+    blast->radius = radius;
+    engine::Engine* e = &level->engine();
+    engine::Ref<SceneObject> self(barrel);
+    blast->explosionObject = [e](Vector3 at) { Burst(*e, at, Color(1, 0.55f, 0.1f, 0.9f), 2.2f); };
+    blast->explosionPrefab = [e](Vector3 at) { Burst(*e, at, Color(1, 0.85f, 0.3f, 0.9f), 1.2f); };
+    blast->onImpact.Add([self] {
+        if (self) self->SetActive(false);
+    });
+    return barrel;
+}
+
+void AddLoosePlank(SingleLobbyManager* level, Vector2 centre, Vector2 size) {
+    SceneObject* frame = Node(level->gameObject(), "PlankFrame", {centre.x, centre.y, 0});
+    SceneObject* plank = Node(frame, "Plank", {0, 0, 0});
+    plank->setTag("Wood");
+    Paint(Node(plank, "Look", {0, 0, 0}), "Soccer_Block", 3, size, Color(0.6f, 0.42f, 0.25f, 1));
+    auto* body = plank->AddComponent<engine::Rigidbody2D>();
+    body->setBodyType(engine::RigidbodyType2D::Kinematic);
+    plank->AddComponent<engine::BoxCollider2D>()->setSize(size);
+    plank->AddComponent<UnattachOnCollide>();
+    plank->AddComponent<WoodCollideSoundController>();
+    // Once loose it falls.
+    struct Drop : engine::Component {
+        void OnTransformParentChanged() override {
+            if (auto* b = GetComponent<engine::Rigidbody2D>())
+                b->setBodyType(engine::RigidbodyType2D::Dynamic);
+        }
+    };
+    plank->AddComponent<Drop>();
+}
+
+void AddBreakSound(SceneObject* block, bool wood) {
+    if (wood)
+        block->AddComponent<WoodCollideSoundController>();
+    else
+        block->AddComponent<RockColliderSoundControoler>();
 }
 
 }  // namespace SoccerLevelKit

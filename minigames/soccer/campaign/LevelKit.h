@@ -45,6 +45,32 @@ Enemy* AddEnemy(SingleLobbyManager* level, engine::Vector2 feet, bool removable 
 Pelican::VintorSoccer::CampaignRemovableObject* AddRemovable(SingleLobbyManager* level,
                                                              const std::string& name, engine::Vector2 centre,
                                                              engine::Vector2 size);
+// A springy "Bounce" pad that sends balls off at the bounce speed and squashes.
+engine::SceneObject* AddBouncyPad(SingleLobbyManager* level, engine::Vector2 centre, engine::Vector2 size,
+                                  float turnDegrees = 0.0f);
+// A door and the switch that moves it up out of the way (and back down on the next hit).
+engine::SceneObject* AddSwitchDoor(SingleLobbyManager* level, engine::Vector2 switchAt,
+                                   engine::Vector2 doorAt, engine::Vector2 doorSize, float lift);
+// A door and the key that opens it.
+void AddKeyDoor(SingleLobbyManager* level, engine::Vector2 keyAt, engine::Vector2 doorAt,
+                engine::Vector2 doorSize);
+// A one-way teleport for balls.
+void AddTeleport(SingleLobbyManager* level, engine::Vector2 in, engine::Vector2 out);
+// Two portals that swap anything through them both ways.
+void AddPortalPair(SingleLobbyManager* level, engine::Vector2 a, engine::Vector2 b);
+// A balloon holding a crate on a string; a ball through the string lets the crate drop.
+void AddBalloon(SingleLobbyManager* level, engine::Vector2 anchor);
+// A wheel whose gondola (a small platform) trails it round.
+void AddFerrisWheel(SingleLobbyManager* level, engine::Vector2 centre, float radius, float degreesPerSecond);
+// A zone that kills what falls in.
+void AddKillZone(SingleLobbyManager* level, engine::Vector2 centre, engine::Vector2 size);
+// An exploding barrel standing on `feet`.
+engine::SceneObject* AddBarrel(SingleLobbyManager* level, engine::Vector2 feet, float radius = 1.2f);
+// A plank hanging from a frame that comes loose when a ball hits it.
+void AddLoosePlank(SingleLobbyManager* level, engine::Vector2 centre, engine::Vector2 size);
+// Rock or wood breaking sounds on a block.
+void AddBreakSound(engine::SceneObject* block, bool wood);
+
 // A ball at a point, with its registry entry left to the kicker.
 Projectile* MakeBall(engine::Engine& engine, engine::Vector3 at);
 

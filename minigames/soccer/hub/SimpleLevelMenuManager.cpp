@@ -107,9 +107,11 @@ void SimpleLevelMenuManager::Start() {
     // The soccer draws through its own camera rig while its scene runs.
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance())
         if (gm->mainCamera) gm->mainCamera->gameObject()->SetActive(false);
-    worldGravity_ = engine::Physics2D::Get().gravity();
-    engine::Physics2D::Get().setGravity(pitchGravity);
-    gravitySet_ = true;
+    if (!gravitySet_) {
+        worldGravity_ = engine::Physics2D::Get().gravity();
+        engine::Physics2D::Get().setGravity(pitchGravity);
+        gravitySet_ = true;
+    }
     if (level) level->Init();
     engine::Ref<SimpleLevelMenuManager> self(this);
     if (engine::Button* b = campaignButton.get()) {
@@ -124,6 +126,8 @@ void SimpleLevelMenuManager::Start() {
             if (self) self->OnPvpButtonClicked();
         });
     }
+    // Without a shop screen in the scene there is nothing for the button to open.
+    if (engine::Button* b = shopBtn.get(); b && !uiShopCharacter) b->gameObject()->SetActive(false);
     if (engine::Button* b = shopBtn.get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([self] {

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiPopupNoti.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/soccer/campaign/AimingDisplayer.h"
+#include "minigames/soccer/campaign/BoosterManager.h"
+#include "minigames/soccer/campaign/CampaignRemovableObject.h"
+#include "minigames/soccer/campaign/D_Projectile.h"
+#include "minigames/soccer/campaign/Goal.h"
+#include "minigames/soccer/campaign/LevelKit.h"
+#include "minigames/soccer/campaign/Player.h"
+#include "minigames/soccer/campaign/Projectile.h"
+#include "minigames/soccer/campaign/SingleLobbyManager.h"
+#include "minigames/soccer/campaign/UiSingleInGame.h"
+#include "minigames/soccer/hub/CameraControllerNew.h"
+#include "minigames/soccer/hub/FeelManager.h"
+#include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/shop/UiChooseTeam.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace {
+
+using Pelican::VintorSoccer::TypeFeedback;
+
+class SoccerRulesTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        StartApp();
+        Ui()->uiChooseLevel->gameObject()->SetActive(false);
+    }
+    SimpleLevelMenuManager* OpenSoccer() {
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC));
+        RunSeconds(1.5);
+        return SimpleLevelMenuManager::Instance();
+    }
+    // Into the saved campaign level, started.
+    SingleLobbyManager* Play(engine::UiDriver& driver) {
+        SimpleLevelMenuManager* hub = OpenSoccer();
+        if (!hub) return nullptr;
+        driver.Click("SoccerCanvas/MainMenu/BtnCampaign");
+        RunSeconds(3.0);
+        hub->uiChooseSkinObject->Show(false, false);
+        driver.Click("SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks");
+        RunSeconds(0.5);
+        return SingleLobbyManager::Instance();
+    }
+    engine::Input& In() { return engine::Input::Of(E()); }
+};
+
+TEST_F(SoccerRulesTest, PowerFollowsTheDragUpToAQuarterOfTheScreenAndWeakDragsShootNothing) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Player* kicker = level->player.get();
+    ASSERT_EQ(kicker->forcePercentageCap, 480.0f);  // 1920 / 4
+    struct Case {
+        float drag;
+        float preview;  // the floored percentage while held
+        bool shoots;
+    };
+    for (Case c : {Case{240, 50, true}, Case{600, 100, true}, Case{24, 5, false}, Case{30, 6, true}}) {
+        int before = kicker->ammo();
+        In().InjectPointerDown(0, {540, 900});
+        RunFrames(1);
+        In().InjectPointerMove(0, {540 - c.drag, 900});
+        RunFrames(1);
+        EXPECT_EQ(kicker->GetForcePercentage(), c.preview) << c.drag;
+        In().InjectPointerUp(0, {540 - c.drag, 900});
+        RunFrames(1);
+        EXPECT_EQ(kicker->ammo(), before - (c.shoots ? 1 : 0)) << c.drag;
+        EXPECT_NEAR(kicker->GetForcePercentage(), std::min(c.drag / 480.0f, 1.0f), 1e-4) << c.drag;
+        kicker->setAmmo(3);
+        RunSeconds(0.3);
+    }
+    // Force bands by level.
+    const D_Projectile& data = D_Projectile::Default();
+    EXPECT_EQ(data.CampaignForce(10), 8.0f);
+    EXPECT_EQ(data.CampaignForce(11), 10.0f);
+    EXPECT_EQ(data.CampaignForce(19), 10.0f);
+    EXPECT_EQ(data.CampaignForce(20), 13.0f);
+}
+
+TEST_F(SoccerRulesTest, AStrongDragShakesTheCameraAndDamageEndsTheDragWithItsShakeAndPreview) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Player* kicker = level->player.get();
+    Pelican::VintorSoccer::FeelManager* feel = SimpleLevelMenuManager::Instance()->FeelManager();
+    In().InjectPointerDown(0, {540, 900});
+    RunFrames(1);
+    In().InjectPointerMove(0, {540 - 460, 900 - 100});
+    RunFrames(2);
+    ASSERT_TRUE(feel->IsPlaying(TypeFeedback::AIMING_CAMERA_SHAKE));
+    ASSERT_TRUE(kicker->listSprite.front()->activeSelf());
+    engine::SendMessage(kicker->gameObject(), "Damage", 10.0f);
+    EXPECT_FALSE(kicker->GetIsTouch());
+    EXPECT_FALSE(feel->IsPlaying(TypeFeedback::AIMING_CAMERA_SHAKE));
+    EXPECT_FALSE(kicker->listSprite.front()->activeSelf());
+    EXPECT_FALSE(kicker->AimingDisplayer()->fxScan->activeSelf());
+    // The release of the dropped drag shoots nothing.
+    In().InjectPointerUp(0, {80, 800});
+    RunFrames(1);
+    EXPECT_EQ(kicker->ammo(), 3);
+    // 100 damage kills; the level is lost, not failed.
+    engine::SendMessage(kicker->gameObject(), "Damage", 95.0f);
+    RunSeconds(1.5);
+    EXPECT_EQ(level->Result, LevelResult::Lose);
+}
+
+TEST_F(SoccerRulesTest, OneResultPerLevelAndTheLaterRequestIsRefusedWithItsLine) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    testsupport::LogCapture log;
+    level->EndGame(LevelResult::Win, 0.0f);
+    level->EndGame(LevelResult::Lose, 0.0f);
+    EXPECT_EQ(level->Result, LevelResult::Win);
+    EXPECT_TRUE(log.Contains("Level has already ended with result Win but another request for result Lose"));
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/Screens/UIGameWin/BtnHome"));
+}
+
+TEST_F(SoccerRulesTest, BounceSurfacesSendABallOffAtTheBounceSpeed) {
+    engine::UiDriver driver(E());
+    E().prefs().SetInt("Soccer_CampaignLevel", 11);  // the springy pad
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Projectile* ball = SoccerLevelKit::MakeBall(E(), {0.6f, -2.5f, 0});
+    ASSERT_NE(ball, nullptr);
+    RunFrames(1);
+    ball->Rb()->setVelocity({0, -3});
+    float fastest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        RunFrames(1);
+        fastest = std::max(fastest, ball->Rb()->velocity().magnitude());
+    }
+    EXPECT_NEAR(fastest, D_Projectile::Default().bounceForce, 0.6f);
+}
+
+TEST_F(SoccerRulesTest, TheAddBallCoinButtonChargesFiveHundredStarsOrSaysThereAreTooFew) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Store()->AddStar(600 - Store()->GetStar());
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiSingleInGame/Top/BtnMoreBalls"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiPopupAddBall/Panel/BtnCoin"));
+    RunSeconds(0.6);
+    EXPECT_EQ(level->player->ammo(), 6);
+    EXPECT_EQ(Store()->GetStar(), 100);
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiSingleInGame/Top/BtnMoreBalls"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiPopupAddBall/Panel/BtnCoin"));
+    RunSeconds(0.3);
+    EXPECT_EQ(level->player->ammo(), 6);
+    EXPECT_EQ(Store()->GetStar(), 100);
+    EXPECT_EQ(Ui()->uiPopupNoti->LastText(), "NOT ENOUGH STAMPS!!!");
+    // The video button grants three.
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiPopupAddBall/Panel/BtnVideo"));
+    RunSeconds(4.0);
+    EXPECT_EQ(level->player->ammo(), 9);
+}
+
+TEST_F(SoccerRulesTest, BoostersRemoveOneObstacleAndReturnTheScreenAndDoNothingOnAnEmptyList) {
+    engine::UiDriver driver(E());
+    E().prefs().SetInt("Soccer_CampaignLevel", 2);  // one wooden wall
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    auto* boosters = Pelican::VintorSoccer::BoosterManager::Instance();
+    ASSERT_EQ(level->listRemovableObject.size(), 1u);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Boosters/BtnDynamite"));
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Boosters/BtnRedCard"));
+    engine::SceneObject* wall = level->listRemovableObject[0]->removeSprite->gameObject();
+    boosters->ActivateBooster(Pelican::VintorSoccer::TypeBooster::CP_BREAK_MAP);
+    EXPECT_TRUE(level->listRemovableObject.empty());
+    EXPECT_FALSE(level->player->IsControllable());
+    RunSeconds(0.5);
+    EXPECT_FALSE(wall->activeSelf());
+    EXPECT_TRUE(level->player->IsControllable());
+    RunSeconds(1.2);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Top/TxtCompetition"));
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Boosters/BtnDynamite"));
+    // Nothing left to remove: the booster does nothing at all.
+    boosters->ActivateBooster(Pelican::VintorSoccer::TypeBooster::CP_BREAK_MAP);
+    boosters->ActivateBooster(Pelican::VintorSoccer::TypeBooster::CP_RED_CARD);
+    EXPECT_TRUE(level->player->IsControllable());
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Top/TxtCompetition"));
+}
+
+TEST_F(SoccerRulesTest, FlagDrawsShowTheOnlyIconAndAShortDeckHidesItemsButTheGoalStillGetsAFlag) {
+    EXPECT_EQ(Pelican::VintorSoccer::Goal::DrawOpponentFlag(0, 0), -1);
+    EXPECT_EQ(Pelican::VintorSoccer::Goal::DrawOpponentFlag(1, 0), 0);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(Pelican::VintorSoccer::Goal::DrawOpponentFlag(12, 3));
+    EXPECT_EQ(drawn.count(3), 0u);
+    EXPECT_EQ(drawn.size(), 11u);
+
+    engine::UiDriver driver(E());
+    SimpleLevelMenuManager* hub = OpenSoccer();
+    ASSERT_NE(hub, nullptr);
+    auto* popup = dynamic_cast<Pelican::VintorSoccer::UiChooseTeam*>(hub->uiChooseTeam.get());
+    ASSERT_NE(popup, nullptr);
+    // Two flags in every competition: the player's, one item, and the goal from the whole list.
+    Pelican::VintorSoccer::D_Flag few;
+    for (auto* list : {&few.arrFlagVarden, &few.arrFlagMirso, &few.arrFlagEuroClubs})
+        *list = {popup->ownFlags.arrFlagMirso[0], popup->ownFlags.arrFlagMirso[1]};
+    popup->dataFlag = &few;
+    popup->Show(true, false);
+    EXPECT_NE(popup->currentFlag, nullptr);
+    EXPECT_TRUE(popup->arrItem[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->arrItem[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->arrItem[2]->gameObject()->activeSelf());
+    EXPECT_NE(popup->goalFlag, nullptr);
+}
+
+TEST_F(SoccerRulesTest, AContinueFlagWithNoCampaignLevelsClearsItselfAndShowsTheMenu) {
+    E().prefs().SetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1);
+    testsupport::LogCapture log;
+    SimpleLevelMenuManager* hub = OpenSoccer();
+    ASSERT_NE(hub, nullptr);
+    // Same hub, no levels: what a scene without level scenes would do on its first frame.
+    hub->campaignLevelScenes.clear();
+    E().prefs().SetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1);
+    hub->Start();
+    RunFrames(2);
+    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+    EXPECT_TRUE(log.Contains("has no level scenes"));
+    EXPECT_TRUE(hub->uiMainMenu->activeSelf());
+    EXPECT_FALSE(hub->campaignButton->interactable());
+    // A camera type the rig lacks is logged.
+    hub->MainCamera()->dictCam.erase(CameraControllerNew::TypeCamera::PVP);
+    hub->MainCamera()->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
+    EXPECT_TRUE(log.Contains("no virtual camera of type 2"));
+}
+
+}  // namespace
