@@ -51,4 +51,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        PushSpring::PushSpringSceneBuilder::Build);
     table.AddChallenge(GunBang::GunBangSceneBuilder::kWord, GunBang::GunBangSceneBuilder::kTitle,
                        GunBang::GunBangSceneBuilder::Build);
+    table.AddChallenge(TapCorrectSceneBuilder::kPartWord, TapCorrectSceneBuilder::kPartTitle,
+                       TapCorrectSceneBuilder::BuildPart);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
@@ -20,7 +21,9 @@
 #include "minigames/challenge/tapcorrect/TapBomb.h"
 #include "minigames/challenge/tapcorrect/TapCorrectBombManager.h"
 #include "minigames/challenge/tapcorrect/TapCorrectManagerDrill.h"
+#include "minigames/challenge/tapcorrect/TapCorrectPart.h"
 #include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
+#include "minigames/challenge/tapcorrect/TapPart.h"
 #include "minigames/challenge/tapcorrect/TapSceneParts.h"
 
 namespace Challenge::TapCorrect {
@@ -45,6 +48,8 @@ void RegisterSprites(engine::Engine& engine) {
     ChallengeSceneKit::Sprite(engine, "Tap_Fuse", {6.0f, 0.5f}, {0.55f, 0.45f, 0.35f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_FuseMark", {0.6f, 0.7f}, {0.95f, 0.25f, 0.2f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_FusePointer", {0.2f, 1.1f}, {1.0f, 1.0f, 1.0f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Tick", {1, 1}, {0.3f, 0.3f, 0.35f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_TickDone", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
 }
 
@@ -94,7 +99,60 @@ NailWood* BuildDrillPlank(SceneObject* parent) {
     return plank;
 }
 
+// One stage of the five-part game: later stages sweep faster with a narrower mark.
+TapPart* BuildStage(SceneObject* parent, int n) {
+    SceneObject* root = parent->CreateChild(std::string("TapPart").append(std::to_string(n)));
+    auto* stage = root->AddComponent<TapPart>();
+    stage->sweepSeconds = 1.0f - 0.1f * static_cast<float>(n);
+    stage->disCheck = 0.4f - 0.025f * static_cast<float>(n);
+    stage->sweepHalfWidth = 2.0f;
+    stage->nailWoodNow = BuildPlank(root);
+    stage->nailWoodNow->transform()->setLocalPosition({0, -2.2f, 0});
+    stage->nailWoodNow->transform()->setLocalScale({0.8f, 0.8f, 1});
+    SceneObject* check = root->CreateChild("PointCheck");
+    check->transform()->setLocalPosition({0, 0.9f, 0});
+    SpriteAt(check, "Guide", "Tap_Guide", {0, -1.3f, 0}, 0)->transform()->setLocalScale({1, 2.4f, 1});
+    stage->pointCheck = check;
+    SceneObject* up = root->CreateChild("PointMoveUp");
+    up->transform()->setLocalPosition({0, 0.9f, 0});
+    stage->pointMoveUp = up;
+    stage->pointDrill = SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
+    SpriteAt(stage->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
+    SceneObject* down = up->CreateChild("PointMoveDown");
+    down->transform()->setLocalPosition({0, -1.47f, 0});
+    stage->pointMoveDown = down;
+    stage->vfxBuff = TapSceneParts::Burst(root, "VfxBuff", {1.0f, 0.9f, 0.3f, 1});
+    stage->vfxBuff->transform()->setLocalPosition({0, -1.7f, 0});
+    return stage;
+}
+
 }  // namespace
+
+void TapCorrectSceneBuilder::BuildPart(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    ChallengeGame* game = nullptr;
+    SceneObject* canvas =
+        BeginScene(scene, game, "TapPart", 15.0f, 6.0f, "Five nails in a row: one miss loses");
+    auto* manager = scene.CreateObject("TapCorrectPart")->AddComponent<TapCorrectPart>();
+    manager->game = game;
+    manager->soundAll = ChallengeSceneKit::Sounds(
+        scene, {"Tap_Part1", "Tap_Part2", "Tap_Part3", "Tap_Part4", "Tap_Part5", "Tap_PartMiss"});
+    manager->makeTapPart = BuildStage;
+    manager->tapPartCount = TapCorrectPart::kStages;
+    manager->tapPartNow = BuildStage(manager->gameObject(), 0);
+    manager->spriteTick = "Tap_TickDone";
+    for (int i = 0; i < TapCorrectPart::kStages; ++i) {
+        auto* tick = UiFactory::AddImage(
+            canvas, std::string("Tick").append(std::to_string(i)),
+            UiPlacement::At({0.5f, 1.0f}, {-260.0f + 130.0f * static_cast<float>(i), -460}, {100, 100}),
+            "Tap_Tick");
+        tick->raycastTarget = false;
+        manager->imgTick.push_back(tick);
+    }
+    engine.EndActivationBatch();
+}
 
 void TapCorrectSceneBuilder::BuildStar(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();

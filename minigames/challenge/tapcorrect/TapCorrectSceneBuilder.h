@@ -15,7 +15,10 @@ struct TapCorrectSceneBuilder {
     static constexpr const char* kDrillTitle = "Tap The Drill";
     static constexpr const char* kBombWord = "tapbomb";
     static constexpr const char* kBombTitle = "Defuse The Bomb";
+    static constexpr const char* kPartWord = "tappart";
+    static constexpr const char* kPartTitle = "Five Nails";
     static void BuildStar(engine::Scene& scene);
+    static void BuildPart(engine::Scene& scene);
     static void BuildDrill(engine::Scene& scene);
     static void BuildBomb(engine::Scene& scene);
 };

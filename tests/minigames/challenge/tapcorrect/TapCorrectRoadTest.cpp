@@ -8,7 +8,9 @@
 #include "minigames/challenge/tapcorrect/TapBomb.h"
 #include "minigames/challenge/tapcorrect/TapCorrectBombManager.h"
 #include "minigames/challenge/tapcorrect/TapCorrectManagerDrill.h"
+#include "minigames/challenge/tapcorrect/TapCorrectPart.h"
 #include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
+#include "minigames/challenge/tapcorrect/TapPart.h"
 #include "minigames/challenge/tapcorrect/TapSceneParts.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
@@ -17,6 +19,7 @@ namespace {
 using Challenge::TapCorrect::TapBomb;
 using Challenge::TapCorrect::TapCorrectBombManager;
 using Challenge::TapCorrect::TapCorrectManagerDrill;
+using Challenge::TapCorrect::TapCorrectPart;
 using Challenge::TapCorrect::TapCorrectStarManager;
 using Challenge::TapCorrect::TapSceneParts;
 
@@ -36,6 +39,12 @@ TEST(TapHitTest, CountsWithinTheToleranceInTheFlatPlaneOnly) {
     for (const Case& c : cases)
         EXPECT_EQ(TapSceneParts::IsHit(c.sweeping, c.target, c.tolerance), c.hit)
             << c.sweeping.x << "," << c.sweeping.y << " tolerance " << c.tolerance;
+}
+
+TEST(TapPartScreenTest, TallScreensNarrowTheToleranceWiderOnesKeepIt) {
+    EXPECT_FLOAT_EQ(TapCorrectPart::ScreenFactor(1080, 1920), 1.0f);
+    EXPECT_FLOAT_EQ(TapCorrectPart::ScreenFactor(1080, 2400), 0.8f);  // 20:9
+    EXPECT_FLOAT_EQ(TapCorrectPart::ScreenFactor(1920, 1080), 1.0f);
 }
 
 class TapCorrectRoadTest : public testsupport::ChallengeTileTest {
@@ -233,6 +242,60 @@ TEST_F(TapCorrectRoadTest, BombNeedsEveryFuseInTurnExplodesOnAMissOrTheClockAndF
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"]["mode_play"], "tapbomb");
+}
+
+TEST_F(TapCorrectRoadTest, FiveNailsInARowWinTheFirstMissLosesAndFewerStagesEndAfterTheLast) {
+    StartApp();
+    ClickTile("tappart", "Five Nails");
+    auto* m = Find<TapCorrectPart>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(Active("MissionTime"));
+    auto sweep = [&] { return m->tapPartNow->pointMoveUp->transform()->position(); };
+    auto target = [&] { return m->tapPartNow->pointCheck->transform()->position(); };
+    for (int stage = 0; stage < TapCorrectPart::kStages; ++stage) {
+        ASSERT_NE(m->tapPartNow.get(), nullptr);
+        TapAt(sweep, target, true, 0.12f);
+        TapWorld();  // during the strike: ignored
+        RunSeconds(1.6);
+        EXPECT_EQ(m->numPartNow, stage + 1);
+    }
+    EXPECT_TRUE(m->isGameDone);
+    RunSeconds(1.6);
+    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(WinEventsOfLevel1(), 1);
+    HomeFrom("UIGameWin");
+
+    // The first miss: the free-play lose screen after 0.75 s, in either play type.
+    StartChallengeOf("tappart");
+    m = Find<TapCorrectPart>();
+    ASSERT_NE(m, nullptr);
+    TapAt(sweep, target, false, 0);
+    RunSeconds(1.2);
+    EXPECT_FALSE(Active("UILoseNormal"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Active("UILoseNormal"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameChallenge/BtnHome"));
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+
+    // A scene with two stage templates ends after the second hit; a challenge win moves the sequence on.
+    StartChallengeOf("tappart");
+    m = Find<TapCorrectPart>();
+    ASSERT_NE(m, nullptr);
+    m->tapPartCount = 2;
+    int level = GM()->LevelDisplay;
+    for (int stage = 0; stage < 2; ++stage) {
+        TapAt(sweep, target, true, 0.12f);
+        RunSeconds(1.6);
+    }
+    EXPECT_TRUE(m->isGameDone);
+    RunSeconds(1.6);
+    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(GM()->LevelDisplay, level + 1);
+    EXPECT_EQ(WinEventsOfLevel1(), 2);
 }
 
 }  // namespace
