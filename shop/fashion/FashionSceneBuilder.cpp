@@ -399,7 +399,11 @@ void BuildBundle(SceneObject* canvas, Built& built) {
                         72);
     bundle->character = Character(panel, "Character", {0, 60}, {440, 760}, LoadSkinType::None, false);
     bundle->btnUnlockCoin = Btn(panel, "BtnUnlockCoin", {-200, -520}, {360, 160}, "");
-    bundle->txtPrice = bundle->btnUnlockCoin->gameObject()->GetComponentInChildren<engine::Text>(true);
+    SceneObject* coin = bundle->btnUnlockCoin->gameObject();
+    bundle->txtPrice = UiFactory::AddLabel(coin, "TxtPrice", UiPlacement::At({0, 0.5f}, {20, 0}, {170, 100}),
+                                           "", 56, engine::TextAnchor::MiddleRight);
+    UiFactory::AddLabel(coin, "Stars", UiPlacement::At({1, 0.5f}, {-10, 0}, {150, 100}), "STARS", 40,
+                        engine::TextAnchor::MiddleLeft);
     bundle->btnUnlockVideo = Btn(panel, "BtnUnlockVideo", {200, -520}, {360, 160}, "FREE (AD)", kPink);
     bundle->btnBack = Btn(panel, "BtnBack", {380, 580}, {110, 110}, "X", kPink);
     bundle->bundlePrice = 150;

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "shop/fashion/AlbumHelper.h"
 #include "shop/fashion/CharacterManager.h"
@@ -218,6 +219,8 @@ TEST_F(FashionScreensTest, BundleForStarsOrTheStarShop) {
     Store()->SetStar(120);
     choice->OnClickSpecialBundle();
     ASSERT_TRUE(bundle->IsShow());
+    ASSERT_NE(bundle->txtPrice, nullptr);
+    EXPECT_EQ(bundle->txtPrice->text(), "150");
     bundle->OnClickUnlockCoin();
     EXPECT_EQ(Store()->GetStar(), 120);
     EXPECT_EQ(Store()->GetTotalStampSpend(), 0);
