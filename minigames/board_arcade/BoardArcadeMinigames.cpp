@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/board_arcade/drawstickman/DrawStickManSceneBuilder.h"
 #include "minigames/board_arcade/flappydunk/FlappyDunkSceneBuilder.h"
 #include "minigames/board_arcade/knifehit/KnifeHitSceneBuilder.h"
 #include "minigames/board_arcade/ludo/LudoSceneBuilder.h"
@@ -17,6 +18,7 @@ void RegisterBoardArcadeMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_KNIFE_HIT, KnifeHit::SamoLD::KnifeHitSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SHOOTING_ZORVIK, TapToShoot::SamoLD::TapToShootSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SPEED_TAPPING, SpeedTap::SamoLD::SpeedTapSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_THIEF_PUZZLE, DrawStickMan::SamoLD::DrawStickManSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_LUDO, Ludo::SamoLD::LudoSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_FLAPPY_DUNK, FlappyDunk::SamoLD::FlappyDunkSceneBuilder::Build);
 }
