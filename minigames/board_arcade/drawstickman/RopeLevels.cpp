@@ -44,7 +44,7 @@ RopeLevel Post(float postHeight, float hazardWidth, bool mirror) {
     float bottom = 5.0f - postHeight;
     l.walls.push_back(M(LevelBox{{0, 5.0f - postHeight * 0.5f}, {2, postHeight}}, mirror));
     l.hazards.push_back(M(LevelBox{{0, 8}, {hazardWidth, 4}}, mirror));
-    l.hazards.push_back({{0, -13.5f}, {18, 1.2f}});
+    l.hazards.push_back({{0, -12.0f}, {18, 1.2f}});
     l.solution = {M(HandStart(anchor), mirror), M({-4.5f, bottom - 2.0f}, mirror),
                   M({4.5f, bottom - 2.0f}, mirror), M({4.5f, 8}, mirror), l.target};
     return l;
