@@ -53,4 +53,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        GunBang::GunBangSceneBuilder::Build);
     table.AddChallenge(TapCorrectSceneBuilder::kPartWord, TapCorrectSceneBuilder::kPartTitle,
                        TapCorrectSceneBuilder::BuildPart);
+    table.AddChallenge(TapCorrectSceneBuilder::kNeedleWord, TapCorrectSceneBuilder::kNeedleTitle,
+                       TapCorrectSceneBuilder::BuildNeedle);
 }

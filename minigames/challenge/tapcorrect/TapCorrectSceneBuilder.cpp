@@ -48,6 +48,10 @@ void RegisterSprites(engine::Engine& engine) {
     ChallengeSceneKit::Sprite(engine, "Tap_Fuse", {6.0f, 0.5f}, {0.55f, 0.45f, 0.35f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_FuseMark", {0.6f, 0.7f}, {0.95f, 0.25f, 0.2f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_FusePointer", {0.2f, 1.1f}, {1.0f, 1.0f, 1.0f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Needle", {0.22f, 6.0f}, {0.82f, 0.84f, 0.9f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Eye", {0.12f, 0.45f}, {0.16f, 0.2f, 0.3f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_Thread", {0.07f, 3.0f}, {0.95f, 0.3f, 0.35f, 1});
+    ChallengeSceneKit::Sprite(engine, "Tap_ThreadTip", {0.3f, 1.6f}, {0.95f, 0.3f, 0.35f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_Tick", {1, 1}, {0.3f, 0.3f, 0.35f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_TickDone", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
     ChallengeSceneKit::Sprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
@@ -97,6 +101,19 @@ NailWood* BuildDrillPlank(SceneObject* parent) {
     plank->pointNail = SpriteAt(root, "PointNail", "Tap_Screw", {0, 1.3f, 0}, 2)->gameObject();
     plank->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 2.1f, 0}, 3)->gameObject();
     return plank;
+}
+
+// A needle standing up; the thread through its eye shows on a hit.
+NailWood* MakeNeedle(SceneObject* parent) {
+    SceneObject* root = parent->CreateChild("NailWood");
+    root->transform()->setPosition({-2.07f, -0.605f, 0});
+    auto* needle = root->AddComponent<NailWood>();
+    SpriteAt(root, "Needle", "Tap_Needle", {0, 0, 0}, 1);
+    SpriteAt(root, "Eye", "Tap_Eye", {0, 2.6f, 0}, 2);
+    needle->pointNail = SpriteAt(root, "PointNail", "Tap_Thread", {0, 3.9f, 0}, 3)->gameObject();
+    needle->pointNail->SetActive(false);
+    needle->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 3.0f, 0}, 3)->gameObject();
+    return needle;
 }
 
 // One stage of the five-part game: later stages sweep faster with a narrower mark.
@@ -189,6 +206,45 @@ void TapCorrectSceneBuilder::BuildStar(engine::Scene& scene) {
     manager->pointMoveDown = down;
     manager->vfxBuff = TapSceneParts::Burst(check, "VfxBuff", {1.0f, 0.9f, 0.3f, 1});
     manager->vfxBuff->transform()->setPosition({0, 3.3f, 0});
+    engine.EndActivationBatch();
+}
+
+void TapCorrectSceneBuilder::BuildNeedle(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    ChallengeGame* game = nullptr;
+    engine::Camera* camera = nullptr;
+    SceneObject* canvas =
+        BeginScene(scene, game, "LvlNeedle", 15.0f, 14.0f, "Tap when the thread is over the eye", &camera);
+    camera->transform()->setPosition({0, 3.0f, -10.0f});
+    game->loseDelay = 0.0f;
+
+    auto* manager = scene.CreateObject("TapCorrectStarManager")->AddComponent<TapCorrectStarManager>();
+    manager->game = game;
+    manager->isNeedle = true;
+    manager->missionCount = TapSceneParts::Counter(canvas, 1, 2);
+    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Thread"});
+    manager->buildNailWood = MakeNeedle;
+    manager->nailWoodNow = MakeNeedle(manager->gameObject());
+    manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
+
+    // The sweep runs about the needle's line.
+    SceneObject* lane = scene.CreateObject("Sweep");
+    lane->transform()->setPosition({-2.07f, 6.5f, 0});
+    SceneObject* check = lane->CreateChild("PointCheck");
+    auto* guide = SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
+    guide->transform()->setLocalScale({1, 3.6f, 1});
+    manager->pointCheck = check;
+    SceneObject* up = lane->CreateChild("PointMoveUp");
+    manager->pointMoveUp = up;
+    manager->sweepHalfWidth = 3.0f;
+    manager->pointDrill = SpriteAt(up, "PointDrill", "Tap_ThreadTip", {0, 0, 0}, 5)->gameObject();
+    SceneObject* down = up->CreateChild("PointMoveDown");
+    down->transform()->setLocalPosition({0, -3.1f, 0});
+    manager->pointMoveDown = down;
+    manager->vfxBuff = TapSceneParts::Burst(check, "VfxBuff", {1.0f, 0.5f, 0.5f, 1});
+    manager->vfxBuff->transform()->setPosition({-2.07f, 2.0f, 0});
     engine.EndActivationBatch();
 }
 

@@ -17,7 +17,10 @@ struct TapCorrectSceneBuilder {
     static constexpr const char* kBombTitle = "Defuse The Bomb";
     static constexpr const char* kPartWord = "tappart";
     static constexpr const char* kPartTitle = "Five Nails";
+    static constexpr const char* kNeedleWord = "tapneedle";
+    static constexpr const char* kNeedleTitle = "Thread The Needle";
     static void BuildStar(engine::Scene& scene);
+    static void BuildNeedle(engine::Scene& scene);
     static void BuildPart(engine::Scene& scene);
     static void BuildDrill(engine::Scene& scene);
     static void BuildBomb(engine::Scene& scene);

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(ChallengeScripts, ArcadePlayScriptTest,
 // The tap-timing games: free-play hits of the nail, a CHALLENGE miss of the drill, a defused bomb.
 INSTANTIATE_TEST_SUITE_P(TapCorrectScripts, ArcadePlayScriptTest,
                          ::testing::Values("tapnail-hit.txt", "tapdrill-challenge-lose.txt",
-                                           "tapbomb-challenge-win.txt", "tappart-miss.txt"));
+                                           "tapbomb-challenge-win.txt", "tappart-miss.txt",
+                                           "tapneedle-challenge-lose.txt"));
 
 // The hammer games: a CHALLENGE won by blows, a free-play plank of nails that runs out of time.
 INSTANTIATE_TEST_SUITE_P(ChopScripts, ArcadePlayScriptTest,

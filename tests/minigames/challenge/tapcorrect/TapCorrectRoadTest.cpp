@@ -298,4 +298,35 @@ TEST_F(TapCorrectRoadTest, FiveNailsInARowWinTheFirstMissLosesAndFewerStagesEndA
     EXPECT_EQ(WinEventsOfLevel1(), 2);
 }
 
+TEST_F(TapCorrectRoadTest, TheNeedleSceneBringsEachNewNeedleUpFromBelow) {
+    StartApp();
+    ClickTile("tapneedle", "Thread The Needle");
+    auto* m = Find<TapCorrectStarManager>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->isNeedle);
+    auto sweep = [&] { return m->pointMoveUp->transform()->position(); };
+    auto target = [&] { return m->pointCheck->transform()->position(); };
+    auto* first = m->nailWoodNow.get();
+    float restY = first->transform()->position().y;
+    TapAt(sweep, target, true, 0.2f);
+    RunSeconds(1.45);  // the strike and the pause after the hit: the new needle is on its way up
+    ASSERT_NE(m->nailWoodNew.get(), nullptr);
+    EXPECT_LT(m->nailWoodNew->transform()->position().y, restY - 1.0f);
+    RunSeconds(0.8);
+    EXPECT_EQ(m->missionCount->numNow, 1);
+    EXPECT_NE(m->nailWoodNow.get(), first);
+    EXPECT_NEAR(m->nailWoodNow->transform()->position().y, restY, 1e-3f);
+    EXPECT_FALSE(m->nailWoodNow->pointNail->activeSelf());
+    HomeFromBar();
+    EXPECT_EQ(WinEventsOfLevel1(), 1);
+
+    StartChallengeOf("tapneedle");
+    m = Find<TapCorrectStarManager>();
+    ASSERT_NE(m, nullptr);
+    TapAt(sweep, target, false, 0);
+    RunSeconds(0.8);
+    EXPECT_TRUE(Active("UIGameLose"));
+    EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+}
+
 }  // namespace
