@@ -639,7 +639,6 @@ void BuildUnlockAndWin(SceneObject* canvas, Built& built) {
     unlock->imgItem->raycastTarget = false;
     unlock->imgItem->gameObject()->SetActive(false);
     unlock->btnClaim = Btn(panel, "BtnClaim", {0, -320}, {400, 170}, "CLAIM");
-    unlock->Awake();
     built.unlock = unlock;
 
     built.win = BuildUIGameWin(canvas);
