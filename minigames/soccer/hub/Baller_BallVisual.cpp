@@ -14,7 +14,7 @@ namespace Pelican::VintorSoccer {
 
 void Baller_BallVisual::OnEnable() {
     if (!isUi) return;
-    if (engine::Transform* b = ball.get()) {
+    if (engine::Transform* b = ball ? ball->transform() : nullptr) {
         if (!bounceTween_.IsActive()) {
             startY_ = b->localPosition().y;
             bounceTween_ = engine::Tweens::DOLocalMoveY(b, yEnd, 0.5f)
@@ -24,7 +24,7 @@ void Baller_BallVisual::OnEnable() {
         }
         bounceTween_.Restart();
     }
-    if (engine::Transform* s = shadow.get()) {
+    if (engine::Transform* s = shadow ? shadow->transform() : nullptr) {
         if (!scaleTween_.IsActive()) {
             s->setLocalScale({0.5f, 0.5f, 0.5f});
             scaleTween_ = engine::Tweens::DOScale(s, 1.0f, 0.5f)

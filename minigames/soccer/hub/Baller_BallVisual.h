@@ -23,8 +23,8 @@ class Baller_BallVisual : public engine::Component {
 public:
     bool isUi = true;
     engine::Ref<engine::SceneObject> rawImage;
-    engine::Ref<engine::Transform> ball;
-    engine::Ref<engine::Transform> shadow;
+    engine::Ref<engine::SceneObject> ball;
+    engine::Ref<engine::SceneObject> shadow;
     engine::Ref<engine::SpriteRenderer> ballVisual;
     engine::Ref<engine::Image> ballImage;  // the shop's ball, drawn in the UI
     float yEnd = -2.5f;

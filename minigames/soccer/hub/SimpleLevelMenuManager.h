@@ -24,9 +24,7 @@ namespace Pelican::VintorSoccer {
 class FeelManager;
 class LevelManagerNew;
 class SoundController;
-class ShopCharacterNew;
 class ShopVisualController;
-class UiChooseTeam;
 struct D_Config;
 }  // namespace Pelican::VintorSoccer
 class CameraControllerNew;
@@ -78,7 +76,7 @@ public:
     bool showMainMenuOnStart = true;
     float endGameDelay = 0.0f;
     engine::Ref<LevelControl> level;
-    engine::Ref<Pelican::VintorSoccer::ShopVisualController> visualLobby;
+    engine::Ref<Pelican::VintorSoccer::ShopVisualController> visualLobby;  // the shop preview
     engine::Ref<engine::SceneObject> PopupGoal;
     engine::Ref<UIGameWin> uIGameWin;
     engine::Ref<UILoseNormal> uiGameLose;

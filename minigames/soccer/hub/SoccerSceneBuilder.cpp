@@ -157,6 +157,12 @@ void SoccerSceneBuilder::RegisterSprites(engine::Engine& engine) {
     Sprite(library, "Soccer_Head_Round", {100, 100}, Color(0.96f, 0.8f, 0.65f, 1));
     Sprite(library, "char/char", {100, 100}, Color(0.2f, 0.45f, 0.95f, 1));
     const Pelican::DataTextureSkin& skins = Pelican::DataTextureSkin::Default();
+    for (int i = 0; i < static_cast<int>(skins.hairIcons.size()); ++i)
+        Sprite(library, std::string("icon_hair_").append(std::to_string(i)), {100, 100},
+               Color(0.25f + 0.08f * static_cast<float>(i), 0.18f, 0.1f, 1));
+    for (int i = 0; i < static_cast<int>(skins.glassesIcons.size()); ++i)
+        Sprite(library, std::string("icon_glasses_").append(std::to_string(i)), {100, 100},
+               Color(0.1f, 0.1f + 0.12f * static_cast<float>(i), 0.3f, 1));
     for (const auto& hair : skins.arrHairInfo)
         if (!hair.idKey.empty())
             Sprite(library, "hair/" + hair.idKey, {100, 100}, Color(0.3f, 0.2f, 0.1f, 1));
@@ -228,6 +234,7 @@ void SoccerSceneBuilder::Build(engine::Scene& scene) {
     BuildSingleInGame(canvas, hub);
     BuildPopupGoal(canvas, hub);
     BuildChooseTeam(canvas, hub);
+    BuildShop(canvas, hub);
     BuildEndScreens(canvas, hub);
 
     engine.EndActivationBatch();

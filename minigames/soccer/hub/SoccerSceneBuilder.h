@@ -29,4 +29,5 @@ public:
     static void BuildChooseTeam(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
     static void BuildPopupGoal(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
     static void BuildEndScreens(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
+    static void BuildShop(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);  // SoccerShopBuilder.cpp
 };

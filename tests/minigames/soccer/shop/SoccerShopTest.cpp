@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/data/Profile.h"
+#include "core/game/GameManager.h"
+#include "core/tools/DeveloperMode.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiPopupNoti.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/shop/ShopCharacterNew.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace {
+
+using Pelican::TypeEquipment;
+
+const std::string kHair = "SoccerCanvas/ShopCharacterNew/ContentHAIR/Viewport/Content/";
+
+class SoccerShopTest : public testsupport::MasterSceneTest {
+protected:
+    void SetUp() override {
+        MasterSceneTest::SetUp();
+        StartApp();
+        Ui()->uiChooseLevel->gameObject()->SetActive(false);
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC));
+        RunSeconds(1.5);
+    }
+    void TearDown() override {
+        Tools::DeveloperMode::SetEnabled(false);
+        MasterSceneTest::TearDown();
+    }
+    void OpenShop(engine::UiDriver& driver) {
+        ASSERT_TRUE(driver.Click("SoccerCanvas/MainMenu/BtnShop"));
+        RunSeconds(0.8);
+    }
+    static std::string Card(int i) {
+        return kHair + "Page_" + std::to_string(i / 6 + 1) + "/Grid/Item_" + std::to_string(i) + "/";
+    }
+};
+
+TEST_F(SoccerShopTest, EightHairsMakeTwoPagesOfSixWithTwoDotsAndTheEquippedCardCannotBeTapped) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    EXPECT_TRUE(driver.IsVisible(Card(0) + "Equipped"));
+    EXPECT_FALSE(driver.IsClickable(Card(0) + "BtnView"));
+    EXPECT_NE(driver.Find(Card(6), false), nullptr);
+    EXPECT_NE(driver.Find(Card(7), false), nullptr);
+    EXPECT_EQ(driver.Find(kHair + "Page_3", false), nullptr);
+    // Only active objects are found: two dots of three.
+    EXPECT_NE(driver.Find("SoccerCanvas/ShopCharacterNew/PageDots/Dot1", false), nullptr);
+    EXPECT_EQ(driver.Find("SoccerCanvas/ShopCharacterNew/PageDots/Dot2", false), nullptr);
+    // The flag tab: eight flags, the first page shown.
+    ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/Tabs/TabFLAG"));
+    RunFrames(2);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/ContentFLAG"));
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/ContentHAIR"));
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/Preview/Flag/FlagIcon"));
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/Preview/Character/Body"));
+}
+
+TEST_F(SoccerShopTest, StarsBuyAHairWhenThereAreEnoughAndTheShortBalanceSaysSo) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    Store()->AddStar(50 - Store()->GetStar());
+    ASSERT_TRUE(driver.Click(Card(1) + "BtnCoin"));  // 100 stars
+    EXPECT_EQ(Ui()->uiPopupNoti->LastText(), "NOT ENOUGH STAMPS!!!");
+    EXPECT_EQ(Store()->GetStar(), 50);
+    EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::Hair, 1));
+    Store()->AddStar(100);
+    ASSERT_TRUE(driver.Click(Card(1) + "BtnCoin"));
+    RunFrames(2);
+    EXPECT_EQ(Store()->GetStar(), 50);
+    EXPECT_TRUE(Store()->GetUnlockSkin(TypeEquipment::Hair, 1));
+    EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 1);
+    EXPECT_TRUE(driver.IsVisible(Card(1) + "Equipped"));
+    EXPECT_TRUE(driver.IsVisible(Card(0) + "BtnUse"));
+}
+
+TEST_F(SoccerShopTest, AVideoShortOfTheCountSavesProgressOnlyAndTheLastOneUnlocksAndEquips) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    // Hair 2 takes three videos.
+    for (int video = 1; video <= 3; ++video) {
+        ASSERT_TRUE(driver.Click(Card(2) + "BtnVideo")) << video;
+        RunSeconds(4.0);
+        EXPECT_EQ(Store()->GetNumberWatchVideoSkin(TypeEquipment::Hair, 2), video);
+        if (video < 3) {
+            EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 0) << video;
+            EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::Hair, 2));
+            EXPECT_TRUE(driver.IsVisible(Card(2) + "BtnVideo"));
+        }
+    }
+    EXPECT_TRUE(Store()->GetUnlockSkin(TypeEquipment::Hair, 2));
+    EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 2);
+}
+
+TEST_F(SoccerShopTest, TheGoldGrantIsOnlyThereInDeveloperMode) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/BtnHack"));
+    int gold = GM()->GetProfile()->GetGold();
+    auto* shop = dynamic_cast<ShopCharacterNew*>(SimpleLevelMenuManager::Instance()->uiShopCharacter.get());
+    ASSERT_NE(shop, nullptr);
+    shop->btnHack->onClick.Invoke();
+    EXPECT_EQ(GM()->GetProfile()->GetGold(), gold);
+    Tools::DeveloperMode::SetEnabled(true);
+    shop->btnHack->onClick.Invoke();
+    EXPECT_EQ(GM()->GetProfile()->GetGold(), gold + 100000);
+}
+
+TEST_F(SoccerShopTest, ASwatchSavesTheHairColourAtOnce) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    RunFrames(3);
+    // The opening reload ends on the flag, which hides the palette; the hair tab brings it back.
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/Preview/ColorPicker/Swatch_3"));
+    ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/Tabs/TabHAIR"));
+    RunFrames(2);
+    ASSERT_TRUE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/Preview/ColorPicker/Swatch_3"));
+    ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/Preview/ColorPicker/Swatch_3"));
+    EXPECT_EQ(Pelican::PlayerDataManager::GetIdEquipColor(TypeEquipment::Hair), 3);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/ShopCharacterNew/Preview/ColorPicker/Swatch_3/Selected"));
+    // Back to the menu with the in-game bar.
+    ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/BtnBack"));
+    RunFrames(2);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew"));
+}
+
+}  // namespace
