@@ -65,7 +65,8 @@ void ItemChoose::OnClickBtnChoose() {
         Choose();
     }
     auto* gm = GameManager::Instance();
-    std::string label = TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+    // An unnamed entry (a challenge game) reports its word, a named minigame its LEVEL_NAME label.
+    std::string label = gm ? gm->RunningMinigameLabel() : TypeLevelName::Label(LEVEL_NAME::NONE);
     if (GameService* gs = GameService::Instance())
         if (auto* hub = gs->AnalyticService())
             Corvid::Analytics::Runtime::Helpers::SelectContentHelper::LogSelectContent(

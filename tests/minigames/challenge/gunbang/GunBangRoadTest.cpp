@@ -59,6 +59,12 @@ TEST_F(GunBangRoadTest, APistolFiresOncePerTapAnAutomaticGunWhileHeldAndAnEmptyM
     EXPECT_TRUE(
         driver.Click("ChallengeCanvas/UILeftMove/PointMove/PickerPanel/Holder/UIChooseItem/Item2/BtnChoose"));
     RunFrames(2);
+    // The choice is reported under the entry's word, not the "NONE" of a minigame without a LEVEL_NAME.
+    bool reported = false;
+    for (auto& e : Events("corvid_select_content"))
+        if (e["params"].value("content_type", "") == "skin_select")
+            reported = e["params"].value("content_id", "") == "gunbang_1";
+    EXPECT_TRUE(reported);
     ASSERT_FALSE(g->gunAnim->isPistol);
     EXPECT_EQ(g->numBullet, g->gunAnim->numBullet);
     int before = Shots();
