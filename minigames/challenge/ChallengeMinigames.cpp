@@ -5,6 +5,7 @@
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
+#include "minigames/challenge/flower/FlowerSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
@@ -55,4 +56,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        TapCorrectSceneBuilder::BuildPart);
     table.AddChallenge(TapCorrectSceneBuilder::kNeedleWord, TapCorrectSceneBuilder::kNeedleTitle,
                        TapCorrectSceneBuilder::BuildNeedle);
+    table.AddChallenge(Flower::FlowerSceneBuilder::kWord, Flower::FlowerSceneBuilder::kTitle,
+                       Flower::FlowerSceneBuilder::Build);
 }

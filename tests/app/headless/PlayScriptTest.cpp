@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(StrikingScripts, ArcadePlayScriptTest, ::testing::Value
 // The spinner: one flick, three counted turns.
 INSTANTIATE_TEST_SUITE_P(SpinnerScripts, ArcadePlayScriptTest, ::testing::Values("spinner-flick.txt"));
 
+// The petal game: a free-play daisy tapped bare, a CHALLENGE countdown that runs out.
+INSTANTIATE_TEST_SUITE_P(FlowerScripts, ArcadePlayScriptTest,
+                         ::testing::Values("flower-win.txt", "flower-challenge-lose.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
