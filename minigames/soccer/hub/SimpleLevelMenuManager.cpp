@@ -68,7 +68,9 @@ const char* StateName(SimpleLevelMenuManager::SimpleGameState s) {
 
 std::string SimpleLevelMenuManager::SubMode(const char* mode) {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    LEVEL_NAME running = gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::LVL_SOCCER_WC;
+    LEVEL_NAME running = gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE;
+    // Opened other than through the minigame list, the soccer still names itself.
+    if (running == LEVEL_NAME::NONE) running = LEVEL_NAME::LVL_SOCCER_WC;
     return std::string(ToString(running)).append("_").append(mode);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
@@ -63,6 +67,19 @@ protected:
         return SingleLobbyManager::Instance();
     }
     engine::Input& In() { return engine::Input::Of(E()); }
+    // Whether the analytics stand-in wrote an event of that name with that reason.
+    bool Events(const std::string& name, const std::string& reason) {
+        engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.analytics();
+        std::ifstream file(services.simulatedAnalytics()->LogPath());
+        std::string line;
+        while (std::getline(file, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            if (record.is_discarded() || record.value("name", "") != name) continue;
+            if (record.contains("params") && record["params"].value("reason", "") == reason) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(SoccerRulesTest, PowerFollowsTheDragUpToAQuarterOfTheScreenAndWeakDragsShootNothing) {
@@ -248,6 +265,25 @@ TEST_F(SoccerRulesTest, AContinueFlagWithNoCampaignLevelsClearsItselfAndShowsThe
     hub->MainCamera()->dictCam.erase(CameraControllerNew::TypeCamera::PVP);
     hub->MainCamera()->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
     EXPECT_TRUE(log.Contains("no virtual camera of type 2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoccerRulesTest, TheCampaignMenuButtonQuitsTheLevelToTheSoccerMenuWithAQuitEvent) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiSingleInGame/BtnHome"));
+    RunSeconds(1.0);
+    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
+    EXPECT_EQ(hub->gameMode, SimpleLevelMenuManager::kModeDeciding);
+    EXPECT_EQ(hub->CurrentGameState(), SimpleLevelMenuManager::SimpleGameState::MainMenu);
+    EXPECT_EQ(SingleLobbyManager::Instance(), nullptr);
+    EXPECT_EQ(E().scenes().GetSceneAt(E().scenes().sceneCount() - 1)->name(), "Minigame_LVL_SOCCER_WC");
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/MainMenu/BtnCampaign"));
+    EXPECT_TRUE(Events("corvid_level_lose", "quit"));
 }
 
 }  // namespace
