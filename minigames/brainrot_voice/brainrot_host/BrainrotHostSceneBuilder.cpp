@@ -35,6 +35,7 @@
 #include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/Projectile.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/Lobby.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
@@ -92,6 +93,20 @@ engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int orde
     renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
     renderer->sortingOrder = order;
     return renderer;
+}
+
+// Three character pictures that change every two seconds over a lobby's title.
+void LobbyPictures(SceneObject* lobby) {
+    auto* cycler = lobby->AddComponent<::Minigame::ValdekJO::Lobby>();
+    cycler->brainRotCharacterData = CharacterTable();
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "Picture_";
+        engine::Image* slot = UiFactory::AddImage(
+            lobby, name.append(std::to_string(i)),
+            UiPlacement::Center({-260.0f + 260.0f * static_cast<float>(i), 600}, {220, 220}), "");
+        slot->raycastTarget = false;
+        cycler->imageSlots.emplace_back(slot);
+    }
 }
 
 // The ranking gameplay: the drawn character on top, seven rank rows under it.
@@ -276,6 +291,7 @@ SceneObject* MakeQuiz(engine::Transform* parent, SceneObject* ui, const char* na
     quiz->tapToPlayButton =
         UiFactory::AddButton(lobby, "BtnTapToPlay", UiPlacement::Center({0, -100}, {560, 180}), "TAP TO PLAY",
                              {}, Color(0.3f, 0.75f, 0.35f, 1));
+    LobbyPictures(lobby);
     quiz->lobbyPanel = lobby;
 
     SceneObject* play = UiFactory::AddPanel(panel, "Gameplay");
@@ -385,6 +401,7 @@ SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
     gm->tapToPlayButton =
         UiFactory::AddButton(lobby, "BtnTapToPlay", UiPlacement::Center({0, -100}, {560, 180}), "TAP TO PLAY",
                              {}, Color(0.3f, 0.75f, 0.35f, 1));
+    LobbyPictures(lobby);
     gm->lobbyPanel = lobby;
     SceneObject* play = UiFactory::AddPanel(panel, "Gameplay");
     SceneObject* time = UiFactory::AddPanel(play, "Time", UiPlacement::At({0.5f, 1}, {0, -300}, {820, 50}));
