@@ -24,6 +24,12 @@ public:
     float currentVelocity = 0.0f;
     engine::Vector3 direction, targetPos, finalTarget;
 
+    // A new match: the tier follows the player's stored match wins, the same count the booster chance reads.
+    void StartMatch(int storedWins) {
+        numberOfWins = storedWins;
+        shotOnTargetCount = 0;
+    }
+
     // Draws angle, aim and speed for a kick from `shootPoint` at the player kicker standing at `playerPos`.
     void CalculateShootInfo(engine::Vector3 shootPoint, engine::Vector3 playerPos, float gravity,
                             engine::Random& random);
