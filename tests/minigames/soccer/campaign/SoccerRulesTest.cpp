@@ -287,3 +287,32 @@ TEST_F(SoccerRulesTest, TheCampaignMenuButtonQuitsTheLevelToTheSoccerMenuWithAQu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoccerRulesTest, ALossShowsItsScreenASecondLaterEvenPausedAndKeepGoingResumesTheSameLevel) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
+    E().time().timeScale = 0.0f;
+    hub->EndLevel(LevelResult::Lose);
+    RunSeconds(0.9);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/Screens/UILoseNormal/BtnKeepGoing"));
+    RunSeconds(0.2);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/Screens/UILoseNormal/BtnKeepGoing"));
+    EXPECT_TRUE(Events("corvid_level_lose", "stuck_level"));
+    // A second end of the same level is ignored by the state.
+    hub->EndLevel(LevelResult::Win);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/Screens/UIGameWin/BtnHome"));
+    E().time().timeScale = 1.0f;
+    RunSeconds(1.5);
+    driver.Click("SoccerCanvas/Screens/UILoseNormal/BtnKeepGoing");
+    RunSeconds(3.0);
+    ASSERT_NE(SimpleLevelMenuManager::Instance(), nullptr);
+    EXPECT_EQ(SimpleLevelMenuManager::Instance()->gameMode, SimpleLevelMenuManager::kModeCampaign);
+    EXPECT_EQ(E().scenes().GetSceneAt(E().scenes().sceneCount() - 1)->name(), "Soccer_Campaign_01");
+    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+}
+
+}  // namespace
