@@ -8,6 +8,7 @@
 #include "minigames/challenge/flower/FlowerSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
+#include "minigames/challenge/passbomb/PassBombSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
@@ -48,6 +49,8 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Spinner::SpinnerSceneBuilder::Build);
     table.AddChallenge(DropToy::DropToySceneBuilder::kWord, DropToy::DropToySceneBuilder::kTitle,
                        DropToy::DropToySceneBuilder::Build);
+    table.AddChallenge(PassBomb::PassBombSceneBuilder::kWord, PassBomb::PassBombSceneBuilder::kTitle,
+                       PassBomb::PassBombSceneBuilder::Build);
     table.AddChallenge(PushSpring::PushSpringSceneBuilder::kWord, PushSpring::PushSpringSceneBuilder::kTitle,
                        PushSpring::PushSpringSceneBuilder::Build);
     table.AddChallenge(GunBang::GunBangSceneBuilder::kWord, GunBang::GunBangSceneBuilder::kTitle,

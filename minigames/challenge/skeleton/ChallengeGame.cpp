@@ -86,9 +86,14 @@ bool ChallengeGame::Win(int normalWinLevel) {
     state = PlayState::Ended;
     if (missionTime) {
         missionTime->SetStopTime();
-        missionTime->gameObject()->SetActive(false);
+        if (!quietWin) missionTime->gameObject()->SetActive(false);
     }
-    HideBars();
+    if (quietWin) {
+        Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
+        if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
+    } else {
+        HideBars();
+    }
     if (pickerPanel) pickerPanel->SetActive(false);
     if (!ownProgress) engine().prefs().SetInt(ChallengeKeys::Win(word), 1);
     if (isChallenge) {

@@ -35,6 +35,8 @@ public:
     float loseDelay = 1.0f;  // from the loss to the lose screen
     // The game keeps its own level in both play types: a win writes no Win key and no currentLevel key.
     bool ownProgress = false;
+    // A win hides only the normal bar: no success overlay, the countdown stays in view (stopped).
+    bool quietWin = false;
     engine::Ref<MissionTime> missionTime;
     engine::Ref<MissionCount> missionCount;
     engine::Ref<UIGameWin> uIGameWin;
