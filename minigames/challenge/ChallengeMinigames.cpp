@@ -9,6 +9,7 @@
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
 #include "minigames/challenge/passbomb/PassBombSceneBuilder.h"
+#include "minigames/challenge/pinwood/PinWoodSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
@@ -51,6 +52,8 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        DropToy::DropToySceneBuilder::Build);
     table.AddChallenge(PassBomb::PassBombSceneBuilder::kWord, PassBomb::PassBombSceneBuilder::kTitle,
                        PassBomb::PassBombSceneBuilder::Build);
+    table.AddChallenge(PinWood::PinWoodSceneBuilder::kWord, PinWood::PinWoodSceneBuilder::kTitle,
+                       PinWood::PinWoodSceneBuilder::Build);
     table.AddChallenge(PushSpring::PushSpringSceneBuilder::kWord, PushSpring::PushSpringSceneBuilder::kTitle,
                        PushSpring::PushSpringSceneBuilder::Build);
     table.AddChallenge(GunBang::GunBangSceneBuilder::kWord, GunBang::GunBangSceneBuilder::kTitle,

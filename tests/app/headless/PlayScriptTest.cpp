@@ -134,12 +134,12 @@ namespace {
 
 // The challenge scripts: a free-play win and a CHALLENGE time-out of the X-ray scanner, a red-light win
 // and loss, a glass-bridge time-out, a walled-in sheep, three slices of the radish chef, a toy dropped
-// through the gap and a bomb kept too long.
+// through the gap, a bomb kept too long and too few pins in the post.
 INSTANTIATE_TEST_SUITE_P(ChallengeScripts, ArcadePlayScriptTest,
                          ::testing::Values("xray-win.txt", "xray-challenge-lose.txt", "redlight-win.txt",
                                            "redlight-lose.txt", "glass-timeout.txt", "stackmoor-lose.txt",
                                            "radishchef-shake.txt", "droptoy-timeout.txt",
-                                           "bomb-hold-lose.txt"));
+                                           "bomb-hold-lose.txt", "pinwood-timeout.txt"));
 
 // The tap-timing games: free-play hits of the nail, a CHALLENGE miss of the drill, a defused bomb.
 INSTANTIATE_TEST_SUITE_P(TapCorrectScripts, ArcadePlayScriptTest,
