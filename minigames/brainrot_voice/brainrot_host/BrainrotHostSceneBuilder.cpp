@@ -34,13 +34,20 @@
 #include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/Projectile.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotAnswerOption.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotDifferenceManager.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotMemeTestManager.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuizBG.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuizEmoji.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/Lobby.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/AimShooting.h"
 #include "minigames/brainrot_voice/brainrot_host/shooting/BrainRotShootingManager.h"
 #include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotMoving.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotWanted.h"
 
 namespace TobiRK::Minigame::BrainRot::Minigames {
 

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotAnswerOption.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 
 namespace Minigame::ValdekJO {
@@ -32,18 +33,6 @@ Pelican::UI::UiController* Ui() {
 }
 
 }  // namespace
-
-void BrainrotAnswerOption::SetUpAnswerEvent(std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
-void BrainrotAnswerOption::SetUpAnswerImage(const std::string& characterSprite) {
-    if (characterImage)
-        characterImage->setSprite(
-            characterSprite.empty() ? nullptr : engine::SpriteLibrary::Of(engine()).Get(characterSprite));
-}
 
 void BrainrotQuiz::Awake() {
     currentLevelIndex = engine().prefs().GetInt(levelKey, 1);
@@ -202,95 +191,6 @@ void BrainrotQuiz::DisplayWin() {
 
 void BrainrotQuiz::DisplayLose() {
     if (auto* host = TobiRK::Minigame::BrainRot::Minigames::BrainrotMinigames::Ins.get()) host->GameLose();
-}
-
-namespace {
-
-std::string WhoIs(const std::string& name) {
-    return std::string("<color=#672478>Who is </color>").append(name).append("?");
-}
-
-}  // namespace
-
-std::vector<std::string> BrainrotDifferenceManager::AllNames() const {
-    std::vector<std::string> names;
-    for (const auto& c : brainRotCharacterData.characters) names.push_back(c.name);
-    return names;
-}
-void BrainrotDifferenceManager::ShowQuestion(const std::string& name) {
-    if (question) question->setText(WhoIs(name));
-}
-std::string BrainrotDifferenceManager::OptionPicture(const std::string& option,
-                                                     const std::string& asked) const {
-    const auto* c = brainRotCharacterData.Find(asked);
-    if (!c) return "";
-    // The wrong button shows the asked character's altered twin.
-    return option == asked ? c->characterImage : c->BG;
-}
-std::string BrainrotDifferenceManager::SongOf(const std::string& name) const {
-    const auto* c = brainRotCharacterData.Find(name);
-    return c ? c->songChar : "";
-}
-
-std::vector<std::string> BrainrotMemeTestManager::AllNames() const {
-    std::vector<std::string> names;
-    for (const auto& c : brainRotData.characters) names.push_back(c.name);
-    return names;
-}
-void BrainrotMemeTestManager::ShowQuestion(const std::string& name) {
-    if (question) question->setText(WhoIs(name));
-}
-std::string BrainrotMemeTestManager::OptionPicture(const std::string& option, const std::string&) const {
-    const auto* c = brainRotData.Find(option);
-    return c ? c->characterImage : "";
-}
-std::string BrainrotMemeTestManager::SongOf(const std::string& name) const {
-    const auto* c = brainRotData.Find(name);
-    return c ? c->songChar : "";
-}
-
-std::vector<std::string> BrainrotQuizBG::AllNames() const {
-    std::vector<std::string> names;
-    for (const auto& c : brainRotCharacterData.characters) names.push_back(c.name);
-    return names;
-}
-void BrainrotQuizBG::ShowQuestion(const std::string& name) {
-    const auto* c = brainRotCharacterData.Find(name);
-    if (questionImage) questionImage->setSprite(c ? engine::SpriteLibrary::Of(engine()).Get(c->BG) : nullptr);
-}
-std::string BrainrotQuizBG::OptionPicture(const std::string& option, const std::string&) const {
-    const auto* c = brainRotCharacterData.Find(option);
-    return c ? c->characterImage : "";
-}
-std::string BrainrotQuizBG::SongOf(const std::string& name) const {
-    const auto* c = brainRotCharacterData.Find(name);
-    return c ? c->songChar : "";
-}
-void BrainrotQuizBG::OnRightAnswer(const std::string& name) {
-    const auto* full = brainRotData.Find(name);
-    if (questionImage && full)
-        questionImage->setSprite(engine::SpriteLibrary::Of(engine()).Get(full->characterImage));
-}
-
-const BrainrotEmojiEntry* BrainrotQuizEmoji::Entry(const std::string& index) const {
-    int i = std::atoi(index.c_str());
-    return i >= 0 && i < static_cast<int>(emojiEntries.size()) ? &emojiEntries[static_cast<size_t>(i)]
-                                                               : nullptr;
-}
-std::vector<std::string> BrainrotQuizEmoji::AllNames() const {
-    std::vector<std::string> indices;
-    for (size_t i = 0; i < emojiEntries.size(); ++i) indices.push_back(std::to_string(i));
-    return indices;
-}
-void BrainrotQuizEmoji::ShowQuestion(const std::string& name) {
-    const BrainrotEmojiEntry* e = Entry(name);
-    engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(engine());
-    if (imgMerge1) imgMerge1->setSprite(e ? sprites.Get(e->mergeSpriteA) : nullptr);
-    if (imgMerge2) imgMerge2->setSprite(e ? sprites.Get(e->mergeSpriteB) : nullptr);
-}
-std::string BrainrotQuizEmoji::OptionPicture(const std::string& option, const std::string&) const {
-    const BrainrotEmojiEntry* e = Entry(option);
-    return e ? e->originalSprite : "";
 }
 
 }  // namespace Minigame::ValdekJO

@@ -16,17 +16,8 @@ class Text;
 
 namespace Minigame::ValdekJO {
 
+class BrainrotAnswerOption;
 class SoundController;
-
-// One answer button of a quiz: a picture and the action of a tap.
-class BrainrotAnswerOption : public engine::Component {
-public:
-    engine::Ref<engine::Image> characterImage;
-    engine::Ref<engine::Button> button;
-
-    void SetUpAnswerEvent(std::function<void()> action);
-    void SetUpAnswerImage(const std::string& characterSprite);
-};
 
 // The picture quiz skeleton: a tap-to-play lobby, then questions against one countdown; each question has
 // one right picture among its buttons. A right answer moves on after a second, a wrong one or the time-out
@@ -91,51 +82,6 @@ protected:
 private:
     bool counting_ = false;
     bool firstTick_ = false;
-};
-
-// Who is the named character: its real picture beside its altered twin.
-class BrainrotDifferenceManager : public BrainrotQuiz {
-protected:
-    std::vector<std::string> AllNames() const override;
-    void ShowQuestion(const std::string& name) override;
-    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
-    std::string SongOf(const std::string& name) const override;
-};
-
-// Who is the named character, among four pictures.
-class BrainrotMemeTestManager : public BrainrotQuiz {
-protected:
-    std::vector<std::string> AllNames() const override;
-    void ShowQuestion(const std::string& name) override;
-    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
-    std::string SongOf(const std::string& name) const override;
-};
-
-// Whose second picture is shown, among six.
-class BrainrotQuizBG : public BrainrotQuiz {
-protected:
-    std::vector<std::string> AllNames() const override;
-    void ShowQuestion(const std::string& name) override;
-    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
-    std::string SongOf(const std::string& name) const override;
-    void OnRightAnswer(const std::string& name) override;
-};
-
-// Which character do two merged halves make, among four pictures; always five random entries in 30 s.
-class BrainrotQuizEmoji : public BrainrotQuiz {
-public:
-    std::vector<BrainrotEmojiEntry> emojiEntries;
-    engine::Ref<engine::Image> imgMerge1;
-    engine::Ref<engine::Image> imgMerge2;
-
-protected:
-    std::vector<std::string> AllNames() const override;
-    void ShowQuestion(const std::string& name) override;
-    std::string OptionPicture(const std::string& option, const std::string& asked) const override;
-    std::string SongOf(const std::string&) const override { return ""; }
-
-private:
-    const BrainrotEmojiEntry* Entry(const std::string& index) const;
 };
 
 }  // namespace Minigame::ValdekJO

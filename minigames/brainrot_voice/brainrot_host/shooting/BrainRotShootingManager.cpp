@@ -22,35 +22,13 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/AimShooting.h"
 #include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotMoving.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotWanted.h"
 
 namespace Minigame::ValdekJO::BrainrotShooting {
 
 engine::Ref<BrainRotShootingManager> BrainRotShootingManager::Instance;
-
-void BrainrotWanted::SetUp(const std::string& sprite) {
-    if (characterImage) characterImage->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
-}
-
-void BrainrotWanted::KilledEffect() {
-    if (gotKilledEffect) gotKilledEffect->SetActive(true);
-}
-
-void AimShooting::UpdateInGame() {
-    if (!engine::Input::Of(engine()).GetMouseButtonDown(0)) return;
-    Pelican::GameManager* core = Pelican::GameManager::Instance();
-    if (core && !core->CheckNoTouchUI()) return;
-    FireRaycast();
-}
-
-void AimShooting::FireRaycast() {
-    BrainRotShootingManager* gm = BrainRotShootingManager::Instance.get();
-    if (!gm) return;
-    if (gm->soundController) gm->soundController->PlayShot();
-    if (!shootingPoint) return;
-    engine::Vector3 p = shootingPoint->transform()->position();
-    if (engine::Physics2D::Get().OverlapPoint({p.x, p.y})) gm->CurrentBrainRotGetHit();
-}
 
 void BrainRotShootingManager::Awake() {
     Instance = this;

@@ -19,24 +19,9 @@ class SoundController;
 
 namespace Minigame::ValdekJO::BrainrotShooting {
 
+class AimShooting;
 class BrainrotMoving;
-
-// One picture of the wanted row, crossed out once shot.
-class BrainrotWanted : public engine::Component {
-public:
-    engine::Ref<engine::Image> characterImage;
-    engine::Ref<engine::SceneObject> gotKilledEffect;
-    void SetUp(const std::string& sprite);
-    void KilledEffect();
-};
-
-// The crosshair: a tap outside the UI fires at its point.
-class AimShooting : public engine::Component {
-public:
-    engine::Ref<engine::SceneObject> shootingPoint;
-    void UpdateInGame();
-    void FireRaycast();
-};
+class BrainrotWanted;
 
 // The shooting gameplay: the wanted brainrots come one at a time, announced by their song, and move along
 // a pattern; a tap when one is under the crosshair shoots it. All shot before the countdown ends wins.

@@ -19,11 +19,14 @@
 #include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotAnswerOption.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/AimShooting.h"
 #include "minigames/brainrot_voice/brainrot_host/shooting/BrainRotShootingManager.h"
 #include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotMoving.h"
+#include "minigames/brainrot_voice/brainrot_host/shooting/BrainrotWanted.h"
 #include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
 
 namespace host = TobiRK::Minigame::BrainRot::Minigames;

@@ -1,0 +1,32 @@
+#include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuizEmoji.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
+
+namespace Minigame::ValdekJO {
+
+const BrainrotEmojiEntry* BrainrotQuizEmoji::Entry(const std::string& index) const {
+    int i = std::atoi(index.c_str());
+    return i >= 0 && i < static_cast<int>(emojiEntries.size()) ? &emojiEntries[static_cast<size_t>(i)]
+                                                               : nullptr;
+}
+std::vector<std::string> BrainrotQuizEmoji::AllNames() const {
+    std::vector<std::string> indices;
+    for (size_t i = 0; i < emojiEntries.size(); ++i) indices.push_back(std::to_string(i));
+    return indices;
+}
+void BrainrotQuizEmoji::ShowQuestion(const std::string& name) {
+    const BrainrotEmojiEntry* e = Entry(name);
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(engine());
+    if (imgMerge1) imgMerge1->setSprite(e ? sprites.Get(e->mergeSpriteA) : nullptr);
+    if (imgMerge2) imgMerge2->setSprite(e ? sprites.Get(e->mergeSpriteB) : nullptr);
+}
+std::string BrainrotQuizEmoji::OptionPicture(const std::string& option, const std::string&) const {
+    const BrainrotEmojiEntry* e = Entry(option);
+    return e ? e->originalSprite : "";
+}
+
+}  // namespace Minigame::ValdekJO
