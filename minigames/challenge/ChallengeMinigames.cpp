@@ -17,6 +17,7 @@
 #include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
 #include "minigames/challenge/striking/StrikingSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
+#include "minigames/challenge/tooth/ToothSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
 
 void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
@@ -64,4 +65,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        TapCorrectSceneBuilder::BuildNeedle);
     table.AddChallenge(Flower::FlowerSceneBuilder::kWord, Flower::FlowerSceneBuilder::kTitle,
                        Flower::FlowerSceneBuilder::Build);
+    table.AddChallenge(Tooth::ToothSceneBuilder::kWord, Tooth::ToothSceneBuilder::kTitle,
+                       Tooth::ToothSceneBuilder::Build);
 }

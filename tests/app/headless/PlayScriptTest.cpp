@@ -164,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(SpinnerScripts, ArcadePlayScriptTest, ::testing::Values
 INSTANTIATE_TEST_SUITE_P(FlowerScripts, ArcadePlayScriptTest,
                          ::testing::Values("flower-win.txt", "flower-challenge-lose.txt"));
 
+// The tooth press: the tutorial play won by the good teeth, a CHALLENGE snap on the decayed tooth.
+INSTANTIATE_TEST_SUITE_P(ToothScripts, ArcadePlayScriptTest,
+                         ::testing::Values("tooth-win.txt", "tooth-challenge-snap.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
