@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/satisfying/LoadManager.h"
+#include "minigames/satisfying/candy_fruit_rhythm/DalgonaSceneBuilder.h"
 
-void RegisterSatisfyingMinigames(Pelican::MinigameTable&) {
+void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
+    table.Add(LEVEL_NAME::LVL_DALGONA, Parvand::Game2::DalgonaSceneBuilder::Build);
     // A replay continues the task collection, with the lose screen at the task that was played.
     EndScreenKit::SetContinueFlagsWriter(
         LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {

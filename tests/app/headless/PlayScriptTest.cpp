@@ -199,4 +199,7 @@ namespace {
 // The fashion dress-up: the wardrobe to the photo's finish, a won dress-up level.
 INSTANTIATE_TEST_SUITE_P(FashionScripts, ArcadePlayScriptTest, ::testing::Values("fashion-dress-up-win.txt"));
 
+// The candy cut out by one stroke around the circle.
+INSTANTIATE_TEST_SUITE_P(CandyScripts, ArcadePlayScriptTest, ::testing::Values("dalgona-win.txt"));
+
 }  // namespace
