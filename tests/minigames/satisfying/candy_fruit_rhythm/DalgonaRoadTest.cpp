@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiRevive.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Polyline.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "minigames/satisfying/candy_fruit_rhythm/CandyPrefab.h"
+#include "minigames/satisfying/candy_fruit_rhythm/DalgonaManager.h"
+#include "minigames/satisfying/candy_fruit_rhythm/DalgonaSceneBuilder.h"
+#include "minigames/satisfying/candy_fruit_rhythm/DrawLine.h"
+#include "minigames/satisfying/candy_fruit_rhythm/NeedleMovement.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace dg = Parvand::Game2;
+
+namespace {
+
+class DalgonaRoadTest : public testsupport::MasterSceneTest {
+protected:
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.analytics();
+        std::ifstream file(services.simulatedAnalytics()->LogPath());
+        std::vector<nlohmann::json> events;
+        std::string line;
+        while (std::getline(file, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            if (!record.is_discarded() && record.value("kind", "") == "event" &&
+                record.value("name", "") == name)
+                events.push_back(record);
+        }
+        return events;
+    }
+
+    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
+        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+        if (!list) return false;
+        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
+            for (; o; o = o->parentObject())
+                if (o == ancestor) return true;
+            return false;
+        };
+        std::vector<engine::RaycastResult> hits;
+        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
+            list->JumpToDataIndex(row);
+            RunFrames(2);
+            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
+                    !item->btnChoose->interactable())
+                    continue;
+                engine::Vector3 corners[4];
+                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
+                    corners);
+                engine::Vector2 p =
+                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+                engine::EventSystem::Of(E()).RaycastAll(p, hits);
+                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject()))
+                    return driver.ClickAt(p);
+            }
+        }
+        return false;
+    }
+
+    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
+        if (!object || !object->activeInHierarchy()) return false;
+        engine::Vector3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return driver.ClickAt(
+            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    }
+
+    dg::DalgonaManager* Game() { return dg::DalgonaManager::Instance; }
+
+    engine::Vector2 Screen(engine::Vector3 world) {
+        engine::Vector3 s = Game()->needleMovement->mainCamera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    // A stroke through world points by real pointer input, pressed on the first and released after the
+    // last (or at the end of the level); the needle follows the pointer's movement, so the stroke starts
+    // wherever the needle is.
+    void Stroke(const std::vector<engine::Vector3>& worldPath) {
+        engine::Input& input = *engine::Input::Current();
+        input.InjectMouseDown(0, Screen(worldPath.front()));
+        RunFrames(2);
+        for (size_t i = 1; i < worldPath.size() && !Game()->isDoneGame; ++i) {
+            input.InjectMouseMove(Screen(worldPath[i]));
+            RunFrames(2);
+        }
+        input.InjectMouseUp(0, Screen(worldPath.back()));
+        RunFrames(2);
+    }
+
+    engine::Vector3 Needle() { return Game()->needleMovement->transform()->position(); }
+
+    // n steps of the given length straight away from the candy's centre, from the needle.
+    std::vector<engine::Vector3> Outward(int n, float step) {
+        engine::Vector3 at = Needle();
+        engine::Vector3 c = Game()->changeTheme->candyPrefab->centerPoint->transform()->position();
+        float dx = at.x - c.x, dy = at.y - c.y, len = std::hypot(dx, dy);
+        std::vector<engine::Vector3> path{at};
+        for (int i = 1; i <= n; ++i)
+            path.push_back({at.x + dx / len * step * i, at.y + dy / len * step * i, 0});
+        return path;
+    }
+};
+
+TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfterARestart) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_DALGONA));
+    RunSeconds(2.0);
+    ASSERT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_DALGONA");
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_TRUE(Game()->objTut->activeSelf()) << "the tutorial shows until a first win";
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UIChooseSkinAll"))
+        << "level 1 opens the lid at once";
+
+    // Level 1: once around the circle. Its pieces break off as the needle passes their checkpoints.
+    dg::CandyPrefab* circle = Game()->changeTheme->candyPrefab.get();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->gameObject()->name(), "Candy_Circle");
+    engine::Vector3 centre = circle->centerPoint->transform()->position();
+    std::vector<engine::Vector3> round;
+    for (int i = 0; i <= 52; ++i) {
+        float a = 2.0f * 3.14159265f * static_cast<float>(i) / 48.0f;
+        round.push_back({centre.x + 1.6f * std::cos(a), centre.y + 1.6f * std::sin(a), 0});
+    }
+    Stroke(round);
+    EXPECT_TRUE(Game()->isDoneGame);
+    EXPECT_EQ(Game()->drawLine->polyline->color, engine::Color(0, 1, 0, 1));
+    RunSeconds(1.6);
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UIGameWin/BtnReplay"))
+        << "the win screen waits 1.75 s";
+    RunSeconds(0.3);
+    ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UIGameWin/BtnReplay"));
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kTutKey, 0), 1);
+
+    // Level 2, the triangle, after the shape chooser is declined. Eleven samples off the track are
+    // forgiven once the needle comes back; twelve shatter the candy.
+    driver.Click("DalgonaCanvas/Screens/UIGameWin/BtnReplay");
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UIChooseSkinAll/BtnClose"));
+    driver.Click("DalgonaCanvas/Screens/UIChooseSkinAll/BtnClose");
+    RunSeconds(1.0);
+    EXPECT_EQ(Game()->changeTheme->candyPrefab->gameObject()->name(), "Candy_Triangle");
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1]["params"].value("level", 0), 2) << "the start reports the level, not the shape";
+
+    std::vector<engine::Vector3> away = Outward(11, 0.3f);
+    away.push_back(away.front());
+    Stroke(away);
+    EXPECT_FALSE(Game()->isDoneGame);
+    EXPECT_EQ(Game()->drawLine->numOutLose, 0);
+    EXPECT_EQ(Game()->drawLine->polyline->color, engine::Color(0, 1, 0, 1));
+    Stroke(Outward(12, 0.3f));
+    EXPECT_TRUE(Game()->isDoneGame);
+    EXPECT_EQ(Game()->drawLine->polyline->color, engine::Color(0, 0, 0, 1));
+    RunSeconds(0.9);
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UILoseNormal/BtnNoThanks"));
+    RunSeconds(0.2);
+    ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UILoseNormal/BtnNoThanks"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"].value("level", 0), 2);
+    EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
+    EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kLevelKey, 0), 1);
+
+    driver.Click("DalgonaCanvas/Screens/UILoseNormal/BtnNoThanks");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_TRUE(Events("corvid_level_quit").empty()) << "a finished level sends no quit";
+
+    // After a restart the second level waits; the countdown running out offers a revive, and declining
+    // it loses on time.
+    RestartApp();
+    StartApp();
+    engine::UiDriver after(E());
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_DALGONA));
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->levelControl->levelText->text(), "LEVEL 2");
+    EXPECT_FALSE(Game()->objTut->activeSelf());
+    after.Click("DalgonaCanvas/Screens/UIChooseSkinAll/BtnClose");
+    RunSeconds(dg::DalgonaSceneBuilder::kMissionSeconds + 1.5);
+    ASSERT_TRUE(Game()->uiRevive->IsShow());
+    EXPECT_FALSE(Game()->isDoneGame);
+    ASSERT_TRUE(ClickObject(after, Game()->uiRevive->btnNoThanks->gameObject()));
+    RunSeconds(1.2);
+    ASSERT_TRUE(after.IsVisible("DalgonaCanvas/Screens/UILoseNormal/BtnNoThanks"));
+    loses = Events("corvid_level_lose");
+    ASSERT_FALSE(loses.empty());
+    EXPECT_EQ(loses.back()["params"].value("reason", ""), "time_out");
+    EXPECT_EQ(loses.back()["params"].value("level", 0), 2);
+}
+
+}  // namespace
