@@ -169,6 +169,8 @@ void BuildMasterScene(engine::Scene& scene) {
         gm->listUnnamed.push_back(unnamed[i].word);
         if (unnamed[i].challenge) gm->listChallenge.push_back(kLevelNameCount + static_cast<int>(i));
     }
+    for (const MinigameTable::Entry& named : Minigames().Named())
+        if (named.challenge) gm->listChallenge.push_back(static_cast<int>(named.level));
     gm->ListLevelChoose = store->dataLevel->ListLevelChoose;
     gm->hubSetUp = [] { RunHubSetUp(); };
 }

@@ -271,12 +271,8 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
         if (w.size() == 2) {
             // The displayed level that points to this entry of the challenge sequence.
             int at = -1;
-            for (size_t i = 0; i < gm->listChallenge.size(); ++i) {
-                int index = gm->listChallenge[i] - kLevelNameCount;
-                if (index >= 0 && index < static_cast<int>(gm->listUnnamed.size()) &&
-                    gm->listUnnamed[static_cast<size_t>(index)] == w[1])
-                    at = static_cast<int>(i);
-            }
+            for (size_t i = 0; i < gm->listChallenge.size(); ++i)
+                if (gm->MinigameName(gm->listChallenge[i]) == w[1]) at = static_cast<int>(i);
             if (at < 0) return Fail(lineNo, line, "no challenge entry " + w[1]);
             gm->LevelDisplay = at + 1;
         }

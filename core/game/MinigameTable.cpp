@@ -38,6 +38,10 @@ void MinigameTable::AddChallenge(std::string word, std::string title, SceneBuild
     Put(unnamed_, Entry{LEVEL_NAME::NONE, std::move(word), std::move(build), std::move(title), true});
 }
 
+void MinigameTable::AddChallenge(LEVEL_NAME level, SceneBuilder build) {
+    Put(named_, Entry{level, std::string(ToString(level)), std::move(build), {}, true});
+}
+
 const SceneBuilder* MinigameTable::Find(LEVEL_NAME level) const {
     for (const auto& entry : named_)
         if (entry.level == level) return &entry.build;

@@ -36,6 +36,9 @@ public:
     void AddUnnamed(std::string word, SceneBuilder build);
     // Registers a challenge game: an unnamed entry with its hub title that CHALLENGE play runs through.
     void AddChallenge(std::string word, std::string title, SceneBuilder build);
+    // Registers a minigame under its LEVEL_NAME value that CHALLENGE play also runs through; the sequence
+    // takes these after the unnamed challenge games, in registration order.
+    void AddChallenge(LEVEL_NAME level, SceneBuilder build);
 
     // The builder registered for a value, or null.
     const SceneBuilder* Find(LEVEL_NAME level) const;

@@ -6,8 +6,10 @@
 #include "minigames/brainrot_voice/mix/BrainrotMixSceneBuilder.h"
 
 void RegisterBrainrotVoiceMinigames(Pelican::MinigameTable& table) {
-    table.Add(LEVEL_NAME::LVL_MERGE_ANIMAL, Minigame::MergeBrainrot::MergeSceneBuilder::BuildFruit);
-    table.Add(LEVEL_NAME::LVL_BRAINROT_MERGE, Minigame::MergeBrainrot::MergeSceneBuilder::BuildBrainrot);
+    // Both themes also take their turn in CHALLENGE play (a score target against the countdown).
+    table.AddChallenge(LEVEL_NAME::LVL_MERGE_ANIMAL, Minigame::MergeBrainrot::MergeSceneBuilder::BuildFruit);
+    table.AddChallenge(LEVEL_NAME::LVL_BRAINROT_MERGE,
+                       Minigame::MergeBrainrot::MergeSceneBuilder::BuildBrainrot);
     table.Add(LEVEL_NAME::LVL_BRAINROT_MIX, TobiRK::Minigame::BrainrotMix::BrainrotMixSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_BRAINROT_BATTLE,
               TobiRK::Minigame::BrainRot::Minigames::BrainrotHostSceneBuilder::Build);

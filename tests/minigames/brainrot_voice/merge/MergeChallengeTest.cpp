@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game/GameManager.h"
 #include "core/kits/MissionTime.h"
 #include "core/ui/UIGameLose.h"
@@ -26,7 +28,14 @@ protected:
         E().prefs().SetInt("numFruits1", 3);
         E().prefs().SetInt("Score_Fruit", 42);
         E().prefs().SetInt("numReady", 2);
-        Open(LEVEL_NAME::LVL_MERGE_ANIMAL, true);
+        // The lobby's CHALLENGE button, at the displayed level whose turn the fruit theme has.
+        const auto& list = GM()->listChallenge;
+        auto at = std::find(list.begin(), list.end(), static_cast<int>(LEVEL_NAME::LVL_MERGE_ANIMAL));
+        ASSERT_NE(at, list.end());
+        position = static_cast<int>(at - list.begin());
+        GM()->LevelDisplay = position + 1;
+        ASSERT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/UiMainLobby/BtnPlay"));
+        RunSeconds(2.0);
         gm = mb::FruitsManager::Ins.get();
     }
     void ExpectNormalGameKept() {
@@ -35,6 +44,7 @@ protected:
         EXPECT_EQ(E().prefs().GetInt("numReady", 0), 2);
     }
     mb::FruitsManager* gm = nullptr;
+    int position = 0;
 };
 
 TEST_F(MergeChallengeTest, ReachingTheTargetWinsOnceAndStopsTheCountdown) {
@@ -60,6 +70,8 @@ TEST_F(MergeChallengeTest, ReachingTheTargetWinsOnceAndStopsTheCountdown) {
     EXPECT_EQ(Count("corvid_level_win"), 1);
     EXPECT_EQ(Count("corvid_level_lose"), 0);
     ExpectNormalGameKept();
+    // The win moves the challenge sequence on to the next game.
+    EXPECT_EQ(E().prefs().GetInt("LevelDisplay", 0), position + 2);
 }
 
 TEST_F(MergeChallengeTest, ATimeOutIsALossByTimeAndKeepsTheSavedNormalGame) {
