@@ -18,6 +18,7 @@
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
 #include "minigames/brainrot_voice/BrainrotVoiceMinigames.h"
 #include "minigames/challenge/ChallengeMinigames.h"
+#include "minigames/makeup/MakeUpMinigames.h"
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
 #include "scenes/StartupScenes.h"
@@ -73,6 +74,7 @@ const MinigameTable& Minigames() {
         RegisterBoardArcadeMinigames(t);
         RegisterBrainrotVoiceMinigames(t);
         RegisterChallengeMinigames(t);
+        RegisterMakeUpMinigames(t);
         RegisterSatisfyingMinigames(t);
         RegisterSoccerMinigames(t);
         RegisterShopMinigames(t);

@@ -19,4 +19,11 @@ std::vector<std::string> TemplateRegistry::PathsInFolder(const std::string& fold
     return out;
 }
 
+void TemplateRegistry::SetFailing(const std::string& path, bool failing) {
+    if (failing)
+        failing_.insert(path);
+    else
+        failing_.erase(path);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,13 @@ public:
     const Factory* Find(const std::string& path) const;
     // Paths directly or indirectly inside a folder ("Pool" lists "Pool/Bullet", "Pool/Fx/Spark").
     std::vector<std::string> PathsInFolder(const std::string& folder) const;
+    // Makes asynchronous loads of the path fail (a missing or broken asset), or work again.
+    void SetFailing(const std::string& path, bool failing);
+    bool IsFailing(const std::string& path) const { return failing_.count(path) != 0; }
 
 private:
     std::map<std::string, Factory> factories_;
+    std::set<std::string> failing_;
 };
 
 }  // namespace engine

@@ -203,3 +203,10 @@ INSTANTIATE_TEST_SUITE_P(FashionScripts, ArcadePlayScriptTest, ::testing::Values
 INSTANTIATE_TEST_SUITE_P(CandyScripts, ArcadePlayScriptTest, ::testing::Values("dalgona-win.txt"));
 
 }  // namespace
+
+namespace {
+
+// The make-up salon: level 1 from the list to its photo.
+INSTANTIATE_TEST_SUITE_P(MakeUpScripts, ArcadePlayScriptTest, ::testing::Values("makeup-win.txt"));
+
+}  // namespace

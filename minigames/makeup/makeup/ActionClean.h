@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "minigames/makeup/makeup/ActionBase.h"
+#include "minigames/makeup/makeup/MakeUpTypes.h"
+
+namespace engine {
+class ScratchCardManager;
+}
+
+namespace TobiRK::Minigame::MakeUpASMR {
+
+class CheckPoints;
+
+// Scrubbing a dirt layer off under a scratch-off mask until every spot of its checker is touched; may
+// first offer its tool as one option (free or for a video) that Next skips.
+class ActionClean : public ActionBase {
+public:
+    ActionPhase currentPhase = ActionPhase::Normal;
+    engine::Ref<engine::ScratchCardManager> ScratchCardManager;
+    engine::Ref<CheckPoints> checkPoints;
+    TypeActionClean typeActionClean = TypeActionClean::LOP_BAN;
+    float numScale = 1.0f;
+    bool isVideo = false;
+    std::string spriteUIs;
+    bool isDoneAction = false;
+
+    void Enter() override;
+    void UpdateInGame() override;
+    void Check() override;
+    void EndAction() override;
+    void EnterUIChoose() override;
+    void EnterFinal() override;
+    void SetUpUIChoose();
+    void End();
+    void OnClickBtnNext();
+
+protected:
+    // The mask holder hidden (the clean look).
+    void HideDirt();
+    bool ending_ = false;
+};
+
+// The animation events of the cleaning tool: its intro is over; a drop falls.
+class CheckAnimClean : public engine::Component {
+public:
+    engine::Ref<ActionBase> actionClean;
+    void AnimEnd();
+    void NhoGiot();
+};
+
+}  // namespace TobiRK::Minigame::MakeUpASMR

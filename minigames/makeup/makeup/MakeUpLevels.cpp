@@ -1,0 +1,681 @@
+#include "minigames/makeup/makeup/MakeUpLevels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/paint/ScratchCard.h"
+#include "engine/paint/ScratchCardManager.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/makeup/makeup/ActionBotox.h"
+#include "minigames/makeup/makeup/ActionChangeSprite.h"
+#include "minigames/makeup/makeup/ActionClean.h"
+#include "minigames/makeup/makeup/ActionGroup.h"
+#include "minigames/makeup/makeup/ActionMakeUp.h"
+#include "minigames/makeup/makeup/ActionMultiClean.h"
+#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/makeup/EndAction.h"
+#include "minigames/makeup/makeup/ItemBGActor.h"
+#include "minigames/makeup/makeup/LevelController.h"
+#include "minigames/makeup/makeup/LevelConversation.h"
+#include "minigames/makeup/makeup/MakeUpManager.h"
+
+namespace TobiRK::Minigame::MakeUpASMR {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// Where every tool waits, and how far above its pivot its working point sits.
+const Vector3 kToolRest{2.8f, -6.8f, 0.0f};
+constexpr float kTipOffset = 1.3f;
+constexpr float kPixelsPerUnit = 100.0f;
+const Color kMud{0.45f, 0.3f, 0.18f, 1.0f};
+const Color kSpot{0.85f, 0.25f, 0.3f, 1.0f};
+
+StepRecipe Clean(Vector2 centre, Vector2 size, TypeActionClean kind, const std::string& tool,
+                 Color layer = kMud) {
+    StepRecipe s;
+    s.kind = StepKind::Clean;
+    s.centre = centre;
+    s.size = size;
+    s.clean = kind;
+    s.tool = tool;
+    s.layer = layer;
+    return s;
+}
+
+StepRecipe Offered(StepRecipe s, ActionPhase phase, bool video) {
+    s.phase = phase;
+    s.video = video;
+    return s;
+}
+
+StepRecipe Multi(Vector2 centre, Vector2 size, int layers, TypeActionClean kind, const std::string& tool) {
+    StepRecipe s = Clean(centre, size, kind, tool);
+    s.kind = StepKind::MultiClean;
+    s.layers = layers;
+    return s;
+}
+
+StepRecipe Botox(Vector2 centre, Vector2 size, int spots) {
+    StepRecipe s;
+    s.kind = StepKind::Botox;
+    s.centre = centre;
+    s.size = size;
+    s.spots = spots;
+    s.tool = "Syringe";
+    return s;
+}
+
+StepRecipe Colour(Vector2 centre, Vector2 size, TypeActionMakeUp kind, std::vector<Color> options,
+                  std::vector<bool> video, Color natural, const std::string& tool) {
+    StepRecipe s;
+    s.kind = StepKind::Colour;
+    s.phase = ActionPhase::UIChoose;
+    s.centre = centre;
+    s.size = size;
+    s.colour = kind;
+    s.options = std::move(options);
+    s.optionVideo = std::move(video);
+    s.layer = natural;
+    s.tool = tool;
+    return s;
+}
+
+StepRecipe Swap() {
+    StepRecipe s;
+    s.kind = StepKind::Swap;
+    return s;
+}
+
+StepRecipe ZoomIn(StepRecipe s) {
+    s.zoomIn = true;
+    return s;
+}
+
+const Color kLipNatural{0.86f, 0.55f, 0.55f, 1.0f};
+const Color kCheekNatural{0.97f, 0.78f, 0.68f, 1.0f};
+const Color kLidNatural{0.9f, 0.72f, 0.62f, 1.0f};
+const std::vector<Color> kLipsticks{
+    {0.85f, 0.1f, 0.2f, 1}, {0.95f, 0.4f, 0.65f, 1}, {0.55f, 0.15f, 0.45f, 1}};
+const std::vector<Color> kBlushes{{0.98f, 0.55f, 0.6f, 1}, {0.95f, 0.6f, 0.4f, 1}, {0.85f, 0.45f, 0.7f, 1}};
+const std::vector<Color> kShadows{{0.35f, 0.5f, 0.9f, 1}, {0.6f, 0.35f, 0.8f, 1}, {0.3f, 0.7f, 0.5f, 1}};
+
+}  // namespace
+
+const std::vector<LevelRecipe>& FaceLevels() {
+    static const std::vector<LevelRecipe> levels = [] {
+        std::vector<LevelRecipe> v;
+        // Face layout: forehead about y = 1.8, eyes y = 0.6, cheeks y = -1, lips y = -2.6.
+        v.push_back(
+            {TypeLevel::LOOK_31,
+             "Lily",
+             {"I fell into a mud puddle on the way here!", "Can you clean me up?", "Make me pretty, please!"},
+             TypeSex::GIRL,
+             false,
+             {0.98f, 0.82f, 0.7f, 1.0f},
+             {6.0f, 7.5f},
+             {Clean({0, 1.6f}, {3.6f, 1.4f}, TypeActionClean::LOP_BAN, "Sponge"),
+              Botox({0, -1.0f}, {3.0f, 1.0f}, 2),
+              Colour({0, -2.6f}, {2.0f, 0.7f}, TypeActionMakeUp::LIPSTICK, kLipsticks, {false, false, true},
+                     kLipNatural, "Lipstick"),
+              Swap()}});
+        v.push_back({TypeLevel::WITCH,
+                     "Hazel",
+                     {"My spell went wrong.", "Look at these spots!", "Fix my face before the ball."},
+                     TypeSex::GIRL,
+                     false,
+                     {0.78f, 0.9f, 0.7f, 1.0f},
+                     {6.0f, 7.5f},
+                     {Botox({0, -1.0f}, {3.6f, 1.2f}, 3),
+                      Offered(Clean({0, 1.6f}, {3.4f, 1.2f}, TypeActionClean::CHE_KHUYET_DIEM, "Brush",
+                                    {0.55f, 0.7f, 0.4f, 1}),
+                              ActionPhase::UIChoose, false),
+                      Colour({0, -2.6f}, {2.0f, 0.7f}, TypeActionMakeUp::LIPSTICK, kLipsticks,
+                             {false, true, false}, kLipNatural, "Lipstick")}});
+        v.push_back({TypeLevel::BRIDE,
+                     "Grace",
+                     {"I am getting married today!", "But I did not sleep at all.", "Make me shine!"},
+                     TypeSex::GIRL,
+                     false,
+                     {0.99f, 0.86f, 0.76f, 1.0f},
+                     {6.0f, 7.5f},
+                     {Multi({0, 0.3f}, {4.0f, 1.2f}, 2, TypeActionClean::CHE_KHUYET_DIEM, "Puff"),
+                      Colour({0, -1.0f}, {4.2f, 0.9f}, TypeActionMakeUp::CHEEK, kBlushes,
+                             {false, false, false}, kCheekNatural, "Blush"),
+                      Colour({0, -2.6f}, {2.0f, 0.7f}, TypeActionMakeUp::LIPSTICK, kLipsticks,
+                             {false, false, true}, kLipNatural, "Lipstick")}});
+        v.push_back(
+            {TypeLevel::SANTA,
+             "Nick",
+             {"Ho ho... oh no.", "The chimney was full of soot!", "Clean me before the kids wake up."},
+             TypeSex::BOY,
+             false,
+             {0.98f, 0.8f, 0.68f, 1.0f},
+             {6.0f, 7.5f},
+             {Offered(
+                  Clean({0, 1.6f}, {3.6f, 1.4f}, TypeActionClean::LOP_BAN, "Sponge", {0.2f, 0.2f, 0.22f, 1}),
+                  ActionPhase::UIChoose, true),
+              Offered(
+                  Clean({0, -1.0f}, {3.6f, 1.2f}, TypeActionClean::SHAVE, "Razor", {0.3f, 0.25f, 0.22f, 1}),
+                  ActionPhase::Final, false),
+              Swap()}});
+        v.push_back(
+            {TypeLevel::FAIRY,
+             "Bloom",
+             {"I lost my sparkle.", "The forest dust is everywhere!", "Give me my colours back."},
+             TypeSex::GIRL,
+             true,
+             {0.96f, 0.85f, 0.92f, 1.0f},
+             {6.0f, 7.5f},
+             {ZoomIn(Clean({0, 0.6f}, {3.6f, 1.0f}, TypeActionClean::HAIR, "Brush", {0.6f, 0.55f, 0.45f, 1})),
+              Colour({0, 1.2f}, {3.6f, 0.6f}, TypeActionMakeUp::EYESHADOW, kShadows, {false, true, true},
+                     kLidNatural, "Shadow"),
+              Botox({0, -1.0f}, {3.0f, 1.0f}, 2)}});
+        v.push_back(
+            {TypeLevel::OFFICE,
+             "Jade",
+             {"Big meeting in ten minutes!", "I spilled coffee on my face.", "Quick, make me look fresh."},
+             TypeSex::GIRL,
+             false,
+             {0.93f, 0.76f, 0.62f, 1.0f},
+             {6.0f, 7.5f},
+             {Clean({0, -1.0f}, {3.8f, 1.2f}, TypeActionClean::LOP_BAN, "Sponge", {0.4f, 0.25f, 0.1f, 1}),
+              Multi({0, 1.6f}, {3.6f, 1.2f}, 3, TypeActionClean::MOI_KHO, "Puff"),
+              Colour({0, -2.6f}, {2.0f, 0.7f}, TypeActionMakeUp::LIPSTICK, kLipsticks, {false, false, false},
+                     kLipNatural, "Lipstick"),
+              Swap()}});
+        return v;
+    }();
+    return levels;
+}
+
+const std::vector<LevelRecipe>& BodyLevels() {
+    static const std::vector<LevelRecipe> levels = [] {
+        std::vector<LevelRecipe> v;
+        v.push_back({TypeLevel::FOOT_DOWN,
+                     "Max",
+                     {"I ran a marathon barefoot.", "My feet are a disaster!", "Please help them."},
+                     TypeSex::BOY,
+                     false,
+                     {0.96f, 0.78f, 0.64f, 1.0f},
+                     {4.6f, 8.0f},
+                     {Clean({0, 1.0f}, {3.0f, 1.6f}, TypeActionClean::FOOT_RUNG, "Scrubber"),
+                      Botox({0, -2.0f}, {2.6f, 1.4f}, 3)},
+                     false});
+        v.push_back({TypeLevel::HAND_DOWN,
+                     "Rosa",
+                     {"I painted my fence today.", "Now my hands are covered!", "Can you scrub them?"},
+                     TypeSex::GIRL,
+                     false,
+                     {0.97f, 0.8f, 0.68f, 1.0f},
+                     {5.0f, 7.0f},
+                     {Multi({0, 0.0f}, {3.6f, 2.0f}, 2, TypeActionClean::LOP_BAN, "Sponge"),
+                      Colour({0, 2.2f}, {3.0f, 0.8f}, TypeActionMakeUp::HAIR_DYLING, kLipsticks,
+                             {false, false, true}, {0.95f, 0.9f, 0.85f, 1}, "Brush")},
+                     false});
+        v.push_back(
+            {TypeLevel::EAR,
+             "Leo",
+             {"I hear a buzzing in my ear.", "It feels so sore.", "Make it better, doctor!"},
+             TypeSex::BOY,
+             true,
+             {0.95f, 0.76f, 0.62f, 1.0f},
+             {4.6f, 7.0f},
+             {Offered(Clean({0, 0.5f}, {2.6f, 1.6f}, TypeActionClean::LOP_BAN, "Swab", {0.8f, 0.7f, 0.3f, 1}),
+                      ActionPhase::UIChoose, true),
+              Botox({0, -1.8f}, {2.4f, 1.0f}, 2), Swap()},
+             false});
+        v.push_back(
+            {TypeLevel::MOUTH,
+             "Tom",
+             {"I ate a whole chocolate cake.", "My mouth is a mess!", "Clean it up, please."},
+             TypeSex::TOM,
+             false,
+             {0.98f, 0.8f, 0.66f, 1.0f},
+             {6.0f, 6.0f},
+             {Clean({0, -0.6f}, {3.6f, 1.4f}, TypeActionClean::TEETH, "Toothbrush", {0.35f, 0.2f, 0.1f, 1}),
+              Colour({0, -0.6f}, {2.4f, 0.8f}, TypeActionMakeUp::LIPSTICK, kLipsticks, {false, false, false},
+                     kLipNatural, "Lipstick")},
+             false});
+        v.push_back({TypeLevel::ARMPIT,
+                     "Ben",
+                     {"Summer is so hot.", "I need a proper shave.", "Go ahead!"},
+                     TypeSex::BOY,
+                     false,
+                     {0.96f, 0.78f, 0.64f, 1.0f},
+                     {5.6f, 6.6f},
+                     {ZoomIn(Clean({0, 0.4f}, {3.2f, 1.6f}, TypeActionClean::SHAVE, "Razor",
+                                   {0.25f, 0.2f, 0.18f, 1})),
+                      Offered(Multi({0, -1.8f}, {3.4f, 1.0f}, 2, TypeActionClean::LOP_BAN, "Sponge"),
+                              ActionPhase::UIChoose, false)},
+                     false});
+        v.push_back({TypeLevel::EYE_FACE,
+                     "Ivy",
+                     {"Allergies again!", "My eyes are puffy and red.", "Please calm them down."},
+                     TypeSex::GIRL,
+                     false,
+                     {0.98f, 0.84f, 0.74f, 1.0f},
+                     {6.0f, 7.5f},
+                     {Botox({0, 0.6f}, {3.6f, 0.8f}, 4),
+                      Colour({0, 1.2f}, {3.6f, 0.6f}, TypeActionMakeUp::EYESHADOW, kShadows,
+                             {false, false, true}, kLidNatural, "Shadow"),
+                      Clean({0, -1.2f}, {3.6f, 1.0f}, TypeActionClean::CHE_KHUYET_DIEM, "Puff",
+                            {0.9f, 0.5f, 0.5f, 1})}});
+        return v;
+    }();
+    return levels;
+}
+
+int ChoiceSlots(const LevelRecipe& recipe) {
+    int slots = 0;
+    for (const StepRecipe& s : recipe.steps)
+        if (s.kind == StepKind::Colour || s.phase != ActionPhase::Normal) ++slots;
+    return slots;
+}
+
+namespace {
+
+// Builds the objects of one level template.
+class LevelBuilder {
+public:
+    LevelBuilder(engine::Engine& engine, const LevelRecipe& recipe, std::string prefix)
+        : engine_(engine),
+          recipe_(recipe),
+          prefix_(std::move(prefix)),
+          sprites_(engine::SpriteLibrary::Of(engine)) {}
+
+    SceneObject* Build(engine::Transform* parent);
+
+private:
+    std::string Sprite(const std::string& name, Vector2 worldSize, Color color) {
+        std::string full = prefix_ + name;
+        if (!sprites_.Contains(full)) {
+            engine::Sprite s(full, {worldSize.x * kPixelsPerUnit, worldSize.y * kPixelsPerUnit});
+            s.color = color;
+            sprites_.Register(s);
+        }
+        return full;
+    }
+    engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
+        auto* r = o->AddComponent<engine::SpriteRenderer>();
+        r->sprite = sprites_.Get(sprite);
+        r->sortingOrder = order;
+        return r;
+    }
+    SceneObject* Child(SceneObject* parent, const std::string& name, Vector2 at) {
+        SceneObject* o = engine_.CreateObject(name, parent->transform());
+        o->transform()->setLocalPosition({at.x, at.y, 0.0f});
+        return o;
+    }
+    // A scratch-off layer (its holder on the same object).
+    engine::ScratchCardManager* Layer(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                                      Color color, int order) {
+        SceneObject* o = Child(parent, name, at);
+        Draw(o, Sprite(name, size, color), order);
+        auto* card = o->AddComponent<engine::ScratchCard>();
+        card->brushSize = 90.0f;
+        auto* holder = o->AddComponent<engine::ScratchCardManager>();
+        holder->Card = card;
+        holder->SpriteCard = o;
+        level_->scratchCardManagers.emplace_back(holder);
+        return holder;
+    }
+    CheckPoints* Points(SceneObject* parent, const std::string& name, Vector2 centre, Vector2 size) {
+        SceneObject* o = Child(parent, name, centre);
+        auto* check = o->AddComponent<CheckPoints>();
+        int nx = std::max(2, static_cast<int>(std::lround(size.x / 0.9f)));
+        int ny = std::max(1, static_cast<int>(std::lround(size.y / 0.9f)));
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                float x = nx == 1 ? 0.0f : -size.x * 0.35f + size.x * 0.7f * static_cast<float>(i) / (nx - 1);
+                float y = ny == 1 ? 0.0f : -size.y * 0.3f + size.y * 0.6f * static_cast<float>(j) / (ny - 1);
+                std::string pointName("Point_");
+                pointName.append(std::to_string(j * nx + i));
+                check->pointsCheck.emplace_back(Child(o, pointName, {x, y})->transform());
+            }
+        check->distanceCheck = 0.6f;
+        return check;
+    }
+    // The tool waiting off screen, with its working point and the slide-in that ends by calling back.
+    SceneObject* Tool(const std::string& name, const std::string& kind, ActionBase* step) {
+        SceneObject* tool = Child(tools_, name, {kToolRest.x, kToolRest.y});
+        Draw(tool, Sprite("Tool_" + kind, {1.0f, 2.6f}, ToolColour(kind)), 20);
+        SceneObject* tip = Child(tool, "Tip", {0.0f, kTipOffset});
+        Draw(tip, Sprite("Tool_Tip", {0.35f, 0.35f}, Color(1, 1, 1, 1)), 21);
+        auto* intro = tool->AddComponent<engine::TweenAnimation>();
+        intro->animationType = engine::TweenAnimationType::Move;
+        intro->endValueV3 = {9.0f, kToolRest.y, 0.0f};
+        intro->isFrom = true;
+        intro->autoPlay = false;
+        intro->duration = 0.6f;
+        step->ObjectUpdate = tool->transform();
+        step->tranformCheck = tip->transform();
+        step->ObjectTweenFirst = intro;
+        tool->SetActive(false);
+        return tool;
+    }
+    static Color ToolColour(const std::string& kind) {
+        if (kind == "Syringe") return {0.75f, 0.9f, 1.0f, 1};
+        if (kind == "Lipstick") return {0.8f, 0.15f, 0.3f, 1};
+        if (kind == "Razor") return {0.6f, 0.65f, 0.75f, 1};
+        if (kind == "Brush" || kind == "Blush" || kind == "Shadow") return {0.55f, 0.35f, 0.2f, 1};
+        if (kind == "Puff") return {1.0f, 0.85f, 0.9f, 1};
+        return {0.35f, 0.75f, 0.95f, 1};
+    }
+    std::string StepName(size_t i) const {
+        std::string name("Step_");
+        name.append(std::to_string(i + 1));
+        return name;
+    }
+
+    ActionBase* BuildClean(size_t i, const StepRecipe& s);
+    ActionBase* BuildMulti(size_t i, const StepRecipe& s);
+    ActionBase* BuildBotox(size_t i, const StepRecipe& s);
+    ActionBase* BuildColour(size_t i, const StepRecipe& s);
+    ActionBase* BuildSwap(size_t i);
+    void BuildEnd(SceneObject* root);
+
+    engine::Engine& engine_;
+    const LevelRecipe& recipe_;
+    std::string prefix_;
+    engine::SpriteLibrary& sprites_;
+    LevelController* level_ = nullptr;
+    SceneObject* work_ = nullptr;
+    SceneObject* tools_ = nullptr;
+    SceneObject* steps_ = nullptr;
+    SceneObject* mood_ = nullptr;
+};
+
+ActionBase* LevelBuilder::BuildClean(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionClean>();
+    step->currentPhase = s.phase;
+    step->isVideo = s.video;
+    step->typeActionClean = s.clean;
+    step->spriteUIs = Sprite("Icon_" + s.tool, {1.2f, 1.2f}, ToolColour(s.tool));
+    std::string layer("Dirt_");
+    layer.append(std::to_string(i + 1));
+    step->ScratchCardManager = Layer(work_, layer, s.centre, s.size, s.layer, 5);
+    step->checkPoints = Points(work_, "Points_" + std::to_string(i + 1), s.centre, s.size);
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    auto* anim = tool->AddComponent<CheckAnimClean>();
+    anim->actionClean = step;
+    engine::Ref<CheckAnimClean> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->AnimEnd();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildMulti(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionMultiClean>();
+    step->currentPhase = s.phase;
+    step->isVideo = s.video;
+    step->typeActionClean = s.clean;
+    step->spriteUIs = Sprite("Icon_" + s.tool, {1.2f, 1.2f}, ToolColour(s.tool));
+    int layers = std::max(1, s.layers);
+    float w = s.size.x / static_cast<float>(layers);
+    for (int k = 0; k < layers; ++k) {
+        Vector2 at{s.centre.x - s.size.x * 0.5f + w * (static_cast<float>(k) + 0.5f), s.centre.y};
+        Color c = s.layer;
+        c.r = std::min(1.0f, c.r + 0.12f * static_cast<float>(k));
+        std::string name("Dirt_");
+        name.append(std::to_string(i + 1)).append("_").append(std::to_string(k + 1));
+        step->scratchCardManagers.emplace_back(Layer(work_, name, at, {w, s.size.y}, c, 5));
+    }
+    step->checkPoints = Points(work_, "Points_" + std::to_string(i + 1), s.centre, s.size);
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    auto* anim = tool->AddComponent<CheckAnimClean>();
+    anim->actionClean = step;
+    engine::Ref<CheckAnimClean> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->AnimEnd();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildBotox(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionBotox>();
+    SceneObject* spots = Child(work_, "Spots_" + std::to_string(i + 1), s.centre);
+    auto* manager = spots->AddComponent<BotoxManager>();
+    manager->actionBotox = step;
+    manager->distanceCheck = 0.5f;
+    step->botoxManager = manager;
+    int n = std::max(1, s.spots);
+    for (int k = 0; k < n; ++k) {
+        float x = n == 1 ? 0.0f : -s.size.x * 0.4f + s.size.x * 0.8f * static_cast<float>(k) / (n - 1);
+        float y = (k % 2 == 0 ? -0.15f : 0.15f) * s.size.y;
+        std::string name("Spot_");
+        name.append(std::to_string(k + 1));
+        SceneObject* mark = Child(spots, name, {x, y});
+        manager->spriteBotox.emplace_back(Draw(mark, Sprite("Spot", {0.45f, 0.45f}, kSpot), 6));
+        manager->pointsCheck.emplace_back(mark->transform());
+        manager->posMove.emplace_back(
+            Child(spots, "Dock_" + std::to_string(k + 1), {x, y - kTipOffset})->transform());
+        SceneObject* tut = Child(spots, "Tut_" + std::to_string(k + 1), {x, y + 0.5f});
+        Draw(tut, Sprite("TutArrow", {0.3f, 0.3f}, Color(1.0f, 0.9f, 0.2f, 1)), 7);
+        tut->SetActive(false);
+        step->tutMoves.emplace_back(tut);
+    }
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    auto* anim = tool->AddComponent<AnimBotox>();
+    anim->actionBotox = step;
+    step->animBotox = anim;
+    engine::Ref<AnimBotox> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->EndAnim();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildColour(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionMakeUp>();
+    step->currentPhase = s.phase;
+    step->typeActionMakeUp = s.colour;
+    SceneObject* area = Child(work_, "Colours_" + std::to_string(i + 1), s.centre);
+    for (size_t k = 0; k < s.options.size(); ++k) {
+        std::string tag = std::to_string(i + 1) + "_" + std::to_string(k + 1);
+        SceneObject* holderObj = Child(area, "Colour_" + std::to_string(k + 1), {});
+        SceneObject* paint = Child(holderObj, "Paint", {});
+        Draw(paint, Sprite("Paint_" + tag, s.size, s.options[k]), 3);
+        SceneObject* cover = Child(holderObj, "Cover", {});
+        Draw(cover, Sprite("Cover_" + tag, s.size, s.layer), 4);
+        auto* card = cover->AddComponent<engine::ScratchCard>();
+        card->brushSize = 80.0f;
+        auto* holder = holderObj->AddComponent<engine::ScratchCardManager>();
+        holder->Card = card;
+        holder->SpriteCard = paint;
+        holderObj->SetActive(false);
+        level_->scratchCardManagers.emplace_back(holder);
+        step->ScratchCardManager.emplace_back(holder);
+        step->spriteUIs.push_back(Sprite("Swatch_" + tag, {1.2f, 1.2f}, s.options[k]));
+        step->isVideo.push_back(k < s.optionVideo.size() && s.optionVideo[k]);
+        step->numScale.push_back(1.0f);
+        std::string skin = Sprite("Tool_" + s.tool + "_" + tag, {1.0f, 2.6f}, s.options[k]);
+        step->nameSkinSpine.push_back(skin);
+    }
+    step->checkPoints = Points(work_, "Points_" + std::to_string(i + 1), s.centre, s.size);
+    step->checkPoints->distanceCheck = 0.5f;
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    auto* anim = tool->AddComponent<CheckAnimMakeUp>();
+    anim->actionMakeUp = step;
+    engine::Ref<CheckAnimMakeUp> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->AnimEnd();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildSwap(size_t i) {
+    SceneObject* stepObj = Child(steps_, StepName(i), {});
+    auto* group = stepObj->AddComponent<ActionGroup>();
+    auto* change = Child(stepObj, "ChangeMood", {})->AddComponent<ActionChangeSprite>();
+    change->imgChange = Sprite("Mood_Happy", {2.4f, 0.5f}, Color(0.95f, 0.35f, 0.45f, 1));
+    change->spriteChange = mood_->GetComponent<engine::SpriteRenderer>();
+    auto* next = Child(stepObj, "Next", {})->AddComponent<ActionNextLevel>();
+    group->simultaneousActions = {change, next};
+    return group;
+}
+
+void LevelBuilder::BuildEnd(SceneObject* root) {
+    auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
+    level_->endAction = end;
+    end->objMain = tools_;
+    SceneObject* first = Child(root, "PoseFirst", {0.0f, -0.8f});
+    Draw(first, Sprite("Frame_First", {recipe_.body.x + 1.0f, recipe_.body.y + 1.0f}, Color(1, 1, 1, 0.35f)),
+         -1);
+    first->SetActive(false);
+    SceneObject* second = Child(root, "PoseSecond", {0.0f, -0.8f});
+    Draw(second,
+         Sprite("Frame_Second", {recipe_.body.x + 1.4f, recipe_.body.y + 1.4f},
+                Color(1.0f, 0.84f, 0.3f, 0.6f)),
+         -1);
+    SceneObject* crown = Child(second, "Crown", {0.0f, recipe_.body.y * 0.5f + 0.9f});
+    Draw(crown, Sprite("Crown", {2.4f, 1.2f}, Color(1.0f, 0.8f, 0.1f, 1)), 30);
+    second->SetActive(false);
+    SceneObject* star = Child(root, "FxStar", {2.4f, 3.2f});
+    Draw(star, Sprite("Sparkle", {0.8f, 0.8f}, Color(1, 1, 0.6f, 1)), 31);
+    star->SetActive(false);
+    end->objFirst = first;
+    end->objSecond = second;
+    end->fxStar = star;
+    end->bgFirst = "MakeUp_Background_First";
+    end->bgSecond = "MakeUp_Background_Second";
+}
+
+SceneObject* LevelBuilder::Build(engine::Transform* parent) {
+    SceneObject* root = engine_.CreateObject("Level", parent);
+    level_ = root->AddComponent<LevelController>();
+    level_->typeLevel = recipe_.type;
+    auto* talk = root->AddComponent<LevelConversation>();
+    talk->nameActor = recipe_.name;
+    talk->writerLevel = recipe_.lines;
+    talk->isHaveWorm = recipe_.worm;
+    talk->typeSex = recipe_.voice;
+    level_->levelConversation = talk;
+    level_->AudioActor = nullptr;
+
+    work_ = Child(root, "Work", {});
+    SceneObject* body = Child(work_, "Customer", {0.0f, -0.8f});
+    Draw(body, Sprite("Customer", recipe_.body, recipe_.skin), 0);
+    if (recipe_.face) {
+        for (float side : {-1.0f, 1.0f}) {
+            SceneObject* eye = Child(work_, side < 0 ? "EyeLeft" : "EyeRight", {1.2f * side, 0.6f});
+            Draw(eye, Sprite("Eye", {0.9f, 0.45f}, Color(0.25f, 0.2f, 0.3f, 1)), 1);
+        }
+        SceneObject* hair = Child(work_, "Hair", {0.0f, recipe_.body.y * 0.5f - 0.3f});
+        Draw(hair, Sprite("Hair", {recipe_.body.x + 0.4f, 1.6f}, recipe_.hair), 2);
+    }
+    mood_ = Child(work_, "Mood", {0.0f, -2.0f});
+    Draw(mood_, Sprite("Mood_Sad", {2.0f, 0.3f}, Color(0.5f, 0.3f, 0.3f, 1)), 1);
+    tools_ = Child(root, "Tools", {});
+    steps_ = Child(root, "Steps", {});
+    for (size_t i = 0; i < recipe_.steps.size(); ++i) {
+        const StepRecipe& s = recipe_.steps[i];
+        ActionBase* step = nullptr;
+        switch (s.kind) {
+            case StepKind::Clean:
+                step = BuildClean(i, s);
+                break;
+            case StepKind::MultiClean:
+                step = BuildMulti(i, s);
+                break;
+            case StepKind::Botox:
+                step = BuildBotox(i, s);
+                break;
+            case StepKind::Colour:
+                step = BuildColour(i, s);
+                break;
+            case StepKind::Swap:
+                step = BuildSwap(i);
+                break;
+        }
+        if (step && s.zoomIn) {
+            step->isZoomOut = false;
+            step->targetCameraPos = {s.centre.x, s.centre.y - 2.0f, -10.0f};
+        }
+        level_->levelSteps.emplace_back(step);
+    }
+    BuildEnd(root);
+
+    // The finished-look picture: the customer and, per choice, the option kept.
+    const LevelRecipe* recipe = &recipe_;
+    std::string portrait = Sprite("Portrait", {4.0f, 5.0f}, recipe_.skin);
+    level_->itemBgActor = [recipe, portrait](engine::Transform* pictureParent) -> SceneObject* {
+        using engine::UiFactory;
+        using engine::UiPlacement;
+        SceneObject* picture = UiFactory::AddPanel(pictureParent->gameObject(), "ItemBGActor",
+                                                   UiPlacement::Center({0, 0}, {600, 700}));
+        UiFactory::AddImage(picture, "Portrait", UiPlacement::Center({0, 60}, {420, 520}), portrait)
+            ->raycastTarget = false;
+        auto* actor = picture->AddComponent<ItemBGActor>();
+        int slot = 0;
+        for (const StepRecipe& s : recipe->steps) {
+            bool chooses = s.kind == StepKind::Colour || s.phase != ActionPhase::Normal;
+            if (!chooses) continue;
+            std::string name("Choice_");
+            name.append(std::to_string(slot));
+            SceneObject* row = UiFactory::AddPanel(
+                picture, name,
+                UiPlacement::Center({-200.0f + 130.0f * static_cast<float>(slot), -300}, {110, 110}));
+            auto* choose = row->AddComponent<ItemBGChoose>();
+            std::vector<Color> looks = s.kind == StepKind::Colour
+                                           ? s.options
+                                           : std::vector<Color>{Color(0.4f, 0.85f, 0.5f, 1), s.layer};
+            for (size_t k = 0; k < looks.size(); ++k) {
+                std::string option("Option_");
+                option.append(std::to_string(k));
+                engine::Image* img = UiFactory::AddImage(row, option, UiPlacement::Stretch(), looks[k]);
+                img->raycastTarget = false;
+                choose->itemTurnOffOn.emplace_back(img->gameObject());
+            }
+            actor->itemBGChoose.emplace_back(choose);
+            ++slot;
+        }
+        return picture;
+    };
+    return root;
+}
+
+}  // namespace
+
+std::vector<LevelControllerSetting> RegisterLevels(engine::Engine& engine, TypeAll scene) {
+    const std::vector<LevelRecipe>& recipes = scene == TypeAll::BODY ? BodyLevels() : FaceLevels();
+    std::string folder = scene == TypeAll::BODY ? "MakeUp/Body/" : "MakeUp/Face/";
+    std::vector<LevelControllerSetting> settings;
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(engine);
+    for (size_t n = 0; n < recipes.size(); ++n) {
+        std::string path = folder;
+        path.append("Level_").append(std::to_string(n + 1));
+        std::string prefix = "MakeUp_";
+        prefix.append(scene == TypeAll::BODY ? "Body" : "Face").append(std::to_string(n + 1)).append("_");
+        const LevelRecipe* recipe = &recipes[n];
+        engine.templates().Register(path, [recipe, prefix](engine::Engine& e, engine::Transform* parent) {
+            LevelBuilder builder(e, *recipe, prefix);
+            return builder.Build(parent);
+        });
+        std::string icon = prefix + "Icon";
+        if (!sprites.Contains(icon)) {
+            engine::Sprite s(icon, {360, 420});
+            s.color = recipe->skin;
+            sprites.Register(s);
+        }
+        settings.push_back({recipe->type, path, icon});
+    }
+    return settings;
+}
+
+}  // namespace TobiRK::Minigame::MakeUpASMR

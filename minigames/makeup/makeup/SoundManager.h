@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "minigames/makeup/makeup/MakeUpTypes.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace TobiRK::Minigame::MakeUpASMR {
+
+// The make-up scene's clips by their bank names ("AudioClickBtn", "AudioClean", "AudioPhoneCam" ...), with
+// the three opening clips of the conversation and the second one.
+struct SoundDataMakeUp {
+    std::map<std::string, engine::AudioClipRef> clips;
+    std::vector<engine::AudioClipRef> AudioBgs;
+    engine::AudioClipRef AudioWorm;
+    std::vector<engine::AudioClipRef> audioMainFirst;
+    engine::AudioClipRef audioMainSencond;
+
+    engine::AudioClipRef Clip(const std::string& name) const;
+};
+
+// The customer voices by voice set and the compliment pictures.
+struct DataTextureMakeUp {
+    std::map<TypeSex, engine::AudioClipRef> AudioUhOh;
+    std::map<TypeSex, std::vector<engine::AudioClipRef>> AudioOuch;
+    std::map<TypeSex, std::vector<engine::AudioClipRef>> AudioCamThan;
+    std::map<TypeSex, std::vector<engine::AudioClipRef>> AudioHappy1;
+    std::map<TypeSex, std::vector<engine::AudioClipRef>> AudioHappy2;
+    std::vector<std::string> spriteCamThan;
+};
+
+// The make-up scenes' own sound player: music, a one-shot effect channel and one loop channel for the
+// continuous noise of a tool at work, which starts once and plays until stopped.
+class SoundManager : public engine::Component {
+public:
+    enum class GameSound : int { BGM = 0 };
+
+    static SoundManager* Instance();
+
+    SoundDataMakeUp soundData;
+    const DataTextureMakeUp* dataTexture = nullptr;
+    engine::Ref<engine::AudioSource> bgMusic;
+    engine::Ref<engine::AudioSource> fxSound;
+    engine::Ref<engine::AudioSource> fxSoundFootStep;
+    float bgVol = 1.0f;
+    bool isPlayFootStep = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SettingFxSound(bool isOn);
+    void SettingMusic(bool isOn);
+
+    void PlayBGM(const engine::AudioClipRef& clip);
+    void PlayBGM(int index);
+    void PlayBGWorm();
+    // Fades the music out; only the music can be stopped this way.
+    void StopSound(GameSound sound);
+
+    // The loop channel.
+    void PlayFootStep();
+    void StopFootStep();
+    // Sets the bank clip on the loop channel and starts it when it is not playing.
+    void PlayLoop(const std::string& bankName);
+    void PlaySoundClean(TypeActionClean type);
+
+    // A bank clip once on the effect channel.
+    void PlayOneShot(const std::string& bankName);
+    void PlaySoundButton() { PlayOneShot("AudioClickBtn"); }
+    void PlaySoundReward() { PlayOneShot("AudioReward"); }
+    void PlaySoundPhoneCam() { PlayOneShot("AudioPhoneCam"); }
+    void PlaySoundMoney() { PlayOneShot("AudioMoney"); }
+    void PlaySoundCutMong() { PlayOneShot("AudioCutMong"); }
+    void PlayFxSound(const engine::AudioClipRef& clip);
+    void StopFxSound();
+
+    // The customer's voices; an index past its table plays nothing.
+    void PlaySoundUhOh(TypeSex typeSex);
+    void PlaySoundOuch(TypeSex typeSex);
+    void PlaySoundHappy1(TypeSex typeSex);
+    void PlaySoundHappy2(TypeSex typeSex);
+    void PlaySoundCamThan(TypeSex typeSex, int numSound);
+
+    // The conversation.
+    void PlaySoundMainFirst(int numMain);
+    void PlaySoundMainSecond();
+    void PlaySoundActor(const engine::AudioClipRef& clip);
+
+private:
+    void PlayRandom(const std::map<TypeSex, std::vector<engine::AudioClipRef>>& table, TypeSex typeSex);
+};
+
+}  // namespace TobiRK::Minigame::MakeUpASMR

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
+#include "core/ui/UIGameWin.h"
+#include "core/utilities/tutorial/UITut.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/paint/ScratchCardManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "minigames/makeup/makeup/ActionGroup.h"
+#include "minigames/makeup/makeup/EndAction.h"
+#include "minigames/makeup/makeup/ItemBGActor.h"
+#include "minigames/makeup/makeup/MakeUpLevels.h"
+#include "minigames/makeup/makeup/SoundManager.h"
+#include "minigames/makeup/makeup/UILevelMakeUp.h"
+#include "tests/minigames/makeup/makeup/MakeUpPlayer.h"
+#include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using makeuptest::MakeUpPlayer;
+namespace mu = TobiRK::Minigame::MakeUpASMR;
+
+using MakeUpFlowTest = makeuptest::MakeUpSceneTest;
+
+TEST_F(MakeUpFlowTest, TheLaunchParameterCarriesTheNextLevelOverTheReplayAndWrapsPastTheEnd) {
+    E().prefs().SetInt("MakeUpNumNow", 2);
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 3);
+    mu::MakeUpManager* manager = mu::MakeUpManager::Ins();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->levelNow, 3);
+    EXPECT_EQ(GM()->isPlaying, 4);
+    // Every way into a level opens it on its conversation.
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->numNow, 0);
+    EXPECT_EQ(Pref("MakeUpNumNow"), 0);
+    EXPECT_TRUE(MakeUpUi()->uiConversation->IsShow());
+    EXPECT_FALSE(MakeUpUi()->uiLevelMakeUp->IsShow());
+
+    // Past the last level the next one is the first.
+    GM()->isPlaying = static_cast<int>(mu::FaceLevels().size());
+    GM()->LoadLevelReplay();
+    RunSeconds(2.0);
+    EXPECT_EQ(mu::MakeUpManager::Ins()->levelNow, 0);
+    EXPECT_EQ(GM()->isPlaying, 1);
+}
+
+TEST_F(MakeUpFlowTest, AStoredStepNumberReplaysTheFinishedStepsAndEntersTheStoredOne) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);  // level 2: spots, an offered scrub, a colour
+    mu::LevelController* level = Level();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->levelSteps.size(), 3u);
+    auto* botox = dynamic_cast<mu::ActionBotox*>(level->levelSteps[0].get());
+    auto* clean = dynamic_cast<mu::ActionClean*>(level->levelSteps[1].get());
+    ASSERT_NE(botox, nullptr);
+    ASSERT_NE(clean, nullptr);
+    E().prefs().SetInt("MakeUpNumNow", 3);
+    E().prefs().SetInt("MakeUpNumChoose0", 1);  // the scrub was skipped
+    MakeUpUi()->uiConversation->Show(false, false);
+    level->Enter();
+    RunFrames(2);
+    EXPECT_EQ(level->numNow, 3);
+    EXPECT_EQ(Pref("MakeUpNumNow"), 3);
+    // Step 1's spots are gone, step 2's free scrub is clean, and step 3's colour panel is up.
+    for (auto& mark : botox->botoxManager->spriteBotox) EXPECT_FALSE(mark->gameObject()->activeSelf());
+    EXPECT_FALSE(clean->ScratchCardManager->gameObject()->activeSelf());
+    EXPECT_TRUE(MakeUpUi()->uiGameplay->UIChoose->activeSelf());
+    EXPECT_EQ(level->CurrentStep(), level->levelSteps[2].get());
+}
+
+TEST_F(MakeUpFlowTest, WinningStoresTheNextUnlockKeyOfItsSceneAndReportsItOnce) {
+    struct Case {
+        LEVEL_NAME scene;
+        const char* key;
+    };
+    for (Case c : {Case{LEVEL_NAME::LVL_MAKE_UP_HUMAN, "MakeUpLevelBonus 6"},
+                   Case{LEVEL_NAME::LVL_MAKE_UP_BODY, "MakeUpLevelBonusBody6"}}) {
+        SCOPED_TRACE(c.key);
+        Open(c.scene, 4);  // level 5
+        ASSERT_NE(Level(), nullptr);
+        EXPECT_EQ(Pref(c.key, 0), 0);
+        MakeUpPlayer player(E());
+        ASSERT_TRUE(player.PlayToWin());
+        EXPECT_EQ(Pref(c.key, 0), 1);
+        // A second camera tap while the photo screen hides wins nothing more.
+        mu::EndAction* end = Level()->endAction.get();
+        ASSERT_TRUE(end->HasWon());
+        MakeUpUi()->uiEnd->OnClickBtnCam();
+        end->GoWin();
+        RunSeconds(0.5);
+        EXPECT_TRUE(MakeUpUi()->uiGameWin->IsShow());
+    }
+}
+
+TEST_F(MakeUpFlowTest, QuittingAStartedLevelReportsItsNumberAndTheBackButtonReturnsToTheList) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 2);  // level index 2
+    ASSERT_NE(Level(), nullptr);
+    ASSERT_TRUE(MakeUpPlayer(E()).ClickObject(MakeUpUi()->uiGameplay->btnBack->gameObject()));
+    RunSeconds(2.0);
+    EXPECT_EQ(GM()->isPlaying, 0);
+    ASSERT_NE(mu::MakeUpManager::Ins(), nullptr);
+    EXPECT_TRUE(MakeUpUi()->uiLevelMakeUp->IsShow());
+    EXPECT_EQ(Level(), nullptr);
+    auto quits = makeuptest::Events(E(), "corvid_level_lose");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0]["params"].value("level", 0), 3) << quits[0].dump();
+    EXPECT_EQ(quits[0]["params"].value("reason", ""), "quit") << quits[0].dump();
+}
+
+TEST_F(MakeUpFlowTest, ALevelTemplateThatFailsToLoadClosesTheLoadingScreenAndShowsTheList) {
+    E().templates().SetFailing("MakeUp/Face/Level_2", true);
+    testsupport::LogCapture log;
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Make-up level 2 failed to load."));
+    EXPECT_TRUE(MakeUpUi()->uiLevelMakeUp->IsShow());
+    EXPECT_EQ(E().Find("Canvas/LoadingCanvas"), nullptr);
+    // The list still opens the levels that load.
+    E().templates().SetFailing("MakeUp/Face/Level_2", false);
+    mu::MakeUpManager::Ins()->CreateLevel(0);
+    RunFrames(3);
+    EXPECT_NE(Level(), nullptr);
+}
+
+TEST_F(MakeUpFlowTest, TheGreetingFollowsTheLocalHour) {
+    struct Case {
+        int hour, draw;
+        const char* text;
+        int clip;
+    };
+    for (Case c : {Case{4, 0, "Good Morning, ", 0}, Case{9, 1, "Good Morning, ", 0},
+                   Case{10, 1, "Hello, ", 1}, Case{3, 0, "Hi, ", 2}, Case{23, 1, "Hello, ", 1}}) {
+        int clip = -1;
+        EXPECT_STREQ(mu::UIConversation::Greeting(c.hour, c.draw, clip), c.text) << c.hour;
+        EXPECT_EQ(clip, c.clip) << c.hour;
+    }
+}
+
+TEST_F(MakeUpFlowTest, ALook31LevelShowsItsTutorialLinesOnItsFirstSteps) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, static_cast<int>(mu::FaceLevels().size()));  // level 1 is LOOK_31
+    ASSERT_NE(Level(), nullptr);
+    ASSERT_EQ(Level()->typeLevel, mu::TypeLevel::LOOK_31);
+    MakeUpPlayer player(E());
+    for (int i = 0; i < 3; ++i) player.Step();  // the three conversation lines
+    RunSeconds(1.0);
+    EXPECT_EQ(Level()->numNow, 1);
+    EXPECT_TRUE(MakeUpUi()->uiTut->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/ui/UIGameWin.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/ui/PopupRateGame.h"
+#include "minigames/makeup/makeup/ActionBotox.h"
+#include "minigames/makeup/makeup/ActionClean.h"
+#include "minigames/makeup/makeup/ActionMakeUp.h"
+#include "minigames/makeup/makeup/ActionMultiClean.h"
+#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/makeup/ItemChoose.h"
+#include "minigames/makeup/makeup/LevelController.h"
+#include "minigames/makeup/makeup/MakeUpManager.h"
+#include "minigames/makeup/makeup/UIControllerMakeUp.h"
+#include "minigames/makeup/makeup/UIConversation.h"
+#include "minigames/makeup/makeup/UIGameplay.h"
+#include "minigames/makeup/makeup/UIUpgrade.h"
+
+namespace makeuptest {
+
+namespace mu = TobiRK::Minigame::MakeUpASMR;
+
+// The analytics events of one name the backend stand-in wrote to its JSON-lines file.
+inline std::vector<nlohmann::json> Events(engine::Engine& engine, const std::string& name) {
+    engine::PlatformServices& services = engine.System<engine::PlatformServices>();
+    services.analytics();
+    std::ifstream file(services.simulatedAnalytics()->LogPath());
+    std::vector<nlohmann::json> out;
+    std::string line;
+    while (std::getline(file, line)) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_discarded() && record.value("kind", "") == "event" && record.value("name", "") == name)
+            out.push_back(record);
+    }
+    return out;
+}
+
+// Plays a make-up level the way a player would: taps through the conversation, picks the first free
+// option of a choice, drags each tool over its targets, takes the upgrade and the photo.
+class MakeUpPlayer {
+public:
+    explicit MakeUpPlayer(engine::Engine& engine) : engine_(engine), driver_(engine) {}
+
+    engine::UiDriver& driver() { return driver_; }
+
+    static mu::UIControllerMakeUp* Ui() {
+        mu::MakeUpManager* m = mu::MakeUpManager::Ins();
+        return m ? m->UiController.get() : nullptr;
+    }
+    static mu::LevelController* Level() {
+        mu::MakeUpManager* m = mu::MakeUpManager::Ins();
+        return m ? m->levelController.get() : nullptr;
+    }
+
+    engine::Vector2 Screen(engine::Vector3 world) const {
+        mu::MakeUpManager* m = mu::MakeUpManager::Ins();
+        engine::Vector3 s = m->mainCamera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    bool ClickObject(engine::SceneObject* object) {
+        if (!object || !object->activeInHierarchy()) return false;
+        engine::Vector3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return driver_.ClickAt(
+            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    }
+
+    // Drags the tool of a step so that its working point passes over each target, then lets go.
+    void Scrub(mu::ActionBase* step, const std::vector<engine::Vector3>& targets) {
+        engine::Input& in = engine::Input::Of(engine_);
+        engine::Vector3 tool = step->ObjectUpdate->position();
+        engine::Vector3 tip = step->tranformCheck->position();
+        engine::Vector3 offset{tip.x - tool.x, tip.y - tool.y, 0};
+        engine::Vector2 at = Screen(tool);
+        in.InjectPointerDown(0, at);
+        engine_.RunFrames(1);
+        engine::Vector3 from = tool;
+        for (const engine::Vector3& t : targets) {
+            engine::Vector3 to{t.x - offset.x, t.y - offset.y, 0};
+            for (int i = 1; i <= 8; ++i) {
+                float k = static_cast<float>(i) / 8.0f;
+                engine::Vector3 p{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, 0};
+                in.InjectPointerMove(0, Screen(p));
+                engine_.RunFrames(1);
+            }
+            from = to;
+        }
+        in.InjectPointerUp(0, Screen(from));
+        engine_.RunFrames(1);
+    }
+
+    static std::vector<engine::Vector3> Unmarked(const mu::CheckPoints* check) {
+        std::vector<engine::Vector3> out;
+        for (size_t i = 0; i < check->pointsCheck.size(); ++i)
+            if (i >= check->isCheckDone.size() || !check->isCheckDone[i])
+                out.push_back(check->pointsCheck[i]->position());
+        return out;
+    }
+
+    // One move of play; false when nothing could be done.
+    bool Step() {
+        mu::UIControllerMakeUp* ui = Ui();
+        if (!ui) return false;
+        // The app's rate prompt (after the fourth win) is answered first.
+        for (auto* rate : engine_.FindObjectsOfType<Pelican::UI::PopupRateGame>())
+            if (rate->gameObject()->activeInHierarchy() && rate->btnNoThanks)
+                return ClickObject(rate->btnNoThanks->gameObject());
+        if (ui->uiConversation && ui->uiConversation->IsShow())
+            return ClickObject(ui->uiConversation->btnFakeNext->gameObject());
+        if (ui->uiUpgrade && ui->uiUpgrade->IsShow())
+            return ClickObject(ui->uiUpgrade->btnUpgrade->gameObject());
+        if (ui->uiEnd && ui->uiEnd->IsShow()) return ClickObject(ui->uiEnd->btnCamera->gameObject());
+        mu::UIGameplay* play = ui->uiGameplay.get();
+        mu::LevelController* level = Level();
+        mu::ActionBase* step = level ? level->CurrentStep() : nullptr;
+        if (play && play->UIChoose && play->UIChoose->activeInHierarchy()) {
+            auto* colour = dynamic_cast<mu::ActionMakeUp*>(step);
+            if (colour && play->btnNext->gameObject()->activeInHierarchy())
+                return ClickObject(play->btnNext->gameObject());
+            for (auto& option : play->itemChooses)
+                if (option && option->gameObject()->activeInHierarchy() && !option->isWatchVideo)
+                    return ClickObject(option->btnChoose->gameObject());
+            for (auto& option : play->itemChooses)
+                if (option && option->gameObject()->activeInHierarchy()) {
+                    bool clicked = ClickObject(option->btnChoose->gameObject());
+                    engine_.RunSeconds(4.0);
+                    return clicked;
+                }
+            return false;
+        }
+        if (!step || !step->isStartUpdate) return false;
+        if (auto* botox = dynamic_cast<mu::ActionBotox*>(step)) {
+            mu::BotoxManager* spots = botox->botoxManager.get();
+            for (size_t i = 0; i < spots->pointsCheck.size(); ++i)
+                if (!spots->isCheckDone[i]) {
+                    Scrub(step, {spots->pointsCheck[i]->position()});
+                    return true;
+                }
+            return false;
+        }
+        mu::CheckPoints* check = nullptr;
+        if (auto* clean = dynamic_cast<mu::ActionClean*>(step)) check = clean->checkPoints.get();
+        if (auto* colour = dynamic_cast<mu::ActionMakeUp*>(step)) check = colour->checkPoints.get();
+        if (!check) return false;
+        std::vector<engine::Vector3> targets = Unmarked(check);
+        if (targets.empty()) return false;
+        Scrub(step, targets);
+        return true;
+    }
+
+    // Plays until the win screen shows (or the moves run out).
+    bool PlayToWin(int maxMoves = 200) {
+        for (int i = 0; i < maxMoves; ++i) {
+            mu::UIControllerMakeUp* ui = Ui();
+            if (ui && ui->uiGameWin && ui->uiGameWin->IsShow()) return true;
+            if (!Step()) engine_.RunSeconds(0.25);
+            engine_.RunSeconds(0.1);
+        }
+        return false;
+    }
+
+private:
+    engine::Engine& engine_;
+    engine::UiDriver driver_;
+};
+
+}  // namespace makeuptest
