@@ -148,7 +148,9 @@ TEST_F(GameManagerTest, MakeUpScenesCloseTheLoadingScreenThemselves) {
     Launch(LEVEL_NAME::LVL_MAKE_UP_HUMAN);
     RunSeconds(2.0);
     EXPECT_EQ(MinigameScene(), "Minigame_LVL_MAKE_UP_HUMAN");
-    EXPECT_TRUE(Ui()->Loading->IsCovering());
+    // The scene's own manager closes it once its level list is up.
+    EXPECT_FALSE(Ui()->Loading->IsCovering());
+    ASSERT_NE(E().Find("MakeUpCanvas/UILevelMakeUp"), nullptr);
 }
 
 TEST_F(GameManagerTest, AFailedLoadClosesTheLoadingScreenAndReturnsHome) {
