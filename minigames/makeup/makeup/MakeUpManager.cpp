@@ -37,6 +37,9 @@ void MakeUpManager::Awake() {
 }
 
 void MakeUpManager::Start() {
+    // The scene has its own camera.
+    if (Pelican::GameManager* core = Pelican::GameManager::Instance())
+        if (core->mainCamera) core->mainCamera->gameObject()->SetActive(false);
     PlayerData* data = PlayerData::Ins();
     if (data) data->SetUnlockLevelMakeUp(1);
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
@@ -114,6 +117,8 @@ void MakeUpManager::SaveWin() {
 }
 
 void MakeUpManager::OnDestroy() {
+    if (Pelican::GameManager* core = Pelican::GameManager::Instance())
+        if (core->mainCamera) core->mainCamera->gameObject()->SetActive(true);
     if (isStartLevel) {
         // The win screen may go before this manager when the scene unloads: a won level is no quit.
         bool winShown =

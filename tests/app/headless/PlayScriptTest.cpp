@@ -210,3 +210,11 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(MakeUpScripts, ArcadePlayScriptTest, ::testing::Values("makeup-win.txt"));
 
 }  // namespace
+
+namespace {
+
+// Cut the dress and tap to wake up: level 1 of each to its win.
+INSTANTIATE_TEST_SUITE_P(StylingScripts, ArcadePlayScriptTest,
+                         ::testing::Values("cutdress-win.txt", "wakeup-win.txt"));
+
+}  // namespace

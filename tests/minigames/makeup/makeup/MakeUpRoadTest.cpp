@@ -81,6 +81,7 @@ TEST_F(MakeUpRoadTest, FromTheHubTileThroughALevelToTheWinAndBackWithTheNextLeve
     OpenFromHub(player, LEVEL_NAME::LVL_MAKE_UP_HUMAN);
     ASSERT_EQ(E().scenes().sceneCount(), 2);
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_MAKE_UP_HUMAN");
+    EXPECT_FALSE(GM()->mainCamera->gameObject()->activeSelf());
     // The scene closes the loading screen itself and opens on its level list.
     mu::UIControllerMakeUp* ui = MakeUpPlayer::Ui();
     ASSERT_NE(ui, nullptr);
@@ -117,6 +118,7 @@ TEST_F(MakeUpRoadTest, FromTheHubTileThroughALevelToTheWinAndBackWithTheNextLeve
     RunSeconds(2.0);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
     EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_TRUE(GM()->mainCamera->gameObject()->activeSelf());
     EXPECT_TRUE(Events("corvid_level_lose").empty());
     EXPECT_TRUE(Events("corvid_level_quit").empty());
 

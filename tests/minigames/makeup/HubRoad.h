@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/LevelName.h"
+#include "core/game/GameManager.h"
+#include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "tests/minigames/makeup/makeup/MakeUpPlayer.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace makeuptest {
+
+// A road test of the family: opens a minigame from its hub tile with real pointer input (through the
+// unlock popup's videos when the tile is locked) and reads the analytics stand-in's output.
+class HubRoadTest : public testsupport::MasterSceneTest {
+protected:
+    engine::UiDriver& Driver() {
+        // A restart brings a new engine, and a new driver with it.
+        if (!driver_ || driverEngine_ != &E()) {
+            driver_ = std::make_unique<engine::UiDriver>(E());
+            driverEngine_ = &E();
+        }
+        return *driver_;
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) { return makeuptest::Events(E(), name); }
+
+    bool ClickObject(engine::SceneObject* object) {
+        if (!object || !object->activeInHierarchy()) return false;
+        engine::Vector3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return Driver().ClickAt(
+            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    }
+
+    bool ClickHubTile(LEVEL_NAME level) {
+        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+        if (!list) return false;
+        std::vector<engine::RaycastResult> hits;
+        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
+            list->JumpToDataIndex(row);
+            RunFrames(2);
+            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
+                    !item->btnChoose->interactable())
+                    continue;
+                engine::Vector3 corners[4];
+                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
+                    corners);
+                engine::Vector2 p =
+                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+                engine::EventSystem::Of(E()).RaycastAll(p, hits);
+                if (!hits.empty()) return Driver().ClickAt(p);
+            }
+        }
+        return false;
+    }
+
+    void OpenFromHub(LEVEL_NAME level) {
+        ASSERT_TRUE(ClickHubTile(level));
+        RunSeconds(0.5);
+        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+        if (unlock && unlock->IsShow()) {
+            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
+                 ++video) {
+                ASSERT_TRUE(ClickObject(unlock->btnUnlockVideo->gameObject()));
+                RunSeconds(3.5);
+            }
+            ASSERT_TRUE(ClickObject(unlock->btnOpenGame->gameObject()));
+        }
+        RunSeconds(2.0);
+    }
+
+private:
+    std::unique_ptr<engine::UiDriver> driver_;
+    engine::Engine* driverEngine_ = nullptr;
+};
+
+}  // namespace makeuptest
