@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(MakeUpScripts, ArcadePlayScriptTest, ::testing::Values(
 
 namespace {
 
-// Cut the dress and tap to wake up: level 1 of each to its win.
+// Cut the dress and tap to wake up: level 1 of each to its win; the keyboard toy typed on and left.
 INSTANTIATE_TEST_SUITE_P(StylingScripts, ArcadePlayScriptTest,
-                         ::testing::Values("cutdress-win.txt", "wakeup-win.txt"));
+                         ::testing::Values("cutdress-win.txt", "wakeup-win.txt", "keyboard-typing.txt"));
 
 }  // namespace
