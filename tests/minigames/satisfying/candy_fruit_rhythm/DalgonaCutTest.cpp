@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/game/GameManager.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/candy_fruit_rhythm/CandyPrefab.h"
 #include "minigames/satisfying/candy_fruit_rhythm/CandyShapes.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaManager.h"
@@ -82,6 +84,27 @@ TEST_F(DalgonaCutTest, ADangerMarkShattersTheCandy) {
     EXPECT_TRUE(m->uILoseNormal->gameObject()->activeSelf());
     // Every outer piece has flown off and faded.
     for (auto& piece : candy->listFragmentOut) EXPECT_LT(piece->color.a, 0.5f);
+}
+
+// From the second level the chooser offers shapes: a taken one replaces the level's candy and the lid
+// opens on it.
+TEST_F(DalgonaCutTest, AShapeTakenInTheChooserIsTheOneCut) {
+    E().prefs().SetInt(dg::DalgonaManager::kLevelKey, 1);
+    StartApp();
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_DALGONA));
+    RunSeconds(2.0);
+    dg::DalgonaManager* m = dg::DalgonaManager::Instance;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->changeTheme->candyPrefab->gameObject()->name(), "Candy_Triangle");
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click("DalgonaCanvas/Screens/UIChooseSkinAll/BtnSkinOne"));
+    RunSeconds(1.0);
+    int chosen = m->changeTheme->uIChooseSkinAll->numChooseFinal;
+    ASSERT_GE(chosen, 0);
+    EXPECT_EQ(m->changeTheme->candyPrefab->gameObject()->name(),
+              std::string("Candy_").append(dg::CandyShapes()[static_cast<size_t>(chosen)].name));
+    EXPECT_FALSE(m->drawLine->isStopTouch) << "the lid is open";
+    EXPECT_FALSE(m->objTut->activeSelf() && chosen != 0);
 }
 
 // The authored shapes: each is playable, its checkpoints lie on its outline and its danger marks off it.
