@@ -5,6 +5,7 @@
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
+#include "minigames/challenge/egg/EggSceneBuilder.h"
 #include "minigames/challenge/flower/FlowerSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
@@ -67,4 +68,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Flower::FlowerSceneBuilder::Build);
     table.AddChallenge(Tooth::ToothSceneBuilder::kWord, Tooth::ToothSceneBuilder::kTitle,
                        Tooth::ToothSceneBuilder::Build);
+    table.AddChallenge(Egg::EggSceneBuilder::kWord, Egg::EggSceneBuilder::kTitle,
+                       Egg::EggSceneBuilder::Build);
 }

@@ -168,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(FlowerScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(ToothScripts, ArcadePlayScriptTest,
                          ::testing::Values("tooth-win.txt", "tooth-challenge-snap.txt"));
 
+// The egg balance: a free-play fall after a jerk of the spoon, a first CHALLENGE outlasted.
+INSTANTIATE_TEST_SUITE_P(EggScripts, ArcadePlayScriptTest,
+                         ::testing::Values("egg-fall.txt", "egg-challenge-win.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
