@@ -4,4 +4,4 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
-JOBS="$(nproc 2>/dev/null || echo 8)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 8)}"
