@@ -6,12 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
-#include "tests/support/game/MasterSceneFixture.h"
+#include "tests/support/game/HubRoadFixture.h"
 
 namespace testsupport {
 
-// Drags the rope puzzle's hand with a finger, as a player would.
-class RopePuzzleFixture : public MasterSceneTest {
+// Drags the rope puzzle's hand with a finger, as a player would, in a road test from the hub tile.
+class RopePuzzleFixture : public HubRoadTest {
 protected:
     // The camera shows 32 units of height on the 1080 x 1920 screen, centred on the origin.
     static engine::Vector2 RopeScreen(engine::Vector2 world) {

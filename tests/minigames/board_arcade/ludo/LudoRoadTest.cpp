@@ -30,85 +30,14 @@
 #include "minigames/board_arcade/ludo/PlayerPice.h"
 #include "minigames/board_arcade/ludo/RolingDice.h"
 #include "services/ads/PelicanAdManager.h"
-#include "tests/support/game/MasterSceneFixture.h"
+#include "tests/support/game/HubRoadFixture.h"
 
 namespace ld = Ludo::SamoLD;
 
 namespace {
 
-class LudoRoadTest : public testsupport::MasterSceneTest {
+class LudoRoadTest : public testsupport::HubRoadTest {
 protected:
-    void SetUp() override {
-        MasterSceneTest::SetUp();
-        ScreenAds::SetSink({[this](ScreenAds::Kind, const std::string& placement) {
-                                placements_.push_back(placement);
-                                Pelican::PelicanAdManager::ShowInterstitial(placement);
-                            },
-                            [](std::function<void()> onRewarded, const std::string& placement) {
-                                return Pelican::PelicanAdManager::ShowAdsReward(std::move(onRewarded),
-                                                                                placement, true);
-                            }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        MasterSceneTest::TearDown();
-    }
-
-    std::vector<nlohmann::json> BackendEvents() {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<nlohmann::json> events;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event") events.push_back(record);
-        }
-        return events;
-    }
-    int Count(const std::string& name) {
-        int n = 0;
-        for (const auto& e : BackendEvents()) n += e.value("name", "") == name ? 1 : 0;
-        return n;
-    }
-
-    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        if (!list) return false;
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 corners[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-                    corners);
-                engine::Vector2 p =
-                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject()))
-                    return driver.ClickAt(p);
-            }
-        }
-        return false;
-    }
-
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-        if (!object || !object->activeInHierarchy()) return false;
-        engine::Vector3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return driver.ClickAt(
-            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-    }
-
     // Runs until the shared win screen is up, at most `seconds` of game time. Every minute of play earns
     // experience: a level-up popup is closed with a tap once it takes one, as the player would.
     bool PlayUntilTheWinScreen(engine::UiDriver& driver, ld::GameManager* gm, double seconds) {
@@ -121,8 +50,6 @@ protected:
         }
         return false;
     }
-
-    std::vector<std::string> placements_;
 };
 
 TEST_F(LudoRoadTest, TwoComputerSeatsChosenOnTheMenuPlayToTheRankingAndTheWinScreen) {

@@ -30,88 +30,14 @@
 #include "minigames/board_arcade/taptoshoot/GameManager.h"
 #include "minigames/board_arcade/taptoshoot/TapToShootSceneBuilder.h"
 #include "services/ads/PelicanAdManager.h"
-#include "tests/support/game/MasterSceneFixture.h"
+#include "tests/support/game/HubRoadFixture.h"
 
 namespace tts = TapToShoot::SamoLD;
 
 namespace {
 
-class TapToShootRoadTest : public testsupport::MasterSceneTest {
+class TapToShootRoadTest : public testsupport::HubRoadTest {
 protected:
-    void SetUp() override {
-        MasterSceneTest::SetUp();
-        ScreenAds::SetSink({[this](ScreenAds::Kind, const std::string& placement) {
-                                placements_.push_back(placement);
-                                Pelican::PelicanAdManager::ShowInterstitial(placement);
-                            },
-                            [](std::function<void()> onRewarded, const std::string& placement) {
-                                return Pelican::PelicanAdManager::ShowAdsReward(std::move(onRewarded),
-                                                                                placement, true);
-                            }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        MasterSceneTest::TearDown();
-    }
-
-    // The analytics events the backend wrote to its JSON-lines file.
-    std::vector<nlohmann::json> BackendEvents() {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<nlohmann::json> events;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event") events.push_back(record);
-        }
-        return events;
-    }
-    int Count(const std::string& name) {
-        int n = 0;
-        for (const auto& e : BackendEvents()) n += e.value("name", "") == name ? 1 : 0;
-        return n;
-    }
-
-    // Clicks the minigame's hub tile at its screen point, as the player would.
-    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        if (!list) return false;
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 corners[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-                    corners);
-                engine::Vector2 p =
-                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject()))
-                    return driver.ClickAt(p);
-            }
-        }
-        return false;
-    }
-
-    // Clicks a UI object at its screen centre.
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-        if (!object || !object->activeInHierarchy()) return false;
-        engine::Vector3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return driver.ClickAt(
-            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-    }
-
     // The sight of the running level.
     tts::Crosshair* Sight() {
         tts::GameManager* gm = tts::GameManager::instance.get();
@@ -132,7 +58,6 @@ protected:
         FAIL() << "the sight never came to the point";
     }
 
-    std::vector<std::string> placements_;
     const engine::Vector2 kShootPoint{540.0f, 500.0f};
 };
 

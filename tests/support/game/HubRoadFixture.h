@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/LevelName.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace engine {
+class SceneObject;
+class UiDriver;
+}  // namespace engine
+
+namespace testsupport {
+
+// A road test of a minigame played from its hub tile: the screen advertisements go through the ad facade
+// (their placements recorded in order), and the helpers press what a player would press.
+class HubRoadTest : public MasterSceneTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The analytics events the backend wrote to its JSON-lines file, oldest first.
+    std::vector<nlohmann::json> BackendEvents();
+    int Count(const std::string& name);
+    // Scrolls the hub list row by row until the tile of this minigame is on screen and clicks its
+    // centre; false when no tile could be hit.
+    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level);
+    // Clicks the centre of an active UI object.
+    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object);
+
+    std::vector<std::string> placements_;
+};
+
+}  // namespace testsupport
