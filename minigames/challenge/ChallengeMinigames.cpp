@@ -4,6 +4,7 @@
 #include "minigames/challenge/catrotate/CatRotateSceneBuilder.h"
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
+#include "minigames/challenge/drawline/DrawLineSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
 #include "minigames/challenge/egg/EggSceneBuilder.h"
 #include "minigames/challenge/flower/FlowerSceneBuilder.h"
@@ -70,4 +71,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Tooth::ToothSceneBuilder::Build);
     table.AddChallenge(Egg::EggSceneBuilder::kWord, Egg::EggSceneBuilder::kTitle,
                        Egg::EggSceneBuilder::Build);
+    table.AddChallenge(DrawLine::DrawLineSceneBuilder::kWord, DrawLine::DrawLineSceneBuilder::kTitle,
+                       DrawLine::DrawLineSceneBuilder::Build);
 }

@@ -172,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(ToothScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(EggScripts, ArcadePlayScriptTest,
                          ::testing::Values("egg-fall.txt", "egg-challenge-win.txt"));
 
+// The circle length: a CHALLENGE bar of the circle's length wins, a free-play bar of half of it loses.
+INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
+                         ::testing::Values("drawline-challenge-win.txt", "drawline-short.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
