@@ -100,7 +100,7 @@ LevelController* BuildLevel(SceneObject* parent, int index) {
     level->transParentBar = base->rectTransform();
     level->transFinger = finger->rectTransform();
     level->txtPercent =
-        UiFactory::AddLabel(root, "TxtPercent", UiPlacement::Center({180, 640}, {600, 120}), "0%", 90);
+        UiFactory::AddLabel(root, "TxtPercent", UiPlacement::Center({180, 480}, {600, 110}), "0%", 90);
     level->txtPercent->raycastTarget = false;
     UiFactory::AddLabel(root, "TxtHint", UiPlacement::Center({0, -880}, {1000, 80}),
                         "Hold and drag: make the bar as long as the line", 42)
