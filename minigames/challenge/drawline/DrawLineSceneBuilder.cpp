@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/drawline/LevelController.h"
 #include "minigames/challenge/drawline/LevelManagerDraw.h"
+#include "minigames/challenge/drawline/MoveAroundCircle.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 
@@ -78,9 +79,17 @@ LevelController* BuildLevel(SceneObject* parent, int index) {
     level->shape = data.shape;
     bool half = data.shape == Shape::HalfCircle;
     if (data.shape == Shape::TwoCircles) {
-        level->imgLine1 = Outline(root, "ImgLine1", {180, 260}, data.diameter1, false);
-        level->imgLine2 = Outline(root, "ImgLine2", {180, 260 - 0.5f * (data.diameter1 + data.diameter2)},
+        level->imgLine1 = Outline(root, "ImgLine1", {180, -100}, data.diameter1, false);
+        level->imgLine2 = Outline(root, "ImgLine2", {180, -100 + 0.5f * (data.diameter1 + data.diameter2)},
                                   data.diameter2, false);
+        Image* runner = UiFactory::AddImage(
+            root, "Runner", UiPlacement::Center({180 - 0.5f * data.diameter1, -100}, {30, 30}),
+            Color(1, 0.9f, 0.3f, 1));
+        runner->raycastTarget = false;
+        auto* mover = root->AddComponent<MoveAroundCircle>();
+        mover->circleImage1 = level->imgLine1->rectTransform();
+        mover->circleImage2 = level->imgLine2->rectTransform();
+        mover->movingObject = runner->rectTransform();
     } else {
         level->imgLine1 = Outline(root, "ImgLine1", {180, half ? 0.0f : 100.0f}, data.diameter1, half);
     }

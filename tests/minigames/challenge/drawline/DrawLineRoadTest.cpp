@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/challenge/drawline/LevelController.h"
 #include "minigames/challenge/drawline/LevelManagerDraw.h"
+#include "minigames/challenge/drawline/MoveAroundCircle.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
@@ -105,6 +107,14 @@ TEST_F(DrawLineRoadTest, AFreePlayBarTooShortOrOfNoHeightLosesAndTheLevelStaysAf
     ASSERT_NE(c, nullptr);
     // The twelfth level is two circles; winning it starts the cycle again.
     EXPECT_EQ(c->shape, LevelController::Shape::TwoCircles);
+    // Its runner goes once around the second circle and then stays on the first.
+    auto* runner = Find<Challenge::DrawLine::MoveAroundCircle>();
+    ASSERT_NE(runner, nullptr);
+    RunSeconds(5.0);
+    EXPECT_EQ(runner->phase, Challenge::DrawLine::MovePhase::Phase_3);
+    engine::Vector2 at = runner->movingObject->anchoredPosition();
+    engine::Vector2 centre = runner->circleImage1->anchoredPosition();
+    EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), runner->radius1, 0.5f);
     DragBarTo(c, c->totalHeightTarget);
     ASSERT_TRUE(RunUntil([&] { return c->gameState == Challenge::DrawLine::GameState::END_GAME; }, 5.0));
     EXPECT_NEAR(c->imgLine2->fillAmount(), 1.0f, 0.02f);
