@@ -45,7 +45,9 @@ protected:
             engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
     }
 
-    bool ClickHubTile(LEVEL_NAME level) {
+    bool ClickHubTile(LEVEL_NAME level) { return ClickHubTile(static_cast<int>(level)); }
+    // A tile by its hub value: a LEVEL_NAME value, or kLevelNameCount + the unnamed entry's place.
+    bool ClickHubTile(int numChoose) {
         engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
         if (!list) return false;
         std::vector<engine::RaycastResult> hits;
@@ -53,8 +55,7 @@ protected:
             list->JumpToDataIndex(row);
             RunFrames(2);
             for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
+                if (item->numChoose != numChoose || !item->btnChoose || !item->btnChoose->interactable())
                     continue;
                 engine::Vector3 corners[4];
                 item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
@@ -68,8 +69,9 @@ protected:
         return false;
     }
 
-    void OpenFromHub(LEVEL_NAME level) {
-        ASSERT_TRUE(ClickHubTile(level));
+    void OpenFromHub(LEVEL_NAME level) { OpenFromHub(static_cast<int>(level)); }
+    void OpenFromHub(int numChoose) {
+        ASSERT_TRUE(ClickHubTile(numChoose));
         RunSeconds(0.5);
         PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
         if (unlock && unlock->IsShow()) {
