@@ -189,6 +189,7 @@ void FlappySceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* bird = BuildBird(scene);
     auto* flappy = bird->AddComponent<FlappyScript>();
+    flappy->gameCamera = camera;
     std::string sceneName = scene.name();
     engine::Engine* e = &engine;
     flappy->reloadScene = [e, sceneName] { Reload(*e, sceneName); };

@@ -50,7 +50,7 @@ bool FlappyScript::RestartTouched() const {
         screen = {input.mousePosition().x, input.mousePosition().y};
     else
         return false;
-    engine::Camera* camera = engine::Camera::main(engine());
+    engine::Camera* camera = gameCamera ? gameCamera.get() : engine::Camera::main(engine());
     if (!camera) return false;
     engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     return restartButtonGameCollider->OverlapPoint({world.x, world.y});

@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioClip;
+class Camera;
 class Collider2D;
 class Rigidbody2D;
 class SceneObject;
@@ -36,6 +37,8 @@ public:
     float XSpeed = 1.0f;
     FlappyYAxisTravelState flappyYAxisTravelState = FlappyYAxisTravelState::GoingDown;
     engine::Vector3 birdRotation;
+    // The camera the restart button is seen through (the scene's own; the master scene has one too).
+    engine::Ref<engine::Camera> gameCamera;
     // Reloads the scene for a restart; the scene builder sets it (the scene list's reload when run from
     // the hub).
     std::function<void()> reloadScene;

@@ -80,7 +80,7 @@ protected:
     }
     void ClickRestart() {
         engine::Collider2D* button = Bird()->restartButtonGameCollider.get();
-        engine::Vector3 p = engine::Camera::main(E())->WorldToScreenPoint(button->transform()->position());
+        engine::Vector3 p = Bird()->gameCamera->WorldToScreenPoint(button->transform()->position());
         Driver().ClickAt({p.x, p.y});
     }
 };
