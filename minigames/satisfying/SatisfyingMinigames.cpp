@@ -10,9 +10,13 @@
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/satisfying/LoadManager.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaSceneBuilder.h"
+#include "minigames/satisfying/candy_fruit_rhythm/FruitStacksSceneBuilder.h"
+#include "minigames/satisfying/candy_fruit_rhythm/LevelManager.h"
 
 void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DALGONA, Parvand::Game2::DalgonaSceneBuilder::Build);
+    table.AddChallenge(Parvand::Game9::LevelManager::kWord, Parvand::Game9::LevelManager::kTitle,
+                       Parvand::Game9::FruitStacksSceneBuilder::Build);
     // A replay continues the task collection, with the lose screen at the task that was played.
     EndScreenKit::SetContinueFlagsWriter(
         LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/game/GameManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "minigames/satisfying/candy_fruit_rhythm/Fruit.h"
+#include "minigames/satisfying/candy_fruit_rhythm/LevelManager.h"
+#include "minigames/satisfying/candy_fruit_rhythm/Stick.h"
+#include "tests/minigames/challenge/ChallengeTileTest.h"
+
+namespace {
+
+using Parvand::Game9::LevelManager;
+using Parvand::Game9::Stick;
+
+class FruitStacksRoadTest : public testsupport::ChallengeTileTest {
+protected:
+    LevelManager* M() { return Find<LevelManager>(); }
+    // Stick i on screen: the sticks stand 2 units apart around the middle, 96 pixels a unit.
+    static engine::Vector2 StickAt(int i) { return {540.0f + 192.0f * static_cast<float>(i - 2), 600.0f}; }
+    void TapStick(int i) {
+        TapWorld(StickAt(i));
+        RunSeconds(0.35);
+    }
+    std::vector<int> Levels(int stick) {
+        std::vector<int> out;
+        Parvand::Game9::FruitGroup& g = M()->listStick[static_cast<size_t>(stick)]->Group();
+        for (int i = 0; i < g.Count(); ++i) out.push_back(g.GetFruit(i)->GetLevel());
+        return out;
+    }
+    // Piles the shortest stack onto the tallest other one until a stick overflows.
+    void PileUntilLost() {
+        for (int move = 0; move < 400 && !M()->isDoneGame; ++move) {
+            int from = -1, to = -1;
+            for (int i = 0; i < 5; ++i) {
+                int n = static_cast<int>(Levels(i).size());
+                if (n > 0 && (from < 0 || n < static_cast<int>(Levels(from).size()))) from = i;
+            }
+            for (int i = 0; i < 5; ++i)
+                if (i != from && (to < 0 || Levels(i).size() > Levels(to).size())) to = i;
+            TapStick(from);
+            TapStick(to);
+            RunSeconds(0.5);
+        }
+    }
+};
+
+TEST_F(FruitStacksRoadTest, FreePlayMergesRunsKeepsTheBestFruitAndAnOverflowIsALossWithNoWinAfterIt) {
+    StartApp();
+    ClickTile(LevelManager::kWord, LevelManager::kTitle);
+    LevelManager* m = M();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(Active("ObjHighscore"));
+    EXPECT_FALSE(Active("ObjTarget"));
+    EXPECT_FALSE(Active("MissionTime"));
+    EXPECT_EQ(m->txtHighscore->text(), "1");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Levels(i), (std::vector<int>{0, 0})) << i;
+    EXPECT_TRUE(Active("ObjTut1"));
+
+    // A run of two dropped on two equal fruits merges into one fruit a level up, whatever the run length.
+    TapStick(0);
+    EXPECT_TRUE(m->isSomeoneClicked);
+    EXPECT_TRUE(Levels(0).empty());
+    EXPECT_TRUE(Active("ObjTut2"));
+    TapStick(1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Active("ObjTut2"));
+    EXPECT_EQ(Levels(1), (std::vector<int>{1}));
+    EXPECT_EQ(E().prefs().GetInt("Highscore", 0), 1);
+    EXPECT_EQ(m->txtHighscore->text(), "2");
+    // An empty stick lifts nothing; dropping back on the source counts no move.
+    TapStick(0);
+    EXPECT_FALSE(m->isSomeoneClicked);
+    TapStick(2);
+    TapStick(2);
+    EXPECT_EQ(m->turnCounter, 1);
+    EXPECT_EQ(Levels(2), (std::vector<int>{0, 0}));
+
+    // The third move previews a row, the fourth drops it: one fruit per stick, all below numValueMax.
+    TapStick(3);
+    TapStick(0);
+    TapStick(4);
+    TapStick(3);
+    EXPECT_EQ(m->turnCounter, 3);
+    EXPECT_EQ(m->fallGroup.Count(), 5);
+    TapStick(2);
+    TapStick(4);
+    RunSeconds(1.0);
+    EXPECT_EQ(m->turnCounter, 0);
+    EXPECT_EQ(m->fallGroup.Count(), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_GE(Levels(i).size(), 1u) << i;
+
+    PileUntilLost();
+    ASSERT_TRUE(m->isDoneGame);
+    int highest = 0;
+    for (int i = 0; i < 5; ++i) {
+        auto l = Levels(i);
+        if (!l.empty()) highest = std::max(highest, *std::max_element(l.begin(), l.end()));
+    }
+    EXPECT_LE(highest, 7);
+    RunSeconds(1.2);
+    EXPECT_TRUE(Active("UILoseNormal"));
+    int best = E().prefs().GetInt("Highscore", 0);
+    EXPECT_GE(best, 1);
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["mode_play"], LevelManager::kWord);
+    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ASSERT_EQ(Events("corvid_level_start").size(), 1u);
+    engine::UiDriver(E()).Click("ChallengeCanvas/UILoseNormal/BtnNoThanks");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Events("corvid_level_win").empty());
+
+    // Leaving a running game is its win; the best fruit is shown after a restart.
+    RestartApp();
+    StartApp();
+    ClickTile(LevelManager::kWord, LevelManager::kTitle);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(M()->txtHighscore->text(), std::to_string(best + 1));
+    HomeFromBar();
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["level"], 1);
+}
+
+TEST_F(FruitStacksRoadTest, ChallengeAsksForATargetFruitAndTheCountdownLoses) {
+    StartApp();
+    StartChallengeOf(LevelManager::kWord);
+    LevelManager* m = M();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(Active("ObjTarget"));
+    EXPECT_FALSE(Active("ObjHighscore"));
+    EXPECT_TRUE(Active("MissionTime"));
+    int record = GM()->GetValueLevel();
+    if (record == -1)
+        EXPECT_TRUE(m->numTarget == 3 || m->numTarget == 4) << m->numTarget;
+    else
+        EXPECT_EQ(m->numTarget, record);
+    EXPECT_EQ(m->textTarget->text(), std::to_string(m->numTarget + 1));
+    // A short target here: one merge reaches it.
+    m->numTarget = 1;
+    int level = GM()->LevelDisplay;
+    TapStick(0);
+    TapStick(1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(m->isDoneGame);
+    EXPECT_FALSE(Active("MissionTime"));
+    RunSeconds(2.2);
+    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(GM()->LevelDisplay, level + 1);
+    EXPECT_EQ(E().prefs().GetInt("Highscore", 0), 0);
+    HomeFrom("UIGameWin");
+
+    StartChallengeOf(LevelManager::kWord);
+    m = M();
+    ASSERT_NE(m, nullptr);
+    RunSeconds(121.0);
+    EXPECT_TRUE(m->isDoneGame);
+    TapStick(0);
+    EXPECT_FALSE(m->isSomeoneClicked);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Active("UIGameLose"));
+    EXPECT_TRUE(Events("corvid_level_win").empty());
+}
+
+}  // namespace
