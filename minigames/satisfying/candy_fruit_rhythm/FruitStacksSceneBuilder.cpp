@@ -101,18 +101,18 @@ SceneObject* HudGroup(SceneObject* canvas, const char* name, const char* title, 
         UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 1.0f}, {0, -190}, {520, 150}));
     UiFactory::AddImage(group, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.6f))
         ->raycastTarget = false;
-    UiFactory::AddLabel(group, "Title", UiPlacement::At({0.0f, 0.5f}, {140, 0}, {260, 100}), title, 52)
+    UiFactory::AddLabel(group, "Title", UiPlacement::At({0.0f, 0.5f}, {130, 0}, {240, 100}), title, 48)
         ->raycastTarget = false;
-    image = UiFactory::AddImage(group, "Sprite", UiPlacement::At({0.5f, 0.5f}, {120, 0}, {110, 110}),
+    image = UiFactory::AddImage(group, "Sprite", UiPlacement::At({0.5f, 0.5f}, {150, 0}, {110, 110}),
                                 Color::white());
     image->raycastTarget = false;
-    label = UiFactory::AddLabel(group, "Text", UiPlacement::At({0.5f, 0.5f}, {120, 0}, {110, 110}), "1", 56);
+    label = UiFactory::AddLabel(group, "Text", UiPlacement::At({0.5f, 0.5f}, {150, 0}, {110, 110}), "1", 56);
     label->raycastTarget = false;
     return group;
 }
 
 SceneObject* Hint(SceneObject* canvas, const char* name, const char* text) {
-    SceneObject* tut = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, 120}, {960, 100}));
+    SceneObject* tut = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, 62}, {960, 90}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))
         ->raycastTarget = false;
     UiFactory::AddLabel(tut, "Text", UiPlacement::Stretch(10), text, 46)->raycastTarget = false;
