@@ -112,7 +112,8 @@ protected:
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr);
         fonts_ = std::make_unique<desktop::FontCache>(renderer_);
-        if (!fonts_->ok()) GTEST_SKIP() << "no font";
+        // The font comes with the packages scripts/setup.sh installs; without it the check cannot run.
+        ASSERT_TRUE(fonts_->ok()) << "no font: run scripts/setup.sh (fonts-dejavu-core)";
         frame_ = std::make_unique<desktop::FrameRenderer>(renderer_, *fonts_);
         frame_->SetView(desktop::ViewTransform(1080, 1920, 540, 960));
     }
