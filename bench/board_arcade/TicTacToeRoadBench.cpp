@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AppStart.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
@@ -28,22 +29,9 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchsupport::kFrame;
 
-// The app started from its loading scene on the virtual clock, with the hub shown.
-std::unique_ptr<engine::Engine> StartApp() {
-    engine::Log::SetEnabled(false);
-    auto e = std::make_unique<engine::Engine>();
-    Pelican::RegisterAllScenes(*e);
-    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 600; ++i) {
-        e->Frame(kFrame);
-        auto* loading = Pelican::LoadingStartManager::Instance();
-        if (loading && loading->isOpenDoneLoading) break;
-    }
-    e->RunFrames(60, kFrame);
-    return e;
-}
+using benchsupport::StartApp;
 
 // This thread's processor time in microseconds: on a shared machine a frame's wall time also counts the
 // time other programs held the processor.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/support/AppStart.h"
 #include "core/SharedEnums.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
@@ -20,21 +21,9 @@ namespace {
 
 namespace mb = Minigame::MergeBrainrot;
 using B = mb::MergeSceneBuilder;
-constexpr double kFrame = 1.0 / 60.0;
+using benchsupport::kFrame;
 
-std::unique_ptr<engine::Engine> StartApp() {
-    engine::Log::SetEnabled(false);
-    auto e = std::make_unique<engine::Engine>();
-    Pelican::RegisterAllScenes(*e);
-    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 600; ++i) {
-        e->Frame(kFrame);
-        auto* loading = Pelican::LoadingStartManager::Instance();
-        if (loading && loading->isOpenDoneLoading) break;
-    }
-    e->RunFrames(60, kFrame);
-    return e;
-}
+using benchsupport::StartApp;
 
 // The fruit game in normal play, its board filled row by row from the floor to the danger line.
 mb::FruitsManager* OpenFull(engine::Engine& e) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/AppStart.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,22 +19,10 @@
 
 namespace {
 
+using benchsupport::kFrame;
 using Challenge::RedLight::GreenRedLightManager;
-constexpr double kFrame = 1.0 / 60.0;
 
-std::unique_ptr<engine::Engine> StartApp() {
-    engine::Log::SetEnabled(false);
-    auto e = std::make_unique<engine::Engine>();
-    Pelican::RegisterAllScenes(*e);
-    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 600; ++i) {
-        e->Frame(kFrame);
-        auto* loading = Pelican::LoadingStartManager::Instance();
-        if (loading && loading->isOpenDoneLoading) break;
-    }
-    e->RunFrames(60, kFrame);
-    return e;
-}
+using benchsupport::StartApp;
 
 // CHALLENGE play of the red-light entry on the given map, run until its scene is up.
 bool OpenOnMap(engine::Engine& e, int map) {

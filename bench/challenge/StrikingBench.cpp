@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/support/AppStart.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,23 +18,11 @@
 
 namespace {
 
+using benchsupport::kFrame;
 using Challenge::StrikingTiger::LevelController;
-constexpr double kFrame = 1.0 / 60.0;
 constexpr float kClimbPerSecond = 4.0f;  // the camera's pace: a 2-unit climb each 0.5 s
 
-std::unique_ptr<engine::Engine> StartApp() {
-    engine::Log::SetEnabled(false);
-    auto e = std::make_unique<engine::Engine>();
-    Pelican::RegisterAllScenes(*e);
-    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 600; ++i) {
-        e->Frame(kFrame);
-        auto* loading = Pelican::LoadingStartManager::Instance();
-        if (loading && loading->isOpenDoneLoading) break;
-    }
-    e->RunFrames(60, kFrame);
-    return e;
-}
+using benchsupport::StartApp;
 
 // Free play of the entry, with the character lifted out of the physics so that it never crashes.
 bool Open(engine::Engine& e) {

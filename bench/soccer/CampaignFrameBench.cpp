@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/AppStart.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,22 +23,10 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchsupport::kFrame;
 constexpr int kBarrelLevel = 5;  // 0-based: the sixth level
 
-std::unique_ptr<engine::Engine> StartApp() {
-    engine::Log::SetEnabled(false);
-    auto e = std::make_unique<engine::Engine>();
-    Pelican::RegisterAllScenes(*e);
-    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 600; ++i) {
-        e->Frame(kFrame);
-        auto* loading = Pelican::LoadingStartManager::Instance();
-        if (loading && loading->isOpenDoneLoading) break;
-    }
-    e->RunFrames(60, kFrame);
-    return e;
-}
+using benchsupport::StartApp;
 
 SingleLobbyManager* OpenLevel(engine::Engine& e) {
     auto* gm = Pelican::GameManager::Instance();
