@@ -20,7 +20,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "minigames/makeup/common/ScrollerControllerCustom.h"
+#include "hub/chooser/ScrollerControllerCustom.h"
 #include "minigames/makeup/cutdress/CutDressLevel.h"
 #include "minigames/makeup/cutdress/CutDressLevels.h"
 #include "minigames/makeup/cutdress/CutDressProgress.h"

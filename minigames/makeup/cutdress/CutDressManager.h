@@ -12,12 +12,14 @@ namespace engine {
 class SceneObject;
 class Text;
 }  // namespace engine
+namespace Pelican {
+class ScrollerControllerCustom;
+}  // namespace Pelican
 
 namespace TobiRK::Minigame::CutDress {
 
 class CutDressLevel;
 class CutDressProgress;
-class ScrollerControllerCustom;
 class UICutDress;
 struct CutDressLevelItemDB;
 
@@ -45,7 +47,7 @@ public:
     bool isGameDone = false;
     const CutDressLevelItemDB* itemDB = nullptr;
     engine::Ref<CutDressProgress> cutDressProgress;
-    engine::Ref<ScrollerControllerCustom> scrollerControllerCustom;
+    engine::Ref<Pelican::ScrollerControllerCustom> scrollerControllerCustom;
 
     void Awake() override;
     void Start() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "minigames/makeup/common/ItemScroller.h"
+#include "hub/chooser/ItemScroller.h"
 
 namespace engine {
 class Button;
@@ -13,7 +13,7 @@ class Text;
 namespace TobiRK::Minigame::CutDress {
 
 // One dress page of the level list: locked pages open with a rewarded video.
-class ItemChooseLevel : public ItemScroller {
+class ItemChooseLevel : public Pelican::ItemScroller {
 public:
     static constexpr const char* kVideoPlacement = "video_lvl_cut_dress";
 

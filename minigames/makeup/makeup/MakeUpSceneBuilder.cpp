@@ -24,8 +24,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "minigames/makeup/common/AnimalCellViewCustom.h"
-#include "minigames/makeup/common/ScrollerControllerCustom.h"
+#include "hub/chooser/AnimalCellViewCustom.h"
+#include "hub/chooser/ScrollerControllerCustom.h"
 #include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
@@ -138,7 +138,7 @@ UILevelMakeUp* BuildLevelList(SceneObject* canvas, int pages) {
     rect->setOffsetMax({0, -420});
     auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
     list->spacing = 30;
-    auto* controller = scroll->gameObject()->AddComponent<CutDress::ScrollerControllerCustom>();
+    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
     controller->myScroller = list;
     controller->heightSize = 620.0f;
     controller->SetPageCount(pages);
@@ -146,7 +146,7 @@ UILevelMakeUp* BuildLevelList(SceneObject* canvas, int pages) {
     controller->animalCellViewTemplate = [e](engine::Transform* parent) -> engine::RecyclingListCell* {
         SceneObject* row = e->CreateObject("LevelRow", parent);
         UiFactory::Place(row, UiPlacement::At({0.5f, 1.0f}, {0, 0}, {1000, 620}));
-        auto* cell = row->AddComponent<CutDress::AnimalCellViewCustom>();
+        auto* cell = row->AddComponent<Pelican::AnimalCellViewCustom>();
         for (int side = 0; side < 2; ++side) {
             SceneObject* page =
                 UiFactory::AddPanel(row, side == 0 ? "PageLeft" : "PageRight",

@@ -2,7 +2,7 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/scene/Object.h"
-#include "minigames/makeup/common/ItemScroller.h"
+#include "hub/chooser/ItemScroller.h"
 
 namespace engine {
 class Button;
@@ -21,7 +21,7 @@ public:
 
 // One make-up level page: dimmed with a lock badge until unlocked; a locked page opens through a rewarded
 // video, and the level then stays open.
-class ItemLevelMakeUp : public CutDress::ItemScroller {
+class ItemLevelMakeUp : public Pelican::ItemScroller {
 public:
     static constexpr const char* kVideoPlacement = "video_choose_make_up";
 

@@ -16,8 +16,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "minigames/makeup/common/AnimalCellViewCustom.h"
-#include "minigames/makeup/common/ScrollerControllerCustom.h"
+#include "hub/chooser/AnimalCellViewCustom.h"
+#include "hub/chooser/ScrollerControllerCustom.h"
 #include "minigames/makeup/cutdress/CutDressLevel.h"
 #include "minigames/makeup/cutdress/CutDressManager.h"
 #include "minigames/makeup/cutdress/CutDressProgress.h"
@@ -162,8 +162,8 @@ TEST_F(CutDressRoadTest, ALaunchParameterPastTheTableStartsTheFirstDressAndTheOd
     RunFrames(3);
     cd::ItemChooseLevel* last = Page(6);
     ASSERT_NE(last, nullptr);
-    auto* row = static_cast<cd::AnimalCellViewCustom*>(
-        last->transform()->parent()->gameObject()->GetComponent<cd::AnimalCellViewCustom>());
+    auto* row = static_cast<Pelican::AnimalCellViewCustom*>(
+        last->transform()->parent()->gameObject()->GetComponent<Pelican::AnimalCellViewCustom>());
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->itemLevel2->gameObject()->activeSelf());
     // A spawn index past the table changes nothing.

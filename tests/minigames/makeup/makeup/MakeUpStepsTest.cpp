@@ -10,9 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "minigames/makeup/common/AnimalCellViewCustom.h"
-#include "minigames/makeup/common/ItemScroller.h"
-#include "minigames/makeup/common/ScrollerControllerCustom.h"
+#include "hub/chooser/AnimalCellViewCustom.h"
+#include "hub/chooser/ItemScroller.h"
+#include "hub/chooser/ScrollerControllerCustom.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/EndAction.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
@@ -295,11 +295,11 @@ TEST_F(MakeUpStepsTest, AComplimentOrVoicePastItsTableIsSilent) {
 }
 
 TEST_F(MakeUpStepsTest, AnOddLevelListGetsARowForItsLastLevelWithTheEmptyPageHidden) {
-    EXPECT_EQ(TobiRK::Minigame::CutDress::ScrollerControllerCustom::RowsFor(5), 3);
-    EXPECT_EQ(TobiRK::Minigame::CutDress::ScrollerControllerCustom::RowsFor(6), 3);
-    EXPECT_EQ(TobiRK::Minigame::CutDress::ScrollerControllerCustom::RowsFor(0), 0);
+    EXPECT_EQ(Pelican::ScrollerControllerCustom::RowsFor(5), 3);
+    EXPECT_EQ(Pelican::ScrollerControllerCustom::RowsFor(6), 3);
+    EXPECT_EQ(Pelican::ScrollerControllerCustom::RowsFor(0), 0);
     Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 0);
-    auto rows = E().FindObjectsOfType<TobiRK::Minigame::CutDress::AnimalCellViewCustom>();
+    auto rows = E().FindObjectsOfType<Pelican::AnimalCellViewCustom>();
     ASSERT_FALSE(rows.empty());
     auto* row = rows.front();
     row->pageCount = 5;

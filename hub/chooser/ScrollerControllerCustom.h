@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RecyclingListView.h"
 
-namespace TobiRK::Minigame::CutDress {
+namespace Pelican {
 
 // Drives a recycling list whose rows hold two level pages each.
 class ScrollerControllerCustom : public engine::Component, public engine::IRecyclingListDataSource {
@@ -34,4 +34,4 @@ private:
     engine::Routine MoveLater(int index);
 };
 
-}  // namespace TobiRK::Minigame::CutDress
+}  // namespace Pelican

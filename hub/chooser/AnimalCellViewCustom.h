@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RecyclingListCell.h"
 
-namespace TobiRK::Minigame::CutDress {
+namespace Pelican {
 
 class ItemScroller;
 
@@ -20,4 +20,4 @@ public:
     void RefreshCellView() override { SetData(dataIndex); }
 };
 
-}  // namespace TobiRK::Minigame::CutDress
+}  // namespace Pelican

@@ -1,13 +1,13 @@
-#include "minigames/makeup/common/ScrollerControllerCustom.h"
+#include "hub/chooser/ScrollerControllerCustom.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "minigames/makeup/common/AnimalCellViewCustom.h"
-#include "minigames/makeup/common/ItemScroller.h"
+#include "hub/chooser/AnimalCellViewCustom.h"
+#include "hub/chooser/ItemScroller.h"
 
-namespace TobiRK::Minigame::CutDress {
+namespace Pelican {
 
 void AnimalCellViewCustom::SetData(int row) {
     // Named after the row it shows, so that a path finds a level's page whatever cell shows it.
@@ -66,4 +66,4 @@ engine::Routine ScrollerControllerCustom::MoveLater(int index) {
     if (myScroller) myScroller->JumpToDataIndex(index, 0, 0);
 }
 
-}  // namespace TobiRK::Minigame::CutDress
+}  // namespace Pelican

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace TobiRK::Minigame::CutDress {
+namespace Pelican {
 
 // A level page of a two-pages-per-row level list: it fills itself entirely from its level index.
 class ItemScroller : public engine::Component {
@@ -10,4 +10,4 @@ public:
     virtual void Init(int index) { (void)index; }
 };
 
-}  // namespace TobiRK::Minigame::CutDress
+}  // namespace Pelican
