@@ -9,6 +9,7 @@
 #include "minigames/challenge/egg/EggSceneBuilder.h"
 #include "minigames/challenge/flower/FlowerSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
+#include "minigames/challenge/guess/GuessSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
 #include "minigames/challenge/passbomb/PassBombSceneBuilder.h"
 #include "minigames/challenge/pinwood/PinWoodSceneBuilder.h"
@@ -73,4 +74,9 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Egg::EggSceneBuilder::Build);
     table.AddChallenge(DrawLine::DrawLineSceneBuilder::kWord, DrawLine::DrawLineSceneBuilder::kTitle,
                        DrawLine::DrawLineSceneBuilder::Build);
+    using Guess::GuessSceneBuilder;
+    table.AddChallenge(GuessSceneBuilder::kColorWord, GuessSceneBuilder::kColorTitle,
+                       GuessSceneBuilder::BuildColor);
+    table.AddChallenge(GuessSceneBuilder::kIconWord, GuessSceneBuilder::kIconTitle,
+                       GuessSceneBuilder::BuildIcon);
 }

@@ -176,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(EggScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
                          ::testing::Values("drawline-challenge-win.txt", "drawline-short.txt"));
 
+// The odd-one-out games: the colour game's free-play board, an icon CHALLENGE whose countdown runs out.
+INSTANTIATE_TEST_SUITE_P(GuessScripts, ArcadePlayScriptTest,
+                         ::testing::Values("guesscolor-open.txt", "guessicon-challenge-timeout.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
