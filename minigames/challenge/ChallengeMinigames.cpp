@@ -13,6 +13,7 @@
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
 #include "minigames/challenge/passbomb/PassBombSceneBuilder.h"
 #include "minigames/challenge/pinwood/PinWoodSceneBuilder.h"
+#include "minigames/challenge/press/HydraSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
@@ -79,4 +80,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        GuessSceneBuilder::BuildColor);
     table.AddChallenge(GuessSceneBuilder::kIconWord, GuessSceneBuilder::kIconTitle,
                        GuessSceneBuilder::BuildIcon);
+    table.AddChallenge(Hydra::HydraSceneBuilder::kWord, Hydra::HydraSceneBuilder::kTitle,
+                       Hydra::HydraSceneBuilder::Build);
 }

@@ -172,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(ToothScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(EggScripts, ArcadePlayScriptTest,
                          ::testing::Values("egg-fall.txt", "egg-challenge-win.txt"));
 
+// The hydraulic press: free play with taps and a row choice, a CHALLENGE left to the press's own cycle.
+INSTANTIATE_TEST_SUITE_P(HydraScripts, ArcadePlayScriptTest,
+                         ::testing::Values("hydra-free-play.txt", "hydra-challenge-lose.txt"));
+
 // The circle length: a CHALLENGE bar of the circle's length wins, a free-play bar of half of it loses.
 INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
                          ::testing::Values("drawline-challenge-win.txt", "drawline-short.txt"));
