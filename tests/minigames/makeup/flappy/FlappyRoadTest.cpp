@@ -119,8 +119,13 @@ TEST_F(FlappyRoadTest, FromItsTileTheBirdScoresThroughGapsDiesOnTheFloorRestarts
     RunFrames(2);
     EXPECT_EQ(Shown(), "2");
     // Passed pairs are removed behind the camera.
+    // (the destroyer rides 4 units behind the camera, which leads the bird by 0.5; how many pairs are in
+    // view depends on the drawn spawn gaps).
     RunSeconds(1.0);
-    EXPECT_LE(E().FindObjectsOfType<Flappy::PipeRandomizer>().size(), 3u);
+    float behind = Bird()->transform()->position().x + 0.5f - 4.0f - 1.0f;
+    for (auto* pair : E().FindObjectsOfType<Flappy::PipeRandomizer>())
+        EXPECT_GT(pair->transform()->position().x, behind);
+    EXPECT_LE(E().FindObjectsOfType<Flappy::PipeRandomizer>().size(), 5u);
 
     // No more taps: the bird falls to the floor, dives nose down and the death screen shows.
     RunSeconds(8.0);
