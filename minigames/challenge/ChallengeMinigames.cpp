@@ -1,6 +1,7 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/challenge/catchcandy/CatchCandySceneBuilder.h"
 #include "minigames/challenge/catrotate/CatRotateSceneBuilder.h"
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
@@ -82,4 +83,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        GuessSceneBuilder::BuildIcon);
     table.AddChallenge(Hydra::HydraSceneBuilder::kWord, Hydra::HydraSceneBuilder::kTitle,
                        Hydra::HydraSceneBuilder::Build);
+    table.AddChallenge(CatchCandy::CatchCandySceneBuilder::kWord, CatchCandy::CatchCandySceneBuilder::kTitle,
+                       CatchCandy::CatchCandySceneBuilder::Build);
 }

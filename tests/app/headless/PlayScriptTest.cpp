@@ -184,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(GuessScripts, ArcadePlayScriptTest,
                          ::testing::Values("guesscolor-open.txt", "guessicon-challenge-timeout.txt"));
 
+// The candy catch: a free-play countdown run out untouched, a CHALLENGE box left in the middle.
+INSTANTIATE_TEST_SUITE_P(CatchCandyScripts, ArcadePlayScriptTest,
+                         ::testing::Values("catchcandy-timeout.txt", "catchcandy-challenge-still.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
