@@ -2,6 +2,7 @@
 
 #include "core/game/MinigameTable.h"
 #include "minigames/makeup/cutdress/CutDressSceneBuilder.h"
+#include "minigames/makeup/drawpuzzle/DrawPuzzleSceneBuilder.h"
 #include "minigames/makeup/flappy/FlappySceneBuilder.h"
 #include "minigames/makeup/keyboard/KeyboardSceneBuilder.h"
 #include "minigames/makeup/makeup/MakeUpSceneBuilder.h"
@@ -14,5 +15,6 @@ void RegisterMakeUpMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_CUT_DRESS, TobiRK::Minigame::CutDress::CutDressSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_KEYBOARD, KeyboardSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_TAP_WAKE_UP, TobiRK::Minigame::TapWakeUp::TapWakeUpSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_DRAW_PUZZLE, TobiRK::Minigame::DrawPuzze::DrawPuzzleSceneBuilder::Build);
     table.AddUnnamed(Flappy::FlappySceneBuilder::kWord, Flappy::FlappySceneBuilder::Build);
 }

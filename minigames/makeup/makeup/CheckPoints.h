@@ -28,6 +28,8 @@ public:
     void Awake() override;
     void CheckFullPoints(float x, float y);
     void ResetCheckPoint();
+    // Whether every spot is marked.
+    bool CheckWin() const { return intCheck == static_cast<int>(pointsCheck.size()); }
 };
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

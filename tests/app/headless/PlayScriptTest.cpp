@@ -237,10 +237,10 @@ INSTANTIATE_TEST_SUITE_P(MakeUpScripts, ArcadePlayScriptTest, ::testing::Values(
 
 namespace {
 
-// Cut the dress and tap to wake up: level 1 of each to its win; the keyboard toy typed on and left; a
-// flappy run to its fall and restart.
+// Cut the dress, tap to wake up and draw a line: level 1 of each to its win; the keyboard toy typed on and
+// left; a flappy run to its fall and restart.
 INSTANTIATE_TEST_SUITE_P(StylingScripts, ArcadePlayScriptTest,
                          ::testing::Values("cutdress-win.txt", "wakeup-win.txt", "keyboard-typing.txt",
-                                           "flappy-run.txt"));
+                                           "drawpuzzle-win.txt", "flappy-run.txt"));
 
 }  // namespace
