@@ -17,6 +17,7 @@
 #include "minigames/challenge/press/HydraSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
 #include "minigames/challenge/radishchef/SlicewellSceneBuilder.h"
+#include "minigames/challenge/radishtap/RadishTapSceneBuilder.h"
 #include "minigames/challenge/redlight/RedLightSceneBuilder.h"
 #include "minigames/challenge/spinner/SpinnerSceneBuilder.h"
 #include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
@@ -85,4 +86,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Hydra::HydraSceneBuilder::Build);
     table.AddChallenge(CatchCandy::CatchCandySceneBuilder::kWord, CatchCandy::CatchCandySceneBuilder::kTitle,
                        CatchCandy::CatchCandySceneBuilder::Build);
+    table.AddChallenge(RadishTap::RadishTapSceneBuilder::kWord, RadishTap::RadishTapSceneBuilder::kTitle,
+                       RadishTap::RadishTapSceneBuilder::Build);
 }

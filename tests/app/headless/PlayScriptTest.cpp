@@ -188,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(GuessScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(CatchCandyScripts, ArcadePlayScriptTest,
                          ::testing::Values("catchcandy-timeout.txt", "catchcandy-challenge-still.txt"));
 
+// The slicing toy: free-play cuts and a vegetable change, a CHALLENGE countdown that runs out.
+INSTANTIATE_TEST_SUITE_P(RadishTapScripts, ArcadePlayScriptTest,
+                         ::testing::Values("radishtap-slice.txt", "radishtap-challenge-timeout.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
