@@ -25,6 +25,7 @@
 #include "minigames/soccer/hub/InterAdsController.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoundController.h"
+#include "minigames/soccer/pvp/PvpSceneBuilder.h"
 #include "minigames/soccer/shop/D_Flag.h"
 
 namespace {
@@ -201,6 +202,7 @@ void SoccerSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     RegisterSprites(engine);
     SoccerCampaign::RegisterLevelScenes(engine);
+    SoccerPvp::RegisterScene(engine);
     engine.BeginActivationBatch();
 
     // Registers the scene with the core's game manager on its first frame.
@@ -226,8 +228,7 @@ void SoccerSceneBuilder::Build(engine::Scene& scene) {
     hub->DataTextureSkin = hub->ownSkins.get();
     for (const std::string& name : SoccerCampaign::LevelSceneNames())
         hub->campaignLevelScenes.push_back({name});
-    // The match arena comes with the match's own scene; until it exists the PvP button stays off.
-    hub->pvpSceneRef = {"Soccer_Pvp"};
+    hub->pvpSceneRef = {SoccerPvp::kSceneName};
 
     SceneObject* canvas = engine::UiFactory::CreateCanvas(scene, "SoccerCanvas", -1);
     BuildMainMenu(canvas, hub);

@@ -126,7 +126,8 @@ TEST_P(ArcadePlayScriptTest, TheScriptPlaysToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ArcadePlayScriptTest,
                          ::testing::Values("knifehit-run.txt", "taptoshoot-win.txt", "speedtap-lose.txt",
                                            "flappydunk-run.txt", "ludo-computers.txt",
-                                           "soccer-campaign-win.txt", "ropepuzzle-win.txt"));
+                                           "soccer-campaign-win.txt", "soccer-pvp-win.txt",
+                                           "ropepuzzle-win.txt"));
 
 }  // namespace
 

@@ -109,7 +109,7 @@ TEST_F(SoccerCampaignRoadTest, FromTheHubTileToAGoalAReplayIntoTheNextLevelASpen
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     EXPECT_EQ(hub->gameMode, SimpleLevelMenuManager::kModeDeciding);
     EXPECT_TRUE(driver.IsVisible("SoccerCanvas/MainMenu/BtnCampaign"));
-    EXPECT_FALSE(driver.Find("SoccerCanvas/MainMenu/BtnPvp")->GetComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(driver.Find("SoccerCanvas/MainMenu/BtnPvp")->GetComponent<engine::Button>()->interactable());
     EXPECT_EQ(driver.Find("SoccerCanvas/MainMenu/TxtLevel")->GetComponent<engine::Text>()->text(), "LEVEL 1");
 
     // Level 1: a full pull down and to the left sends the ball into the goal; the win comes 3.1 s after

@@ -1,0 +1,81 @@
+#include "minigames/soccer/pvp/PvpBoosters.h"
+
+#include "engine/core/Log.h"
+#include "minigames/soccer/hub/SoundController.h"
+#include "minigames/soccer/pvp/PvpGameplayManager.h"
+#include "minigames/soccer/pvp/Pvp_Goal.h"
+#include "minigames/soccer/pvp/Pvp_Player.h"
+#include "minigames/soccer/pvp/Pvp_Sizer.h"
+
+namespace Pelican::VintorSoccer {
+
+namespace {
+
+Pvp_Sizer* PlayerSizer() {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    return match && match->player ? match->player->Sizer() : nullptr;
+}
+
+}  // namespace
+
+const D_BoosterConfig& PvpBoosterConfig() {
+    static const D_BoosterConfig config = [] {
+        D_BoosterConfig c;
+        c.dictBoosterConfig[TypeBooster::PVP_GROW_SIZE] = {true, 3};
+        c.dictBoosterConfig[TypeBooster::PVP_SHRINK_GOAL] = {true, 3};
+        return c;
+    }();
+    return config;
+}
+
+void PvpTurnBooster::Start() {
+    const D_BoosterConfig* config = dataBoosterConfig ? dataBoosterConfig : &PvpBoosterConfig();
+    auto it = config->dictBoosterConfig.find(typeBooster);
+    if (it == config->dictBoosterConfig.end()) {
+        engine::Log::Error("[PvpTurnBooster] no turn count for this booster.");
+        return;
+    }
+    turnLifetime = it->second.turnLifetime;
+}
+
+void PvpTurnBooster::CheckLifetime() {
+    if (!isActivating) return;
+    --currentTurn;
+    if (currentTurn <= 0) DeactivateBooster();
+}
+
+void GrowSizeBooster::ActivateBooster() {
+    Pvp_Sizer* sizer = PlayerSizer();
+    if (!sizer || sizer->CurrentTypeSize() == TypeSize::LONG) return;
+    isActivating = true;
+    currentTurn = turnLifetime;
+    sizer->ChangeType(static_cast<TypeSize>(static_cast<int>(sizer->CurrentTypeSize()) + 1));
+    SoundController::Play(GameSound::BOOSTER_UPSIZE);
+}
+
+void GrowSizeBooster::DeactivateBooster() {
+    isActivating = false;
+    if (Pvp_Sizer* sizer = PlayerSizer()) sizer->ChangeType(TypeSize::SHORT);
+    SoundController::Play(GameSound::BOOSTER_SHRINKSIZE);
+}
+
+bool GrowSizeBooster::IsActive() const {
+    Pvp_Sizer* sizer = PlayerSizer();
+    return sizer && sizer->CurrentTypeSize() == TypeSize::LONG;
+}
+
+void ShrinkGoalBooster::ActivateBooster() {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (!match || !match->playerGoal) return;
+    isActivating = true;
+    currentTurn = turnLifetime;
+    match->playerGoal->Shrink();
+}
+
+void ShrinkGoalBooster::DeactivateBooster() {
+    isActivating = false;
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (match && match->playerGoal) match->playerGoal->BackToNormal();
+}
+
+}  // namespace Pelican::VintorSoccer

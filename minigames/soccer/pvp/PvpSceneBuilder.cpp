@@ -1,0 +1,380 @@
+#include "minigames/soccer/pvp/PvpSceneBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/ui/DataTextureSkin.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsMaterial2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/soccer/campaign/BoosterManager.h"
+#include "minigames/soccer/campaign/GoalFlag.h"
+#include "minigames/soccer/hub/Baller_BallVisual.h"
+#include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/hub/CameraControllerNew.h"
+#include "minigames/soccer/hub/D_Config.h"
+#include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/pvp/PvpBoosters.h"
+#include "minigames/soccer/pvp/PvpCollisionHandler.h"
+#include "minigames/soccer/pvp/PvpGameplayManager.h"
+#include "minigames/soccer/pvp/PvpProjectile.h"
+#include "minigames/soccer/pvp/Pvp_Baller.h"
+#include "minigames/soccer/pvp/Pvp_Boundary.h"
+#include "minigames/soccer/pvp/Pvp_Contact.h"
+#include "minigames/soccer/pvp/Pvp_Enemy.h"
+#include "minigames/soccer/pvp/Pvp_Goal.h"
+#include "minigames/soccer/pvp/Pvp_Player.h"
+#include "minigames/soccer/pvp/Pvp_Sizer.h"
+#include "minigames/soccer/pvp/Pvp_Stadium.h"
+
+namespace SoccerPvp {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+using namespace Pelican::VintorSoccer;
+
+constexpr float kGoalHeight = 2.4f;
+constexpr float kGoalDepth = 1.3f;
+constexpr float kSizeScale[3] = {1.0f, 1.35f, 1.7f};
+constexpr const char* kRivalBody = "char/char_rival";
+
+engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order, Vector2 size,
+                             Color color = Color::white()) {
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
+    r->sortingOrder = order;
+    r->color = color;
+    o->transform()->setLocalScale({size.x, size.y, 1.0f});
+    return r;
+}
+
+SceneObject* Child(SceneObject* parent, const std::string& name, Vector3 local) {
+    SceneObject* o = parent->engine().CreateObject(name, parent->transform());
+    o->transform()->setLocalPosition(local);
+    return o;
+}
+
+SceneObject* Block(SceneObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                   const std::string& tag, Color color) {
+    SceneObject* block = Child(parent, name, {centre.x, centre.y, 0});
+    block->setTag(tag);
+    Draw(block, "Soccer_Block", 2, size, color);
+    block->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
+    return block;
+}
+
+// A short-lived round burst where something happened.
+void Puff(engine::Engine& engine, Vector3 at, Color color, float size) {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    SceneObject* fx = engine.CreateObject("FxPuff", match ? match->transform() : nullptr);
+    fx->transform()->setPosition(at);
+    Draw(fx, "Soccer_Fx_Round", 40, {size, size}, color);
+    engine.Destroy(fx, 0.45f);
+}
+
+template <typename T>
+T Pick(engine::Random& random, const std::vector<T>& list, T fallback) {
+    if (list.empty()) return fallback;
+    return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
+}
+
+PvpProjectile* MakeBall(engine::Engine& engine, Vector3 at) {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    SceneObject* ball = engine.CreateObject("PvpBall", match ? match->transform() : nullptr);
+    ball->setTag("Projectile");
+    ball->transform()->setPosition({at.x, at.y, 0});
+    auto* body = ball->AddComponent<engine::Rigidbody2D>();
+    body->setUseAutoMass(false);
+    body->setMass(1.0f);
+    body->setGravityScale(1.0f);
+    body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    body->setAngularDrag(0.6f);
+    auto* circle = ball->AddComponent<engine::CircleCollider2D>();
+    circle->setRadius(0.22f);
+    static const std::shared_ptr<engine::PhysicsMaterial2D> bouncy =
+        engine::PhysicsMaterial2D::Create(0.6f, 0.4f);
+    circle->setSharedMaterial(bouncy);
+    auto* look = ball->AddComponent<Baller_BallVisual>();
+    look->isUi = false;
+    look->ballVisual = Draw(Child(ball, "Look", {0, 0, 0}), "ball_0", 20, {0.44f, 0.44f});
+    auto* projectile = ball->AddComponent<PvpProjectile>();
+    projectile->rb = body;
+    projectile->collider = circle;
+    projectile->ballVisual = look;
+    engine::Engine* e = &engine;
+    projectile->fxImpactSmall = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 1, 0.6f), 0.35f); };
+    projectile->fxImpact = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 0.6f, 0.8f), 0.7f); };
+    return projectile;
+}
+
+// A goal whose mouth opens towards the middle of the field: a frame with a crossbar and back net, the
+// goal-line trigger just inside the mouth, a shrunk form with a board over the upper mouth.
+Pvp_Goal* AddGoal(SceneObject* root, Vector2 mouth, ::Owner owner, PvpCollisionHandler* registry) {
+    float side = owner == ::Owner::PLAYER ? -1.0f : 1.0f;  // the net lies away from the middle
+    SceneObject* goalObj =
+        Child(root, owner == ::Owner::PLAYER ? "PlayerGoal" : "EnemyGoal", {mouth.x, mouth.y, 0});
+    SceneObject* line = Child(goalObj, "GoalLine", {side * 0.25f, 0.05f, 0});
+    auto* goal = line->AddComponent<Pvp_Goal>();
+    goal->owner = owner;
+    goal->collisionHandler = registry;
+    Color frame(0.95f, 0.95f, 0.95f, 1);
+    SceneObject* back = Child(goalObj, "BackNet", {side * kGoalDepth, kGoalHeight * 0.5f, 0});
+    back->setTag("Goal");
+    goal->arrRenderer.emplace_back(Draw(back, "Soccer_Block", 3, {0.14f, kGoalHeight}, frame));
+    back->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
+    SceneObject* net = Child(goalObj, "Net", {side * kGoalDepth * 0.5f, kGoalHeight * 0.5f, 0});
+    goal->arrRenderer.emplace_back(
+        Draw(net, "Soccer_Net", 1, {kGoalDepth, kGoalHeight},
+             owner == ::Owner::PLAYER ? Color(0.5f, 0.7f, 1, 0.35f) : Color(1, 0.55f, 0.5f, 0.35f)));
+    // The normal and the shrunk crossbar.
+    for (int form = 0; form < 2; ++form) {
+        float h = form == 0 ? kGoalHeight : kGoalHeight * 0.55f;
+        SceneObject* visual = Child(goalObj, form == 0 ? "Normal" : "Shrunk", {0, 0, 0});
+        SceneObject* bar = Child(visual, "Crossbar", {side * kGoalDepth * 0.5f, h, 0});
+        bar->setTag("Goal");
+        goal->arrRenderer.emplace_back(Draw(bar, "Soccer_Block", 3, {kGoalDepth + 0.14f, 0.14f}, frame));
+        bar->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
+        if (form == 1) {
+            SceneObject* board = Child(visual, "Board", {side * 0.08f, (h + kGoalHeight) * 0.5f, 0});
+            board->setTag("Wood");
+            Draw(board, "Soccer_Block", 3, {0.16f, kGoalHeight - h}, Color(0.6f, 0.42f, 0.25f, 1));
+            board->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
+        }
+        visual->SetActive(form == 0);
+        goal->arrVisuals[static_cast<size_t>(form)] = visual;
+        goal->arrColliderInfo[static_cast<size_t>(form)] = {{0, (h - 0.1f) * 0.5f}, {0.3f, h - 0.1f}};
+    }
+    auto* trigger = line->AddComponent<engine::BoxCollider2D>();
+    trigger->setIsTrigger(true);
+    trigger->setOffset(goal->arrColliderInfo[0].offset);
+    trigger->setSize(goal->arrColliderInfo[0].size);
+    goal->goalLineCollider = trigger;
+    SceneObject* centre = Child(goalObj, "Center", {side * kGoalDepth * 0.5f, kGoalHeight * 0.5f, 0});
+    goal->center = centre;
+    SceneObject* flagObj = Child(goalObj, "GoalFlag", {side * kGoalDepth * 0.5f, kGoalHeight + 0.5f, 0});
+    auto* flag = flagObj->AddComponent<GoalFlag>();
+    flag->flagObject = flagObj;
+    flag->flagRenderer =
+        Draw(flagObj, owner == ::Owner::PLAYER ? "icon_flag_1" : "icon_flag_0", 9, {0.6f, 0.4f});
+    goal->goalFlag = flag;
+    engine::Engine* e = &root->engine();
+    goal->fxConfetti = [e](Vector3 at) { Puff(*e, at, Color(1, 0.85f, 0.2f, 1), 1.6f); };
+    goal->fxDisappear = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.8f), 1.4f); };
+    return goal;
+}
+
+// One size's look: body, head, hair and glasses, scaled from the feet.
+Baller_SkinChanger* AddLook(SceneObject* parent, int size, const std::string& body,
+                            const Pelican::DataTextureSkin* skins) {
+    float k = kSizeScale[size];
+    SceneObject* look = Child(parent, std::string("Size_").append(std::to_string(size)), {0, -0.6f, 0});
+    look->transform()->setLocalScale({k, k, 1});
+    auto* skin = look->AddComponent<Baller_SkinChanger>();
+    skin->dataTextureSkin = skins;
+    skin->tagModel = body;
+    SceneObject* torso = Child(look, "Body", {0, 0.5f, 0});
+    skin->parts["char"].sprite = Draw(torso, body, 5, {0.5f, 0.9f});
+    SceneObject* head = Child(look, "Head", {0, 1.1f, 0});
+    Draw(head, "Soccer_Head_Round", 6, {0.42f, 0.42f});
+    SceneObject* hair = Child(look, "Hair", {0, 1.28f, 0});
+    skin->parts["hair"].sprite = Draw(hair, "hair/hair_0", 7, {0.46f, 0.2f});
+    SceneObject* glasses = Child(look, "Glasses", {0.06f, 1.12f, 0});
+    skin->parts["glasses"].sprite = Draw(glasses, "glasses/glasses_0", 8, {0.34f, 0.1f});
+    return skin;
+}
+
+// A kicker standing on `feet`: body, three size looks, the held ball, the shoot point and the kick.
+template <typename Kicker>
+Kicker* AddKicker(SceneObject* root, Vector2 feet, ::Owner owner, PvpGameplayManager& match) {
+    engine::Engine& engine = root->engine();
+    bool isPlayer = owner == ::Owner::PLAYER;
+    SceneObject* k = Child(root, isPlayer ? "PlayerKicker" : "EnemyKicker", {feet.x, feet.y + 0.6f, 0});
+    k->setTag(isPlayer ? "Player" : "Enemy");
+    auto* body = k->AddComponent<engine::Rigidbody2D>();
+    body->setFreezeRotation(true);
+    body->setMass(50.0f);
+    auto* box = k->AddComponent<engine::BoxCollider2D>();
+    auto* kicker = k->AddComponent<Kicker>();
+    auto* baller = k->AddComponent<Pvp_Baller>();
+    auto* sizer = k->AddComponent<Pvp_Sizer>();
+    auto* contact = k->AddComponent<Pvp_Contact>();
+    contact->rigidbody2D = body;
+    baller->contact = contact;
+    baller->bodyCollider = box;
+    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
+    const Pelican::DataTextureSkin* skins = hub ? hub->DataTextureSkin : nullptr;
+    baller->dataTextureSkin = skins;
+    sizer->isPlayer = isPlayer;
+    sizer->naturalCollider = box;
+    SceneObject* visual = Child(k, "Visual", {0, 0, 0});
+    for (int s = 0; s < 3; ++s) {
+        Baller_SkinChanger* skin = AddLook(visual, s, isPlayer ? "char/char" : kRivalBody, skins);
+        sizer->arrSkinChanger[static_cast<size_t>(s)] = skin;
+        sizer->arrVisuals[static_cast<size_t>(s)] = skin->gameObject();
+        float kk = kSizeScale[s];
+        sizer->arrColliderInfo[static_cast<size_t>(s)] = {{0, 0.6f * (kk - 1.0f)}, {0.5f * kk, 1.2f * kk}};
+    }
+    box->setSize(sizer->arrColliderInfo[0].size);
+    baller->arrFlipObject.emplace_back(visual);
+    SceneObject* kickPoint = Child(k, "KickPoint", {isPlayer ? 0.5f : -0.5f, -0.3f, 0});
+    baller->startPos = kickPoint;
+    SceneObject* held = Child(k, "HeldBall", {isPlayer ? 0.4f : -0.4f, -0.38f, 0});
+    baller->ballVisual = Draw(held, "ball_0", 6, {0.44f, 0.44f});
+    engine::Engine* e = &engine;
+    baller->fxKickImpact = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.7f), 0.5f); };
+    baller->ballPrefab = [e](Vector3 at) { return MakeBall(*e, at); };
+    sizer->fxSmoke = [e](Vector3 at) { Puff(*e, at, Color(0.9f, 0.9f, 0.9f, 0.8f), 1.5f); };
+    baller->Init(owner, match.CollisionHandler());
+    return kicker;
+}
+
+}  // namespace
+
+void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
+    engine::Engine& engine = match.engine();
+    engine::Random& random = engine.random();
+    SceneObject* root = Child(match.gameObject(), std::string("Arena_").append(level.name), {0, 0, 0});
+    float width = level.fieldRight - level.fieldLeft;
+    float mid = (level.fieldLeft + level.fieldRight) * 0.5f;
+    // Sky and stands behind the pitch.
+    std::string sky = std::string("Soccer_Sky_").append(std::to_string(level.skyIndex));
+    Draw(Child(root, "Sky", {mid, level.groundTop + 12, 5}), sky, -20, {width + 40, 40});
+    SceneObject* standsObj = Child(root, "Stadium", {mid, level.groundTop + 2.0f, 4});
+    Draw(standsObj, "Soccer_Block", -18, {width + 20, 4}, Color(0.35f, 0.35f, 0.45f, 1));
+    auto* stadium = standsObj->AddComponent<Pvp_Stadium>();
+    SceneObject* blink = Child(root, "StadiumBlink", {mid, level.groundTop + 4.3f, 3});
+    Draw(blink, "Soccer_Block", -17, {width + 20, 0.5f}, Color(1, 0.95f, 0.5f, 0.9f));
+    blink->SetActive(false);
+    stadium->fxBlink = blink;
+    match.stadium = stadium;
+    SceneObject* ground = Block(root, "Ground", {mid, level.groundTop - 2.0f}, {width + 20, 4.0f}, "Platform",
+                                Color(0.3f, 0.62f, 0.3f, 1));
+    (void)ground;
+    if (level.middleBlockSize.x > 0.0f)
+        Block(root, "MiddleWall", level.middleBlockCentre, level.middleBlockSize, "Wood",
+              Color(0.6f, 0.42f, 0.25f, 1));
+    // The field's limits: a ball that leaves this box is out.
+    SceneObject* bounds = Child(root, "Boundary", {mid, level.groundTop + 30.0f, 0});
+    auto* area = bounds->AddComponent<engine::BoxCollider2D>();
+    area->setIsTrigger(true);
+    area->setSize({width, 70.0f});
+    bounds->AddComponent<Pvp_Boundary>();
+
+    // The draws in order: the player's spot, the opponent's, then the two goals.
+    Vector2 playerFeet = Pick(random, level.playerSpawns, level.playerSpawn);
+    Vector2 enemyFeet = Pick(random, level.enemySpawns, level.enemySpawn);
+    Vector2 playerGoalAt = Pick(random, level.arrSpawnPosPlayerGoal, level.playerGoal);
+    Vector2 enemyGoalAt = Pick(random, level.arrSpawnPosEnemyGoal, level.enemyGoal);
+
+    engine::Log::Info(std::string("PVP ARENA ")
+                          .append(level.name)
+                          .append(": kickers at ")
+                          .append(std::to_string(playerFeet.x))
+                          .append(" and ")
+                          .append(std::to_string(enemyFeet.x))
+                          .append(", goals at ")
+                          .append(std::to_string(playerGoalAt.x))
+                          .append(" and ")
+                          .append(std::to_string(enemyGoalAt.x)));
+    Pvp_Player* player = AddKicker<Pvp_Player>(root, playerFeet, ::Owner::PLAYER, match);
+    engine::Engine* e = &engine;
+    player->sprite = [e](engine::Transform* parent) {
+        SceneObject* dot = e->CreateObject("TrajectoryDot", parent);
+        Draw(dot, "Soccer_Dot", 30, {1, 1}, Color(1, 1, 1, 0.9f));
+        return dot;
+    };
+    player->lineRenderer = Child(player->gameObject(), "Trajectory", {0, 0, 0});
+    player->baller = player->GetComponent<Pvp_Baller>();
+    player->sizer = player->GetComponent<Pvp_Sizer>();
+    player->uiPvpPlayerInfo = match.screens.playerInfo;
+    SceneObject* flagObj = Child(player->gameObject(), "Flag", {-0.1f, 1.4f, 0});
+    auto* flag = flagObj->AddComponent<PlayerFlag>();
+    flag->flagRenderer = Draw(flagObj, "icon_flag_1", 9, {0.45f, 0.3f});
+    match.playerFlag = flag;
+    player->Setup();
+    player->Init();
+
+    Pvp_Enemy* enemy = AddKicker<Pvp_Enemy>(root, enemyFeet, ::Owner::ENEMY, match);
+    enemy->baller = enemy->GetComponent<Pvp_Baller>();
+    enemy->sizer = enemy->GetComponent<Pvp_Sizer>();
+    Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
+    enemy->Setup(player, data ? data->GetNumberOfWinPvp() : 0);
+    enemy->Flip();  // it faces the player
+
+    match.player = player;
+    match.enemy = enemy;
+    match.playerGoal = AddGoal(root, playerGoalAt, ::Owner::PLAYER, match.CollisionHandler());
+    match.enemyGoal = AddGoal(root, enemyGoalAt, ::Owner::ENEMY, match.CollisionHandler());
+    // The held balls show from each side's turn on.
+    if (player->Baller()) player->Baller()->ToggleBallVisual(false);
+    if (enemy->Baller()) enemy->Baller()->ToggleBallVisual(false);
+    match.smokeFx = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.85f), 1.0f); };
+
+    // The camera: the template's placement and clamp on the soccer's main camera.
+    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
+    CameraControllerNew* rig = hub ? hub->MainCamera() : nullptr;
+    if (rig) {
+        rig->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
+        rig->SetCurrentCamPosAndRot(level.cameraPosition, engine::Quaternion::identity());
+        if (engine::VirtualCamera* v = rig->CurrentCamera())
+            v->lens.orthographicSize = level.cameraHalfHeight;
+        if (engine::Camera* real = rig->Camera()) real->orthographicSize = level.cameraHalfHeight;
+        rig->SetMinValues(level.minValues);
+        rig->SetMaxValues(level.maxValues);
+        if (engine::SceneObject* mini = rig->MiniMapCam())
+            mini->transform()->setPosition(level.minimapPosition);
+        match.minimap = rig->minimapCam;
+    }
+}
+
+void BuildScene(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    engine.BeginActivationBatch();
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    if (!library.Contains(kRivalBody)) {
+        engine::Sprite rival(kRivalBody, {100, 100});
+        rival.color = Color(0.9f, 0.25f, 0.25f, 1);
+        library.Register(rival);
+    }
+    SceneObject* obj = scene.CreateObject("PvpGameplayManager");
+    auto* match = obj->AddComponent<PvpGameplayManager>();
+    match->collisionHandler = obj->AddComponent<PvpCollisionHandler>();
+    match->buildArena = [](PvpGameplayManager& m, const PvpLevelTemplate& t) { BuildArena(m, t); };
+    // The player's two match boosters join the soccer's booster registry while the match runs.
+    if (BoosterManager* boosters = BoosterManager::Instance()) {
+        if (boosters->arrBooster.size() < 4) boosters->arrBooster.resize(4);
+        auto* grow = obj->AddComponent<GrowSizeBooster>();
+        auto* shrink = obj->AddComponent<ShrinkGoalBooster>();
+        grow->dataBoosterConfig = shrink->dataBoosterConfig = &PvpBoosterConfig();
+        boosters->arrBooster[static_cast<size_t>(TypeBooster::PVP_GROW_SIZE)] = grow;
+        boosters->arrBooster[static_cast<size_t>(TypeBooster::PVP_SHRINK_GOAL)] = shrink;
+    }
+    SceneObject* canvas = engine::UiFactory::CreateCanvas(scene, "PvpCanvas", 1);
+    BuildScreens(canvas, *match);
+    engine.EndActivationBatch();
+}
+
+void RegisterScene(engine::Engine& engine) {
+    if (engine.sceneBuilders().Find(kSceneName)) return;
+    engine.sceneBuilders().Register(kSceneName, [](engine::Scene& s) { BuildScene(s); });
+}
+
+}  // namespace SoccerPvp

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class Scene;
+class SceneObject;
+}  // namespace engine
+namespace Pelican::VintorSoccer {
+class PvpGameplayManager;
+struct PvpLevelTemplate;
+}  // namespace Pelican::VintorSoccer
+
+// The match scene the soccer hub loads: the match manager, its screens, and the arena the manager asks
+// for once it has chosen a template.
+namespace SoccerPvp {
+
+inline constexpr const char* kSceneName = "Soccer_Pvp";
+
+// Adds the match scene to the engine's scene table (once).
+void RegisterScene(engine::Engine& engine);
+void BuildScene(engine::Scene& scene);
+void BuildArena(Pelican::VintorSoccer::PvpGameplayManager& match,
+                const Pelican::VintorSoccer::PvpLevelTemplate& level);
+// One builder per screen group (PvpScreenBuilder.cpp).
+void BuildScreens(engine::SceneObject* canvas, Pelican::VintorSoccer::PvpGameplayManager& match);
+
+}  // namespace SoccerPvp

@@ -1,0 +1,189 @@
+#include <string>
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/soccer/pvp/PvpGameplayManager.h"
+#include "minigames/soccer/pvp/PvpSceneBuilder.h"
+#include "minigames/soccer/pvp/PvpScreens.h"
+
+namespace SoccerPvp {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+using namespace Pelican::VintorSoccer;
+
+const Color kPanel{0.1f, 0.16f, 0.26f, 0.92f};
+const Color kBlue{0.25f, 0.55f, 0.95f, 1};
+const Color kRed{0.9f, 0.3f, 0.3f, 1};
+const Color kOrange{0.98f, 0.62f, 0.2f, 1};
+const Color kGreen{0.2f, 0.72f, 0.35f, 1};
+const Color kGrey{0.45f, 0.48f, 0.55f, 1};
+
+template <typename T>
+T* Screen(SceneObject* canvas, const std::string& name, int order) {
+    SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, order);
+    root->SetActive(false);
+    return root->AddComponent<T>();
+}
+
+void BuildLobby(SceneObject* canvas, PvpGameplayManager& match) {
+    auto* lobby = Screen<UiPvpLobby>(canvas, "UiPvpLobby", 5);
+    SceneObject* root = lobby->gameObject();
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0.05f, 0.08f, 0.15f, 0.9f));
+    UiFactory::AddImage(root, "PlayerSide", UiPlacement::Center({0, 380}, {900, 420}), kBlue)->raycastTarget =
+        false;
+    UiFactory::AddImage(root, "EnemySide", UiPlacement::Center({0, -380}, {900, 420}), kRed)->raycastTarget =
+        false;
+    lobby->playerName =
+        UiFactory::AddLabel(root, "TxtPlayerName", UiPlacement::Center({0, 380}, {860, 200}), "YOU", 110);
+    UiFactory::AddLabel(root, "TxtVs", UiPlacement::Center({0, 0}, {600, 200}), "VS", 150);
+    lobby->enemyName =
+        UiFactory::AddLabel(root, "TxtEnemyName", UiPlacement::Center({0, -380}, {860, 200}), "", 100);
+    match.screens.lobby = lobby;
+}
+
+void BuildChooseTeam(SceneObject* canvas, PvpGameplayManager& match) {
+    auto* popup = Screen<UiPvpChooseTeam>(canvas, "UiPvpChooseTeam", 5);
+    SceneObject* root = popup->gameObject();
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    SceneObject* panel =
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {940, 1000}), kPanel)->gameObject();
+    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -80}, {860, 100}), "CHOOSE YOUR TEAM",
+                        64);
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(canvas->engine());
+    for (int i = 0; i < 3; ++i) {
+        std::string flag = std::string("icon_flag_").append(std::to_string(i + 2));
+        engine::Button* b = UiFactory::AddButton(
+            panel, std::string("Item_").append(std::to_string(i)),
+            UiPlacement::Center({-290.0f + 290.0f * static_cast<float>(i), 60}, {250, 250}), "", {},
+            Color(0.2f, 0.26f, 0.4f, 1));
+        UiFactory::AddImage(b->gameObject(), "Flag", UiPlacement::Center({0, 15}, {200, 135}), flag)
+            ->raycastTarget = false;
+        UiFactory::AddImage(b->gameObject(), "icon_video", UiPlacement::Center({0, -90}, {64, 64}),
+                            "icon_video")
+            ->raycastTarget = false;
+        popup->arrItem.emplace_back(b);
+        popup->arrFlag.push_back(library.Contains(flag) ? library.Get(flag) : nullptr);
+    }
+    popup->btnPlay = UiFactory::AddButton(panel, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 120}, {520, 160}),
+                                          "PLAY", {}, kOrange);
+    match.screens.chooseTeam = popup;
+}
+
+void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
+    auto* bar = Screen<UiPvpIngame>(canvas, "UiPvpIngame", 2);
+    SceneObject* root = bar->gameObject();
+    SceneObject* top =
+        UiFactory::AddImage(root, "Top", UiPlacement::At({0.5f, 1}, {0, -20}, {1040, 190}), kPanel)
+            ->gameObject();
+    bar->playerName =
+        UiFactory::AddLabel(top, "TxtPlayerName", UiPlacement::Center({-300, 40}, {380, 70}), "YOU", 52);
+    bar->enemyName =
+        UiFactory::AddLabel(top, "TxtEnemyName", UiPlacement::Center({300, 40}, {380, 70}), "", 44);
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(canvas->engine());
+    bar->arrSpriteBall = {library.Get("Soccer_BallIcon_Off_Round"), library.Get("Soccer_BallIcon_On_Round")};
+    for (int i = 0; i < 3; ++i) {
+        float dx = 75.0f * static_cast<float>(i);
+        engine::Image* p =
+            UiFactory::AddImage(top, std::string("PlayerBall_").append(std::to_string(i)),
+                                UiPlacement::Center({-375 + dx, -45}, {60, 60}), "Soccer_BallIcon_Off_Round");
+        p->raycastTarget = false;
+        bar->arrBallScorePlayer.emplace_back(p);
+        engine::Image* e =
+            UiFactory::AddImage(top, std::string("EnemyBall_").append(std::to_string(i)),
+                                UiPlacement::Center({225 + dx, -45}, {60, 60}), "Soccer_BallIcon_Off_Round");
+        e->raycastTarget = false;
+        bar->arrBallScoreEnemy.emplace_back(e);
+    }
+    bar->btnSetting = UiFactory::AddButton(root, "BtnHome", UiPlacement::At({0, 1}, {30, -230}, {180, 110}),
+                                           "HOME", {}, kGrey);
+    match.screens.ingame = bar;
+
+    auto* timer = Screen<UiPvpTimer>(canvas, "UiPvpTimer", 3);
+    UiFactory::AddImage(timer->gameObject(), "Bg", UiPlacement::At({0.5f, 1}, {0, -60}, {220, 110}),
+                        Color(0, 0, 0, 0.55f))
+        ->raycastTarget = false;
+    timer->timer = UiFactory::AddLabel(timer->gameObject(), "TxtTimer",
+                                       UiPlacement::At({0.5f, 1}, {0, -60}, {220, 110}), "03:00", 60);
+    match.screens.timer = timer;
+}
+
+UiPvpTurn* BuildTurnBadge(SceneObject* canvas, const std::string& name, const std::string& label,
+                          Color color) {
+    auto* badge = Screen<UiPvpTurn>(canvas, name, 3);
+    SceneObject* root = badge->gameObject();
+    UiFactory::AddImage(root, "Bg", UiPlacement::At({0.5f, 1}, {0, -240}, {560, 110}), color)->raycastTarget =
+        false;
+    UiFactory::AddLabel(root, "TxtTurn", UiPlacement::At({0.5f, 1}, {-60, -240}, {420, 100}), label, 56);
+    badge->txtTimer =
+        UiFactory::AddLabel(root, "TxtTimer", UiPlacement::At({0.5f, 1}, {210, -240}, {120, 100}), "20", 60);
+    return badge;
+}
+
+void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
+    auto* panel = Screen<UiPvpBooster>(canvas, "UiPvpBooster", 3);
+    SceneObject* root =
+        UiFactory::AddPanel(panel->gameObject(), "Boosters", UiPlacement::At({1, 0}, {-40, 200}, {200, 660}));
+    auto booster = [&](const char* name, float y, const char* label, TypeBooster type) {
+        engine::Button* b =
+            UiFactory::AddButton(root, name, UiPlacement::Center({0, y}, {190, 190}), label, {}, kOrange);
+        UiFactory::AddImage(b->gameObject(), "icon_video", UiPlacement::At({1, 1}, {0, 0}, {56, 56}),
+                            "icon_video")
+            ->raycastTarget = false;
+        panel->arrBtnBooster.push_back({type, b});
+    };
+    booster("BtnGrowSize", 220, "GROW", TypeBooster::PVP_GROW_SIZE);
+    booster("BtnShrinkGoal", 0, "SHRINK", TypeBooster::PVP_SHRINK_GOAL);
+    engine::Button* hairBtn = UiFactory::AddButton(
+        root, "BtnChangeHair", UiPlacement::Center({0, -220}, {190, 190}), "", {}, kGreen);
+    auto* hair = hairBtn->gameObject()->AddComponent<ButtonChangeHairPvp>();
+    hair->btnChangeHar = hairBtn;
+    hair->arrHairName = match.DataConfig().arrHairName;
+    hair->preview = UiFactory::AddLabel(hairBtn->gameObject(), "TxtHair",
+                                        UiPlacement::Center({0, 0}, {180, 150}), "HAIR", 30);
+    UiFactory::AddImage(hairBtn->gameObject(), "icon_video", UiPlacement::At({1, 1}, {0, 0}, {56, 56}),
+                        "icon_video")
+        ->raycastTarget = false;
+    panel->btnChangeHair = hair;
+    match.screens.booster = panel;
+}
+
+void BuildPlayerInfo(SceneObject* canvas, PvpGameplayManager& match) {
+    auto* info = Screen<UiPlayerInfo>(canvas, "UiPlayerInfo", 3);
+    SceneObject* root =
+        UiFactory::AddImage(info->gameObject(), "Bg", UiPlacement::At({0.5f, 1}, {0, -370}, {760, 150}),
+                            Color(0, 0, 0, 0.45f))
+            ->gameObject();
+    root->GetComponent<engine::Image>()->raycastTarget = false;
+    info->txtPower =
+        UiFactory::AddLabel(root, "TxtPower", UiPlacement::Center({-190, 35}, {360, 65}), "POWER 0%", 44);
+    info->txtAngle =
+        UiFactory::AddLabel(root, "TxtAngle", UiPlacement::Center({190, 35}, {360, 65}), "ANGLE 0", 44);
+    info->txtLastPower = UiFactory::AddLabel(root, "TxtLastPower",
+                                             UiPlacement::Center({-190, -35}, {360, 60}), "LAST NONE", 36);
+    info->txtLastAngle = UiFactory::AddLabel(root, "TxtLastAngle", UiPlacement::Center({190, -35}, {360, 60}),
+                                             "LAST NONE", 36);
+    match.screens.playerInfo = info;
+}
+
+}  // namespace
+
+void BuildScreens(SceneObject* canvas, PvpGameplayManager& match) {
+    BuildMatchBar(canvas, match);
+    match.screens.playerTurn = BuildTurnBadge(canvas, "UiPlayerTurn", "YOUR TURN", kBlue);
+    match.screens.enemyTurn = BuildTurnBadge(canvas, "UiEnemyTurn", "RIVAL TURN", kRed);
+    BuildBoosterPanel(canvas, match);
+    BuildPlayerInfo(canvas, match);
+    BuildLobby(canvas, match);
+    BuildChooseTeam(canvas, match);
+}
+
+}  // namespace SoccerPvp

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ui/UICanvas.h"
+#include "engine/render/Sprite.h"
+#include "minigames/soccer/hub/StringHelper.h"
+#include "minigames/soccer/pvp/PvpGameplayManager.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Pelican::VintorSoccer {
+
+// The aiming read-out: power and angle of the aim held, and of the last kick ("NONE" before one).
+class UiPlayerInfo : public UICanvas {
+public:
+    engine::Ref<engine::Text> txtPower, txtAngle, txtLastPower, txtLastAngle;
+    void DisplayInfo(int power, int angle, int lastPower, int lastAngle);
+    static std::string Value(int v, const char* unit);
+};
+
+// The versus screen of the lobby.
+class UiPvpLobby : public UICanvas {
+public:
+    engine::Ref<engine::Text> playerName, enemyName;
+};
+
+// The flag choice before the match: play with the own flag, or a video for one of the offered flags.
+// Either way the camera tour of the field follows.
+class UiPvpChooseTeam : public UICanvas {
+public:
+    engine::Ref<engine::Button> btnPlay;
+    std::vector<engine::Ref<engine::Button>> arrItem;
+    std::vector<engine::SpriteRef> arrFlag;
+
+    void Start() override;
+    void Show(bool isShown, bool isShowAni) override;
+    void OnClickBtnPlay();
+    void OnClickItem(size_t index);
+};
+
+// The match bar: the names, a goal ball per goal of each side and the home button.
+class UiPvpIngame : public UICanvas {
+public:
+    engine::Ref<engine::Button> btnSetting;
+    engine::Ref<engine::Text> playerName, enemyName;
+    std::array<engine::SpriteRef, 2> arrSpriteBall;
+    std::vector<engine::Ref<engine::Image>> arrBallScorePlayer, arrBallScoreEnemy;
+
+    engine::Button* BtnSetting() const { return btnSetting.get(); }
+    void Start() override;
+    void Show(bool isShown, bool isShowAni) override;
+    void Init();
+    void UpdateScore();
+    void ToggleBtnHome(bool on);
+    void OnClickBtnSetting();
+};
+
+// The match clock.
+class UiPvpTimer : public UICanvas {
+public:
+    engine::Ref<engine::Text> timer;
+    void UpdateTimerDisplay(float seconds);
+    static std::string Format(float seconds);
+};
+
+// A side's turn badge with its countdown.
+class UiPvpTurn : public UICanvas {
+public:
+    engine::Ref<engine::Text> txtTimer;
+    void DisplayTimer(float seconds);
+};
+
+// The hair-change button of the booster panel: its preview shows the hair the next video grants, and
+// every showing of the panel moves on to the next name of a shuffled list.
+class ButtonChangeHairPvp : public engine::Component {
+public:
+    engine::Ref<engine::Button> btnChangeHar;
+    engine::Ref<engine::Text> preview;
+    std::vector<std::string> arrHairName;
+    std::string charName = "char/char";
+    std::string currentHair;
+    int currentIndex = 0;
+    bool isAwaked = false;
+
+    void Awake() override;
+    void Start() override;
+    void Refresh();
+    void ChangeIcon();
+    void OnClickBtnChange();
+    void OnRewardVideo();
+    void ApplyToPlayer();
+
+private:
+    void Shuffle();
+};
+
+// The booster panel of the player's turn: the two match boosters for a video each, and the hair change.
+class UiPvpBooster : public UICanvas {
+public:
+    struct PvpButtonBooster {
+        TypeBooster typeBooster = TypeBooster::PVP_GROW_SIZE;
+        engine::Ref<engine::Button> btnBooster;
+    };
+    engine::Ref<ButtonChangeHairPvp> btnChangeHair;
+    std::vector<PvpButtonBooster> arrBtnBooster;
+
+    ButtonChangeHairPvp* BtnChangeHair() const { return btnChangeHair.get(); }
+    void Start() override;
+    void Show(bool isShown, bool isShowAni) override;
+    void Refresh();
+    void OnClickBtnBooster(TypeBooster type);
+    void OnRewardVideoBooster(TypeBooster type);
+};
+
+}  // namespace Pelican::VintorSoccer
