@@ -13,6 +13,7 @@
 #include "minigames/challenge/guess/GuessSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
 #include "minigames/challenge/passbomb/PassBombSceneBuilder.h"
+#include "minigames/challenge/phone/PhoneSceneBuilder.h"
 #include "minigames/challenge/pinwood/PinWoodSceneBuilder.h"
 #include "minigames/challenge/press/HydraSceneBuilder.h"
 #include "minigames/challenge/pushspring/PushSpringSceneBuilder.h"
@@ -88,4 +89,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        CatchCandy::CatchCandySceneBuilder::Build);
     table.AddChallenge(RadishTap::RadishTapSceneBuilder::kWord, RadishTap::RadishTapSceneBuilder::kTitle,
                        RadishTap::RadishTapSceneBuilder::Build);
+    table.AddChallenge(PhoneCharge::PhoneSceneBuilder::kWord, PhoneCharge::PhoneSceneBuilder::kTitle,
+                       PhoneCharge::PhoneSceneBuilder::Build);
 }

@@ -177,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(EggScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(HydraScripts, ArcadePlayScriptTest,
                          ::testing::Values("hydra-free-play.txt", "hydra-challenge-lose.txt"));
 
+// The phone charging puzzle: four phones charged down a chain of strips, a CHALLENGE that times out.
+INSTANTIATE_TEST_SUITE_P(PhoneScripts, ArcadePlayScriptTest,
+                         ::testing::Values("phone-charge-four.txt", "phone-challenge-timeout.txt"));
+
 // The circle length: a CHALLENGE bar of the circle's length wins, a free-play bar of half of it loses.
 INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
                          ::testing::Values("drawline-challenge-win.txt", "drawline-short.txt"));

@@ -1,0 +1,31 @@
+#include "minigames/challenge/phone/ChargerSocket.h"
+
+#include "minigames/challenge/phone/Socket.h"
+
+namespace Challenge::PhoneCharge {
+
+void ChargerSocket::Init(Socket* owner) {
+    socket = owner;
+    if (owner) DrawLine(owner->GetPosLine());
+}
+
+void ChargerSocket::Charger(bool isHaveElectric) {
+    isCharger = true;
+    ChangeState(true);
+    bool changed = isHaveElectric != IsHaveElectric;
+    IsHaveElectric = isHaveElectric;
+    if (changed && socket) socket->SetElectricOutlets(isHaveElectric);
+    Play(kPlugIn);
+    Vibrate(kPlugInVibrationMs);
+}
+
+void ChargerSocket::Exit() {
+    isCharger = false;
+    ChangeState(false);
+    IsHaveElectric = false;
+    if (socket) socket->SetElectricOutlets(false);
+    Play(kPlugOut);
+    Vibrate(kPlugOutVibrationMs);
+}
+
+}  // namespace Challenge::PhoneCharge
