@@ -20,6 +20,7 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 #include "minigames/makeup/MakeUpMinigames.h"
 #include "minigames/satisfying/SatisfyingMinigames.h"
+#include "minigames/scream_chicken/ScreamChickenMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
 #include "scenes/StartupScenes.h"
 #include "shop/ShopMinigames.h"
@@ -76,6 +77,7 @@ const MinigameTable& Minigames() {
         RegisterChallengeMinigames(t);
         RegisterMakeUpMinigames(t);
         RegisterSatisfyingMinigames(t);
+        RegisterScreamChickenMinigames(t);
         RegisterSoccerMinigames(t);
         RegisterShopMinigames(t);
         return t;

@@ -30,8 +30,8 @@ void MinigameTable::Add(LEVEL_NAME level, SceneBuilder build) {
     Put(named_, Entry{level, std::string(ToString(level)), std::move(build), {}, false});
 }
 
-void MinigameTable::AddUnnamed(std::string word, SceneBuilder build) {
-    Put(unnamed_, Entry{LEVEL_NAME::NONE, std::move(word), std::move(build), {}, false});
+void MinigameTable::AddUnnamed(std::string word, SceneBuilder build, std::string title) {
+    Put(unnamed_, Entry{LEVEL_NAME::NONE, std::move(word), std::move(build), std::move(title), false});
 }
 
 void MinigameTable::AddChallenge(std::string word, std::string title, SceneBuilder build) {

@@ -32,8 +32,9 @@ public:
     // Registers a minigame under its LEVEL_NAME value; a second registration of the value replaces the
     // first with a logged warning.
     void Add(LEVEL_NAME level, SceneBuilder build);
-    // Registers a minigame without a LEVEL_NAME value under its word (upper case, no spaces).
-    void AddUnnamed(std::string word, SceneBuilder build);
+    // Registers a minigame without a LEVEL_NAME value under its word (upper case, no spaces), with the hub
+    // tile's title (the word when empty).
+    void AddUnnamed(std::string word, SceneBuilder build, std::string title = {});
     // Registers a challenge game: an unnamed entry with its hub title that CHALLENGE play runs through.
     void AddChallenge(std::string word, std::string title, SceneBuilder build);
     // Registers a minigame under its LEVEL_NAME value that CHALLENGE play also runs through; the sequence

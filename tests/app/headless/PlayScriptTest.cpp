@@ -254,3 +254,11 @@ INSTANTIATE_TEST_SUITE_P(StylingScripts, ArcadePlayScriptTest,
                                            "drawpuzzle-win.txt", "flappy-run.txt"));
 
 }  // namespace
+
+namespace {
+
+// The scream-chicken family: the bridge game's tap level 1 to its win.
+INSTANTIATE_TEST_SUITE_P(ScreamChickenScripts, ArcadePlayScriptTest,
+                         ::testing::Values("stickbridges-tap-win.txt"));
+
+}  // namespace
