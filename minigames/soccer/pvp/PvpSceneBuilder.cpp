@@ -345,7 +345,7 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     }
 }
 
-void BuildScene(engine::Scene& scene) {
+void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
     engine::Engine& engine = scene.engine();
     engine.BeginActivationBatch();
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
@@ -356,6 +356,7 @@ void BuildScene(engine::Scene& scene) {
     }
     SceneObject* obj = scene.CreateObject("PvpGameplayManager");
     auto* match = obj->AddComponent<PvpGameplayManager>();
+    if (config) match->dataConfig = config;
     match->collisionHandler = obj->AddComponent<PvpCollisionHandler>();
     match->buildArena = [](PvpGameplayManager& m, const PvpLevelTemplate& t) { BuildArena(m, t); };
     // The player's two match boosters join the soccer's booster registry while the match runs.

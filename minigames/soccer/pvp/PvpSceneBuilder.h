@@ -7,6 +7,7 @@ class SceneObject;
 }  // namespace engine
 namespace Pelican::VintorSoccer {
 class PvpGameplayManager;
+struct D_PvpConfig;
 struct PvpLevelTemplate;
 }  // namespace Pelican::VintorSoccer
 
@@ -18,7 +19,8 @@ inline constexpr const char* kSceneName = "Soccer_Pvp";
 
 // Adds the match scene to the engine's scene table (once).
 void RegisterScene(engine::Engine& engine);
-void BuildScene(engine::Scene& scene);
+// The match scene with the given settings (the shipped ones when null).
+void BuildScene(engine::Scene& scene, const Pelican::VintorSoccer::D_PvpConfig* config = nullptr);
 void BuildArena(Pelican::VintorSoccer::PvpGameplayManager& match,
                 const Pelican::VintorSoccer::PvpLevelTemplate& level);
 // One builder per screen group (PvpScreenBuilder.cpp).

@@ -1,0 +1,107 @@
+#include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/pvp/Pvp_Sizer.h"
+#include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
+
+namespace {
+
+using namespace soccerpvp;
+using Pelican::VintorSoccer::TypeSize;
+
+class SoccerPvpMatchTest : public SoccerPvpTest {
+protected:
+    // Into a match from the hub tile and the soccer menu.
+    void StartMatch(engine::UiDriver& driver) {
+        ASSERT_TRUE(OpenFromHubTile(driver));
+        ASSERT_TRUE(driver.Click("SoccerCanvas/MainMenu/BtnPvp"));
+        PlayThroughLobby(driver);
+    }
+
+    bool WaitForPlayerAim(double seconds) {
+        return RunUntil(
+            [] {
+                PvpGameplayManager* m = Match();
+                return m && m->TurnManager().CurrentTurn() == TypeTurn::PLAYER &&
+                       m->TurnManager().IsCounting();
+            },
+            seconds);
+    }
+
+    bool Interactable(engine::UiDriver& driver, const char* path) {
+        return driver.Find(path)->GetComponent<engine::Button>()->interactable();
+    }
+};
+
+TEST_F(SoccerPvpMatchTest, AtTimeOutTheScoreDecidesAndADrawEndsOnTheLoseScreenAsAPlayedMatch) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    // Two goals, then nobody touches the screen: each player turn runs out after 20 s and the rival kicks
+    // in between (it scores twice as well).
+    for (int goal = 0; goal < 2; ++goal) {
+        ASSERT_TRUE(KickInto(driver, true));
+        ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() != TypeTurn::PLAYER; }, 5.0));
+    }
+    ASSERT_TRUE(RunUntil([] { return Match()->CurrentState() == GameplayState::ENDGAME; }, 200.0));
+    EXPECT_EQ(Match()->Secretary().playerScore, 2);
+    EXPECT_EQ(Match()->Secretary().enemyScore, 2);
+    EXPECT_EQ(Match()->GetLevelResult(), LevelResult::Failed);
+    EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpTimer/TxtTimer"));
+    EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpIngame/BtnHome"));
+    ASSERT_TRUE(
+        RunUntil([&] { return driver.IsVisible("SoccerCanvas/Screens/UILoseNormal/BtnNoThanks"); }, 6.0));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level") << loses[0].dump();
+    EXPECT_TRUE(Events("corvid_level_win").empty());
+    EXPECT_EQ(E().prefs().GetInt("NUMBER_OF_PLAY_PVP", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("NUMBER_OF_PVP_WIN", 0), 0);
+}
+
+TEST_F(SoccerPvpMatchTest, BoostersLastThreePlayerTurnsAndTheHairVideoDressesTheKicker) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(WaitForPlayerAim(10.0));
+    Pelican::VintorSoccer::Pvp_Sizer* sizer = Match()->player->Sizer();
+    const char* grow = "PvpCanvas/UiPvpBooster/Boosters/BtnGrowSize";
+    const char* shrink = "PvpCanvas/UiPvpBooster/Boosters/BtnShrinkGoal";
+
+    // Grow-size twice: one size up each time, and the button goes off at the tallest size.
+    ASSERT_TRUE(driver.Click(grow));
+    ASSERT_TRUE(RunUntil([&] { return sizer->CurrentTypeSize() == TypeSize::MEDIUM; }, 8.0));
+    EXPECT_TRUE(Interactable(driver, grow));
+    ASSERT_TRUE(driver.Click(grow));
+    ASSERT_TRUE(RunUntil([&] { return sizer->CurrentTypeSize() == TypeSize::LONG; }, 8.0));
+    EXPECT_FALSE(Interactable(driver, grow));
+    // Shrink-goal: the player's goal takes its small form, and the button stays off while it lasts.
+    ASSERT_TRUE(driver.Click(shrink));
+    ASSERT_TRUE(RunUntil([] { return Match()->playerGoal->isShrunk; }, 8.0));
+    EXPECT_FALSE(Interactable(driver, shrink));
+
+    // The hair button's preview names the hair its video grants.
+    std::string offered = Match()->screens.booster->BtnChangeHair()->currentHair;
+    ASSERT_FALSE(offered.empty());
+    ASSERT_TRUE(driver.Click("PvpCanvas/UiPvpBooster/Boosters/BtnChangeHair"));
+    ASSERT_TRUE(RunUntil([&] { return sizer->currentHair == offered; }, 8.0));
+    const auto& skin = sizer->CurrentSkinChanger()->mixSkin;
+    EXPECT_NE(std::find(skin.begin(), skin.end(), std::string("hair/").append(offered)), skin.end());
+
+    // Both last this turn and the next two; the check at the start of the third player turn after this one
+    // ends them, the kicker back at the short size.
+    for (int turn = 1; turn <= 2; ++turn) {
+        ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() != TypeTurn::PLAYER; }, 25.0));
+        ASSERT_TRUE(WaitForPlayerAim(40.0)) << turn;
+        EXPECT_EQ(sizer->CurrentTypeSize(), TypeSize::LONG) << turn;
+        EXPECT_TRUE(Match()->playerGoal->isShrunk) << turn;
+    }
+    ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() != TypeTurn::PLAYER; }, 25.0));
+    ASSERT_TRUE(WaitForPlayerAim(40.0));
+    EXPECT_EQ(sizer->CurrentTypeSize(), TypeSize::SHORT);
+    EXPECT_FALSE(Match()->playerGoal->isShrunk);
+    EXPECT_TRUE(Interactable(driver, grow));
+    EXPECT_TRUE(Interactable(driver, shrink));
+    // The hair outlives the size changes.
+    EXPECT_EQ(sizer->currentHair, offered);
+}
+
+}  // namespace
