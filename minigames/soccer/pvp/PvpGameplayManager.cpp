@@ -267,9 +267,14 @@ public:
             co_await engine::WaitSeconds(1.0f);
             if (!m) co_return;
         }
+        // The kicker jumps for joy after a win and drops to the grass after a loss; a draw shows neither.
         if (result == LevelResult::Win && m->player) {
             engine::Vector3 at = m->player->transform()->position();
             m->player->transform()->setPosition(at + engine::Vector3{0, 0.6f, 0});
+        } else if (result == LevelResult::Lose && m->player && m->player->Baller()) {
+            for (const auto& part : m->player->Baller()->arrFlipObject)
+                if (part)
+                    part->transform()->setLocalEulerAngles({0, part->transform()->localEulerAngles().y, 80});
         }
         if (result != LevelResult::Win && result != LevelResult::Lose && result != LevelResult::Failed)
             co_return;

@@ -265,9 +265,8 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     blink->SetActive(false);
     stadium->fxBlink = blink;
     match.stadium = stadium;
-    SceneObject* ground = Block(root, "Ground", {mid, level.groundTop - 2.0f}, {width + 20, 4.0f}, "Platform",
-                                Color(0.3f, 0.62f, 0.3f, 1));
-    (void)ground;
+    Block(root, "Ground", {mid, level.groundTop - 6.0f}, {width + 20, 12.0f}, "Platform",
+          Color(0.3f, 0.62f, 0.3f, 1));
     if (level.middleBlockSize.x > 0.0f)
         Block(root, "MiddleWall", level.middleBlockCentre, level.middleBlockSize, "Wood",
               Color(0.6f, 0.42f, 0.25f, 1));

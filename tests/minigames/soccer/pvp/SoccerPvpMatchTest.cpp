@@ -1,4 +1,5 @@
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
 
@@ -49,6 +50,8 @@ TEST_F(SoccerPvpMatchTest, AtTimeOutTheScoreDecidesAndADrawEndsOnTheLoseScreenAs
     EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpIngame/BtnHome"));
     ASSERT_TRUE(
         RunUntil([&] { return driver.IsVisible("SoccerCanvas/Screens/UILoseNormal/BtnNoThanks"); }, 6.0));
+    // A draw shows no lose animation.
+    EXPECT_NEAR(Match()->player->Baller()->arrFlipObject[0]->transform()->localEulerAngles().z, 0.0f, 1.0f);
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level") << loses[0].dump();

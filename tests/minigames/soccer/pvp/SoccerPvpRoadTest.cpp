@@ -68,6 +68,8 @@ TEST_F(SoccerPvpRoadTest, FromTheHubTileToAWinAReplayIntoAnOwnGoalLossHomeAndRes
     EXPECT_EQ(Match()->Secretary().enemyScore, 3);
     ASSERT_TRUE(
         RunUntil([&] { return driver.IsVisible("SoccerCanvas/Screens/UILoseNormal/BtnNoThanks"); }, 6.0));
+    // The lose animation: the kicker lies on the grass.
+    EXPECT_NEAR(Match()->player->Baller()->arrFlipObject[0]->transform()->localEulerAngles().z, 80.0f, 1.0f);
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level") << loses[0].dump();
