@@ -33,12 +33,12 @@ public:
     void EnterUIChoose() override;
     void EnterFinal() override;
     void SetUpUIChoose();
-    void End();
+    virtual void End();
     void OnClickBtnNext();
 
 protected:
-    // The mask holder hidden (the clean look).
-    void HideDirt();
+    // The finished look of the step: for a scrub, the mask holder hidden.
+    virtual void HideDirt();
     bool ending_ = false;
 };
 

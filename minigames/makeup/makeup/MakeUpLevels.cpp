@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/paint/ScratchCard.h"
 #include "engine/paint/ScratchCardManager.h"
@@ -19,9 +20,16 @@
 #include "minigames/makeup/makeup/ActionBotox.h"
 #include "minigames/makeup/makeup/ActionChangeSprite.h"
 #include "minigames/makeup/makeup/ActionClean.h"
+#include "minigames/makeup/makeup/ActionCleanMask.h"
+#include "minigames/makeup/makeup/ActionCutHair.h"
+#include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
+#include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionSuck.h"
+#include "minigames/makeup/makeup/ActionToothMove.h"
+#include "minigames/makeup/makeup/ActionWax.h"
 #include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/EndAction.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
@@ -98,6 +106,23 @@ StepRecipe Colour(Vector2 centre, Vector2 size, TypeActionMakeUp kind, std::vect
 StepRecipe Swap() {
     StepRecipe s;
     s.kind = StepKind::Swap;
+    return s;
+}
+
+StepRecipe Tool(StepKind kind, Vector2 centre, Vector2 size, const std::string& tool, Color layer = kMud,
+                int spots = 3) {
+    StepRecipe s;
+    s.kind = kind;
+    s.centre = centre;
+    s.size = size;
+    s.tool = tool;
+    s.layer = layer;
+    s.spots = spots;
+    return s;
+}
+
+StepRecipe Shave(StepRecipe s) {
+    s.shave = true;
     return s;
 }
 
@@ -198,6 +223,29 @@ const std::vector<LevelRecipe>& FaceLevels() {
               Colour({0, -2.6f}, {2.0f, 0.7f}, TypeActionMakeUp::LIPSTICK, kLipsticks, {false, false, false},
                      kLipNatural, "Lipstick"),
               Swap()}});
+        v.push_back(
+            {TypeLevel::LOOK_07,
+             "Rose",
+             {"My face mask dried on overnight!", "And my fringe is in my eyes.", "Help me get ready!"},
+             TypeSex::GIRL,
+             false,
+             {0.97f, 0.83f, 0.72f, 1.0f},
+             {6.0f, 7.5f},
+             {Tool(StepKind::CleanMask, {0, 0.6f}, {4.0f, 2.2f}, "Towel", {0.45f, 0.8f, 0.5f, 1}),
+              Tool(StepKind::CutHair, {0, 2.5f}, {4.4f, 1.0f}, "Scissors", {0.35f, 0.22f, 0.15f, 1}),
+              Tool(StepKind::Poke, {-1.2f, -1.0f}, {0.4f, 0.4f}, "Pick", {0.3f, 0.25f, 0.2f, 1}, 3),
+              Swap()}});
+        v.push_back({TypeLevel::LOOK_08,
+                     "Frost",
+                     {"I got stuck in a snowstorm.", "Now I am a block of ice!", "Warm me up, quick!"},
+                     TypeSex::BOY,
+                     false,
+                     {0.96f, 0.8f, 0.68f, 1.0f},
+                     {6.0f, 7.5f},
+                     {Tool(StepKind::FireWarm, {0, 0.2f}, {4.6f, 4.4f}, "Lighter"),
+                      Tool(StepKind::Suck, {0, -1.0f}, {3.6f, 1.2f}, "Vacuum", {0.85f, 0.95f, 1.0f, 1}, 5),
+                      Offered(Tool(StepKind::MoveHair, {0, 3.0f}, {3.0f, 0.8f}, "HairPiece"),
+                              ActionPhase::UIChoose, true)}});
         return v;
     }();
     return levels;
@@ -275,6 +323,31 @@ const std::vector<LevelRecipe>& BodyLevels() {
                              {false, false, true}, kLidNatural, "Shadow"),
                       Clean({0, -1.2f}, {3.6f, 1.0f}, TypeActionClean::CHE_KHUYET_DIEM, "Puff",
                             {0.9f, 0.5f, 0.5f, 1})}});
+        v.push_back(
+            {TypeLevel::FOOT_UP,
+             "Bruno",
+             {"I want smooth legs for the beach.", "They are so hairy!", "Wax them, please."},
+             TypeSex::BOY,
+             false,
+             {0.96f, 0.78f, 0.64f, 1.0f},
+             {4.6f, 8.0f},
+             {Tool(StepKind::Wax, {0, 1.2f}, {3.4f, 1.8f}, "Wax", {0.25f, 0.18f, 0.12f, 1}, 4),
+              Shave(Tool(StepKind::CutHair, {0, -1.4f}, {3.0f, 1.4f}, "Razor", {0.25f, 0.18f, 0.12f, 1})),
+              Tool(StepKind::Poke, {0.8f, -3.0f}, {0.4f, 0.4f}, "Pick", {0.4f, 0.3f, 0.2f, 1}, 2)},
+             false});
+        v.push_back(
+            {TypeLevel::LIP_NOSE,
+             "Mia",
+             {"I fell off my bike.", "I lost a tooth!", "Can you give me a new one?"},
+             TypeSex::GIRL,
+             false,
+             {0.98f, 0.82f, 0.7f, 1.0f},
+             {6.0f, 6.0f},
+             {Tool(StepKind::Suck, {0, 0.8f}, {3.6f, 1.4f}, "Vacuum", {0.5f, 0.4f, 0.3f, 1}, 4),
+              Offered(Tool(StepKind::ToothMove, {0.4f, -1.0f}, {0.5f, 0.7f}, "Tooth", {0.3f, 0.25f, 0.2f, 1}),
+                      ActionPhase::UIChoose, false),
+              Swap()},
+             false});
         return v;
     }();
     return levels;
@@ -374,6 +447,12 @@ private:
         if (kind == "Razor") return {0.6f, 0.65f, 0.75f, 1};
         if (kind == "Brush" || kind == "Blush" || kind == "Shadow") return {0.55f, 0.35f, 0.2f, 1};
         if (kind == "Puff") return {1.0f, 0.85f, 0.9f, 1};
+        if (kind == "Scissors" || kind == "Pick") return {0.7f, 0.7f, 0.78f, 1};
+        if (kind == "Lighter") return {0.95f, 0.45f, 0.15f, 1};
+        if (kind == "Vacuum") return {0.4f, 0.4f, 0.5f, 1};
+        if (kind == "Tooth") return {1.0f, 1.0f, 0.95f, 1};
+        if (kind == "HairPiece") return {0.35f, 0.22f, 0.15f, 1};
+        if (kind == "Towel") return {0.95f, 0.95f, 1.0f, 1};
         return {0.35f, 0.75f, 0.95f, 1};
     }
     std::string StepName(size_t i) const {
@@ -387,6 +466,29 @@ private:
     ActionBase* BuildBotox(size_t i, const StepRecipe& s);
     ActionBase* BuildColour(size_t i, const StepRecipe& s);
     ActionBase* BuildSwap(size_t i);
+    ActionBase* BuildCleanMask(size_t i, const StepRecipe& s);
+    ActionBase* BuildCutHair(size_t i, const StepRecipe& s);
+    ActionBase* BuildWax(size_t i, const StepRecipe& s);
+    ActionBase* BuildSuck(size_t i, const StepRecipe& s);
+    ActionBase* BuildPoke(size_t i, const StepRecipe& s);
+    ActionBase* BuildFireWarm(size_t i, const StepRecipe& s);
+    ActionBase* BuildPlace(size_t i, const StepRecipe& s);
+    // The tool's intro ends by starting the work.
+    static void StartsOnIntro(ActionBase* step) {
+        engine::Ref<ActionBase> ref(step);
+        step->ObjectTweenFirst->onComplete.Add([ref] {
+            if (ref) ref->StartTouchMove();
+        });
+    }
+    // Bits scattered over an area, in a fixed pattern.
+    static std::vector<Vector2> Scatter(Vector2 size, int n) {
+        std::vector<Vector2> out;
+        for (int k = 0; k < n; ++k) {
+            float t = n == 1 ? 0.5f : static_cast<float>(k) / static_cast<float>(n - 1);
+            out.push_back({-size.x * 0.4f + size.x * 0.8f * t, (k % 2 == 0 ? -0.25f : 0.25f) * size.y});
+        }
+        return out;
+    }
     void BuildEnd(SceneObject* root);
 
     engine::Engine& engine_;
@@ -530,6 +632,179 @@ ActionBase* LevelBuilder::BuildSwap(size_t i) {
     return group;
 }
 
+ActionBase* LevelBuilder::BuildCleanMask(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionCleanMask>();
+    std::string layer("Mask_");
+    layer.append(std::to_string(i + 1));
+    step->ScratchCardManager = Layer(work_, layer, s.centre, s.size, s.layer, 5);
+    step->checkPoints = Points(work_, "Points_" + std::to_string(i + 1), s.centre, s.size);
+    Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildCutHair(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionCutHair>();
+    step->typeCut = s.shave ? TypeCut::SHAVE : TypeCut::HAIR;
+    std::string layer("HairCut_");
+    layer.append(std::to_string(i + 1));
+    step->ScratchCardManager = Layer(work_, layer, s.centre, s.size, s.layer, 5);
+    step->checkPoints = Points(work_, "Points_" + std::to_string(i + 1), s.centre, s.size);
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    if (!s.shave) step->cachedAnimator = tool->AddComponent<engine::Animator>();
+    SceneObject* fx = Child(tool, "FxCutHair", {0.4f, kTipOffset});
+    Draw(fx, Sprite("FxCutHair", {0.5f, 0.5f}, s.layer), 22);
+    fx->SetActive(false);
+    step->fxCutHair = fx;
+    auto* anim = tool->AddComponent<ScissorHair>();
+    anim->actionCutHair = step;
+    engine::Ref<ScissorHair> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->StartAnim();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildWax(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionWax>();
+    std::string tag = std::to_string(i + 1);
+    // The hair the wax takes off shows until the strips go on.
+    SceneObject* hair = Child(work_, "WaxHair_" + tag, s.centre);
+    Draw(hair, Sprite("WaxHair", s.size, s.layer), 4);
+    step->ObjObjectOff.emplace_back(hair);
+    SceneObject* strips = Child(work_, "NewWax_" + tag, s.centre);
+    auto* check = strips->AddComponent<CheckWax>();
+    check->distanceCheck = 0.6f;
+    int n = std::max(1, s.spots);
+    float w = s.size.x / static_cast<float>(n);
+    for (int k = 0; k < n; ++k) {
+        std::string name("Strip_");
+        name.append(std::to_string(k + 1));
+        SceneObject* strip =
+            Child(strips, name, {-s.size.x * 0.5f + w * (static_cast<float>(k) + 0.5f), 0.0f});
+        Draw(strip, Sprite("WaxStrip", {w * 0.85f, s.size.y}, Color(0.95f, 0.75f, 0.3f, 1)), 6);
+        check->CreateBots.emplace_back(strip->AddComponent<engine::Animator>());
+        auto* pull = strip->AddComponent<engine::TweenAnimation>();
+        pull->animationType = engine::TweenAnimationType::LocalMove;
+        pull->isRelative = true;
+        pull->endValueV3 = {0.0f, 3.0f, 0.0f};
+        pull->duration = 0.4f;
+        pull->autoPlay = false;
+        engine::Ref<SceneObject> stripRef(strip);
+        pull->onComplete.Add([stripRef] {
+            if (stripRef) stripRef->SetActive(false);
+        });
+        check->pullTweens.emplace_back(pull);
+        check->objChecks.emplace_back(strip->transform());
+    }
+    check->isCheckDone.assign(check->CreateBots.size(), false);
+    strips->SetActive(false);
+    step->NewWax = strips;
+    step->checkWax = check;
+    SceneObject* tut = Child(work_, "WaxTut_" + tag, {s.centre.x, s.centre.y + s.size.y * 0.5f + 0.5f});
+    Draw(tut, Sprite("TutArrow", {0.3f, 0.3f}, Color(1.0f, 0.9f, 0.2f, 1)), 7);
+    tut->SetActive(false);
+    step->Tut = tut;
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildSuck(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionSuck>();
+    SceneObject* bits = Child(work_, "Bits_" + std::to_string(i + 1), s.centre);
+    auto* check = bits->AddComponent<CheckSuck>();
+    check->actionSuck = step;
+    check->distanceCheck = 0.6f;
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string name("Bit_");
+        name.append(std::to_string(k + 1));
+        SceneObject* bit = Child(bits, name, at[k]);
+        Draw(bit, Sprite("Bit", {0.35f, 0.35f}, s.layer), 6);
+        check->CreateBots.emplace_back(bit->transform());
+    }
+    step->checkSuck = check;
+    Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildPoke(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionPokeDirt>();
+    SceneObject* spot = Child(work_, "PokeSpot_" + std::to_string(i + 1), s.centre);
+    auto* check = spot->AddComponent<CheckItemPoke>();
+    check->actionPokeDirt = step;
+    check->pointCheck = spot->transform();
+    engine::Ref<CheckItemPoke> checkRef(check);
+    int n = std::max(1, s.spots);
+    for (int k = 0; k < n; ++k) {
+        std::string name("Dirt_");
+        name.append(std::to_string(k + 1));
+        float side = 0.12f * static_cast<float>(k - n / 2);
+        SceneObject* piece = Child(spot, name, {side, -side * 0.5f});
+        Draw(piece, Sprite("PokeDirt", {0.3f, 0.3f}, s.layer), 6 + k);
+        auto* out = piece->AddComponent<engine::TweenAnimation>();
+        out->animationType = engine::TweenAnimationType::Scale;
+        out->endValueV3 = {0.0f, 0.0f, 1.0f};
+        out->duration = 0.3f;
+        out->autoPlay = false;
+        out->onComplete.Add([checkRef] {
+            if (checkRef) checkRef->CheckFullDone();
+        });
+        check->CreateBots.emplace_back(out);
+    }
+    step->checkItemPoke = check;
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    step->cachedAnimator = tool->AddComponent<engine::Animator>();
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildFireWarm(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionFireWarm>();
+    SceneObject* ice = Child(work_, "Ice_" + std::to_string(i + 1), s.centre);
+    step->spriteIce = Draw(ice, Sprite("Ice", s.size, Color(0.75f, 0.9f, 1.0f, 1)), 6);
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    step->cachedAnimator = tool->AddComponent<engine::Animator>();
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildPlace(size_t i, const StepRecipe& s) {
+    std::string tag = std::to_string(i + 1);
+    ActionClean* step = nullptr;
+    SceneObject* stepObj = Child(steps_, StepName(i), {});
+    if (s.kind == StepKind::ToothMove) {
+        auto* tooth = stepObj->AddComponent<ActionToothMove>();
+        SceneObject* old = Child(work_, "OldTooth_" + tag, s.centre);
+        Draw(old, Sprite("OldTooth", s.size, s.layer), 5);
+        tooth->oldTooth = old;
+        step = tooth;
+    } else {
+        auto* hair = stepObj->AddComponent<ActionMoveHair>();
+        SceneObject* on = Child(work_, "HairOn_" + tag, s.centre);
+        Draw(on, Sprite("HairOn", s.size, ToolColour(s.tool)), 5);
+        on->SetActive(false);
+        hair->objOn = on;
+        step = hair;
+    }
+    step->currentPhase = s.phase;
+    step->isVideo = s.video;
+    step->spriteUIs = Sprite("Icon_" + s.tool, {1.2f, 1.2f}, ToolColour(s.tool));
+    // The piece itself is the working point; its one spot is its place.
+    SceneObject* place = Child(work_, "Place_" + tag, s.centre);
+    auto* check = place->AddComponent<CheckPoints>();
+    check->pointsCheck.emplace_back(place->transform());
+    check->isCheckDone.assign(1, false);
+    check->distanceCheck = 0.4f;
+    step->checkPoints = check;
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    tool->transform()->setLocalScale({s.size.x / 1.0f, s.size.y / 2.6f, 1.0f});
+    if (engine::Transform* tip = tool->transform()->Find("Tip")) tip->gameObject()->SetActive(false);
+    step->tranformCheck = tool->transform();
+    StartsOnIntro(step);
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -601,6 +876,28 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
                 break;
             case StepKind::Swap:
                 step = BuildSwap(i);
+                break;
+            case StepKind::CleanMask:
+                step = BuildCleanMask(i, s);
+                break;
+            case StepKind::CutHair:
+                step = BuildCutHair(i, s);
+                break;
+            case StepKind::Wax:
+                step = BuildWax(i, s);
+                break;
+            case StepKind::Suck:
+                step = BuildSuck(i, s);
+                break;
+            case StepKind::Poke:
+                step = BuildPoke(i, s);
+                break;
+            case StepKind::FireWarm:
+                step = BuildFireWarm(i, s);
+                break;
+            case StepKind::MoveHair:
+            case StepKind::ToothMove:
+                step = BuildPlace(i, s);
                 break;
         }
         if (step && s.zoomIn) {

@@ -23,6 +23,14 @@ enum class StepKind {
     Botox,       // dock the syringe on each spot
     Colour,      // paint one of up to three colours
     Swap,        // a sprite swap run together with an advance
+    CleanMask,   // wipe a face mask off
+    CutHair,     // scissors (or a razor, `shave`) through a hair layer
+    Wax,         // pull wax strips off where the pointer goes
+    Suck,        // suck loose bits into the tool
+    Poke,        // poke the dirt out of one spot, piece by piece (`spots` pieces)
+    FireWarm,    // melt a block of ice with a flame
+    MoveHair,    // drag a hair piece onto its place
+    ToothMove,   // drag a new tooth into the gap
 };
 
 // One step of an authored level. Positions are in world units around the customer.
@@ -42,6 +50,7 @@ struct StepRecipe {
     // Layers of a multi-layer scrub, side by side across the area.
     int layers = 2;
     bool zoomIn = false;
+    bool shave = false;
     std::string tool = "Sponge";
 };
 

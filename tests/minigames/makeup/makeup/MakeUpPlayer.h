@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
@@ -18,8 +20,14 @@
 #include "hub/ui/PopupRateGame.h"
 #include "minigames/makeup/makeup/ActionBotox.h"
 #include "minigames/makeup/makeup/ActionClean.h"
+#include "minigames/makeup/makeup/ActionCleanMask.h"
+#include "minigames/makeup/makeup/ActionCutHair.h"
+#include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
+#include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionSuck.h"
+#include "minigames/makeup/makeup/ActionWax.h"
 #include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/LevelController.h"
@@ -79,8 +87,9 @@ public:
             engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
     }
 
-    // Drags the tool of a step so that its working point passes over each target, then lets go.
-    void Scrub(mu::ActionBase* step, const std::vector<engine::Vector3>& targets) {
+    // Drags the tool of a step so that its working point passes over each target, holds it there for
+    // a while when asked, then lets go.
+    void Scrub(mu::ActionBase* step, const std::vector<engine::Vector3>& targets, double holdSeconds = 0.0) {
         engine::Input& in = engine::Input::Of(engine_);
         engine::Vector3 tool = step->ObjectUpdate->position();
         engine::Vector3 tip = step->tranformCheck->position();
@@ -99,8 +108,62 @@ public:
             }
             from = to;
         }
+        if (holdSeconds > 0.0) engine_.RunSeconds(holdSeconds);
         in.InjectPointerUp(0, Screen(from));
         engine_.RunFrames(1);
+    }
+
+    // The pointer itself pressed on the first point, moved through the others and lifted.
+    void PointerPass(const std::vector<engine::Vector3>& points) {
+        engine::Input& in = engine::Input::Of(engine_);
+        in.InjectPointerDown(0, Screen(points.front()));
+        engine_.RunFrames(1);
+        for (size_t k = 1; k < points.size(); ++k)
+            for (int i = 1; i <= 8; ++i) {
+                float t = static_cast<float>(i) / 8.0f;
+                const engine::Vector3& a = points[k - 1];
+                const engine::Vector3& b = points[k];
+                in.InjectPointerMove(0, Screen({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0}));
+                engine_.RunFrames(1);
+            }
+        in.InjectPointerUp(0, Screen(points.back()));
+        engine_.RunFrames(1);
+    }
+
+    // A move for the steps that are not plain spot scrubs; nullopt when the step is not one of them.
+    std::optional<bool> ToolMove(mu::ActionBase* step) {
+        if (auto* wax = dynamic_cast<mu::ActionWax*>(step)) {
+            std::vector<engine::Vector3> strips;
+            mu::CheckWax* check = wax->checkWax.get();
+            for (size_t i = 0; i < check->objChecks.size(); ++i)
+                if (i >= check->isCheckDone.size() || !check->isCheckDone[i])
+                    strips.push_back(check->objChecks[i]->position());
+            if (strips.empty()) return false;
+            PointerPass(strips);
+            return true;
+        }
+        if (auto* suck = dynamic_cast<mu::ActionSuck*>(step)) {
+            mu::CheckSuck* check = suck->checkSuck.get();
+            std::vector<engine::Vector3> loose;
+            for (size_t i = 0; i < check->CreateBots.size(); ++i)
+                if (i >= check->isCheckDone.size() || !check->isCheckDone[i])
+                    loose.push_back(check->CreateBots[i]->position());
+            if (loose.empty()) loose.push_back(step->tranformCheck->position());  // caught: hold on
+            Scrub(step, loose, 1.0);
+            return true;
+        }
+        if (auto* poke = dynamic_cast<mu::ActionPokeDirt*>(step)) {
+            mu::CheckItemPoke* check = poke->checkItemPoke.get();
+            if (check->intCheck >= static_cast<int>(check->CreateBots.size())) return false;
+            engine::Vector3 spot = check->pointCheck->position();
+            Scrub(step, {spot, {spot.x + 0.5f, spot.y, 0}});
+            return true;
+        }
+        if (auto* fire = dynamic_cast<mu::ActionFireWarm*>(step)) {
+            Scrub(step, {fire->spriteIce->transform()->position()}, 5.0);
+            return true;
+        }
+        return std::nullopt;
     }
 
     static std::vector<engine::Vector3> Unmarked(const mu::CheckPoints* check) {
@@ -152,8 +215,11 @@ public:
                 }
             return false;
         }
+        if (std::optional<bool> moved = ToolMove(step)) return *moved;
         mu::CheckPoints* check = nullptr;
         if (auto* clean = dynamic_cast<mu::ActionClean*>(step)) check = clean->checkPoints.get();
+        if (auto* mask = dynamic_cast<mu::ActionCleanMask*>(step)) check = mask->checkPoints.get();
+        if (auto* cut = dynamic_cast<mu::ActionCutHair*>(step)) check = cut->checkPoints.get();
         if (auto* colour = dynamic_cast<mu::ActionMakeUp*>(step)) check = colour->checkPoints.get();
         if (!check) return false;
         std::vector<engine::Vector3> targets = Unmarked(check);

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/paint/ScratchCardManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "minigames/makeup/makeup/ActionCleanMask.h"
+#include "minigames/makeup/makeup/ActionCutHair.h"
+#include "minigames/makeup/makeup/ActionFireWarm.h"
+#include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionSuck.h"
+#include "minigames/makeup/makeup/ActionToothMove.h"
+#include "minigames/makeup/makeup/MakeUpLevels.h"
+#include "minigames/makeup/makeup/SoundManager.h"
+#include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
+
+namespace {
+
+using makeuptest::MakeUpPlayer;
+namespace mu = TobiRK::Minigame::MakeUpASMR;
+
+class MakeUpToolStepsTest : public makeuptest::MakeUpSceneTest {
+protected:
+    // The authored level of a scene by its customer's name (0-based launch index).
+    static int LevelOf(const std::vector<mu::LevelRecipe>& levels, const std::string& name) {
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (levels[i].name == name) return static_cast<int>(i);
+        return -1;
+    }
+    void OpenFace(const std::string& name) {
+        int i = LevelOf(mu::FaceLevels(), name);
+        ASSERT_GE(i, 0) << name;
+        Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, i);
+        ASSERT_NE(Level(), nullptr);
+    }
+    void PlayUntilStep(MakeUpPlayer& player, int n) {
+        for (int i = 0; i < 100 && Level() && Level()->numNow < n; ++i) {
+            if (!player.Step()) RunSeconds(0.25);
+            RunSeconds(0.1);
+        }
+        ASSERT_EQ(Level()->numNow, n);
+    }
+    void WaitUntilWorking(mu::ActionBase* step) {
+        for (int i = 0; i < 300 && !step->isStartUpdate; ++i) RunFrames(1);
+        ASSERT_TRUE(step->isStartUpdate);
+    }
+    // Stored step number n, entered again from the conversation's end.
+    void Resume(int n) {
+        E().prefs().SetInt("MakeUpNumNow", n);
+        MakeUpUi()->uiConversation->Show(false, false);
+        Level()->Enter();
+        RunFrames(2);
+    }
+};
+
+TEST_F(MakeUpToolStepsTest, APokeCountsOnceUntilTheToolLeavesTheSpot) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    engine::SceneObject* spot = E().CreateObject("Spot");
+    auto* poke = spot->AddComponent<mu::CheckItemPoke>();
+    poke->pointCheck = spot->transform();
+    for (int k = 0; k < 2; ++k) {
+        auto* piece = E().CreateObject("Piece", spot->transform())->AddComponent<engine::TweenAnimation>();
+        piece->autoPlay = false;
+        poke->CreateBots.emplace_back(piece);
+    }
+    struct Case {
+        float x;
+        int count;
+    };
+    // Into the spot, held near it, out past 0.1, in again, and a poke after the last piece.
+    for (Case c : {Case{0.05f, 1}, Case{0.09f, 1}, Case{0.0f, 1}, Case{0.1f, 1}, Case{0.08f, 1},
+                   Case{0.105f, 1}, Case{0.08f, 2}, Case{0.5f, 2}, Case{0.0f, 2}})
+        EXPECT_EQ((poke->CheckFullPoints(c.x, 0.0f), poke->intCheck), c.count) << c.x;
+    // Full once the last piece's tween is over, not before.
+    poke->intCheck = 1;
+    poke->CheckFullDone();
+    EXPECT_FALSE(poke->isFullDone);
+    poke->intCheck = 2;
+    poke->CheckFullDone();
+    EXPECT_TRUE(poke->isFullDone);
+}
+
+TEST_F(MakeUpToolStepsTest, ACaughtItemFollowsTheToolAtTwentyUnitsASecondOnlyWhileItWorks) {
+    OpenFace("Frost");
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 2);
+    auto* suck = dynamic_cast<mu::ActionSuck*>(Level()->CurrentStep());
+    ASSERT_NE(suck, nullptr);
+    WaitUntilWorking(suck);
+    mu::CheckSuck* check = suck->checkSuck.get();
+    engine::Transform* item = check->CreateBots[0].get();
+    engine::Vector3 start = item->position();
+    // Caught at the edge of reach, then the pointer lets go: it stops where it got to.
+    player.Scrub(suck, {{start.x + 0.55f, start.y, 0}});
+    ASSERT_TRUE(check->isCheckDone[0]);
+    engine::Vector3 stopped = item->position();
+    EXPECT_GT(stopped.x, start.x);
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(item->position().x, stopped.x);
+    // One working frame moves it at most 20 / 60 units on each axis.
+    engine::Vector2 tip = suck->WorkPoint();
+    RunFrames(1);
+    check->CheckFullPoints(tip.x + 5.0f, tip.y);
+    EXPECT_NEAR(item->position().x - stopped.x, 20.0f / 60.0f, 1e-3f);
+    ASSERT_TRUE(player.PlayToWin());
+}
+
+TEST_F(MakeUpToolStepsTest, TheFlameMeltsTheIceOnlyWhileHeldWithOneLoop) {
+    OpenFace("Frost");
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 1);
+    auto* fire = dynamic_cast<mu::ActionFireWarm*>(Level()->CurrentStep());
+    ASSERT_NE(fire, nullptr);
+    WaitUntilWorking(fire);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+    player.Scrub(fire, {fire->spriteIce->transform()->position()}, 1.0);
+    float alpha = fire->spriteIce->color.a;
+    // Held for the press, 8 frames of moving and 1 s: 0.25 of alpha a second.
+    EXPECT_NEAR(alpha, 1.0f - 0.25f * (1.0f + 9.0f / 60.0f), 0.01f);
+    EXPECT_EQ(audio.CountStarts("AudioFire"), 1);
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(fire->spriteIce->color.a, alpha);
+    EXPECT_FALSE(mu::SoundManager::Instance()->isPlayFootStep);
+    player.Scrub(fire, {fire->spriteIce->transform()->position()}, 3.5);
+    RunSeconds(0.2);
+    EXPECT_FALSE(fire->spriteIce->gameObject()->activeSelf());
+    RunSeconds(1.6);
+    EXPECT_EQ(Level()->numNow, 2);
+}
+
+TEST_F(MakeUpToolStepsTest, AResumedLevelShowsItsFinishedToolStepsDone) {
+    OpenFace("Rose");  // a mask, a fringe cut, a poke
+    auto* mask = dynamic_cast<mu::ActionCleanMask*>(Level()->levelSteps[0].get());
+    auto* cut = dynamic_cast<mu::ActionCutHair*>(Level()->levelSteps[1].get());
+    ASSERT_NE(mask, nullptr);
+    ASSERT_NE(cut, nullptr);
+    Resume(3);
+    EXPECT_FALSE(mask->ScratchCardManager->gameObject()->activeSelf());
+    EXPECT_FALSE(cut->ScratchCardManager->gameObject()->activeSelf());
+    EXPECT_EQ(Level()->CurrentStep(), Level()->levelSteps[2].get());
+
+    // A hair piece sold for a video shows on resume only when its slot says it was taken.
+    for (int stored : {0, 1}) {
+        OpenFace("Frost");
+        auto* hair = dynamic_cast<mu::ActionMoveHair*>(Level()->levelSteps[2].get());
+        ASSERT_NE(hair, nullptr);
+        E().prefs().SetInt("MakeUpNumChoose0", stored);
+        Resume(4);
+        EXPECT_EQ(hair->objOn->activeSelf(), stored == 0) << stored;
+        EXPECT_EQ(Level()->isWatchVideo, stored == 0);
+    }
+}
+
+}  // namespace
