@@ -8,13 +8,15 @@
 #include "core/ui/EndScreenKit.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
-#include "minigames/satisfying/LoadManager.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaSceneBuilder.h"
 #include "minigames/satisfying/candy_fruit_rhythm/FruitStacksSceneBuilder.h"
 #include "minigames/satisfying/candy_fruit_rhythm/LevelManager.h"
+#include "minigames/satisfying/task_collection/LoadManager.h"
+#include "minigames/satisfying/task_collection/MoravindSceneBuilder.h"
 
 void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DALGONA, Parvand::Game2::DalgonaSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_MORAVIND, Quillo::Moravind::MoravindSceneBuilder::Build);
     table.AddChallenge(Parvand::Game9::LevelManager::kWord, Parvand::Game9::LevelManager::kTitle,
                        Parvand::Game9::FruitStacksSceneBuilder::Build);
     // A replay continues the task collection, with the lose screen at the task that was played.
@@ -22,11 +24,11 @@ void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
         LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {
             prefs.SetInt("continue_level_moravinth", 1);
             if (!withTaskIndex) return;
-            LoadManager* loader = LoadManager::Instance();
+            Quillo::Moravind::LoadManager* loader = Quillo::Moravind::LoadManager::Instance();
             int index = 0;
             try {
                 if (!loader) throw std::invalid_argument("no loader");
-                index = std::stoi(loader->levelInfo.levelId);
+                index = std::stoi(loader->CurrentLevelInfo().levelId);
             } catch (const std::exception&) {
                 engine::Log::Warning(
                     "The satisfying task being played has no readable index; continuing with 0.");

@@ -1,0 +1,273 @@
+#include "minigames/satisfying/task_collection/MoravindSceneBuilder.h"
+
+#include <string>
+
+#include "core/game/LevelManager.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/chooser/AnimalCellViewCustom.h"
+#include "hub/chooser/ScrollerControllerCustom.h"
+#include "minigames/satisfying/task_collection/ItemChooseLevel.h"
+#include "minigames/satisfying/task_collection/LevelKit.h"
+#include "minigames/satisfying/task_collection/LoadManager.h"
+#include "minigames/satisfying/task_collection/LoadingAnim.h"
+#include "minigames/satisfying/task_collection/MoravendTimer.h"
+#include "minigames/satisfying/task_collection/MoravindGameplayManager.h"
+#include "minigames/satisfying/task_collection/MoravindLevels.h"
+#include "minigames/satisfying/task_collection/QuilloDataManager.h"
+#include "minigames/satisfying/task_collection/SoundManager.h"
+#include "minigames/satisfying/task_collection/TutManager.h"
+#include "minigames/satisfying/task_collection/UiBrain.h"
+#include "minigames/satisfying/task_collection/UiMoravindIngame.h"
+#include "minigames/satisfying/task_collection/UiTimesUp.h"
+
+namespace Quillo::Moravind {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+
+const Color kTeal{0.2f, 0.65f, 0.62f, 1};
+const Color kPink{0.95f, 0.45f, 0.62f, 1};
+const Color kBlue{0.3f, 0.55f, 0.95f, 1};
+const Color kPanel{0.15f, 0.12f, 0.22f, 0.92f};
+
+void RegisterArt(engine::Engine& e) {
+    LevelKit::DefineSprite(e, "Moravind_StarOn", {0.8f, 0.8f}, {1.0f, 0.82f, 0.2f, 1});
+    LevelKit::DefineSprite(e, "Moravind_StarOff", {0.8f, 0.8f}, {0.45f, 0.45f, 0.5f, 1});
+    LevelKit::DefineSprite(e, "Moravind_IconVideo", {1.0f, 0.8f}, {0.9f, 0.3f, 0.3f, 1});
+    LevelKit::DefineSprite(e, "Moravind_IconTicket", {1.0f, 0.8f}, {1.0f, 0.82f, 0.2f, 1});
+    LevelKit::DefineSprite(e, "Moravind_Finger", {1.2f, 1.2f}, {1, 1, 1, 1});
+    LevelKit::DefineSprite(e, "Moravind_Iris", {2.0f, 2.0f}, {0.1f, 0.08f, 0.15f, 1});
+}
+
+engine::AudioSource* Channel(SceneObject* parent, const char* name) {
+    auto* source = parent->CreateChild(name)->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+::Minigame::Moravinth::SoundManager* BuildSound(engine::Scene& scene) {
+    SceneObject* obj = scene.CreateObject("MoravinthSound");
+    auto* bank = obj->AddComponent<::Minigame::Moravinth::SoundDataMoravinth>();
+    bank->LoadAll();
+    auto* sound = obj->AddComponent<::Minigame::Moravinth::SoundManager>();
+    sound->soundData = bank;
+    sound->fxSound = Channel(obj, "FxSound");
+    sound->fxSoundMax = Channel(obj, "FxSoundMax");
+    sound->fxSoundMin = Channel(obj, "FxSoundMin");
+    sound->fxSoundFootStep = Channel(obj, "FxSoundFootStep");
+    sound->bgMusic = Channel(obj, "BgMusic");
+    return sound;
+}
+
+// One level page of the list: frame, icon, name, stars, lock with its price, and the first-play finger.
+::Minigame::Moravind::ItemChooseLevel* BuildPage(SceneObject* row, int side) {
+    SceneObject* page =
+        UiFactory::AddPanel(row, side == 0 ? "PageLeft" : "PageRight",
+                            UiPlacement::Center({side == 0 ? -250.0f : 250.0f, 0.0f}, {460, 560}));
+    UiFactory::AddImage(page, "Frame", UiPlacement::Stretch(), Color(1, 1, 1, 0.92f))->raycastTarget = false;
+    auto* item = page->AddComponent<::Minigame::Moravind::ItemChooseLevel>();
+    item->dataLevel = &MoravindLevels::All();
+    item->starSprites = {"Moravind_StarOn", "Moravind_StarOff"};
+    item->icon = UiFactory::AddImage(page, "Icon", UiPlacement::Center({0, 90}, {280, 260}), "");
+    item->icon->raycastTarget = false;
+    item->txtLevel =
+        UiFactory::AddLabel(page, "TxtLevel", UiPlacement::At({0.5f, 0.0f}, {0, 140}, {440, 70}), "", 40);
+    item->txtLevel->color = Color(0.25f, 0.15f, 0.2f, 1);
+    SceneObject* stars =
+        UiFactory::AddPanel(page, "Stars", UiPlacement::At({0.5f, 0.0f}, {0, 60}, {300, 80}));
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* star = UiFactory::AddImage(
+            stars, std::string("Star").append(std::to_string(i)),
+            UiPlacement::Center({-95.0f + 95.0f * static_cast<float>(i), 0}, {80, 80}), "Moravind_StarOff");
+        star->raycastTarget = false;
+        item->arrStars.push_back(engine::Ref<engine::Image>(star));
+    }
+    item->starHolder = stars;
+    engine::Image* lock = UiFactory::AddImage(page, "Lock", UiPlacement::At({0.5f, 0.0f}, {0, 60}, {300, 90}),
+                                              Color(0.2f, 0.2f, 0.25f, 0.9f));
+    lock->raycastTarget = false;
+    item->lockGroup = lock->gameObject();
+    item->lockIcon = UiFactory::AddImage(lock->gameObject(), "LockIcon",
+                                         UiPlacement::Center({-80, 0}, {100, 80}), "Moravind_IconVideo");
+    item->lockIcon->raycastTarget = false;
+    item->txtPrice =
+        UiFactory::AddLabel(lock->gameObject(), "TxtPrice", UiPlacement::Center({50, 0}, {160, 80}), "", 40);
+    item->btnSelect =
+        UiFactory::AddButton(page, "BtnSelect", UiPlacement::Stretch(), "", {}, Color(1, 1, 1, 0.0f));
+    engine::Image* finger =
+        UiFactory::AddImage(page, "TapFinger", UiPlacement::Center({150, 20}, {90, 90}), "Moravind_Finger");
+    finger->raycastTarget = false;
+    item->tapFinger = finger->gameObject();
+    return item;
+}
+
+SceneObject* BuildMenu(SceneObject* canvas, UiBrain* brain) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "MenuBackground");
+    UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), Color(0.98f, 0.93f, 0.85f, 1));
+    UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {960, 120}),
+                        "SATISFYING TASKS", 72)
+        ->color = Color(0.3f, 0.15f, 0.25f, 1);
+    engine::ScrollRect* scroll =
+        UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
+    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMax({0, -420});
+    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
+    list->spacing = 30;
+    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
+    controller->myScroller = list;
+    controller->heightSize = 580.0f;
+    controller->SetPageCount(static_cast<int>(MoravindLevels::All().arrAllLevels.size()));
+    engine::Engine* e = &canvas->engine();
+    controller->animalCellViewTemplate = [e](engine::Transform* parent) -> engine::RecyclingListCell* {
+        SceneObject* row = e->CreateObject("LevelRow", parent);
+        UiFactory::Place(row, UiPlacement::At({0.5f, 1.0f}, {0, 0}, {1000, 580}));
+        auto* cell = row->AddComponent<Pelican::AnimalCellViewCustom>();
+        cell->itemLevel1 = BuildPage(row, 0);
+        cell->itemLevel2 = BuildPage(row, 1);
+        return cell;
+    };
+    engine::Ref<engine::RecyclingListView> listRef(list);
+    brain->onMenuShown = [listRef] {
+        if (listRef) listRef->ReloadData(0);
+    };
+    return root;
+}
+
+UiMoravindIngame* BuildInGame(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UiMoravindIngame");
+    auto* screen = root->AddComponent<UiMoravindIngame>();
+    SceneObject* group = UiFactory::AddPanel(root, "TimeLevel");
+    UiFactory::AddImage(group, "Back", UiPlacement::At({0.5f, 1.0f}, {0, -130}, {480, 200}), kPanel)
+        ->raycastTarget = false;
+    screen->txtDes = UiFactory::AddLabel(group, "TxtDes", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {460, 80}),
+                                         "LEVEL 1", 52);
+    screen->txtTime = UiFactory::AddLabel(group, "TxtTime",
+                                          UiPlacement::At({0.5f, 1.0f}, {0, -175}, {460, 90}), "00:00", 68);
+    group->AddComponent<DisplayIngTimer>()->txtTime = screen->txtTime;
+    screen->objTimeLevel = group;
+    screen->btnHome = UiFactory::AddButton(root, "BtnHome", UiPlacement::At({0, 1}, {120, -130}, {180, 150}),
+                                           "HOME", {}, kBlue);
+    screen->btnHint = UiFactory::AddButton(root, "BtnHint", UiPlacement::At({1, 1}, {-120, -130}, {180, 150}),
+                                           "HINT", {}, kPink);
+    engine::Image* badge =
+        UiFactory::AddImage(screen->btnHint->gameObject(), "ImgHintAds",
+                            UiPlacement::At({1, 1}, {-20, -20}, {64, 52}), "Moravind_IconVideo");
+    badge->raycastTarget = false;
+    screen->imgHintAds = badge->gameObject();
+    screen->btnAddTime = UiFactory::AddButton(
+        root, "BtnAddTime", UiPlacement::At({1, 1}, {-120, -300}, {180, 130}), "+60s", {}, kTeal);
+    screen->btnWin = UiFactory::AddButton(root, "BtnWin", UiPlacement::At({0, 1}, {120, -300}, {180, 110}),
+                                          "WIN", {}, kTeal);
+    screen->btnLose = UiFactory::AddButton(root, "BtnLose", UiPlacement::At({0, 1}, {120, -430}, {180, 110}),
+                                           "LOSE", {}, kPink);
+    root->SetActive(false);
+    return screen;
+}
+
+UiTimesUp* BuildTimesUp(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UiTimesUp");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    auto* screen = root->AddComponent<UiTimesUp>();
+    SceneObject* box = UiFactory::AddPanel(root, "Box", UiPlacement::Center({0, 80}, {860, 900}));
+    UiFactory::AddImage(box, "Back", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
+    UiFactory::AddLabel(box, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -110}, {800, 120}), "TIME'S UP!", 80);
+    SceneObject* bar = UiFactory::AddPanel(box, "Bar", UiPlacement::At({0.5f, 1.0f}, {0, -260}, {640, 50}));
+    UiFactory::AddImage(bar, "Back", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.15f, 1))->raycastTarget =
+        false;
+    screen->timeLeftFill = UiFactory::AddImage(bar, "Fill", UiPlacement::Stretch(6), kPink);
+    screen->timeLeftFill->type = engine::Image::Type::Filled;
+    screen->timeLeftFill->raycastTarget = false;
+    screen->textTimeLeft = UiFactory::AddLabel(box, "TextTimeLeft",
+                                               UiPlacement::At({0.5f, 1.0f}, {0, -390}, {300, 120}), "5", 96);
+    screen->buttonReviveByAd = UiFactory::AddButton(
+        box, "BtnReviveByAd", UiPlacement::At({0.5f, 0.0f}, {0, 300}, {620, 150}), "REVIVE +60s", {}, kTeal);
+    screen->buttonReviveByCoin = UiFactory::AddButton(
+        box, "BtnReviveByCoin", UiPlacement::At({0.5f, 0.0f}, {0, 300}, {620, 150}), "REVIVE", {}, kTeal);
+    screen->buttonReviveByCoin->gameObject()->SetActive(false);
+    screen->buttonClose = UiFactory::AddButton(
+        box, "BtnClose", UiPlacement::At({0.5f, 0.0f}, {0, 120}, {420, 120}), "NO THANKS", {}, kBlue);
+    root->SetActive(false);
+    return screen;
+}
+
+::Minigame::Moravinth::TutManager* BuildTut(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UITut");
+    auto* tut = root->AddComponent<::Minigame::Moravinth::TutManager>();
+    SceneObject* overlay = UiFactory::AddPanel(root, "ObjTut");
+    UiFactory::AddImage(overlay, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.55f));
+    tut->imgTut = UiFactory::AddImage(overlay, "ImgTut", UiPlacement::Center({0, 100}, {600, 400}), "");
+    tut->imgTut->raycastTarget = false;
+    UiFactory::AddLabel(overlay, "Text", UiPlacement::Center({0, -240}, {900, 90}), "DO THIS NEXT", 52)
+        ->raycastTarget = false;
+    tut->btnOffTut = UiFactory::AddButton(overlay, "BtnOffTut", UiPlacement::Center({0, -420}, {360, 130}),
+                                          "GOT IT", {}, kBlue);
+    overlay->SetActive(false);
+    tut->objTut = overlay;
+    return tut;
+}
+
+LoadingAnim* BuildIris(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "LoadingAnim");
+    auto* iris = root->AddComponent<LoadingAnim>();
+    engine::Image* mask =
+        UiFactory::AddImage(root, "MaskIcon", UiPlacement::Center({0, 0}, {200, 200}), "Moravind_Iris");
+    mask->raycastTarget = false;
+    iris->maskIcon = mask->transform();
+    root->SetActive(false);
+    return iris;
+}
+
+}  // namespace
+
+void MoravindSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterArt(engine);
+    MoravindLevels::RegisterLevelScenes(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+
+    SceneObject* managers = scene.CreateObject("MoravindManagers");
+    managers->AddComponent<QuilloDataManager>();
+    managers->AddComponent<EventManager>();
+    auto* timer = managers->AddComponent<MoravendTimer>();
+    BuildSound(scene);
+
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "MoravindCanvas", 0);
+    auto* brain = canvas->AddComponent<UiBrain>();
+    brain->menuBackground = BuildMenu(canvas, brain);
+    brain->uiMoravindIngame = BuildInGame(canvas);
+    brain->uiTut = BuildTut(canvas);
+    brain->uiTimesUp = BuildTimesUp(canvas);
+    SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
+    brain->uiWin = Pelican::BuildUIGameWin(screens);
+    brain->uiLose = Pelican::BuildUILoseNormal(screens);
+    brain->uiLoadingWithAnim = BuildIris(screens);
+
+    auto* gameplay = managers->AddComponent<MoravindGameplayManager>();
+    gameplay->timer = timer;
+    // The loader wakes last, with its screens and level list in place.
+    auto* loader = managers->AddComponent<LoadManager>();
+    loader->uiBrain = brain;
+    loader->dataAllLevels = &MoravindLevels::All();
+    gameplay->loadManager = loader;
+    engine.EndActivationBatch();
+}
+
+}  // namespace Quillo::Moravind
