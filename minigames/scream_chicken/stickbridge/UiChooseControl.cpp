@@ -70,9 +70,10 @@ void UiChooseControl::OnClickBtnEndless() {
 
 void UiChooseControl::OnClickBtnHome() {
     if (auto* sound = Pelican::SoundManager::Instance()) sound->StopFxSound2();
+    std::string placement = ScreenAds::Placement("it_home_{0}");
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->LoadHome();
     Pelican::SoundManager::PlayClick();
-    ScreenAds::Interstitial("it_home_{0}");
+    ScreenAds::Interstitial(placement);
 }
 
 void UiChooseControl::PlayModeTap() {

@@ -41,15 +41,18 @@ void UiEndlessEndgame::Fill() {
 void UiEndlessEndgame::OnClickBtnReplay() {
     Show(false, true);
     Pelican::SoundManager::PlayClick();
+    // Named before the reload, which forgets the running minigame until the scene is built again.
+    std::string placement = ScreenAds::Placement("it_rlay_endless_{0}");
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->LoadLevelReplay();
-    ScreenAds::Interstitial("it_rlay_endless_{0}");
+    ScreenAds::Interstitial(placement);
 }
 
 void UiEndlessEndgame::OnClickBtnHome() {
     Show(false, true);
     Pelican::SoundManager::PlayClick();
+    std::string placement = ScreenAds::Placement("it_home_endless_{0}");
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->LoadHome();
-    ScreenAds::Interstitial("it_home_endless_{0}");
+    ScreenAds::Interstitial(placement);
     ScreamChickenDataManager::SetEndless(false);
 }
 

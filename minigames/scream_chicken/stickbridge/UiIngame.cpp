@@ -1,5 +1,7 @@
 #include "minigames/scream_chicken/stickbridge/UiIngame.h"
 
+#include <string>
+
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/kits/ScreenAds.h"
@@ -33,8 +35,10 @@ void UiIngame::OnClickBtnBack() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (gm) gm->MINIGAME_CURRENT_MODE = 0;
     Pelican::SoundManager::PlayClick();
+    // Named before the reload, which forgets the running minigame until the scene is built again.
+    std::string placement = ScreenAds::Placement("it_jump2_{0}");
     if (gm) gm->LoadLevelReplay();
-    ScreenAds::Interstitial("it_jump2_{0}");
+    ScreenAds::Interstitial(placement);
 }
 
 }  // namespace Quillo::Minigame::StickBridge

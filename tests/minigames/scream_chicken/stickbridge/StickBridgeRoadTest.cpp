@@ -146,3 +146,22 @@ TEST_F(StickBridgeRoadTest, TapLevelsFromTheTileWinLoseReviveAndKeepTheirLevelAc
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StickBridgeRoadTest, TheBarsBackButtonForgetsTheModeAndShowsTheChooserAgain) {
+    StartApp();
+    Open();
+    ASSERT_TRUE(ClickUi("UiChooseControl/BtnTap"));
+    RunFrames(2);
+    ASSERT_TRUE(Shown("UiIngame/BtnBack"));
+    // The button reloads the scene it sits in, so only its effect is checked.
+    ClickUi("UiIngame/BtnBack");
+    RunSeconds(2.0);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(GM()->MINIGAME_CURRENT_MODE, 0);
+    EXPECT_TRUE(Shown("UiChooseControl"));
+    EXPECT_EQ(placements, (std::vector<std::string>{"it_jump2_LVL_SCREAM_CHICKEN"}));
+}
+
+}  // namespace
