@@ -5,6 +5,7 @@
 #include "minigames/challenge/catrotate/CatRotateSceneBuilder.h"
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
+#include "minigames/challenge/cut50/Cut50SceneBuilder.h"
 #include "minigames/challenge/drawline/DrawLineSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
 #include "minigames/challenge/egg/EggSceneBuilder.h"
@@ -91,4 +92,9 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        RadishTap::RadishTapSceneBuilder::Build);
     table.AddChallenge(PhoneCharge::PhoneSceneBuilder::kWord, PhoneCharge::PhoneSceneBuilder::kTitle,
                        PhoneCharge::PhoneSceneBuilder::Build);
+    using Cut50::Cut50SceneBuilder;
+    table.AddChallenge(Cut50SceneBuilder::kHalfWord, Cut50SceneBuilder::kHalfTitle,
+                       Cut50SceneBuilder::BuildHalf);
+    table.AddChallenge(Cut50SceneBuilder::kMeatWord, Cut50SceneBuilder::kMeatTitle,
+                       Cut50SceneBuilder::BuildMeat);
 }

@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(CatchCandyScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(RadishTapScripts, ArcadePlayScriptTest,
                          ::testing::Values("radishtap-slice.txt", "radishtap-challenge-timeout.txt"));
 
+// The cutting game: a CHALLENGE half cut never made, a free-play meat sliver far under the target.
+INSTANTIATE_TEST_SUITE_P(Cut50Scripts, ArcadePlayScriptTest,
+                         ::testing::Values("cut50-timeout.txt", "cutmeat-edge.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
