@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/paint/ChangeCounter.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +19,8 @@
 #include "minigames/satisfying/task_collection/OrganizeItemSlot.h"
 #include "minigames/satisfying/task_collection/PaintTask.h"
 #include "minigames/satisfying/task_collection/PaperPaintSound.h"
+#include "minigames/satisfying/task_collection/S_MakeupTask.h"
+#include "minigames/satisfying/task_collection/SequentialTask.h"
 
 namespace Quillo::Moravind {
 
@@ -265,6 +269,209 @@ void SpringClean(LevelKit& kit) {
     kit.manager()->tasks = {engine::Ref<MoravellTask>(both)};
 }
 
+// A step tool: a draggable that slides in from below for its steps and paints through its tip.
+template <typename Tool>
+Tool* StepTool(LevelKit& kit, SequentialTask* task, const char* name, const char* sprite, Vector2 rest,
+               float brushSize, bool erase) {
+    SceneObject* obj = kit.Solid(name, sprite, {rest.x, -14.0f}, 30);
+    auto* drag = obj->AddComponent<Draggable>();
+    drag->isDraggable = false;
+    drag->playSound = true;
+    SceneObject* tip = obj->CreateChild("Tip");
+    auto* target = obj->AddComponent<PenTarget>();
+    target->targetPos = tip->transform();
+    auto* pointer = tip->AddComponent<PaintPointerFromTransform>();
+    pointer->targetPos = tip->transform();
+    pointer->brush.size = brushSize;
+    pointer->brush.erase = erase;
+    pointer->setEnabled(false);
+    target->arrPointers.push_back(engine::Ref<engine::PaintPointer>(pointer));
+    auto* tool = obj->AddComponent<Tool>();
+    tool->task = task;
+    tool->draggable = drag;
+    tool->penTarget = target;
+    tool->defaultPos = {rest.x, rest.y, 0};
+    obj->SetActive(false);
+    return tool;
+}
+
+PaintChecker* Checker(SequentialTask* task, PaintCanvasControl* canvas) {
+    auto* checker = canvas->gameObject()->AddComponent<PaintChecker>();
+    checker->task = task;
+    checker->changeCounter = canvas->gameObject()->GetComponent<engine::ChangeCounter>();
+    return checker;
+}
+
+// Spray the car clean, dry it with the towel, hang the air freshener on the mirror.
+void WashTheCar(LevelKit& kit) {
+    engine::Engine& e = kit.scene().engine();
+    Define(e, "Moravind_Garage", {10.8f, 19.2f}, {0.75f, 0.8f, 0.85f, 1});
+    Define(e, "Moravind_Car", {8.0f, 4.4f}, {0.2f, 0.55f, 0.85f, 1});
+    Define(e, "Moravind_CarMud", {8.0f, 4.4f}, {0.45f, 0.35f, 0.22f, 1});
+    Define(e, "Moravind_CarWater", {8.0f, 4.4f}, {0.75f, 0.9f, 1.0f, 1});
+    Define(e, "Moravind_Washer", {1.4f, 2.2f}, {0.95f, 0.8f, 0.1f, 1});
+    Define(e, "Moravind_Towel", {1.8f, 1.4f}, {0.95f, 0.5f, 0.6f, 1});
+    Define(e, "Moravind_Mirror", {1.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1});
+    Define(e, "Moravind_Freshener", {0.9f, 1.3f}, {0.3f, 0.8f, 0.35f, 1});
+    kit.Sprite("Garage", "Moravind_Garage", {0, 0}, -20);
+    kit.Sprite("Car", "Moravind_Car", {0, 2}, -10);
+    auto* task = Task<SequentialTask>(kit, "TaskWash");
+    task->totalStep = 3;
+    task->isDelayOnComplete = true;
+    PaintCanvasControl* mud = kit.Canvas("Mud", "Moravind_CarMud", {0, 2}, -8, false);
+    mud->setUpOnStart = 0;
+    LoopSound(mud, MoravinthSoundType::XaNuoc);
+    PaintCanvasControl* water = kit.Canvas("Water", "Moravind_CarWater", {0, 2}, -7, false);
+    water->setUpOnStart = 0;
+    LoopSound(water, MoravinthSoundType::LauXaPhong);
+    auto* waterStep = water->gameObject()->AddComponent<GenericSequentialObject>();
+    waterStep->task = task;
+    waterStep->enterStep = {1};
+    waterStep->exitStep = {1};
+    water->gameObject()->SetActive(false);
+
+    auto* washer =
+        StepTool<PressureWasher>(kit, task, "Washer", "Moravind_Washer", {-3.5f, -5.0f}, 180.0f, true);
+    washer->checker = Checker(task, mud);
+    washer->enterStep = {0};
+    washer->exitStep = {0};
+    auto* towel =
+        StepTool<SequentialCleanTool>(kit, task, "Towel", "Moravind_Towel", {3.5f, -5.0f}, 180.0f, true);
+    towel->checker = Checker(task, water);
+    towel->enterStep = {1};
+    towel->activateStep = {1};
+    towel->deactivateStep = {1};
+    towel->exitStep = {1};
+
+    SceneObject* mirror = kit.Solid("Mirror", "Moravind_Mirror", {0, 6.0f}, -6);
+    auto* hook = mirror->AddComponent<SequentialDiscardReceiver>();
+    hook->target = mirror->transform();
+    SceneObject* fresh = kit.Solid("Freshener", "Moravind_Freshener", {0, -5.5f}, 30);
+    auto* freshener = fresh->AddComponent<SequentialDiscardItem>();
+    freshener->returnOnFinish = true;
+    freshener->moveByHitPos = true;
+    hook->validItem = freshener;
+    auto* discardChecker = mirror->AddComponent<DiscardChecker>();
+    discardChecker->task = task;
+    discardChecker->sequentialDiscardReceiver = hook;
+    hook->discardChecker = discardChecker;
+    auto* freshStep = fresh->AddComponent<SequentialDiscardObject>();
+    freshStep->task = task;
+    freshStep->sequentialDiscardItem = freshener;
+    freshStep->discardChecker = discardChecker;
+    freshStep->enterStep = {2};
+    freshStep->activateStep = {2};
+    fresh->SetActive(false);
+    task->arrSequentialObjects = {engine::Ref<SequentialObject>(waterStep),
+                                  engine::Ref<SequentialObject>(washer), engine::Ref<SequentialObject>(towel),
+                                  engine::Ref<SequentialObject>(freshStep)};
+    kit.manager()->tasks = {engine::Ref<MoravellTask>(task)};
+}
+
+S_MakeupTool* FaceTool(LevelKit& kit, S_CheckToolReceiver* checker, const char* name, const char* sprite,
+                       Vector2 at) {
+    SceneObject* obj = kit.Solid(name, sprite, at, 30);
+    auto* tool = obj->AddComponent<S_MakeupTool>();
+    tool->returnOnFinish = true;
+    tool->returnToLayer = true;
+    tool->moveByHitPos = true;
+    tool->playSound = true;
+    tool->checkToolReceiver = checker;
+    tool->SetUp({0, 0, -12.0f}, 1.1f);
+    return tool;
+}
+
+S_MakeupTask* FaceStep(LevelKit& kit, const char* name, S_CheckToolReceiver* checker, S_MakeupTool* tool) {
+    auto* task = Task<S_MakeupTask>(kit, name);
+    task->toolChecker = checker;
+    task->taskTool = tool;
+    return task;
+}
+
+// Wipe off the make-up, needle and cream the pimples, lay the sheet mask on.
+void FaceCare(LevelKit& kit) {
+    engine::Engine& e = kit.scene().engine();
+    Define(e, "Moravind_Spa", {10.8f, 19.2f}, {0.92f, 0.85f, 0.9f, 1});
+    Define(e, "Moravind_Face", {6.0f, 7.5f}, {0.98f, 0.82f, 0.7f, 1});
+    Define(e, "Moravind_MakeUp", {4.4f, 1.6f}, {0.55f, 0.2f, 0.45f, 1});
+    Define(e, "Moravind_Pimple", {0.7f, 0.7f}, {0.9f, 0.3f, 0.3f, 1});
+    Define(e, "Moravind_PimpleNeedled", {0.7f, 0.7f}, {0.95f, 0.6f, 0.55f, 1});
+    Define(e, "Moravind_PimpleCreamed", {0.7f, 0.7f}, {1.0f, 1.0f, 0.95f, 1});
+    Define(e, "Moravind_Cotton", {1.3f, 1.3f}, {1.0f, 1.0f, 1.0f, 1});
+    Define(e, "Moravind_Needle", {0.4f, 1.8f}, {0.7f, 0.7f, 0.75f, 1});
+    Define(e, "Moravind_Cream", {0.9f, 1.6f}, {0.6f, 0.85f, 0.95f, 1});
+    Define(e, "Moravind_Mask", {4.6f, 5.4f}, {0.85f, 0.95f, 0.9f, 0.9f});
+    Define(e, "Moravind_MaskIcon", {1.4f, 1.6f}, {0.85f, 0.95f, 0.9f, 1});
+    kit.Sprite("Spa", "Moravind_Spa", {0, 0}, -20);
+    kit.Sprite("Face", "Moravind_Face", {0, 3}, -10);
+    PaintCanvasControl* makeup = kit.Canvas("MakeUp", "Moravind_MakeUp", {0, 4.3f}, -8, false);
+    makeup->setUpOnStart = 0;
+    LoopSound(makeup, MoravinthSoundType::LauDoTrangDiem);
+    S_EmotionController* emotions = kit.Emotions({3.6f, 7.2f});
+    auto* checker = kit.scene().CreateObject("ToolChecker")->AddComponent<S_CheckToolReceiver>();
+    checker->emotionController = emotions;
+
+    S_MakeupTool* cotton = FaceTool(kit, checker, "Cotton", "Moravind_Cotton", {-3.6f, -5.5f});
+    cotton->isPainter = true;
+    SceneObject* tip = cotton->gameObject()->CreateChild("Tip");
+    auto* pen = cotton->gameObject()->AddComponent<PenTarget>();
+    pen->targetPos = tip->transform();
+    auto* pointer = tip->AddComponent<PaintPointerFromTransform>();
+    pointer->targetPos = tip->transform();
+    pointer->brush.size = 140.0f;
+    pointer->brush.erase = true;
+    pointer->setEnabled(false);
+    pen->arrPointers.push_back(engine::Ref<engine::PaintPointer>(pointer));
+    cotton->penTarget = pen;
+    S_MakeupTool* needle = FaceTool(kit, checker, "Needle", "Moravind_Needle", {-1.2f, -5.5f});
+    S_MakeupTool* cream = FaceTool(kit, checker, "Cream", "Moravind_Cream", {1.2f, -5.5f});
+    S_MakeupTool* mask = FaceTool(kit, checker, "Mask", "Moravind_MaskIcon", {3.6f, -5.5f});
+    for (S_MakeupTool* t : {needle, cream}) t->isAcne = true;
+
+    std::vector<engine::Ref<S_AcneReceiver>> pimples;
+    const Vector2 pimpleAt[] = {{-1.5f, 2.0f}, {1.5f, 2.0f}};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* obj = kit.scene().CreateObject(std::string("Pimple").append(std::to_string(i)));
+        obj->transform()->setPosition({pimpleAt[i].x, pimpleAt[i].y, 0});
+        auto* circle = obj->AddComponent<engine::CircleCollider2D>();
+        circle->setRadius(0.45f);
+        circle->setIsTrigger(true);
+        auto* acne = obj->AddComponent<S_AcneReceiver>();
+        acne->needle = needle;
+        acne->cream = cream;
+        const char* looks[] = {"Moravind_Pimple", "Moravind_PimpleNeedled", "Moravind_PimpleCreamed"};
+        for (int k = 0; k < 3; ++k) {
+            SceneObject* look = kit.Sprite(looks[k], looks[k], pimpleAt[i], -5 + k, obj);
+            auto* r = look->GetComponent<engine::SpriteRenderer>();
+            if (k > 0) r->color.a = 0.0f;
+            acne->arrStatusVisual[static_cast<size_t>(k)] = r;
+        }
+        pimples.push_back(engine::Ref<S_AcneReceiver>(acne));
+    }
+    SceneObject* maskSpot = kit.Solid("MaskSlot", "Moravind_Mask", {0, 3.0f}, -2);
+    maskSpot->GetComponent<engine::SpriteRenderer>()->setEnabled(false);
+    auto* slot = maskSpot->AddComponent<S_MaskSlot>();
+    slot->targetMask = mask;
+    slot->targetSlot = maskSpot->transform();
+
+    S_MakeupTask* wipe = FaceStep(kit, "TaskWipe", checker, cotton);
+    wipe->changeCounter = makeup->gameObject()->GetComponent<engine::ChangeCounter>();
+    S_MakeupTask* needling = FaceStep(kit, "TaskNeedle", checker, needle);
+    needling->isAcne = true;
+    needling->statusToCheck = AcneStatus::NEEDLED;
+    needling->arrAcnes = pimples;
+    S_MakeupTask* creaming = FaceStep(kit, "TaskCream", checker, cream);
+    creaming->isAcne = true;
+    creaming->statusToCheck = AcneStatus::CREAMED;
+    creaming->arrAcnes = pimples;
+    S_MakeupTask* masking = FaceStep(kit, "TaskMask", checker, mask);
+    masking->checkCompleteOnUpdate = false;
+    masking->isSlot = true;
+    masking->maskSlot = slot;
+    kit.manager()->tasks = {engine::Ref<MoravellTask>(wipe), engine::Ref<MoravellTask>(needling),
+                            engine::Ref<MoravellTask>(creaming), engine::Ref<MoravellTask>(masking)};
+}
+
 using Builder = void (*)(LevelKit&);
 
 struct Authored {
@@ -283,6 +490,8 @@ const std::vector<Authored>& Table() {
         {"Tidy the Desk", 150.0f, TidyTheDesk, false, TypeUnlock::Video, 0, {1, 2}},
         {"Take out the Rubbish", 120.0f, TakeOutTheRubbish, false, TypeUnlock::Video, 0, {1, 2}},
         {"Paint the Fence", 180.0f, PaintTheFence, false, TypeUnlock::Video, 0, {1, 2}},
+        {"Wash the Car", 200.0f, WashTheCar, false, TypeUnlock::Video, 0, {1}},
+        {"Face Care", 240.0f, FaceCare, false, TypeUnlock::Video, 0, {1, 3, 4}},
         {"Set the Table", 150.0f, SetTheTable, true, TypeUnlock::Video, 0, {1, 2}},
         {"Spring Clean", 200.0f, SpringClean, true, TypeUnlock::Ticket, 5, {1}},
     };

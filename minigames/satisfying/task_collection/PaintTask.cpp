@@ -38,6 +38,7 @@ void PaintCanvasControl::Start() {
         SetUp(false);
         Fill();
     }
+    if (setUpOnStart >= 0) SetUp(setUpOnStart == 1);
 }
 
 void PaintCanvasControl::SetUp(bool isPaint) {

@@ -26,6 +26,8 @@ class PenInteractSender;
 class PaintCanvasControl : public engine::Component {
 public:
     bool initAsPaint = false;
+    // A canvas that is set up when it starts rather than by its task: 0 for wiping, 1 for painting.
+    int setUpOnStart = -1;
 
     engine::PaintableSprite* paintSprite();
     engine::PaintableTexture* paintTexture();

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "minigames/satisfying/task_collection/ItemChooseLevel.h"
 
 namespace moravindtest {
@@ -75,10 +76,12 @@ public:
         Release();
     }
 
+    // The list page of a level, with the list scrolled to its row.
     ::Minigame::Moravind::ItemChooseLevel* Page(int index) {
-        for (auto* page : e_.FindObjectsOfType<::Minigame::Moravind::ItemChooseLevel>())
-            if (page->levelIndex == index && page->gameObject()->activeInHierarchy()) return page;
-        return nullptr;
+        for (auto* list : e_.FindObjectsOfType<engine::RecyclingListView>())
+            if (list->gameObject()->name() == "Scroll") list->JumpToDataIndex(index / 2);
+        e_.RunFrames(3, kFrame);
+        return Shown(index);
     }
     engine::SceneObject* Find(const std::string& name) {
         for (auto* r : e_.FindObjectsOfType<engine::SpriteRenderer>())
@@ -87,6 +90,13 @@ public:
     }
 
 private:
+    ::Minigame::Moravind::ItemChooseLevel* Shown(int index) {
+        for (auto* page : e_.FindObjectsOfType<::Minigame::Moravind::ItemChooseLevel>())
+            if (page->levelIndex == index && page->gameObject()->activeInHierarchy() &&
+                page->transform()->parent()->gameObject()->name() == "Row_" + std::to_string(index / 2))
+                return page;
+        return nullptr;
+    }
     static constexpr double kFrame = 1.0 / 60.0;
     engine::Engine& e_;
     engine::Vector2 at_;

@@ -75,8 +75,8 @@ TEST_F(MoravindRoadTest, FromTheHubTileThroughAWinATimeOutAReplayAndHomeWithTheS
     // Never won: no stars; the locked video and ticket levels show their lock.
     ASSERT_NE(player.Page(0), nullptr);
     EXPECT_FALSE(player.Page(0)->starHolder->activeSelf());
-    ASSERT_NE(player.Page(4), nullptr);
-    EXPECT_TRUE(player.Page(4)->lockGroup->activeSelf());
+    ASSERT_NE(player.Page(6), nullptr);
+    EXPECT_TRUE(player.Page(6)->lockGroup->activeSelf());
 
     // Level 1: the sponge wipes the window clean.
     StartFromList(0);
