@@ -45,8 +45,8 @@ const Quillo::Minigame::HoriEndless::D_SkinInfoScreamChicken& ChickenSkins() {
     static const auto table = [] {
         using Quillo::Minigame::HoriEndless::TypeSkin;
         Quillo::Minigame::HoriEndless::D_SkinInfoScreamChicken d;
-        for (TypeSkin skin :
-             {TypeSkin::ORIGINAL, TypeSkin::ROOSTER, TypeSkin::PARROT_2, TypeSkin::CAT, TypeSkin::CAPYBARA}) {
+        for (int i = static_cast<int>(TypeSkin::ORIGINAL); i <= static_cast<int>(TypeSkin::PRYNN); ++i) {
+            auto skin = static_cast<TypeSkin>(i);
             std::string name(Quillo::Minigame::HoriEndless::ToString(skin));
             d.dictSkinInfo[skin] = {name, "chicken_skin_" + name};
         }

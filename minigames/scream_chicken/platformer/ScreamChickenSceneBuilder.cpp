@@ -1,0 +1,817 @@
+#include "minigames/scream_chicken/platformer/ScreamChickenSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "core/data/D_SkinInfoScreamChicken.h"
+#include "core/game/LevelManager.h"
+#include "core/kits/MicrophoneInput.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiRevive.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/data/BlindBagTable.h"
+#include "hub/data/HubTables.h"
+#include "minigames/scream_chicken/platformer/CameraFollow.h"
+#include "minigames/scream_chicken/platformer/ContactRelays.h"
+#include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
+#include "minigames/scream_chicken/platformer/DieCheckBox.h"
+#include "minigames/scream_chicken/platformer/LiveOps.h"
+#include "minigames/scream_chicken/platformer/MapPlatforms.h"
+#include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
+#include "minigames/scream_chicken/platformer/PlayerBuff.h"
+#include "minigames/scream_chicken/platformer/PlayerController.h"
+#include "minigames/scream_chicken/platformer/PlayerMovement.h"
+#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/platformer/PopupLiveOps.h"
+#include "minigames/scream_chicken/platformer/QuilloBrain.h"
+#include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
+#include "minigames/scream_chicken/platformer/SoundController.h"
+#include "minigames/scream_chicken/platformer/ThemeController.h"
+#include "minigames/scream_chicken/platformer/UIChooseControl.h"
+#include "minigames/scream_chicken/platformer/UiChooseSkin.h"
+#include "minigames/scream_chicken/platformer/UiIngame.h"
+#include "minigames/scream_chicken/platformer/UiShopSkin.h"
+
+namespace Quillo::Minigame::HoriEndless {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+namespace Content = ScreamChickenContent;
+
+constexpr int kChickenLayer = 9;
+constexpr int kGroundLayer = 8;
+const Color kPanel{0.12f, 0.16f, 0.28f, 0.95f};
+const Color kDim{0, 0, 0, 0.6f};
+const Color kGreen{0.3f, 0.75f, 0.35f, 1};
+const Color kBlue{0.25f, 0.55f, 0.95f, 1};
+const Color kOrange{0.95f, 0.6f, 0.2f, 1};
+const Color kGrey{0.55f, 0.55f, 0.6f, 1};
+
+void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    if (library.Contains(name)) return;
+    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
+    sprite.color = color;
+    library.Register(sprite);
+}
+
+Color Hue(int i) {
+    float h = static_cast<float>(i) * 0.61803f;
+    h -= static_cast<float>(static_cast<int>(h));
+    auto f = [h](float o) {
+        float v = h + o;
+        v -= static_cast<float>(static_cast<int>(v));
+        return 0.35f + 0.6f * (v < 0.5f ? v * 2 : 2 - v * 2);
+    };
+    return {f(0.0f), f(0.33f), f(0.66f), 1};
+}
+
+const D_SkinInfoScreamChicken& Skins() {
+    return HubTables::ChickenSkins();
+}
+
+engine::Text* Label(SceneObject* parent, const std::string& name, UiPlacement at, const std::string& text,
+                    int size = 48) {
+    engine::Text* t = UiFactory::AddLabel(parent, name, at, text, size);
+    t->raycastTarget = false;
+    return t;
+}
+
+// A UI chicken whose look follows a skin.
+PlayerSkinChanger* UiChicken(SceneObject* parent, const std::string& name, UiPlacement at) {
+    SceneObject* holder = UiFactory::AddPanel(parent, name, at);
+    engine::Image* body =
+        UiFactory::AddImage(holder, "Body", UiPlacement::Stretch(), "chicken_skin_ORIGINAL");
+    body->raycastTarget = false;
+    auto* changer = holder->AddComponent<PlayerSkinChanger>();
+    changer->dataSkin = &Skins();
+    changer->UseBodyForAll(body->gameObject(), true);
+    changer->skeletonGraphic = body->gameObject();
+    return changer;
+}
+
+engine::Camera* BuildCamera(engine::Scene& scene, PlatformLevelManager* m, ThemeController* theme) {
+    SceneObject* cam = scene.CreateObject("ScreamChickenCamera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({2.5f, 2.0f, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographicSize = 7.0f;
+    camera->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+    auto* follow = cam->AddComponent<CameraFollow>();
+    follow->offset = {2.5f, 2.0f, 0};
+    follow->isBound = true;
+    follow->isFollowY = true;
+    follow->minValues = {-1000, 1.0f, -10};
+    follow->maxValues = {1000, 8.0f, -10};
+    follow->smoothFactor = 6.0f;
+    m->cameraFollow = follow;
+
+    SceneObject* bg = cam->CreateChild("Background");
+    bg->transform()->setLocalPosition({0, 0, 20});
+    auto* bgr = bg->AddComponent<engine::SpriteRenderer>();
+    bgr->sortingOrder = -20;
+    theme->bgRenderer = bgr;
+    const char* clouds[] = {"Cloud1", "Cloud2", "Cloud3"};
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            SceneObject* c = bg->CreateChild(std::string(clouds[i]).append(k ? "b" : "a"));
+            c->transform()->setLocalPosition(
+                {k ? 12.0f : -4.0f + static_cast<float>(i) * 3, 4.0f - static_cast<float>(i) * 1.8f, 0});
+            auto* r = c->AddComponent<engine::SpriteRenderer>();
+            r->sortingOrder = -19 + i;
+            auto* loop = c->AddComponent<BackgroundLooper>();
+            loop->scrollSpeed = 0.3f + 0.2f * static_cast<float>(i);
+            loop->boundX = 12.0f;
+            (i == 0   ? theme->cloud1Renderers
+             : i == 1 ? theme->cloud2Renderers
+                      : theme->cloud3Renderers)
+                .push_back(r);
+        }
+    }
+    return camera;
+}
+
+void BuildThemes(ThemeController* theme) {
+    const TypeTheme all[] = {TypeTheme::NORMAL,    TypeTheme::HALLOWEEN,     TypeTheme::RIVER,
+                             TypeTheme::MOUNTAINS, TypeTheme::XMAS,          TypeTheme::VOLCANO,
+                             TypeTheme::WINTER,    TypeTheme::SUMMER_ISLAND, TypeTheme::HALLOWEEN_V2};
+    for (TypeTheme t : all) {
+        std::string n(ToString(t));
+        theme->dictTheme[t] = {"SC_Bg_" + n, "SC_Cloud1_" + n, "SC_Cloud2_" + n, "SC_Cloud3_" + n};
+    }
+    theme->arrNormalThemes = Content::NormalThemes();
+    theme->arrPrioritizedThemes = Content::PrioritizedThemes();
+    theme->indexPrioritizedTheme = Content::kPriorityPeriod;
+    theme->specialTheme = TypeTheme::HALLOWEEN;
+    theme->isSpecialTheme = true;
+    for (auto* list : {&theme->mushroomBig, &theme->mushroomMed, &theme->mushroomSmall, &theme->platBig,
+                       &theme->platMed, &theme->platSmall})
+        *list = {"SC_Plat_Halloween", "SC_Plat"};
+}
+
+SoundController* BuildSounds(engine::Scene& scene) {
+    auto* s = scene.CreateObject("SoundController")->AddComponent<SoundController>();
+    engine::AudioClipLibrary& lib = engine::AudioClipLibrary::Of(scene.engine());
+    s->waterSplash = lib.Get("SC_WaterSplash");
+    s->landGround = lib.Get("SC_Land");
+    s->finish = lib.Get("SC_Finish");
+    s->bridgeBreack = lib.Get("SC_BridgeBreak");
+    s->piranhaBite = lib.Get("SC_PiranhaBite");
+    s->waterDropShort = lib.Get("SC_WaterDrop");
+    s->pumpkinBreak = lib.Get("SC_PumpkinBreak");
+    s->getBubble = lib.Get("SC_GetBubble");
+    s->getLifeboay = lib.Get("SC_GetBuoy");
+    s->popBubble = lib.Get("SC_PopBubble");
+    s->jumpJelly = lib.Get("SC_Jelly");
+    s->crabDie = lib.Get("SC_CrabDie");
+    s->crabBite = lib.Get("SC_CrabBite");
+    s->gravoloDie = lib.Get("SC_GravoloDie");
+    s->explode = lib.Get("SC_Explode");
+    s->getHelicap = lib.Get("SC_GetHelicap");
+    for (int i = 0; i <= static_cast<int>(TypeSkin::PRYNN); ++i) {
+        std::string n(ToString(static_cast<TypeSkin>(i)));
+        s->chickenDie.push_back(lib.Get("SC_Die_" + n));
+        s->chickenTap.push_back({lib.Get("SC_Scream_" + n + "_1"), lib.Get("SC_Scream_" + n + "_2")});
+    }
+    return s;
+}
+
+PlayerController* BuildChicken(engine::Scene& scene, PlatformLevelManager* m, UiIngame* bar) {
+    SceneObject* obj = scene.CreateObject("Chicken");
+    obj->setLayer(kChickenLayer);
+    auto* rb = obj->AddComponent<engine::Rigidbody2D>();
+    rb->setFreezeRotation(true);
+    rb->setGravityScale(2.5f);
+    auto* body = obj->AddComponent<engine::CircleCollider2D>();
+    body->setRadius(0.45f);
+    auto* move = obj->AddComponent<PlayerMovement>();
+    move->rb = rb;
+    move->naturalCollider = body;
+    move->whatIsGround = 1 << kGroundLayer;
+    move->groundCheckRadius = 0.2f;
+    SceneObject* feet = obj->CreateChild("GroundCheck");
+    feet->transform()->setLocalPosition({0, -0.45f, 0});
+    move->groundCheck = feet->transform();
+    auto* mic = obj->AddComponent<MicrophoneInput>();
+    auto* source = obj->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    mic->audioSource = source;
+    move->microphoneInput = mic;
+
+    SceneObject* look = obj->CreateChild("Skin");
+    auto* sr = look->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::SpriteLibrary::Load("chicken_skin_ORIGINAL");
+    sr->sortingOrder = 5;
+    auto* changer = obj->AddComponent<PlayerSkinChanger>();
+    changer->dataSkin = &Skins();
+    changer->UseBodyForAll(look, false);
+    changer->skeletonMecanim = look;
+    changer->specialTheme = TypeTheme::HALLOWEEN;
+    SceneObject* hat = look->CreateChild("WitchHat");
+    hat->transform()->setLocalPosition({0, 0.55f, 0});
+    hat->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteLibrary::Load("SC_WitchHat");
+    hat->GetComponent<engine::SpriteRenderer>()->sortingOrder = 6;
+    hat->SetActive(false);
+    changer->dictThemeDecor[TypeTheme::HALLOWEEN] = {hat};
+
+    auto* player = obj->AddComponent<PlayerController>();
+    player->movement = move;
+    player->skinChanger = changer;
+    player->collideEvent = obj->AddComponent<CollideEvent>();
+    player->fxCollideStar = "ScreamChicken/FxPop";
+    auto* buffer = obj->AddComponent<PlayerBuffer>();
+    player->playerBuffer = buffer;
+
+    auto visual = [obj](const std::string& name, const std::string& sprite, engine::Vector3 at, int order) {
+        SceneObject* v = obj->CreateChild(name);
+        v->transform()->setLocalPosition(at);
+        auto* r = v->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::SpriteLibrary::Load(sprite);
+        r->sortingOrder = order;
+        v->SetActive(false);
+        return v;
+    };
+    auto* bubble = obj->AddComponent<BubbleBuff>();
+    bubble->typeBuff = TypeBuff::BUBBLE_SHIELD;
+    bubble->visual = visual("Bubble", "SC_Bubble", {0, 0, 0}, 7);
+    bubble->fxPopBubble = "ScreamChicken/FxPop";
+    auto* buoy = obj->AddComponent<LifeboayBuff>();
+    buoy->typeBuff = TypeBuff::LIFE_BOAY;
+    buoy->arrVisual = {visual("Buoy", "SC_Buoy", {0, -0.25f, 0}, 6)};
+    auto* heli = obj->AddComponent<HelicapBuff>();
+    heli->typeBuff = TypeBuff::HELICAP;
+    heli->arrVisual = {visual("Helicap", "SC_Helicap", {0, 0.6f, 0}, 7)};
+    heli->movement = move;
+    heli->skinChanger = changer;
+    buffer->dictBuffs = {
+        {TypeBuff::BUBBLE_SHIELD, bubble}, {TypeBuff::LIFE_BOAY, buoy}, {TypeBuff::HELICAP, heli}};
+    m->player = player;
+    (void)bar;
+    return player;
+}
+
+void BuildWater(engine::Scene& scene, PlatformLevelManager* m) {
+    SceneObject* box = scene.CreateObject("DieCheckBox");
+    box->transform()->setPosition({0, -7.5f, 0});
+    auto* die = box->AddComponent<DieCheckBox>();
+    SceneObject* water = box->CreateChild("Water");
+    water->transform()->setLocalPosition({0, 1.0f, 0});
+    auto* wb = water->AddComponent<engine::BoxCollider2D>();
+    wb->setSize({2000, 0.6f});
+    wb->setIsTrigger(true);
+    die->waterContatEvent = water->AddComponent<TriggerEvent>();
+    auto* look = water->AddComponent<engine::SpriteRenderer>();
+    look->sprite = engine::SpriteLibrary::Load("SC_Water");
+    look->drawMode = engine::SpriteDrawMode::Sliced;
+    look->setSize({2000, 3.0f});
+    look->sortingOrder = 8;
+    SceneObject* zone = box->CreateChild("DeathZone");
+    zone->transform()->setLocalPosition({0, -2.0f, 0});
+    auto* zb = zone->AddComponent<engine::BoxCollider2D>();
+    zb->setSize({2000, 1.0f});
+    zb->setIsTrigger(true);
+    die->dieCheckEvent = zone->AddComponent<TriggerEvent>();
+    die->fxWaterDrop = "ScreamChicken/FxPop";
+    die->fxOffsetYPlayerSplash = 1.5f;
+    m->dieCheckBox = die;
+
+    SceneObject* swim = scene.CreateObject("WaterSwimPlatform");
+    swim->transform()->setPosition({0, -6.7f, 0});
+    swim->setLayer(kGroundLayer);
+    swim->setTag("Ground");
+    auto* sp = swim->AddComponent<WaterSwimPlatform>();
+    sp->collider2D = swim->AddComponent<engine::BoxCollider2D>();
+    static_cast<engine::BoxCollider2D*>(sp->collider2D.get())->setSize({2000, 0.4f});
+    sp->collideEvent = swim->AddComponent<CollideEvent>();
+    auto* layer = swim->AddComponent<engine::SpriteRenderer>();
+    layer->drawMode = engine::SpriteDrawMode::Sliced;
+    layer->setSize({2000, 0.4f});
+    layer->sortingOrder = 9;
+    sp->layers = {layer};
+    sp->waterLayers = {{"SC_SwimHalloween", "SC_Swim"}};
+    m->waterSwimPlatform = sp;
+}
+
+void BuildLiveOps(engine::Scene& scene, PlatformLevelManager* m) {
+    SceneObject* obj = scene.CreateObject("LiveOpsController");
+    auto* live = obj->AddComponent<LiveOps::LiveOpsController>();
+    live->taskManager = obj->AddComponent<LiveOps::LiveOpsTaskManager>();
+    live->dictData[0] = Content::MakeLiveEvent();
+    m->liveOpsController = live;
+    auto* normalWin = obj->AddComponent<LiveOps::TaskTrigger>();
+    normalWin->tags = {&Content::TagWin()};
+    auto* eventWin = obj->AddComponent<LiveOps::TaskTrigger>();
+    eventWin->tags = {&Content::TagEventWin()};
+    engine::Ref<LiveOps::TaskTrigger> a = normalWin, b = eventWin;
+    m->onNormalWon = [a] {
+        if (a) a->TriggerTaskDone();
+    };
+    m->onLiveOpsWon = [b] {
+        if (b) b->TriggerTaskDone();
+    };
+}
+
+UiIngame* BuildHud(SceneObject* canvas, PlatformLevelManager* m) {
+    m->txtLevel = Label(canvas, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -190}, {600, 100}), "LEVEL 1", 72);
+    SceneObject* warn =
+        UiFactory::AddPanel(canvas, "NoMicroDetected", UiPlacement::At({0.5f, 1}, {0, -300}, {900, 90}));
+    UiFactory::AddImage(warn, "Bg", UiPlacement::Stretch(), kDim)->raycastTarget = false;
+    Label(warn, "Text", UiPlacement::Stretch(), "NO MICROPHONE DETECTED", 44);
+    warn->SetActive(false);
+    m->noMicroDetected = warn;
+
+    SceneObject* barObj = UiFactory::AddPanel(canvas, "UiIngame");
+    auto* bar = barObj->AddComponent<UiIngame>();
+    bar->btnBack = UiFactory::AddButton(barObj, "BtnBack", UiPlacement::At({0, 1}, {40, -170}, {150, 110}),
+                                        "BACK", {}, kGrey);
+    SceneObject* holder =
+        UiFactory::AddPanel(barObj, "BoosterHolder", UiPlacement::At({1, 1}, {-40, -170}, {150, 520}));
+    bar->boosterHolder = holder;
+    struct Spec {
+        const char* name;
+        const char* label;
+        float y;
+    };
+    const Spec specs[] = {
+        {"BtnBubble", "BUBBLE", 0}, {"BtnLifeboay", "BUOY", -175}, {"BtnHelicap", "HELI", -350}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* b = UiFactory::AddButton(holder, specs[i].name,
+                                                 UiPlacement::At({0.5f, 1}, {0, specs[i].y}, {150, 150}),
+                                                 specs[i].label, {}, kBlue);
+        if (auto* t = b->gameObject()->transform()->Find("Text"))
+            if (auto* txt = t->gameObject()->GetComponent<engine::Text>()) txt->setFontSize(34);
+        SceneObject* badge = UiFactory::AddImage(b->gameObject(), "CountBadge",
+                                                 UiPlacement::At({1, 0}, {10, -10}, {64, 64}), kOrange)
+                                 ->gameObject();
+        badge->GetComponent<engine::Image>()->raycastTarget = false;
+        engine::Text* count = Label(badge, "TxtAmount", UiPlacement::Stretch(), "0", 36);
+        engine::Image* video = UiFactory::AddImage(b->gameObject(), "ObjVideo",
+                                                   UiPlacement::At({1, 0}, {10, -10}, {64, 64}), "video");
+        video->raycastTarget = false;
+        if (i == 0) {
+            bar->btnBubble = b;
+            bar->txtAmountBubble = count;
+            bar->objVideoBubble = video->gameObject();
+        } else if (i == 1) {
+            bar->btnLifeboay = b;
+            bar->txtAmountLifeboay = count;
+            bar->objVideoLifeboay = video->gameObject();
+        } else {
+            bar->buttonHelicap = b;
+            bar->txtAmountHelicap = count;
+            bar->objVideoHelicap = video->gameObject();
+        }
+    }
+    m->uiIngame = bar;
+    return bar;
+}
+
+MiniShop* BuildMiniShop(SceneObject* parent, PlatformLevelManager* m) {
+    SceneObject* root =
+        UiFactory::AddPanel(parent, "MiniShop", UiPlacement::At({0.5f, 0.5f}, {0, 260}, {900, 640}));
+    UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
+    auto* shop = root->AddComponent<MiniShop>();
+    shop->dataShop = &Content::MiniShopCatalogue();
+    shop->levelManager = m;
+    SceneObject* stock =
+        UiFactory::AddPanel(root, "PumpkinCurrencyHolder", UiPlacement::At({0.5f, 1}, {0, -50}, {300, 70}));
+    shop->pumpkinCurrencyHolder = stock;
+    shop->iconCurrency =
+        UiFactory::AddImage(stock, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "SC_Pumpkin");
+    shop->txtPumpkin = Label(stock, "TxtPumpkin", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {200, 70}), "0", 48);
+    int n = static_cast<int>(Content::MiniShopCatalogue().arrItems.size());
+    engine::ScrollRect* scroll =
+        UiFactory::AddScrollView(root, "Carousel", UiPlacement::At({0.5f, 0.5f}, {0, 10}, {400, 380}), true,
+                                 false, {400.0f * static_cast<float>(n), 380});
+    shop->scrollBar = scroll;
+    SceneObject* content = UiFactory::ContentOf(scroll);
+    for (int i = 0; i < n; ++i) {
+        SceneObject* cell = UiFactory::AddPanel(
+            content, "Cell" + std::to_string(i),
+            UiPlacement::At({0, 0.5f}, {200.0f + 400.0f * static_cast<float>(i), 0}, {340, 340}));
+        auto* item = cell->AddComponent<ItemMiniShop>();
+        item->skinChanger = UiChicken(cell, "Chicken", UiPlacement::Stretch(20));
+        shop->arrItems.push_back(item);
+    }
+    shop->btnPrev = UiFactory::AddButton(root, "BtnPrev", UiPlacement::At({0, 0.5f}, {70, 10}, {110, 110}),
+                                         "<", {}, kGrey);
+    shop->btnNext = UiFactory::AddButton(root, "BtnNext", UiPlacement::At({1, 0.5f}, {-70, 10}, {110, 110}),
+                                         ">", {}, kGrey);
+    const char* labels[] = {"SELECT", "SELECTED", "BUY", "NO ADS BUNDLE", "EXPIRED", "EVENT"};
+    for (int i = 0; i < 6; ++i) {
+        engine::Button* b = UiFactory::AddButton(root, std::string("Btn").append(labels[i]),
+                                                 UiPlacement::At({0.5f, 0}, {0, 70}, {420, 110}), labels[i],
+                                                 {}, i == 2 ? kGreen : kBlue);
+        shop->arrBtn.push_back(b);
+    }
+    shop->txtPumpkinPrice = Label(shop->arrBtn[2]->gameObject(), "TxtPrice",
+                                  UiPlacement::At({1, 0.5f}, {-70, 0}, {120, 80}), "0/0", 36);
+    shop->iconCurrencyBtn = UiFactory::AddImage(shop->arrBtn[2]->gameObject(), "IconCurrency",
+                                                UiPlacement::At({0, 0.5f}, {50, 0}, {60, 60}), "SC_Pumpkin");
+    return shop;
+}
+
+UIChooseControl* BuildChooser(SceneObject* screens, PlatformLevelManager* m) {
+    SceneObject* root = UiFactory::AddPanel(screens, "UIChooseControl");
+    UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.35f, 0.65f, 0.9f, 1));
+    auto* chooser = root->AddComponent<UIChooseControl>();
+    chooser->levelManager = m;
+    Label(root, "Title", UiPlacement::At({0.5f, 1}, {0, -300}, {1000, 140}), "SCREAM CHICKEN", 96);
+    chooser->skinChanger =
+        UiChicken(root, "SkinPreview", UiPlacement::At({0.5f, 0.5f}, {0, 280}, {380, 380}));
+    chooser->miniShop = BuildMiniShop(root, m);
+    chooser->btnTap = UiFactory::AddButton(
+        root, "BtnTap", UiPlacement::At({0.5f, 0.5f}, {-230, -160}, {400, 170}), "TAP", {}, kGreen);
+    chooser->btnVoice = UiFactory::AddButton(
+        root, "BtnVoice", UiPlacement::At({0.5f, 0.5f}, {230, -160}, {400, 170}), "VOICE", {}, kOrange);
+    chooser->buttonStore = UiFactory::AddButton(
+        root, "BtnStore", UiPlacement::At({0.5f, 0.5f}, {-230, -380}, {400, 150}), "SKINS", {}, kBlue);
+    SceneObject* event =
+        UiFactory::AddPanel(root, "ButtonLiveOps", UiPlacement::At({0.5f, 0.5f}, {230, -380}, {400, 150}));
+    auto* liveButton = event->AddComponent<ButtonLiveOps>();
+    liveButton->buttonClick = UiFactory::AddButton(event, "BtnEvent", UiPlacement::Stretch(), "", {},
+                                                   Color(0.85f, 0.35f, 0.65f, 1));
+    Label(event, "Title", UiPlacement::At({0.5f, 1}, {0, -12}, {380, 70}), "EVENT", 52);
+    liveButton->textTimeLeft =
+        Label(event, "TxtTimeLeft", UiPlacement::At({0.5f, 0}, {0, 12}, {380, 55}), "", 38);
+    chooser->buttonLiveOps = liveButton;
+    chooser->btnHome = UiFactory::AddButton(root, "BtnHome", UiPlacement::At({0.5f, 0}, {0, 330}, {300, 120}),
+                                            "HOME", {}, kGrey);
+    SceneObject* warning =
+        UiFactory::AddPanel(root, "ObjWarning", UiPlacement::At({0.5f, 0}, {0, 480}, {900, 110}));
+    UiFactory::AddImage(warning, "Bg", UiPlacement::Stretch(), kDim)->raycastTarget = false;
+    Label(warning, "Text", UiPlacement::Stretch(8), "Allow the microphone to play with your voice", 40);
+    warning->SetActive(false);
+    chooser->objWarning = warning;
+    SceneObject* hand = UiFactory::AddImage(root, "ObjTutTap",
+                                            UiPlacement::At({0.5f, 0.5f}, {-120, -230}, {120, 120}), "hand")
+                            ->gameObject();
+    hand->GetComponent<engine::Image>()->raycastTarget = false;
+    chooser->objTutTap = hand;
+    root->SetActive(false);
+    m->uiChooseControl = chooser;
+    return chooser;
+}
+
+UiChooseSkin* BuildSkinChooser(SceneObject* screens, PlatformLevelManager* m) {
+    SceneObject* root = UiFactory::AddPanel(screens, "UiChooseSkin");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    SceneObject* panel = UiFactory::AddPanel(root, "Panel", UiPlacement::Center({0, 0}, {1000, 1200}));
+    UiFactory::AddImage(panel, "Bg", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
+    auto* chooser = root->AddComponent<UiChooseSkin>();
+    chooser->dataSkin = &Skins();
+    chooser->levelManager = m;
+    chooser->listSkins = Content::OfferSkins();
+    chooser->listSkinPriotize = Content::PrioritizedSkins();
+    Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -80}, {900, 100}), "PICK A CHICKEN", 70);
+    chooser->skinChanger = UiChicken(panel, "Preview", UiPlacement::At({0.5f, 1}, {0, -340}, {340, 340}));
+    SceneObject* row =
+        UiFactory::AddPanel(panel, "Offers", UiPlacement::At({0.5f, 0.5f}, {0, -150}, {1000, 360}));
+    const char* names[] = {"ItemLeft", "ItemRight", "ItemTrial"};
+    const float xs[] = {-200, 200, 0};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* cell = UiFactory::AddPanel(row, names[i], UiPlacement::Center({xs[i], 0}, {290, 340}));
+        auto* item = cell->AddComponent<ItemChooseSkin>();
+        item->btnChoose =
+            UiFactory::AddButton(cell, "BtnChoose", UiPlacement::Stretch(), "", {}, i == 2 ? kOrange : kBlue);
+        item->imgIcon = UiFactory::AddImage(cell, "Icon", UiPlacement::At({0.5f, 1}, {0, -30}, {220, 220}),
+                                            "chicken_skin_ORIGINAL");
+        item->imgIcon->raycastTarget = false;
+        item->txtName = Label(cell, "TxtName", UiPlacement::At({0.5f, 0}, {0, 45}, {280, 60}), "", 36);
+        item->iconVideo =
+            UiFactory::AddImage(cell, "IconVideo", UiPlacement::At({1, 1}, {-10, -10}, {80, 80}), "video")
+                ->gameObject();
+        item->iconVideo->GetComponent<engine::Image>()->raycastTarget = false;
+        SceneObject* amount =
+            UiFactory::AddImage(cell, "AmountHolder", UiPlacement::At({0, 1}, {10, -10}, {80, 80}), kOrange)
+                ->gameObject();
+        amount->GetComponent<engine::Image>()->raycastTarget = false;
+        item->amountHolder = amount;
+        item->txtAmount = Label(amount, "TxtAmount", UiPlacement::Stretch(), "0", 40);
+        if (i == 2) Label(cell, "TxtTrial", UiPlacement::At({0.5f, 0}, {0, -40}, {280, 60}), "TRY FREE", 40);
+        chooser->arrItems.push_back(item);
+    }
+    chooser->btnClose = UiFactory::AddButton(
+        panel, "BtnClose", UiPlacement::At({0.5f, 0}, {0, 110}, {420, 130}), "NO THANKS", {}, kGrey);
+    root->SetActive(false);
+    m->uiChooseSkin = chooser;
+    return chooser;
+}
+
+UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
+    SceneObject* root = UiFactory::AddPanel(screens, "UiShopSkin");
+    UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.25f, 0.4f, 1));
+    auto* shop = root->AddComponent<UiShopSkin>();
+    shop->data = &Content::ShopCatalogue();
+    shop->dataSkinInfo = &Skins();
+    shop->levelManager = m;
+    shop->buttonBack = UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 1}, {40, -170}, {170, 110}),
+                                            "BACK", {}, kGrey);
+    SceneObject* stars = UiFactory::AddPanel(root, "Stars", UiPlacement::At({1, 1}, {-40, -170}, {260, 100}));
+    UiFactory::AddImage(stars, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {80, 80}), "star")->raycastTarget =
+        false;
+    shop->stampAmount = Label(stars, "TxtStars", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {170, 90}), "0", 52);
+    shop->skinChanger = UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -330}, {260, 260}));
+    SceneObject* grid = UiFactory::AddPanel(root, "Grid", UiPlacement::At({0.5f, 0}, {0, 720}, {1040, 1400}));
+    size_t n = Content::ShopCatalogue().arrItems.size();
+    for (size_t i = 0; i < n; ++i) {
+        float x = -390.0f + 260.0f * static_cast<float>(i % 4);
+        float y = 590.0f - 195.0f * static_cast<float>(i / 4);
+        SceneObject* cell =
+            UiFactory::AddPanel(grid, "Item" + std::to_string(i), UiPlacement::Center({x, y}, {240, 180}));
+        auto* item = cell->AddComponent<ItemSkinShop>();
+        item->buttonClick = UiFactory::AddButton(cell, "Btn", UiPlacement::Stretch(), "", {}, Color::white());
+        item->imageBg = item->buttonClick->gameObject()->GetComponent<engine::Image>();
+        item->bgSprites = {"SC_ShopLocked", "SC_ShopOwned", "SC_ShopWorn"};
+        item->imageIconLocked =
+            UiFactory::AddImage(cell, "IconLocked", UiPlacement::Center({0, 15}, {120, 120}),
+                                "chicken_skin_ORIGINAL", Color(0.45f, 0.45f, 0.45f, 1));
+        item->imageIconUnlocked = UiFactory::AddImage(
+            cell, "IconUnlocked", UiPlacement::Center({0, 15}, {120, 120}), "chicken_skin_ORIGINAL");
+        item->imageIconLocked->raycastTarget = item->imageIconUnlocked->raycastTarget = false;
+        item->textPrice = Label(cell, "TxtPrice", UiPlacement::At({0.5f, 0}, {0, 25}, {220, 50}), "", 36);
+        item->objUnlockedByVideo =
+            UiFactory::AddImage(cell, "ObjVideo", UiPlacement::At({1, 1}, {-8, -8}, {56, 56}), "video")
+                ->gameObject();
+        item->objUnlockedByBundle =
+            Label(cell, "ObjBundle", UiPlacement::At({0.5f, 0}, {0, 25}, {220, 50}), "NO ADS", 32)
+                ->gameObject();
+        item->objUnlockedByVideo->GetComponent<engine::Image>()->raycastTarget = false;
+        shop->items.push_back(item);
+    }
+    root->SetActive(false);
+    m->uiShopSkin = shop;
+    return shop;
+}
+
+LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelManager* m) {
+    using namespace LiveOps::Ui;
+    SceneObject* root = UiFactory::AddPanel(screens, "PopupLiveOps");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    SceneObject* panel = UiFactory::AddPanel(root, "Panel", UiPlacement::Center({0, 0}, {1020, 1500}));
+    UiFactory::AddImage(panel, "Bg", UiPlacement::Stretch(), Color(0.3f, 0.2f, 0.4f, 0.98f))->raycastTarget =
+        false;
+    auto* popup = root->AddComponent<PopupLiveOps>();
+    Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -70}, {800, 100}), "SPRING HUNT", 72);
+    popup->buttonClose = UiFactory::AddButton(
+        panel, "BtnClose", UiPlacement::At({1, 1}, {-30, -30}, {100, 100}), "X", {}, kGrey);
+    popup->textTimeLeft =
+        Label(panel, "TxtTimeLeft", UiPlacement::At({0.5f, 1}, {0, -150}, {800, 60}), "", 40);
+    for (int i = 0; i < 2; ++i)
+        popup->arrTextDisplayCurrency.push_back(
+            Label(panel, "TxtCurrency" + std::to_string(i),
+                  UiPlacement::At({0.5f, 1}, {-150.0f + 300.0f * static_cast<float>(i), -220}, {280, 60}),
+                  "0", 44));
+    UiFactory::AddImage(panel, "IconCarrot", UiPlacement::At({0.5f, 1}, {-260, -220}, {56, 56}), "SC_Carrot")
+        ->raycastTarget = false;
+    UiFactory::AddImage(panel, "IconEgg", UiPlacement::At({0.5f, 1}, {40, -220}, {56, 56}), "SC_Egg")
+        ->raycastTarget = false;
+    const char* tabNames[] = {"LEVELS", "MISSIONS", "REWARDS"};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* tabObj = UiFactory::AddPanel(
+            panel, std::string("Tab").append(tabNames[i]),
+            UiPlacement::At({0.5f, 1}, {-320.0f + 320.0f * static_cast<float>(i), -320}, {300, 110}));
+        auto* tab = tabObj->AddComponent<TabLiveOps>();
+        tab->buttonTab =
+            UiFactory::AddButton(tabObj, "Btn", UiPlacement::Stretch(), tabNames[i], {}, Color::white());
+        tab->imageTab = tab->buttonTab->gameObject()->GetComponent<engine::Image>();
+        tab->visualSprites = {"SC_TabOn", "SC_TabOff"};
+        popup->tabs.push_back(tab);
+    }
+    auto contentRoot = [panel](const std::string& name, ContentLiveOps* c) {
+        c->layoutHolder = UiFactory::AddPanel(c->gameObject(), "Layout", UiPlacement::Stretch());
+        c->objNoti = nullptr;
+        (void)panel;
+        (void)name;
+    };
+    // Levels.
+    SceneObject* levelsObj =
+        UiFactory::AddPanel(panel, "ContentLevelPlay", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1080}));
+    auto* levels = levelsObj->AddComponent<ContentLevelPlay>();
+    contentRoot("levels", levels);
+    levels->btnSelectVoice =
+        UiFactory::AddButton(levelsObj, "BtnVoice", UiPlacement::At({0.5f, 1}, {-200, -60}, {360, 110}),
+                             "VOICE", {}, Color::white());
+    levels->btnSelectTap = UiFactory::AddButton(
+        levelsObj, "BtnTap", UiPlacement::At({0.5f, 1}, {200, -60}, {360, 110}), "TAP", {}, Color::white());
+    levels->spritesButton = {"SC_TabOff", "SC_TabOn"};
+    auto levelCount = std::make_shared<int>(0);
+    levels->itemPrefab = [levelCount](SceneObject* parent) {
+        int i = (*levelCount)++;
+        float x = i % 2 == 0 ? -230.0f : 230.0f;
+        float y = 330.0f - 420.0f * static_cast<float>(i / 2);
+        SceneObject* cell = UiFactory::AddPanel(parent, "Level" + std::to_string(i),
+                                                UiPlacement::Center({x, y - 120}, {420, 380}));
+        UiFactory::AddImage(cell, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.15f, 0.3f, 1))->raycastTarget =
+            false;
+        auto* item = cell->AddComponent<ItemLiveOpsLevel>();
+        item->imageIcon = UiFactory::AddImage(cell, "Icon", UiPlacement::At({0.5f, 1}, {0, -30}, {200, 150}),
+                                              "SC_EventIcon");
+        item->imageIcon->raycastTarget = false;
+        item->textLevel = Label(cell, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -210}, {200, 60}), "1", 52);
+        item->buttonPlay = UiFactory::AddButton(
+            cell, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 65}, {300, 100}), "PLAY", {}, kGreen);
+        item->buttonPlayVideo = UiFactory::AddButton(
+            cell, "BtnPlayVideo", UiPlacement::At({0.5f, 0}, {0, 65}, {300, 100}), "UNLOCK", {}, kOrange);
+        UiFactory::AddImage(item->buttonPlayVideo->gameObject(), "Video",
+                            UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "video")
+            ->raycastTarget = false;
+        item->lockHolder =
+            UiFactory::AddImage(cell, "Lock", UiPlacement::At({1, 1}, {-20, -20}, {80, 80}), "lock")
+                ->gameObject();
+        item->lockHolder->GetComponent<engine::Image>()->raycastTarget = false;
+        return item;
+    };
+    // Missions.
+    SceneObject* missionsObj =
+        UiFactory::AddPanel(panel, "ContentMission", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1080}));
+    auto* missions = missionsObj->AddComponent<ContentMission>();
+    contentRoot("missions", missions);
+    auto taskCount = std::make_shared<int>(0);
+    missions->itemPrefab = [taskCount](SceneObject* parent) {
+        int i = (*taskCount)++;
+        SceneObject* row = UiFactory::AddPanel(
+            parent, "Task" + std::to_string(i),
+            UiPlacement::At({0.5f, 1}, {0, -130.0f - 230.0f * static_cast<float>(i)}, {940, 210}));
+        UiFactory::AddImage(row, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.15f, 0.3f, 1))->raycastTarget =
+            false;
+        auto* item = row->AddComponent<ItemLiveOpsTask>();
+        item->textTitle = Label(row, "TxtTitle", UiPlacement::At({0, 1}, {260, -45}, {480, 60}), "", 40);
+        engine::Image* back = UiFactory::AddImage(
+            row, "ProgressBack", UiPlacement::At({0, 0}, {260, 60}, {480, 40}), Color(0.1f, 0.1f, 0.1f, 1));
+        back->raycastTarget = false;
+        item->progressFill = UiFactory::AddImage(back->gameObject(), "Fill", UiPlacement::Stretch(), kGreen);
+        item->progressFill->type = engine::Image::Type::Filled;
+        item->progressFill->fillMethod = engine::Image::FillMethod::Horizontal;
+        item->progressFill->raycastTarget = false;
+        item->textProgress = Label(back->gameObject(), "TxtProgress", UiPlacement::Stretch(), "0/1", 32);
+        item->iconRewardCurrency = UiFactory::AddImage(
+            row, "IconReward", UiPlacement::At({0, 0.5f}, {60, 0}, {70, 70}), "SC_Carrot");
+        item->iconRewardCurrency->raycastTarget = false;
+        item->textAmountReward =
+            Label(row, "TxtAmount", UiPlacement::At({0, 0.5f}, {140, 0}, {90, 60}), "0", 44);
+        item->buttonClaim = UiFactory::AddButton(
+            row, "BtnClaim", UiPlacement::At({1, 0.5f}, {-290, 0}, {170, 100}), "CLAIM", {}, Color::white());
+        item->buttonClaimVideo =
+            UiFactory::AddButton(row, "BtnClaimVideo", UiPlacement::At({1, 0.5f}, {-100, 0}, {170, 100}),
+                                 "X2", {}, Color::white());
+        item->spritesButtonClaim = {"SC_ClaimOn", "SC_ClaimOff"};
+        item->spritesButtonClaimVideo = {"SC_ClaimVideoOn", "SC_ClaimOff"};
+        item->objNormalReceived =
+            Label(row, "ObjNormalReceived", UiPlacement::At({1, 0.5f}, {-290, -70}, {170, 40}), "CLAIMED", 28)
+                ->gameObject();
+        item->objReceived =
+            Label(row, "ObjReceived", UiPlacement::At({1, 0.5f}, {-190, 0}, {360, 100}), "DONE", 48)
+                ->gameObject();
+        return item;
+    };
+    // Rewards.
+    SceneObject* rewardsObj =
+        UiFactory::AddPanel(panel, "ContentRewards", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1080}));
+    auto* rewards = rewardsObj->AddComponent<ContentRewards>();
+    contentRoot("rewards", rewards);
+    auto rewardCount = std::make_shared<int>(0);
+    rewards->itemPrefab = [rewardCount](SceneObject* parent) {
+        int i = (*rewardCount)++;
+        SceneObject* row = UiFactory::AddPanel(
+            parent, "Reward" + std::to_string(i),
+            UiPlacement::At({0.5f, 1}, {0, -110.0f - 200.0f * static_cast<float>(i)}, {940, 180}));
+        auto* item = row->AddComponent<ItemLiveOpsReward>();
+        item->imageBorder = UiFactory::AddImage(row, "Border", UiPlacement::Stretch(), "SC_BorderA");
+        item->imageBorder->raycastTarget = false;
+        item->spritesBorder = {"SC_BorderA", "SC_BorderB"};
+        item->imageIconReward =
+            UiFactory::AddImage(row, "IconReward", UiPlacement::At({0, 0.5f}, {100, 0}, {140, 140}), "");
+        item->imageIconReward->raycastTarget = false;
+        item->imageIconCurrency = UiFactory::AddImage(
+            row, "IconCurrency", UiPlacement::At({0.5f, 0.5f}, {-60, 0}, {70, 70}), "SC_Carrot");
+        item->imageIconCurrency->raycastTarget = false;
+        item->textPrice = Label(row, "TxtPrice", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {140, 70}), "x0", 44);
+        item->buttonClaim = UiFactory::AddButton(
+            row, "BtnClaim", UiPlacement::At({1, 0.5f}, {-130, 0}, {220, 110}), "GET", {}, kGreen);
+        item->claimedHolder =
+            Label(row, "ClaimedHolder", UiPlacement::At({1, 0.5f}, {-130, 0}, {220, 110}), "OWNED", 44)
+                ->gameObject();
+        item->dataSkin = &Skins();
+        item->avatarIcon = [](int id) { return HubTables::Avatars().GetIcon(id); };
+        item->frameIcon = [](int id) { return HubTables::Frames().GetIcon(id); };
+        item->spritesBuff = {"SC_ItemBubble", "SC_ItemBuoy", "SC_ItemHelicap"};
+        return item;
+    };
+    missions->objNoti =
+        UiFactory::AddImage(popup->tabs[1]->gameObject(), "Noti",
+                            UiPlacement::At({1, 1}, {-10, -10}, {44, 44}), Color(0.95f, 0.2f, 0.2f, 1))
+            ->gameObject();
+    rewards->objNoti =
+        UiFactory::AddImage(popup->tabs[2]->gameObject(), "Noti",
+                            UiPlacement::At({1, 1}, {-10, -10}, {44, 44}), Color(0.95f, 0.2f, 0.2f, 1))
+            ->gameObject();
+    missions->objNoti->GetComponent<engine::Image>()->raycastTarget = false;
+    rewards->objNoti->GetComponent<engine::Image>()->raycastTarget = false;
+    popup->contents = {levels, missions, rewards};
+    root->SetActive(false);
+    m->popupLiveOps = popup;
+    return popup;
+}
+
+}  // namespace
+
+void ScreamChickenSceneBuilder::RegisterSprites(engine::Engine& engine) {
+    for (int i = 0; i <= static_cast<int>(TypeSkin::PRYNN); ++i)
+        Sprite(engine, std::string("chicken_skin_").append(ToString(static_cast<TypeSkin>(i))), {1.0f, 1.0f},
+               Hue(i));
+    const TypeTheme all[] = {TypeTheme::NORMAL,    TypeTheme::HALLOWEEN,     TypeTheme::RIVER,
+                             TypeTheme::MOUNTAINS, TypeTheme::XMAS,          TypeTheme::VOLCANO,
+                             TypeTheme::WINTER,    TypeTheme::SUMMER_ISLAND, TypeTheme::HALLOWEEN_V2};
+    for (TypeTheme t : all) {
+        std::string n(ToString(t));
+        Color sky = Hue(static_cast<int>(t) + 40);
+        Sprite(engine, "SC_Bg_" + n, {13.0f, 15.0f},
+               {sky.r * 0.6f + 0.35f, sky.g * 0.6f + 0.35f, sky.b * 0.5f + 0.5f, 1});
+        for (int c = 1; c <= 3; ++c)
+            Sprite(engine, "SC_Cloud" + std::to_string(c) + "_" + n,
+                   {2.2f - 0.4f * static_cast<float>(c), 0.8f}, {1, 1, 1, 0.85f});
+    }
+    Sprite(engine, "SC_Water", {1, 1}, {0.2f, 0.45f, 0.85f, 0.75f});
+    Sprite(engine, "SC_Swim", {1, 0.4f}, {0.85f, 0.95f, 1.0f, 0.9f});
+    Sprite(engine, "SC_SwimHalloween", {1, 0.4f}, {0.55f, 0.85f, 0.55f, 0.9f});
+    Sprite(engine, "SC_Bubble", {1.2f, 1.2f}, {0.6f, 0.85f, 1.0f, 0.45f});
+    Sprite(engine, "SC_Buoy", {1.1f, 0.4f}, {1.0f, 0.3f, 0.3f, 1});
+    Sprite(engine, "SC_Helicap", {0.7f, 0.35f}, {0.95f, 0.85f, 0.2f, 1});
+    Sprite(engine, "SC_WitchHat", {0.6f, 0.5f}, {0.3f, 0.15f, 0.4f, 1});
+    Sprite(engine, "SC_Carrot", {0.6f, 0.6f}, {1.0f, 0.5f, 0.1f, 1});
+    Sprite(engine, "SC_Egg", {0.6f, 0.6f}, {0.95f, 0.9f, 0.75f, 1});
+    Sprite(engine, "SC_Snowflake", {0.6f, 0.6f}, {0.8f, 0.9f, 1.0f, 1});
+    Sprite(engine, "SC_EventIcon", {2.0f, 1.5f}, {0.55f, 0.8f, 0.45f, 1});
+    Sprite(engine, "SC_TabOn", {3, 1}, {0.95f, 0.75f, 0.25f, 1});
+    Sprite(engine, "SC_TabOff", {3, 1}, {0.5f, 0.45f, 0.6f, 1});
+    Sprite(engine, "SC_ClaimOn", {1.7f, 1}, {0.3f, 0.75f, 0.35f, 1});
+    Sprite(engine, "SC_ClaimVideoOn", {1.7f, 1}, {0.95f, 0.6f, 0.2f, 1});
+    Sprite(engine, "SC_ClaimOff", {1.7f, 1}, {0.45f, 0.45f, 0.5f, 1});
+    Sprite(engine, "SC_BorderA", {9, 1.8f}, {0.25f, 0.2f, 0.35f, 1});
+    Sprite(engine, "SC_BorderB", {9, 1.8f}, {0.32f, 0.25f, 0.45f, 1});
+    Sprite(engine, "SC_ShopLocked", {2.4f, 1.8f}, {0.35f, 0.35f, 0.42f, 1});
+    Sprite(engine, "SC_ShopOwned", {2.4f, 1.8f}, {0.45f, 0.6f, 0.85f, 1});
+    Sprite(engine, "SC_ShopWorn", {2.4f, 1.8f}, {0.95f, 0.8f, 0.3f, 1});
+}
+
+void ScreamChickenSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    Content::RegisterMaps(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    auto* m = scene.CreateObject("PlatformLevelManager")->AddComponent<PlatformLevelManager>();
+    m->dataLevelsTap = std::make_shared<D_DataAddressLevelScreamChicken>();
+    m->dataLevelsTap->listMaps = Content::MapPaths(SC_TypeLevel::TAP);
+    m->dataLevelsVoice = std::make_shared<D_DataAddressLevelScreamChicken>();
+    m->dataLevelsVoice->listMaps = Content::MapPaths(SC_TypeLevel::VOICE);
+    auto* theme = scene.CreateObject("ThemeController")->AddComponent<ThemeController>();
+    theme->levelManager = m;
+    BuildThemes(theme);
+    m->themeController = theme;
+    engine::Camera* camera = BuildCamera(scene, m, theme);
+    (void)camera;
+    m->soundController = BuildSounds(scene);
+    BuildWater(scene, m);
+    BuildLiveOps(scene, m);
+
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "ScreamChickenCanvas", -1);
+    UiIngame* bar = BuildHud(canvas, m);
+    PlayerController* player = BuildChicken(scene, m, bar);
+    m->cameraFollow->target = player->transform();
+    SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
+    BuildChooser(screens, m);
+    BuildSkinChooser(screens, m);
+    BuildSkinShop(screens, m);
+    BuildEventPopup(screens, m);
+    m->uiRevive = Pelican::BuildUiRevive(screens);
+    m->UiWin = Pelican::BuildUIGameWin(screens);
+    m->UiLose = Pelican::BuildUILoseNormal(screens);
+    engine.EndActivationBatch();
+}
+
+}  // namespace Quillo::Minigame::HoriEndless
