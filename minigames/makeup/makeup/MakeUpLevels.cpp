@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/paint/ScratchCard.h"
 #include "engine/paint/ScratchCardManager.h"
+#include "engine/render/Polyline.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -25,8 +26,10 @@
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
+#include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionScar.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
 #include "minigames/makeup/makeup/ActionToothMove.h"
 #include "minigames/makeup/makeup/ActionWax.h"
@@ -246,6 +249,16 @@ const std::vector<LevelRecipe>& FaceLevels() {
                       Tool(StepKind::Suck, {0, -1.0f}, {3.6f, 1.2f}, "Vacuum", {0.85f, 0.95f, 1.0f, 1}, 5),
                       Offered(Tool(StepKind::MoveHair, {0, 3.0f}, {3.0f, 0.8f}, "HairPiece"),
                               ActionPhase::UIChoose, true)}});
+        v.push_back(
+            {TypeLevel::LOOK_09,
+             "Scout",
+             {"I tripped over my skateboard.", "My cheek got a nasty cut.", "Patch me up, please!"},
+             TypeSex::BOY,
+             false,
+             {0.95f, 0.78f, 0.64f, 1.0f},
+             {6.0f, 7.5f},
+             {Tool(StepKind::Scar, {1.3f, -0.9f}, {1.6f, 1.0f}, "Needle", kMud, 2),
+              Tool(StepKind::Mask, {0, -1.1f}, {4.2f, 1.2f}, "Brush", {0.6f, 0.85f, 0.7f, 1}), Swap()}});
         return v;
     }();
     return levels;
@@ -473,6 +486,8 @@ private:
     ActionBase* BuildPoke(size_t i, const StepRecipe& s);
     ActionBase* BuildFireWarm(size_t i, const StepRecipe& s);
     ActionBase* BuildPlace(size_t i, const StepRecipe& s);
+    ActionBase* BuildScar(size_t i, const StepRecipe& s);
+    ActionBase* BuildMask(size_t i, const StepRecipe& s);
     // The tool's intro ends by starting the work.
     static void StartsOnIntro(ActionBase* step) {
         engine::Ref<ActionBase> ref(step);
@@ -805,6 +820,110 @@ ActionBase* LevelBuilder::BuildPlace(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildScar(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionScar>();
+    std::string tag = std::to_string(i + 1);
+    int n = std::max(1, s.spots);
+    for (int k = 0; k < n; ++k) {
+        std::string line = tag + "_" + std::to_string(k + 1);
+        Vector2 at{s.centre.x,
+                   s.centre.y + 0.8f * (static_cast<float>(k) - 0.5f * static_cast<float>(n - 1))};
+        SceneObject* wound = Child(work_, "Wound_" + line, at);
+        Draw(wound, Sprite("Wound", {s.size.x, 0.18f}, Color(0.85f, 0.15f, 0.2f, 1)), 6);
+        SceneObject* stitch = Child(work_, "Stitch_" + line, at);
+        Draw(stitch, Sprite("Stitch", {s.size.x, 0.12f}, Color(0.3f, 0.2f, 0.25f, 1)), 6);
+        stitch->SetActive(false);
+        step->objTurnOff.emplace_back(wound);
+        step->objTurnOn.emplace_back(stitch);
+        SceneObject* points = Child(work_, "Suture_" + line, at);
+        auto* check = points->AddComponent<CheckPoints>();
+        for (float x : {-0.4f, 0.0f, 0.4f}) {
+            std::string pointName("Point_");
+            pointName.append(std::to_string(check->pointsCheck.size()));
+            check->pointsCheck.emplace_back(Child(points, pointName, {x * s.size.x, 0.0f})->transform());
+        }
+        check->isCheckDone.assign(check->pointsCheck.size(), false);
+        check->distanceCheck = 0.35f;
+        step->checkPoints.emplace_back(check);
+    }
+    step->isCheckBools.assign(step->checkPoints.size(), false);
+    SceneObject* tut = Child(work_, "ScarTut_" + tag, {s.centre.x - s.size.x * 0.5f - 0.4f, s.centre.y});
+    Draw(tut, Sprite("TutArrow", {0.3f, 0.3f}, Color(1.0f, 0.9f, 0.2f, 1)), 7);
+    tut->SetActive(false);
+    step->tutObjs.emplace_back(tut);
+    step->brush = [](engine::Transform* parent) -> SceneObject* {
+        SceneObject* stroke = parent->gameObject()->engine().CreateObject("Stroke", parent);
+        auto* line = stroke->AddComponent<engine::Polyline>();
+        line->Thickness = 0.09f;
+        line->color = Color(0.2f, 0.15f, 0.3f, 1);
+        line->sortingOrder = 25;
+        return stroke;
+    };
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildMask(size_t i, const StepRecipe& s) {
+    SceneObject* stepObj = Child(steps_, StepName(i), {});
+    ActionMask* step = s.kind == StepKind::MaskOnly ? stepObj->AddComponent<ActionMaskOnly>()
+                                                    : stepObj->AddComponent<ActionMask>();
+    std::string tag = std::to_string(i + 1);
+    // The blemishes the mask heals, under it.
+    SceneObject* spots = Child(work_, "Blemishes_" + tag, s.centre);
+    for (Vector2 at : Scatter(s.size, 4))
+        Draw(Child(spots, "Blemish", at), Sprite("Blemish", {0.3f, 0.3f}, kSpot), 3);
+    step->objOff.emplace_back(spots);
+    SceneObject* maskObj = Child(work_, "FaceMask_" + tag, s.centre);
+    Draw(maskObj, Sprite("FaceMask_" + tag, s.size, s.layer), 4);
+    auto* card = maskObj->AddComponent<engine::ScratchCard>();
+    card->brushSize = 90.0f;
+    auto* holder = maskObj->AddComponent<engine::ScratchCardManager>();
+    holder->Card = card;
+    holder->SpriteCard = maskObj;
+    maskObj->SetActive(false);
+    step->ScratchCardManager = holder;
+    step->checkPoints = Points(work_, "Points_" + tag, s.centre, s.size);
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    auto* anim = tool->AddComponent<EventAnimMask>();
+    anim->isMaskOnly = s.kind == StepKind::MaskOnly;
+    if (anim->isMaskOnly)
+        anim->actionMaskOnly = static_cast<ActionMaskOnly*>(step);
+    else
+        anim->actionMask = step;
+    engine::Ref<EventAnimMask> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->AnimEnd();
+    });
+    if (s.kind == StepKind::MaskOnly) return step;
+    // Cucumber slices go on over the eyes; mask and slices come off upwards after the pause.
+    SceneObject* slices = Child(maskObj, "Cucumbers", {0.0f, 0.6f - s.centre.y});
+    for (float side : {-1.0f, 1.0f})
+        Draw(Child(slices, "Slice", {1.2f * side, 0.0f}),
+             Sprite("Cucumber", {0.9f, 0.9f}, Color(0.5f, 0.8f, 0.4f, 1)), 8);
+    auto* putOn = slices->AddComponent<engine::TweenAnimation>();
+    putOn->animationType = engine::TweenAnimationType::Scale;
+    putOn->endValueV3 = {0.0f, 0.0f, 1.0f};
+    putOn->isFrom = true;
+    putOn->duration = 0.5f;
+    putOn->autoPlay = false;
+    slices->SetActive(false);
+    auto* takeOff = maskObj->AddComponent<engine::TweenAnimation>();
+    takeOff->animationType = engine::TweenAnimationType::LocalMove;
+    takeOff->isRelative = true;
+    takeOff->endValueV3 = {0.0f, 9.0f, 0.0f};
+    takeOff->duration = 0.8f;
+    takeOff->autoPlay = false;
+    engine::Ref<ActionMask> stepRef(step);
+    putOn->onComplete.Add([stepRef] {
+        if (stepRef) stepRef->ShowUIMask();
+    });
+    takeOff->onComplete.Add([stepRef] {
+        if (stepRef) stepRef->DoneMask();
+    });
+    step->maskDoTweenIn = putOn;
+    step->maskDoTweenOut = takeOff;
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -898,6 +1017,13 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
             case StepKind::MoveHair:
             case StepKind::ToothMove:
                 step = BuildPlace(i, s);
+                break;
+            case StepKind::Scar:
+                step = BuildScar(i, s);
+                break;
+            case StepKind::Mask:
+            case StepKind::MaskOnly:
+                step = BuildMask(i, s);
                 break;
         }
         if (step && s.zoomIn) {

@@ -31,6 +31,9 @@ enum class StepKind {
     FireWarm,    // melt a block of ice with a flame
     MoveHair,    // drag a hair piece onto its place
     ToothMove,   // drag a new tooth into the gap
+    Scar,        // stitch `spots` suture lines by drawing over them
+    Mask,        // spread a face mask, put it on, relax, take it off
+    MaskOnly,    // spread a face mask and relax
 };
 
 // One step of an authored level. Positions are in world units around the customer.

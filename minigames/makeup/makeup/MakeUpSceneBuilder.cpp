@@ -94,13 +94,13 @@ SoundManager* BuildSound(engine::Scene& scene) {
     sound->fxSoundFootStep = source(true);
     engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
     for (const char* name :
-         {"AudioClickBtn", "AudioReward",   "AudioBatNap",     "AudioBoiKem",   "AudioClean",
-          "AudioCaoRau",   "AudioBoiMask",  "AudioSonMoi",     "AudioChaiToc",  "AudioScar",
-          "AudioMayRung",  "AudioGiuaMong", "AudioDangRang",   "AudioDanhPhan", "AudioDanhMi",
-          "AudioDanhMa",   "AudioMascara",  "AudioMatNuoc",    "AudioNhoGiot",  "AudioPhoneCam",
-          "AudioMoney",    "AudioCutMong",  "AudioXoaMask",    "AudioKeoCut",   "AudioHut",
-          "AudioFire",     "AudioBotBia",   "AudioShowerTien", "AudioCoToc",    "AudioSit",
-          "AudioSit1",     "AudioSit2"})
+         {"AudioClickBtn", "AudioReward",   "AudioBatNap",     "AudioBoiKem",    "AudioClean",
+          "AudioCaoRau",   "AudioBoiMask",  "AudioSonMoi",     "AudioChaiToc",   "AudioScar",
+          "AudioMayRung",  "AudioGiuaMong", "AudioDangRang",   "AudioDanhPhan",  "AudioDanhMi",
+          "AudioDanhMa",   "AudioMascara",  "AudioMatNuoc",    "AudioNhoGiot",   "AudioPhoneCam",
+          "AudioMoney",    "AudioCutMong",  "AudioXoaMask",    "AudioKeoCut",    "AudioHut",
+          "AudioFire",     "AudioBotBia",   "AudioShowerTien", "AudioCoToc",     "AudioSit",
+          "AudioSit1",     "AudioSit2",     "AudioPencil",     "AudioAmThuGian", "AudioNguay"})
         sound->soundData.clips[name] = clips.Get(name);
     sound->soundData.AudioBgs = {clips.Get("MakeUpMusic")};
     sound->soundData.AudioWorm = clips.Get("AudioWorm");

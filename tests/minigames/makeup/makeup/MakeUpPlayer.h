@@ -24,8 +24,10 @@
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
+#include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionScar.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
 #include "minigames/makeup/makeup/ActionWax.h"
 #include "minigames/makeup/makeup/CheckPoints.h"
@@ -205,6 +207,16 @@ public:
                 }
             return false;
         }
+        // Stitching needs no start of work: one stroke over every line not yet traced.
+        if (auto* scar = dynamic_cast<mu::ActionScar*>(step)) {
+            std::vector<engine::Vector3> points;
+            for (size_t i = 0; i < scar->checkPoints.size(); ++i)
+                if (i >= scar->isCheckBools.size() || !scar->isCheckBools[i])
+                    for (const auto& p : scar->checkPoints[i]->pointsCheck) points.push_back(p->position());
+            if (points.empty() || scar->isNextLevel) return false;
+            PointerPass(points);
+            return true;
+        }
         if (!step || !step->isStartUpdate) return false;
         if (auto* botox = dynamic_cast<mu::ActionBotox*>(step)) {
             mu::BotoxManager* spots = botox->botoxManager.get();
@@ -220,6 +232,7 @@ public:
         if (auto* clean = dynamic_cast<mu::ActionClean*>(step)) check = clean->checkPoints.get();
         if (auto* mask = dynamic_cast<mu::ActionCleanMask*>(step)) check = mask->checkPoints.get();
         if (auto* cut = dynamic_cast<mu::ActionCutHair*>(step)) check = cut->checkPoints.get();
+        if (auto* face = dynamic_cast<mu::ActionMask*>(step)) check = face->checkPoints.get();
         if (auto* colour = dynamic_cast<mu::ActionMakeUp*>(step)) check = colour->checkPoints.get();
         if (!check) return false;
         std::vector<engine::Vector3> targets = Unmarked(check);

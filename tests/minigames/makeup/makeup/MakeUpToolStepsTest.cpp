@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/paint/ScratchCardManager.h"
+#include "engine/render/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,11 +14,14 @@
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
+#include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionScar.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
 #include "minigames/makeup/makeup/ActionToothMove.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/SoundManager.h"
+#include "minigames/makeup/makeup/UIGameplay.h"
 #include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
 
 namespace {
@@ -155,6 +160,79 @@ TEST_F(MakeUpToolStepsTest, AResumedLevelShowsItsFinishedToolStepsDone) {
         EXPECT_EQ(hair->objOn->activeSelf(), stored == 0) << stored;
         EXPECT_EQ(Level()->isWatchVideo, stored == 0);
     }
+}
+
+TEST_F(MakeUpToolStepsTest, ASutureLineCountsOnlyWhenOneStrokeCoversItWhole) {
+    OpenFace("Scout");  // two suture lines, then a face mask
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 1);
+    auto* scar = dynamic_cast<mu::ActionScar*>(Level()->CurrentStep());
+    ASSERT_NE(scar, nullptr);
+    auto line = [&](size_t i) {
+        std::vector<engine::Vector3> points;
+        for (const auto& p : scar->checkPoints[i]->pointsCheck) points.push_back(p->position());
+        return points;
+    };
+    // The first line whole and the second in part: only the first is stitched.
+    std::vector<engine::Vector3> stroke = line(0);
+    stroke.push_back(line(1)[0]);
+    engine::Input& in = engine::Input::Of(E());
+    in.InjectPointerDown(0, player.Screen(stroke.front()));
+    RunFrames(1);
+    for (size_t k = 1; k < stroke.size(); ++k)
+        for (int i = 1; i <= 8; ++i) {
+            float t = static_cast<float>(i) / 8.0f;
+            const engine::Vector3& a = stroke[k - 1];
+            const engine::Vector3& b = stroke[k];
+            in.InjectPointerMove(0, player.Screen({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0}));
+            RunFrames(1);
+        }
+    // Holding still adds no points to the drawn line.
+    int drawn = scar->currentLineRenderer->Count();
+    RunFrames(5);
+    EXPECT_EQ(scar->currentLineRenderer->Count(), drawn);
+    in.InjectPointerUp(0, player.Screen(stroke.back()));
+    RunFrames(1);
+    EXPECT_EQ(scar->brushInstance.get(), nullptr);
+    EXPECT_TRUE(scar->isCheckBools[0]);
+    EXPECT_FALSE(scar->objTurnOff[0]->activeSelf());
+    EXPECT_TRUE(scar->objTurnOn[0]->activeSelf());
+    EXPECT_FALSE(scar->isCheckBools[1]);
+    EXPECT_EQ(scar->checkPoints[1]->intCheck, 0);  // starts over
+    // The rest of the second line alone does not do; the whole of it does.
+    player.PointerPass({line(1)[1], line(1)[2]});
+    EXPECT_FALSE(scar->isCheckBools[1]);
+    player.PointerPass(line(1));
+    EXPECT_TRUE(scar->isCheckBools[1]);
+    RunFrames(2);
+    EXPECT_EQ(Level()->numNow, 2);
+}
+
+TEST_F(MakeUpToolStepsTest, TheMaskPauseLastsThreePointOneSecondsOfGameTime) {
+    OpenFace("Scout");
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 2);
+    auto* mask = dynamic_cast<mu::ActionMask*>(Level()->CurrentStep());
+    ASSERT_NE(mask, nullptr);
+    WaitUntilWorking(mask);
+    EXPECT_TRUE(mask->ScratchCardManager->gameObject()->activeSelf());
+    player.Scrub(mask, MakeUpPlayer::Unmarked(mask->checkPoints.get()));
+    // Spread: the slices go on, and their tween's end starts the pause.
+    for (int i = 0; i < 120 && !mask->isStartUI; ++i) RunFrames(1);
+    ASSERT_TRUE(mask->isStartUI);
+    engine::SceneObject* overlay = MakeUpUi()->uiGameplay->objMask.get();
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_FALSE(mask->objOff[0]->activeSelf());
+    RunSeconds(3.0);
+    EXPECT_TRUE(mask->isStartUI);
+    EXPECT_TRUE(overlay->activeSelf());
+    RunSeconds(0.15);
+    EXPECT_FALSE(mask->isStartUI);
+    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_EQ(Level()->numNow, 2);  // the mask comes off first
+    RunSeconds(1.0);
+    EXPECT_FALSE(mask->ScratchCardManager->gameObject()->activeSelf());
+    EXPECT_GE(Level()->numNow, 3);
 }
 
 }  // namespace
