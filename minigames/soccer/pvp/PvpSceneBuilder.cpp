@@ -36,6 +36,7 @@
 #include "minigames/soccer/pvp/Pvp_Boundary.h"
 #include "minigames/soccer/pvp/Pvp_Contact.h"
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
+#include "minigames/soccer/pvp/Pvp_FollowCamera.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
@@ -54,7 +55,6 @@ using namespace Pelican::VintorSoccer;
 constexpr float kGoalHeight = 2.4f;
 constexpr float kGoalDepth = 1.3f;
 constexpr float kSizeScale[3] = {1.0f, 1.35f, 1.7f};
-constexpr const char* kRivalBody = "char/char_rival";
 
 engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order, Vector2 size,
                              Color color = Color::white()) {
@@ -251,12 +251,25 @@ Kicker* AddKicker(SceneObject* root, Vector2 feet, ::Owner owner, PvpGameplayMan
 void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     engine::Engine& engine = match.engine();
     engine::Random& random = engine.random();
-    SceneObject* root = Child(match.gameObject(), std::string("Arena_").append(level.name), {0, 0, 0});
+    // The arena stands well above the world's origin, clear of the hub's room.
+    SceneObject* root = Child(match.gameObject(), std::string("Arena_").append(level.name), kArenaOrigin);
     float width = level.fieldRight - level.fieldLeft;
     float mid = (level.fieldLeft + level.fieldRight) * 0.5f;
     // Sky and stands behind the pitch.
-    std::string sky = std::string("Soccer_Sky_").append(std::to_string(level.skyIndex));
-    Draw(Child(root, "Sky", {mid, level.groundTop + 12, 5}), sky, -20, {width + 40, 40});
+    std::string skyName = std::string("Soccer_Sky_").append(std::to_string(level.skyIndex));
+    Draw(Child(root, "Sky", {mid, level.groundTop + 12, 5}), skyName, -20, {width + 40, 40});
+    // Far hills that trail the camera, and clouds drifting across the sky.
+    SceneObject* hills = Child(root, "FarHills", {mid, level.groundTop + 3.5f, 4.5f});
+    Draw(hills, "Soccer_Block", -19, {width + 30, 3}, Color(0.45f, 0.65f, 0.55f, 1));
+    hills->AddComponent<Pvp_FollowCamera>();
+    SceneObject* sky = Child(root, "Clouds", {mid, level.groundTop + 9.0f, 4.6f});
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* cloud =
+            Child(sky, std::string("Cloud_").append(std::to_string(i)),
+                  {-18.0f + 12.0f * static_cast<float>(i), static_cast<float>(i % 2) * 1.5f, 0});
+        Draw(cloud, "Soccer_Fx_Round", -19, {3.0f, 1.2f}, Color(1, 1, 1, 0.85f));
+        cloud->AddComponent<LoopSkyBackground>()->scrollSpeed = 0.6f + 0.2f * static_cast<float>(i % 2);
+    }
     SceneObject* standsObj = Child(root, "Stadium", {mid, level.groundTop + 2.0f, 4});
     Draw(standsObj, "Soccer_Block", -18, {width + 20, 4}, Color(0.35f, 0.35f, 0.45f, 1));
     auto* stadium = standsObj->AddComponent<Pvp_Stadium>();
@@ -265,8 +278,13 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     blink->SetActive(false);
     stadium->fxBlink = blink;
     match.stadium = stadium;
-    Block(root, "Ground", {mid, level.groundTop - 6.0f}, {width + 20, 12.0f}, "Platform",
-          Color(0.3f, 0.62f, 0.3f, 1));
+    // The ground: one collider, drawn as tiles so that no picture reaches far past the view.
+    SceneObject* ground = Child(root, "Ground", {mid, level.groundTop - 6.0f, 0});
+    ground->setTag("Platform");
+    ground->AddComponent<engine::BoxCollider2D>()->setSize({width + 20, 12.0f});
+    for (float x = level.fieldLeft - 10.0f; x < level.fieldRight + 10.0f; x += 4.0f)
+        Draw(Child(ground, "Tile", {x + 2.0f - mid, 0, 0}), "Soccer_Block", 2, {4.02f, 12.0f},
+             Color(0.3f, 0.62f, 0.3f, 1));
     if (level.middleBlockSize.x > 0.0f)
         Block(root, "MiddleWall", level.middleBlockCentre, level.middleBlockSize, "Wood",
               Color(0.6f, 0.42f, 0.25f, 1));
@@ -332,7 +350,7 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     CameraControllerNew* rig = hub ? hub->MainCamera() : nullptr;
     if (rig) {
         rig->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
-        rig->SetCurrentCamPosAndRot(level.cameraPosition, engine::Quaternion::identity());
+        rig->SetCurrentCamPosAndRot(level.cameraPosition + kArenaOrigin, engine::Quaternion::identity());
         if (engine::VirtualCamera* v = rig->CurrentCamera())
             v->lens.orthographicSize = level.cameraHalfHeight;
         if (engine::Camera* real = rig->Camera()) real->orthographicSize = level.cameraHalfHeight;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Engine;
 class Scene;
@@ -16,6 +18,10 @@ struct PvpLevelTemplate;
 namespace SoccerPvp {
 
 inline constexpr const char* kSceneName = "Soccer_Pvp";
+// Where the arena's own coordinates start in the world.
+inline constexpr engine::Vector3 kArenaOrigin{0, 60, 0};
+// The rival's body skin (red shirt).
+inline constexpr const char* kRivalBody = "char/char_rival";
 
 // Adds the match scene to the engine's scene table (once).
 void RegisterScene(engine::Engine& engine);

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
 #include "minigames/soccer/pvp/PvpSceneBuilder.h"
 #include "minigames/soccer/pvp/PvpScreens.h"
@@ -27,6 +29,30 @@ const Color kOrange{0.98f, 0.62f, 0.2f, 1};
 const Color kGreen{0.2f, 0.72f, 0.35f, 1};
 const Color kGrey{0.45f, 0.48f, 0.55f, 1};
 
+// A character drawn in the interface: body, head and hair (and glasses), `k` times the base size.
+Baller_SkinChanger* AddFigure(SceneObject* parent, const std::string& name, engine::Vector2 at, float k,
+                              const std::string& body) {
+    SceneObject* figure = UiFactory::AddPanel(parent, name, UiPlacement::Center(at, {300 * k, 400 * k}));
+    auto* skin = figure->AddComponent<Baller_SkinChanger>();
+    skin->isUi = true;
+    skin->tagModel = body;
+    if (SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance())
+        skin->dataTextureSkin = hub->DataTextureSkin;
+    engine::Image* torso =
+        UiFactory::AddImage(figure, "Body", UiPlacement::Center({0, -60 * k}, {130 * k, 220 * k}), body);
+    engine::Image* head = UiFactory::AddImage(
+        figure, "Head", UiPlacement::Center({0, 100 * k}, {110 * k, 110 * k}), "Soccer_Head_Round");
+    engine::Image* hair =
+        UiFactory::AddImage(figure, "Hair", UiPlacement::Center({0, 150 * k}, {130 * k, 50 * k}), "");
+    engine::Image* glasses =
+        UiFactory::AddImage(figure, "Glasses", UiPlacement::Center({10 * k, 105 * k}, {90 * k, 28 * k}), "");
+    for (engine::Image* i : {torso, head, hair, glasses}) i->raycastTarget = false;
+    skin->parts["char"].image = torso;
+    skin->parts["hair"].image = hair;
+    skin->parts["glasses"].image = glasses;
+    return skin;
+}
+
 template <typename T>
 T* Screen(SceneObject* canvas, const std::string& name, int order) {
     SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, order);
@@ -43,10 +69,12 @@ void BuildLobby(SceneObject* canvas, PvpGameplayManager& match) {
     UiFactory::AddImage(root, "EnemySide", UiPlacement::Center({0, -380}, {900, 420}), kRed)->raycastTarget =
         false;
     lobby->playerName =
-        UiFactory::AddLabel(root, "TxtPlayerName", UiPlacement::Center({0, 380}, {860, 200}), "YOU", 110);
+        UiFactory::AddLabel(root, "TxtPlayerName", UiPlacement::Center({150, 380}, {560, 200}), "YOU", 110);
+    lobby->playerSkinChanger = AddFigure(root, "PlayerLook", {-250, 380}, 0.9f, "char/char");
     UiFactory::AddLabel(root, "TxtVs", UiPlacement::Center({0, 0}, {600, 200}), "VS", 150);
     lobby->enemyName =
-        UiFactory::AddLabel(root, "TxtEnemyName", UiPlacement::Center({0, -380}, {860, 200}), "", 100);
+        UiFactory::AddLabel(root, "TxtEnemyName", UiPlacement::Center({-130, -380}, {600, 200}), "", 80);
+    lobby->enemySkinChanger = AddFigure(root, "EnemyLook", {280, -380}, 0.9f, kRivalBody);
     match.screens.lobby = lobby;
 }
 
@@ -147,8 +175,7 @@ void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
     auto* hair = hairBtn->gameObject()->AddComponent<ButtonChangeHairPvp>();
     hair->btnChangeHar = hairBtn;
     hair->arrHairName = match.DataConfig().arrHairName;
-    hair->preview = UiFactory::AddLabel(hairBtn->gameObject(), "TxtHair",
-                                        UiPlacement::Center({0, 0}, {180, 150}), "HAIR", 30);
+    hair->skeletonGraphic = AddFigure(hairBtn->gameObject(), "HairLook", {0, -10}, 0.42f, "char/char");
     UiFactory::AddImage(hairBtn->gameObject(), "icon_video", UiPlacement::At({1, 1}, {0, 0}, {56, 56}),
                         "icon_video")
         ->raycastTarget = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/soccer/campaign/BoosterManager.h"
 #include "minigames/soccer/campaign/GoalFlag.h"
+#include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoundController.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
@@ -46,6 +47,18 @@ void UiPlayerInfo::DisplayInfo(int power, int angle, int lastPower, int lastAngl
     if (txtAngle) txtAngle->setText(std::string("ANGLE ").append(std::to_string(angle)));
     if (txtLastPower) txtLastPower->setText(std::string("LAST ").append(Value(lastPower, "%")));
     if (txtLastAngle) txtLastAngle->setText(std::string("LAST ").append(Value(lastAngle, "")));
+}
+
+void UiPvpLobby::Show(bool isShown, bool isShowAni) {
+    UICanvas::Show(isShown, isShowAni);
+    isShowing = isShown;
+    if (!isShown) return;
+    if (Baller_SkinChanger* player = playerSkinChanger.get()) player->Refresh();
+    if (Baller_SkinChanger* enemy = enemySkinChanger.get()) {
+        enemy->Init();
+        enemy->RefreshEnemyPvp(Pelican::PlayerDataManager::GetPvpEnemyHairIndex(),
+                               Pelican::PlayerDataManager::GetPvpEnemyHairColorIndex());
+    }
 }
 
 void UiPvpChooseTeam::Start() {
@@ -207,7 +220,10 @@ void ButtonChangeHairPvp::Refresh() {
 }
 
 void ButtonChangeHairPvp::ChangeIcon() {
-    if (preview) preview->setText(std::string("HAIR\n").append(currentHair));
+    if (Baller_SkinChanger* look = skeletonGraphic.get()) {
+        look->tagModel = charName;
+        look->ChangeHair(currentHair);
+    }
 }
 
 void ButtonChangeHairPvp::OnClickBtnChange() {

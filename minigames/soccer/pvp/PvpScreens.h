@@ -25,10 +25,18 @@ public:
     static std::string Value(int v, const char* unit);
 };
 
-// The versus screen of the lobby.
+class Baller_SkinChanger;
+
+// The versus screen of the lobby: both names and both looks, the rival's with its drawn hair and colour.
 class UiPvpLobby : public UICanvas {
 public:
+    engine::Ref<Baller_SkinChanger> playerSkinChanger, enemySkinChanger;
     engine::Ref<engine::Text> playerName, enemyName;
+    bool isShowing = false;
+
+    void Show(bool isShown, bool isShowAni) override;
+    bool GetIsShow() const { return isShowing; }
+    void SetIsShow(bool on) { isShowing = on; }
 };
 
 // The flag choice before the match: play with the own flag, or a video for one of the offered flags.
@@ -82,7 +90,7 @@ public:
 class ButtonChangeHairPvp : public engine::Component {
 public:
     engine::Ref<engine::Button> btnChangeHar;
-    engine::Ref<engine::Text> preview;
+    engine::Ref<Baller_SkinChanger> skeletonGraphic;  // the preview of the offered hair
     std::vector<std::string> arrHairName;
     std::string charName = "char/char";
     std::string currentHair;

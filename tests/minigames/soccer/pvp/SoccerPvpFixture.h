@@ -139,7 +139,7 @@ protected:
         engine::Vector3 from = m->player->Baller()->StartPos()->position();
         float side = enemyGoal ? 1.0f : -1.0f;
         float landX = goal->transform()->parent()->position().x + side * into;
-        float landY = m->Level()->groundTop + 0.22f;
+        float landY = goal->transform()->parent()->position().y + 0.22f;  // the mouth stands on the ground
         float dx = std::fabs(landX - from.x);
         float dy = landY - from.y;
         float g = engine::Physics2D::Get().gravity().magnitude();
