@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
@@ -41,6 +42,22 @@ TEST_F(SoccerPvpMatchTest, AtTimeOutTheScoreDecidesAndADrawEndsOnTheLoseScreenAs
     for (int goal = 0; goal < 2; ++goal) {
         ASSERT_TRUE(KickInto(driver, true));
         ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() != TypeTurn::PLAYER; }, 5.0));
+    }
+    // The match bar shows one scored ball per goal of each side.
+    ASSERT_TRUE(RunUntil(
+        [] { return Match()->Secretary().playerScore + Match()->Secretary().enemyScore >= 3; }, 120.0));
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = [&](const char* side) {
+            return driver
+                .Find(std::string("PvpCanvas/UiPvpIngame/Top/").append(side).append(std::to_string(i)))
+                ->GetComponent<engine::Image>()
+                ->sprite()
+                ->name;
+        };
+        EXPECT_EQ(sprite("PlayerBall_"), i < Match()->Secretary().playerScore ? "Soccer_BallIcon_On_Round"
+                                                                              : "Soccer_BallIcon_Off_Round");
+        EXPECT_EQ(sprite("EnemyBall_"), i < Match()->Secretary().enemyScore ? "Soccer_BallIcon_On_Round"
+                                                                            : "Soccer_BallIcon_Off_Round");
     }
     ASSERT_TRUE(RunUntil([] { return Match()->CurrentState() == GameplayState::ENDGAME; }, 200.0));
     EXPECT_EQ(Match()->Secretary().playerScore, 2);
