@@ -32,6 +32,7 @@
 #include "minigames/satisfying/task_collection/TutManager.h"
 #include "minigames/satisfying/task_collection/UiBrain.h"
 #include "minigames/satisfying/task_collection/UiMoravindIngame.h"
+#include "minigames/satisfying/task_collection/UiSelectLevel.h"
 #include "minigames/satisfying/task_collection/UiTimesUp.h"
 
 namespace Quillo::Moravind {
@@ -154,12 +155,12 @@ UiMoravindIngame* BuildInGame(SceneObject* canvas) {
     SceneObject* root = UiFactory::AddPanel(canvas, "UiMoravindIngame");
     auto* screen = root->AddComponent<UiMoravindIngame>();
     SceneObject* group = UiFactory::AddPanel(root, "TimeLevel");
-    UiFactory::AddImage(group, "Back", UiPlacement::At({0.5f, 1.0f}, {0, -130}, {480, 200}), kPanel)
+    UiFactory::AddImage(group, "Back", UiPlacement::At({0.5f, 1.0f}, {0, -90}, {480, 200}), kPanel)
         ->raycastTarget = false;
     screen->txtDes = UiFactory::AddLabel(group, "TxtDes", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {460, 80}),
                                          "LEVEL 1", 52);
     screen->txtTime = UiFactory::AddLabel(group, "TxtTime",
-                                          UiPlacement::At({0.5f, 1.0f}, {0, -175}, {460, 90}), "00:00", 68);
+                                          UiPlacement::At({0.5f, 1.0f}, {0, -185}, {460, 90}), "00:00", 64);
     group->AddComponent<DisplayIngTimer>()->txtTime = screen->txtTime;
     screen->objTimeLevel = group;
     screen->btnHome = UiFactory::AddButton(root, "BtnHome", UiPlacement::At({0, 1}, {120, -130}, {180, 150}),
@@ -234,6 +235,150 @@ LoadingAnim* BuildIris(SceneObject* canvas) {
     return iris;
 }
 
+// The paged select: two pages of four cells, with indicators and arrows.
+UiSelectLevel* BuildPaged(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UiSelectLevel");
+    UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), Color(0.93f, 0.96f, 0.98f, 1));
+    auto* screen = root->AddComponent<UiSelectLevel>();
+    screen->dataLevel = &MoravindLevels::All();
+    UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {960, 120}), "CHOOSE A TASK",
+                        72)
+        ->color = Color(0.2f, 0.25f, 0.4f, 1);
+    const int kPages = 2;
+    engine::ScrollRect* scroll =
+        UiFactory::AddScrollView(root, "Pages", UiPlacement::At({0.5f, 0.5f}, {0, -40}, {1080, 1200}), true,
+                                 false, {1080.0f * kPages, 1200});
+    screen->scrollBar = scroll;
+    SceneObject* content = UiFactory::ContentOf(scroll);
+    for (int p = 0; p < kPages; ++p) {
+        SceneObject* pageObj = UiFactory::AddPanel(
+            content, std::string("Page").append(std::to_string(p)),
+            UiPlacement::At({0, 0.5f}, {540.0f + 1080.0f * static_cast<float>(p), 0}, {1080, 1200}));
+        auto* page = pageObj->AddComponent<Page>();
+        for (int c = 0; c < 4; ++c) {
+            float x = c % 2 == 0 ? -250.0f : 250.0f, y = c < 2 ? 290.0f : -290.0f;
+            SceneObject* cell = UiFactory::AddPanel(pageObj, std::string("Item").append(std::to_string(c)),
+                                                    UiPlacement::Center({x, y}, {460, 540}));
+            UiFactory::AddImage(cell, "Frame", UiPlacement::Stretch(), Color(1, 1, 1, 0.95f))->raycastTarget =
+                false;
+            auto* item = cell->AddComponent<ItemSelectLevel>();
+            item->starSprites = {"Moravind_StarOn", "Moravind_StarOff"};
+            item->imgIcon = UiFactory::AddImage(cell, "Icon", UiPlacement::Center({0, 80}, {260, 250}), "");
+            item->imgIcon->raycastTarget = false;
+            item->txtName = UiFactory::AddLabel(cell, "TxtName",
+                                                UiPlacement::At({0.5f, 0.0f}, {0, 140}, {440, 70}), "", 38);
+            item->txtName->color = Color(0.2f, 0.2f, 0.3f, 1);
+            SceneObject* stars =
+                UiFactory::AddPanel(cell, "Stars", UiPlacement::At({0.5f, 0.0f}, {0, 60}, {300, 80}));
+            for (int i = 0; i < 3; ++i) {
+                engine::Image* star = UiFactory::AddImage(
+                    stars, std::string("Star").append(std::to_string(i)),
+                    UiPlacement::Center({-95.0f + 95.0f * static_cast<float>(i), 0}, {80, 80}),
+                    "Moravind_StarOff");
+                star->raycastTarget = false;
+                item->arrStars.push_back(engine::Ref<engine::Image>(star));
+            }
+            item->starHolder = stars;
+            engine::Image* lock =
+                UiFactory::AddImage(cell, "Lock", UiPlacement::At({0.5f, 0.0f}, {0, 60}, {300, 90}),
+                                    Color(0.2f, 0.2f, 0.25f, 0.9f));
+            lock->raycastTarget = false;
+            UiFactory::AddLabel(lock->gameObject(), "Text", UiPlacement::Stretch(), "LOCKED", 40)
+                ->raycastTarget = false;
+            item->lockHolder = lock->gameObject();
+            item->adNativeHolder = UiFactory::AddPanel(cell, "AdHolder");
+            item->adNativeHolder->SetActive(false);
+            item->btnSelect =
+                UiFactory::AddButton(cell, "BtnSelect", UiPlacement::Stretch(), "", {}, Color(1, 1, 1, 0.0f));
+            screen->arrItems.push_back(engine::Ref<ItemSelectLevel>(item));
+        }
+        page->AutoCount();
+        screen->arrPages.push_back(engine::Ref<Page>(page));
+        auto* pi = UiFactory::AddImage(
+                       root, std::string("Indicator").append(std::to_string(p)),
+                       UiPlacement::At({0.5f, 0.0f}, {-40.0f + 80.0f * static_cast<float>(p), 230}, {50, 50}),
+                       "Moravind_StarOff")
+                       ->gameObject()
+                       ->AddComponent<PageIndicator>();
+        pi->imgPi = pi->gameObject()->GetComponent<engine::Image>();
+        pi->imgPi->raycastTarget = false;
+        pi->arrSprite = {"Moravind_StarOn", "Moravind_StarOff"};
+        screen->arrPageIndicators.push_back(engine::Ref<PageIndicator>(pi));
+    }
+    screen->btnPrev = UiFactory::AddButton(root, "BtnPrev", UiPlacement::At({0, 0}, {130, 230}, {180, 130}),
+                                           "<", {}, kBlue);
+    screen->btnNext = UiFactory::AddButton(root, "BtnNext", UiPlacement::At({1, 0}, {-130, 230}, {180, 130}),
+                                           ">", {}, kBlue);
+    engine::Ref<UiSelectLevel> ref(screen);
+    UiFactory::AddButton(
+        root, "BtnList", UiPlacement::At({0.5f, 0.0f}, {0, 100}, {320, 110}), "LIST",
+        [ref] {
+            if (ref) ref->Show(false, true);
+        },
+        kTeal);
+    root->SetActive(false);
+    return screen;
+}
+
+UiUnlockLevel* BuildUnlock(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UiUnlockLevel");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    auto* popup = root->AddComponent<UiUnlockLevel>();
+    SceneObject* box = UiFactory::AddPanel(root, "Box", UiPlacement::Center({0, 60}, {820, 640}));
+    UiFactory::AddImage(box, "Back", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
+    UiFactory::AddLabel(box, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -110}, {760, 110}), "UNLOCK LEVEL",
+                        64);
+    UiFactory::AddLabel(box, "Text", UiPlacement::At({0.5f, 1.0f}, {0, -230}, {760, 90}),
+                        "Watch a video to play it", 44);
+    popup->btnWatch = UiFactory::AddButton(
+        box, "BtnWatch", UiPlacement::At({0.5f, 0.0f}, {0, 230}, {520, 140}), "WATCH", {}, kTeal);
+    popup->btnClose = UiFactory::AddButton(
+        box, "BtnClose", UiPlacement::At({0.5f, 0.0f}, {0, 80}, {360, 110}), "CLOSE", {}, kBlue);
+    root->SetActive(false);
+    return popup;
+}
+
+UiSetting* BuildSetting(SceneObject* canvas) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "UiSetting");
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    auto* screen = root->AddComponent<UiSetting>();
+    SceneObject* box = UiFactory::AddPanel(root, "Box", UiPlacement::Center({0, 60}, {860, 1000}));
+    UiFactory::AddImage(box, "Back", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
+    UiFactory::AddLabel(box, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -100}, {760, 110}), "SETTINGS", 68);
+    auto row = [&](const char* name, const char* label, float y, engine::Ref<engine::Button>& down,
+                   engine::Ref<engine::Button>& up) {
+        SceneObject* r = UiFactory::AddPanel(box, name, UiPlacement::At({0.5f, 1.0f}, {0, y}, {800, 120}));
+        UiFactory::AddLabel(r, "Label", UiPlacement::At({0, 0.5f}, {110, 0}, {200, 80}), label, 40);
+        down = UiFactory::AddButton(r, "BtnDown", UiPlacement::At({0, 0.5f}, {270, 0}, {100, 100}), "-", {},
+                                    kBlue);
+        up = UiFactory::AddButton(r, "BtnUp", UiPlacement::At({1, 0.5f}, {-70, 0}, {100, 100}), "+", {},
+                                  kBlue);
+        UiFactory::AddImage(r, "Bar", UiPlacement::At({0.5f, 0.5f}, {110, 0}, {300, 40}),
+                            Color(0.1f, 0.1f, 0.15f, 1))
+            ->raycastTarget = false;
+        engine::Image* fill =
+            UiFactory::AddImage(r, "Fill", UiPlacement::At({0.5f, 0.5f}, {110, 0}, {300, 40}), kPink);
+        fill->type = engine::Image::Type::Filled;
+        fill->raycastTarget = false;
+        return fill;
+    };
+    screen->sfxSlider = row("Sfx", "SOUND", -260, screen->btnSfxDown, screen->btnSfxUp);
+    screen->musicSlider = row("Music", "MUSIC", -400, screen->btnMusicDown, screen->btnMusicUp);
+    screen->btnVibration = UiFactory::AddButton(
+        box, "BtnVibration", UiPlacement::At({0.5f, 1.0f}, {0, -560}, {420, 120}), "VIBRATION", {}, kTeal);
+    screen->vibrationIcon =
+        UiFactory::AddImage(screen->btnVibration->gameObject(), "Icon",
+                            UiPlacement::At({1, 0.5f}, {-40, 0}, {50, 50}), "Moravind_StarOn");
+    screen->vibrationIcon->raycastTarget = false;
+    screen->arrVibrateIcon = {"Moravind_StarOn", "Moravind_StarOff"};
+    screen->btnHome = UiFactory::AddButton(
+        box, "BtnHome", UiPlacement::At({0.5f, 0.0f}, {-190, 110}, {320, 120}), "LEVELS", {}, kBlue);
+    screen->btnClose = UiFactory::AddButton(
+        box, "BtnClose", UiPlacement::At({0.5f, 0.0f}, {190, 110}, {320, 120}), "CLOSE", {}, kPink);
+    root->SetActive(false);
+    return screen;
+}
+
 }  // namespace
 
 void MoravindSceneBuilder::Build(engine::Scene& scene) {
@@ -255,6 +400,23 @@ void MoravindSceneBuilder::Build(engine::Scene& scene) {
     brain->uiMoravindIngame = BuildInGame(canvas);
     brain->uiTut = BuildTut(canvas);
     brain->uiTimesUp = BuildTimesUp(canvas);
+    brain->uiSelectLevel = BuildPaged(canvas);
+    brain->uiUnlockLevel = BuildUnlock(canvas);
+    brain->uiSetting = BuildSetting(canvas);
+    engine::Ref<UiBrain> brainRef(brain);
+    UiFactory::AddButton(
+        brain->menuBackground.get(), "BtnPages", UiPlacement::At({1, 1}, {-130, -200}, {200, 110}), "PAGES",
+        [brainRef] {
+            if (brainRef && brainRef->uiSelectLevel) brainRef->uiSelectLevel->Show(true, true);
+        },
+        kTeal);
+    UiFactory::AddButton(
+        brain->uiMoravindIngame->gameObject(), "BtnSetting", UiPlacement::At({0, 1}, {120, -300}, {180, 130}),
+        "SETUP",
+        [brainRef] {
+            if (brainRef && brainRef->uiSetting) brainRef->uiSetting->Open();
+        },
+        kTeal);
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     brain->uiWin = Pelican::BuildUIGameWin(screens);
     brain->uiLose = Pelican::BuildUILoseNormal(screens);
