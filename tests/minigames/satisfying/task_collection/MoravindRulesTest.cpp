@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data/PlayerDataManager.h"
+#include "core/game/GameManager.h"
+#include "core/tools/DeveloperMode.h"
+#include "core/ui/UILoseNormal.h"
+#include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/satisfying/task_collection/DiscardTask.h"
+#include "minigames/satisfying/task_collection/InteractManager.h"
+#include "minigames/satisfying/task_collection/LoadManager.h"
+#include "minigames/satisfying/task_collection/MoravellLevelManager.h"
+#include "minigames/satisfying/task_collection/MoravendTimer.h"
+#include "minigames/satisfying/task_collection/MoravindGameplayManager.h"
+#include "minigames/satisfying/task_collection/MoravindLevels.h"
+#include "minigames/satisfying/task_collection/QuilloDataManager.h"
+#include "minigames/satisfying/task_collection/StartLevelRequest.h"
+#include "minigames/satisfying/task_collection/TutManager.h"
+#include "minigames/satisfying/task_collection/UiBrain.h"
+#include "minigames/satisfying/task_collection/UiMoravindIngame.h"
+#include "minigames/satisfying/task_collection/UiSelectLevel.h"
+#include "minigames/satisfying/task_collection/UiTimesUp.h"
+#include "tests/minigames/satisfying/task_collection/MoravindPlayer.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/game/HubRoadFixture.h"
+
+namespace {
+
+namespace mv = Quillo::Moravind;
+
+TEST(MoravindStarsTest, StarsFollowTheTimePastTheBaseAndShowAsMinutesAndSeconds) {
+    struct Case {
+        float elapsed;
+        int stars;
+    };
+    for (Case c : {Case{100, 2}, Case{100.5f, 1}, Case{160, 1}, Case{161, 1}, Case{220, 1}, Case{221, 0}})
+        EXPECT_EQ(mv::StarDataManager::CalculateStars(c.elapsed, 100), c.stars) << c.elapsed;
+    EXPECT_EQ(mv::MoravindStringHelper::UpdateTimerDisplay(75.5f), "01:15");
+    EXPECT_EQ(mv::MoravindStringHelper::UpdateTimerDisplay(0), "00:00");
+    EXPECT_EQ(mv::MoravindStringHelper::UpdateTimerDisplay(240), "04:00");
+}
+
+TEST(MoravindOrderTest, TheObjectLaterInTheHierarchyComesFirst) {
+    using P = mv::InteractManager::HierachyPriority;
+    EXPECT_EQ((P{{1, 2}}).CompareTo(P{{1, 3}}), -1);
+    EXPECT_EQ((P{{2}}).CompareTo(P{{1, 9}}), 1);
+    EXPECT_EQ((P{{1, 2}}).CompareTo(P{{1}}), 1);  // a child after its parent
+    EXPECT_EQ((P{{1}}).CompareTo(P{{1, 2}}), 0);
+}
+
+class MoravindCollectionTest : public testsupport::HubRoadTest {
+protected:
+    // fullStart: the whole app start-up, so that rewarded videos are loaded.
+    void Open(bool fullStart = false) {
+        if (fullStart)
+            StartApp();
+        else
+            LoadMaster();
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_MORAVIND));
+        RunSeconds(2.5);
+        ASSERT_NE(mv::LoadManager::Instance(), nullptr);
+    }
+    mv::LoadManager* Loader() { return mv::LoadManager::Instance(); }
+    mv::UiBrain* Brain() { return mv::UiBrain::Instance(); }
+    int Pref(const std::string& key, int def = -1) { return E().prefs().GetInt(key, def); }
+};
+
+TEST_F(MoravindCollectionTest, TheEntryFlagsPickTheLevelSkippingLockedOnesAndAreUsedOnce) {
+    const int count = static_cast<int>(mv::MoravindLevels::All().arrAllLevels.size());
+    struct Case {
+        const char* flag;
+        const char* indexKey;
+        int stored;
+        const char* unlocked;  // an unlock key set first, or none
+        int level;
+    };
+    // Levels 6 (video) and 7 (ticket) are locked; past the end the search starts over at 0.
+    const Case cases[] = {
+        {"continue_level_moravinth", "continue_level_next_moravinth", 3, nullptr, 3},
+        {"continue_level_moravinth", "continue_level_next_moravinth", 99, nullptr, 0},
+        {"continue_level_moravinth", "continue_level_next_moravinth", 6, nullptr, 0},
+        {"continue_level_moravinth", "continue_level_next_moravinth", 6, "_IS_LEVEL_7_UNLOCKED", 7},
+        {"replay_level_moravinth", "replay_level_now_moravinth", 6, nullptr, 6},
+        {"replay_level_moravinth", "replay_level_now_moravinth", -4, nullptr, 0}};
+    LoadMaster();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + " " + std::to_string(c.stored));
+        E().prefs().SetInt(c.flag, 1);
+        E().prefs().SetInt(c.indexKey, c.stored);
+        E().prefs().DeleteKey("_IS_LEVEL_7_UNLOCKED");
+        if (c.unlocked) E().prefs().SetInt(c.unlocked, 1);
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_MORAVIND));
+        RunSeconds(3.0);
+        ASSERT_NE(Loader(), nullptr);
+        EXPECT_EQ(Loader()->CurrentLevelIndex(), c.level);
+        EXPECT_TRUE(Loader()->IsLevelLoaded());
+        EXPECT_EQ(GM()->isPlaying, c.level + 1);
+        EXPECT_EQ(Pref(c.flag), 0);
+        EXPECT_LT(c.level, count);
+    }
+    // With no flag the select shows.
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_MORAVIND));
+    RunSeconds(3.0);
+    EXPECT_FALSE(Loader()->IsLevelLoaded());
+    EXPECT_TRUE(Brain()->menuBackground->activeSelf());
+}
+
+TEST_F(MoravindCollectionTest, ASecondTapWhileALevelLoadsIsIgnored) {
+    Open();
+    const auto& levels = mv::MoravindLevels::All().arrAllLevels;
+    EXPECT_TRUE(mv::StartLevelRequest::WithLoadingScreen(levels[0]));
+    EXPECT_FALSE(mv::StartLevelRequest::WithLoadingScreen(levels[2]));
+    EXPECT_FALSE(mv::StartLevelRequest::Direct(levels[2]));
+    RunSeconds(2.0);
+    EXPECT_EQ(Loader()->CurrentLevelIndex(), 0);
+    EXPECT_EQ(E().scenes().sceneCount(), 3);
+}
+
+TEST_F(MoravindCollectionTest, TimesUpWaitsForTheAskedVideoAndALateRewardRevivesNothing) {
+    E().prefs().SetInt("replay_level_moravinth", 1);
+    E().prefs().SetInt("replay_level_now_moravinth", 2);
+    Open(true);
+    RunSeconds(3.0);
+    mv::MoravendTimer* timer = mv::MoravindGameplayManager::Instance()->Timer();
+    timer->StartCounting(0.05f);
+    RunSeconds(0.2);
+    mv::UiTimesUp* timesUp = Brain()->uiTimesUp.get();
+    ASSERT_TRUE(timesUp->IsShow());
+    // No video ready: the decision countdown runs on.
+    E().System<engine::PlatformServices>().http().SetOffline(true);
+    timesUp->OnClickBtnReviveByAd();
+    EXPECT_TRUE(timesUp->runTimer);
+    // A video shows: the countdown waits for it.
+    E().System<engine::PlatformServices>().http().SetOffline(false);
+    timesUp->OnClickBtnReviveByAd();
+    EXPECT_FALSE(timesUp->runTimer);
+    RunSeconds(1.0);
+    timesUp->ChangeToEndgame();
+    timesUp->ChangeToEndgame();
+    EXPECT_EQ(Count("corvid_level_lose"), 1);
+    EXPECT_TRUE(Brain()->uiLose->gameObject()->activeSelf());
+    // The reward that comes after the loss changes nothing.
+    timesUp->OnRewardVideo();
+    EXPECT_FALSE(timer->IsCounting());
+    EXPECT_FALSE(Brain()->uiMoravindIngame->IsShow());
+}
+TEST_F(MoravindCollectionTest, TheHintPictureFollowsTheTaskAndTheShortcutEndingsNeedDeveloperMode) {
+    E().prefs().SetInt("replay_level_moravinth", 1);
+    E().prefs().SetInt("replay_level_now_moravinth", 5);  // face care: hints at 1, 3 and 4
+    Open();
+    mv::UiMoravindIngame* screen = Brain()->uiMoravindIngame.get();
+    EXPECT_EQ(screen->GetIndexTutSprite(), 0);
+    // A threshold list shorter than the pictures leaves the last picture for the later tasks.
+    mv::LevelInfo shortList = Loader()->CurrentLevelInfo();
+    shortList.indexSpriteTut = {1};
+    Loader()->SetLevelInfo(shortList);
+    EXPECT_EQ(screen->GetIndexTutSprite(), 0);
+    mv::MoravellLevelManager::Instance()->tasks[0]->Complete();
+    EXPECT_EQ(screen->GetIndexTutSprite(), 2);
+    // The first hint is free, the next one asks for a video.
+    screen->OnClickBtnHint();
+    EXPECT_EQ(Pref("First_hint_moravinth"), 1);
+    EXPECT_TRUE(Brain()->uiTut->objTut->activeSelf());
+    EXPECT_TRUE(screen->imgHintAds->activeSelf());
+    // Outside developer mode the win button ends nothing.
+    Tools::DeveloperMode::SetEnabled(false);
+    screen->OnClickBtnWin();
+    EXPECT_EQ(Pref(" _LevelStars_5"), -1);
+    EXPECT_TRUE(mv::MoravindGameplayManager::Instance()->Timer()->IsCounting());
+    EXPECT_FALSE(screen->btnWin->gameObject()->activeSelf());
+}
+
+TEST_F(MoravindCollectionTest, ABinCountsEachSenderOnceAndTheBreakComesOnceAtHalfTimeInLongLevels) {
+    E().prefs().SetInt("replay_level_moravinth", 1);
+    E().prefs().SetInt("replay_level_now_moravinth", 7);  // spring clean: 200 s, wipe and two cans
+    Open();
+    auto* cans = E().FindObjectsOfType<mv::DiscardTask>().front();
+    ASSERT_EQ(cans->targetSenders.size(), 2u);
+    cans->OnDiscard(cans->targetSenders[0].get());
+    cans->OnDiscard(cans->targetSenders[0].get());
+    EXPECT_FALSE(cans->completed());
+    EXPECT_EQ(cans->discardedAmount, 1);
+    // Half the time gone: the next finished task brings the break, only once.
+    mv::MoravendTimer* timer = mv::MoravindGameplayManager::Instance()->Timer();
+    timer->StartCounting(100.0f);
+    cans->OnDiscard(cans->targetSenders[1].get());
+    EXPECT_TRUE(cans->completed());
+    EXPECT_TRUE(mv::MoravellLevelManager::Instance()->showAdsFirst);
+}
+
+}  // namespace
