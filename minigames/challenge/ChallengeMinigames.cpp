@@ -3,6 +3,7 @@
 #include "core/game/MinigameTable.h"
 #include "minigames/challenge/catchcandy/CatchCandySceneBuilder.h"
 #include "minigames/challenge/catrotate/CatRotateSceneBuilder.h"
+#include "minigames/challenge/catzombie/CatZombieSceneBuilder.h"
 #include "minigames/challenge/chopscrew/ChopScrewSceneBuilder.h"
 #include "minigames/challenge/chopwood/ChopWoodSceneBuilder.h"
 #include "minigames/challenge/cut50/Cut50SceneBuilder.h"
@@ -97,4 +98,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Cut50SceneBuilder::BuildHalf);
     table.AddChallenge(Cut50SceneBuilder::kMeatWord, Cut50SceneBuilder::kMeatTitle,
                        Cut50SceneBuilder::BuildMeat);
+    table.AddChallenge(CatZombie::CatZombieSceneBuilder::kWord, CatZombie::CatZombieSceneBuilder::kTitle,
+                       CatZombie::CatZombieSceneBuilder::Build);
 }

@@ -201,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(RadishTapScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(Cut50Scripts, ArcadePlayScriptTest,
                          ::testing::Values("cut50-timeout.txt", "cutmeat-edge.txt"));
 
+// The candy shooter: a free-play zombie left to reach the cat, a CHALLENGE won by quick taps.
+INSTANTIATE_TEST_SUITE_P(CatZombieScripts, ArcadePlayScriptTest,
+                         ::testing::Values("catzombie-walk.txt", "catzombie-challenge-shots.txt"));
+
 // The push spring: a full squeeze wins the first level.
 INSTANTIATE_TEST_SUITE_P(PushSpringScripts, ArcadePlayScriptTest, ::testing::Values("pushspring-win.txt"));
 
