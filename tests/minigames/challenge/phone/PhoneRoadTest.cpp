@@ -31,12 +31,13 @@ protected:
         engine::Vector3 p = C()->mainCamera->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
-    // Drags a plug by its head to a world point and lets go: a quick lift clear of its row, a swipe to
+    // Drags a plug by its head to a world point and lets go: a quick lift clear of its row (and short of the
+    // outlets of the row above, whatever physics step the drag falls on), a swipe to
     // just above the target (too fast to touch anything on the way), then slowly down onto it.
     void Drag(BaseCharger* plug, engine::Vector3 to) {
         engine::Input& in = engine::Input::Of(E());
         engine::Vector3 from = plug->transform()->position();
-        engine::Vector3 lift{0, 1.6f, 0};
+        engine::Vector3 lift{0, 1.2f, 0};
         in.InjectPointerDown(0, Screen(from));
         RunFrames(1);
         in.InjectPointerMove(0, Screen(from + lift));
