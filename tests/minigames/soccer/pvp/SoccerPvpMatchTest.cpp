@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/pvp/PvpCollisionHandler.h"
+#include "minigames/soccer/pvp/PvpProjectile.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
@@ -122,6 +124,28 @@ TEST_F(SoccerPvpMatchTest, BoostersLastThreePlayerTurnsAndTheHairVideoDressesThe
     EXPECT_TRUE(Interactable(driver, shrink));
     // The hair outlives the size changes.
     EXPECT_EQ(sizer->currentHair, offered);
+}
+
+TEST_F(SoccerPvpMatchTest, ABallThatComesToRestOnTheGoalLineAndIsRemovedThereNeverScores) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(WaitForPlayerAim(10.0));
+    PvpGameplayManager* m = Match();
+    // A ball dropped onto the rival's goal line as the player's kick: it enters the goal's trigger and stays.
+    engine::Vector3 line = m->enemyGoal->transform()->position();
+    PvpProjectile* ball = m->player->Baller()->ballPrefab({line.x, line.y + 0.4f, 0});
+    ASSERT_NE(ball, nullptr);
+    m->CollisionHandler()->AddBall(ball->Collider(), ball);
+    m->player->SetCurrentBall(ball);
+    m->TurnManager().OnKicked(TypeTurn::PLAYER);
+    RunSeconds(0.5);
+    EXPECT_EQ(Match()->enemyGoal->listTriggeredBalls.size(), 1u);
+    // The wait ends with the ball at rest, the ball goes, and the rival plays next with the score untouched.
+    ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() == TypeTurn::ENEMY; }, 12.0));
+    EXPECT_EQ(Match()->CollisionHandler()->dictBall.size(), 0u);
+    EXPECT_EQ(Match()->Secretary().playerScore, 0);
+    EXPECT_EQ(Match()->Secretary().enemyScore, 0);
 }
 
 }  // namespace
