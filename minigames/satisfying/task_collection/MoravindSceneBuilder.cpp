@@ -129,6 +129,7 @@ SceneObject* BuildMenu(SceneObject* canvas, UiBrain* brain) {
     engine::ScrollRect* scroll =
         UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
     scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMax({0, -420});
+    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMin({0, 200});
     auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
     list->spacing = 30;
     auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
@@ -196,9 +197,9 @@ UiTimesUp* BuildTimesUp(SceneObject* canvas) {
     screen->timeLeftFill->type = engine::Image::Type::Filled;
     screen->timeLeftFill->raycastTarget = false;
     screen->textTimeLeft = UiFactory::AddLabel(box, "TextTimeLeft",
-                                               UiPlacement::At({0.5f, 1.0f}, {0, -390}, {300, 120}), "5", 96);
+                                               UiPlacement::At({0.5f, 1.0f}, {0, -330}, {300, 110}), "5", 80);
     screen->buttonReviveByAd = UiFactory::AddButton(
-        box, "BtnReviveByAd", UiPlacement::At({0.5f, 0.0f}, {0, 300}, {620, 150}), "REVIVE +60s", {}, kTeal);
+        box, "BtnReviveByAd", UiPlacement::At({0.5f, 0.0f}, {0, 270}, {620, 150}), "REVIVE +60s", {}, kTeal);
     screen->buttonReviveByCoin = UiFactory::AddButton(
         box, "BtnReviveByCoin", UiPlacement::At({0.5f, 0.0f}, {0, 300}, {620, 150}), "REVIVE", {}, kTeal);
     screen->buttonReviveByCoin->gameObject()->SetActive(false);
@@ -253,7 +254,7 @@ UiSelectLevel* BuildPaged(SceneObject* canvas) {
     for (int p = 0; p < kPages; ++p) {
         SceneObject* pageObj = UiFactory::AddPanel(
             content, std::string("Page").append(std::to_string(p)),
-            UiPlacement::At({0, 0.5f}, {540.0f + 1080.0f * static_cast<float>(p), 0}, {1080, 1200}));
+            UiPlacement::At({0, 0.5f}, {1080.0f * static_cast<float>(p), 0}, {1080, 1200}));
         auto* page = pageObj->AddComponent<Page>();
         for (int c = 0; c < 4; ++c) {
             float x = c % 2 == 0 ? -250.0f : 250.0f, y = c < 2 ? 290.0f : -290.0f;
@@ -348,16 +349,16 @@ UiSetting* BuildSetting(SceneObject* canvas) {
     auto row = [&](const char* name, const char* label, float y, engine::Ref<engine::Button>& down,
                    engine::Ref<engine::Button>& up) {
         SceneObject* r = UiFactory::AddPanel(box, name, UiPlacement::At({0.5f, 1.0f}, {0, y}, {800, 120}));
-        UiFactory::AddLabel(r, "Label", UiPlacement::At({0, 0.5f}, {110, 0}, {200, 80}), label, 40);
+        UiFactory::AddLabel(r, "Label", UiPlacement::At({0, 0.5f}, {90, 0}, {180, 80}), label, 36);
         down = UiFactory::AddButton(r, "BtnDown", UiPlacement::At({0, 0.5f}, {270, 0}, {100, 100}), "-", {},
                                     kBlue);
         up = UiFactory::AddButton(r, "BtnUp", UiPlacement::At({1, 0.5f}, {-70, 0}, {100, 100}), "+", {},
                                   kBlue);
-        UiFactory::AddImage(r, "Bar", UiPlacement::At({0.5f, 0.5f}, {110, 0}, {300, 40}),
+        UiFactory::AddImage(r, "Bar", UiPlacement::At({0.5f, 0.5f}, {110, 0}, {240, 40}),
                             Color(0.1f, 0.1f, 0.15f, 1))
             ->raycastTarget = false;
         engine::Image* fill =
-            UiFactory::AddImage(r, "Fill", UiPlacement::At({0.5f, 0.5f}, {110, 0}, {300, 40}), kPink);
+            UiFactory::AddImage(r, "Fill", UiPlacement::At({0.5f, 0.5f}, {110, 0}, {240, 40}), kPink);
         fill->type = engine::Image::Type::Filled;
         fill->raycastTarget = false;
         return fill;
@@ -405,7 +406,7 @@ void MoravindSceneBuilder::Build(engine::Scene& scene) {
     brain->uiSetting = BuildSetting(canvas);
     engine::Ref<UiBrain> brainRef(brain);
     UiFactory::AddButton(
-        brain->menuBackground.get(), "BtnPages", UiPlacement::At({1, 1}, {-130, -200}, {200, 110}), "PAGES",
+        brain->menuBackground.get(), "BtnPages", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {360, 120}), "PAGES",
         [brainRef] {
             if (brainRef && brainRef->uiSelectLevel) brainRef->uiSelectLevel->Show(true, true);
         },

@@ -14,6 +14,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/task_collection/DiscardTask.h"
 #include "minigames/satisfying/task_collection/InteractManager.h"
@@ -195,6 +197,45 @@ TEST_F(MoravindCollectionTest, ABinCountsEachSenderOnceAndTheBreakComesOnceAtHal
     cans->OnDiscard(cans->targetSenders[1].get());
     EXPECT_TRUE(cans->completed());
     EXPECT_TRUE(mv::MoravellLevelManager::Instance()->showAdsFirst);
+}
+
+TEST_F(MoravindCollectionTest, ThePagedSelectOpensUnlockedLevelsAndOffersLockedOnesInTheUnlockPopup) {
+    Open(true);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click("MoravindCanvas/MenuBackground/BtnPages"));
+    RunSeconds(1.0);
+    mv::UiSelectLevel* paged = Brain()->uiSelectLevel.get();
+    ASSERT_TRUE(paged->IsShow());
+    ASSERT_EQ(paged->VisiblePages(), 2);
+    // A level without a lock is open even without its unlock key; the locked ones show their lock.
+    EXPECT_TRUE(paged->arrItems[4]->isUnlocked);
+    EXPECT_FALSE(paged->arrItems[6]->isUnlocked);
+    EXPECT_TRUE(paged->arrItems[6]->lockHolder->activeSelf());
+    // The next arrow snaps to the second page.
+    ASSERT_TRUE(ClickObject(driver, paged->btnNext->gameObject()));
+    RunSeconds(1.5);
+    EXPECT_EQ(paged->currentIndex, 1);
+    EXPECT_NEAR(paged->scrollBar->horizontalNormalizedPosition(), 1.0f, 0.05f);
+    // The locked cell opens the unlock popup; its video opens the level and starts it.
+    ASSERT_TRUE(ClickObject(driver, paged->arrItems[6]->btnSelect->gameObject()));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Brain()->uiUnlockLevel->IsShow());
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiUnlockLevel->btnWatch->gameObject()));
+    RunSeconds(4.0);
+    EXPECT_EQ(Pref("_IS_LEVEL_6_UNLOCKED"), 1);
+    EXPECT_TRUE(Loader()->IsLevelLoaded());
+    EXPECT_EQ(Loader()->CurrentLevelIndex(), 6);
+    EXPECT_FALSE(paged->IsShow());
+    // The settings screen keeps its values and leads back to the select.
+    Brain()->uiSetting->Open();
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiSetting->btnSfxDown->gameObject()));
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiSetting->btnVibration->gameObject()));
+    EXPECT_NEAR(E().prefs().GetFloat("SFX_SETTING_VALUE_", 1.0f), 0.9f, 1e-4);
+    EXPECT_EQ(Pref("VIBRATION_SETTING"), 0);
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiSetting->btnHome->gameObject()));
+    RunSeconds(1.0);
+    EXPECT_TRUE(Brain()->menuBackground->activeSelf());
+    EXPECT_FALSE(mv::MoravindGameplayManager::Instance()->Timer()->IsCounting());
 }
 
 }  // namespace
