@@ -11,6 +11,7 @@
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedMicrophone.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -97,6 +99,7 @@ const char* PlayScript::CommandHelp() {
            "  drag-screen X1 Y1 X2 Y2 [STEPS] drag between two screen points\n"
            "  hold X Y SECONDS                press, keep the pointer down, release\n"
            "  shake                           one jolt of the device, then a third of a second\n"
+           "  sing LEVEL                      the microphone hears this loudness (0 to 1) from now on\n"
            "  press X Y | move X Y | release  a pointer held across commands\n"
            "  expect-text PATH TEXT           the label shows the rest of the line\n"
            "  expect-active PATH [yes|no]     the object is (or is not) active\n"
@@ -322,6 +325,14 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
         engine::Input::Of(engine_).InjectPointerDown(0, {x, y});
         engine_.RunSeconds(std::max(*s, dt_), dt_);
         engine::Input::Of(engine_).InjectPointerUp(0, {x, y});
+        engine_.RunFrames(1, dt_);
+    } else if (cmd == "sing") {
+        std::optional<double> level = args(1, 1) ? Number(w[1]) : std::nullopt;
+        if (!level || *level < 0 || *level > 1) return usage("sing LEVEL");
+        auto* mic = dynamic_cast<engine::device::SimulatedMicrophone*>(
+            &engine_.System<engine::PlatformServices>().microphone());
+        if (!mic) return Fail(lineNo, line, "the microphone is not the simulated one");
+        mic->SetConstantLoudness(static_cast<float>(*level));
         engine_.RunFrames(1, dt_);
     } else if (cmd == "shake") {
         if (!args(0, 0)) return usage("shake");
