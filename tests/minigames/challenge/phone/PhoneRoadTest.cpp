@@ -35,6 +35,9 @@ protected:
     // outlets of the row above, whatever physics step the drag falls on), a swipe to
     // just above the target (too fast to touch anything on the way), then slowly down onto it.
     void Drag(BaseCharger* plug, engine::Vector3 to) {
+        // Every drag starts at the same phase of the physics step (5 steps take 6 frames): which outlet a
+        // plug meets first depends on it, and the frames the hub list took before must not change that.
+        while (E().time().frameCount % 6 != 4) RunFrames(1);
         engine::Input& in = engine::Input::Of(E());
         engine::Vector3 from = plug->transform()->position();
         engine::Vector3 lift{0, 1.2f, 0};
