@@ -1,6 +1,7 @@
 #include "minigames/scream_chicken/ScreamChickenMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/scream_chicken/chickenfly/ChickenFlySceneBuilder.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenSceneBuilder.h"
 #include "minigames/scream_chicken/stickbridge/StickBridgeSceneBuilder.h"
 
@@ -10,4 +11,6 @@ void RegisterScreamChickenMinigames(Pelican::MinigameTable& table) {
     using Quillo::Minigame::StickBridge::StickBridgeSceneBuilder;
     table.AddUnnamed(StickBridgeSceneBuilder::kWord, StickBridgeSceneBuilder::Build,
                      StickBridgeSceneBuilder::kTitle);
+    table.AddUnnamed(ChickenFlySceneBuilder::kWord, ChickenFlySceneBuilder::Build,
+                     ChickenFlySceneBuilder::kTitle);
 }

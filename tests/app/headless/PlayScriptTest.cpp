@@ -269,8 +269,9 @@ INSTANTIATE_TEST_SUITE_P(MoravindScripts, ArcadePlayScriptTest, ::testing::Value
 namespace {
 
 // The scream-chicken family: the bridge game's tap level 1 to its win, the platformer's first tap level
-// held through to its goal.
+// held through to its goal, chicken fly listening in silence.
 INSTANTIATE_TEST_SUITE_P(ScreamChickenScripts, ArcadePlayScriptTest,
-                         ::testing::Values("stickbridges-tap-win.txt", "screamchicken-tap-win.txt"));
+                         ::testing::Values("stickbridges-tap-win.txt", "screamchicken-tap-win.txt",
+                                           "chickenfly-quiet.txt"));
 
 }  // namespace
