@@ -19,19 +19,23 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/makeup/makeup/ActionBotox.h"
+#include "minigames/makeup/makeup/ActionBrushHair.h"
 #include "minigames/makeup/makeup/ActionChangeSprite.h"
 #include "minigames/makeup/makeup/ActionClean.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
+#include "minigames/makeup/makeup/ActionLighterLeech.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionScar.h"
+#include "minigames/makeup/makeup/ActionShampoo.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
 #include "minigames/makeup/makeup/ActionToothMove.h"
+#include "minigames/makeup/makeup/ActionWashHair.h"
 #include "minigames/makeup/makeup/ActionWax.h"
 #include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/EndAction.h"
@@ -259,6 +263,17 @@ const std::vector<LevelRecipe>& FaceLevels() {
              {6.0f, 7.5f},
              {Tool(StepKind::Scar, {1.3f, -0.9f}, {1.6f, 1.0f}, "Needle", kMud, 2),
               Tool(StepKind::Mask, {0, -1.1f}, {4.2f, 1.2f}, "Brush", {0.6f, 0.85f, 0.7f, 1}), Swap()}});
+        v.push_back(
+            {TypeLevel::LOOK_10,
+             "Willow",
+             {"I went camping for a week.", "My hair is a bird's nest!", "Wash it for me, please."},
+             TypeSex::GIRL,
+             false,
+             {0.98f, 0.83f, 0.72f, 1.0f},
+             {6.0f, 7.5f},
+             {Tool(StepKind::Shampoo, {0, 2.4f}, {4.4f, 1.2f}, "Shampoo", kMud, 4),
+              Tool(StepKind::BrushHair, {0, 2.4f}, {4.4f, 1.2f}, "Comb", {0.6f, 0.45f, 0.3f, 1}, 4),
+              Tool(StepKind::WashHair, {0, 0.0f}, {4.0f, 1.4f}, "Shower", {0.55f, 0.45f, 0.3f, 1}, 3)}});
         return v;
     }();
     return levels;
@@ -361,6 +376,26 @@ const std::vector<LevelRecipe>& BodyLevels() {
                       ActionPhase::UIChoose, false),
               Swap()},
              false});
+        v.push_back({TypeLevel::HAND_UP,
+                     "Nora",
+                     {"I scraped my arm at the park.", "And my skin is so dry.", "Can you fix both?"},
+                     TypeSex::GIRL,
+                     false,
+                     {0.97f, 0.8f, 0.68f, 1.0f},
+                     {5.0f, 7.0f},
+                     {Tool(StepKind::Scar, {0, 1.0f}, {2.4f, 1.0f}, "Needle", kMud, 3),
+                      Tool(StepKind::MaskOnly, {0, -1.6f}, {3.4f, 1.6f}, "Brush", {0.9f, 0.85f, 0.6f, 1})},
+                     false});
+        v.push_back({TypeLevel::HEAD,
+                     "Rex",
+                     {"I took a nap in the swamp.", "Now bugs and leeches are all over me!", "Get them off!"},
+                     TypeSex::BOY,
+                     false,
+                     {0.95f, 0.78f, 0.64f, 1.0f},
+                     {6.0f, 7.5f},
+                     {Tool(StepKind::Bugspray, {0, 2.0f}, {4.0f, 1.2f}, "Spray", kMud, 4),
+                      Tool(StepKind::Leech, {0, -1.2f}, {3.6f, 1.2f}, "Lighter", kMud, 3), Swap()},
+                     false});
         return v;
     }();
     return levels;
@@ -488,6 +523,15 @@ private:
     ActionBase* BuildPlace(size_t i, const StepRecipe& s);
     ActionBase* BuildScar(size_t i, const StepRecipe& s);
     ActionBase* BuildMask(size_t i, const StepRecipe& s);
+    ActionBase* BuildShampoo(size_t i, const StepRecipe& s);
+    ActionBase* BuildBrush(size_t i, const StepRecipe& s);
+    ActionBase* BuildWash(size_t i, const StepRecipe& s);
+    ActionBase* BuildLeech(size_t i, const StepRecipe& s);
+    // Targets over an area that play a tween when reached; the tween's end runs `done`.
+    std::vector<engine::TweenAnimation*> TweenTargets(SceneObject* parent, const StepRecipe& s,
+                                                      const std::string& sprite, Color colour,
+                                                      engine::TweenAnimationType type, Vector3 end, bool from,
+                                                      std::function<void()> done);
     // The tool's intro ends by starting the work.
     static void StartsOnIntro(ActionBase* step) {
         engine::Ref<ActionBase> ref(step);
@@ -515,6 +559,7 @@ private:
     SceneObject* tools_ = nullptr;
     SceneObject* steps_ = nullptr;
     SceneObject* mood_ = nullptr;
+    CheckItemShampoo* lastShampoo_ = nullptr;
 };
 
 ActionBase* LevelBuilder::BuildClean(size_t i, const StepRecipe& s) {
@@ -924,6 +969,128 @@ ActionBase* LevelBuilder::BuildMask(size_t i, const StepRecipe& s) {
     return step;
 }
 
+std::vector<engine::TweenAnimation*> LevelBuilder::TweenTargets(SceneObject* parent, const StepRecipe& s,
+                                                                const std::string& sprite, Color colour,
+                                                                engine::TweenAnimationType type, Vector3 end,
+                                                                bool from, std::function<void()> done) {
+    std::vector<engine::TweenAnimation*> out;
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string name("Target_");
+        name.append(std::to_string(k + 1));
+        SceneObject* target = Child(parent, name, at[k]);
+        Draw(target, Sprite(sprite, {0.5f, 0.5f}, colour), 6);
+        auto* tween = target->AddComponent<engine::TweenAnimation>();
+        tween->animationType = type;
+        tween->isRelative = type == engine::TweenAnimationType::LocalMove;
+        tween->endValueV3 = end;
+        tween->isFrom = from;
+        tween->duration = 0.4f;
+        tween->autoPlay = false;
+        tween->onComplete.Add(done);
+        out.push_back(tween);
+    }
+    return out;
+}
+
+ActionBase* LevelBuilder::BuildShampoo(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionShampoo>();
+    step->typeShampoo = s.shave ? TypeShampoo::TOOTH : TypeShampoo::HAIR;
+    SceneObject* foam = Child(work_, "Foam_" + std::to_string(i + 1), s.centre);
+    auto* check = foam->AddComponent<CheckItemShampoo>();
+    check->actionShampoo = step;
+    check->distanceCheck = 0.6f;
+    engine::Ref<CheckItemShampoo> ref(check);
+    for (engine::TweenAnimation* t : TweenTargets(foam, s, "Foam", Color(1, 1, 1, 1),
+                                                  engine::TweenAnimationType::Scale, {0, 0, 1}, true, [ref] {
+                                                      if (ref) ref->CheckFullDone();
+                                                  })) {
+        t->gameObject()->SetActive(false);
+        check->CreateBots.emplace_back(t);
+    }
+    check->isCheckDone.assign(check->CreateBots.size(), false);
+    step->checkItemShampoo = check;
+    lastShampoo_ = check;
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    step->cachedAnimator = tool->AddComponent<engine::Animator>();
+    auto* anim = tool->AddComponent<AnimShampoo>();
+    anim->actionShampoo = step;
+    engine::Ref<AnimShampoo> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->EndAnim();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildBrush(size_t i, const StepRecipe& s) {
+    SceneObject* stepObj = Child(steps_, StepName(i), {});
+    ActionBrushHair* step = s.kind == StepKind::Bugspray ? stepObj->AddComponent<ActionBugspray>()
+                                                         : stepObj->AddComponent<ActionBrushHair>();
+    SceneObject* targets = Child(work_, "Brush_" + std::to_string(i + 1), s.centre);
+    auto* check = targets->AddComponent<CheckBrushHair>();
+    check->distanceCheck = 0.6f;
+    engine::Ref<CheckBrushHair> ref(check);
+    bool insects = s.kind == StepKind::Bugspray;
+    // A comb's strokes shine and fade; insects fly off upwards.
+    for (engine::TweenAnimation* t : TweenTargets(
+             targets, s, insects ? "Insect" : "Bristle", insects ? Color(0.2f, 0.2f, 0.2f, 1) : s.layer,
+             insects ? engine::TweenAnimationType::LocalMove : engine::TweenAnimationType::Scale,
+             insects ? Vector3{0, 6, 0} : Vector3{0.2f, 0.2f, 1}, false, [ref] {
+                 if (ref) ref->CheckFullDone();
+             }))
+        check->CreateBots.emplace_back(t);
+    check->isCheckDone.assign(check->CreateBots.size(), false);
+    // The comb takes the foam of the shampoo step before it, spot for spot.
+    if (!insects && lastShampoo_) check->checkItemShampoo = lastShampoo_;
+    step->checkBrushHair = check;
+    Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildWash(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionWashHair>();
+    std::string tag = std::to_string(i + 1);
+    step->ScratchCardManager = Layer(work_, "WashDirt_" + tag, s.centre, s.size, s.layer, 5);
+    SceneObject* bubbles = Child(work_, "Bubbles_" + tag, s.centre);
+    auto* check = bubbles->AddComponent<CheckWashHair>();
+    check->distanceCheck = 0.6f;
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string name("Bubble_");
+        name.append(std::to_string(k + 1));
+        check->CreateBots.emplace_back(Draw(Child(bubbles, name, at[k]),
+                                            Sprite("Bubble", {0.5f, 0.5f}, Color(0.85f, 0.95f, 1.0f, 1)), 7));
+    }
+    check->isCheckDone.assign(check->CreateBots.size(), false);
+    step->checkWashHair = check;
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    step->cachedAnimator = tool->AddComponent<engine::Animator>();
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildLeech(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionLighterLeech>();
+    SceneObject* leeches = Child(work_, "Leeches_" + std::to_string(i + 1), s.centre);
+    auto* check = leeches->AddComponent<LeechManager>();
+    check->ActionLighter = step;
+    check->distanceCheck = 0.6f;
+    engine::Ref<LeechManager> ref(check);
+    for (engine::TweenAnimation* t :
+         TweenTargets(leeches, s, "Leech", Color(0.25f, 0.15f, 0.2f, 1),
+                      engine::TweenAnimationType::LocalMove, {0, -8, 0}, false, [ref] {
+                          if (ref) ref->CheckFullDone();
+                      }))
+        check->CreateBots.emplace_back(t);
+    check->isCheckDone.assign(check->CreateBots.size(), false);
+    step->leechManager = check;
+    SceneObject* tool = Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    step->cachedAnimator = tool->AddComponent<engine::Animator>();
+    StartsOnIntro(step);
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1024,6 +1191,19 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
             case StepKind::Mask:
             case StepKind::MaskOnly:
                 step = BuildMask(i, s);
+                break;
+            case StepKind::Shampoo:
+                step = BuildShampoo(i, s);
+                break;
+            case StepKind::BrushHair:
+            case StepKind::Bugspray:
+                step = BuildBrush(i, s);
+                break;
+            case StepKind::WashHair:
+                step = BuildWash(i, s);
+                break;
+            case StepKind::Leech:
+                step = BuildLeech(i, s);
                 break;
         }
         if (step && s.zoomIn) {

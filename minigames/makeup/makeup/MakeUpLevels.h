@@ -34,6 +34,11 @@ enum class StepKind {
     Scar,        // stitch `spots` suture lines by drawing over them
     Mask,        // spread a face mask, put it on, relax, take it off
     MaskOnly,    // spread a face mask and relax
+    Shampoo,     // work shampoo into foam over `spots` spots
+    BrushHair,   // comb the foam of the shampoo step before it out
+    Bugspray,    // spray `spots` insects off
+    WashHair,    // rinse `spots` bubbles and a dirt layer away
+    Leech,       // burn `spots` leeches off with a lighter (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.

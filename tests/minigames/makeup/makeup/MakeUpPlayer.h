@@ -14,21 +14,26 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/ui/PopupRateGame.h"
 #include "minigames/makeup/makeup/ActionBotox.h"
+#include "minigames/makeup/makeup/ActionBrushHair.h"
 #include "minigames/makeup/makeup/ActionClean.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
+#include "minigames/makeup/makeup/ActionLighterLeech.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionScar.h"
+#include "minigames/makeup/makeup/ActionShampoo.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
+#include "minigames/makeup/makeup/ActionWashHair.h"
 #include "minigames/makeup/makeup/ActionWax.h"
 #include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/ItemChoose.h"
@@ -132,8 +137,40 @@ public:
         engine_.RunFrames(1);
     }
 
+    // The positions of a checker's targets not reached yet.
+    template <typename Targets>
+    static std::vector<engine::Vector3> Unreached(const Targets& targets, const std::vector<bool>& done) {
+        std::vector<engine::Vector3> out;
+        for (size_t i = 0; i < targets.size(); ++i)
+            if ((i >= done.size() || !done[i]) && targets[i])
+                out.push_back(targets[i]->transform()->position());
+        return out;
+    }
+    // Scrubs over the targets left; false (wait for their tweens) when none is.
+    bool ScrubLeft(mu::ActionBase* step, const std::vector<engine::Vector3>& left) {
+        if (left.empty()) return false;
+        Scrub(step, left);
+        return true;
+    }
+
     // A move for the steps that are not plain spot scrubs; nullopt when the step is not one of them.
     std::optional<bool> ToolMove(mu::ActionBase* step) {
+        if (auto* shampoo = dynamic_cast<mu::ActionShampoo*>(step)) {
+            mu::CheckItemShampoo* c = shampoo->checkItemShampoo.get();
+            return ScrubLeft(step, Unreached(c->CreateBots, c->isCheckDone));
+        }
+        if (auto* brush = dynamic_cast<mu::ActionBrushHair*>(step)) {
+            mu::CheckBrushHair* c = brush->checkBrushHair.get();
+            return ScrubLeft(step, Unreached(c->CreateBots, c->isCheckDone));
+        }
+        if (auto* wash = dynamic_cast<mu::ActionWashHair*>(step)) {
+            mu::CheckWashHair* c = wash->checkWashHair.get();
+            return ScrubLeft(step, Unreached(c->CreateBots, c->isCheckDone));
+        }
+        if (auto* leech = dynamic_cast<mu::ActionLighterLeech*>(step)) {
+            mu::LeechManager* c = leech->leechManager.get();
+            return ScrubLeft(step, Unreached(c->CreateBots, c->isCheckDone));
+        }
         if (auto* wax = dynamic_cast<mu::ActionWax*>(step)) {
             std::vector<engine::Vector3> strips;
             mu::CheckWax* check = wax->checkWax.get();

@@ -11,14 +11,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenAnimation.h"
+#include "minigames/makeup/makeup/ActionBrushHair.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionScar.h"
+#include "minigames/makeup/makeup/ActionShampoo.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
 #include "minigames/makeup/makeup/ActionToothMove.h"
+#include "minigames/makeup/makeup/ActionWashHair.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 #include "minigames/makeup/makeup/UIGameplay.h"
@@ -62,6 +65,18 @@ protected:
         RunFrames(2);
     }
 };
+
+// Every kind of step is played by some authored level (all of which the steps test plays to a win).
+TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::Leech); ++k) {
+        bool used = false;
+        for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
+            for (const mu::LevelRecipe& level : *levels)
+                for (const mu::StepRecipe& step : level.steps)
+                    used = used || static_cast<int>(step.kind) == k;
+        EXPECT_TRUE(used) << "step kind " << k;
+    }
+}
 
 TEST_F(MakeUpToolStepsTest, APokeCountsOnceUntilTheToolLeavesTheSpot) {
     Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
@@ -233,6 +248,45 @@ TEST_F(MakeUpToolStepsTest, TheMaskPauseLastsThreePointOneSecondsOfGameTime) {
     RunSeconds(1.0);
     EXPECT_FALSE(mask->ScratchCardManager->gameObject()->activeSelf());
     EXPECT_GE(Level()->numNow, 3);
+}
+
+TEST_F(MakeUpToolStepsTest, TheCombEndsWhenItsLastTweenIsOverAndTakesTheShampooFoamSpotForSpot) {
+    OpenFace("Willow");  // shampoo, comb, shower
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 2);
+    auto* comb = dynamic_cast<mu::ActionBrushHair*>(Level()->CurrentStep());
+    ASSERT_NE(comb, nullptr);
+    WaitUntilWorking(comb);
+    mu::CheckBrushHair* check = comb->checkBrushHair.get();
+    ASSERT_NE(check->checkItemShampoo.get(), nullptr);
+    EXPECT_TRUE(check->checkItemShampoo->CreateBots[0]->gameObject()->activeSelf());  // the foam is up
+    std::vector<engine::Vector3> targets;
+    for (auto& t : check->CreateBots) targets.push_back(t->transform()->position());
+    player.Scrub(comb, targets);
+    // Every bristle reached, the foam gone with it, but the step waits for the tweens.
+    for (size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_TRUE(check->isCheckDone[i]);
+        EXPECT_FALSE(check->checkItemShampoo->CreateBots[i]->gameObject()->activeSelf());
+    }
+    EXPECT_FALSE(check->isFullDone);
+    RunSeconds(0.5);
+    EXPECT_TRUE(check->isFullDone);
+    RunSeconds(2.0);
+    EXPECT_EQ(Level()->numNow, 3);
+
+    // The shower counts a bubble at once; the bubble drifts off and is gone after 1.5 s.
+    auto* shower = dynamic_cast<mu::ActionWashHair*>(Level()->CurrentStep());
+    ASSERT_NE(shower, nullptr);
+    WaitUntilWorking(shower);
+    mu::CheckWashHair* bubbles = shower->checkWashHair.get();
+    engine::Vector3 at = bubbles->CreateBots[0]->transform()->position();
+    player.Scrub(shower, {at});
+    EXPECT_EQ(bubbles->intCheck, 1);
+    EXPECT_TRUE(bubbles->CreateBots[0]->gameObject()->activeSelf());
+    RunSeconds(1.6);
+    EXPECT_FALSE(bubbles->CreateBots[0]->gameObject()->activeSelf());
+    EXPECT_NEAR(bubbles->CreateBots[0]->transform()->position().x, at.x - 1.0f, 1e-3f);
+    ASSERT_TRUE(player.PlayToWin());
 }
 
 }  // namespace
