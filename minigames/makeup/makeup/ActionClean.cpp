@@ -92,12 +92,16 @@ void ActionClean::UpdateInGame() {
     }
     engine::ScratchCard* card = ScratchCardManager ? ScratchCardManager->Card.get() : nullptr;
     if (isTouch && card && card->IsScratched()) {
-        if (SoundManager* sound = Kit::Sound()) sound->PlaySoundClean(typeActionClean);
+        PlayWorkLoop();
     } else {
         Kit::StopLoop();
     }
     MoveMouse();
     if (card) card->UpdateCard(isTouch);
+}
+
+void ActionClean::PlayWorkLoop() {
+    if (SoundManager* sound = Kit::Sound()) sound->PlaySoundClean(typeActionClean);
 }
 
 void ActionClean::Check() {

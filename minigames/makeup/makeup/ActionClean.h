@@ -39,6 +39,8 @@ public:
 protected:
     // The finished look of the step: for a scrub, the mask holder hidden.
     virtual void HideDirt();
+    // The loop while the tool works.
+    virtual void PlayWorkLoop();
     bool ending_ = false;
 };
 

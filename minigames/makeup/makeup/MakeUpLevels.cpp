@@ -31,6 +31,7 @@
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionRestore.h"
 #include "minigames/makeup/makeup/ActionScar.h"
 #include "minigames/makeup/makeup/ActionShampoo.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
@@ -125,6 +126,13 @@ StepRecipe Tool(StepKind kind, Vector2 centre, Vector2 size, const std::string& 
     s.tool = tool;
     s.layer = layer;
     s.spots = spots;
+    return s;
+}
+
+StepRecipe Restore(StepKind kind, Vector2 centre, Vector2 size, TypeReStore type, Color paint,
+                   const std::string& tool) {
+    StepRecipe s = Tool(kind, centre, size, tool, paint);
+    s.restore = type;
     return s;
 }
 
@@ -241,6 +249,11 @@ const std::vector<LevelRecipe>& FaceLevels() {
              {Tool(StepKind::CleanMask, {0, 0.6f}, {4.0f, 2.2f}, "Towel", {0.45f, 0.8f, 0.5f, 1}),
               Tool(StepKind::CutHair, {0, 2.5f}, {4.4f, 1.0f}, "Scissors", {0.35f, 0.22f, 0.15f, 1}),
               Tool(StepKind::Poke, {-1.2f, -1.0f}, {0.4f, 0.4f}, "Pick", {0.3f, 0.25f, 0.2f, 1}, 3),
+              Restore(StepKind::MultiRestore, {0, 1.25f}, {3.4f, 0.3f}, TypeReStore::EYEBROW,
+                      {0.3f, 0.2f, 0.15f, 1}, "Brush"),
+              Offered(Restore(StepKind::Restore, {0, -2.0f}, {2.0f, 0.5f}, TypeReStore::LIP,
+                              {0.85f, 0.2f, 0.35f, 1}, "Lipstick"),
+                      ActionPhase::UIChoose, true),
               Swap()}});
         v.push_back({TypeLevel::LOOK_08,
                      "Frost",
@@ -527,6 +540,22 @@ private:
     ActionBase* BuildBrush(size_t i, const StepRecipe& s);
     ActionBase* BuildWash(size_t i, const StepRecipe& s);
     ActionBase* BuildLeech(size_t i, const StepRecipe& s);
+    ActionBase* BuildRestore(size_t i, const StepRecipe& s);
+    // A layer of paint under a worn cover (the skin) that the brush erases.
+    engine::ScratchCardManager* Worn(const std::string& name, Vector2 at, Vector2 size, Color paint) {
+        SceneObject* holderObj = Child(work_, name, at);
+        SceneObject* layer = Child(holderObj, "Paint", {});
+        Draw(layer, Sprite(name + "_Paint", size, paint), 3);
+        SceneObject* cover = Child(holderObj, "Cover", {});
+        Draw(cover, Sprite(name + "_Cover", size, recipe_.skin), 4);
+        auto* card = cover->AddComponent<engine::ScratchCard>();
+        card->brushSize = 70.0f;
+        auto* holder = holderObj->AddComponent<engine::ScratchCardManager>();
+        holder->Card = card;
+        holder->SpriteCard = layer;
+        level_->scratchCardManagers.emplace_back(holder);
+        return holder;
+    }
     // Targets over an area that play a tween when reached; the tween's end runs `done`.
     std::vector<engine::TweenAnimation*> TweenTargets(SceneObject* parent, const StepRecipe& s,
                                                       const std::string& sprite, Color colour,
@@ -1091,6 +1120,39 @@ ActionBase* LevelBuilder::BuildLeech(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildRestore(size_t i, const StepRecipe& s) {
+    SceneObject* stepObj = Child(steps_, StepName(i), {});
+    std::string tag = std::to_string(i + 1);
+    ActionRestore* step = nullptr;
+    if (s.kind == StepKind::MultiRestore) {
+        auto* multi = stepObj->AddComponent<ActionMultiRestore>();
+        float w = s.size.x * 0.35f;
+        for (float side : {-1.0f, 1.0f}) {
+            std::string name = "Worn_" + tag + (side < 0 ? "_Left" : "_Right");
+            multi->scratchCardManagers.emplace_back(
+                Worn(name, {s.centre.x + side * s.size.x * 0.3f, s.centre.y}, {w, s.size.y}, s.layer));
+        }
+        step = multi;
+    } else {
+        step = stepObj->AddComponent<ActionRestore>();
+        step->ScratchCardManager = Worn("Worn_" + tag, s.centre, s.size, s.layer);
+    }
+    step->currentPhase = s.phase;
+    step->isVideo = s.video;
+    step->typeRestore = s.restore;
+    step->spriteUIs = Sprite("Icon_" + s.tool, {1.2f, 1.2f}, ToolColour(s.tool));
+    step->checkPoints = Points(work_, "Points_" + tag, s.centre, s.size);
+    step->checkPoints->distanceCheck = 0.5f;
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    auto* anim = tool->AddComponent<AnimCheckRestore>();
+    anim->actionRestore = step;
+    engine::Ref<AnimCheckRestore> animRef(anim);
+    step->ObjectTweenFirst->onComplete.Add([animRef] {
+        if (animRef) animRef->AnimEnd();
+    });
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1204,6 +1266,10 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
                 break;
             case StepKind::Leech:
                 step = BuildLeech(i, s);
+                break;
+            case StepKind::Restore:
+            case StepKind::MultiRestore:
+                step = BuildRestore(i, s);
                 break;
         }
         if (step && s.zoomIn) {

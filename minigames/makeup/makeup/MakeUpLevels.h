@@ -18,27 +18,29 @@ struct LevelControllerSetting;
 
 // The kinds of step a level recipe can hold.
 enum class StepKind {
-    Clean,       // scrub one dirt layer
-    MultiClean,  // scrub several dirt layers at once
-    Botox,       // dock the syringe on each spot
-    Colour,      // paint one of up to three colours
-    Swap,        // a sprite swap run together with an advance
-    CleanMask,   // wipe a face mask off
-    CutHair,     // scissors (or a razor, `shave`) through a hair layer
-    Wax,         // pull wax strips off where the pointer goes
-    Suck,        // suck loose bits into the tool
-    Poke,        // poke the dirt out of one spot, piece by piece (`spots` pieces)
-    FireWarm,    // melt a block of ice with a flame
-    MoveHair,    // drag a hair piece onto its place
-    ToothMove,   // drag a new tooth into the gap
-    Scar,        // stitch `spots` suture lines by drawing over them
-    Mask,        // spread a face mask, put it on, relax, take it off
-    MaskOnly,    // spread a face mask and relax
-    Shampoo,     // work shampoo into foam over `spots` spots
-    BrushHair,   // comb the foam of the shampoo step before it out
-    Bugspray,    // spray `spots` insects off
-    WashHair,    // rinse `spots` bubbles and a dirt layer away
-    Leech,       // burn `spots` leeches off with a lighter (the last kind)
+    Clean,         // scrub one dirt layer
+    MultiClean,    // scrub several dirt layers at once
+    Botox,         // dock the syringe on each spot
+    Colour,        // paint one of up to three colours
+    Swap,          // a sprite swap run together with an advance
+    CleanMask,     // wipe a face mask off
+    CutHair,       // scissors (or a razor, `shave`) through a hair layer
+    Wax,           // pull wax strips off where the pointer goes
+    Suck,          // suck loose bits into the tool
+    Poke,          // poke the dirt out of one spot, piece by piece (`spots` pieces)
+    FireWarm,      // melt a block of ice with a flame
+    MoveHair,      // drag a hair piece onto its place
+    ToothMove,     // drag a new tooth into the gap
+    Scar,          // stitch `spots` suture lines by drawing over them
+    Mask,          // spread a face mask, put it on, relax, take it off
+    MaskOnly,      // spread a face mask and relax
+    Shampoo,       // work shampoo into foam over `spots` spots
+    BrushHair,     // comb the foam of the shampoo step before it out
+    Bugspray,      // spray `spots` insects off
+    WashHair,      // rinse `spots` bubbles and a dirt layer away
+    Leech,         // burn `spots` leeches off with a lighter
+    Restore,       // repaint one worn layer (`restore` says which)
+    MultiRestore,  // repaint two worn layers side by side (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.
@@ -59,6 +61,7 @@ struct StepRecipe {
     int layers = 2;
     bool zoomIn = false;
     bool shave = false;
+    TypeReStore restore = TypeReStore::LIP;
     std::string tool = "Sponge";
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/paint/ScratchCard.h"
 #include "engine/paint/ScratchCardManager.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,7 @@
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
+#include "minigames/makeup/makeup/ActionRestore.h"
 #include "minigames/makeup/makeup/ActionScar.h"
 #include "minigames/makeup/makeup/ActionShampoo.h"
 #include "minigames/makeup/makeup/ActionSuck.h"
@@ -68,7 +70,7 @@ protected:
 
 // Every kind of step is played by some authored level (all of which the steps test plays to a win).
 TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
-    for (int k = 0; k <= static_cast<int>(mu::StepKind::Leech); ++k) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::MultiRestore); ++k) {
         bool used = false;
         for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
             for (const mu::LevelRecipe& level : *levels)
@@ -287,6 +289,21 @@ TEST_F(MakeUpToolStepsTest, TheCombEndsWhenItsLastTweenIsOverAndTakesTheShampooF
     EXPECT_FALSE(bubbles->CreateBots[0]->gameObject()->activeSelf());
     EXPECT_NEAR(bubbles->CreateBots[0]->transform()->position().x, at.x - 1.0f, 1e-3f);
     ASSERT_TRUE(player.PlayToWin());
+}
+
+TEST_F(MakeUpToolStepsTest, OnResumeBothBrowsShowAndTheLipsOnlyWhenTheirVideoOptionWasTaken) {
+    for (int stored : {0, 1}) {
+        OpenFace("Rose");  // mask, fringe, poke, both brows, lips for a video, swap
+        auto* brows = dynamic_cast<mu::ActionMultiRestore*>(Level()->levelSteps[3].get());
+        auto* lips = dynamic_cast<mu::ActionRestore*>(Level()->levelSteps[4].get());
+        ASSERT_NE(brows, nullptr);
+        ASSERT_NE(lips, nullptr);
+        E().prefs().SetInt("MakeUpNumChoose0", stored);
+        Resume(6);
+        for (auto& holder : brows->scratchCardManagers) EXPECT_FLOAT_EQ(holder->Card->RevealedRatio(), 1.0f);
+        EXPECT_FLOAT_EQ(lips->ScratchCardManager->Card->RevealedRatio(), stored == 0 ? 1.0f : 0.0f) << stored;
+        EXPECT_EQ(Level()->sttChoose, 1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "minigames/makeup/makeup/ActionClean.h"
+
+namespace TobiRK::Minigame::MakeUpASMR {
+
+// Repainting one worn layer (brows, lips, lashes, shadow, highlight) with a brush that erases the mask
+// over it; offered, skipped and resumed as a scrub is. The whole layer shows at the end.
+class ActionRestore : public ActionClean {
+public:
+    TypeReStore typeRestore = TypeReStore::LIP;
+
+    void End() override;
+
+protected:
+    void HideDirt() override;
+    void PlayWorkLoop() override;
+};
+
+// Repainting several layers at once: every mask follows the working point and is updated each working
+// frame; on resume every layer shows, whatever the option.
+class ActionMultiRestore : public ActionRestore {
+public:
+    std::vector<engine::Ref<engine::ScratchCardManager>> scratchCardManagers;
+
+    void Enter() override;
+    void UpdateInGame() override;
+    void EndAction() override;
+    void End() override;
+    bool CheckIsScratched() const;
+    void ClearAllCards();
+};
+
+// The restore brush's animation event: its intro is over.
+class AnimCheckRestore : public engine::Component {
+public:
+    engine::Ref<ActionBase> actionRestore;
+    void AnimEnd();
+};
+
+// The loop of a repainting brush by the layer it paints.
+const char* RestoreLoop(TypeReStore type);
+
+}  // namespace TobiRK::Minigame::MakeUpASMR
