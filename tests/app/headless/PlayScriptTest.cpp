@@ -268,10 +268,10 @@ INSTANTIATE_TEST_SUITE_P(MoravindScripts, ArcadePlayScriptTest, ::testing::Value
 
 namespace {
 
-// The scream-chicken family: the bridge game's tap level 1 to its win, the platformer's first tap level
-// held through to its goal, chicken fly listening in silence.
+// The scream-chicken family: the bridge game's tap and voice level 1 to their wins, the platformer's first
+// tap level held through to its goal, a chicken fly flight to its score.
 INSTANTIATE_TEST_SUITE_P(ScreamChickenScripts, ArcadePlayScriptTest,
-                         ::testing::Values("stickbridges-tap-win.txt", "screamchicken-tap-win.txt",
-                                           "chickenfly-quiet.txt"));
+                         ::testing::Values("stickbridges-tap-win.txt", "stickbridges-voice-win.txt",
+                                           "screamchicken-tap-win.txt", "chickenfly-flight.txt"));
 
 }  // namespace
