@@ -4,6 +4,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/satisfying/task_collection/LoadManager.h"
 #include "minigames/satisfying/task_collection/MoravellLevelManager.h"
@@ -106,6 +107,21 @@ void SequenceTask::AdvanceTask() {
         if (self) self->AdvanceTask();
     });
     next->Activate();
+}
+
+void TweenTask::Start() {
+    MoravellTask::Start();
+    if (!targetAnim || listening_) return;
+    listening_ = true;
+    engine::Ref<TweenTask> self = this;
+    targetAnim->onComplete.Add([self] {
+        if (self) self->Complete();
+    });
+}
+
+void TweenTask::Activate() {
+    MoravellTask::Activate();
+    if (targetAnim) targetAnim->DORestart();
 }
 
 namespace {

@@ -7,8 +7,9 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class TweenAnimation;
 class Transform;
-}
+}  // namespace engine
 
 namespace Quillo::Moravind {
 
@@ -74,6 +75,18 @@ public:
 
 private:
     engine::Event<>::Token token_ = 0;
+};
+
+// Plays an authored tween and completes when it finishes.
+class TweenTask : public MoravellTask {
+public:
+    engine::Ref<engine::TweenAnimation> targetAnim;
+
+    void Start() override;
+    void Activate() override;
+
+private:
+    bool listening_ = false;
 };
 
 // Moves an object under its destination, tweened or at once.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Quillo::Moravind {
@@ -215,6 +217,101 @@ void TargetedReceiver::Receive(InteractSender* sender) {
         return;
     }
     if (toggleable) Revert();
+}
+
+// ---- AnimatedReceiver ----
+
+void AnimatedReceiver::Receive(InteractSender* sender) {
+    if (!sender || sender != targetSender.get()) return;
+    sender->Lock();
+    sender->transform()->SetParent(transform(), true);
+    sender->Deselect();
+    sender->StopMove();
+    if (!waitForSlotting) {
+        sender->transform()->setLocalPosition(engine::Vector3::zero());
+        sender->transform()->setLocalRotation(engine::Quaternion::identity());
+        sender->transform()->setLocalScale(engine::Vector3::one());
+        StartAnimation();
+        return;
+    }
+    if (auto* effect = dynamic_cast<VEffectInteractSender*>(sender)) effect->CancelVisualEffect();
+    engine::Tweens::DOLocalMove(sender->transform(), engine::Vector3::zero(), slottingDuration);
+    engine::Tweens::DOLocalRotate(sender->transform(), engine::Vector3::zero(), slottingDuration);
+    engine::Ref<AnimatedReceiver> self = this;
+    engine::Tweens::DOScale(sender->transform(), 1.0f, slottingDuration).OnComplete([self] {
+        if (self) self->StartAnimation();
+    });
+}
+
+void AnimatedReceiver::StartAnimation() {
+    engine::Animation* anim = targetAnim ? targetAnim.get() : gameObject()->GetComponent<engine::Animation>();
+    if (anim) {
+        anim->Rewind();
+        anim->Play();
+    }
+    StartCoroutine(WaitForAnimation());
+}
+
+engine::Routine AnimatedReceiver::WaitForAnimation() {
+    engine::Animation* anim = targetAnim ? targetAnim.get() : gameObject()->GetComponent<engine::Animation>();
+    engine::Ref<engine::Animation> watched(anim);
+    do {
+        co_await engine::NextFrame();
+    } while (watched && watched->isPlaying());
+    if (targetSender) {
+        targetSender->Deselect();
+        if (!lockOnComplete) targetSender->Unlock();
+        if (auto* effect = dynamic_cast<VEffectInteractSender*>(targetSender.get())) effect->Return();
+    }
+    Complete();
+}
+
+// ---- SpriteRendererAlphaGroup ----
+
+void SpriteRendererAlphaGroup::GetRenderers() {
+    spriteRenderers.clear();
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        spriteRenderers.push_back(engine::Ref<engine::SpriteRenderer>(r));
+}
+
+void SpriteRendererAlphaGroup::SetAlpha(float a) {
+    alpha = a;
+    for (auto& r : spriteRenderers)
+        if (r) r->color.a = a;
+    if (a == 0.0f) gameObject()->SetActive(false);
+}
+
+void SpriteRendererAlphaGroup::TweenToAlpha(float a) {
+    alphaTween_.Kill();
+    gameObject()->SetActive(true);
+    SpriteRendererAlphaGroup* self = this;
+    alphaTween_ = engine::Tween::To(
+        this, [self] { return self->alpha; }, [self](float v) { self->SetAlpha(v); }, a, 0.6f);
+}
+
+// ---- ReplaceSpriteByName ----
+
+void ReplaceSpriteByName::GetRenderer() {
+    renderers.clear();
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        renderers.push_back(engine::Ref<engine::SpriteRenderer>(r));
+}
+
+void ReplaceSpriteByName::Replace() {
+    std::vector<engine::Ref<engine::SpriteRenderer>> left;
+    for (auto& r : renderers) {
+        if (!r) continue;
+        auto match = std::find_if(sprites.begin(), sprites.end(), [&r](const engine::SpriteRef& s) {
+            return s && s->name == r->gameObject()->name();
+        });
+        if (match == sprites.end()) {
+            left.push_back(r);
+            continue;
+        }
+        r->sprite = *match;
+        replaced.push_back(r);
+    }
+    renderers = left;
 }
 
 void EffectToggler::ToggleEffects(bool isOn) {

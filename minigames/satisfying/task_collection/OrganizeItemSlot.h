@@ -5,12 +5,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenHandle.h"
 #include "minigames/satisfying/task_collection/InteractSender.h"
 
 namespace engine {
+class Animation;
 class Collider2D;
 class SpriteRenderer;
 class Transform;
@@ -117,6 +119,48 @@ public:
         ::Minigame::Moravinth::MoravinthSoundType::NuocCham;
 
     void Receive(InteractSender* sender) override;
+};
+
+// Plays its animation with the one sender it takes, then completes (and lets the sender go again).
+class AnimatedReceiver : public InteractReceiver {
+public:
+    engine::Ref<engine::Animation> targetAnim;
+    engine::Ref<InteractSender> targetSender;
+    bool waitForSlotting = false;
+    bool lockOnComplete = false;
+    float slottingDuration = 0.3f;
+
+    void Receive(InteractSender* sender) override;
+    void StartAnimation();
+
+private:
+    engine::Routine WaitForAnimation();
+};
+
+// The alpha of a set of sprite renderers, set or tweened together; at 0 the object is switched off.
+class SpriteRendererAlphaGroup : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderers;
+    float alpha = 1.0f;
+
+    void GetRenderers();
+    void Start() override { SetAlpha(alpha); }
+    void SetAlpha(float a);
+    void TweenToAlpha(float a);
+
+private:
+    engine::TweenHandle alphaTween_;
+};
+
+// Authoring help: gives each child renderer the sprite of the same name.
+class ReplaceSpriteByName : public engine::Component {
+public:
+    std::vector<engine::SpriteRef> sprites;
+    std::vector<engine::Ref<engine::SpriteRenderer>> renderers;
+    std::vector<engine::Ref<engine::SpriteRenderer>> replaced;
+
+    void GetRenderer();
+    void Replace();
 };
 
 // Switches a set of effect objects together.

@@ -2,6 +2,7 @@
 
 #include "core/game/Yielders.h"
 #include "engine/paint/ChangeCounter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -281,6 +282,63 @@ void SequentialDiscardReceiver::Receive(InteractSender* sender) {
     if (discardChecker) discardChecker->SetReadyToAdvance(true);
     OnReceiveItem.Invoke(item);
     item->Discard(isPutAway ? nullptr : target);
+}
+
+// ---- CarpetWater ----
+
+void CarpetWater::Update() {
+    if (!paintChecker || !paintChecker->isActive || !changeCounter) return;
+    float r = changeCounter->Ratio();
+    for (auto& soap : arrCleanSoap)
+        if (soap) soap->color.a = 1.0f - r;
+    float scale = baseScale + additionalScale * r;
+    for (auto& water : arrWater)
+        if (water) {
+            water->color.a = r;
+            water->transform()->setLocalScale({scale, scale, scale});
+        }
+}
+
+// ---- SequentialController ----
+
+void SequentialController::Start() {
+    OnStepEnter.assign(static_cast<size_t>(std::max(0, totalStep)), {});
+    OnStepExit.assign(static_cast<size_t>(std::max(0, totalStep)), {});
+    for (auto& o : arrSequentialObjects)
+        if (o) o->Initialize();
+    EnterStep();
+}
+
+void SequentialController::EnterStep() {
+    if (currentStep_ < 0 || currentStep_ >= static_cast<int>(OnStepEnter.size())) return;
+    auto copy = OnStepEnter[static_cast<size_t>(currentStep_)];
+    for (auto& a : copy)
+        if (a) a();
+}
+
+void SequentialController::ExitStep() {
+    if (currentStep_ >= 0 && currentStep_ < static_cast<int>(OnStepExit.size())) {
+        auto copy = OnStepExit[static_cast<size_t>(currentStep_)];
+        for (auto& a : copy)
+            if (a) a();
+    }
+    IncreaseStep();
+}
+
+void SequentialController::AdvanceStep() {
+    if (!IsReadyToAdvance) return;
+    ExitStep();
+    if (currentStep_ < totalStep) EnterStep();
+}
+
+void SequentialController::RegisterOnStepEnterAction(int step, std::function<void()> action) {
+    if (step >= 0 && step < static_cast<int>(OnStepEnter.size()))
+        OnStepEnter[static_cast<size_t>(step)].push_back(std::move(action));
+}
+
+void SequentialController::RegisterOnStepExitAction(int step, std::function<void()> action) {
+    if (step >= 0 && step < static_cast<int>(OnStepExit.size()))
+        OnStepExit[static_cast<size_t>(step)].push_back(std::move(action));
 }
 
 }  // namespace Quillo::Moravind

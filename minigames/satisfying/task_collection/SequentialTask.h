@@ -175,4 +175,38 @@ public:
     bool CheckComplete() const { return isComplete; }
 };
 
+// Soap that fades and water that spreads as its paint checker's surface is cleaned.
+class CarpetWater : public engine::Component {
+public:
+    float additionalScale = 0.1f;
+    float baseScale = 0.9f;
+    engine::Ref<PaintChecker> paintChecker;
+    engine::Ref<engine::ChangeCounter> changeCounter;
+    std::vector<engine::Ref<engine::SpriteRenderer>> arrWater, arrCleanSoap;
+
+    void Update() override;
+};
+
+// A standalone step runner for scenes without a task list.
+class SequentialController : public engine::Component {
+public:
+    int totalStep = 10;
+    std::vector<engine::Ref<SequentialObject>> arrSequentialObjects;
+    std::vector<engine::Ref<SequentialChecker>> arrSequentialCheckers;
+    std::vector<std::vector<std::function<void()>>> OnStepEnter, OnStepExit;
+    bool IsReadyToAdvance = false;
+
+    int CurrentStep() const { return currentStep_; }
+    void Start() override;
+    void EnterStep();
+    void ExitStep();
+    void AdvanceStep();
+    void IncreaseStep() { ++currentStep_; }
+    void RegisterOnStepEnterAction(int step, std::function<void()> action);
+    void RegisterOnStepExitAction(int step, std::function<void()> action);
+
+private:
+    int currentStep_ = 0;
+};
+
 }  // namespace Quillo::Moravind
