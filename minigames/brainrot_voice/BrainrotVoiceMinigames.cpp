@@ -2,6 +2,7 @@
 
 #include "core/game/MinigameTable.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotHostSceneBuilder.h"
+#include "minigames/brainrot_voice/chicken_road/ChickenRoadSceneBuilder.h"
 #include "minigames/brainrot_voice/doremi/DoReMi2DSceneBuilder.h"
 #include "minigames/brainrot_voice/doremi3d/DoReMi3DSceneBuilder.h"
 #include "minigames/brainrot_voice/merge/MergeSceneBuilder.h"
@@ -16,6 +17,7 @@ void RegisterBrainrotVoiceMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_BRAINROT_BATTLE,
               TobiRK::Minigame::BrainRot::Minigames::BrainrotHostSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_DO_RE_MI, DoReMi3DSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_CHICKEN_ROAD, TobiRK::Minigame::ChickenRoad::ChickenRoadSceneBuilder::Build);
     // The side-scrolling voice runner of the same minigame has no LEVEL_NAME value of its own.
     table.AddUnnamed(TobiRK::Minigame::DoReMi::DoReMi2DSceneBuilder::kWord,
                      TobiRK::Minigame::DoReMi::DoReMi2DSceneBuilder::Build);

@@ -225,11 +225,12 @@ namespace {
 
 // The brainrot family's scripts: the fruit merge's drops, booster and saved board; the brainrot merge
 // lobby; two brainrot mix merges and the book; the host's ranking and quiz; the 3D runner's tap-hold level
-// and the 2D runner's sung level.
+// and the 2D runner's sung level; the chicken road's hit in the first lane.
 INSTANTIATE_TEST_SUITE_P(MergeScripts, ArcadePlayScriptTest,
                          ::testing::Values("merge-fruit-run.txt", "brainrot-merge-lobby.txt",
                                            "brainrot-mix-merge.txt", "brainrot-host-ranking-quiz.txt",
-                                           "doremi3d-tap-win.txt", "doremi2d-sing-win.txt"));
+                                           "doremi3d-tap-win.txt", "doremi2d-sing-win.txt",
+                                           "chickenroad-hit.txt"));
 
 }  // namespace
 
