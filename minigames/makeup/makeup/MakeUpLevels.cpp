@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/paint/ScratchCard.h"
 #include "engine/paint/ScratchCardManager.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,6 +45,7 @@
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/LevelConversation.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
+#include "minigames/makeup/makeup/PullOutObjectsAction.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
@@ -399,16 +401,18 @@ const std::vector<LevelRecipe>& BodyLevels() {
                      {Tool(StepKind::Scar, {0, 1.0f}, {2.4f, 1.0f}, "Needle", kMud, 3),
                       Tool(StepKind::MaskOnly, {0, -1.6f}, {3.4f, 1.6f}, "Brush", {0.9f, 0.85f, 0.6f, 1})},
                      false});
-        v.push_back({TypeLevel::HEAD,
-                     "Rex",
-                     {"I took a nap in the swamp.", "Now bugs and leeches are all over me!", "Get them off!"},
-                     TypeSex::BOY,
-                     false,
-                     {0.95f, 0.78f, 0.64f, 1.0f},
-                     {6.0f, 7.5f},
-                     {Tool(StepKind::Bugspray, {0, 2.0f}, {4.0f, 1.2f}, "Spray", kMud, 4),
-                      Tool(StepKind::Leech, {0, -1.2f}, {3.6f, 1.2f}, "Lighter", kMud, 3), Swap()},
-                     false});
+        v.push_back(
+            {TypeLevel::HEAD,
+             "Rex",
+             {"I took a nap in the swamp.", "Now bugs and leeches are all over me!", "Get them off!"},
+             TypeSex::BOY,
+             false,
+             {0.95f, 0.78f, 0.64f, 1.0f},
+             {6.0f, 7.5f},
+             {Tool(StepKind::Bugspray, {0, 2.0f}, {4.0f, 1.2f}, "Spray", kMud, 4),
+              Tool(StepKind::Leech, {0, -1.2f}, {3.6f, 1.2f}, "Lighter", kMud, 3),
+              Tool(StepKind::PullOut, {0, 0.4f}, {3.6f, 1.0f}, "Hand", {0.4f, 0.3f, 0.15f, 1}, 3), Swap()},
+             false});
         return v;
     }();
     return levels;
@@ -541,6 +545,7 @@ private:
     ActionBase* BuildWash(size_t i, const StepRecipe& s);
     ActionBase* BuildLeech(size_t i, const StepRecipe& s);
     ActionBase* BuildRestore(size_t i, const StepRecipe& s);
+    ActionBase* BuildPullOut(size_t i, const StepRecipe& s);
     // A layer of paint under a worn cover (the skin) that the brush erases.
     engine::ScratchCardManager* Worn(const std::string& name, Vector2 at, Vector2 size, Color paint) {
         SceneObject* holderObj = Child(work_, name, at);
@@ -1153,6 +1158,28 @@ ActionBase* LevelBuilder::BuildRestore(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildPullOut(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<PullOutObjectsAction>();
+    std::string tag = std::to_string(i + 1);
+    SceneObject* thorns = Child(work_, "Thorns_" + tag, s.centre);
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string name("Thorn_");
+        name.append(std::to_string(k + 1));
+        SceneObject* thorn = Child(thorns, name, at[k]);
+        Draw(thorn, Sprite("Thorn", {0.2f, 0.7f}, s.layer), 8);
+        auto* box = thorn->AddComponent<engine::BoxCollider2D>();
+        box->setSize({0.6f, 0.9f});
+        box->setIsTrigger(true);
+        step->draggableObjects.emplace_back(thorn->transform());
+    }
+    SceneObject* finger = Child(work_, "PullTut_" + tag, {at.front().x + 0.6f, at.front().y});
+    Draw(finger, Sprite("TutArrow", {0.3f, 0.3f}, Color(1.0f, 0.9f, 0.2f, 1)), 9);
+    finger->SetActive(false);
+    step->objTutFinger = finger;
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1270,6 +1297,9 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
             case StepKind::Restore:
             case StepKind::MultiRestore:
                 step = BuildRestore(i, s);
+                break;
+            case StepKind::PullOut:
+                step = BuildPullOut(i, s);
                 break;
         }
         if (step && s.zoomIn) {

@@ -40,7 +40,8 @@ enum class StepKind {
     WashHair,      // rinse `spots` bubbles and a dirt layer away
     Leech,         // burn `spots` leeches off with a lighter
     Restore,       // repaint one worn layer (`restore` says which)
-    MultiRestore,  // repaint two worn layers side by side (the last kind)
+    MultiRestore,  // repaint two worn layers side by side
+    PullOut,       // pull `spots` thorns out one by one (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.

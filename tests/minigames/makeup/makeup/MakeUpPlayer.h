@@ -39,6 +39,7 @@
 #include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
+#include "minigames/makeup/makeup/PullOutObjectsAction.h"
 #include "minigames/makeup/makeup/UIControllerMakeUp.h"
 #include "minigames/makeup/makeup/UIConversation.h"
 #include "minigames/makeup/makeup/UIGameplay.h"
@@ -253,6 +254,16 @@ public:
             if (points.empty() || scar->isNextLevel) return false;
             PointerPass(points);
             return true;
+        }
+        // Pulling out needs no start of work: each thorn dragged two units up.
+        if (auto* pull = dynamic_cast<mu::PullOutObjectsAction*>(step)) {
+            for (size_t i = 0; i < pull->draggableObjects.size(); ++i)
+                if (i < pull->isCompleted.size() && !pull->isCompleted[i]) {
+                    engine::Vector3 at = pull->draggableObjects[i]->position();
+                    PointerPass({at, {at.x, at.y + 2.0f, 0}});
+                    return true;
+                }
+            return false;
         }
         if (!step || !step->isStartUpdate) return false;
         if (auto* botox = dynamic_cast<mu::ActionBotox*>(step)) {

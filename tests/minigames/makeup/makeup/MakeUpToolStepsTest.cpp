@@ -25,6 +25,7 @@
 #include "minigames/makeup/makeup/ActionToothMove.h"
 #include "minigames/makeup/makeup/ActionWashHair.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
+#include "minigames/makeup/makeup/PullOutObjectsAction.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 #include "minigames/makeup/makeup/UIGameplay.h"
 #include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
@@ -70,7 +71,7 @@ protected:
 
 // Every kind of step is played by some authored level (all of which the steps test plays to a win).
 TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
-    for (int k = 0; k <= static_cast<int>(mu::StepKind::MultiRestore); ++k) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::PullOut); ++k) {
         bool used = false;
         for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
             for (const mu::LevelRecipe& level : *levels)
@@ -304,6 +305,31 @@ TEST_F(MakeUpToolStepsTest, OnResumeBothBrowsShowAndTheLipsOnlyWhenTheirVideoOpt
         EXPECT_FLOAT_EQ(lips->ScratchCardManager->Card->RevealedRatio(), stored == 0 ? 1.0f : 0.0f) << stored;
         EXPECT_EQ(Level()->sttChoose, 1);
     }
+}
+
+TEST_F(MakeUpToolStepsTest, AThornLetGoShortOfItsThresholdSpringsBackAndOnePulledFarEnoughFliesOff) {
+    int rex = LevelOf(mu::BodyLevels(), "Rex");  // bug spray, leeches, thorns
+    ASSERT_GE(rex, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, rex);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 3);
+    auto* pull = dynamic_cast<mu::PullOutObjectsAction*>(Level()->CurrentStep());
+    ASSERT_NE(pull, nullptr);
+    EXPECT_TRUE(pull->objTutFinger->activeSelf());
+    engine::Transform* thorn = pull->draggableObjects[0].get();
+    engine::Vector3 start = thorn->position();
+    player.PointerPass({start, {start.x, start.y + 1.4f, 0}});
+    EXPECT_FALSE(pull->isCompleted[0]);
+    RunSeconds(0.4);
+    EXPECT_NEAR(thorn->position().y, start.y, 1e-3f);
+    player.PointerPass({start, {start.x, start.y + 1.6f, 0}});
+    EXPECT_TRUE(pull->isCompleted[0]);
+    EXPECT_FALSE(pull->objTutFinger->activeSelf());
+    RunSeconds(0.5);
+    EXPECT_FALSE(thorn->gameObject()->activeSelf());
+    EXPECT_NEAR(thorn->position().x, start.x + 5.0f, 1e-3f);
+    EXPECT_EQ(Level()->numNow, 3);  // two more to go
+    ASSERT_TRUE(player.PlayToWin());
 }
 
 }  // namespace
