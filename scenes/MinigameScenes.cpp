@@ -18,6 +18,7 @@
 #include "minigames/board_arcade/BoardArcadeMinigames.h"
 #include "minigames/brainrot_voice/BrainrotVoiceMinigames.h"
 #include "minigames/challenge/ChallengeMinigames.h"
+#include "minigames/jigsaw_prediction/JigsawPredictionMinigames.h"
 #include "minigames/makeup/MakeUpMinigames.h"
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/scream_chicken/ScreamChickenMinigames.h"
@@ -75,6 +76,7 @@ const MinigameTable& Minigames() {
         RegisterBoardArcadeMinigames(t);
         RegisterBrainrotVoiceMinigames(t);
         RegisterChallengeMinigames(t);
+        RegisterJigsawPredictionMinigames(t);
         RegisterMakeUpMinigames(t);
         RegisterSatisfyingMinigames(t);
         RegisterScreamChickenMinigames(t);
