@@ -275,4 +275,7 @@ INSTANTIATE_TEST_SUITE_P(ScreamChickenScripts, ArcadePlayScriptTest,
                          ::testing::Values("stickbridges-tap-win.txt", "stickbridges-voice-win.txt",
                                            "screamchicken-tap-win.txt", "chickenfly-flight.txt"));
 
+// Rush Home: the tutorial character's path drawn up into its house, then the walk home to the win screen.
+INSTANTIATE_TEST_SUITE_P(RushHomeScripts, ArcadePlayScriptTest, ::testing::Values("rushhome-win.txt"));
+
 }  // namespace

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TextMeshWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/jigsaw_prediction/rush_home/Hazards.h"
+#include "minigames/jigsaw_prediction/rush_home/RushHomeData.h"
+#include "minigames/jigsaw_prediction/rush_home/RushHomeGameplay.h"
+#include "minigames/jigsaw_prediction/rush_home/RushHomeManager.h"
+#include "minigames/jigsaw_prediction/rush_home/RushHomePieces.h"
+#include "tests/support/game/HubRoadFixture.h"
+
+namespace rh = Minigames::TobiRK::RushHome;
+using engine::Vector2;
+
+namespace {
+
+class RushHomeGameplayTest : public testsupport::HubRoadTest {
+protected:
+    // Opens Rush Home at a saved level (0-based) with the skin chooser closed.
+    rh::RushHomeManager* Open(int level) {
+        StartApp();
+        E().prefs().SetInt(rh::RushHomeManager::kLevelKey, level);
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_RUSH_HOME));
+        RunSeconds(2.0);
+        Ui()->uiChooseLevel->Show(false, false);
+        RunFrames(2);
+        rh::RushHomeManager* m = rh::RushHomeManager::Instance();
+        if (m && m->UIChooseSkinAllScreen && m->UIChooseSkinAllScreen->IsShow()) {
+            engine::UiDriver driver(E());
+            ClickObject(driver, m->UIChooseSkinAllScreen->btnClose->gameObject());
+            RunSeconds(1.0);
+        }
+        return m;
+    }
+    rh::RushHomeGameplay* G(rh::RushHomeManager* m) { return m->rushHomeGameplay.get(); }
+    rh::StartPoint* Point(rh::RushHomeManager* m, size_t i) {
+        return m->levelManagerNow->allStartPoints[i].get();
+    }
+    int Loses() {
+        int n = 0;
+        for (const auto& e : BackendEvents())
+            if (e.value("name", "") == "corvid_level_lose") ++n;
+        return n;
+    }
+};
+
+TEST(RushHomeDataTest, TheFirstEntryOfAColourWinsAndBadGroupsKeepTheMap) {
+    rh::RushHomeData data;
+    // Before any group: the warning answers, nothing and white.
+    EXPECT_EQ(data.GetCharacterTemplate(rh::StartPointColor::Red), "");
+    EXPECT_EQ(data.GetLineColor(rh::StartPointColor::Red).g, 1.0f);
+    rh::CharacterGroup group;
+    group.characters = {{rh::StartPointColor::Red, "first", "houseA", "houseA2", {1, 0, 0, 1}},
+                        {rh::StartPointColor::Red, "second", "houseB", "houseB2", {0, 1, 0, 1}}};
+    data.characterGroups = {group};
+    data.UseGroup(0);
+    EXPECT_EQ(data.GetCharacterTemplate(rh::StartPointColor::Red), "first");
+    EXPECT_EQ(data.GetEndPointObject(rh::StartPointColor::Red), "houseA");
+    EXPECT_EQ(data.GetLineColor(rh::StartPointColor::Red).r, 1.0f);
+    EXPECT_EQ(data.GetCharacterTemplate(rh::StartPointColor::Blue), "");
+    EXPECT_EQ(data.GetLineColor(rh::StartPointColor::Blue).b, 1.0f);  // missing colour: white
+    data.UseGroup(3);                                                 // out of range: map kept
+    EXPECT_EQ(data.GetCharacterTemplate(rh::StartPointColor::Red), "first");
+}
+
+TEST_F(RushHomeGameplayTest, PointsSpacingWallsAndTheRedLine) {
+    rh::RushHomeManager* m = Open(1);  // red and blue with a wall between x -0.4 and 0.4, y -3 to 3
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->isChooseSkin);
+    rh::RushHomeGameplay* g = G(m);
+    rh::StartPoint* red = Point(m, 0);
+    g->OnPress({-2, -4});
+    ASSERT_TRUE(g->isDrawing);
+    ASSERT_EQ(red->pathPoints.size(), 1u);
+    g->OnHold({-2, -3.8f});  // 0.2: too close
+    EXPECT_EQ(red->pathPoints.size(), 1u);
+    g->OnHold({-2, -3.7f});  // 0.3: a point
+    EXPECT_EQ(red->pathPoints.size(), 2u);
+    // Straight through the wall: the new point sits 0.05 off its left face, and the red line shows.
+    g->OnHold({-1, -2});
+    g->OnHold({1.5f, -2});
+    ASSERT_GE(red->pathPoints.size(), 3u);
+    EXPECT_NEAR(red->pathPoints.back().x, -0.45f, 1e-4);
+    ASSERT_TRUE(g->isOverLap);
+    ASSERT_NE(g->currentLineOverLap, nullptr);
+    size_t held = red->pathPoints.size();
+    g->OnHold({1.5f, -1});  // still behind the wall
+    EXPECT_TRUE(g->isOverLap);
+    EXPECT_EQ(red->pathPoints.size(), held);
+    g->OnHold({-1.5f, -1});  // back in sight
+    EXPECT_FALSE(g->isOverLap);
+    RunFrames(1);
+    EXPECT_EQ(g->currentLineOverLap, nullptr);
+    // Blocked again, then lifted: the path and the red line are gone.
+    g->OnHold({1.5f, -1});
+    g->OnHold({1.5f, 0});
+    ASSERT_TRUE(g->isOverLap);
+    g->OnRelease();
+    EXPECT_TRUE(red->pathPoints.empty());
+    EXPECT_FALSE(g->isDrawing);
+    EXPECT_FALSE(g->isOverLap);
+
+    // Reaching the blue house with the red path erases it while the finger is still down.
+    g->OnPress({-2, -4});
+    for (Vector2 p : std::vector<Vector2>{{-1, -4.5f}, {1, -4.5f}, {2.9f, -4}, {2.9f, 3}, {2, 4}})
+        g->OnHold(p);
+    EXPECT_FALSE(g->isDrawing);
+    EXPECT_TRUE(red->pathPoints.empty());
+    EXPECT_FALSE(red->isEndPoint);
+    // One finished path starts nothing; the second starts both walks.
+    g->OnPress({2, -4});
+    g->OnHold({2, 4});
+    EXPECT_TRUE(Point(m, 1)->isEndPoint);
+    EXPECT_FALSE(g->isWalking);
+    g->OnPress({-2, -4});
+    g->OnHold({-2, 4});
+    EXPECT_TRUE(g->isWalking);
+}
+
+TEST_F(RushHomeGameplayTest, NearestCharacterLeavesFirstAndTheLabelCountsArrivals) {
+    rh::RushHomeManager* m = Open(3);  // three red characters at x -1.2, 0, 1.2 on y -5
+    ASSERT_NE(m, nullptr);
+    rh::RushHomeGameplay* g = G(m);
+    rh::StartPoint* red = Point(m, 0);
+    ASSERT_EQ(red->pieces.size(), 3u);
+    EXPECT_EQ(red->txtNumMonster->text, "0/3");
+    std::vector<Vector2> start;
+    for (auto& p : red->pieces) start.push_back({p->transform()->position().x, p->transform()->position().y});
+    auto moved = [&](size_t i) {
+        auto at = red->pieces[i]->transform()->position();
+        return Vector2::Distance({at.x, at.y}, start[i]) > 1e-3f;
+    };
+    g->OnPress({1.2f, -5});  // the right-hand one, then the middle one, then the left one
+    for (Vector2 p : std::vector<Vector2>{{3, -1}, {3, 2}, {0, 5}}) g->OnHold(p);
+    ASSERT_TRUE(g->isWalking);
+    // The touched one leaves at once, the middle one 0.1 s later, the far one at 0.2 s.
+    RunSeconds(0.05);
+    EXPECT_TRUE(moved(2));
+    EXPECT_FALSE(moved(1));
+    RunSeconds(0.1);
+    EXPECT_TRUE(moved(1));
+    EXPECT_FALSE(moved(0));
+    RunSeconds(0.1);
+    EXPECT_TRUE(moved(0));
+    int frames = 0;
+    while (red->txtNumMonster->text == "0/3" && frames++ < 300) RunFrames(1);
+    EXPECT_EQ(red->txtNumMonster->text, "1/3");
+    EXPECT_FALSE(red->pieces[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(red->pieces[0]->gameObject()->activeSelf());
+    RunSeconds(1.0);
+    EXPECT_EQ(red->txtNumMonster->text, "3/3");
+    EXPECT_TRUE(m->isGameOver());
+    EXPECT_EQ(Count("corvid_level_win"), 0);  // the win screen and its event come 2 s after the arrival
+    RunSeconds(2.0);
+    EXPECT_EQ(Count("corvid_level_win"), 1);
+}
+
+TEST_F(RushHomeGameplayTest, ATrapFellsTheCharacterAndTwoLossesInOneFrameReportOnce) {
+    rh::RushHomeManager* m = Open(2);  // one green character, a trap straight across the way
+    ASSERT_NE(m, nullptr);
+    rh::RushHomeGameplay* g = G(m);
+    g->OnPress({0, -5});
+    g->OnHold({0, 5});
+    ASSERT_TRUE(g->isWalking);
+    RunSeconds(1.0);
+    ASSERT_TRUE(m->isGameOver());
+    rh::Piece* piece = Point(m, 0)->pieces[0].get();
+    EXPECT_TRUE(piece->hasCollided);
+    EXPECT_TRUE(piece->characterController->isFalling);
+    EXPECT_LT(piece->transform()->position().y, 0.0f);  // stopped at the trap
+    m->LoseGame();
+    RunSeconds(2.0);
+    EXPECT_TRUE(m->UIGameLose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Loses(), 1);
+}
+
+TEST_F(RushHomeGameplayTest, AMonsterCatchesAWalkerAndStandsStill) {
+    rh::RushHomeManager* m = Open(4);  // a monster across the middle
+    ASSERT_NE(m, nullptr);
+    rh::RushHomeGameplay* g = G(m);
+    rh::MonsterEvent* monster = m->levelManagerNow->monsters[0].get();
+    // Once the monster walks right past x = -1, the character is sent up across its way.
+    rh::MonsterPatrol* patrol = monster->monsterPatrol.get();
+    int wait = 0;
+    while (!(patrol->direction == 1 && !patrol->isWaiting && monster->transform()->position().x > -1.0f) &&
+           wait++ < 600)
+        RunFrames(1);
+    g->OnPress({0, -5});
+    g->OnHold({0, 5});
+    int frames = 0;
+    while (!m->isGameOver() && frames++ < 600) RunFrames(1);
+    ASSERT_TRUE(monster->isTouchChar) << "the monster never met the character";
+    EXPECT_EQ(monster->currentAnim, "3-scare");
+    rh::Piece* piece = Point(m, 0)->pieces[0].get();
+    EXPECT_FALSE(piece->characterController->isFalling);
+    RunSeconds(0.25);
+    EXPECT_TRUE(piece->characterController->isFalling);
+    auto at = monster->transform()->position();
+    RunSeconds(1.6);
+    EXPECT_EQ(monster->transform()->position().x, at.x);
+    EXPECT_EQ(Loses(), 1);
+}
+
+TEST_F(RushHomeGameplayTest, AMonsterPatrolsToTheFirstWaypointAndBackAndForthWithPauses) {
+    StartApp();
+    engine::SceneObject* o = E().CreateObject("Monster");
+    auto* patrol = o->AddComponent<rh::MonsterPatrol>();
+    patrol->setEnabled(false);  // stepped by hand below
+    patrol->waypoints = {{-2, 0}, {0, 0}, {2, 0}};
+    o->transform()->setPosition({-1, 0, 0});
+    std::vector<int> waits;  // waypoints where the monster paused, in order
+    bool waiting = false;
+    for (int f = 0; f < 60 * 9; ++f) {
+        patrol->Step(1.0f / 60.0f);
+        if (patrol->isWaiting && !waiting) waits.push_back(patrol->currentIndex);
+        waiting = patrol->isWaiting;
+    }
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(waits[0], 0);
+    EXPECT_EQ(waits[1], 2);
+    EXPECT_EQ(waits[2], 0);
+    // A single waypoint: it never moves.
+    patrol->waypoints = {{5, 5}};
+    auto before = o->transform()->position();
+    patrol->Step(0.5f);
+    EXPECT_EQ(o->transform()->position().x, before.x);
+}
+
+}  // namespace
