@@ -414,15 +414,15 @@ void RushHomeGameplay::Spawn(Vector2 at, const char* sprite) {
 }
 
 void RushHomeGameplay::SpawnFightFX(Vector2 at) {
-    Spawn(at, "RushHome_FxFight_Star");
+    Spawn(at, "Rush_FxFight_Star");
 }
 
 void RushHomeGameplay::SpawnDeadFxShit(Vector2 at) {
-    Spawn(at, "RushHome_FxPoison_Round");
+    Spawn(at, "Rush_FxPoison_Round");
 }
 
 void RushHomeGameplay::SpawnDeadFxMonster(Vector2 at) {
-    Spawn(at, "RushHome_FxMonster_Star");
+    Spawn(at, "Rush_FxMonster_Star");
 }
 
 }  // namespace Minigames::TobiRK::RushHome

@@ -83,7 +83,8 @@ std::vector<RushHomeLevel> BuildLevels() {
     return levels;
 }
 
-CharacterGroup Theme(const std::string& word, const std::string& fx, float heightAdd) {
+CharacterGroup Theme(const std::string& word, const std::string& shape, const std::string& fx,
+                     float heightAdd) {
     CharacterGroup group;
     group.fxEnd = fx;
     group.heightAdd = heightAdd;
@@ -95,9 +96,8 @@ CharacterGroup Theme(const std::string& word, const std::string& fx, float heigh
     for (const auto& [colour, name] : colours) {
         std::string suffix = word;
         suffix.append("_").append(name);
-        group.characters.push_back({colour, "RushHome_Char" + suffix + "_Round",
-                                    "RushHome_House" + suffix + "_Home",
-                                    "RushHome_HouseLit" + suffix + "_Home", lines[i++]});
+        group.characters.push_back({colour, "Rush_Char" + suffix + shape, "Rush_House" + suffix + "_Home",
+                                    "Rush_HouseLit" + suffix + "_Home", lines[i++]});
     }
     return group;
 }
@@ -110,9 +110,9 @@ const std::vector<RushHomeLevel>& RushHomeLevels() {
 }
 
 const std::vector<CharacterGroup>& RushHomeThemes() {
-    static const std::vector<CharacterGroup> themes = {Theme("Dog", "RushHome_FxHeart_Heart", 1.0f),
-                                                       Theme("Cat", "RushHome_FxStar_Star", 1.1f),
-                                                       Theme("Frog", "RushHome_FxStar_Star", 0.9f)};
+    static const std::vector<CharacterGroup> themes = {Theme("Dog", "_Round", "Rush_FxHeart_Heart", 1.0f),
+                                                       Theme("Cat", "_Star", "Rush_FxStar_Star", 1.1f),
+                                                       Theme("Frog", "_Heart", "Rush_FxStar_Star", 0.9f)};
     return themes;
 }
 

@@ -91,10 +91,10 @@ SoundAll* Sounds(engine::Scene& scene, const std::string& name, std::initializer
 void BuildHud(SceneObject* canvas, RushHomeManager* manager, LevelControl* level) {
     SceneObject* hud = UiFactory::AddPanel(canvas, "Hud");
     engine::Text* label = UiFactory::AddLabel(
-        hud, "LevelText", UiPlacement::At({0.5f, 1.0f}, {0, -250}, {600, 100}), "LEVEL 1", 64);
+        hud, "LevelText", UiPlacement::At({0.5f, 1.0f}, {0, -70}, {600, 100}), "LEVEL 1", 64);
     label->raycastTarget = false;
     level->levelText = label;
-    UiFactory::AddLabel(hud, "TxtGuide", UiPlacement::At({0.5f, 1.0f}, {0, -340}, {1000, 70}),
+    UiFactory::AddLabel(hud, "TxtGuide", UiPlacement::At({0.5f, 1.0f}, {0, -160}, {1000, 70}),
                         "Draw each one home to its own colour", 40)
         ->raycastTarget = false;
     engine::Ref<RushHomeManager> ref(manager);
@@ -118,28 +118,33 @@ void RushHomeSceneBuilder::RegisterSprites(engine::Engine& engine) {
                                                      {"Blue", {0.25f, 0.5f, 0.95f, 1}},
                                                      {"Green", {0.25f, 0.8f, 0.35f, 1}},
                                                      {"Yellow", {1.0f, 0.82f, 0.15f, 1}}};
-    const std::pair<const char*, float> themes[] = {{"Dog", 1.0f}, {"Cat", 0.85f}, {"Frog", 0.7f}};
-    for (const auto& [theme, shade] : themes)
+    struct ThemeLook {
+        const char* word;
+        const char* shape;
+        float shade;
+    };
+    const ThemeLook themes[] = {{"Dog", "_Round", 1.0f}, {"Cat", "_Star", 0.9f}, {"Frog", "_Heart", 0.8f}};
+    for (const auto& [theme, shape, shade] : themes)
         for (const auto& [name, c] : colours) {
             std::string suffix = theme;
             suffix.append("_").append(name);
             Color body{c.r * shade, c.g * shade, c.b * shade, 1};
-            Sprite(library, "RushHome_Char" + suffix + "_Round", {90, 90}, body);
-            Sprite(library, "RushHome_House" + suffix + "_Home", {140, 140}, body);
-            Sprite(library, "RushHome_HouseLit" + suffix + "_Home", {150, 150},
+            Sprite(library, "Rush_Char" + suffix + shape, {90, 90}, body);
+            Sprite(library, "Rush_House" + suffix + "_Home", {140, 140}, body);
+            Sprite(library, "Rush_HouseLit" + suffix + "_Home", {150, 150},
                    Color(0.5f + 0.5f * c.r, 0.5f + 0.5f * c.g, 0.5f + 0.5f * c.b, 1));
         }
-    Sprite(library, "RushHome_Wall", {100, 100}, Color(0.42f, 0.34f, 0.28f, 1));
-    Sprite(library, "RushHome_Trap", {100, 100}, Color(0.55f, 0.1f, 0.6f, 0.85f));
-    Sprite(library, "RushHome_Monster_Round", {100, 100}, Color(0.45f, 0.25f, 0.5f, 1));
-    Sprite(library, "RushHome_Switch_Round", {90, 90}, Color(0.95f, 0.95f, 0.95f, 1));
-    Sprite(library, "RushHome_TutDot_Round", {24, 24}, Color(1, 1, 1, 0.85f));
-    Sprite(library, "RushHome_FxHeart_Heart", {90, 90}, Color(1.0f, 0.45f, 0.6f, 1));
-    Sprite(library, "RushHome_FxStar_Star", {90, 90}, Color(1.0f, 0.9f, 0.3f, 1));
-    Sprite(library, "RushHome_FxFight_Star", {160, 160}, Color(1.0f, 0.6f, 0.1f, 1));
-    Sprite(library, "RushHome_FxPoison_Round", {140, 140}, Color(0.5f, 0.9f, 0.2f, 0.8f));
-    Sprite(library, "RushHome_FxMonster_Star", {140, 140}, Color(0.8f, 0.3f, 0.9f, 1));
-    Sprite(library, "RushHome_Ground", {100, 100}, Color(0.55f, 0.78f, 0.45f, 1));
+    Sprite(library, "Rush_Wall", {100, 100}, Color(0.42f, 0.34f, 0.28f, 1));
+    Sprite(library, "Rush_Trap", {100, 100}, Color(0.55f, 0.1f, 0.6f, 0.85f));
+    Sprite(library, "Rush_Monster_Round", {100, 100}, Color(0.45f, 0.25f, 0.5f, 1));
+    Sprite(library, "Rush_Switch_Round", {90, 90}, Color(0.95f, 0.95f, 0.95f, 1));
+    Sprite(library, "Rush_TutDot_Round", {24, 24}, Color(1, 1, 1, 0.85f));
+    Sprite(library, "Rush_FxHeart_Heart", {90, 90}, Color(1.0f, 0.45f, 0.6f, 1));
+    Sprite(library, "Rush_FxStar_Star", {90, 90}, Color(1.0f, 0.9f, 0.3f, 1));
+    Sprite(library, "Rush_FxFight_Star", {160, 160}, Color(1.0f, 0.6f, 0.1f, 1));
+    Sprite(library, "Rush_FxPoison_Round", {140, 140}, Color(0.5f, 0.9f, 0.2f, 0.8f));
+    Sprite(library, "Rush_FxMonster_Star", {140, 140}, Color(0.8f, 0.3f, 0.9f, 1));
+    Sprite(library, "Rush_Ground", {100, 100}, Color(0.55f, 0.78f, 0.45f, 1));
 }
 
 LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transform* parent,
@@ -149,9 +154,9 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
     level->obstacles = data.obstacles;
     level->traps = data.traps;
     for (size_t i = 0; i < data.obstacles.size(); ++i)
-        BoxLook(e, Numbered("VatChan_", i), root->transform(), data.obstacles[i], "RushHome_Wall", 2);
+        BoxLook(e, Numbered("VatChan_", i), root->transform(), data.obstacles[i], "Rush_Wall", 2);
     for (size_t i = 0; i < data.traps.size(); ++i)
-        BoxLook(e, Numbered("Trap_", i), root->transform(), data.traps[i], "RushHome_Trap", 2);
+        BoxLook(e, Numbered("Trap_", i), root->transform(), data.traps[i], "Rush_Trap", 2);
     for (size_t i = 0; i < data.startPoints.size(); ++i) {
         const StartPointLayout& layout = data.startPoints[i];
         SceneObject* house = Obj(e, Numbered("EndPoint_", i), root->transform(), layout.house);
@@ -179,7 +184,7 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
             int dots = std::max(2, static_cast<int>(Vector2::Distance(a, b) / 0.45f));
             for (int d = 0; d <= dots; ++d) {
                 float t = static_cast<float>(d) / static_cast<float>(dots);
-                Draw(Obj(e, "Dot", tut->transform(), a + (b - a) * t), "RushHome_TutDot_Round", 4);
+                Draw(Obj(e, "Dot", tut->transform(), a + (b - a) * t), "Rush_TutDot_Round", 4);
             }
         }
         tut->SetActive(false);
@@ -199,7 +204,7 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
         SceneObject* o = Obj(e, Numbered("Monster_", i), root->transform(),
                              m.waypoints.empty() ? Vector2{0, 0} : m.waypoints.front());
         auto* event = o->AddComponent<MonsterEvent>();
-        event->look = Draw(o, "RushHome_Monster_Round", 12);
+        event->look = Draw(o, "Rush_Monster_Round", 12);
         auto* patrol = o->AddComponent<MonsterPatrol>();
         patrol->waypoints = m.waypoints;
         patrol->monsterEvent = event;
@@ -208,7 +213,7 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
     }
     for (size_t i = 0; i < data.switches.size(); ++i) {
         SceneObject* o = Obj(e, Numbered("Switch_", i), root->transform(), data.switches[i]);
-        Draw(o, "RushHome_Switch_Round", 3);
+        Draw(o, "Rush_Switch_Round", 3);
         level->switches.emplace_back(o->AddComponent<SwitchEvent>());
     }
     return level;
@@ -244,9 +249,8 @@ void RushHomeSceneBuilder::Build(engine::Scene& scene) {
     gameplay->mainCamera = camera;
     manager->rushHomeGameplay = gameplay;
     manager->soundAll = Sounds(
-        scene, "SoundAll",
-        {"RushHome_Trap", "RushHome_Monster", "RushHome_Fight", "RushHome_Home", "RushHome_Switch"}, false);
-    manager->soundAllLoop = Sounds(scene, "SoundAllLoop", {"RushHome_Draw", "RushHome_Walk"}, true);
+        scene, "SoundAll", {"Rush_Trap", "Rush_Monster", "Rush_Fight", "Rush_Home", "Rush_Switch"}, false);
+    manager->soundAllLoop = Sounds(scene, "SoundAllLoop", {"Rush_Draw", "Rush_Walk"}, true);
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "RushHomeCanvas", -1);
     BuildHud(canvas, manager, levelControl);
