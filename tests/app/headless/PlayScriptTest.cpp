@@ -263,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(StylingScripts, ArcadePlayScriptTest,
                          ::testing::Values("cutdress-win.txt", "wakeup-win.txt", "keyboard-typing.txt",
                                            "drawpuzzle-win.txt", "flappy-run.txt"));
 
-INSTANTIATE_TEST_SUITE_P(MoravindScripts, ArcadePlayScriptTest, ::testing::Values("moravind-window-win.txt"));
+INSTANTIATE_TEST_SUITE_P(MoravindScripts, ArcadePlayScriptTest,
+                         ::testing::Values("moravind-window-win.txt", "moravind-timeout.txt"));
 
 }  // namespace
 
