@@ -26,6 +26,7 @@
 #include "minigames/challenge/stackmoor/StackmoorSceneBuilder.h"
 #include "minigames/challenge/striking/StrikingSceneBuilder.h"
 #include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
+#include "minigames/challenge/testtube/TestTubeSceneBuilder.h"
 #include "minigames/challenge/tooth/ToothSceneBuilder.h"
 #include "minigames/challenge/xray/XRaySceneBuilder.h"
 
@@ -100,4 +101,6 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        Cut50SceneBuilder::BuildMeat);
     table.AddChallenge(CatZombie::CatZombieSceneBuilder::kWord, CatZombie::CatZombieSceneBuilder::kTitle,
                        CatZombie::CatZombieSceneBuilder::Build);
+    table.AddChallenge(TestTube::TestTubeSceneBuilder::kWord, TestTube::TestTubeSceneBuilder::kTitle,
+                       TestTube::TestTubeSceneBuilder::Build);
 }

@@ -181,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(HydraScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(PhoneScripts, ArcadePlayScriptTest,
                          ::testing::Values("phone-charge-four.txt", "phone-challenge-timeout.txt"));
 
+// The falling test tubes: a held finger that never closes the hand, a CHALLENGE tap before the first fall.
+INSTANTIATE_TEST_SUITE_P(TestTubeScripts, ArcadePlayScriptTest,
+                         ::testing::Values("testtube-hold.txt", "testtube-challenge-tap.txt"));
+
 // The circle length: a CHALLENGE bar of the circle's length wins, a free-play bar of half of it loses.
 INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
                          ::testing::Values("drawline-challenge-win.txt", "drawline-short.txt"));

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "minigames/challenge/testtube/Hand.h"
+#include "minigames/challenge/testtube/Tube.h"
+#include "minigames/challenge/testtube/TubeLevelController.h"
+#include "tests/minigames/challenge/ChallengeTileTest.h"
+
+namespace {
+
+using namespace Challenge::TestTube;
+
+class TestTubeRoadTest : public testsupport::ChallengeTileTest {
+protected:
+    TubeLevelController* C() { return Find<TubeLevelController>(); }
+    std::vector<Tube*> AllTubes() { return E().FindObjectsOfType<Tube>(); }
+    engine::Vector2 Screen(engine::Vector3 world) {
+        engine::Vector3 p = C()->mainCamera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // The pointer that puts the hand at a world point (the hand rides 2 units above it).
+    engine::Vector2 PointerFor(engine::Vector3 handAt) { return Screen({handAt.x, handAt.y - 2.0f, 0}); }
+    Tube* Falling() {
+        for (Tube* t : AllTubes())
+            if (!t->isCaught && !t->rigi->isKinematic() && t->transform()->position().y > -4.0f) return t;
+        return nullptr;
+    }
+    // Holds the finger down, and for every tube that falls moves the hand under it and lets go just
+    // before it arrives (catch) or holds on (miss); then touches again for the next one.
+    void PlayRack(int catches) {
+        engine::Input& in = engine::Input::Of(E());
+        engine::Vector3 rest{0, -2.0f, 0};
+        in.InjectPointerDown(0, PointerFor(rest));
+        RunFrames(1);
+        int caught = 0;
+        while (C()->gameState != Challenge::TestTube::GameState::END_GAME || Falling()) {
+            Tube* t = nullptr;
+            if (!RunUntil([&] { return (t = Falling()) != nullptr; }, 4.0)) break;
+            engine::Vector3 under{t->transform()->position().x, rest.y, 0};
+            in.InjectPointerMove(0, PointerFor(under));
+            RunFrames(1);
+            if (caught >= catches) {
+                RunUntil([t] { return t->transform()->position().y < -4.0f; }, 3.0);
+                continue;
+            }
+            ASSERT_TRUE(RunUntil([t, &rest] { return t->transform()->position().y < rest.y + 3.2f; }, 3.0));
+            in.InjectPointerUp(0, PointerFor(under));
+            ASSERT_TRUE(RunUntil([t] { return t->isCaught; }, 0.5));
+            ++caught;
+            in.InjectPointerDown(0, PointerFor(rest));
+            RunFrames(1);
+        }
+        in.InjectPointerUp(0, PointerFor(rest));
+        RunFrames(1);
+    }
+};
+
+TEST_F(TestTubeRoadTest, FreePlayCatchesTheTargetThenTheTargetIsDrawnAgain) {
+    StartApp();
+    ClickTile("testtube", "Test Tubes");
+    TubeLevelController* c = C();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->numberTarget, 3);
+    EXPECT_EQ(c->textTarget->text(), "<color=#FFC000>0</color>/3");
+    EXPECT_EQ(c->gameState, Challenge::TestTube::GameState::LOBBY);
+    RunSeconds(4.0);
+    EXPECT_EQ(c->listTubes.size(), 8u);  // nothing falls before the first touch
+
+    // The level flow's start operation is not this game's: a logged error, no throw.
+    std::vector<std::string> errors;
+    auto previous = engine::Log::SetCapture([&errors](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Error) errors.push_back(text);
+    });
+    EXPECT_NO_THROW(c->StartLevel());
+    engine::Log::SetCapture(previous);
+    EXPECT_EQ(errors.size(), 1u);
+
+    PlayRack(3);
+    EXPECT_EQ(c->numberCollect, 3);
+    EXPECT_EQ(c->textTarget->text(), "<color=#FFC000>3</color>/3");
+    EXPECT_FALSE(Active("ObjTextTut"));
+    RunSeconds(2.1);
+    EXPECT_FALSE(Active("ObjMission"));
+    RunSeconds(1.6);
+    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("WinTestTube", 0), 1);
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["mode_play"], "testtube");
+    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    HomeFrom("UIGameWin");
+
+    RestartApp();
+    StartApp();
+    ClickTile("testtube", "Test Tubes");
+    ASSERT_NE(C(), nullptr);
+    EXPECT_GE(C()->numberTarget, 3);
+    EXPECT_LE(C()->numberTarget, 6);
+}
+
+TEST_F(TestTubeRoadTest, AChallengeShortOfItsTargetLosesWhenTheRackIsEmpty) {
+    StartApp();
+    StartChallengeOf("testtube");
+    TubeLevelController* c = C();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isChallenge);
+    // A tube falling through the hand while it is neither opening nor closing is not caught.
+    PlayRack(2);
+    EXPECT_EQ(c->numberCollect, 2);
+    RunSeconds(2.2);
+    EXPECT_TRUE(Active("UIGameLose"));
+    EXPECT_FALSE(Active("UIGameWin"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["mode_play"], "testtube");
+    EXPECT_EQ(E().prefs().GetInt("WinTestTube", 0), 0);
+}
+
+}  // namespace
