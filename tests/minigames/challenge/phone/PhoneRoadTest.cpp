@@ -31,19 +31,16 @@ protected:
         engine::Vector3 p = C()->mainCamera->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
-    // Drags a plug by its head to a world point and lets go: a quick lift clear of its row (and short of the
-    // outlets of the row above, whatever physics step the drag falls on), a swipe to
-    // just above the target (too fast to touch anything on the way), then slowly down onto it.
+    // Drags a plug by its head to a world point and lets go: a swipe to just above the target (too fast
+    // to touch anything on the way), then slowly down onto it.
     void Drag(BaseCharger* plug, engine::Vector3 to) {
         // Every drag starts at the same phase of the physics step (5 steps take 6 frames): which outlet a
         // plug meets first depends on it, and the frames the hub list took before must not change that.
         while (E().time().frameCount % 6 != 4) RunFrames(1);
         engine::Input& in = engine::Input::Of(E());
         engine::Vector3 from = plug->transform()->position();
-        engine::Vector3 lift{0, 1.2f, 0};
+        engine::Vector3 lift{0, 1.6f, 0};
         in.InjectPointerDown(0, Screen(from));
-        RunFrames(1);
-        in.InjectPointerMove(0, Screen(from + lift));
         RunFrames(1);
         in.InjectPointerMove(0, Screen(to + lift));
         RunFrames(1);
