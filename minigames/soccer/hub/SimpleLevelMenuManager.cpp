@@ -302,11 +302,11 @@ void SimpleLevelMenuManager::LoadPvp() {
     });
 }
 
-bool SimpleLevelMenuManager::IsValidScene(const SceneReference& ref) const {
+bool SimpleLevelMenuManager::IsValidScene(const engine::SceneReference& ref) const {
     return ref.IsValid(engine());
 }
 
-void SimpleLevelMenuManager::LoadSceneAsyncAddressable(const SceneReference& ref,
+void SimpleLevelMenuManager::LoadSceneAsyncAddressable(const engine::SceneReference& ref,
                                                        std::function<void()> onComplete) {
     if (!IsValidScene(ref)) {
         engine::Log::Error(
@@ -327,19 +327,20 @@ void SimpleLevelMenuManager::UnloadCurrentScene(std::function<void()> onComplete
         handle_.Unload([self, onComplete = std::move(onComplete)] {
             if (self) {
                 self->isSceneLoaded_ = false;
-                self->handle_ = SceneHandle();
+                self->handle_ = engine::SceneHandle();
             }
             if (onComplete) onComplete();
         });
         return;
     }
-    handle_ = SceneHandle();
+    handle_ = engine::SceneHandle();
     isSceneLoaded_ = false;
     if (onComplete) onComplete();
 }
 
-void SimpleLevelMenuManager::ExecuteLoad(const SceneReference& ref, std::function<void()> onComplete) {
-    handle_ = SceneHandle::Load(engine(), ref.key);
+void SimpleLevelMenuManager::ExecuteLoad(const engine::SceneReference& ref,
+                                         std::function<void()> onComplete) {
+    handle_ = engine::SceneHandle::Load(engine(), ref.key);
     engine::Ref<SimpleLevelMenuManager> self(this);
     std::string key = ref.key;
     handle_.OnCompleted([self, key, onComplete = std::move(onComplete)](bool ok) {

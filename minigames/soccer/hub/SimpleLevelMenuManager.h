@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "minigames/soccer/hub/SceneHandle.h"
+#include "engine/scene/SceneHandle.h"
 
 namespace engine {
 class Button;
@@ -63,8 +63,8 @@ public:
 
     // Scene data.
     Pelican::LevelConstraint levelConstraint;
-    std::vector<SceneReference> campaignLevelScenes;
-    SceneReference pvpSceneRef;
+    std::vector<engine::SceneReference> campaignLevelScenes;
+    engine::SceneReference pvpSceneRef;
     engine::Ref<Pelican::VintorSoccer::FeelManager> feelManager;
     engine::Ref<CameraControllerNew> mainCamera;
     engine::Ref<CameraControllerNew> minimapCamera;
@@ -139,9 +139,9 @@ public:
     void IncreaseWins();
     void ReturnToMainMenu();
     void UnloadCurrentScene(std::function<void()> onComplete);
-    void LoadSceneAsyncAddressable(const SceneReference& ref, std::function<void()> onComplete);
-    void ExecuteLoad(const SceneReference& ref, std::function<void()> onComplete);
-    bool IsValidScene(const SceneReference& ref) const;
+    void LoadSceneAsyncAddressable(const engine::SceneReference& ref, std::function<void()> onComplete);
+    void ExecuteLoad(const engine::SceneReference& ref, std::function<void()> onComplete);
+    bool IsValidScene(const engine::SceneReference& ref) const;
     void TogglePopupGoal(bool isOn);
     int GetCurrentCampaignLevelIndex() const { return CurrentLevel() - 1; }
     void ReloadCampaignLevel() { LoadCampaignLevel(); }
@@ -169,7 +169,7 @@ private:
     SimpleGameState currentGameState_ = SimpleGameState::MainMenu;
     engine::Ref<Pelican::VintorSoccer::LevelManagerNew> levelManager_;
     Pelican::PelicanDataLevel* dataLevel_ = nullptr;
-    SceneHandle handle_;
+    engine::SceneHandle handle_;
     engine::Vector2 worldGravity_;
     bool gravitySet_ = false;
     bool isSceneLoaded_ = false;
