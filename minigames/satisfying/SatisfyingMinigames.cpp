@@ -13,12 +13,17 @@
 #include "minigames/satisfying/candy_fruit_rhythm/LevelManager.h"
 #include "minigames/satisfying/task_collection/LoadManager.h"
 #include "minigames/satisfying/task_collection/MoravindSceneBuilder.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+#include "minigames/satisfying/toilet_picking/ToiletPickingSceneBuilder.h"
 
 void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DALGONA, Parvand::Game2::DalgonaSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_MORAVIND, Quillo::Moravind::MoravindSceneBuilder::Build);
     table.AddChallenge(Parvand::Game9::LevelManager::kWord, Parvand::Game9::LevelManager::kTitle,
                        Parvand::Game9::FruitStacksSceneBuilder::Build);
+    table.AddUnnamed(Quillo::Minigame::ToiletPicking::ToiletLevelManager::kWord,
+                     Quillo::Minigame::ToiletPicking::ToiletPickingSceneBuilder::Build,
+                     Quillo::Minigame::ToiletPicking::ToiletLevelManager::kTitle);
     // A replay continues the task collection, with the lose screen at the task that was played.
     EndScreenKit::SetContinueFlagsWriter(
         LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {

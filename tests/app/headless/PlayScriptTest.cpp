@@ -250,6 +250,10 @@ INSTANTIATE_TEST_SUITE_P(CandyScripts, ArcadePlayScriptTest, ::testing::Values("
 INSTANTIATE_TEST_SUITE_P(FruitStacksScripts, ArcadePlayScriptTest,
                          ::testing::Values("fruitstacks-merge.txt"));
 
+// Toilet picking: two guests dragged onto the end toilets of the first level's row win it.
+INSTANTIATE_TEST_SUITE_P(ToiletPickingScripts, ArcadePlayScriptTest,
+                         ::testing::Values("toiletpicking-win.txt"));
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,219 @@
+#include "minigames/satisfying/toilet_picking/BoosterController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game/Yielders.h"
+#include "core/kits/ScreenAds.h"
+#include "core/sound/SoundManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/SoundBank.h"
+#include "minigames/satisfying/toilet_picking/Toilet.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+
+namespace Quillo::Minigame::ToiletPicking {
+
+namespace {
+const char* kBoosterNames[] = {"PLUNG", "REMOVE"};
+}
+
+// ---- Booster ----
+
+void Booster::Initialize(ToiletLevelManager* manager) {
+    levelManager = manager;
+    isActivating = false;
+    for (auto& arrow : listArrow)
+        if (arrow) engine().DestroyImmediate(arrow.get());
+    listArrow.clear();
+}
+
+void Booster::Activate() {
+    isActivating = true;
+    if (!levelManager) return;
+    if (levelManager->levelTimer) levelManager->levelTimer->PauseCounting();
+    if (levelManager->boosterHolder) levelManager->boosterHolder->SetActive(false);
+}
+
+void Booster::Exit() {
+    isActivating = false;
+    if (OnExit) OnExit();
+    if (!levelManager) return;
+    if (levelManager->levelTimer) levelManager->levelTimer->ResumeCounting();
+    if (levelManager->boosterHolder) levelManager->boosterHolder->SetActive(true);
+}
+
+engine::SceneObject* Booster::SpawnArrow() {
+    engine::SceneObject* arrow = gameObject()->CreateChild("Arrow");
+    auto* r = arrow->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Load("Toilet_Arrow");
+    r->sortingOrder = 40;
+    arrow->SetActive(false);
+    listArrow.push_back(arrow);
+    return arrow;
+}
+
+void Booster::HideArrows() {
+    for (auto& arrow : listArrow)
+        if (arrow) arrow->SetActive(false);
+}
+
+// ---- PlungBooster ----
+
+void PlungBooster::Initialize(ToiletLevelManager* manager) {
+    Booster::Initialize(manager);
+    listBrokenToilets.clear();
+    if (!manager) return;
+    for (int c = 0; c < manager->Columns(); ++c)
+        for (int r = 0; r < manager->Rows(); ++r) {
+            Toilet* t = manager->ToiletAt(c, r);
+            if (!t || t->toiletStatus != ToiletStatus::BROKEN) continue;
+            listBrokenToilets.push_back(t);
+            engine::Vector3 p = t->transform()->position();
+            SpawnArrow()->transform()->setPosition({p.x, p.y + arrowOffset, p.z});
+        }
+}
+
+bool PlungBooster::IsAvailable() const {
+    for (Toilet* t : listBrokenToilets)
+        if (t->toiletStatus == ToiletStatus::BROKEN) return true;
+    return false;
+}
+
+void PlungBooster::Activate() {
+    if (levelManager) levelManager->ToggleInputHandler(false);
+    for (size_t i = 0; i < listArrow.size() && i < listBrokenToilets.size(); ++i)
+        listArrow[i]->SetActive(listBrokenToilets[i]->toiletStatus == ToiletStatus::BROKEN);
+    Booster::Activate();
+}
+
+bool PlungBooster::OnClickInput(engine::Vector3 world) {
+    Toilet* t = levelManager ? levelManager->ScanBrokenToilet(world) : nullptr;
+    if (!t || t->toiletStatus != ToiletStatus::BROKEN) return false;
+    engine::SceneObject* plunger = gameObject()->CreateChild("Plunger");
+    auto* r = plunger->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Load("Toilet_Plunger");
+    r->sortingOrder = 41;
+    plunger->transform()->setPosition(t->transform()->position());
+    HideArrows();
+    levelManager->ToggleInputHandler(levelManager->CheckAllNpcMoveDone());
+    Exit();
+    if (levelManager->soundStorage) levelManager->soundStorage->Play(levelManager->soundStorage->plung);
+    StartCoroutine(Repair(t, plunger));
+    return true;
+}
+
+engine::Routine PlungBooster::Repair(Toilet* toilet, engine::SceneObject* plunger) {
+    engine::Ref<engine::SceneObject> tool = plunger;
+    co_await Pelican::Yielders::Get(timePlung);
+    toilet->SetStatus(ToiletStatus::READY_TO_USE);
+    if (tool) engine().DestroyImmediate(tool.get());
+    if (OnExit) OnExit();
+}
+
+// ---- RemoveBooster ----
+
+void RemoveBooster::Initialize(ToiletLevelManager* manager) {
+    Booster::Initialize(manager);
+    listNpc.clear();
+    if (!manager) return;
+    listNpc = manager->listNpc;
+    for (GuestMovingNpc* npc : manager->listMovingNpc) listNpc.push_back(npc);
+    for (size_t i = 0; i < listNpc.size(); ++i) SpawnArrow();
+}
+
+bool RemoveBooster::IsAvailable() const {
+    return !listNpc.empty();
+}
+
+void RemoveBooster::Activate() {
+    if (levelManager) levelManager->ToggleInputHandler(false);
+    for (size_t i = 0; i < listArrow.size(); ++i) {
+        bool listed = i < listNpc.size();
+        listArrow[i]->SetActive(listed);
+        if (!listed) continue;
+        engine::Vector3 p = listNpc[i]->transform()->position();
+        listArrow[i]->transform()->setPosition({p.x, p.y + arrowOffset, p.z});
+    }
+    Booster::Activate();
+}
+
+bool RemoveBooster::OnClickInput(engine::Vector3 world) {
+    Guest* g = levelManager ? levelManager->ScanGuest(world) : nullptr;
+    if (!g) return false;
+    listNpc.erase(std::remove(listNpc.begin(), listNpc.end(), g), listNpc.end());
+    levelManager->RemoveGuestFromPlay(g);
+    HideArrows();
+    Exit();
+    return true;
+}
+
+void RemoveBooster::Exit() {
+    if (levelManager) levelManager->ToggleInputHandler(levelManager->CheckAllNpcMoveDone());
+    Booster::Exit();
+    if (levelManager) levelManager->RefreshThoughts(nullptr);
+}
+
+// ---- BoosterController ----
+
+void BoosterController::Start() {
+    for (size_t i = 0; i < arrButtons.size(); ++i) {
+        if (!arrButtons[i]) continue;
+        int id = static_cast<int>(i);
+        engine::Ref<BoosterController> self = this;
+        arrButtons[i]->onClick.AddListener([self, id] {
+            if (self) self->OnClickBtnBooster(id);
+        });
+    }
+}
+
+void BoosterController::Initialize(ToiletLevelManager* manager) {
+    manager_ = manager;
+    currentBooster = nullptr;
+    for (size_t i = 0; i < arrBoosters.size(); ++i) {
+        Booster* b = arrBoosters[i].get();
+        if (!b) continue;
+        b->Initialize(manager);
+        b->OnExit = [this] { OnExitChecking(); };
+        if (i < arrButtons.size() && arrButtons[i]) arrButtons[i]->gameObject()->SetActive(b->IsAvailable());
+    }
+}
+
+void BoosterController::OnClickBtnBooster(int id) {
+    if (id < 0 || id >= static_cast<int>(arrBoosters.size()) || currentBooster) return;
+    // A booster waits for a board at rest.
+    if (manager_ && !manager_->CheckAllNpcMoveDone()) return;
+    Pelican::SoundManager::PlayClick();
+    engine::Ref<BoosterController> self = this;
+    ScreenAds::Reward(
+        [self, id] {
+            if (self) self->Activate(id);
+        },
+        std::string(kPlacementPrefix).append(kBoosterNames[id]));
+}
+
+void BoosterController::Activate(int type) {
+    if (type < 0 || type >= static_cast<int>(arrBoosters.size()) || !arrBoosters[static_cast<size_t>(type)])
+        return;
+    if (manager_ && (manager_->isEnded || !manager_->CheckAllNpcMoveDone())) return;
+    currentBooster = arrBoosters[static_cast<size_t>(type)].get();
+    currentBooster->Activate();
+}
+
+void BoosterController::OnExitChecking() {
+    currentBooster = nullptr;
+    for (size_t i = 0; i < arrBoosters.size() && i < arrButtons.size(); ++i)
+        if (arrBoosters[i] && arrButtons[i])
+            arrButtons[i]->gameObject()->SetActive(arrBoosters[i]->IsAvailable());
+}
+
+void BoosterController::OnClickInput(engine::Vector3 world) {
+    if (currentBooster) currentBooster->OnClickInput(world);
+}
+
+}  // namespace Quillo::Minigame::ToiletPicking

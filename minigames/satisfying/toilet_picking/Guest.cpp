@@ -1,0 +1,140 @@
+#include "minigames/satisfying/toilet_picking/Guest.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "minigames/satisfying/toilet_picking/SoundBank.h"
+#include "minigames/satisfying/toilet_picking/Toilet.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+
+namespace Quillo::Minigame::ToiletPicking {
+
+void Guest::Start() {
+    offsetFactor = engine().random().Range(0.0f, 0.1f);
+}
+
+void Guest::ToggleThinking(bool isOn) {
+    if (thinkingObject) thinkingObject->SetActive(isOn);
+}
+
+void Guest::ToggleAprrove(bool isApprove, bool) {
+    RandomizeEmote(isApprove);
+}
+
+void Guest::TriggerAngry(TypeDir) {}
+
+bool Guest::IsThinking() const {
+    return thinkingObject && thinkingObject->activeSelf();
+}
+
+void Guest::ShowMark(bool isApprove) {
+    if (approveObjects[0]) approveObjects[0]->SetActive(isApprove);
+    if (approveObjects[1]) approveObjects[1]->SetActive(!isApprove);
+}
+
+void Guest::SetConnectedSlot(Slot* slot) {
+    if (connectedSlot_ && connectedSlot_->slotOwner == this) connectedSlot_->SetSlotOwner(nullptr);
+    connectedSlot_ = slot;
+    if (!slot) {
+        Anim("isIdle");
+        return;
+    }
+    slot->SetSlotOwner(this);
+    if (slot->ToiletOf())
+        Anim(IsPlayer() ? "isLand" : "isPee");
+    else
+        Anim("isIdle");
+}
+
+void Guest::GoToSlot() {
+    if (!connectedSlot_) return;
+    engine::Vector3 p =
+        connectedSlot_->ToiletOf() ? connectedSlot_->ToiletOf()->GetGuestPos() : connectedSlot_->slotPos;
+    transform()->setPosition(p);
+}
+
+bool Guest::IsUnder(engine::Vector3 world) const {
+    engine::Vector3 p = transform()->position();
+    return std::fabs(world.x - p.x) <= 0.55f && std::fabs(world.y - p.y) <= 0.7f;
+}
+
+void GuestPlayer::ToggleAprrove(bool isApprove, bool isSound) {
+    RandomizeEmote(isApprove);
+    ToggleThinking(true);
+    peeFactor = isApprove ? 0.0f : 1.0f;
+    ShowMark(isApprove);
+    if (isSound && sounds) {
+        if (isApprove)
+            sounds->PlayRelief();
+        else
+            sounds->PlayWrong();
+    }
+}
+
+void GuestPlayer::OnGuestSelect() {
+    Anim("isIdle");
+    ToggleThinking(false);
+}
+
+void GuestNpc::Start() {
+    Guest::Start();
+    engine::Ref<GuestNpc> self = this;
+    OnAngry = [self](TypeDir dir) {
+        if (self) self->TriggerAngry(dir);
+    };
+}
+
+void GuestNpc::ToggleAprrove(bool isApprove, bool) {
+    RandomizeEmote(isApprove);
+    ShowMark(isApprove);
+}
+
+void GuestNpc::TriggerAngry(TypeDir dir) {
+    angryFactor = dir == TypeDir::Left ? 0.0f : 1.0f;
+    Anim("isAngry");
+}
+
+void GuestMovingNpc::Move() {
+    if (currentToilet == originToilet)
+        MoveTo(connectToilet.toilet);
+    else
+        MoveTo(originToilet);
+}
+
+void GuestMovingNpc::MoveTo(Toilet* target) {
+    if (!target || target == currentToilet || target->IsOccupied()) {
+        // Nowhere to go: it stays and reports at once.
+        if (ToiletLevelManager* m = ToiletLevelManager::Instance) m->SetCachedLatestGuest(nullptr);
+        if (OnMoveDone) OnMoveDone();
+        return;
+    }
+    isMoving = true;
+    if (OnToggleInteractable) OnToggleInteractable(false);
+    Anim("isJump");
+    if (sounds) sounds->Play(sounds->npcJump);
+    target_ = target;
+    from_ = transform()->position();
+    clock_ = 0.0f;
+}
+
+void GuestMovingNpc::Update() {
+    if (!isMoving || !target_) return;
+    clock_ += engine().time().deltaTime;
+    float t = std::min(clock_ / kJumpSeconds, 1.0f);
+    engine::Vector3 to = target_->GetGuestPos();
+    transform()->setPosition(from_ + (to - from_) * t);
+    if (clock_ < kJumpSeconds + kSettleSeconds) return;
+    Toilet* target = target_;
+    target_ = nullptr;
+    isMoving = false;
+    if (currentToilet && currentToilet->guestSlot.slotOwner == this)
+        currentToilet->guestSlot.SetSlotOwner(nullptr);
+    currentToilet = target;
+    SetConnectedSlot(&target->guestSlot);
+    if (OnMoveDone) OnMoveDone();
+    Anim("isPee");
+}
+
+}  // namespace Quillo::Minigame::ToiletPicking

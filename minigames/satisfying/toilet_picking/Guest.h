@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "minigames/satisfying/toilet_picking/Slot.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelData.h"
+
+namespace engine {
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace Quillo::Minigame::ToiletPicking {
+
+class SoundBank;
+
+// A guest on the board: the player's (dragged from the waiting room), a seated NPC, or an NPC that jumps
+// away from a new neighbour. Its pose is the last animation trigger; the bubble shows its mood.
+class Guest : public engine::Component {
+public:
+    TypeGuest typeGuest = TypeGuest::Player;
+    engine::Ref<engine::SpriteRenderer> body;
+    engine::Ref<engine::SceneObject> thinkingObject;
+    engine::Ref<engine::SceneObject> approveObjects[2];  // 0 approval, 1 disapproval
+    std::function<void(Guest*)> OnEnterNewContainer;
+    std::function<void(TypeDir)> OnAngry;
+    std::function<void(bool)> OnToggleInteractable;
+    SoundBank* sounds = nullptr;
+    std::string animState = "isIdle";
+    float peeFactor = 0.0f;
+    float angryFactor = 0.0f;
+    float offsetFactor = 0.0f;
+    int emote = -1;  // 0 happy, 1 angry, -1 none drawn yet
+
+    void Start() override;
+    virtual void ToggleThinking(bool isOn);
+    virtual void ToggleAprrove(bool isApprove, bool isSound);
+    virtual void TriggerAngry(TypeDir dir);
+
+    bool IsPlayer() const { return typeGuest == TypeGuest::Player; }
+    Slot* ConnectedSlot() const { return connectedSlot_; }
+    void SetConnectedSlot(Slot* slot);
+    void GoToSlot();
+    void Anim(const std::string& trigger) { animState = trigger; }
+    void RandomizeEmote(bool isFun) { emote = isFun ? 0 : 1; }
+    bool IsThinking() const;
+    // Whether a point lies on the guest (a press picks the nearest such guest).
+    bool IsUnder(engine::Vector3 world) const;
+
+protected:
+    void ShowMark(bool isApprove);
+    Slot* connectedSlot_ = nullptr;
+};
+
+class GuestPlayer : public Guest {
+public:
+    void ToggleAprrove(bool isApprove, bool isSound) override;
+    void OnGuestSelect();
+};
+
+class GuestNpc : public Guest {
+public:
+    void Start() override;
+    void ToggleAprrove(bool isApprove, bool isSound) override;
+    void TriggerAngry(TypeDir dir) override;
+};
+
+// An NPC that jumps between its own toilet and one other when a player guest sits down beside it.
+class GuestMovingNpc : public GuestNpc {
+public:
+    static constexpr float kJumpSeconds = 0.45f;
+    static constexpr float kSettleSeconds = 0.15f;
+    Toilet* originToilet = nullptr;
+    Toilet* currentToilet = nullptr;
+    InfoToiletSlot connectToilet;
+    std::function<void()> OnMoveDone;
+    bool isMoving = false;
+
+    void SetOriginToilet(Toilet* toilet) { originToilet = currentToilet = toilet; }
+    void Move();
+    void MoveTo(Toilet* target);
+    void Update() override;
+
+private:
+    Toilet* target_ = nullptr;
+    engine::Vector3 from_{};
+    float clock_ = 0.0f;
+};
+
+}  // namespace Quillo::Minigame::ToiletPicking

@@ -1,0 +1,64 @@
+#include "minigames/satisfying/toilet_picking/Toilet.h"
+
+#include <cmath>
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "minigames/satisfying/toilet_picking/Guest.h"
+
+namespace Quillo::Minigame::ToiletPicking {
+
+void Toilet::Awake() {
+    guestSlot.toilet = this;
+}
+
+bool Toilet::IsOccupied() const {
+    if (toiletStatus == ToiletStatus::BROKEN) return false;
+    return guestSlot.slotOwner != nullptr;
+}
+
+void Toilet::SetStatus(ToiletStatus status) {
+    toiletStatus = status;
+    if (visual)
+        visual->sprite =
+            engine::SpriteLibrary::Load(status == ToiletStatus::BROKEN ? kBrokenSprite : kReadySprite);
+}
+
+void Toilet::RegisterIndexes(int column, int row) {
+    columnIndex = column;
+    rowIndex = row;
+}
+
+engine::Vector3 Toilet::GetGuestPos() const {
+    engine::Vector3 p = transform()->position();
+    return {p.x, p.y + 0.25f, p.z};
+}
+
+bool Toilet::IsUnder(engine::Vector3 world) const {
+    engine::Vector3 p = transform()->position();
+    return std::fabs(world.x - p.x) <= halfSize.x && std::fabs(world.y - p.y) <= halfSize.y;
+}
+
+engine::Vector3 Toilet::ContainerPos() const {
+    return transform()->position();
+}
+
+bool Toilet::Contains(engine::Vector3 world) const {
+    return toiletStatus != ToiletStatus::BROKEN && gameObject()->activeInHierarchy() && IsUnder(world);
+}
+
+void Toilet::EnterContainer(Guest* guest) {
+    if (!guest) return;
+    if (IsOccupied()) {
+        if (guestSlot.slotOwner == guest || (guest->ConnectedSlot() && guest->ConnectedSlot()->ToiletOf()))
+            guest->Anim("isPee");
+        guest->GoToSlot();
+        return;
+    }
+    guest->SetConnectedSlot(&guestSlot);
+    guest->GoToSlot();
+    if (OnGuestEnter) OnGuestEnter();
+}
+
+}  // namespace Quillo::Minigame::ToiletPicking

@@ -1,0 +1,559 @@
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
+#include "core/kits/ScreenAds.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiController.h"
+#include "core/ui/UiRevive.h"
+#include "core/utilities/UIUlti.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "minigames/satisfying/toilet_picking/BoosterController.h"
+#include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/SoundBank.h"
+#include "minigames/satisfying/toilet_picking/Toilet.h"
+#include "minigames/satisfying/toilet_picking/WaitingRoom.h"
+#include "services/analytics/SDKManager.h"
+
+namespace Quillo::Minigame::ToiletPicking {
+
+ToiletLevelManager* ToiletLevelManager::Instance = nullptr;
+
+namespace {
+
+engine::SceneObject* SpriteChild(engine::SceneObject* parent, const char* name, const char* sprite,
+                                 engine::Vector3 local, int order) {
+    engine::SceneObject* obj = parent->CreateChild(name);
+    obj->transform()->setLocalPosition(local);
+    auto* r = obj->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Load(sprite);
+    r->sortingOrder = order;
+    return obj;
+}
+
+std::string TimerText(float seconds) {
+    int s = static_cast<int>(std::ceil(std::max(seconds, 0.0f)));
+    std::string out;
+    int m = s / 60;
+    int r = s % 60;
+    out.append(m < 10 ? "0" : "").append(std::to_string(m)).append(":");
+    out.append(r < 10 ? "0" : "").append(std::to_string(r));
+    return out;
+}
+
+}  // namespace
+
+void ToiletLevelManager::Awake() {
+    Instance = this;
+    engine::Ref<ToiletLevelManager> self = this;
+    if (levelTimer)
+        levelTimer->OnTimesUp = [self] {
+            if (self) self->TimesUp();
+        };
+    if (uiRevive) {
+        uiRevive->OnRevive = [self] {
+            if (self) self->Revive();
+        };
+        uiRevive->OnLose = [self] {
+            if (self) self->ReviveTimeOut();
+        };
+    }
+    if (mainCamera) mainCamera->transform()->setPosition(defaultCamPos);
+}
+
+void ToiletLevelManager::Start() {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm && gm->MINIGAME_CURRENT_MODE == kModeTap) {
+        StartLevel();
+        return;
+    }
+    if (uiLobby) uiLobby->SetActive(true);
+}
+
+void ToiletLevelManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int ToiletLevelManager::GetLevel() const {
+    return engine().prefs().GetInt(kLevelKey, 0);
+}
+
+void ToiletLevelManager::SetLevel(int value) {
+    engine().prefs().SetInt(kLevelKey, value);
+}
+
+void ToiletLevelManager::StartLevel() {
+    if (uiLobby) uiLobby->SetActive(false);
+    if (soundStorage) {
+        if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance())
+            if (soundStorage->bgm) sound->PlayBGMIng(soundStorage->bgm);
+        soundStorage->Play(soundStorage->flush);
+    }
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm) gm->MINIGAME_CURRENT_MODE = kModeTap;
+    level = GetLevel();
+    dataLevel = dataGeneral ? dataGeneral->GetLevelData(level, engine().random().Range(0, 1 << 20)) : nullptr;
+    if (!dataLevel || dataLevel->lvlColumn <= 0 || dataLevel->lvlRow <= 0) {
+        engine::Log::Error("The toilet levels are missing or empty; going back home.");
+        isEnded = true;
+        if (gm) gm->LoadHome();
+        return;
+    }
+    listGuestPlayer.clear();
+    listNpc.clear();
+    listMovingNpc.clear();
+    matrixToilet.assign(static_cast<size_t>(dataLevel->lvlColumn),
+                        std::vector<Toilet*>(static_cast<size_t>(dataLevel->lvlRow), nullptr));
+    ShowTutorial(firstTutorial.get(), level == 0);
+    ShowTutorial(secondTutorial.get(), level == 1);
+    selected_ = nullptr;
+    inputOn_ = true;
+    SpawnLevel();
+    for (GuestMovingNpc* npc : listMovingNpc) {
+        npc->connectToilet.toilet = ToiletAt(npc->connectToilet.columnIndex, npc->connectToilet.rowIndex);
+        if (!npc->connectToilet.toilet)
+            engine::Log::Warning("A moving toilet guest has no valid target; it stays where it sits.");
+        npc->OnMoveDone = [this] { CheckWhenAllDone(); };
+        npc->OnToggleInteractable = [this](bool on) { ToggleInputHandler(on); };
+    }
+    if (boosterController) boosterController->Initialize(this);
+    if (uiIngame) uiIngame->SetActive(true);
+    if (txtLevel) txtLevel->setText(std::string("LEVEL ").append(std::to_string(level + 1)));
+    RefreshThoughts(nullptr);
+    if (levelTimer) levelTimer->StartCounting(dataGeneral->timeEachLevel);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(level + 1, true);
+}
+
+void ToiletLevelManager::ShowTutorial(engine::SceneObject* tut, bool on) {
+    if (tut) tut->SetActive(on);
+}
+
+template <class T>
+T* ToiletLevelManager::SpawnGuest(engine::SceneObject* parent, TypeGuest type) {
+    const char* look = type == TypeGuest::Player ? "Toilet_Guest"
+                       : type == TypeGuest::Npc  ? "Toilet_Npc"
+                                                 : "Toilet_MovingNpc";
+    engine::SceneObject* obj = parent->CreateChild(type == TypeGuest::Player ? "GuestPlayer" : "GuestNpc");
+    T* guest = obj->AddComponent<T>();
+    guest->typeGuest = type;
+    guest->sounds = soundStorage.get();
+    guest->body =
+        SpriteChild(obj, "Body", look, {0, 0, 0}, 20)->template GetComponent<engine::SpriteRenderer>();
+    engine::SceneObject* bubble = SpriteChild(obj, "Bubble", "Toilet_Bubble", {0, 0.95f, 0}, 30);
+    guest->approveObjects[0] = SpriteChild(bubble, "Approve", "Toilet_Ok", {0, 0, 0}, 31);
+    guest->approveObjects[1] = SpriteChild(bubble, "Disapprove", "Toilet_No", {0, 0, 0}, 31);
+    guest->thinkingObject = bubble;
+    bubble->SetActive(false);
+    return guest;
+}
+
+void ToiletLevelManager::SpawnLevel() {
+    if (!waitingRoom) return;
+    int guests = std::max(dataLevel->numberOfGuest, 1);
+    for (int i = 0; i < guests && i < waitingRoom->NumberOfSlot(); ++i) {
+        auto* g = SpawnGuest<GuestPlayer>(boardRoot.get(), TypeGuest::Player);
+        g->OnEnterNewContainer = [this](Guest* guest) { RefreshThoughts(guest); };
+        waitingRoom->EnterContainer(g);
+        RegisterGuest(g);
+    }
+    for (auto& row : arrRows)
+        if (row) row->SetActive(false);
+    std::vector<engine::SceneObject*> rows;
+    int wanted = dataLevel->lvlRow;
+    if (static_cast<int>(arrRows.size()) < 3 || wanted > static_cast<int>(arrRows.size())) {
+        engine::Log::Error("The toilet scene has too few row anchors; the level's rows are clamped.");
+    }
+    if (wanted == 1 && arrRows.size() > 1) {
+        rows = {arrRows[1].get()};
+    } else if (wanted == 2 && arrRows.size() > 2) {
+        rows = {arrRows[1].get(), arrRows[2].get()};
+    } else {
+        for (auto& row : arrRows) rows.push_back(row.get());
+    }
+    if (static_cast<int>(rows.size()) > wanted) rows.resize(static_cast<size_t>(wanted));
+    float d = dataGeneral->distanceBtwToilet;
+    int columns = dataLevel->lvlColumn;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        engine::SceneObject* anchor = rows[static_cast<size_t>(r)];
+        anchor->SetActive(true);
+        engine::Vector3 p = anchor->transform()->position();
+        engine::Vector3 first{p.x - d * static_cast<float>(columns - 1) * 0.5f, p.y, p.z};
+        for (int c = 0; c < columns; ++c) {
+            if (c < columns - 1) {
+                engine::SceneObject* wall = SpriteChild(anchor, "Wall", "Toilet_Wall", {0, 0, 0}, 5);
+                wall->transform()->setPosition({first.x + c * d + d * 0.5f, first.y + 0.2f, first.z});
+                spawned_.push_back(wall);
+            }
+            Toilet* toilet = SpawnToilet({first.x + c * d, first.y, first.z}, anchor, r, c);
+            switch (dataLevel->GetTypeToiletSlot(c, r)) {
+                case TypeToiletSlot::EMPTY:
+                    toilet->SetStatus(ToiletStatus::READY_TO_USE);
+                    break;
+                case TypeToiletSlot::BROKEN:
+                    toilet->SetStatus(ToiletStatus::BROKEN);
+                    break;
+                case TypeToiletSlot::OCCUPIED_BY_NPC: {
+                    toilet->SetStatus(ToiletStatus::READY_TO_USE);
+                    auto* npc = SpawnGuest<GuestNpc>(toilet->gameObject(), TypeGuest::Npc);
+                    toilet->EnterContainer(npc);
+                    RegisterGuest(npc);
+                    break;
+                }
+                case TypeToiletSlot::OCCUPIED_BY_MOVING_NPC: {
+                    toilet->SetStatus(ToiletStatus::READY_TO_USE);
+                    auto* npc = SpawnGuest<GuestMovingNpc>(toilet->gameObject(), TypeGuest::MovingNpc);
+                    toilet->EnterContainer(npc);
+                    npc->SetOriginToilet(toilet);
+                    npc->connectToilet = dataLevel->GetInfoSetupSlot(r * columns + c).connectToilet;
+                    RegisterGuest(npc);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+Toilet* ToiletLevelManager::SpawnToilet(engine::Vector3 position, engine::SceneObject* row, int rowIndex,
+                                        int columnIndex) {
+    engine::SceneObject* obj = row->CreateChild(std::string("Toilet")
+                                                    .append(std::to_string(columnIndex))
+                                                    .append("_")
+                                                    .append(std::to_string(rowIndex)));
+    obj->transform()->setPosition(position);
+    auto* toilet = obj->AddComponent<Toilet>();
+    toilet->visual = obj->AddComponent<engine::SpriteRenderer>();
+    toilet->visual->sortingOrder = 10;
+    toilet->RegisterIndexes(columnIndex, rowIndex);
+    toilet->OnGuestEnter = [this] { CheckWin(); };
+    if (columnIndex < Columns() && rowIndex < Rows())
+        matrixToilet[static_cast<size_t>(columnIndex)][static_cast<size_t>(rowIndex)] = toilet;
+    spawned_.push_back(obj);
+    return toilet;
+}
+
+void ToiletLevelManager::RegisterGuest(Guest* guest) {
+    switch (guest->typeGuest) {
+        case TypeGuest::Player:
+            listGuestPlayer.push_back(static_cast<GuestPlayer*>(guest));
+            break;
+        case TypeGuest::Npc:
+            listNpc.push_back(guest);
+            break;
+        case TypeGuest::MovingNpc:
+            listMovingNpc.push_back(static_cast<GuestMovingNpc*>(guest));
+            break;
+    }
+}
+
+Toilet* ToiletLevelManager::ToiletAt(int column, int row) const {
+    if (column < 0 || column >= Columns() || row < 0 || row >= Rows()) return nullptr;
+    return matrixToilet[static_cast<size_t>(column)][static_cast<size_t>(row)];
+}
+
+bool ToiletLevelManager::IsRightSlot(const Toilet* toilet, Toilet** left, Toilet** right) const {
+    if (left) *left = nullptr;
+    if (right) *right = nullptr;
+    if (!toilet || !toilet->IsOccupied()) return false;
+    bool ok = true;
+    Toilet* l = ToiletAt(toilet->columnIndex - 1, toilet->rowIndex);
+    if (l && l->IsOccupied()) {
+        if (left) *left = l;
+        ok = false;
+    }
+    Toilet* r = ToiletAt(toilet->columnIndex + 1, toilet->rowIndex);
+    if (r && r->IsOccupied()) {
+        if (right) *right = r;
+        ok = false;
+    }
+    return ok;
+}
+
+bool ToiletLevelManager::IsComingGuestHere(const Toilet* toilet, const Guest* latestGuest) {
+    return latestGuest && toilet && toilet->IsOccupied() && toilet->guestSlot.slotOwner == latestGuest;
+}
+
+void ToiletLevelManager::RefreshThoughts(Guest* latestGuest, bool allowMoves) {
+    cachedLatestGuest = latestGuest;
+    for (GuestMovingNpc* npc : listMovingNpc) {
+        npc->ToggleThinking(false);
+        if (!npc->ConnectedSlot() || !npc->ConnectedSlot()->ToiletOf()) continue;
+        if (!latestGuest) break;
+        if (!allowMoves || npc->isMoving) continue;
+        Toilet* left = nullptr;
+        Toilet* right = nullptr;
+        IsRightSlot(npc->currentToilet, &left, &right);
+        if (IsComingGuestHere(left, latestGuest) || IsComingGuestHere(right, latestGuest)) npc->Move();
+    }
+    for (GuestPlayer* g : listGuestPlayer) {
+        Toilet* t = g->ConnectedSlot() ? g->ConnectedSlot()->ToiletOf() : nullptr;
+        if (t)
+            g->ToggleAprrove(IsRightSlot(t), g == latestGuest);
+        else
+            g->ToggleThinking(false);
+    }
+    for (Guest* npc : listNpc) {
+        Toilet* t = npc->ConnectedSlot() ? npc->ConnectedSlot()->ToiletOf() : nullptr;
+        if (!t) continue;
+        Toilet* left = nullptr;
+        Toilet* right = nullptr;
+        if (IsRightSlot(t, &left, &right)) {
+            npc->Anim("isPee");
+            npc->ToggleThinking(false);
+        } else {
+            npc->ToggleThinking(true);
+            npc->ToggleAprrove(false, false);
+            if (left && npc->OnAngry) npc->OnAngry(TypeDir::Left);
+            if (right && npc->OnAngry) npc->OnAngry(TypeDir::Right);
+        }
+    }
+}
+
+bool ToiletLevelManager::IsWin() const {
+    if (waitingRoom && waitingRoom->IsContainGuests()) return false;
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Columns(); ++c) {
+            Toilet* t = ToiletAt(c, r);
+            if (!t || !t->IsOccupied() || !t->guestSlot.slotOwner->IsPlayer()) continue;
+            if (!IsRightSlot(t)) return false;
+        }
+    return true;
+}
+
+void ToiletLevelManager::CheckWin() {
+    if (!isEnded && IsWin()) Endgame(ToiletResult::Win);
+}
+
+bool ToiletLevelManager::CheckAllNpcMoveDone() const {
+    for (const GuestMovingNpc* npc : listMovingNpc)
+        if (npc->isMoving) return false;
+    return true;
+}
+
+void ToiletLevelManager::CheckWhenAllDone() {
+    if (!CheckAllNpcMoveDone()) return;
+    // The refresh after a landing shows the moods of the guest that caused it, but moves nobody again:
+    // a landed NPC beside that guest would otherwise jump straight back.
+    RefreshThoughts(cachedLatestGuest, false);
+    if (!isEnded) ToggleInputHandler(CheckAllNpcMoveDone());
+    cachedLatestGuest = nullptr;
+    CheckWin();
+}
+
+void ToiletLevelManager::RemoveGuestFromPlay(Guest* guest) {
+    if (!guest || guest->IsPlayer()) return;
+    listNpc.erase(std::remove(listNpc.begin(), listNpc.end(), guest), listNpc.end());
+    listMovingNpc.erase(std::remove(listMovingNpc.begin(), listMovingNpc.end(), guest), listMovingNpc.end());
+    guest->SetConnectedSlot(nullptr);
+    guest->gameObject()->SetActive(false);
+}
+
+// ---- Input ----
+
+engine::Vector3 ToiletLevelManager::PointerWorld() const {
+    engine::Input* input = engine::Input::Current();
+    if (!input || !mainCamera) return {};
+    engine::Vector3 w = mainCamera->ScreenToWorldPoint(input->mousePosition());
+    w.z = 0;
+    return w;
+}
+
+IContainer* ToiletLevelManager::ScanContainer(engine::Vector3 world) const {
+    IContainer* best = nullptr;
+    float bestD = 0;
+    auto consider = [&](IContainer* c) {
+        if (!c || !c->Contains(world)) return;
+        engine::Vector3 p = c->ContainerPos();
+        float d = (p.x - world.x) * (p.x - world.x) + (p.y - world.y) * (p.y - world.y);
+        if (!best || d < bestD) {
+            best = c;
+            bestD = d;
+        }
+    };
+    for (const auto& col : matrixToilet)
+        for (Toilet* t : col) consider(t);
+    consider(waitingRoom.get());
+    return best;
+}
+
+Toilet* ToiletLevelManager::ScanBrokenToilet(engine::Vector3 world) const {
+    for (const auto& col : matrixToilet)
+        for (Toilet* t : col)
+            if (t && t->IsUnder(world)) return t;
+    return nullptr;
+}
+
+Guest* ToiletLevelManager::ScanGuest(engine::Vector3 world) const {
+    Guest* best = nullptr;
+    float bestD = 0;
+    auto consider = [&](Guest* g) {
+        if (!g || !g->gameObject()->activeInHierarchy() || !g->IsUnder(world)) return;
+        engine::Vector3 p = g->transform()->position();
+        float d = (p.x - world.x) * (p.x - world.x) + (p.y - world.y) * (p.y - world.y);
+        if (!best || d < bestD) {
+            best = g;
+            bestD = d;
+        }
+    };
+    for (Guest* g : listNpc) consider(g);
+    for (GuestMovingNpc* g : listMovingNpc) consider(g);
+    return best;
+}
+
+void ToiletLevelManager::OnPointerDown() {
+    engine::Vector3 world = PointerWorld();
+    GuestPlayer* best = nullptr;
+    float bestD = 0;
+    for (GuestPlayer* g : listGuestPlayer) {
+        if (!g->IsUnder(world)) continue;
+        engine::Vector3 p = g->transform()->position();
+        float d = (p.x - world.x) * (p.x - world.x) + (p.y - world.y) * (p.y - world.y);
+        if (!best || d < bestD) {
+            best = g;
+            bestD = d;
+        }
+    }
+    selected_ = best;
+    if (selected_) selected_->OnGuestSelect();
+}
+
+void ToiletLevelManager::OnPointerUp() {
+    GuestPlayer* g = selected_;
+    selected_ = nullptr;
+    if (!g) return;
+    if (IContainer* c = ScanContainer(PointerWorld())) {
+        c->EnterContainer(g);
+        if (g->OnEnterNewContainer) g->OnEnterNewContainer(g);
+        return;
+    }
+    if (Slot* slot = g->ConnectedSlot()) {
+        bool onToilet = slot->ToiletOf() != nullptr;
+        g->ToggleThinking(onToilet);
+        g->Anim(onToilet ? "isLand" : "isIdle");
+    }
+    g->GoToSlot();
+}
+
+void ToiletLevelManager::Update() {
+    float dt = engine().time().deltaTime;
+    if (levelTimer && !isEnded) {
+        levelTimer->UpdateTimer(dt);
+        if (txtTimer) txtTimer->setText(TimerText(levelTimer->CountTime()));
+    }
+    engine::Input* input = engine::Input::Current();
+    if (!input || isEnded) return;
+    if (boosterController && boosterController->IsActive()) {
+        if (input->GetMouseButtonDown(0) && !Pelican::Utilities::UIUlti::IsPointerOverUIObject())
+            boosterController->OnClickInput(PointerWorld());
+        return;
+    }
+    if (!inputOn_) {
+        selected_ = nullptr;
+        return;
+    }
+    if (input->GetMouseButtonDown(0) && !Pelican::Utilities::UIUlti::IsPointerOverUIObject()) OnPointerDown();
+    if (selected_ && input->GetMouseButton(0)) {
+        engine::Vector3 target = PointerWorld() + dragObjectOffset;
+        engine::Vector3 p = selected_->transform()->position();
+        float f = std::clamp(dt * 60.0f, 0.0f, 1.0f);
+        selected_->transform()->setPosition(p + (target - p) * f);
+    }
+    if (input->GetMouseButtonUp(0)) OnPointerUp();
+}
+
+// ---- Flow ----
+
+void ToiletLevelManager::Endgame(ToiletResult result) {
+    if (levelTimer) levelTimer->PauseCounting();
+    inputOn_ = false;
+    selected_ = nullptr;
+    if (auto* ui = Pelican::UI::UiController::Current())
+        if (ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
+    if (level == 0) ShowTutorial(firstTutorial.get(), false);
+    if (level == 1) ShowTutorial(secondTutorial.get(), false);
+    if (result == ToiletResult::Lose) {
+        if (uiRevive)
+            uiRevive->Show(true, true);
+        else
+            ShowUiEndgame(ToiletResult::Lose);
+        return;
+    }
+    isEnded = true;
+    if (uiIngame) uiIngame->SetActive(false);
+    StartCoroutine(MoveCamera());
+    StartCoroutine(WinSequence());
+}
+
+engine::Routine ToiletLevelManager::MoveCamera() {
+    if (!mainCamera) co_return;
+    engine::Vector3 from = mainCamera->transform()->position();
+    for (float t = 0; t < 0.5f;) {
+        co_await engine::NextFrame{};
+        t += engine().time().deltaTime;
+        float k = std::min(t / 0.5f, 1.0f);
+        k = 1.0f - (1.0f - k) * (1.0f - k);
+        mainCamera->transform()->setPosition(from + (endgameCamPos - from) * k);
+    }
+    if (auto* ui = Pelican::UI::UiController::Current())
+        if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
+}
+
+engine::Routine ToiletLevelManager::WinSequence() {
+    co_await Pelican::Yielders::Get(2.0f);
+    ShowUiEndgame(ToiletResult::Win);
+}
+
+void ToiletLevelManager::ShowUiEndgame(ToiletResult result) {
+    isEnded = true;
+    if (levelTimer) levelTimer->StopCounting();
+    int shown = GetLevel() + 1;
+    auto* sdk = Pelican::SDKManager::Instance();
+    if (result == ToiletResult::Lose) {
+        if (uiIngame) uiIngame->SetActive(false);
+        if (uiLoseNormal) uiLoseNormal->Show(true);
+        if (sdk) sdk->LoseLevelEvent(shown, REASON_LOSE::STUCK_LEVEL);
+        return;
+    }
+    if (sdk) sdk->WinLevelEvent(shown);
+    SetLevel(shown);
+    if (uiGameWin) uiGameWin->Show(true, true);
+}
+
+void ToiletLevelManager::Revive() {
+    if (levelTimer) {
+        levelTimer->AddTime(dataGeneral ? dataGeneral->timeToAdd : 60.0f);
+        levelTimer->ResumeCounting();
+    }
+    inputOn_ = CheckAllNpcMoveDone();
+    if (auto* ui = Pelican::UI::UiController::Current())
+        if (ui->uiInGameNormal) ui->uiInGameNormal->Show(true, true);
+}
+
+void ToiletLevelManager::OnClickBack() {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (!gm) return;
+    gm->isPlaying = 0;
+    if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->StopFxSound2();
+    gm->LoadHome();
+    Pelican::SoundManager::PlayClick();
+    ScreenAds::Interstitial("it_home_{0}");
+}
+
+}  // namespace Quillo::Minigame::ToiletPicking

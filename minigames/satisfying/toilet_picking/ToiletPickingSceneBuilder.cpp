@@ -1,0 +1,194 @@
+#include "minigames/satisfying/toilet_picking/ToiletPickingSceneBuilder.h"
+
+#include <string>
+
+#include "core/game/LevelManager.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiRevive.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/satisfying/toilet_picking/BoosterController.h"
+#include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/SoundBank.h"
+#include "minigames/satisfying/toilet_picking/Toilet.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+#include "minigames/satisfying/toilet_picking/WaitingRoom.h"
+
+namespace Quillo::Minigame::ToiletPicking {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+
+void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    if (library.Contains(name)) return;
+    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
+    sprite.color = color;
+    library.Register(sprite);
+}
+
+void RegisterSprites(engine::Engine& engine) {
+    Sprite(engine, Toilet::kReadySprite, {1.0f, 1.3f}, {0.96f, 0.97f, 1.0f, 1});
+    Sprite(engine, Toilet::kBrokenSprite, {1.0f, 1.3f}, {0.45f, 0.38f, 0.32f, 1});
+    Sprite(engine, "Toilet_Wall", {0.12f, 1.8f}, {0.55f, 0.62f, 0.72f, 1});
+    Sprite(engine, "Toilet_Guest", {0.7f, 0.9f}, {0.25f, 0.55f, 0.95f, 1});
+    Sprite(engine, "Toilet_Npc", {0.7f, 0.9f}, {0.95f, 0.55f, 0.2f, 1});
+    Sprite(engine, "Toilet_MovingNpc", {0.7f, 0.9f}, {0.7f, 0.3f, 0.85f, 1});
+    Sprite(engine, "Toilet_Bubble", {0.55f, 0.45f}, {1, 1, 1, 0.95f});
+    Sprite(engine, "Toilet_Ok", {0.3f, 0.3f}, {0.2f, 0.75f, 0.3f, 1});
+    Sprite(engine, "Toilet_No", {0.3f, 0.3f}, {0.9f, 0.2f, 0.2f, 1});
+    Sprite(engine, "Toilet_Arrow", {0.4f, 0.5f}, {1.0f, 0.85f, 0.1f, 1});
+    Sprite(engine, "Toilet_Plunger", {0.35f, 0.9f}, {0.75f, 0.15f, 0.15f, 1});
+    Sprite(engine, "Toilet_Bench", {8.4f, 1.6f}, {0.62f, 0.45f, 0.3f, 1});
+    Sprite(engine, "Toilet_Floor", {9.5f, 9.4f}, {0.82f, 0.88f, 0.9f, 1});
+}
+
+SoundBank* Sounds(engine::Scene& scene) {
+    SceneObject* obj = scene.CreateObject("ToiletPick_SoundStorage");
+    auto* bank = obj->AddComponent<SoundBank>();
+    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
+    bank->flush = library.Get("Toilet_Flush");
+    bank->bgm = library.Get("Toilet_Bgm");
+    bank->plung = library.Get("Toilet_Plung");
+    bank->npcJump = library.Get("Toilet_NpcJump");
+    bank->reliefSounds = {library.Get("Toilet_Relief0"), library.Get("Toilet_Relief1")};
+    bank->wrongSounds = {library.Get("Toilet_Wrong0"), library.Get("Toilet_Wrong1")};
+    return bank;
+}
+
+void BuildBoard(engine::Scene& scene, ToiletLevelManager* m) {
+    SceneObject* board = scene.CreateObject("Board");
+    SceneObject* floor = board->CreateChild("Floor");
+    floor->transform()->setPosition({0, 1.0f, 0});
+    auto* fr = floor->AddComponent<engine::SpriteRenderer>();
+    fr->sprite = engine::SpriteLibrary::Load("Toilet_Floor");
+    fr->sortingOrder = -10;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* row = board->CreateChild(std::string("Row").append(std::to_string(i)));
+        row->transform()->setPosition({0, ToiletPickingSceneBuilder::kRowY[i], 0});
+        m->arrRows.push_back(row);
+    }
+    SceneObject* roomObj = board->CreateChild("WaitingRoom");
+    roomObj->transform()->setPosition({0, ToiletPickingSceneBuilder::kWaitingY, 0});
+    auto* bench = roomObj->AddComponent<engine::SpriteRenderer>();
+    bench->sprite = engine::SpriteLibrary::Load("Toilet_Bench");
+    bench->sortingOrder = -5;
+    auto* room = roomObj->AddComponent<WaitingRoom>();
+    room->arrSlots.resize(ToiletPickingSceneBuilder::kWaitingSlots);
+    for (int i = 0; i < ToiletPickingSceneBuilder::kWaitingSlots; ++i)
+        room->arrSlots[static_cast<size_t>(i)].slotPos = {
+            (static_cast<float>(i) - (ToiletPickingSceneBuilder::kWaitingSlots - 1) * 0.5f) *
+                ToiletPickingSceneBuilder::kWaitingSpacing,
+            ToiletPickingSceneBuilder::kWaitingY, 0};
+    m->waitingRoom = room;
+    m->boardRoot = board;
+
+    SceneObject* boosters = scene.CreateObject("Boosters");
+    auto* controller = boosters->AddComponent<BoosterController>();
+    controller->arrBoosters.push_back(boosters->CreateChild("PlungBooster")->AddComponent<PlungBooster>());
+    controller->arrBoosters.push_back(boosters->CreateChild("RemoveBooster")->AddComponent<RemoveBooster>());
+    m->boosterController = controller;
+}
+
+SceneObject* Hint(SceneObject* canvas, const char* name, const char* text) {
+    SceneObject* tut = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, 560}, {960, 100}));
+    UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.75f))
+        ->raycastTarget = false;
+    UiFactory::AddLabel(tut, "Text", UiPlacement::Stretch(10), text, 46)->raycastTarget = false;
+    tut->SetActive(false);
+    return tut;
+}
+
+void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
+    SceneObject* ingame = UiFactory::AddPanel(canvas, "UiIngame");
+    m->txtLevel = UiFactory::AddLabel(ingame, "TxtLevel",
+                                      UiPlacement::At({0.5f, 1.0f}, {0, -200}, {600, 100}), "LEVEL 1", 70);
+    SceneObject* timer =
+        UiFactory::AddPanel(ingame, "TimerHolder", UiPlacement::At({0.5f, 1.0f}, {0, -300}, {300, 90}));
+    UiFactory::AddImage(timer, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.7f))
+        ->raycastTarget = false;
+    m->txtTimer = UiFactory::AddLabel(timer, "TxtTimer", UiPlacement::Stretch(), "02:00", 60);
+    SceneObject* holder =
+        UiFactory::AddPanel(ingame, "BoosterHolder", UiPlacement::At({0.5f, 0.0f}, {0, 130}, {700, 130}));
+    m->boosterHolder = holder;
+    auto* controller = m->boosterController.get();
+    controller->arrButtons.push_back(
+        UiFactory::AddButton(holder, "BtnPlung", UiPlacement::At({0.5f, 0.5f}, {-170, 0}, {300, 110}),
+                             "REPAIR", {}, Color(0.3f, 0.65f, 0.95f, 1)));
+    controller->arrButtons.push_back(UiFactory::AddButton(holder, "BtnRemove",
+                                                          UiPlacement::At({0.5f, 0.5f}, {170, 0}, {300, 110}),
+                                                          "REMOVE", {}, Color(0.95f, 0.5f, 0.3f, 1)));
+    engine::Ref<ToiletLevelManager> self = m;
+    UiFactory::AddButton(
+        ingame, "BtnBack", UiPlacement::At({1.0f, 1.0f}, {-110, -200}, {150, 100}), "BACK",
+        [self] {
+            if (self) self->OnClickBack();
+        },
+        Color(0.85f, 0.85f, 0.9f, 1));
+    ingame->SetActive(false);
+    m->uiIngame = ingame;
+    m->firstTutorial = Hint(canvas, "FirstTutorial", "Drag a guest from the bench onto a toilet");
+    m->secondTutorial = Hint(canvas, "SecondTutorial", "Nobody wants a neighbour: leave a toilet between");
+
+    SceneObject* lobby = UiFactory::AddPanel(canvas, "UiLobby");
+    UiFactory::AddImage(lobby, "Background", UiPlacement::Stretch(), Color(0.1f, 0.2f, 0.35f, 0.92f));
+    UiFactory::AddLabel(lobby, "Title", UiPlacement::At({0.5f, 0.5f}, {0, 300}, {900, 160}), "TOILET PICKING",
+                        90)
+        ->raycastTarget = false;
+    UiFactory::AddButton(
+        lobby, "BtnPlay", UiPlacement::At({0.5f, 0.5f}, {0, -100}, {420, 150}), "PLAY",
+        [self] {
+            if (self) self->StartLevel();
+        },
+        Color(0.3f, 0.8f, 0.4f, 1));
+    lobby->SetActive(false);
+    m->uiLobby = lobby;
+}
+
+}  // namespace
+
+void ToiletPickingSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+
+    SceneObject* cam = scene.CreateObject("ToiletCamera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographicSize = 8.0f;
+    camera->backgroundColor = {0.55f, 0.75f, 0.85f, 1};
+
+    SceneObject* managerObj = scene.CreateObject("ToiletLevelManager");
+    managerObj->SetActive(false);
+    auto* m = managerObj->AddComponent<ToiletLevelManager>();
+    m->dataGeneral = &D_ToiletGeneral::Authored();
+    m->mainCamera = camera;
+    m->levelTimer = managerObj->AddComponent<LevelTimer>();
+    m->soundStorage = Sounds(scene);
+    BuildBoard(scene, m);
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "ToiletCanvas");
+    BuildUi(canvas, m);
+    SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
+    m->uiRevive = Pelican::BuildUiRevive(screens);
+    m->uiGameWin = Pelican::BuildUIGameWin(screens);
+    m->uiLoseNormal = Pelican::BuildUILoseNormal(screens);
+    managerObj->SetActive(true);
+    engine.EndActivationBatch();
+}
+
+}  // namespace Quillo::Minigame::ToiletPicking

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
+#include "core/ui/UiRevive.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/satisfying/toilet_picking/BoosterController.h"
+#include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/Toilet.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+#include "tests/minigames/challenge/ChallengeTileTest.h"
+
+namespace {
+
+namespace tp = Quillo::Minigame::ToiletPicking;
+using tp::ToiletLevelManager;
+
+// The puzzle from its hub tile with the pointer: guests are dragged from the bench onto toilets on screen.
+// Rewarded videos pay out at once and are recorded.
+class ToiletPickingRoadTest : public testsupport::ChallengeTileTest {
+protected:
+    void SetUp() override {
+        ChallengeTileTest::SetUp();
+        ScreenAds::SetSink(
+            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
+             [this](std::function<void()> onRewarded, const std::string& placement) {
+                 rewarded.push_back(placement);
+                 onRewarded();
+                 return 1;
+             }});
+    }
+    void TearDown() override {
+        ScreenAds::ResetSink();
+        ChallengeTileTest::TearDown();
+    }
+    ToiletLevelManager* M() { return ToiletLevelManager::Instance; }
+    engine::UiDriver Driver() { return engine::UiDriver(E()); }
+    bool Shown(const std::string& path) {
+        engine::SceneObject* o = Driver().Find("ToiletCanvas/" + path, false);
+        return o && o->activeInHierarchy();
+    }
+    // The screen point of a world point: the scene's camera shows 16 units of height around the origin.
+    static engine::Vector2 Screen(engine::Vector3 w) {
+        return {540.0f + 120.0f * w.x, 960.0f + 120.0f * w.y};
+    }
+    engine::Vector2 ToiletAt(int c, int r) { return Screen(M()->ToiletAt(c, r)->transform()->position()); }
+    engine::Vector2 BenchGuest(int i) {
+        return Screen(M()->listGuestPlayer[static_cast<size_t>(i)]->transform()->position());
+    }
+    void DragTo(engine::Vector2 from, engine::Vector2 to) {
+        Driver().DragScreen(from, to, 8);
+        RunFrames(2);
+    }
+    tp::Guest* Seated(int c, int r) { return M()->ToiletAt(c, r)->guestSlot.slotOwner; }
+    void OpenAndPlay() {
+        ClickTile(ToiletLevelManager::kWord, ToiletLevelManager::kTitle);
+        ASSERT_NE(M(), nullptr);
+        ASSERT_TRUE(Shown("UiLobby"));
+        ASSERT_TRUE(Driver().Click("ToiletCanvas/UiLobby/BtnPlay"));
+        RunFrames(2);
+        EXPECT_FALSE(Shown("UiLobby"));
+    }
+    std::vector<std::string> placements, rewarded;
+};
+
+TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsOutOfTimeAndIsLost) {
+    StartApp();
+    OpenAndPlay();
+    EXPECT_EQ(M()->txtLevel->text(), "LEVEL 1");
+    EXPECT_TRUE(Shown("FirstTutorial"));
+    EXPECT_FALSE(Shown("SecondTutorial"));
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"]["level"], 1);
+    // A level without broken toilets or NPCs offers no booster.
+    EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnPlung"));
+    EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnRemove"));
+
+    // A release over nothing sends the guest back to the bench.
+    engine::Vector2 bench0 = BenchGuest(0), bench1 = BenchGuest(1);
+    DragTo(bench0, {540, 1600});
+    EXPECT_EQ(BenchGuest(0).x, bench0.x);
+    DragTo(bench0, ToiletAt(0, 0));
+    EXPECT_EQ(Seated(0, 0), M()->listGuestPlayer[0]);
+    // Side by side both are unhappy and the level goes on; moved one toilet on, both are content.
+    DragTo(bench1, ToiletAt(1, 0));
+    EXPECT_TRUE(M()->listGuestPlayer[0]->approveObjects[1]->activeSelf());
+    EXPECT_TRUE(M()->listGuestPlayer[1]->approveObjects[1]->activeSelf());
+    EXPECT_FALSE(M()->isEnded);
+    // Dropping onto a taken toilet returns the guest to its own.
+    DragTo(ToiletAt(1, 0), ToiletAt(0, 0));
+    EXPECT_EQ(Seated(1, 0), M()->listGuestPlayer[1]);
+    DragTo(ToiletAt(1, 0), ToiletAt(2, 0));
+    EXPECT_TRUE(M()->listGuestPlayer[0]->approveObjects[0]->activeSelf());
+    EXPECT_TRUE(M()->isEnded);
+    RunSeconds(1.8);
+    EXPECT_FALSE(Shown("Screens/UIGameWin"));
+    EXPECT_TRUE(Events("corvid_level_win").empty());
+    RunSeconds(0.4);
+    EXPECT_TRUE(Shown("Screens/UIGameWin"));
+    EXPECT_FALSE(Shown("FirstTutorial"));
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    EXPECT_EQ(E().prefs().GetInt(ToiletLevelManager::kLevelKey, 0), 1);
+    RunSeconds(1.0);
+    // The button leaves the scene it sits in, so only its effect is checked.
+    Driver().Click("ToiletCanvas/Screens/UIGameWin/BtnHome");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+
+    RestartApp();
+    StartApp();
+    OpenAndPlay();
+    EXPECT_EQ(M()->txtLevel->text(), "LEVEL 2");
+    EXPECT_TRUE(Shown("SecondTutorial"));
+    RunSeconds(119.5);
+    EXPECT_FALSE(M()->uiRevive->IsShow());
+    EXPECT_EQ(M()->txtTimer->text(), "00:01");
+    RunSeconds(1.0);
+    ASSERT_TRUE(M()->uiRevive->IsShow());
+    EXPECT_EQ(M()->txtTimer->text(), "00:00");
+    EXPECT_TRUE(Events("corvid_level_lose").empty());
+    RunSeconds(0.5);
+    ASSERT_TRUE(Driver().Click("ToiletCanvas/Screens/UiRevive/Panel/BtnNoThanks"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shown("Screens/UILoseNormal"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    EXPECT_EQ(E().prefs().GetInt(ToiletLevelManager::kLevelKey, 0), 1);
+    EXPECT_FALSE(Shown("SecondTutorial"));
+}
+
+TEST_F(ToiletPickingRoadTest, AReviveGivesSixtySecondsAndTheBackButtonGoesHome) {
+    StartApp();
+    OpenAndPlay();
+    RunSeconds(120.5);
+    ASSERT_TRUE(M()->uiRevive->IsShow());
+    RunSeconds(0.5);
+    ASSERT_TRUE(Driver().Click("ToiletCanvas/Screens/UiRevive/Panel/BtnRevive"));
+    RunFrames(3);
+    EXPECT_NEAR(M()->levelTimer->CountTime(), 60.0f, 0.1f);
+    EXPECT_TRUE(M()->levelTimer->IsCounting());
+    EXPECT_TRUE(M()->IsInputOn());
+    Driver().Click("ToiletCanvas/UiIngame/BtnBack");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_EQ(placements, (std::vector<std::string>{"it_home_" + std::string(ToiletLevelManager::kWord)}));
+}
+
+TEST_F(ToiletPickingRoadTest, AMovingNpcLandingBesideTheLatestGuestStaysAndInputReturnsOnlyThen) {
+    StartApp();
+    E().prefs().SetInt(ToiletLevelManager::kLevelKey, 4);  // "..M.." whose NPC jumps between 2 and 4
+    OpenAndPlay();
+    ASSERT_EQ(M()->listMovingNpc.size(), 1u);
+    tp::GuestMovingNpc* npc = M()->listMovingNpc[0];
+    EXPECT_EQ(Seated(2, 0), npc);
+    // Beside it on 3: it jumps to 4, which is beside the guest too, and must not jump back.
+    Driver().DragScreen(BenchGuest(0), ToiletAt(3, 0), 8);
+    RunFrames(1);
+    EXPECT_TRUE(npc->isMoving);
+    EXPECT_FALSE(M()->IsInputOn());
+    RunSeconds(0.3);
+    EXPECT_FALSE(M()->IsInputOn());
+    RunSeconds(0.5);
+    EXPECT_FALSE(npc->isMoving);
+    EXPECT_EQ(Seated(4, 0), npc);
+    EXPECT_EQ(Seated(2, 0), nullptr);
+    EXPECT_TRUE(M()->IsInputOn());
+    RunSeconds(2.0);
+    EXPECT_EQ(Seated(4, 0), npc);
+    EXPECT_FALSE(npc->isMoving);
+    // Moved on to 2 and joined by a second guest on 0, both are content, with the NPC alone on 4.
+    DragTo(ToiletAt(3, 0), ToiletAt(2, 0));
+    EXPECT_FALSE(M()->isEnded);
+    DragTo(BenchGuest(1), ToiletAt(0, 0));
+    EXPECT_TRUE(M()->isEnded);
+}
+
+TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVideoEach) {
+    StartApp();
+    E().prefs().SetInt(ToiletLevelManager::kLevelKey, 2);  // ".B...", "N...N"
+    OpenAndPlay();
+    ASSERT_TRUE(Shown("UiIngame/BoosterHolder/BtnPlung"));
+    ASSERT_TRUE(Shown("UiIngame/BoosterHolder/BtnRemove"));
+    tp::Toilet* broken = M()->ToiletAt(1, 0);
+    ASSERT_EQ(broken->toiletStatus, tp::ToiletStatus::BROKEN);
+    // A broken toilet takes no guest.
+    DragTo(BenchGuest(0), ToiletAt(1, 0));
+    EXPECT_EQ(broken->guestSlot.slotOwner, nullptr);
+
+    ASSERT_TRUE(Driver().Click("ToiletCanvas/UiIngame/BoosterHolder/BtnPlung"));
+    RunFrames(2);
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"video_reward_PLUNG"}));
+    EXPECT_FALSE(M()->levelTimer->IsCounting());
+    EXPECT_FALSE(Shown("UiIngame/BoosterHolder"));
+    float held = M()->levelTimer->CountTime();
+    // A tap beside any broken toilet keeps it waiting.
+    Driver().ClickAt(ToiletAt(3, 0));
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(M()->levelTimer->CountTime(), held);
+    Driver().ClickAt(ToiletAt(1, 0));
+    RunFrames(2);
+    EXPECT_TRUE(M()->levelTimer->IsCounting());
+    EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::BROKEN);  // the repair takes a second
+    RunSeconds(1.1);
+    EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::READY_TO_USE);
+    EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnPlung"));
+
+    // The NPC on (0, 1) goes; the refresh shows its neighbour's new mood at once, with no win test.
+    DragTo(BenchGuest(0), ToiletAt(1, 1));
+    tp::Guest* seated = Seated(1, 1);
+    ASSERT_NE(seated, nullptr);
+    EXPECT_TRUE(seated->approveObjects[1]->activeSelf());
+    ASSERT_TRUE(Driver().Click("ToiletCanvas/UiIngame/BoosterHolder/BtnRemove"));
+    RunFrames(2);
+    Driver().ClickAt(ToiletAt(0, 1));
+    RunFrames(2);
+    EXPECT_EQ(Seated(0, 1), nullptr);
+    EXPECT_TRUE(seated->approveObjects[0]->activeSelf());
+    EXPECT_EQ(M()->listNpc.size(), 1u);
+    EXPECT_TRUE(Shown("UiIngame/BoosterHolder/BtnRemove"));
+    EXPECT_EQ(rewarded.size(), 2u);
+    EXPECT_EQ(rewarded[1], "video_reward_REMOVE");
+    EXPECT_FALSE(M()->isEnded);
+    // The rest by drags: 1 on the top row's first toilet and 1 on its fourth.
+    DragTo(BenchGuest(1), ToiletAt(0, 0));
+    DragTo(BenchGuest(2), ToiletAt(3, 0));
+    EXPECT_TRUE(M()->isEnded);
+}
+
+}  // namespace
