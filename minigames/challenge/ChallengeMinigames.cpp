@@ -10,6 +10,7 @@
 #include "minigames/challenge/drawline/DrawLineSceneBuilder.h"
 #include "minigames/challenge/droptoy/DropToySceneBuilder.h"
 #include "minigames/challenge/egg/EggSceneBuilder.h"
+#include "minigames/challenge/elastic/ElasticSceneBuilder.h"
 #include "minigames/challenge/flower/FlowerSceneBuilder.h"
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/guess/GuessSceneBuilder.h"
@@ -103,4 +104,9 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        CatZombie::CatZombieSceneBuilder::Build);
     table.AddChallenge(TestTube::TestTubeSceneBuilder::kWord, TestTube::TestTubeSceneBuilder::kTitle,
                        TestTube::TestTubeSceneBuilder::Build);
+    using Elastic::ElasticSceneBuilder;
+    table.AddChallenge(ElasticSceneBuilder::kCarWord, ElasticSceneBuilder::kCarTitle,
+                       ElasticSceneBuilder::BuildCar);
+    table.AddChallenge(ElasticSceneBuilder::kAnimalWord, ElasticSceneBuilder::kAnimalTitle,
+                       ElasticSceneBuilder::BuildAnimal);
 }

@@ -185,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(PhoneScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(TestTubeScripts, ArcadePlayScriptTest,
                          ::testing::Values("testtube-hold.txt", "testtube-challenge-tap.txt"));
 
+// The elastic runner: a quiet car flat under the first beam to the finish, a silent animal knocked back.
+INSTANTIATE_TEST_SUITE_P(ElasticScripts, ArcadePlayScriptTest,
+                         ::testing::Values("elastic-flat-win.txt", "elastic-animal-crash.txt"));
+
 // The circle length: a CHALLENGE bar of the circle's length wins, a free-play bar of half of it loses.
 INSTANTIATE_TEST_SUITE_P(DrawLineScripts, ArcadePlayScriptTest,
                          ::testing::Values("drawline-challenge-win.txt", "drawline-short.txt"));
