@@ -27,6 +27,7 @@
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
+#include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionLighterLeech.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
@@ -376,7 +377,8 @@ const std::vector<LevelRecipe>& BodyLevels() {
              {4.6f, 8.0f},
              {Tool(StepKind::Wax, {0, 1.2f}, {3.4f, 1.8f}, "Wax", {0.25f, 0.18f, 0.12f, 1}, 4),
               Shave(Tool(StepKind::CutHair, {0, -1.4f}, {3.0f, 1.4f}, "Razor", {0.25f, 0.18f, 0.12f, 1})),
-              Tool(StepKind::Poke, {0.8f, -3.0f}, {0.4f, 0.4f}, "Pick", {0.4f, 0.3f, 0.2f, 1}, 2)},
+              Tool(StepKind::Poke, {0.8f, -3.0f}, {0.4f, 0.4f}, "Pick", {0.4f, 0.3f, 0.2f, 1}, 2),
+              Tool(StepKind::IcePack, {0, 0.0f}, {3.0f, 1.0f}, "IcePack", {0.9f, 0.45f, 0.45f, 1}, 3)},
              false});
         v.push_back(
             {TypeLevel::LIP_NOSE,
@@ -546,6 +548,7 @@ private:
     ActionBase* BuildLeech(size_t i, const StepRecipe& s);
     ActionBase* BuildRestore(size_t i, const StepRecipe& s);
     ActionBase* BuildPullOut(size_t i, const StepRecipe& s);
+    ActionBase* BuildIcePack(size_t i, const StepRecipe& s);
     // A layer of paint under a worn cover (the skin) that the brush erases.
     engine::ScratchCardManager* Worn(const std::string& name, Vector2 at, Vector2 size, Color paint) {
         SceneObject* holderObj = Child(work_, name, at);
@@ -1180,6 +1183,27 @@ ActionBase* LevelBuilder::BuildPullOut(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildIcePack(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionIcePack>();
+    SceneObject* spots = Child(work_, "Swollen_" + std::to_string(i + 1), s.centre);
+    auto* manager = spots->AddComponent<IcePackManager>();
+    manager->actionIcePack = step;
+    manager->distanceCheck = 0.6f;
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string name("Swelling_");
+        name.append(std::to_string(k + 1));
+        SceneObject* mark = Child(spots, name, at[k]);
+        manager->spriteBotox.emplace_back(Draw(mark, Sprite("Swelling", {0.6f, 0.6f}, s.layer), 6));
+        manager->pointsCheck.emplace_back(mark->transform());
+    }
+    manager->isCheckDone.assign(manager->pointsCheck.size(), false);
+    step->icePackManager = manager;
+    Tool("Tool_" + std::to_string(i + 1), s.tool, step);
+    StartsOnIntro(step);
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1300,6 +1324,9 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
                 break;
             case StepKind::PullOut:
                 step = BuildPullOut(i, s);
+                break;
+            case StepKind::IcePack:
+                step = BuildIcePack(i, s);
                 break;
         }
         if (step && s.zoomIn) {

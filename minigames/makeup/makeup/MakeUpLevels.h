@@ -41,7 +41,8 @@ enum class StepKind {
     Leech,         // burn `spots` leeches off with a lighter
     Restore,       // repaint one worn layer (`restore` says which)
     MultiRestore,  // repaint two worn layers side by side
-    PullOut,       // pull `spots` thorns out one by one (the last kind)
+    PullOut,       // pull `spots` thorns out one by one
+    IcePack,       // calm `spots` swollen spots with an ice pack (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.

@@ -25,6 +25,7 @@
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
+#include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionLighterLeech.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
@@ -167,6 +168,14 @@ public:
         if (auto* wash = dynamic_cast<mu::ActionWashHair*>(step)) {
             mu::CheckWashHair* c = wash->checkWashHair.get();
             return ScrubLeft(step, Unreached(c->CreateBots, c->isCheckDone));
+        }
+        if (auto* ice = dynamic_cast<mu::ActionIcePack*>(step)) {
+            mu::IcePackManager* c = ice->icePackManager.get();
+            std::vector<engine::Vector3> left;
+            for (size_t i = 0; i < c->pointsCheck.size(); ++i)
+                if (i >= c->isCheckDone.size() || !c->isCheckDone[i])
+                    left.push_back(c->pointsCheck[i]->position());
+            return ScrubLeft(step, left);
         }
         if (auto* leech = dynamic_cast<mu::ActionLighterLeech*>(step)) {
             mu::LeechManager* c = leech->leechManager.get();

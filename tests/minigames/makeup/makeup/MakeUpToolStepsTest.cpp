@@ -16,6 +16,7 @@
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
+#include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionRestore.h"
@@ -71,7 +72,7 @@ protected:
 
 // Every kind of step is played by some authored level (all of which the steps test plays to a win).
 TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
-    for (int k = 0; k <= static_cast<int>(mu::StepKind::PullOut); ++k) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::IcePack); ++k) {
         bool used = false;
         for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
             for (const mu::LevelRecipe& level : *levels)
@@ -330,6 +331,30 @@ TEST_F(MakeUpToolStepsTest, AThornLetGoShortOfItsThresholdSpringsBackAndOnePulle
     EXPECT_NEAR(thorn->position().x, start.x + 5.0f, 1e-3f);
     EXPECT_EQ(Level()->numNow, 3);  // two more to go
     ASSERT_TRUE(player.PlayToWin());
+}
+
+TEST_F(MakeUpToolStepsTest, TheIcePackFadesEverySpotItCoversAtOnceAndEndsAfterTheLastFade) {
+    int bruno = LevelOf(mu::BodyLevels(), "Bruno");  // wax, shave, poke, ice pack
+    ASSERT_GE(bruno, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, bruno);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 4);
+    auto* ice = dynamic_cast<mu::ActionIcePack*>(Level()->CurrentStep());
+    ASSERT_NE(ice, nullptr);
+    WaitUntilWorking(ice);
+    mu::IcePackManager* spots = ice->icePackManager.get();
+    // A reach over two spots takes both in one call.
+    spots->distanceCheck = 100.0f;
+    engine::Vector3 p = spots->pointsCheck[0]->position();
+    spots->CheckObject(p.x, p.y);
+    EXPECT_TRUE(spots->isCheckDone[0]);
+    EXPECT_TRUE(spots->isCheckDone[1]);
+    EXPECT_EQ(spots->intCheck, 0);  // counted when the fades are over
+    RunSeconds(1.1);
+    EXPECT_EQ(spots->intCheck, static_cast<int>(spots->spriteBotox.size()));
+    EXPECT_FALSE(spots->spriteBotox[0]->gameObject()->activeSelf());
+    RunSeconds(1.6);
+    EXPECT_EQ(Level()->numNow, 5);
 }
 
 }  // namespace
