@@ -238,4 +238,40 @@ TEST_F(RushHomeGameplayTest, AMonsterPatrolsToTheFirstWaypointAndBackAndForthWit
     EXPECT_EQ(o->transform()->position().x, before.x);
 }
 
+TEST_F(RushHomeGameplayTest, TheHintShowsTheGuideLinesOnlyAfterTheRewardedVideo) {
+    rh::RushHomeManager* m = Open(1);
+    ASSERT_NE(m, nullptr);
+    rh::StartPoint* red = Point(m, 0);
+    ASSERT_TRUE(m->btnHint->gameObject()->activeSelf());
+    EXPECT_FALSE(red->tutLine->activeSelf());
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickObject(driver, m->btnHint->gameObject()));
+    RunFrames(2);
+    EXPECT_FALSE(red->tutLine->activeSelf());  // the video is still playing
+    RunSeconds(3.5);
+    EXPECT_TRUE(red->tutLine->activeSelf());
+    EXPECT_TRUE(Point(m, 1)->tutLine->activeSelf());
+    EXPECT_FALSE(m->btnHint->gameObject()->activeSelf());
+}
+
+TEST_F(RushHomeGameplayTest, TwoColoursMeetingBothVanishAndOneLossFollows) {
+    rh::RushHomeManager* m = Open(5);  // red and yellow start at opposite corners, their houses crossed
+    ASSERT_NE(m, nullptr);
+    rh::RushHomeGameplay* g = G(m);
+    g->OnPress({-2.5f, -5});
+    for (Vector2 p : std::vector<Vector2>{{0, -2.5f}, {2.5f, -1}, {2.5f, 5}}) g->OnHold(p);
+    g->OnPress({2.5f, -5});
+    for (Vector2 p : std::vector<Vector2>{{0, -2.5f}, {-2.5f, -1}, {-2.5f, 5}}) g->OnHold(p);
+    ASSERT_TRUE(g->isWalking);
+    RunSeconds(0.6);
+    ASSERT_TRUE(m->isGameOver());
+    EXPECT_FALSE(Point(m, 0)->pieces[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(Point(m, 1)->pieces[0]->gameObject()->activeSelf());
+    RunSeconds(1.0);
+    EXPECT_FALSE(m->UIGameLose->gameObject()->activeInHierarchy());
+    RunSeconds(0.8);
+    EXPECT_TRUE(m->UIGameLose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Loses(), 1);
+}
+
 }  // namespace
