@@ -9,7 +9,10 @@
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -272,6 +275,35 @@ TEST_F(RushHomeGameplayTest, TwoColoursMeetingBothVanishAndOneLossFollows) {
     RunSeconds(0.8);
     EXPECT_TRUE(m->UIGameLose->gameObject()->activeInHierarchy());
     EXPECT_EQ(Loses(), 1);
+}
+
+TEST_F(RushHomeGameplayTest, ASkinPickedInTheChooserDressesTheCharactersAndFreesTheInput) {
+    StartApp();
+    E().prefs().SetInt(rh::RushHomeManager::kLevelKey, 1);
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_RUSH_HOME));
+    RunSeconds(2.0);
+    Ui()->uiChooseLevel->Show(false, false);
+    RunFrames(2);
+    rh::RushHomeManager* m = rh::RushHomeManager::Instance();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->isChooseSkin);
+    // Input is ignored while the chooser is open.
+    engine::Input& in = engine::Input::Of(E());
+    in.InjectPointerDown(0, {540.0f - 240.0f, 960.0f - 480.0f});
+    RunFrames(2);
+    in.InjectPointerUp(0, {540.0f - 240.0f, 960.0f - 480.0f});
+    RunFrames(1);
+    EXPECT_TRUE(Point(m, 0)->pathPoints.empty());
+    auto look = [&] { return Point(m, 0)->pieces[0]->characterController->skeletonView->sprite->name; };
+    EXPECT_EQ(look(), "Rush_CharDog_Red_Round");
+    UIChooseSkinAll* chooser = m->UIChooseSkinAllScreen.get();
+    ASSERT_TRUE(chooser->isFreeBtnOne);
+    chooser->OnClickBtnOne();
+    RunSeconds(1.0);
+    EXPECT_FALSE(m->isChooseSkin);
+    const std::string expected =
+        chooser->numChooseFinal == 1 ? "Rush_CharCat_Red_Star" : "Rush_CharFrog_Red_Heart";
+    EXPECT_EQ(look(), expected);
 }
 
 }  // namespace
