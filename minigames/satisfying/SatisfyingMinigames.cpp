@@ -11,6 +11,8 @@
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaSceneBuilder.h"
 #include "minigames/satisfying/candy_fruit_rhythm/FruitStacksSceneBuilder.h"
 #include "minigames/satisfying/candy_fruit_rhythm/LevelManager.h"
+#include "minigames/satisfying/candy_fruit_rhythm/RythmBoxPlayer.h"
+#include "minigames/satisfying/candy_fruit_rhythm/RythmBoxSceneBuilder.h"
 #include "minigames/satisfying/task_collection/LoadManager.h"
 #include "minigames/satisfying/task_collection/MoravindSceneBuilder.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
@@ -24,6 +26,8 @@ void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
     table.AddUnnamed(Quillo::Minigame::ToiletPicking::ToiletLevelManager::kWord,
                      Quillo::Minigame::ToiletPicking::ToiletPickingSceneBuilder::Build,
                      Quillo::Minigame::ToiletPicking::ToiletLevelManager::kTitle);
+    table.AddUnnamed(Parvand::Game1::RythmBoxPlayer::kWord, Parvand::Game1::RythmBoxSceneBuilder::Build,
+                     Parvand::Game1::RythmBoxPlayer::kTitle);
     // A replay continues the task collection, with the lose screen at the task that was played.
     EndScreenKit::SetContinueFlagsWriter(
         LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {

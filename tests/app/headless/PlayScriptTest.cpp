@@ -258,6 +258,9 @@ INSTANTIATE_TEST_SUITE_P(FruitStacksScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(ToiletPickingScripts, ArcadePlayScriptTest,
                          ::testing::Values("toiletpicking-win.txt"));
 
+// The rhythm box: taps and a held pad, then a song played by itself.
+INSTANTIATE_TEST_SUITE_P(RythmBoxScripts, ArcadePlayScriptTest, ::testing::Values("rhythmbox-taps.txt"));
+
 }  // namespace
 
 namespace {
