@@ -115,6 +115,8 @@ void PopupLiveOps::OnClickClose() {
 void PopupLiveOps::Toggle(bool isOn) {
     gameObject()->SetActive(isOn);
     if (!isOn) return;
+    // Over the screen that opened it.
+    transform()->SetAsLastSibling();
     Initialize();
     ActiveContentTab(0);
     if (PlatformLevelManager* m = PlatformLevelManager::Instance()) m->ToggleImmersiveAds(false);

@@ -347,7 +347,7 @@ std::vector<std::string> MapPaths(SC_TypeLevel mode) {
 
 const std::vector<MapSpec>& EventSpecs() {
     static const std::vector<MapSpec> maps = {
-        {{{'G', -3, 0, 10}, {'E', 3, 0, 0, 3}, {'G', 9, 0, 8}, {'F', 15, 0}}},
+        {{{'G', -3, 0, 11}, {'G', 9.5f, 0, 8}, {'F', 15.5f, 0}}},
         {{{'G', -3, 0, 9},
           {'J', 5, 0.2f},
           {'G', 8, 2, 6},

@@ -391,27 +391,27 @@ UiIngame* BuildHud(SceneObject* canvas, PlatformLevelManager* m) {
 
 MiniShop* BuildMiniShop(SceneObject* parent, PlatformLevelManager* m) {
     SceneObject* root =
-        UiFactory::AddPanel(parent, "MiniShop", UiPlacement::At({0.5f, 0.5f}, {0, 260}, {900, 640}));
+        UiFactory::AddPanel(parent, "MiniShop", UiPlacement::At({0.5f, 0.5f}, {0, 200}, {900, 520}));
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
     auto* shop = root->AddComponent<MiniShop>();
     shop->dataShop = &Content::MiniShopCatalogue();
     shop->levelManager = m;
     SceneObject* stock =
-        UiFactory::AddPanel(root, "PumpkinCurrencyHolder", UiPlacement::At({0.5f, 1}, {0, -50}, {300, 70}));
+        UiFactory::AddPanel(root, "PumpkinCurrencyHolder", UiPlacement::At({0.5f, 1}, {0, -20}, {300, 70}));
     shop->pumpkinCurrencyHolder = stock;
     shop->iconCurrency =
         UiFactory::AddImage(stock, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "SC_Pumpkin");
     shop->txtPumpkin = Label(stock, "TxtPumpkin", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {200, 70}), "0", 48);
     int n = static_cast<int>(Content::MiniShopCatalogue().arrItems.size());
     engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Carousel", UiPlacement::At({0.5f, 0.5f}, {0, 10}, {400, 380}), true,
+        UiFactory::AddScrollView(root, "Carousel", UiPlacement::At({0.5f, 0.5f}, {0, 30}, {400, 300}), true,
                                  false, {400.0f * static_cast<float>(n), 380});
     shop->scrollBar = scroll;
     SceneObject* content = UiFactory::ContentOf(scroll);
     for (int i = 0; i < n; ++i) {
         SceneObject* cell = UiFactory::AddPanel(
             content, "Cell" + std::to_string(i),
-            UiPlacement::At({0, 0.5f}, {200.0f + 400.0f * static_cast<float>(i), 0}, {340, 340}));
+            UiPlacement::At({0, 0.5f}, {60.0f + 400.0f * static_cast<float>(i), 0}, {280, 280}));
         auto* item = cell->AddComponent<ItemMiniShop>();
         item->skinChanger = UiChicken(cell, "Chicken", UiPlacement::Stretch(20));
         shop->arrItems.push_back(item);
@@ -486,8 +486,8 @@ UiChooseSkin* BuildSkinChooser(SceneObject* screens, PlatformLevelManager* m) {
     chooser->levelManager = m;
     chooser->listSkins = Content::OfferSkins();
     chooser->listSkinPriotize = Content::PrioritizedSkins();
-    Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -80}, {900, 100}), "PICK A CHICKEN", 70);
-    chooser->skinChanger = UiChicken(panel, "Preview", UiPlacement::At({0.5f, 1}, {0, -340}, {340, 340}));
+    Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -40}, {900, 100}), "PICK A CHICKEN", 70);
+    chooser->skinChanger = UiChicken(panel, "Preview", UiPlacement::At({0.5f, 1}, {0, -160}, {300, 300}));
     SceneObject* row =
         UiFactory::AddPanel(panel, "Offers", UiPlacement::At({0.5f, 0.5f}, {0, -150}, {1000, 360}));
     const char* names[] = {"ItemLeft", "ItemRight", "ItemTrial"};
@@ -534,8 +534,8 @@ UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
     UiFactory::AddImage(stars, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {80, 80}), "star")->raycastTarget =
         false;
     shop->stampAmount = Label(stars, "TxtStars", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {170, 90}), "0", 52);
-    shop->skinChanger = UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -330}, {260, 260}));
-    SceneObject* grid = UiFactory::AddPanel(root, "Grid", UiPlacement::At({0.5f, 0}, {0, 720}, {1040, 1400}));
+    shop->skinChanger = UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -150}, {220, 220}));
+    SceneObject* grid = UiFactory::AddPanel(root, "Grid", UiPlacement::At({0.5f, 0}, {0, 130}, {1040, 1400}));
     size_t n = Content::ShopCatalogue().arrItems.size();
     for (size_t i = 0; i < n; ++i) {
         float x = -390.0f + 260.0f * static_cast<float>(i % 4);
@@ -547,17 +547,17 @@ UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
         item->imageBg = item->buttonClick->gameObject()->GetComponent<engine::Image>();
         item->bgSprites = {"SC_ShopLocked", "SC_ShopOwned", "SC_ShopWorn"};
         item->imageIconLocked =
-            UiFactory::AddImage(cell, "IconLocked", UiPlacement::Center({0, 15}, {120, 120}),
+            UiFactory::AddImage(cell, "IconLocked", UiPlacement::Center({0, 22}, {110, 110}),
                                 "chicken_skin_ORIGINAL", Color(0.45f, 0.45f, 0.45f, 1));
         item->imageIconUnlocked = UiFactory::AddImage(
-            cell, "IconUnlocked", UiPlacement::Center({0, 15}, {120, 120}), "chicken_skin_ORIGINAL");
+            cell, "IconUnlocked", UiPlacement::Center({0, 22}, {110, 110}), "chicken_skin_ORIGINAL");
         item->imageIconLocked->raycastTarget = item->imageIconUnlocked->raycastTarget = false;
-        item->textPrice = Label(cell, "TxtPrice", UiPlacement::At({0.5f, 0}, {0, 25}, {220, 50}), "", 36);
+        item->textPrice = Label(cell, "TxtPrice", UiPlacement::At({0.5f, 0}, {0, 6}, {220, 44}), "", 32);
         item->objUnlockedByVideo =
             UiFactory::AddImage(cell, "ObjVideo", UiPlacement::At({1, 1}, {-8, -8}, {56, 56}), "video")
                 ->gameObject();
         item->objUnlockedByBundle =
-            Label(cell, "ObjBundle", UiPlacement::At({0.5f, 0}, {0, 25}, {220, 50}), "NO ADS", 32)
+            Label(cell, "ObjBundle", UiPlacement::At({0.5f, 0}, {0, 6}, {220, 44}), "NO ADS", 30)
                 ->gameObject();
         item->objUnlockedByVideo->GetComponent<engine::Image>()->raycastTarget = false;
         shop->items.push_back(item);
@@ -575,11 +575,11 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
     UiFactory::AddImage(panel, "Bg", UiPlacement::Stretch(), Color(0.3f, 0.2f, 0.4f, 0.98f))->raycastTarget =
         false;
     auto* popup = root->AddComponent<PopupLiveOps>();
-    Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -70}, {800, 100}), "SPRING HUNT", 72);
+    Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -40}, {800, 100}), "SPRING HUNT", 72);
     popup->buttonClose = UiFactory::AddButton(
         panel, "BtnClose", UiPlacement::At({1, 1}, {-30, -30}, {100, 100}), "X", {}, kGrey);
     popup->textTimeLeft =
-        Label(panel, "TxtTimeLeft", UiPlacement::At({0.5f, 1}, {0, -150}, {800, 60}), "", 40);
+        Label(panel, "TxtTimeLeft", UiPlacement::At({0.5f, 1}, {0, -160}, {800, 60}), "", 40);
     for (int i = 0; i < 2; ++i)
         popup->arrTextDisplayCurrency.push_back(
             Label(panel, "TxtCurrency" + std::to_string(i),
@@ -609,7 +609,7 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
     };
     // Levels.
     SceneObject* levelsObj =
-        UiFactory::AddPanel(panel, "ContentLevelPlay", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1080}));
+        UiFactory::AddPanel(panel, "ContentLevelPlay", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1000}));
     auto* levels = levelsObj->AddComponent<ContentLevelPlay>();
     contentRoot("levels", levels);
     levels->btnSelectVoice =
@@ -622,22 +622,22 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
     levels->itemPrefab = [levelCount](SceneObject* parent) {
         int i = (*levelCount)++;
         float x = i % 2 == 0 ? -230.0f : 230.0f;
-        float y = 330.0f - 420.0f * static_cast<float>(i / 2);
-        SceneObject* cell = UiFactory::AddPanel(parent, "Level" + std::to_string(i),
-                                                UiPlacement::Center({x, y - 120}, {420, 380}));
+        float y = 130.0f - 420.0f * static_cast<float>(i / 2);
+        SceneObject* cell =
+            UiFactory::AddPanel(parent, "Level" + std::to_string(i), UiPlacement::Center({x, y}, {420, 380}));
         UiFactory::AddImage(cell, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.15f, 0.3f, 1))->raycastTarget =
             false;
         auto* item = cell->AddComponent<ItemLiveOpsLevel>();
         item->imageIcon = UiFactory::AddImage(cell, "Icon", UiPlacement::At({0.5f, 1}, {0, -30}, {200, 150}),
                                               "SC_EventIcon");
         item->imageIcon->raycastTarget = false;
-        item->textLevel = Label(cell, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -210}, {200, 60}), "1", 52);
+        item->textLevel = Label(cell, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -70}, {200, 80}), "1", 64);
         item->buttonPlay = UiFactory::AddButton(
             cell, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 65}, {300, 100}), "PLAY", {}, kGreen);
         item->buttonPlayVideo = UiFactory::AddButton(
-            cell, "BtnPlayVideo", UiPlacement::At({0.5f, 0}, {0, 65}, {300, 100}), "UNLOCK", {}, kOrange);
+            cell, "BtnPlayVideo", UiPlacement::At({0.5f, 0}, {0, 65}, {340, 100}), "UNLOCK", {}, kOrange);
         UiFactory::AddImage(item->buttonPlayVideo->gameObject(), "Video",
-                            UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "video")
+                            UiPlacement::At({0, 0.5f}, {12, 0}, {56, 56}), "video")
             ->raycastTarget = false;
         item->lockHolder =
             UiFactory::AddImage(cell, "Lock", UiPlacement::At({1, 1}, {-20, -20}, {80, 80}), "lock")
@@ -647,7 +647,7 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
     };
     // Missions.
     SceneObject* missionsObj =
-        UiFactory::AddPanel(panel, "ContentMission", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1080}));
+        UiFactory::AddPanel(panel, "ContentMission", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1000}));
     auto* missions = missionsObj->AddComponent<ContentMission>();
     contentRoot("missions", missions);
     auto taskCount = std::make_shared<int>(0);
@@ -659,9 +659,9 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
         UiFactory::AddImage(row, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.15f, 0.3f, 1))->raycastTarget =
             false;
         auto* item = row->AddComponent<ItemLiveOpsTask>();
-        item->textTitle = Label(row, "TxtTitle", UiPlacement::At({0, 1}, {260, -45}, {480, 60}), "", 40);
+        item->textTitle = Label(row, "TxtTitle", UiPlacement::At({0, 1}, {210, -40}, {360, 60}), "", 34);
         engine::Image* back = UiFactory::AddImage(
-            row, "ProgressBack", UiPlacement::At({0, 0}, {260, 60}, {480, 40}), Color(0.1f, 0.1f, 0.1f, 1));
+            row, "ProgressBack", UiPlacement::At({0, 0}, {210, 55}, {350, 40}), Color(0.1f, 0.1f, 0.1f, 1));
         back->raycastTarget = false;
         item->progressFill = UiFactory::AddImage(back->gameObject(), "Fill", UiPlacement::Stretch(), kGreen);
         item->progressFill->type = engine::Image::Type::Filled;
@@ -669,28 +669,27 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
         item->progressFill->raycastTarget = false;
         item->textProgress = Label(back->gameObject(), "TxtProgress", UiPlacement::Stretch(), "0/1", 32);
         item->iconRewardCurrency = UiFactory::AddImage(
-            row, "IconReward", UiPlacement::At({0, 0.5f}, {60, 0}, {70, 70}), "SC_Carrot");
+            row, "IconReward", UiPlacement::At({0, 0.5f}, {30, 0}, {70, 70}), "SC_Carrot");
         item->iconRewardCurrency->raycastTarget = false;
         item->textAmountReward =
-            Label(row, "TxtAmount", UiPlacement::At({0, 0.5f}, {140, 0}, {90, 60}), "0", 44);
+            Label(row, "TxtAmount", UiPlacement::At({0, 0.5f}, {110, 0}, {90, 60}), "0", 44);
         item->buttonClaim = UiFactory::AddButton(
-            row, "BtnClaim", UiPlacement::At({1, 0.5f}, {-290, 0}, {170, 100}), "CLAIM", {}, Color::white());
-        item->buttonClaimVideo =
-            UiFactory::AddButton(row, "BtnClaimVideo", UiPlacement::At({1, 0.5f}, {-100, 0}, {170, 100}),
-                                 "X2", {}, Color::white());
+            row, "BtnClaim", UiPlacement::At({1, 0.5f}, {-200, 0}, {160, 100}), "CLAIM", {}, Color::white());
+        item->buttonClaimVideo = UiFactory::AddButton(
+            row, "BtnClaimVideo", UiPlacement::At({1, 0.5f}, {-20, 0}, {160, 100}), "X2", {}, Color::white());
         item->spritesButtonClaim = {"SC_ClaimOn", "SC_ClaimOff"};
         item->spritesButtonClaimVideo = {"SC_ClaimVideoOn", "SC_ClaimOff"};
         item->objNormalReceived =
-            Label(row, "ObjNormalReceived", UiPlacement::At({1, 0.5f}, {-290, -70}, {170, 40}), "CLAIMED", 28)
+            Label(row, "ObjNormalReceived", UiPlacement::At({1, 0}, {-200, 2}, {160, 36}), "CLAIMED", 26)
                 ->gameObject();
         item->objReceived =
-            Label(row, "ObjReceived", UiPlacement::At({1, 0.5f}, {-190, 0}, {360, 100}), "DONE", 48)
+            Label(row, "ObjReceived", UiPlacement::At({1, 0.5f}, {-20, 0}, {340, 100}), "DONE", 48)
                 ->gameObject();
         return item;
     };
     // Rewards.
     SceneObject* rewardsObj =
-        UiFactory::AddPanel(panel, "ContentRewards", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1080}));
+        UiFactory::AddPanel(panel, "ContentRewards", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1000}));
     auto* rewards = rewardsObj->AddComponent<ContentRewards>();
     contentRoot("rewards", rewards);
     auto rewardCount = std::make_shared<int>(0);
@@ -698,7 +697,7 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
         int i = (*rewardCount)++;
         SceneObject* row = UiFactory::AddPanel(
             parent, "Reward" + std::to_string(i),
-            UiPlacement::At({0.5f, 1}, {0, -110.0f - 200.0f * static_cast<float>(i)}, {940, 180}));
+            UiPlacement::At({0.5f, 1}, {0, -20.0f - 190.0f * static_cast<float>(i)}, {940, 170}));
         auto* item = row->AddComponent<ItemLiveOpsReward>();
         item->imageBorder = UiFactory::AddImage(row, "Border", UiPlacement::Stretch(), "SC_BorderA");
         item->imageBorder->raycastTarget = false;
