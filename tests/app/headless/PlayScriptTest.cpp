@@ -101,8 +101,8 @@ TEST(MinigameListTest, OneTabSeparatedLinePerMinigameWithItsTitleAndState) {
     ASSERT_FALSE(ttt.empty());
     EXPECT_TRUE(ttt.ends_with("\tbuilt")) << ttt;
     EXPECT_EQ(ttt.find("\t-\t"), std::string::npos) << ttt;  // it has a hub title
-    std::string doge = lineOf("LVL_SAVE_DOGE");
-    EXPECT_TRUE(doge.ends_with("\tplaceholder")) << doge;
+    std::string cat = lineOf("LVL_SAVE_CAT");
+    EXPECT_TRUE(cat.ends_with("\tplaceholder")) << cat;
 }
 
 }  // namespace
@@ -233,12 +233,14 @@ namespace {
 
 // The brainrot family's scripts: the fruit merge's drops, booster and saved board; the brainrot merge
 // lobby; two brainrot mix merges and the book; the host's ranking and quiz; the 3D runner's tap-hold level
-// and the 2D runner's sung level; the chicken road's hit in the first lane.
+// and the 2D runner's sung level; the chicken road's hit in the first lane; save the doge's roof win and
+// open-dog loss.
 INSTANTIATE_TEST_SUITE_P(MergeScripts, ArcadePlayScriptTest,
                          ::testing::Values("merge-fruit-run.txt", "brainrot-merge-lobby.txt",
                                            "brainrot-mix-merge.txt", "brainrot-host-ranking-quiz.txt",
                                            "doremi3d-tap-win.txt", "doremi2d-sing-win.txt",
-                                           "chickenroad-hit.txt"));
+                                           "chickenroad-hit.txt", "savedoge-roof-win.txt",
+                                           "savedoge-stroke-lose.txt"));
 
 }  // namespace
 

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/ui/UiController.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Polyline.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/brainrot_voice/save_doge/BeeMove.h"
+#include "minigames/brainrot_voice/save_doge/DrawLine.h"
+#include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"
+#include "minigames/brainrot_voice/save_doge/NestManager.h"
+#include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
+#include "minigames/brainrot_voice/save_doge/SaveDogeMaps.h"
+#include "tests/support/game/HubRoadFixture.h"
+
+namespace sd = TobiRK::SaveDoge;
+
+namespace {
+
+using engine::Vector2;
+
+class SaveDogeRoadTest : public testsupport::HubRoadTest {
+protected:
+    sd::SaveDogeManager* M() { return sd::SaveDogeManager::Ins; }
+    sd::DrawLine* Line() { return sd::DrawLine::Ins; }
+    sd::MapSaveDoge* Map() { return M()->mapSaveDogeNow.get(); }
+    int Level() { return E().prefs().GetInt(sd::SaveDogeManager::kLevelKey, 0); }
+    void OpenFromTile(engine::UiDriver& driver) {
+        ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SAVE_DOGE));
+        RunSeconds(0.5);
+        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+        if (unlock && unlock->IsShow()) {
+            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
+                 ++video) {
+                ASSERT_TRUE(ClickObject(driver, unlock->btnUnlockVideo->gameObject()));
+                RunSeconds(3.5);
+            }
+            ASSERT_TRUE(ClickObject(driver, unlock->btnOpenGame->gameObject()));
+        }
+        RunSeconds(2.0);
+        ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_SAVE_DOGE");
+        ASSERT_NE(M(), nullptr);
+        ASSERT_NE(Map(), nullptr);
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : BackendEvents())
+            if (e.value("name", "") == name) out.push_back(e);
+        return out;
+    }
+    Vector2 Screen(Vector2 world) {
+        engine::Vector3 s = Line()->mainCamera->WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, s.y};
+    }
+    // Presses on the first world point, moves through the others in steps of at most 0.2 units, one a
+    // frame, and releases on the last.
+    void Stroke(const std::vector<Vector2>& path) {
+        engine::Input& input = engine::Input::Of(E());
+        input.InjectMouseDown(0, Screen(path.front()));
+        RunFrames(1);
+        for (size_t i = 1; i < path.size(); ++i) {
+            Vector2 a = path[i - 1], b = path[i];
+            int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.2f)));
+            for (int s = 1; s <= steps; ++s) {
+                float t = static_cast<float>(s) / static_cast<float>(steps);
+                input.InjectMouseMove(Screen({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}));
+                RunFrames(1);
+            }
+        }
+        input.InjectMouseUp(0, Screen(path.back()));
+        RunFrames(1);
+    }
+    int Bees() { return static_cast<int>(E().FindObjectsOfType<sd::BeeMove>().size()); }
+};
+
+TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    // The first level: its tutorial guide, no hint video, no skin chooser.
+    EXPECT_EQ(Map()->gameObject()->name(), "MapSaveDoge_1");
+    EXPECT_TRUE(Map()->objectTut->activeSelf());
+    EXPECT_FALSE(M()->btnTutVideo->gameObject()->activeSelf());
+    EXPECT_FALSE(M()->uIChooseSkinAll->IsShow());
+    EXPECT_EQ(M()->levelControl->levelText->text(), "LEVEL 1");
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"].value("level", 0), 1);
+
+    // The guide's roof: the countdown starts, the bees come out and bounce off it.
+    Stroke(sd::SaveDogeMaps()[0].guide);
+    ASSERT_TRUE(Line()->isDrawDone);
+    EXPECT_EQ(Line()->currentLine->tag(), "VatChan");
+    EXPECT_FALSE(Map()->objectTut->activeSelf());
+    EXPECT_TRUE(M()->textTimeSave->gameObject()->activeSelf());
+    RunFrames(1);
+    EXPECT_EQ(M()->textTimeSave->text(), "8");  // the whole seconds left
+    RunSeconds(3.0);
+    EXPECT_EQ(Map()->nestManagers[0]->numBee, 0);
+    EXPECT_GE(Bees(), 1);
+    RunSeconds(7.0);
+    ASSERT_TRUE(M()->isWin);
+    EXPECT_EQ(Bees(), 0);  // the bees die with the win
+    RunSeconds(1.0);
+    ASSERT_TRUE(M()->uIWin->IsShow());
+    EXPECT_EQ(Level(), 1);
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+
+    // The next level plays the lava map after the skin chooser; a chosen look dresses the dog.
+    RunSeconds(1.0);
+    ASSERT_TRUE(ClickObject(driver, M()->uIWin->btnReplay->gameObject()));
+    RunSeconds(2.5);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(Map()->gameObject()->name(), "MapSaveDoge_2");
+    EXPECT_EQ(Map()->typeMap, sd::TypeMap::Lava);
+    EXPECT_TRUE(M()->btnTutVideo->gameObject()->activeSelf());
+    ASSERT_TRUE(M()->uIChooseSkinAll->IsShow());
+    ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnSkinOne->gameObject()));
+    RunSeconds(1.0);
+    int chosen = M()->uIChooseSkinAll->numChooseFinal;
+    ASSERT_GE(chosen, 0);
+    auto* look = Map()->Doge[0]->gameObject()->GetComponentInChildren<engine::SpriteRenderer>();
+    EXPECT_EQ(look->color, M()->skeletonsCharacter[static_cast<size_t>(chosen)]);
+    M()->ChangeAnimal(static_cast<int>(M()->skeletonsCharacter.size()));  // past the list: ignored
+    M()->ChangeAnimal(-1);
+    EXPECT_EQ(look->color, M()->skeletonsCharacter[static_cast<size_t>(chosen)]);
+
+    // A stroke far from the dog: a bee reaches it and the level is lost, once.
+    if (M()->uIChooseSkinAll->IsShow()) {
+        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
+    }
+    Stroke({{-4.0f, 5.5f}, {-3.0f, 5.5f}});
+    ASSERT_TRUE(Line()->isDrawDone);
+    for (int i = 0; i < 60 * 12 && !M()->isGameOver; ++i) RunFrames(1);
+    ASSERT_TRUE(M()->isGameOver);
+    EXPECT_FALSE(M()->isWin);
+    M()->GameLose();  // later hurts only vibrate
+    RunSeconds(2.5);
+    ASSERT_TRUE(M()->uILose->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(M()->uILose->btnSkipLevel->gameObject()->activeSelf());
+    EXPECT_FALSE(Map()->gameObject()->activeSelf());
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"].value("level", 0), 2);
+    EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
+    EXPECT_EQ(Level(), 1);
+
+    ASSERT_TRUE(ClickObject(driver, M()->uILose->btnNoThanks->gameObject()));
+    RunSeconds(2.0);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(SaveDogeRoadTest, PointRuleObstaclesAndTheLengthLimit) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    sd::DrawLine* line = Line();
+    // Spacing and the refused turn window, from a first segment along +x.
+    auto turn = [](float degrees, float length) {
+        float r = degrees * 3.14159265f / 180.0f;
+        return Vector2{1.0f + length * std::cos(r), 1.0f + length * std::sin(r)};
+    };
+    struct Case {
+        Vector2 q;
+        bool accepted;
+        const char* what;
+    };
+    for (Case c : {Case{{1.15f, 1.0f}, false, "closer than 0.2"}, Case{turn(8, 0.5f), false, "8 degrees"},
+                   Case{turn(7, 0.5f), true, "7 degrees"}, Case{turn(10, 0.5f), true, "10 degrees"},
+                   Case{turn(180, 0.5f), true, "straight back"}}) {
+        line->listPoint = {{0, 1}, {1, 1}};
+        EXPECT_EQ(line->TryAddPoint(c.q), c.accepted) << c.what;
+    }
+    line->listPoint.clear();
+    line->lengthLineRenderer = 0;
+    line->polyline->ClearPoints();
+    for (auto* box : line->currentLine->GetComponentsInChildren<engine::BoxCollider2D>(true))
+        E().Destroy(box->gameObject());
+    RunFrames(1);
+
+    // A stroke cannot start inside the floor; one across its edge stops 0.05 off it and shows the preview.
+    Line()->DrawStep({0, -4.0f});
+    EXPECT_TRUE(line->listPoint.empty());
+    line->DrawStep({-3.0f, -2.0f});
+    line->DrawStep({-3.0f, -2.5f});
+    line->DrawStep({-3.0f, -4.2f});
+    ASSERT_EQ(line->listPoint.size(), 3u);
+    EXPECT_NEAR(line->listPoint.back().y, -3.5f + sd::DrawLine::kPushOff, 1e-3f);
+    EXPECT_TRUE(line->isOverLap);
+    ASSERT_TRUE(line->lineOverLap);
+    line->DrawStep({-2.0f, -4.2f});
+    EXPECT_TRUE(line->isOverLap) << "still inside";
+    line->DrawStep({-3.0f, -2.0f});
+    EXPECT_FALSE(line->isOverLap);
+    EXPECT_EQ(line->listPoint.size(), 3u);
+    EXPECT_EQ(line->currentLine->GetComponentsInChildren<engine::BoxCollider2D>(true).size(), 2u);
+
+    // Held down past 30 units the line finishes without a release.
+    engine::Input& input = engine::Input::Of(E());
+    line->listPoint.clear();
+    line->isDrawing = false;
+    input.InjectMouseDown(0, Screen({-4.5f, 6.0f}));
+    RunFrames(1);
+    for (int i = 0; i < 400 && !line->isDrawDone; ++i) {
+        float x = -4.5f + 0.3f * static_cast<float>(i % 30);
+        float y = 6.0f - 0.4f * static_cast<float>(i / 30);
+        input.InjectMouseMove(Screen({(i / 30) % 2 ? -x : x, y}));
+        RunFrames(1);
+    }
+    EXPECT_TRUE(line->isDrawDone);
+    EXPECT_GE(line->lengthLineRenderer, 30.0f);
+    EXPECT_TRUE(M()->isDefending);
+    // The bar empties at no more than 5 a second towards what is left.
+    EXPECT_LT(line->lengthFill, 1.0f);
+    input.InjectMouseUp(0, Screen({0, 0}));
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(M()->imgDisLine->fillAmount(), 0.0f);
+}
+
+}  // namespace
