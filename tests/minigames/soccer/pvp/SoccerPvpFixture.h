@@ -31,6 +31,7 @@
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
+#include "tests/minigames/soccer/SoccerRoadFixture.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace soccerpvp {
@@ -40,62 +41,8 @@ using Pelican::VintorSoccer::PvpGameplayManager;
 using Pelican::VintorSoccer::TypeTurn;
 
 // The soccer from its hub tile and the match through real pointer input.
-class SoccerPvpTest : public testsupport::MasterSceneTest {
+class SoccerPvpTest : public soccertest::SoccerRoadTest {
 protected:
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<nlohmann::json> out;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event" &&
-                record.value("name", "") == name)
-                out.push_back(record);
-        }
-        return out;
-    }
-
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-        if (!object || !object->activeInHierarchy()) return false;
-        engine::Vector3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return driver.ClickAt(
-            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-    }
-
-    // The soccer tile of the hub list, clicked at its screen point; a locked tile is opened by its videos.
-    bool OpenFromHubTile(engine::UiDriver& driver) {
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        if (!list) return false;
-        bool clicked = false;
-        for (int row = 0; row < GM()->scrollerRowCount + 2 && !clicked; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                clicked = ClickObject(driver, item->btnChoose->gameObject());
-                if (clicked) break;
-            }
-        }
-        if (!clicked) return false;
-        RunFrames(2);
-        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
-        if (unlock && unlock->IsShow()) {
-            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
-                 ++video) {
-                ClickObject(driver, unlock->btnUnlockVideo->gameObject());
-                RunSeconds(3.5);
-            }
-            ClickObject(driver, unlock->btnOpenGame->gameObject());
-        }
-        RunSeconds(2.0);
-        return SimpleLevelMenuManager::Instance() != nullptr;
-    }
-
     // Runs until `done` holds, at most `seconds` of game time.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {

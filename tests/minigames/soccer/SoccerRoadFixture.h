@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace soccertest {
+
+// The soccer opened from its hub tile through the pointer, with the analytics records it writes.
+class SoccerRoadTest : public testsupport::MasterSceneTest {
+protected:
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.analytics();
+        std::ifstream file(services.simulatedAnalytics()->LogPath());
+        std::vector<nlohmann::json> out;
+        std::string line;
+        while (std::getline(file, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            if (!record.is_discarded() && record.value("kind", "") == "event" &&
+                record.value("name", "") == name)
+                out.push_back(record);
+        }
+        return out;
+    }
+
+    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
+        if (!object || !object->activeInHierarchy()) return false;
+        engine::Vector3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return driver.ClickAt(
+            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    }
+
+    // The soccer tile of the hub list, clicked at its screen point; a locked tile is opened by its videos.
+    bool OpenFromHubTile(engine::UiDriver& driver) {
+        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+        if (!list) return false;
+        bool clicked = false;
+        for (int row = 0; row < GM()->scrollerRowCount + 2 && !clicked; ++row) {
+            list->JumpToDataIndex(row);
+            RunFrames(2);
+            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+                if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC) || !item->btnChoose ||
+                    !item->btnChoose->interactable())
+                    continue;
+                clicked = ClickObject(driver, item->btnChoose->gameObject());
+                if (clicked) break;
+            }
+        }
+        if (!clicked) return false;
+        RunFrames(2);
+        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+        if (unlock && unlock->IsShow()) {
+            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
+                 ++video) {
+                ClickObject(driver, unlock->btnUnlockVideo->gameObject());
+                RunSeconds(3.5);
+            }
+            ClickObject(driver, unlock->btnOpenGame->gameObject());
+        }
+        RunSeconds(2.0);
+        return SimpleLevelMenuManager::Instance() != nullptr;
+    }
+};
+
+}  // namespace soccertest
