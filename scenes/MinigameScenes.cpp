@@ -20,6 +20,7 @@
 #include "minigames/challenge/ChallengeMinigames.h"
 #include "minigames/jigsaw_prediction/JigsawPredictionMinigames.h"
 #include "minigames/makeup/MakeUpMinigames.h"
+#include "minigames/pets_music/PetsMusicMinigames.h"
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/scream_chicken/ScreamChickenMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
@@ -78,6 +79,7 @@ const MinigameTable& Minigames() {
         RegisterChallengeMinigames(t);
         RegisterJigsawPredictionMinigames(t);
         RegisterMakeUpMinigames(t);
+        RegisterPetsMusicMinigames(t);
         RegisterSatisfyingMinigames(t);
         RegisterScreamChickenMinigames(t);
         RegisterSoccerMinigames(t);
