@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -67,6 +68,18 @@ DogParts BuildDog(SceneObject* canvas, const std::string& name, float x, const s
         UiFactory::AddLabel(root, "Name", UiPlacement::Center({0, -230}, {380, 70}), title, 48);
     label->raycastTarget = false;
     return {root, body, pose, label, fx};
+}
+
+// The lose screen's two buttons side by side, so that a medium rectangle ad under them covers neither.
+void SideBySide(engine::Button* left, engine::Button* right) {
+    if (!left || !right) return;
+    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
+    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
+    if (!l || !r) return;
+    l->setSizeDelta({400, 150});
+    r->setSizeDelta({400, 150});
+    l->setAnchoredPosition({-220, l->anchoredPosition().y});
+    r->setAnchoredPosition({220, l->anchoredPosition().y});
 }
 
 engine::Image* Flash(SceneObject* canvas, const std::string& name, Color color) {
@@ -168,6 +181,7 @@ void DogWoofSceneBuilder::Build(engine::Scene& scene) {
     gm->uIGameWin = Pelican::BuildUIGameWin(screens);
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
     lose->levelControl = levelControl;
+    SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
     gm->uILoseNormal = lose;
     engine.EndActivationBatch();
 }

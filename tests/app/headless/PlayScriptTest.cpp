@@ -158,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(CatRotateScripts, ArcadePlayScriptTest, ::testing::Valu
 // The hop game: one hop, then the fall out of the view ends the free-play run.
 INSTANTIATE_TEST_SUITE_P(StrikingScripts, ArcadePlayScriptTest, ::testing::Values("striking-fall.txt"));
 
+// The barking contest: the tutorial dog's one bark, then the player's barks win the bar.
+INSTANTIATE_TEST_SUITE_P(DogWoofScripts, ArcadePlayScriptTest, ::testing::Values("dogwoof-bark-win.txt"));
+
 // The spinner: one flick, three counted turns.
 INSTANTIATE_TEST_SUITE_P(SpinnerScripts, ArcadePlayScriptTest, ::testing::Values("spinner-flick.txt"));
 
