@@ -15,6 +15,7 @@
 #include "minigames/challenge/glass/GlassSceneBuilder.h"
 #include "minigames/challenge/guess/GuessSceneBuilder.h"
 #include "minigames/challenge/gunbang/GunBangSceneBuilder.h"
+#include "minigames/challenge/kneading/KneadingSceneBuilder.h"
 #include "minigames/challenge/passbomb/PassBombSceneBuilder.h"
 #include "minigames/challenge/phone/PhoneSceneBuilder.h"
 #include "minigames/challenge/pinwood/PinWoodSceneBuilder.h"
@@ -104,6 +105,8 @@ void RegisterChallengeMinigames(Pelican::MinigameTable& table) {
                        CatZombie::CatZombieSceneBuilder::Build);
     table.AddChallenge(TestTube::TestTubeSceneBuilder::kWord, TestTube::TestTubeSceneBuilder::kTitle,
                        TestTube::TestTubeSceneBuilder::Build);
+    table.AddChallenge(Kneading::KneadingSceneBuilder::kWord, Kneading::KneadingSceneBuilder::kTitle,
+                       Kneading::KneadingSceneBuilder::Build);
     using Elastic::ElasticSceneBuilder;
     table.AddChallenge(ElasticSceneBuilder::kCarWord, ElasticSceneBuilder::kCarTitle,
                        ElasticSceneBuilder::BuildCar);

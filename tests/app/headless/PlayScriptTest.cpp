@@ -188,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(PhoneScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(TestTubeScripts, ArcadePlayScriptTest,
                          ::testing::Values("testtube-hold.txt", "testtube-challenge-tap.txt"));
 
+// Shape fitting and pop-it: a free-play tray fitted and popped, a CHALLENGE shape on the wrong hole until
+// time runs out.
+INSTANTIATE_TEST_SUITE_P(KneadingScripts, ArcadePlayScriptTest,
+                         ::testing::Values("kneading-fit-pop.txt", "kneading-challenge-timeout.txt"));
+
 // The elastic runner: a quiet car flat under the first beam to the finish, a silent animal knocked back.
 INSTANTIATE_TEST_SUITE_P(ElasticScripts, ArcadePlayScriptTest,
                          ::testing::Values("elastic-flat-win.txt", "elastic-animal-crash.txt"));

@@ -1,0 +1,135 @@
+#include "minigames/challenge/kneading/KneadingSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "core/kits/MissionTime.h"
+#include "core/kits/SoundAll.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/challenge/kneading/LevelController.h"
+#include "minigames/challenge/kneading/LevelManagerPan.h"
+#include "minigames/challenge/kneading/Node.h"
+#include "minigames/challenge/kneading/Shape.h"
+#include "minigames/challenge/kneading/Touch.h"
+#include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+
+namespace Challenge::Kneading {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using TapCorrect::TapSceneParts;
+
+constexpr float kCountdownSeconds = 30.0f;
+constexpr float kSide = 200.0f;
+constexpr float kBubble = 100.0f;
+const Color kColors[] = {{0.95f, 0.35f, 0.35f, 1}, {0.35f, 0.8f, 0.4f, 1}, {0.35f, 0.55f, 0.95f, 1},
+                         {0.95f, 0.8f, 0.25f, 1},  {0.75f, 0.4f, 0.9f, 1}, {0.3f, 0.85f, 0.85f, 1}};
+
+std::string Numbered(const char* prefix, int i) {
+    return std::string(prefix).append(std::to_string(i));
+}
+
+void RegisterSprites(engine::Engine& engine) {
+    ChallengeSceneKit::Sprite(engine, "Pan_Tray", {980.0f, 560.0f}, {0.55f, 0.42f, 0.32f, 1});
+    ChallengeSceneKit::Sprite(engine, "Pan_Full", {980.0f, 560.0f}, {0.98f, 0.72f, 0.82f, 1});
+    ChallengeSceneKit::Sprite(engine, "Pan_Bubble", {kBubble, kBubble}, {0.95f, 0.3f, 0.55f, 1});
+    ChallengeSceneKit::Sprite(engine, "Pan_BubblePop", {kBubble * 0.7f, kBubble * 0.7f},
+                              {0.6f, 0.2f, 0.35f, 1});
+    for (int i = 0; i < 6; ++i) {
+        Color c = kColors[i];
+        ChallengeSceneKit::Sprite(engine, Numbered("Pan_Shape", i), {kSide, kSide}, c);
+        ChallengeSceneKit::Sprite(engine, Numbered("Pan_Hole", i), {kSide, kSide},
+                                  {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1});
+    }
+}
+
+// A tray of holes (one per kind listed, in a row on the tray) with its loose shapes (in the order given,
+// in a row below) and a grid of bubbles on the finished picture.
+LevelController* BuildTray(engine::Scene& scene, engine::Camera* camera, const std::vector<int>& holes,
+                           const std::vector<int>& shapes, int bubbleRows, int bubbleCols) {
+    SceneObject* root = scene.CreateObject("Tray");
+    auto* tray = root->AddComponent<LevelController>();
+    tray->camera = camera;
+    TapSceneParts::SpriteAt(root, "Board", "Pan_Tray", {0, 250.0f, 0}, 0);
+    float step = 240.0f;
+    for (size_t i = 0; i < holes.size(); ++i) {
+        float x = (static_cast<float>(i) - static_cast<float>(holes.size() - 1) / 2.0f) * step;
+        SceneObject* h = TapSceneParts::SpriteAt(root, Numbered("Hole", static_cast<int>(i)),
+                                                 Numbered("Pan_Hole", holes[i]), {x, 250.0f, 0}, 1)
+                             ->gameObject();
+        auto* node = h->AddComponent<Node>();
+        node->type = static_cast<TypeShape>(holes[i]);
+        tray->listNodes.push_back(node);
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        float x = (static_cast<float>(i) - static_cast<float>(shapes.size() - 1) / 2.0f) * step;
+        SceneObject* s = TapSceneParts::SpriteAt(root, Numbered("Shape", static_cast<int>(i)),
+                                                 Numbered("Pan_Shape", shapes[i]), {x, -450.0f, 0}, 3)
+                             ->gameObject();
+        auto* shape = s->AddComponent<Shape>();
+        shape->Type = static_cast<TypeShape>(shapes[i]);
+        shape->halfSize = kSide / 2.0f;
+        tray->listShapes.push_back(shape);
+    }
+    SceneObject* full = TapSceneParts::SpriteAt(root, "Full", "Pan_Full", {0, 250.0f, 0}, 4)->gameObject();
+    for (int r = 0; r < bubbleRows; ++r)
+        for (int c = 0; c < bubbleCols; ++c) {
+            float x = (static_cast<float>(c) - static_cast<float>(bubbleCols - 1) / 2.0f) * 150.0f;
+            float y = 250.0f + (static_cast<float>(bubbleRows - 1) / 2.0f - static_cast<float>(r)) * 150.0f;
+            engine::SpriteRenderer* img = TapSceneParts::SpriteAt(
+                full, Numbered("Bubble", r * bubbleCols + c), "Pan_Bubble", {x, 0, 0}, 5);
+            img->transform()->setPosition({x, y, 0});
+            auto* touch = img->gameObject()->AddComponent<Touch>();
+            touch->listSprs[0] = "Pan_Bubble";
+            touch->listSprs[1] = "Pan_BubblePop";
+            touch->image = img;
+            touch->radius = kBubble / 2.0f;
+            tray->listTouchsPhase2.push_back(touch);
+        }
+    tray->objFull = full;
+    return tray;
+}
+
+}  // namespace
+
+void KneadingSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    RegisterSprites(engine);
+    engine.BeginActivationBatch();
+    auto* m = scene.CreateObject("LevelManager")->AddComponent<LevelManagerPan>();
+    m->mainCamera = ChallengeSceneKit::Camera(scene, LevelManagerPan::kCameraSize, {0.96f, 0.93f, 0.86f, 1});
+    m->listLevels = {
+        [](engine::Scene& s, engine::Camera* cam) {
+            return BuildTray(s, cam, {0, 1, 2}, {2, 0, 1}, 2, 3);
+        },
+        [](engine::Scene& s, engine::Camera* cam) {
+            return BuildTray(s, cam, {3, 4, 5, 0}, {0, 5, 3, 4}, 3, 4);
+        },
+    };
+    SceneObject* canvas = ChallengeSceneKit::Canvas(scene);
+    auto* game = scene.CreateObject("ChallengeGame")->AddComponent<ChallengeGame>();
+    game->word = "Pan";
+    game->ownProgress = true;
+    game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
+    m->game = game;
+    m->soundAll = ChallengeSceneKit::Sounds(scene, {"Pan_Note", "Pan_Pop", "Pan_Win"});
+    engine::Text* tut = engine::UiFactory::AddLabel(
+        canvas, "ObjTextTut", engine::UiPlacement::At({0.5f, 0.0f}, {0, 200}, {1000, 90}),
+        "DRAG EACH SHAPE INTO ITS HOLE, THEN POP", 50);
+    tut->color = Color(0.15f, 0.15f, 0.25f, 1);
+    tut->raycastTarget = false;
+    ChallengeSceneKit::EndScreens(canvas, game);
+    engine.EndActivationBatch();
+}
+
+}  // namespace Challenge::Kneading

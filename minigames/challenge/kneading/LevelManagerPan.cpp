@@ -1,0 +1,134 @@
+#include "minigames/challenge/kneading/LevelManagerPan.h"
+
+#include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
+#include "core/kits/SoundAll.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "minigames/challenge/kneading/LevelController.h"
+#include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "services/analytics/SDKManager.h"
+
+namespace Challenge::Kneading {
+namespace {
+engine::Ref<LevelManagerPan> g_running;
+}
+
+LevelManagerPan* LevelManagerPan::Running() {
+    return g_running.get();
+}
+
+void LevelManagerPan::Start() {
+    Pelican::LevelManager::Start();
+    g_running = this;
+    isTimeOut = false;
+    if (game) game->Begin([this] { TimeOut(); });
+    isChallenge = game && game->isChallenge;
+    if (listLevels.empty()) {
+        engine::Log::Error("Kneading: the scene holds no trays");
+        return;
+    }
+    if (isChallenge) {
+        indexLvl = LoadCurrentLevelChallenge();
+        ChangePan(indexLvl - 1);
+    } else {
+        listLevelCurrentNormal.clear();
+        for (int i = 0; i < static_cast<int>(listLevels.size()); ++i) listLevelCurrentNormal.push_back(i);
+        indexLevelCurrent = 0;
+        ChangePan(0);
+    }
+    if (game) game->state = ChallengeGame::PlayState::Playing;
+}
+
+void LevelManagerPan::OnDestroy() {
+    if (g_running.get() == this) g_running = nullptr;
+}
+
+void LevelManagerPan::StartLevel() {
+    engine::Log::Error("Kneading: the level flow's start is not used by this game; it starts with its scene");
+}
+
+int LevelManagerPan::LoadCurrentLevelChallenge() const {
+    int level = engine().prefs().GetInt(kLevelKey, 1);
+    if (level < 1 || level > static_cast<int>(listLevels.size())) {
+        if (level != 1) engine::Log::Warning("Kneading: saved level out of range, starting at tray 1");
+        return 1;
+    }
+    return level;
+}
+
+void LevelManagerPan::SaveLevelChallenge(int level) {
+    engine().prefs().SetInt(kLevelKey, level);
+}
+
+void LevelManagerPan::ChangePan(int index) {
+    if (index < 0 || index >= static_cast<int>(listLevels.size())) {
+        engine::Log::Error("Kneading: no tray at that index, showing tray 1");
+        index = 0;
+    }
+    if (currentTray) engine().Destroy(currentTray.get());
+    currentIndex = index;
+    LevelController* tray = listLevels[static_cast<size_t>(index)](*gameObject()->scene(), mainCamera.get());
+    currentLvl = tray;
+    currentTray = tray ? tray->gameObject() : nullptr;
+    if (tray) {
+        tray->Init();
+        tray->levelManager = this;
+        tray->ActDone = [this] { OnFinshed(); };
+    }
+    if (!isChallenge)
+        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(index + 1, true);
+}
+
+void LevelManagerPan::Update() {
+    if (isTimeOut || !currentLvl) return;
+    if (game && game->isChooserOpen) return;
+    currentLvl->OnUpdate();
+}
+
+void LevelManagerPan::OnFinshed() {
+    if (isDoneGame) return;
+    isDoneGame = true;
+    if (isChallenge) {
+        if (!game || !game->Win(0)) return;
+        int next = indexLvl + 1;
+        if (next > static_cast<int>(listLevels.size())) next = 1;
+        indexLvl = next;
+        SaveLevelChallenge(next);
+        return;
+    }
+    StartCoroutine(NextTrayLater());
+}
+
+engine::Routine LevelManagerPan::NextTrayLater() {
+    co_await Pelican::Yielders::Get(kFinishDelay);
+    if (game) game->NextLoop();
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(currentIndex + 1);
+    ++indexLevelCurrent;
+    if (indexLevelCurrent >= static_cast<int>(listLevelCurrentNormal.size())) indexLevelCurrent = 0;
+    ChangePan(
+        listLevelCurrentNormal.empty() ? 0 : listLevelCurrentNormal[static_cast<size_t>(indexLevelCurrent)]);
+    isDoneGame = false;
+}
+
+void LevelManagerPan::TimeOut() {
+    if (isDoneGame) return;
+    isDoneGame = true;
+    isTimeOut = true;
+    if (game) game->EndByTimeOut();
+}
+
+void LevelManagerPan::PlaySound(Sound sound) {
+    if (soundAll) soundAll->PlayFxSound(static_cast<int>(sound));
+}
+
+void LevelManagerPan::Vibrate(int milliseconds) {
+    if (game) game->Vibrate(milliseconds);
+}
+
+void LevelManagerPan::PopEffect(engine::Vector3 /*at*/) {}
+
+}  // namespace Challenge::Kneading
