@@ -2,7 +2,9 @@
 
 #include "core/game/MinigameTable.h"
 #include "minigames/pets_music/dogwoof/DogWoofSceneBuilder.h"
+#include "minigames/pets_music/save_cat/SaveCatSceneBuilder.h"
 
 void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DOG_WOOF, Minigame::DogWoof::DogWoofSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_SAVE_CAT, Minigame::SaveTheCat::SaveCatSceneBuilder::Build);
 }

@@ -260,6 +260,9 @@ INSTANTIATE_TEST_SUITE_P(FashionScripts, ArcadePlayScriptTest, ::testing::Values
 // The candy cut out by one stroke around the circle.
 INSTANTIATE_TEST_SUITE_P(CandyScripts, ArcadePlayScriptTest, ::testing::Values("dalgona-win.txt"));
 
+// The cat kept safe by the comb held still above it.
+INSTANTIATE_TEST_SUITE_P(SaveCatScripts, ArcadePlayScriptTest, ::testing::Values("save-cat-win.txt"));
+
 // The fruit stacks: two runs dropped together merge into the new best fruit.
 INSTANTIATE_TEST_SUITE_P(FruitStacksScripts, ArcadePlayScriptTest,
                          ::testing::Values("fruitstacks-merge.txt"));

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UiController.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "minigames/pets_music/save_cat/CombController.h"
+#include "minigames/pets_music/save_cat/GameManagerSaveCat.h"
+#include "minigames/pets_music/save_cat/LevelController.h"
+#include "minigames/pets_music/save_cat/SkinPlayer.h"
+#include "tests/support/game/MasterSceneFixture.h"
+
+namespace sc = Minigame::SaveTheCat;
+
+namespace {
+
+class SaveCatRoadTest : public testsupport::MasterSceneTest {
+protected:
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.analytics();
+        std::ifstream file(services.simulatedAnalytics()->LogPath());
+        std::vector<nlohmann::json> events;
+        std::string line;
+        while (std::getline(file, line)) {
+            auto record = nlohmann::json::parse(line, nullptr, false);
+            if (!record.is_discarded() && record.value("kind", "") == "event" &&
+                record.value("name", "") == name)
+                events.push_back(record);
+        }
+        return events;
+    }
+
+    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
+        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
+        if (!list) return false;
+        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
+            for (; o; o = o->parentObject())
+                if (o == ancestor) return true;
+            return false;
+        };
+        std::vector<engine::RaycastResult> hits;
+        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
+            list->JumpToDataIndex(row);
+            RunFrames(2);
+            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
+                    !item->btnChoose->interactable())
+                    continue;
+                engine::Vector3 corners[4];
+                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
+                    corners);
+                engine::Vector2 p =
+                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+                engine::EventSystem::Of(E()).RaycastAll(p, hits);
+                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject()))
+                    return driver.ClickAt(p);
+            }
+        }
+        return false;
+    }
+
+    sc::GameManagerSaveCat* Game() { return sc::GameManagerSaveCat::Instance; }
+    sc::CombController* Comb() { return E().FindObjectOfType<sc::CombController>(); }
+
+    engine::Vector2 Screen(engine::Vector3 world) {
+        engine::Vector3 s = Comb()->mainCamera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    // Grabs the comb by real pointer input and moves it by the given world offset, still held.
+    void Grab(engine::Vector3 by) {
+        engine::Input& input = *engine::Input::Current();
+        engine::Vector3 at = Comb()->transform()->position();
+        input.InjectMouseDown(0, Screen(at));
+        RunFrames(2);
+        for (int i = 1; i <= 10; ++i) {
+            input.InjectMouseMove(Screen({at.x + by.x * i / 10.0f, at.y + by.y * i / 10.0f, 0}));
+            RunFrames(2);
+        }
+    }
+
+    void Release() {
+        engine::Input::Current()->InjectMouseUp(0, Screen(Comb()->transform()->position()));
+        RunFrames(2);
+    }
+};
+
+TEST_F(SaveCatRoadTest, FromTheHubTileAGuardedWinAnUnguardedLossAndAQuitAfterARestart) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SAVE_CAT));
+    RunSeconds(2.0);
+    ASSERT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_SAVE_CAT");
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_TRUE(driver.IsVisible("SaveCatCanvas/Hud/TxtTut"));
+    EXPECT_FALSE(driver.IsVisible("SaveCatCanvas/Screens/UIChooseSkinAll"))
+        << "the first level has no chooser";
+
+    // Nothing flies before the first grab.
+    RunSeconds(4.0);
+    EXPECT_EQ(Game()->currentLevelInstance->activeHazards, 0);
+    EXPECT_FALSE(Game()->IsGameOver());
+
+    // Level 1: the comb held above the cat knocks both hazards away; the last one out wins.
+    Grab({0, 0, 0});
+    EXPECT_FALSE(driver.IsVisible("SaveCatCanvas/Hud/TxtTut")) << "the first grab hides the hint";
+    for (int i = 0; i < 200 && !Game()->IsGameOver(); ++i) RunFrames(5);
+    ASSERT_TRUE(Game()->IsGameOver());
+    Release();
+    EXPECT_EQ(Game()->playerSkin->currentState, sc::CatState::Win);
+    RunSeconds(1.7);
+    ASSERT_TRUE(driver.IsVisible("SaveCatCanvas/Screens/UIGameWin/BtnReplay"));
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt(sc::GameManagerSaveCat::kLevelKey, 0), 1);
+
+    // Level 2 offers a look first; with the comb pulled aside the first hazard reaches the cat.
+    driver.Click("SaveCatCanvas/Screens/UIGameWin/BtnReplay");
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(driver.IsVisible("SaveCatCanvas/Screens/UIChooseSkinAll/BtnClose"));
+    driver.Click("SaveCatCanvas/Screens/UIChooseSkinAll/BtnClose");
+    RunSeconds(0.5);
+    EXPECT_TRUE(driver.IsVisible("SaveCatCanvas/Hud/TxtTut"));
+    Grab({3.5f, 4.0f, 0});
+    for (int i = 0; i < 200 && !Game()->IsGameOver(); ++i) RunFrames(5);
+    ASSERT_TRUE(Game()->IsGameOver());
+    Release();
+    EXPECT_EQ(Game()->playerSkin->currentState, sc::CatState::Lose);
+    RunSeconds(1.6);
+    EXPECT_EQ(Game()->playerSkin->currentState, sc::CatState::LoseDelay);
+    ASSERT_TRUE(driver.IsVisible("SaveCatCanvas/Screens/UILoseNormal/BtnNoThanks"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"].value("level", 0), 2);
+    EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
+    EXPECT_EQ(E().prefs().GetInt(sc::GameManagerSaveCat::kLevelKey, 0), 1);
+
+    driver.Click("SaveCatCanvas/Screens/UILoseNormal/BtnNoThanks");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    ASSERT_EQ(Events("corvid_level_lose").size(), 1u) << "a finished level sends no quit";
+
+    // After a restart the saved second level waits; leaving it unfinished reports a quit.
+    RestartApp();
+    StartApp();
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_SAVE_CAT));
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->levelControl->levelText->text(), "LEVEL 2");
+    GM()->LoadHome();
+    RunSeconds(1.5);
+    loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 2u);
+    EXPECT_EQ(loses[1]["params"].value("level", 0), 2);
+    EXPECT_EQ(loses[1]["params"].value("reason", ""), "quit");
+}
+
+}  // namespace
