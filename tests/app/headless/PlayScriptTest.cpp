@@ -101,8 +101,8 @@ TEST(MinigameListTest, OneTabSeparatedLinePerMinigameWithItsTitleAndState) {
     ASSERT_FALSE(ttt.empty());
     EXPECT_TRUE(ttt.ends_with("\tbuilt")) << ttt;
     EXPECT_EQ(ttt.find("\t-\t"), std::string::npos) << ttt;  // it has a hub title
-    std::string cat = lineOf("LVL_SAVE_CAT");
-    EXPECT_TRUE(cat.ends_with("\tplaceholder")) << cat;
+    std::string tea = lineOf("LVL_BUBBLE_TEA");
+    EXPECT_TRUE(tea.ends_with("\tplaceholder")) << tea;
 }
 
 }  // namespace
