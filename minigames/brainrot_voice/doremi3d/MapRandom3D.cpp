@@ -4,34 +4,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/PreferenceStore.h"
+#include "minigames/brainrot_voice/doremi/ChunkLayout.h"
 #include "minigames/brainrot_voice/doremi3d/SkinMap3D.h"
 
-namespace {
-std::string ChunkKey(int index) {
-    std::string key = "ObjDo";
-    key.append(std::to_string(index));
-    return key;
-}
-}  // namespace
+using TobiRK::Minigame::DoReMi::ChunkLayout;
 
 void MapRandom3D::SetLvlNew() {
-    engine::PreferenceStore& prefs = engine().prefs();
-    int count = engine().random().Range(5, 8);
-    prefs.SetInt("countObjDore", count);
-    int templates = static_cast<int>(objMap.size());
-    for (int i = 0; i < count; ++i)
-        prefs.SetInt(ChunkKey(i), templates > 0 ? engine().random().Range(0, templates) : 0);
+    ChunkLayout::StoreNew(engine(), static_cast<int>(objMap.size()));
 }
 
 int MapRandom3D::TemplateOf(int index) const {
-    int templates = static_cast<int>(objMap.size());
-    if (templates == 0) return -1;
-    int stored = engine().prefs().GetInt(ChunkKey(index), 0);
-    return ((stored % templates) + templates) % templates;
+    return ChunkLayout::TemplateOf(engine(), index, static_cast<int>(objMap.size()));
 }
 
 void MapRandom3D::Init() {
@@ -39,7 +24,7 @@ void MapRandom3D::Init() {
         engine::Log::Error("DoReMi: the random layout has no chunk template");
         return;
     }
-    int count = engine().prefs().GetInt("countObjDore", 6);
+    int count = ChunkLayout::StoredCount(engine());
     for (int i = 0; i < count; ++i) {
         SkinNot3D* chunk = objMap[static_cast<size_t>(TemplateOf(i))](transform());
         if (!chunk) continue;

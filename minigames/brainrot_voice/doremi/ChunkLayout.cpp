@@ -1,0 +1,37 @@
+#include "minigames/brainrot_voice/doremi/ChunkLayout.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace TobiRK::Minigame::DoReMi {
+
+namespace {
+std::string ChunkKey(int index) {
+    std::string key = "ObjDo";
+    key.append(std::to_string(index));
+    return key;
+}
+}  // namespace
+
+void ChunkLayout::StoreNew(engine::Engine& engine, int templates) {
+    engine::PreferenceStore& prefs = engine.prefs();
+    int count = engine.random().Range(5, 8);
+    prefs.SetInt("countObjDore", count);
+    for (int i = 0; i < count; ++i)
+        prefs.SetInt(ChunkKey(i), templates > 0 ? engine.random().Range(0, templates) : 0);
+}
+
+int ChunkLayout::StoredCount(engine::Engine& engine) {
+    return engine.prefs().GetInt("countObjDore", 6);
+}
+
+int ChunkLayout::TemplateOf(engine::Engine& engine, int index, int templates) {
+    if (templates <= 0) return -1;
+    int stored = engine.prefs().GetInt(ChunkKey(index), 0);
+    return ((stored % templates) + templates) % templates;
+}
+
+}  // namespace TobiRK::Minigame::DoReMi
