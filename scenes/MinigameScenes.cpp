@@ -24,6 +24,7 @@
 #include "minigames/satisfying/SatisfyingMinigames.h"
 #include "minigames/scream_chicken/ScreamChickenMinigames.h"
 #include "minigames/soccer/SoccerMinigames.h"
+#include "minigames/tap_timing/TapTimingMinigames.h"
 #include "scenes/StartupScenes.h"
 #include "shop/ShopMinigames.h"
 
@@ -84,6 +85,7 @@ const MinigameTable& Minigames() {
         RegisterScreamChickenMinigames(t);
         RegisterSoccerMinigames(t);
         RegisterShopMinigames(t);
+        RegisterTapTimingMinigames(t);
         return t;
     }();
     return table;
