@@ -1,14 +1,27 @@
 #include "minigames/challenge/kneading/LevelManagerPan.h"
 
+#include <algorithm>
+
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
+#include "core/kits/SimplePool.h"
 #include "core/kits/SoundAll.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UIInGameChallenge.h"
+#include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILeftMove.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "hub/chooser/UIChooseItem.h"
+#include "hub/currency/CurrencyManager.h"
 #include "minigames/challenge/kneading/LevelController.h"
+#include "minigames/challenge/kneading/LevelTutorial.h"
+#include "minigames/challenge/kneading/PopFx.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "services/analytics/SDKManager.h"
 
@@ -35,10 +48,19 @@ void LevelManagerPan::Start() {
         indexLvl = LoadCurrentLevelChallenge();
         ChangePan(indexLvl - 1);
     } else {
-        listLevelCurrentNormal.clear();
-        for (int i = 0; i < static_cast<int>(listLevels.size()); ++i) listLevelCurrentNormal.push_back(i);
+        if (uIChoosePan) {
+            engine::Ref<LevelManagerPan> self = this;
+            uIChoosePan->Init([self] {
+                if (self) self->ChoosePan();
+            });
+        }
         indexLevelCurrent = 0;
         ChangePan(0);
+        listLevelCurrentNormal.clear();
+        for (int i = 0; i < static_cast<int>(listLevels.size()); ++i)
+            if (!uIChoosePan || !uIChoosePan->GetIsVideo(i)) listLevelCurrentNormal.push_back(i);
+        if (listLevelCurrentNormal.empty()) listLevelCurrentNormal.push_back(0);
+        StartCoroutine(SlidePickerLater());
     }
     if (game) game->state = ChallengeGame::PlayState::Playing;
 }
@@ -79,8 +101,29 @@ void LevelManagerPan::ChangePan(int index) {
         tray->levelManager = this;
         tray->ActDone = [this] { OnFinshed(); };
     }
+    if (auto* gm = Pelican::GameManager::Instance()) gm->numChooseVertical = index;
+    if (uIChoosePan) uIChoosePan->ResetUI();
+    if (auto* tutorial = dynamic_cast<LevelTutorial*>(tray)) tutorial->EventTut1();
     if (!isChallenge)
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(index + 1, true);
+}
+
+void LevelManagerPan::ChoosePan() {
+    if (isChallenge || isDoneGame) return;
+    int index = uIChoosePan ? uIChoosePan->CurrentChoice() : currentIndex;
+    ChangePan(index);
+    auto at = std::find(listLevelCurrentNormal.begin(), listLevelCurrentNormal.end(), currentIndex);
+    if (at == listLevelCurrentNormal.end()) {
+        listLevelCurrentNormal.push_back(currentIndex);
+        at = listLevelCurrentNormal.end() - 1;
+    }
+    indexLevelCurrent = static_cast<int>(at - listLevelCurrentNormal.begin());
+    if (UiLeftMove) UiLeftMove->AutoMove();
+}
+
+engine::Routine LevelManagerPan::SlidePickerLater() {
+    co_await Pelican::Yielders::Get(kPickerSlideDelay);
+    if (UiLeftMove) UiLeftMove->AutoMove();
 }
 
 void LevelManagerPan::Update() {
@@ -92,6 +135,7 @@ void LevelManagerPan::Update() {
 void LevelManagerPan::OnFinshed() {
     if (isDoneGame) return;
     isDoneGame = true;
+    ShowSuccess();
     if (isChallenge) {
         if (!game || !game->Win(0)) return;
         int next = indexLvl + 1;
@@ -105,13 +149,29 @@ void LevelManagerPan::OnFinshed() {
 
 engine::Routine LevelManagerPan::NextTrayLater() {
     co_await Pelican::Yielders::Get(kFinishDelay);
-    if (game) game->NextLoop();
+    if (game) game->NextLoop();  // the in-game interstitial and the played-minigame count
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
+        currency->AddStarToRighSideFullAnim(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
     if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(currentIndex + 1);
     ++indexLevelCurrent;
     if (indexLevelCurrent >= static_cast<int>(listLevelCurrentNormal.size())) indexLevelCurrent = 0;
     ChangePan(
         listLevelCurrentNormal.empty() ? 0 : listLevelCurrentNormal[static_cast<size_t>(indexLevelCurrent)]);
+    Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
+    if (ui && ui->UIEmoji) ui->UIEmoji->DOTweenDone();
     isDoneGame = false;
+    if (ui && ui->uiInGameNormal && ui->uiInGameNormal->btnNextLevel)
+        ui->uiInGameNormal->btnNextLevel->gameObject()->SetActive(true);
+}
+
+// The success overlay at once and the challenge bar out of the way, in both play types.
+void LevelManagerPan::ShowSuccess() {
+    if (!Pelican::GameManager::Instance()) return;
+    Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
+    if (!ui) return;
+    if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
+    if (ui->uiInGameChallenge) ui->uiInGameChallenge->Show(false, true);
 }
 
 void LevelManagerPan::TimeOut() {
@@ -129,6 +189,12 @@ void LevelManagerPan::Vibrate(int milliseconds) {
     if (game) game->Vibrate(milliseconds);
 }
 
-void LevelManagerPan::PopEffect(engine::Vector3 /*at*/) {}
+void LevelManagerPan::PopEffect(engine::Vector3 at) {
+    if (!engine().templates().Has(PopFx::kTemplate)) {
+        engine::Log::Error("Kneading: the pop effect template is missing");
+        return;
+    }
+    SimplePool::Spawn(PopFx::kTemplate, at, engine::Quaternion::identity());
+}
 
 }  // namespace Challenge::Kneading

@@ -14,6 +14,10 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 class SoundAll;
+class UILeftMove;
+namespace Pelican {
+class UIChooseItem;
+}
 namespace Challenge {
 class ChallengeGame;
 }
@@ -22,13 +26,15 @@ namespace Challenge::Kneading {
 
 class LevelController;
 
-// Shape fitting and pop-it: free play goes from tray to tray of the rotation with no end screen;
-// CHALLENGE plays the tray of the saved level against the countdown.
+// Shape fitting and pop-it: free play goes from tray to tray of the rotation with no end screen, and the
+// side picker jumps to any tray (a video-locked one joins the rotation once unlocked); CHALLENGE plays the
+// tray of the saved level against the countdown.
 class LevelManagerPan : public Pelican::LevelManager {
 public:
     static constexpr const char* kLevelKey = "currentLevelPan";
     static constexpr float kCameraSize = 960.0f;
     static constexpr float kFinishDelay = 1.5f;
+    static constexpr float kPickerSlideDelay = 1.0f;
     enum Sound { kNote = 0, kPop = 1, kWin = 2 };
     using TrayBuilder = std::function<LevelController*(engine::Scene&, engine::Camera*)>;
 
@@ -36,6 +42,8 @@ public:
     engine::Ref<ChallengeGame> game;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<SoundAll> soundAll;
+    engine::Ref<Pelican::UIChooseItem> uIChoosePan;
+    engine::Ref<UILeftMove> UiLeftMove;
     engine::Ref<LevelController> currentLvl;
     engine::Ref<engine::SceneObject> currentTray;
     bool isTimeOut = false;
@@ -54,6 +62,8 @@ public:
     void StartLevel() override;
 
     void ChangePan(int index);
+    // The picker's click: shows the chosen tray and adds it to the rotation when it is not there yet.
+    void ChoosePan();
     void OnFinshed();
     void TimeOut();
     int LoadCurrentLevelChallenge() const;
@@ -64,6 +74,8 @@ public:
 
 private:
     engine::Routine NextTrayLater();
+    engine::Routine SlidePickerLater();
+    void ShowSuccess();
 };
 
 }  // namespace Challenge::Kneading

@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "core/data/PlayerDataManager.h"
+#include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILeftMove.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiDriver.h"
 #include "minigames/challenge/kneading/LevelController.h"
 #include "minigames/challenge/kneading/LevelManagerPan.h"
+#include "minigames/challenge/kneading/LevelTutorial.h"
 #include "minigames/challenge/kneading/Node.h"
+#include "minigames/challenge/kneading/PopFx.h"
 #include "minigames/challenge/kneading/Shape.h"
 #include "minigames/challenge/kneading/Touch.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
@@ -131,14 +137,119 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     ASSERT_GE(starts.size(), 2u);
     EXPECT_EQ(starts.back()["params"]["level"], 2);
 
-    // The second tray ends the rotation: the first one comes back.
+    // The third tray ends the rotation (the fourth waits behind a video): the first one comes back.
     FitAll();
     RunSeconds(1.05);
     PopAll();
     RunSeconds(1.6);
     EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 2);
+    EXPECT_EQ(Tray()->listNodes.size(), 2u);
+    FitAll();
+    RunSeconds(1.05);
+    PopAll();
+    RunSeconds(1.6);
+    EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 3);
     EXPECT_EQ(Tray()->listNodes.size(), 3u);
     HomeFromBar();
+}
+
+TEST_F(KneadingRoadTest, TheFirstTrayShowsItsHandsOnceAndAFinishedTrayPaysStarsAndBurstsEachPop) {
+    StartApp();
+    ClickTile("kneading", "Shape Pop");
+    ASSERT_NE(M(), nullptr);
+    auto* tutorial = dynamic_cast<LevelTutorial*>(Tray());
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->hand1->activeSelf());
+    EXPECT_FALSE(tutorial->hand2->activeSelf());
+    // The first drag takes the drag hint away for good.
+    Shape* first = tutorial->listShapes.front().get();
+    DragShape(first, first->PosStart + engine::Vector3{0, 300.0f, 0});
+    EXPECT_FALSE(tutorial->hand1->activeSelf());
+    RunSeconds(1.2);
+    EXPECT_FALSE(tutorial->hand1->activeSelf());
+    int stars = Pelican::PlayerDataManager::Instance()->GetStar();
+    FitAll();
+    RunSeconds(1.05);
+    EXPECT_TRUE(tutorial->hand2->activeSelf());
+    EXPECT_EQ(E().prefs().GetInt(LevelTutorial::kTutKey, 0), 1);
+
+    // One pop: the hint goes, a burst shows where the bubble was and goes back to its pool.
+    engine::Vector3 bubble = tutorial->listTouchsPhase2.front()->transform()->position();
+    In().InjectPointerDown(0, Screen(bubble));
+    RunFrames(1);
+    In().InjectPointerUp(0, Screen(bubble));
+    RunFrames(1);
+    EXPECT_FALSE(tutorial->hand2->activeSelf());
+    auto bursts = E().FindObjectsOfType<PopFx>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR((bursts[0]->transform()->position() - bubble).magnitude(), 0.0f, 0.5f);
+    RunSeconds(PopFx::kSeconds + 0.1);
+    EXPECT_TRUE(E().FindObjectsOfType<PopFx>().empty());
+
+    PopAll();
+    RunSeconds(1.6);
+    RunSeconds(2.0);  // the stars fly to the counter
+    EXPECT_GT(Pelican::PlayerDataManager::Instance()->GetStar(), stars);
+    EXPECT_TRUE(Ui()->uiInGameNormal->btnNextLevel->gameObject()->activeSelf());
+    HomeFromBar();
+
+    // After a restart the first tray shows no hands.
+    RestartApp();
+    StartApp();
+    ClickTile("kneading", "Shape Pop");
+    ASSERT_NE(M(), nullptr);
+    tutorial = dynamic_cast<LevelTutorial*>(Tray());
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->hand1->activeSelf());
+    RunSeconds(1.2);
+    EXPECT_FALSE(tutorial->hand1->activeSelf());
+    FitAll();
+    RunSeconds(1.05);
+    EXPECT_FALSE(tutorial->hand2->activeSelf());
+}
+
+TEST_F(KneadingRoadTest, ThePickerSlidesAsideJumpsToATrayAndAVideoTrayJoinsTheRotation) {
+    StartApp();
+    ClickTile("kneading", "Shape Pop");
+    ASSERT_NE(M(), nullptr);
+    EXPECT_TRUE(Active("UILeftMove/PointMove/PickerPanel"));
+    RunSeconds(1.1);
+    EXPECT_TRUE(M()->UiLeftMove->isLeft);  // slid aside a second after the start
+    EXPECT_EQ(M()->listLevelCurrentNormal, (std::vector<int>{0, 1, 2}));
+
+    engine::UiDriver driver(E());
+    // The column lists the trays from the top: its entry 1 is tray 2, its entry 0 the video tray.
+    const std::string item = "ChallengeCanvas/UILeftMove/PointMove/PickerPanel/Holder/UIChooseItem/Item";
+    ASSERT_TRUE(driver.Click("ChallengeCanvas/UILeftMove/PointMove/BtnMove"));
+    RunSeconds(0.4);
+    ASSERT_TRUE(driver.Click(item + "1/BtnChoose"));
+    RunFrames(2);
+    EXPECT_EQ(Tray()->listNodes.size(), 2u);
+    EXPECT_EQ(GM()->numChooseVertical, 2);
+    EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 3);
+    EXPECT_TRUE(M()->UiLeftMove->isLeft);
+
+    // The video tray: once the video pays, it shows and joins the rotation at its end.
+    ASSERT_TRUE(driver.Click("ChallengeCanvas/UILeftMove/PointMove/BtnMove"));
+    RunSeconds(0.4);
+    ASSERT_TRUE(driver.Click(item + "0/BtnChoose"));
+    ASSERT_TRUE(RunUntil([this] { return M()->currentIndex == 3; }, 5.0));
+    EXPECT_EQ(E().prefs().GetInt("video_pan_3", 0), 1);
+    EXPECT_EQ(M()->listLevelCurrentNormal, (std::vector<int>{0, 1, 2, 3}));
+    // Its finish wraps the rotation round to the first tray.
+    FitAll();
+    RunSeconds(1.05);
+    PopAll();
+    RunSeconds(1.6);
+    EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 4);
+    EXPECT_EQ(M()->currentIndex, 0);
+    HomeFromBar();
+
+    RestartApp();
+    StartApp();
+    ClickTile("kneading", "Shape Pop");
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(M()->listLevelCurrentNormal, (std::vector<int>{0, 1, 2, 3}));  // the unlock is kept
 }
 
 TEST_F(KneadingRoadTest, AChallengeWinMovesTheSavedTrayOnAndATimeOutLoses) {
