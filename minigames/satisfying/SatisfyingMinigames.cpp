@@ -15,6 +15,8 @@
 #include "minigames/satisfying/candy_fruit_rhythm/RythmBoxSceneBuilder.h"
 #include "minigames/satisfying/task_collection/LoadManager.h"
 #include "minigames/satisfying/task_collection/MoravindSceneBuilder.h"
+#include "minigames/satisfying/toilet_picking/CrazyToiletManager.h"
+#include "minigames/satisfying/toilet_picking/CrazyToiletSceneBuilder.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
 #include "minigames/satisfying/toilet_picking/ToiletPickingSceneBuilder.h"
 
@@ -28,6 +30,9 @@ void RegisterSatisfyingMinigames(Pelican::MinigameTable& table) {
                      Quillo::Minigame::ToiletPicking::ToiletLevelManager::kTitle);
     table.AddUnnamed(Parvand::Game1::RythmBoxPlayer::kWord, Parvand::Game1::RythmBoxSceneBuilder::Build,
                      Parvand::Game1::RythmBoxPlayer::kTitle);
+    table.AddUnnamed(Quillo::Minigame::CrazyToilet::CrazyToiletManager::kWord,
+                     Quillo::Minigame::CrazyToilet::CrazyToiletSceneBuilder::Build,
+                     Quillo::Minigame::CrazyToilet::CrazyToiletManager::kTitle);
     // A replay continues the task collection, with the lose screen at the task that was played.
     EndScreenKit::SetContinueFlagsWriter(
         LEVEL_NAME::LVL_MORAVIND, [](engine::PreferenceStore& prefs, bool withTaskIndex) {

@@ -274,6 +274,9 @@ INSTANTIATE_TEST_SUITE_P(ToiletPickingScripts, ArcadePlayScriptTest,
 // The rhythm box: taps and a held pad, then a song played by itself.
 INSTANTIATE_TEST_SUITE_P(RythmBoxScripts, ArcadePlayScriptTest, ::testing::Values("rhythmbox-taps.txt"));
 
+// Crazy toilet: the stream kept in the toilet by a tap a second until the meter is full.
+INSTANTIATE_TEST_SUITE_P(CrazyToiletScripts, ArcadePlayScriptTest, ::testing::Values("crazytoilet-win.txt"));
+
 }  // namespace
 
 namespace {
