@@ -1,10 +1,13 @@
 #include "minigames/pets_music/PetsMusicMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/pets_music/brushing_cat/BrushingCatSceneBuilder.h"
 #include "minigames/pets_music/dogwoof/DogWoofSceneBuilder.h"
 #include "minigames/pets_music/save_cat/SaveCatSceneBuilder.h"
 
 void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DOG_WOOF, Minigame::DogWoof::DogWoofSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SAVE_CAT, Minigame::SaveTheCat::SaveCatSceneBuilder::Build);
+    // Brushing cat also takes its turn in CHALLENGE play (a score target against the countdown).
+    table.AddChallenge(LEVEL_NAME::LVL_BRUSHING_CAT, Minigame::BrushingCat::BrushingCatSceneBuilder::Build);
 }

@@ -262,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(CandyScripts, ArcadePlayScriptTest, ::testing::Values("
 
 // The cat kept safe by the comb held still above it.
 INSTANTIATE_TEST_SUITE_P(SaveCatScripts, ArcadePlayScriptTest, ::testing::Values("save-cat-win.txt"));
+INSTANTIATE_TEST_SUITE_P(BrushingCatScripts, ArcadePlayScriptTest, ::testing::Values("brushing-cat-run.txt"));
 
 // The fruit stacks: two runs dropped together merge into the new best fruit.
 INSTANTIATE_TEST_SUITE_P(FruitStacksScripts, ArcadePlayScriptTest,
