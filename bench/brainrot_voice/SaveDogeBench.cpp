@@ -11,6 +11,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
 #include "minigames/brainrot_voice/save_doge/BeeMove.h"
 #include "minigames/brainrot_voice/save_doge/DrawLine.h"
 #include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"

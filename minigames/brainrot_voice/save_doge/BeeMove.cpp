@@ -9,6 +9,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
 #include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 
@@ -92,7 +93,10 @@ void BeeMove::OnCollisionEnter2D(const engine::Collision2D& c) {
             Follow = {engine().random().Range(-0.5f, 0.5f), 1.0f};
         }
     }
-    if (dog) m->GameLose();
+    if (dog) {
+        if (auto* actor = c.gameObject->GetComponent<ActorSave>()) actor->ChangeLose();
+        m->GameLose();
+    }
     if (c.gameObject->CompareTag("Wall") || c.gameObject->CompareTag("Trap")) {
         if (m->soundAll) m->soundAll->PlayFxSound(3);
         Die();
@@ -100,6 +104,7 @@ void BeeMove::OnCollisionEnter2D(const engine::Collision2D& c) {
 }
 
 void BeeMove::Die() {
+    if (SaveDogeManager::Ins) SaveDogeManager::Ins->CreateFxDeadBee(transform());
     engine().Destroy(gameObject());
 }
 

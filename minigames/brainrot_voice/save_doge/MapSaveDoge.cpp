@@ -1,23 +1,12 @@
 #include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"
 
-#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 
 namespace TobiRK::SaveDoge {
-
-void ActorSave::OnCollisionEnter2D(const engine::Collision2D& c) {
-    SaveDogeManager* m = SaveDogeManager::Ins;
-    if (!m || !c.gameObject) return;
-    if (c.gameObject->CompareTag("Wall")) {
-        m->GameLose();
-    } else if (c.gameObject->CompareTag("Trap")) {
-        m->GameLose();
-        gameObject()->SetActive(false);
-    }
-}
 
 void MapSaveDoge::HamGiDo() {
     for (auto& body : listObstacleNonKinematic) {

@@ -8,20 +8,14 @@
 namespace engine {
 class Rigidbody2D;
 class SceneObject;
-struct Collision2D;
 }  // namespace engine
 
 namespace TobiRK::SaveDoge {
 
 enum class TypeMap : int { Normal = 0, Lava = 1, Poison = 2, Candy = 3, Yellow = 4, Snow = 5 };
 
+class ActorSave;
 class NestManager;
-
-// A dog: a wall hurts it, a trap kills it; either loses the level.
-class ActorSave : public engine::Component {
-public:
-    void OnCollisionEnter2D(const engine::Collision2D& c) override;
-};
 
 // One level's map: the dogs, the nests, the obstacles that drop with the line and the tutorial.
 class MapSaveDoge : public engine::Component {

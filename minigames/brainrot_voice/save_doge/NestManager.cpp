@@ -29,8 +29,16 @@ void NestManager::ReleaseStep() {
     bee->Init({n.x, n.y}, isLeft);
     if (isLeft) bee->transform()->setLocalEulerAngles({0, 0, 180});
     if (numBee == 0) bee->isPowerBee = true;
-    if (spriteNestOut) spriteNestOut->sortingOrder = -1;
+    if (spriteNestOut) {
+        spriteNestOut->sortingOrder = -1;
+        StartCoroutine(SendNestBackLater());
+    }
     if (SaveDogeManager::Ins) SaveDogeManager::Ins->listBeeMove.emplace_back(bee);
+}
+
+engine::Routine NestManager::SendNestBackLater() {
+    co_await engine::NextFrame{};
+    if (spriteNestOut) spriteNestOut->sortingOrder = -1;
 }
 
 }  // namespace TobiRK::SaveDoge

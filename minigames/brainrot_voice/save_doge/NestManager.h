@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -26,6 +27,10 @@ public:
     void Start() override;
     // One frame of the release; the manager calls it while the level is defended.
     void ReleaseStep();
+
+private:
+    // The front sprite goes behind the bee, and again a frame later, once the bee is drawn.
+    engine::Routine SendNestBackLater();
 };
 
 }  // namespace TobiRK::SaveDoge

@@ -20,13 +20,16 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
 #include "minigames/brainrot_voice/save_doge/BeeMove.h"
 #include "minigames/brainrot_voice/save_doge/DrawLine.h"
 #include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"
 #include "minigames/brainrot_voice/save_doge/NestManager.h"
+#include "minigames/brainrot_voice/save_doge/UiGameplay.h"
 #include "services/analytics/SDKManager.h"
 
 namespace TobiRK::SaveDoge {
@@ -110,10 +113,14 @@ void SaveDogeManager::OnClickBtnTutVideo() {
 void SaveDogeManager::OnLineDone() {
     if (!mapSaveDogeNow) return;
     mapSaveDogeNow->HamGiDo();
-    if (objLevelFirst) objLevelFirst->SetActive(false);
-    if (textTimeSave) {
-        textTimeSave->gameObject()->SetActive(true);
-        textTimeSave->setText("5");
+    if (uiGameplay) {
+        uiGameplay->OpenUiSave();
+    } else {
+        if (objLevelFirst) objLevelFirst->SetActive(false);
+        if (textTimeSave) {
+            textTimeSave->gameObject()->SetActive(true);
+            textTimeSave->setText("5");
+        }
     }
     if (mapSaveDogeNow->objectTut) mapSaveDogeNow->objectTut->SetActive(false);
     if (level == 0)
@@ -145,9 +152,32 @@ void SaveDogeManager::GameLose() {
     Vibrate(50);
     if (isGameOver) return;
     if (DrawLine::Ins && DrawLine::Ins->soundAllLoop) DrawLine::Ins->soundAllLoop->PauseFxSound();
-    if (soundAll) soundAll->PlayFxSound(0);
     isGameOver = true;
     StartCoroutine(LoseRoutine());
+}
+
+engine::SceneObject* SaveDogeManager::SpawnFx(const std::string& name, engine::Transform* at, float scale) {
+    if (!at) return nullptr;
+    if (!engine().templates().Has(name)) {
+        engine::Log::Warning("SaveDogeManager: no effect template " + name);
+        return nullptr;
+    }
+    engine::SceneObject* fx = engine().Instantiate(name, transform());
+    if (!fx) return nullptr;
+    fx->transform()->setPosition(at->position());
+    fx->transform()->setLocalScale({scale, scale, 1});
+    engine().Destroy(fx, kFxSeconds);
+    return fx;
+}
+
+void SaveDogeManager::CreateFxDeadBee(engine::Transform* at) {
+    SpawnFx(fxDeadBee, at, 1.0f);
+}
+
+void SaveDogeManager::CreateFxDeadActor(engine::Transform* at) {
+    bool lava = mapSaveDogeNow && mapSaveDogeNow->typeMap == TypeMap::Lava;
+    SpawnFx(lava ? fxDeadLava : fxDeadPoison, at, 2.0f);
+    if (soundAll) soundAll->PlayFxSound(lava ? 1 : 2);
 }
 
 engine::Routine SaveDogeManager::LoseRoutine() {
@@ -164,6 +194,9 @@ engine::Routine SaveDogeManager::LoseRoutine() {
 void SaveDogeManager::GameWin() {
     if (isGameOver) return;
     if (DrawLine::Ins && DrawLine::Ins->soundAllLoop) DrawLine::Ins->soundAllLoop->PauseFxSound();
+    if (mapSaveDogeNow)
+        for (auto& dog : mapSaveDogeNow->Doge)
+            if (dog) dog->ChangeWin();
     isGameOver = true;
     Vibrate(40);
     StartCoroutine(WinRoutine());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class Transform;
 class Image;
 class SceneObject;
 class Text;
@@ -23,6 +25,8 @@ namespace TobiRK::SaveDoge {
 
 class BeeMove;
 class MapSaveDoge;
+class UiGameplay;
+struct LevelSaveDogeData;
 
 // Runs one level: picks the map by the stored level, starts the countdown once the line is drawn, wins
 // when no dog was hurt for `timeLimit` seconds, loses on the first hurt dog.
@@ -32,6 +36,8 @@ public:
     static SaveDogeManager* Ins;
 
     engine::Ref<LevelControl> levelControl;
+    const LevelSaveDogeData* levelData = nullptr;  // the authored data when none is set
+    engine::Ref<UiGameplay> uiGameplay;
     // Builds the map of a template index under the given parent.
     MapSaveDoge* (*buildMap)(engine::SceneObject* parent, int index) = nullptr;
     int mapCount = 0;
@@ -47,6 +53,14 @@ public:
     // The choosable characters' looks; the dogs of the first level wear the first.
     std::vector<engine::Color> skeletonsCharacter;
     engine::Ref<SoundAll> soundAll;  // 0 hurt, 1 lava, 2 poison, 3 bee dies, 4 win
+    // Effect templates: a bee's end, a dog's end in lava and in anything else.
+    static constexpr const char* kFxDeadBee = "SaveDoge/FxDeadBee";
+    static constexpr const char* kFxDeadLava = "SaveDoge/FxDeadLava";
+    static constexpr const char* kFxDeadPoison = "SaveDoge/FxDeadPoison";
+    std::string fxDeadBee = kFxDeadBee;
+    std::string fxDeadLava = kFxDeadLava;
+    std::string fxDeadPoison = kFxDeadPoison;
+    static constexpr float kFxSeconds = 1.5f;
     std::vector<engine::Ref<BeeMove>> listBeeMove;
     bool isGameOver = false, isStopBee = false, isWin = false, isDefending = false;
     float timeLimit = 8.9f;
@@ -65,9 +79,14 @@ public:
     // Dresses every dog of the map as character `num`; an unknown index is ignored.
     void ChangeAnimal(int num);
     void OnClickBtnTutVideo();
+    // A burst where a bee ends.
+    void CreateFxDeadBee(engine::Transform* at);
+    // A dog's end in a trap: the theme's burst at twice its size, with its sound.
+    void CreateFxDeadActor(engine::Transform* at);
     static constexpr const char* kHintPlacement = "video_save_doge_hint";
 
 private:
+    engine::SceneObject* SpawnFx(const std::string& name, engine::Transform* at, float scale);
     engine::Routine LoseRoutine();
     engine::Routine WinRoutine();
 };

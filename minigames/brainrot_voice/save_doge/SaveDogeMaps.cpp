@@ -12,8 +12,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
 #include "minigames/brainrot_voice/save_doge/BeeMove.h"
+#include "minigames/brainrot_voice/save_doge/LavaFx.h"
+#include "minigames/brainrot_voice/save_doge/LevelSaveDogeData.h"
 #include "minigames/brainrot_voice/save_doge/NestManager.h"
+#include "minigames/brainrot_voice/save_doge/Poison.h"
+#include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
+#include "minigames/brainrot_voice/save_doge/TutHandSaveDoge.h"
+#include "minigames/brainrot_voice/save_doge/TutSave.h"
 
 namespace TobiRK::SaveDoge {
 
@@ -83,6 +90,9 @@ const std::vector<SaveDogeMap>& SaveDogeMaps() {
 
 namespace {
 
+constexpr const char* kLavaBubble = "SaveDoge/LavaBubble";
+constexpr const char* kPoisonBubble = "SaveDoge/PoisonBubble";
+
 void Sprite(engine::Engine& e, const std::string& name, Color color) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(e);
     if (library.Contains(name)) return;
@@ -107,6 +117,17 @@ SceneObject* Block(SceneObject* parent, const char* name, const char* tag, const
     return o;
 }
 
+// Bubbles rising over a lava or poison pool, across its width.
+void AddBubbles(SceneObject* pool, TypeMap type, const MapBox& box) {
+    SceneObject* o = pool->CreateChild("Bubbles");
+    LavaFx* fx = type == TypeMap::Poison ? o->AddComponent<Poison>() : o->AddComponent<LavaFx>();
+    fx->lavaFx = {type == TypeMap::Poison ? kPoisonBubble : kLavaBubble};
+    fx->x = box.size.x / 2.0f - 0.4f;
+    fx->y1 = -box.size.y / 4.0f;
+    fx->y2 = box.size.y / 2.0f + 0.6f;
+    fx->timeMove = 1.2f;
+}
+
 BeeMove* MakeBee(SceneObject* nest, TypeMap type) {
     SceneObject* o = nest->CreateChild("Bee");
     o->setTag("Bee");
@@ -116,13 +137,16 @@ BeeMove* MakeBee(SceneObject* nest, TypeMap type) {
     body->setUseAutoMass(false);
     body->setMass(0.5f);
     o->AddComponent<engine::CircleCollider2D>()->setRadius(0.25f);
-    SceneObject* look = o->CreateChild("Skin");
-    look->transform()->setLocalScale({0.5f, 0.4f, 1});
-    auto* r = look->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load(type == TypeMap::Lava     ? "SaveDoge_BeeLavaCircle"
-                                            : type == TypeMap::Poison ? "SaveDoge_BeePoisonCircle"
-                                                                      : "SaveDoge_BeeCircle");
-    r->sortingOrder = 6;
+    // The theme's bee look; a theme without one gives a bee without a look, which still flies.
+    SaveDogeManager* m = SaveDogeManager::Ins;
+    const LevelSaveDogeData& data = m && m->levelData ? *m->levelData : LevelSaveDogeData::Default();
+    if (const std::string* skin = data.GetSkeletonsBee(type)) {
+        SceneObject* look = o->CreateChild("Skin");
+        look->transform()->setLocalScale({0.5f, 0.4f, 1});
+        auto* r = look->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::SpriteLibrary::Load(*skin);
+        r->sortingOrder = 6;
+    }
     auto* bee = o->AddComponent<BeeMove>();
     bee->rgBee = body;
     return bee;
@@ -149,6 +173,9 @@ MapSaveDoge* BuildSaveDogeMap(SceneObject* parent, int index) {
     Sprite(e, "SaveDoge_BeeCircle", Color(1.0f, 0.85f, 0.1f, 1));
     Sprite(e, "SaveDoge_BeeLavaCircle", Color(1.0f, 0.5f, 0.2f, 1));
     Sprite(e, "SaveDoge_BeePoisonCircle", Color(0.6f, 1.0f, 0.3f, 1));
+    Sprite(e, "SaveDoge_BeeCandyCircle", Color(1.0f, 0.6f, 0.85f, 1));
+    Sprite(e, "SaveDoge_BeeSnowCircle", Color(0.85f, 0.95f, 1.0f, 1));
+    Sprite(e, "SaveDoge_Hand", Color(1.0f, 0.88f, 0.75f, 1));
 
     SceneObject* root = parent->CreateChild(std::string("MapSaveDoge_").append(std::to_string(index + 1)));
     auto* map = root->AddComponent<MapSaveDoge>();
@@ -158,7 +185,11 @@ MapSaveDoge* BuildSaveDogeMap(SceneObject* parent, int index) {
     const char* trapLook = data.typeMap == TypeMap::Lava     ? "SaveDoge_Lava"
                            : data.typeMap == TypeMap::Poison ? "SaveDoge_Poison"
                                                              : "SaveDoge_Wall";
-    for (const MapBox& b : data.traps) Block(root, "Trap", "Trap", b, trapLook, 2);
+    for (const MapBox& b : data.traps) {
+        SceneObject* trap = Block(root, "Trap", "Trap", b, trapLook, 2);
+        if (data.typeMap == TypeMap::Lava || data.typeMap == TypeMap::Poison)
+            AddBubbles(trap, data.typeMap, b);
+    }
     for (const MapBox& b : data.falling) {
         SceneObject* o = Block(root, "Falling", "Untagged", b, "SaveDoge_Crate", 3);
         auto* body = o->AddComponent<engine::Rigidbody2D>();
@@ -180,10 +211,11 @@ MapSaveDoge* BuildSaveDogeMap(SceneObject* parent, int index) {
             r->sortingOrder = 5;
         }
         // The look faces a random way; the body itself is never turned.
-        if (e.random().Value() < 0.5f)
-            o->GetComponentInChildren<engine::SpriteRenderer>()->transform()->setLocalEulerAngles(
-                {0, 180, 0});
-        map->Doge.emplace_back(o->AddComponent<ActorSave>());
+        engine::Transform* look = o->GetComponentInChildren<engine::SpriteRenderer>()->transform();
+        if (e.random().Value() < 0.5f) look->setLocalEulerAngles({0, 180, 0});
+        auto* actor = o->AddComponent<ActorSave>();
+        actor->skeletonActor = look->gameObject();
+        map->Doge.emplace_back(actor);
         ++n;
     }
     for (const MapNest& nestData : data.nests) {
@@ -207,9 +239,23 @@ MapSaveDoge* BuildSaveDogeMap(SceneObject* parent, int index) {
     guide->startWidth = guide->endWidth = 0.12f;
     guide->startColor = guide->endColor = Color(1, 1, 1, 0.7f);
     guide->sortingOrder = 9;
-    std::vector<engine::Vector3> points;
-    for (Vector2 p : data.guide) points.push_back({p.x, p.y, -1});
-    guide->SetPositions(points);
+    auto* tutSave = tut->AddComponent<TutSave>();
+    tutSave->lineTut = guide;
+    int point = 0;
+    for (Vector2 p : data.guide) {
+        SceneObject* o = tut->CreateChild(std::string("Point").append(std::to_string(point++)));
+        o->transform()->setLocalPosition({p.x, p.y, 0});
+        tutSave->tut.emplace_back(o);
+    }
+    SceneObject* hand = tut->CreateChild("Hand");
+    hand->transform()->setLocalScale({0.6f, 0.8f, 1});
+    auto* handLook = hand->AddComponent<engine::SpriteRenderer>();
+    handLook->sprite = engine::SpriteLibrary::Load("SaveDoge_Hand");
+    handLook->sortingOrder = 10;
+    auto* tutHand = tut->AddComponent<TutHandSaveDoge>();
+    tutHand->tutSave = tutSave;
+    tutHand->transHands = hand;
+    tutSave->tutHand = tutHand;
     tut->SetActive(false);
     map->objectTut = tut;
     return map;

@@ -14,19 +14,23 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/brainrot_voice/save_doge/DrawLine.h"
+#include "minigames/brainrot_voice/save_doge/LevelSaveDogeData.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeMaps.h"
+#include "minigames/brainrot_voice/save_doge/UiGameplay.h"
 
 namespace TobiRK::SaveDoge {
 
@@ -52,6 +56,54 @@ SoundAll* Sounds(engine::Scene& scene, const char* name, const std::vector<std::
     engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
     for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
     return sounds;
+}
+
+// A one-shot burst of particles.
+SceneObject* MakeBurst(engine::Engine& e, engine::Transform* parent, const char* name, Color color,
+                       int count) {
+    SceneObject* o = e.CreateObject(name, parent);
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->looping = false;
+    ps->duration = 0.3f;
+    ps->startLifetime = 0.6f;
+    ps->startSpeed = 2.5f;
+    ps->startSize = 0.2f;
+    ps->startColor = color;
+    ps->sortingOrder = 11;
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.bursts.push_back({0.0f, count, 1, 0.01f});
+    return o;
+}
+
+// A bubble over a pool: a round sprite that the spawner moves and fades.
+SceneObject* MakeBubble(engine::Engine& e, engine::Transform* parent, const char* sprite) {
+    SceneObject* o = e.CreateObject("Bubble", parent);
+    SceneObject* look = o->CreateChild("Sprite");
+    look->transform()->setLocalScale({0.35f, 0.35f, 1});
+    auto* r = look->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::SpriteLibrary::Load(sprite);
+    r->sortingOrder = 3;
+    return o;
+}
+
+void RegisterTemplates(engine::Engine& e) {
+    engine::TemplateRegistry& templates = e.templates();
+    auto add = [&templates](const std::string& name, engine::TemplateRegistry::Factory factory) {
+        if (!templates.Has(name)) templates.Register(name, std::move(factory));
+    };
+    add(SaveDogeManager::kFxDeadBee, [](engine::Engine& en, engine::Transform* p) {
+        return MakeBurst(en, p, "FxDeadBee", Color(1.0f, 0.85f, 0.1f, 1), 10);
+    });
+    add(SaveDogeManager::kFxDeadLava, [](engine::Engine& en, engine::Transform* p) {
+        return MakeBurst(en, p, "FxDeadLava", Color(1.0f, 0.4f, 0.05f, 1), 18);
+    });
+    add(SaveDogeManager::kFxDeadPoison, [](engine::Engine& en, engine::Transform* p) {
+        return MakeBurst(en, p, "FxDeadPoison", Color(0.5f, 0.9f, 0.2f, 1), 18);
+    });
+    add("SaveDoge/LavaBubble",
+        [](engine::Engine& en, engine::Transform* p) { return MakeBubble(en, p, "SaveDoge_LavaBubble"); });
+    add("SaveDoge/PoisonBubble",
+        [](engine::Engine& en, engine::Transform* p) { return MakeBubble(en, p, "SaveDoge_PoisonBubble"); });
 }
 
 engine::Camera* BuildCamera(engine::Scene& scene) {
@@ -120,9 +172,27 @@ void BuildGameplayUi(engine::Scene& scene, SceneObject* canvas, SaveDogeManager*
     time->raycastTarget = false;
     time->gameObject()->SetActive(false);
     manager->textTimeSave = time;
+    // The clock beside the countdown ticks while the dog is defended.
+    engine::Image* clock = UiFactory::AddImage(
+        ui, "ImgClock", UiPlacement::At({0.5f, 1.0f}, {-190, -440}, {110, 110}), Color(1.0f, 0.95f, 0.8f, 1));
+    clock->raycastTarget = false;
+    auto* tick = clock->gameObject()->AddComponent<engine::TweenAnimation>();
+    tick->animationType = engine::TweenAnimationType::PunchRotation;
+    tick->endValueV3 = {0, 0, 20};
+    tick->duration = 1.0f;
+    tick->loops = -1;
+    tick->autoPlay = false;
+    clock->gameObject()->SetActive(false);
+    auto* gameplay = ui->AddComponent<UiGameplay>();
+    gameplay->objLevelFirst = manager->objLevelFirst;
+    gameplay->imgDisLine = manager->imgDisLine;
+    gameplay->textTimeSave = time;
+    gameplay->animClock = tick;
+    manager->uiGameplay = gameplay;
     manager->btnTutVideo =
         UiFactory::AddButton(ui, "BtnTutVideo", UiPlacement::At({1.0f, 0.0f}, {-150, 160}, {220, 130}),
                              "HINT", {}, Color(0.95f, 0.45f, 0.6f, 1));
+    gameplay->btnTutVideo = manager->btnTutVideo;
     engine::Ref<SaveDogeManager> self(manager);
     manager->btnTutVideo->onClick.AddListener([self] {
         if (self) self->OnClickBtnTutVideo();
@@ -147,6 +217,14 @@ void SaveDogeSceneBuilder::Build(engine::Scene& scene) {
         look.color = kCharacters[i];
         library.Register(look);
     }
+    for (auto [name, color] : {std::pair{"SaveDoge_LavaBubble", Color(1.0f, 0.6f, 0.15f, 0.9f)},
+                               std::pair{"SaveDoge_PoisonBubble", Color(0.7f, 1.0f, 0.35f, 0.9f)}}) {
+        if (library.Contains(name)) continue;
+        engine::Sprite bubble(name, {100, 100});
+        bubble.color = color;
+        library.Register(bubble);
+    }
+    RegisterTemplates(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
     engine::Camera* camera = BuildCamera(scene);
@@ -154,6 +232,7 @@ void SaveDogeSceneBuilder::Build(engine::Scene& scene) {
     manager->buildMap = BuildSaveDogeMap;
     manager->mapCount = static_cast<int>(SaveDogeMaps().size());
     manager->skeletonsCharacter = kCharacters;
+    manager->levelData = &LevelSaveDogeData::Default();
     manager->soundAll =
         Sounds(scene, "SoundAll",
                {"SaveDoge_Hurt", "SaveDoge_Lava", "SaveDoge_Poison", "SaveDoge_BeeDie", "SaveDoge_Win"});

@@ -18,21 +18,29 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
 #include "minigames/brainrot_voice/save_doge/BeeMove.h"
 #include "minigames/brainrot_voice/save_doge/DrawLine.h"
+#include "minigames/brainrot_voice/save_doge/LavaFx.h"
+#include "minigames/brainrot_voice/save_doge/LevelSaveDogeData.h"
 #include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"
 #include "minigames/brainrot_voice/save_doge/NestManager.h"
+#include "minigames/brainrot_voice/save_doge/Poison.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeMaps.h"
+#include "minigames/brainrot_voice/save_doge/UiGameplay.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/game/HubRoadFixture.h"
 
 namespace sd = TobiRK::SaveDoge;
@@ -93,6 +101,24 @@ protected:
         RunFrames(1);
     }
     int Bees() { return static_cast<int>(E().FindObjectsOfType<sd::BeeMove>().size()); }
+    int Effects(const std::string& name) {
+        int n = 0;
+        for (auto* ps : E().FindObjectsOfType<engine::ParticleSystem>())
+            n += ps->gameObject()->name() == name;
+        return n;
+    }
+    // Distance from a point to the guide stroke of a map.
+    static float ToGuide(const std::vector<Vector2>& guide, engine::Vector3 p) {
+        float best = 1e9f;
+        for (size_t i = 1; i < guide.size(); ++i) {
+            Vector2 a = guide[i - 1], b = guide[i];
+            Vector2 ab{b.x - a.x, b.y - a.y};
+            float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y),
+                                 0.0f, 1.0f);
+            best = std::min(best, std::hypot(a.x + ab.x * t - p.x, a.y + ab.y * t - p.y));
+        }
+        return best;
+    }
 };
 
 TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
@@ -109,12 +135,22 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["params"].value("level", 0), 1);
 
+    // The hand traces the guide stroke, and the dog plays its in-game pose.
+    engine::Transform* hand = Map()->objectTut->transform()->Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    RunSeconds(1.5);
+    const auto& guide = sd::SaveDogeMaps()[0].guide;
+    EXPECT_GT(std::hypot(hand->position().x - guide[0].x, hand->position().y - guide[0].y), 0.5f);
+    EXPECT_LT(ToGuide(guide, hand->position()), 0.05f);
+    EXPECT_EQ(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().ingameAnim);
+
     // The guide's roof: the countdown starts, the bees come out and bounce off it.
-    Stroke(sd::SaveDogeMaps()[0].guide);
+    Stroke(guide);
     ASSERT_TRUE(Line()->isDrawDone);
     EXPECT_EQ(Line()->currentLine->tag(), "VatChan");
     EXPECT_FALSE(Map()->objectTut->activeSelf());
     EXPECT_TRUE(M()->textTimeSave->gameObject()->activeSelf());
+    EXPECT_TRUE(M()->uiGameplay->animClock->gameObject()->activeSelf());
     RunFrames(1);
     EXPECT_EQ(M()->textTimeSave->text(), "8");  // the whole seconds left
     RunSeconds(3.0);
@@ -122,7 +158,9 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     EXPECT_GE(Bees(), 1);
     RunSeconds(7.0);
     ASSERT_TRUE(M()->isWin);
-    EXPECT_EQ(Bees(), 0);  // the bees die with the win
+    EXPECT_EQ(Bees(), 0);  // the bees die with the win, each in a burst
+    EXPECT_GE(Effects("FxDeadBee"), 1);
+    EXPECT_EQ(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().winAnim);
     RunSeconds(1.0);
     ASSERT_TRUE(M()->uIWin->IsShow());
     EXPECT_EQ(Level(), 1);
@@ -137,6 +175,10 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     ASSERT_NE(M(), nullptr);
     EXPECT_EQ(Map()->gameObject()->name(), "MapSaveDoge_2");
     EXPECT_EQ(Map()->typeMap, sd::TypeMap::Lava);
+    // Bubbles rise over the lava pool.
+    RunSeconds(1.0);
+    ASSERT_EQ(Map()->gameObject()->GetComponentsInChildren<sd::LavaFx>().size(), 1u);
+    EXPECT_GE(Map()->GetComponentInChildren<sd::LavaFx>()->transform()->childCount(), 1);
     EXPECT_TRUE(M()->btnTutVideo->gameObject()->activeSelf());
     ASSERT_TRUE(M()->uIChooseSkinAll->IsShow());
     ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnSkinOne->gameObject()));
@@ -158,6 +200,7 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     for (int i = 0; i < 60 * 12 && !M()->isGameOver; ++i) RunFrames(1);
     ASSERT_TRUE(M()->isGameOver);
     EXPECT_FALSE(M()->isWin);
+    EXPECT_EQ(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().loseAnim);
     M()->GameLose();  // later hurts only vibrate
     RunSeconds(2.5);
     ASSERT_TRUE(M()->uILose->gameObject()->activeInHierarchy());
@@ -175,6 +218,59 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     RestartApp();
     StartApp();
     EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(SaveDogeRoadTest, ADogInTheLavaEndsInItsBurstAndPoisonBubblesKeepApart) {
+    E().prefs().SetInt(sd::SaveDogeManager::kLevelKey, 1);  // the lava map
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    ASSERT_EQ(Map()->typeMap, sd::TypeMap::Lava);
+    if (M()->uIChooseSkinAll->IsShow()) {
+        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
+    }
+    RunSeconds(0.5);
+    Stroke({{-4.0f, 5.5f}, {-3.0f, 5.5f}});
+    ASSERT_TRUE(Line()->isDrawDone);
+    // The dog is dropped into the pool.
+    sd::ActorSave* dog = Map()->Doge[0].get();
+    dog->GetComponent<engine::Rigidbody2D>()->setPosition({-3.0f, -4.5f});
+    for (int i = 0; i < 180 && !M()->isGameOver; ++i) RunFrames(1);
+    ASSERT_TRUE(M()->isGameOver);
+    EXPECT_FALSE(dog->gameObject()->activeSelf());
+    EXPECT_EQ(Effects("FxDeadLava"), 1);
+    EXPECT_EQ(Effects("FxDeadPoison"), 0);
+    RunSeconds(2.5);
+    EXPECT_TRUE(M()->uILose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+
+    // Poison bubbles: within the band, and away from the last ten while there is room.
+    engine::SceneObject* pool = E().CreateObject("PoisonProbe");
+    struct Probe : sd::Poison {
+        float Next() { return NextX(); }
+    };
+    auto* poison = pool->AddComponent<Probe>();
+    poison->x = 3.0f;
+    for (int i = 0; i < 40; ++i) {
+        float next = poison->Next();
+        EXPECT_LE(std::fabs(next), 3.0f);
+        EXPECT_LE(poison->recentXPositions.size(), 10u);
+        EXPECT_FLOAT_EQ(poison->recentXPositions.back(), next);
+    }
+    poison->x = 0.2f;  // no room: the last draw is taken anyway
+    poison->recentXPositions.assign(10, 0.0f);
+    EXPECT_LE(std::fabs(poison->Next()), 0.2f);
+    EXPECT_EQ(poison->recentXPositions.size(), 10u);
+}
+
+TEST(SaveDogeDataTest, AThemeWithoutABeeLookAnswersNoneWithAWarning) {
+    sd::LevelSaveDogeData data;
+    data.skeletonsBeeEntries = {{sd::TypeMap::Lava, "lava"}, {sd::TypeMap::Lava, "second"}};
+    testsupport::LogCapture log;
+    ASSERT_NE(data.GetSkeletonsBee(sd::TypeMap::Lava), nullptr);
+    EXPECT_EQ(*data.GetSkeletonsBee(sd::TypeMap::Lava), "lava");
+    EXPECT_EQ(data.GetSkeletonsBee(sd::TypeMap::Snow), nullptr);
+    EXPECT_TRUE(log.Contains("No SkeletonsBee found for TypeMap: Snow"));
 }
 
 TEST_F(SaveDogeRoadTest, PointRuleObstaclesAndTheLengthLimit) {
