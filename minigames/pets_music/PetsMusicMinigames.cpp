@@ -3,6 +3,8 @@
 #include "core/game/MinigameTable.h"
 #include "minigames/pets_music/brushing_cat/BrushingCatSceneBuilder.h"
 #include "minigames/pets_music/dogwoof/DogWoofSceneBuilder.h"
+#include "minigames/pets_music/music_box/MusicBoxManager.h"
+#include "minigames/pets_music/music_box/MusicBoxSceneBuilder.h"
 #include "minigames/pets_music/save_cat/SaveCatSceneBuilder.h"
 
 void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
@@ -10,4 +12,6 @@ void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_SAVE_CAT, Minigame::SaveTheCat::SaveCatSceneBuilder::Build);
     // Brushing cat also takes its turn in CHALLENGE play (a score target against the countdown).
     table.AddChallenge(LEVEL_NAME::LVL_BRUSHING_CAT, Minigame::BrushingCat::BrushingCatSceneBuilder::Build);
+    table.AddUnnamed(Minigame::KirPA::MusicBoxManager::kWord, Minigame::KirPA::MusicBoxSceneBuilder::Build,
+                     Minigame::KirPA::MusicBoxManager::kTitle);
 }

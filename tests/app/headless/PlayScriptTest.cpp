@@ -278,6 +278,9 @@ INSTANTIATE_TEST_SUITE_P(RythmBoxScripts, ArcadePlayScriptTest, ::testing::Value
 // Crazy toilet: the stream kept in the toilet by a tap a second until the meter is full.
 INSTANTIATE_TEST_SUITE_P(CrazyToiletScripts, ArcadePlayScriptTest, ::testing::Values("crazytoilet-win.txt"));
 
+// The music box: a kick dragged onto a character plays its loop.
+INSTANTIATE_TEST_SUITE_P(MusicBoxScripts, ArcadePlayScriptTest, ::testing::Values("musicbox-drag.txt"));
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/kits/ScreenAds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/pets_music/music_box/MBEntityInstrument.h"
+#include "minigames/pets_music/music_box/MBThemeCompCtrl.h"
+#include "minigames/pets_music/music_box/MusicBoxEntity.h"
+#include "minigames/pets_music/music_box/MusicBoxInstElement.h"
+#include "minigames/pets_music/music_box/MusicBoxManager.h"
+#include "minigames/pets_music/music_box/MusicBoxMenuUI.h"
+#include "tests/minigames/challenge/ChallengeTileTest.h"
+
+namespace {
+
+using Minigame::KirPA::InstrumentType;
+using Minigame::KirPA::MusicBoxEntity;
+using Minigame::KirPA::MusicBoxManager;
+
+// The music box played from its hub tile with the pointer: instruments are dragged from the palette onto
+// the characters. Advertisements are recorded; a rewarded video pays out at once.
+class MusicBoxRoadTest : public testsupport::ChallengeTileTest {
+protected:
+    void SetUp() override {
+        ChallengeTileTest::SetUp();
+        ScreenAds::SetSink(
+            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
+             [this](std::function<void()> onRewarded, const std::string& placement) {
+                 rewarded.push_back(placement);
+                 onRewarded();
+                 return 1;
+             }});
+    }
+    void TearDown() override {
+        ScreenAds::ResetSink();
+        ChallengeTileTest::TearDown();
+    }
+    MusicBoxManager* M() { return MusicBoxManager::Instance.get(); }
+    std::string Play() { return "MusicBoxCanvas/Holder/Play_" + theme_; }
+    void OpenTheme(int index, const std::string& name) {
+        theme_ = name;
+        ASSERT_TRUE(engine::UiDriver(E()).Click("MusicBoxCanvas/Menu/Tiles/Theme" + std::to_string(index) +
+                                                "/Button"));
+        RunSeconds(1.5);
+        ASSERT_NE(M()->playUIControl, nullptr);
+    }
+    MusicBoxEntity* Character(int i) { return M()->entities[static_cast<size_t>(i)].get(); }
+    std::string CharacterPath(int i) { return Play() + "/Characters/Character" + std::to_string(i); }
+    std::string SlotPath(int j) { return Play() + "/Palette/Inst" + std::to_string(j); }
+    // Drags palette slot j onto character i and lets go.
+    bool DragOnto(int j, int i) {
+        engine::UiDriver driver(E());
+        engine::Vector2 from, to;
+        if (!driver.ScreenCenter(SlotPath(j), from) || !driver.ScreenCenter(CharacterPath(i), to))
+            return false;
+        bool ok = driver.Drag(SlotPath(j), {0, 0}, to - from, 8);
+        RunFrames(1);
+        return ok;
+    }
+    float Time(int i) { return Character(i)->audioSource->time(); }
+
+    std::vector<std::string> placements;
+    std::vector<std::string> rewarded;
+    std::string theme_;
+};
+
+TEST_F(MusicBoxRoadTest, LoopsStartInStepWithTheConductorAndLeavingAThemeReportsItWon) {
+    StartApp();
+    ClickTile(MusicBoxManager::kWord, MusicBoxManager::kTitle);
+    ASSERT_NE(M(), nullptr);
+    engine::UiDriver driver(E());
+    EXPECT_TRUE(driver.IsVisible("MusicBoxCanvas/Menu/Tiles/Theme0/Hand"))
+        << "the first visit shows the tutorial hand";
+    EXPECT_TRUE(driver.IsVisible("Canvas/UIInGameNormal/BtnHome"));
+    OpenTheme(0, "Forest");
+    EXPECT_FALSE(driver.IsVisible("Canvas/UIInGameNormal/BtnHome")) << "the bar goes with the menu";
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"]["mode_play"], "music_box_forest");
+    EXPECT_EQ(starts[0]["params"]["level"], 1);
+
+    // The first instrument (a 2 s kick) starts at once and conducts.
+    ASSERT_TRUE(DragOnto(0, 1));
+    EXPECT_TRUE(Character(1)->IsPlaying);
+    EXPECT_EQ(M()->conductor.get(), Character(1));
+    EXPECT_EQ(E().prefs().GetInt(MusicBoxManager::kTutorialKey, 0), 1);
+    EXPECT_EQ(placements.back(), MusicBoxManager::kAdPlacement);
+    // A second one placed mid-loop waits for the wrap, then starts where the conductor is.
+    RunSeconds(0.6);
+    ASSERT_TRUE(DragOnto(5, 3));  // MELODY, a 4 s loop
+    EXPECT_TRUE(Character(3)->Activated());
+    EXPECT_FALSE(Character(3)->IsPlaying);
+    EXPECT_GT(M()->playUIControl->RingSteps(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Character(3)->IsPlaying; }, 2.0));
+    EXPECT_NEAR(Time(3), Time(1), 0.05f);
+    EXPECT_LT(Time(1), 0.2f) << "the conductor had just wrapped";
+
+    // Tapping the conductor takes its instrument off: the other playing track conducts, the kick button
+    // turns off by itself.
+    ASSERT_TRUE(driver.Click(CharacterPath(1)));
+    RunFrames(1);
+    EXPECT_FALSE(Character(1)->Activated());
+    EXPECT_EQ(M()->conductor.get(), Character(3));
+    EXPECT_EQ(M()->playUIControl->instElements[0]->currentEntity.get(), nullptr);
+    // A locked instrument opens with a video and is kept open.
+    EXPECT_TRUE(driver.IsVisible(SlotPath(2) + "/Lock"));
+    ASSERT_TRUE(driver.Click(SlotPath(2)));
+    RunFrames(1);
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"MB_unlock_Forest"}));
+    EXPECT_FALSE(driver.IsVisible(SlotPath(2) + "/Lock"));
+    EXPECT_EQ(E().prefs().GetString("MBInstrument_Forest", ""),
+              R"({"themeName":"Forest","lockedInstruments":[5,7]})");
+
+    // Reset strips everyone: no conductor, the background rests, the ring empties.
+    ASSERT_TRUE(driver.Click(Play() + "/BtnReset"));
+    RunFrames(2);
+    EXPECT_EQ(M()->conductor.get(), nullptr);
+    EXPECT_EQ(M()->playUIControl->RingSteps(), 0);
+
+    // An instrument released over no character places nothing and snaps back.
+    engine::Vector2 slot;
+    ASSERT_TRUE(driver.ScreenCenter(SlotPath(1), slot));
+    driver.Drag(SlotPath(1), {0, 0}, {0, 300}, 6);
+    RunFrames(1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Character(i)->Activated()) << i;
+
+    // Back to the themes: the theme is reported won with its label, and the bar's home button leads out.
+    driver.Click(Play() + "/BtnBack");  // the button goes with its screen
+    RunSeconds(1.0);
+    EXPECT_EQ(M()->playUIControl, nullptr);
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["mode_play"], "music_box_forest");
+    EXPECT_EQ(placements.back(), MusicBoxManager::kAdPlacement);
+    EXPECT_FALSE(driver.IsVisible("MusicBoxCanvas/Menu/Tiles/Theme0/Hand")) << "the tutorial is over";
+    HomeFromBar();
+
+    // After a restart the unlocked instrument stays open and the tutorial stays done.
+    RestartApp();
+    StartApp();
+    ClickTile(MusicBoxManager::kWord, MusicBoxManager::kTitle);
+    OpenTheme(0, "Forest");
+    EXPECT_FALSE(M()->showTutorial());
+    engine::UiDriver again(E());  // the restarted engine
+    EXPECT_FALSE(again.IsVisible(SlotPath(2) + "/Lock"));
+    EXPECT_TRUE(again.IsVisible(SlotPath(3) + "/Lock"));
+    ASSERT_TRUE(DragOnto(2, 0));
+    EXPECT_TRUE(Character(0)->IsPlaying);
+}
+
+TEST_F(MusicBoxRoadTest, PanelsMuteSoloAndStripAndAStrippedConductorPassesToTheLongestTrack) {
+    StartApp();
+    ClickTile(MusicBoxManager::kWord, MusicBoxManager::kTitle);
+    OpenTheme(0, "Forest");
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(DragOnto(0, 0));  // kick, 2 s: conducts
+    ASSERT_TRUE(DragOnto(1, 2));  // snare, 2 s
+    ASSERT_TRUE(DragOnto(5, 4));  // melody, 4 s
+    ASSERT_TRUE(RunUntil([&] { return Character(4)->IsPlaying && Character(2)->IsPlaying; }, 2.5));
+
+    // Solo on the snare mutes the others; unmuting one by hand ends the solo state.
+    std::string panel = Play() + "/Panels/Panel2";
+    ASSERT_TRUE(driver.IsVisible(panel + "/Solo"));
+    ASSERT_TRUE(driver.Click(panel + "/Solo"));
+    RunFrames(1);
+    EXPECT_TRUE(Character(0)->Muted());
+    EXPECT_TRUE(Character(4)->Muted());
+    EXPECT_FALSE(Character(2)->Muted());
+    EXPECT_TRUE(M()->GetSoloState(Character(2)));
+    ASSERT_TRUE(driver.Click(Play() + "/Panels/Panel4/Mute"));
+    RunFrames(1);
+    EXPECT_FALSE(Character(4)->Muted());
+    EXPECT_FALSE(M()->GetSoloState(Character(2)));
+    // Solo again, then strip on the soloed panel: everyone is audible again first.
+    ASSERT_TRUE(driver.Click(panel + "/Solo"));
+    RunFrames(1);
+    ASSERT_TRUE(M()->GetSoloState(Character(2)));
+    ASSERT_TRUE(driver.Click(panel + "/Strip"));
+    RunFrames(1);
+    EXPECT_FALSE(Character(2)->Activated());
+    for (int i : {0, 4}) EXPECT_FALSE(Character(i)->Muted()) << i;
+
+    // Stripping the conductor hands the beat to the longest playing track (the melody).
+    ASSERT_TRUE(driver.Click(Play() + "/Panels/Panel0/Strip"));
+    RunFrames(1);
+    EXPECT_EQ(M()->conductor.get(), Character(4));
+    ASSERT_TRUE(driver.Click(Play() + "/Panels/Panel4/Strip"));
+    RunFrames(1);
+    EXPECT_EQ(M()->conductor.get(), nullptr);
+    EXPECT_FALSE(driver.IsVisible(panel)) << "a panel without an instrument closes";
+}
+
+TEST_F(MusicBoxRoadTest, AMysteryDeckLocksFiveButtonsAndAnUnreadableLockRecordFallsBackToTheDefault) {
+    E().prefs().SetString("MBInstrument_Ocean", "{not json");
+    StartApp();
+    ClickTile(MusicBoxManager::kWord, MusicBoxManager::kTitle);
+    OpenTheme(1, "Ocean");
+    EXPECT_EQ(M()->lockedInstruments(), (std::vector<int>{2, 4, 6, 8}));
+    int locked = 0;
+    for (auto& element : M()->playUIControl->instElements) locked += element->locked ? 1 : 0;
+    EXPECT_GE(locked, 5);
+    EXPECT_TRUE(engine::UiDriver(E()).IsVisible(SlotPath(0) + "/Icon/Image"));
+}
+
+}  // namespace
