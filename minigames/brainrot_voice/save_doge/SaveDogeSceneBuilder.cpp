@@ -30,6 +30,8 @@
 #include "minigames/brainrot_voice/save_doge/LevelSaveDogeData.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeMaps.h"
+#include "minigames/brainrot_voice/save_doge/UILose.h"
+#include "minigames/brainrot_voice/save_doge/UIWin.h"
 #include "minigames/brainrot_voice/save_doge/UiGameplay.h"
 
 namespace TobiRK::SaveDoge {
@@ -104,6 +106,20 @@ void RegisterTemplates(engine::Engine& e) {
         [](engine::Engine& en, engine::Transform* p) { return MakeBubble(en, p, "SaveDoge_LavaBubble"); });
     add("SaveDoge/PoisonBubble",
         [](engine::Engine& en, engine::Transform* p) { return MakeBubble(en, p, "SaveDoge_PoisonBubble"); });
+}
+
+// One of the game's own small end panels: a title and a next-level button; hidden.
+template <typename Panel>
+Panel* BuildEndPanel(SceneObject* screens, const char* name, const char* title) {
+    SceneObject* panel = UiFactory::AddPanel(screens, name, UiPlacement::Stretch());
+    UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    UiFactory::AddLabel(panel, "TxtTitle", UiPlacement::Center({0, 200}, {900, 160}), title, 90)
+        ->raycastTarget = false;
+    auto* ui = panel->AddComponent<Panel>();
+    ui->btnNext = UiFactory::AddButton(panel, "BtnNext", UiPlacement::Center({0, -150}, {460, 160}), "NEXT",
+                                       {}, Color(0.3f, 0.75f, 0.4f, 1));
+    panel->SetActive(false);
+    return ui;
 }
 
 engine::Camera* BuildCamera(engine::Scene& scene) {
@@ -250,6 +266,8 @@ void SaveDogeSceneBuilder::Build(engine::Scene& scene) {
     manager->uIChooseSkinAll = chooser;
     manager->uIWin = Pelican::BuildUIGameWin(screens);
     manager->uILose = Pelican::BuildUILoseNormal(screens);
+    BuildEndPanel<UIWin>(screens, "UIWinSaveDoge", "GOOD DOG!");
+    BuildEndPanel<UILose>(screens, "UILoseSaveDoge", "OUCH!");
     engine.EndActivationBatch();
 }
 

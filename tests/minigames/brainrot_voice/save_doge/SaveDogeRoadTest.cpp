@@ -39,6 +39,7 @@
 #include "minigames/brainrot_voice/save_doge/Poison.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeMaps.h"
+#include "minigames/brainrot_voice/save_doge/UILose.h"
 #include "minigames/brainrot_voice/save_doge/UiGameplay.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/HubRoadFixture.h"
@@ -243,6 +244,20 @@ TEST_F(SaveDogeRoadTest, ADogInTheLavaEndsInItsBurstAndPoisonBubblesKeepApart) {
     RunSeconds(2.5);
     EXPECT_TRUE(M()->uILose->gameObject()->activeInHierarchy());
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+
+    // The game's own small lose panel loads the level again.
+    auto panels = E().FindObjectsOfType<sd::UILose>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    panels[0]->gameObject()->SetActive(true);
+    RunFrames(1);
+    size_t starts = Events("corvid_level_start").size();
+    ASSERT_TRUE(ClickObject(driver, panels[0]->btnNext->gameObject()));
+    RunSeconds(2.5);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_FALSE(M()->isGameOver);
+    EXPECT_TRUE(Map()->Doge[0]->gameObject()->activeSelf());
+    EXPECT_EQ(Map()->typeMap, sd::TypeMap::Lava);  // the same level
+    EXPECT_EQ(Events("corvid_level_start").size(), starts + 1);
 
     // Poison bubbles: within the band, and away from the last ten while there is room.
     engine::SceneObject* pool = E().CreateObject("PoisonProbe");
