@@ -315,3 +315,11 @@ INSTANTIATE_TEST_SUITE_P(ScreamChickenScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(RushHomeScripts, ArcadePlayScriptTest, ::testing::Values("rushhome-win.txt"));
 
 }  // namespace
+
+namespace {
+
+// The prediction toys: the blessing cards from the chooser to their win, then replay on to the months.
+INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
+                         ::testing::Values("prediction-cards-months.txt"));
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/jigsaw_prediction/prediction/BlessingFilterControler.h"
+#include "minigames/jigsaw_prediction/prediction/MonthFilterControler.h"
+#include "minigames/jigsaw_prediction/prediction/PredictionSound.h"
+#include "minigames/jigsaw_prediction/prediction/UIPrediction.h"
+#include "tests/minigames/jigsaw_prediction/prediction/PredictionTestBase.h"
+
+namespace {
+
+namespace pr = prediction_test::pr;
+
+class PredictionFlowTest : public prediction_test::PredictionTest {};
+
+// The launch parameter names the level plus one; locked levels on the way are skipped, a value past the
+// list plays the first level.
+TEST_F(PredictionFlowTest, TheLaunchParameterOpensTheChooserOrTheNextOpenLevel) {
+    StartApp();
+    struct Case {
+        int isPlaying;
+        bool opened4;  // the pet level unlocked in the store beforehand
+        int level;     // -1: the chooser
+    };
+    const Case cases[] = {{0, false, -1}, {2, false, 1}, {5, false, 7},
+                          {5, true, 4},   {9, false, 0}, {42, false, 0}};
+    for (const Case& c : cases) {
+        E().prefs().SetInt("Prediction_LevelUnlocked_4", c.opened4 ? 1 : 0);
+        pr::GameManager* m = Open(c.isPlaying);
+        ASSERT_NE(m, nullptr);
+        if (c.level < 0) {
+            EXPECT_TRUE(m->objChooseLevel->activeSelf()) << c.isPlaying;
+        } else {
+            EXPECT_FALSE(m->objChooseLevel->activeSelf()) << c.isPlaying;
+            EXPECT_EQ(m->nowLevel, c.level) << c.isPlaying;
+            EXPECT_EQ(GM()->isPlaying, c.level + 1) << c.isPlaying;
+        }
+        GM()->LoadHome();
+        RunSeconds(2.0);
+    }
+}
+
+TEST_F(PredictionFlowTest, ACardDrawNeverRepeatsTheOneBeforeEvenAcrossCards) {
+    StartApp();
+    auto* cards = E().CreateObject("Cards")->AddComponent<pr::BlessingFilterControler>();
+    cards->listSpritesPredic = {{{"A0", "A1"}}, {{"B0", "B1"}}, {{"Only"}}, {{}}};
+    for (int run = 0; run < 5; ++run) {
+        cards->indexSpriteLast = 0;
+        EXPECT_EQ(cards->RandomSprite(0), "A1");
+        EXPECT_EQ(cards->RandomSprite(1), "B0");
+        EXPECT_EQ(cards->RandomSprite(2), "Only");
+        EXPECT_EQ(cards->RandomSprite(3), "");  // an empty group keeps the card's face
+        EXPECT_EQ(cards->RandomSprite(7), "");  // a card past the level's groups too
+    }
+}
+
+TEST_F(PredictionFlowTest, BackDuringTheShuffleSilencesTheSwapLoopRemovesTheCardsAndReportsAQuit) {
+    StartApp();
+    engine::UiDriver driver(E());
+    pr::GameManager* m = Open(8);  // the wish cards, which shuffle pictures
+    ASSERT_EQ(m->nowLevel, 7);
+    RunSeconds(3.5);  // four cards slide in one after another
+    ASSERT_TRUE(m->blessingObject && m->blessingObject->levelActive);
+    TapScreen();
+    RunSeconds(0.5);
+    pr::PredictionSound* sound = pr::PredictionSound::Instance();
+    ASSERT_TRUE(sound->fxSound2->isPlaying());
+    ASSERT_TRUE(ClickObject(driver, pr::UIBrain::Instance()->uiPrediction->btnBack->gameObject()));
+    RunFrames(2);
+    EXPECT_FALSE(sound->fxSound2->isPlaying());
+    EXPECT_FALSE(m->blessingObject);
+    EXPECT_TRUE(m->objChooseLevel->activeSelf());
+    std::vector<int> quits = Levels("corvid_level_lose");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0], 8);
+    RunSeconds(8.0);
+    EXPECT_FALSE(WinShown());  // the stopped shuffle never reaches its reveal
+}
+
+TEST_F(PredictionFlowTest, TheMarkerFillsEveryMonthOnItsWayAndTheWinFollowsItsArrival) {
+    StartApp();
+    pr::GameManager* m = Open(3);
+    ASSERT_TRUE(m->monthObject);
+    pr::MonthFilterControler* months = m->monthObject.get();
+    EXPECT_EQ(months->idNow, 0);
+    TapScreen();
+    EXPECT_TRUE(months->isMove);
+    EXPECT_EQ(months->idNow, 1);  // the first month fills at the tap
+    for (int i = 0; i < 600 && months->isMove; ++i) RunFrames(1);
+    ASSERT_FALSE(months->isMove);
+    EXPECT_EQ(months->idNow, 12);
+    for (auto& slot : months->predicMonths) EXPECT_TRUE(slot->sprite);
+    RunSeconds(1.4);
+    EXPECT_FALSE(m->isWinGame);
+    RunSeconds(0.2);
+    EXPECT_TRUE(m->isWinGame);
+    // A further fill past the last month changes nothing.
+    months->PredicMonth();
+    EXPECT_EQ(months->idNow, 12);
+    RunSeconds(1.6);
+    EXPECT_TRUE(WinShown());
+    EXPECT_EQ(Levels("corvid_level_win"), std::vector<int>({3}));
+}
+
+}  // namespace
