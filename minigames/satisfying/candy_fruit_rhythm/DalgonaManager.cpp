@@ -10,6 +10,7 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILeftMove.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
@@ -17,15 +18,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
+#include "hub/chooser/UIChooseItem.h"
 #include "minigames/satisfying/candy_fruit_rhythm/CandyPrefab.h"
 #include "minigames/satisfying/candy_fruit_rhythm/CandyShapes.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DrawLine.h"
 #include "minigames/satisfying/candy_fruit_rhythm/NeedleMovement.h"
+#include "minigames/satisfying/candy_fruit_rhythm/UILoseChallengeCandy.h"
+#include "minigames/satisfying/candy_fruit_rhythm/UiChooseMode.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Parvand::Game2 {
@@ -53,6 +60,11 @@ engine::Routine LidAnim::Open() {
 
 void ChangeTheme::Init(int indexLvl) {
     ChangeNeedle(LoadNeedle());
+    engine::Ref<ChangeTheme> self = this;
+    if (uIChooseNeedle)
+        uIChooseNeedle->Init([self] {
+            if (self) self->ChangeNeedle();
+        });
     DalgonaManager* m = manager.get();
     if (indexLvl == 1 || !uIChooseSkinAll) {
         if (m && m->lidAnim) m->lidAnim->OpenLid();
@@ -60,7 +72,6 @@ void ChangeTheme::Init(int indexLvl) {
     }
     uIChooseSkinAll->Show(true, true);
     uIChooseSkinAll->Init();
-    engine::Ref<ChangeTheme> self = this;
     uIChooseSkinAll->ActionTouchBtn = [self] {
         if (!self || !self->uIChooseSkinAll) return;
         self->ChangeCandy(self->uIChooseSkinAll->numChooseFinal);
@@ -123,6 +134,14 @@ void ChangeTheme::ChangeNeedle(int index) {
         renderNeedle->sprite = engine::SpriteLibrary::Load(needleSprites[static_cast<size_t>(index)]);
 }
 
+void ChangeTheme::ChangeNeedle() {
+    auto* gm = Pelican::GameManager::Instance();
+    int index = gm ? gm->numChooseVertical : 0;
+    ChangeNeedle(index);
+    if (UiLeftMove) UiLeftMove->AutoMove();
+    SaveNeedle(gm ? gm->numChooseVertical : index);
+}
+
 void ChangeTheme::SaveNeedle(int index) {
     engine().prefs().SetInt(kNeedleKey, index);
 }
@@ -135,6 +154,13 @@ int ChangeTheme::LoadNeedle() {
 
 void DalgonaManager::Awake() {
     Instance = this;
+    // Fitted to the width: 1 on a 9:16 portrait screen.
+    float k = 1.7777778f * engine().screen().aspect();
+    if (k > 0.0f && k != 1.0f) {
+        engine::Vector3 s = transform()->localScale();
+        transform()->setLocalScale({s.x * k, s.y * k, s.z});
+        if (drawLine && drawLine->polyline) drawLine->polyline->Thickness *= k;
+    }
     engine::Ref<DalgonaManager> self = this;
     if (missionTime)
         missionTime->ActionLoseGame = [self] {
@@ -157,7 +183,32 @@ void DalgonaManager::Awake() {
 }
 
 void DalgonaManager::Start() {
-    InitChallengeModeCandy();
+    // The mode is chosen once per visit: a replay keeps the mode it was played in.
+    auto* gm = Pelican::GameManager::Instance();
+    int mode = gm ? gm->MINIGAME_CURRENT_MODE : 0;
+    bool chosen = mode == UiChooseMode::kModeClassic || mode == UiChooseMode::kModeChallenge;
+    if (!uiChooseMode || chosen) {
+        InitChallengeModeCandy();
+        return;
+    }
+    // The remembered needle is worn under the chooser already.
+    if (changeTheme) changeTheme->ChangeNeedle(changeTheme->LoadNeedle());
+    engine::Ref<DalgonaManager> self = this;
+    uiChooseMode->OnModeChosen = [self] {
+        if (self) self->InitChallengeModeCandy();
+    };
+    uiChooseMode->Show(true, true);
+}
+
+bool DalgonaManager::IsChallengeMode() const {
+    auto* gm = Pelican::GameManager::Instance();
+    return gm && gm->MINIGAME_CURRENT_MODE == UiChooseMode::kModeChallenge;
+}
+
+void DalgonaManager::Vibrate(int milliseconds) {
+    auto* gm = Pelican::GameManager::Instance();
+    if (gm && !gm->isVibration) return;
+    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
 }
 
 void DalgonaManager::LeaveForHome(const std::string& why) {
@@ -196,12 +247,16 @@ void DalgonaManager::StartCutting() {
         missionTime->Init();
         missionTime->StartTimer();
     }
+    if (changeTheme && changeTheme->UiLeftMove) changeTheme->UiLeftMove->CheckMoveLeft();
     if (drawLine) drawLine->isStopTouch = false;
     if (soundAll) soundAll->PlayFxSound(2);
 }
 
 void DalgonaManager::StopNeedle() {
-    if (needleMovement) needleMovement->StopTouchMove();
+    if (needleMovement) {
+        needleMovement->StopTouchMove();
+        if (needleMovement->fxTouch) needleMovement->fxTouch->Stop();
+    }
     if (soundLoopMove) soundLoopMove->StopFxSound();
 }
 
@@ -248,7 +303,9 @@ engine::Routine DalgonaManager::LoseSequence(bool isOutTime) {
         drawLine->DoLose();
     }
     co_await Pelican::Yielders::Get(kLoseScreenAfter - 0.25f);
-    if (uILoseNormal) {
+    if (IsChallengeMode() && uILoseChallengeCandy) {
+        uILoseChallengeCandy->Show(true);
+    } else if (uILoseNormal) {
         uILoseNormal->ShowSkipLevel();
         uILoseNormal->Show(true);
     }

@@ -8,14 +8,19 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class ParticleSystem;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
+namespace Pelican {
+class UIChooseItem;
+}
 class LevelControl;
 class MissionTimeBar;
 class SoundAll;
 class UIChooseSkinAll;
 class UIGameWin;
+class UILeftMove;
 class UILoseNormal;
 namespace Quillo::Minigame::ToiletPicking {
 class UiRevive;
@@ -27,6 +32,8 @@ class CandyPrefab;
 class DalgonaManager;
 class DrawLine;
 class NeedleMovement;
+class UiChooseMode;
+class UILoseChallengeCandy;
 
 // Opens the tin: the closed lid shows, and 0.75 s later the open look, the countdown and the needle.
 class LidAnim : public engine::Component {
@@ -52,7 +59,9 @@ public:
     std::vector<int> candyOrigins;  // shape indices, one template per entry
     engine::Ref<CandyPrefab> candyPrefab;
     engine::Ref<UIChooseSkinAll> uIChooseSkinAll;
-    std::vector<std::string> needleSprites;
+    std::vector<std::string> needleSprites;  // the needle row's sprites
+    engine::Ref<Pelican::UIChooseItem> uIChooseNeedle;
+    engine::Ref<UILeftMove> UiLeftMove;  // the side panel holding the needle row
     int currentShape = -1;
 
     void Init(int indexLvl);
@@ -60,6 +69,8 @@ public:
     void ChangeCandy(int index);
     void ChangeNoThank();
     void ChangeNeedle(int index);
+    // The needle row's click: applies the row's choice, slides the panel and remembers the choice.
+    void ChangeNeedle();
     void SaveNeedle(int index);
     int LoadNeedle();
 
@@ -87,6 +98,8 @@ public:
     engine::Ref<Quillo::Minigame::ToiletPicking::UiRevive> uiRevive;
     engine::Ref<UIGameWin> uIGameWin;
     engine::Ref<UILoseNormal> uILoseNormal;
+    engine::Ref<UiChooseMode> uiChooseMode;                  // opened before the first set-up
+    engine::Ref<UILoseChallengeCandy> uILoseChallengeCandy;  // a loss in the challenge mode
     engine::Ref<SoundAll> soundAll;       // 0 a piece breaks off, 2 the lid is open, 3 the candy shatters
     engine::Ref<SoundAll> soundLoopMove;  // the scraping loop at 0
     engine::Ref<engine::SceneObject> objTut;
@@ -103,6 +116,8 @@ public:
     void Revive();
     // The lid is open: the countdown runs and the needle takes input.
     void StartCutting();
+    void Vibrate(int milliseconds);
+    bool IsChallengeMode() const;
 
     void Awake() override;
     void Start() override;

@@ -112,7 +112,10 @@ void DrawLine::CheckTouch() {
         if (isCheckPoint[i] && isCheckPoint[(i + 1) % n]) {
             isFragmentMove[i] = true;
             DoMove(candy->listFragmentOut[i].get());
-            if (manager && manager->soundAll) manager->soundAll->PlayFxSound(0);
+            if (manager) {
+                if (manager->soundAll) manager->soundAll->PlayFxSound(0);
+                manager->Vibrate(10);
+            }
         }
     }
     for (bool moved : isFragmentMove)
@@ -139,6 +142,7 @@ void DrawLine::DoLose() {
     for (size_t i = 0; i < candy->listFragmentOut.size(); ++i)
         if (i >= isFragmentMove.size() || !isFragmentMove[i]) DoMove(candy->listFragmentOut[i].get());
     for (auto& piece : candy->listFragmentIn) DoMove(piece.get());
+    if (manager) manager->Vibrate(70);
 }
 
 }  // namespace Parvand::Game2

@@ -1,10 +1,12 @@
 #include "minigames/satisfying/candy_fruit_rhythm/NeedleMovement.h"
 
 #include "core/kits/SoundAll.h"
+#include "core/ui/UILeftMove.h"
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaManager.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DrawLine.h"
@@ -39,6 +41,10 @@ void NeedleMovement::HandleMouseDown() {
     if (m && m->drawLine && m->drawLine->isStopTouch) return;
     if (m) {
         if (m->objTut) m->objTut->SetActive(false);
+        if (m->changeTheme && m->changeTheme->UiLeftMove)
+            m->changeTheme->UiLeftMove->CheckMoveLeftNoSoundBtn();
+        if (fxMove) fxMove->Play();
+        if (fxTouch) fxTouch->Stop();
         if (m->soundLoopMove) {
             if (isPlaySound)
                 m->soundLoopMove->ResumeFxSound();
@@ -58,8 +64,10 @@ void NeedleMovement::HandleMouseDrag() {
         return;
     }
     engine::Vector3 at = transform()->position();
+    bool moved = now.x != lastPoint_.x || now.y != lastPoint_.y;
     transform()->setPosition({at.x + now.x - lastPoint_.x, at.y + now.y - lastPoint_.y, at.z});
     lastPoint_ = now;
+    if (moved) m->Vibrate(5);
 }
 
 void NeedleMovement::HandleMouseUp() {
@@ -68,6 +76,7 @@ void NeedleMovement::HandleMouseUp() {
 }
 
 void NeedleMovement::StopTouchMove() {
+    if (fxMove) fxMove->Stop();
     DalgonaManager* m = checkLine.get();
     if (m && m->soundLoopMove && isPlaySound) m->soundLoopMove->PauseFxSound();
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Parvand::Game2 {
 
@@ -16,7 +17,9 @@ class DalgonaManager;
 class NeedleMovement : public engine::Component {
 public:
     engine::Ref<DalgonaManager> checkLine;
-    engine::Ref<engine::Camera> mainCamera;  // the scene's own camera
+    engine::Ref<engine::Camera> mainCamera;       // the scene's own camera
+    engine::Ref<engine::ParticleSystem> fxTouch;  // the sparkle inviting a touch, until the first one
+    engine::Ref<engine::ParticleSystem> fxMove;   // the crumbs while the needle moves
     bool isCanMove = true;
     bool isPlaySound = false;
 

@@ -14,6 +14,7 @@
 #include "minigames/satisfying/candy_fruit_rhythm/CandyShapes.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaManager.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DrawLine.h"
+#include "minigames/satisfying/candy_fruit_rhythm/UiChooseMode.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace dg = Parvand::Game2;
@@ -26,6 +27,8 @@ protected:
         E().prefs().SetInt(dg::DalgonaManager::kLevelKey, level);
         E().prefs().SetInt(dg::DalgonaManager::kTutKey, 1);
         StartApp();
+        // As on a replay, the mode is already chosen.
+        GM()->MINIGAME_CURRENT_MODE = dg::UiChooseMode::kModeClassic;
         GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_DALGONA));
         RunSeconds(2.0);
         dg::DalgonaManager* m = dg::DalgonaManager::Instance;
@@ -78,8 +81,12 @@ TEST_F(DalgonaCutTest, ADangerMarkShattersTheCandy) {
     ASSERT_FALSE(candy->fragmentDanger.empty());
     m->drawLine->NeedleTriggerEnter(candy->fragmentDanger[0].get());
     EXPECT_TRUE(m->isDoneGame);
-    Pass(m, 0);
-    EXPECT_FALSE(m->drawLine->isCheckPoint[0]) << "no cutting after the end";
+    // The needle may start on a checkpoint; one it has not passed stays unpassed after the end.
+    size_t open = 0;
+    while (open < m->drawLine->isCheckPoint.size() && m->drawLine->isCheckPoint[open]) ++open;
+    ASSERT_LT(open, m->drawLine->isCheckPoint.size());
+    Pass(m, static_cast<int>(open));
+    EXPECT_FALSE(m->drawLine->isCheckPoint[open]) << "no cutting after the end";
     RunSeconds(1.5);
     EXPECT_TRUE(m->uILoseNormal->gameObject()->activeSelf());
     // Every outer piece has flown off and faded.
@@ -91,6 +98,7 @@ TEST_F(DalgonaCutTest, ADangerMarkShattersTheCandy) {
 TEST_F(DalgonaCutTest, AShapeTakenInTheChooserIsTheOneCut) {
     E().prefs().SetInt(dg::DalgonaManager::kLevelKey, 1);
     StartApp();
+    GM()->MINIGAME_CURRENT_MODE = dg::UiChooseMode::kModeClassic;
     GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_DALGONA));
     RunSeconds(2.0);
     dg::DalgonaManager* m = dg::DalgonaManager::Instance;

@@ -6,15 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "core/SharedEnums.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UILeftMove.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Polyline.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
@@ -25,11 +32,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
+#include "hub/unlock/PopupUnlockMode.h"
 #include "minigames/satisfying/candy_fruit_rhythm/CandyPrefab.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaManager.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DalgonaSceneBuilder.h"
 #include "minigames/satisfying/candy_fruit_rhythm/DrawLine.h"
 #include "minigames/satisfying/candy_fruit_rhythm/NeedleMovement.h"
+#include "minigames/satisfying/candy_fruit_rhythm/UILoseChallengeCandy.h"
+#include "minigames/satisfying/candy_fruit_rhythm/UiChooseMode.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace dg = Parvand::Game2;
@@ -114,6 +124,19 @@ protected:
 
     engine::Vector3 Needle() { return Game()->needleMovement->transform()->position(); }
 
+    const std::vector<int64_t>& Vibrations() {
+        return static_cast<engine::device::SimulatedDeviceServices&>(
+                   E().System<engine::PlatformServices>().device())
+            .Vibrations();
+    }
+    // Opens the candy from its hub tile and waits on the mode chooser.
+    void OpenFromTile(engine::UiDriver& driver) {
+        ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_DALGONA));
+        RunSeconds(2.0);
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnClassic"));
+    }
+
     // n steps of the given length straight away from the candy's centre, from the needle.
     std::vector<engine::Vector3> Outward(int n, float step) {
         engine::Vector3 at = Needle();
@@ -134,6 +157,13 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
     ASSERT_EQ(E().scenes().sceneCount(), 2);
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_DALGONA");
     ASSERT_NE(Game(), nullptr);
+    // The mode chooser comes first; nothing is set up under it.
+    ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnClassic"));
+    EXPECT_EQ(Game()->changeTheme->candyPrefab.get(), nullptr);
+    EXPECT_TRUE(Events("corvid_level_start").empty());
+    ASSERT_TRUE(driver.Click("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnClassic"));
+    RunSeconds(1.0);
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode"));
     EXPECT_TRUE(Game()->objTut->activeSelf()) << "the tutorial shows until a first win";
     EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UIChooseSkinAll"))
         << "level 1 opens the lid at once";
@@ -148,10 +178,20 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
         float a = 2.0f * 3.14159265f * static_cast<float>(i) / 48.0f;
         round.push_back({centre.x + 1.6f * std::cos(a), centre.y + 1.6f * std::sin(a), 0});
     }
+    size_t buzzes = Vibrations().size();
     Stroke(round);
     EXPECT_TRUE(Game()->isDoneGame);
     EXPECT_EQ(Game()->drawLine->polyline->color, engine::Color(0, 1, 0, 1));
-    RunSeconds(1.6);
+    // The drag buzzes briefly at each step and each broken piece a little longer.
+    std::vector<int64_t> buzzed(Vibrations().begin() + static_cast<std::ptrdiff_t>(buzzes),
+                                Vibrations().end());
+    EXPECT_GT(std::count(buzzed.begin(), buzzed.end(), 5), 30);
+    EXPECT_EQ(std::count(buzzed.begin(), buzzed.end(), 10),
+              static_cast<std::ptrdiff_t>(circle->listFragmentOut.size()));
+    EXPECT_EQ(Ui()->UIEmoji->LastPicture(), -1);
+    RunSeconds(0.3);
+    EXPECT_GE(Ui()->UIEmoji->LastPicture(), 0) << "the emoji overlay follows a win";
+    RunSeconds(1.3);
     EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UIGameWin/BtnReplay"))
         << "the win screen waits 1.75 s";
     RunSeconds(0.3);
@@ -185,6 +225,7 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
     EXPECT_TRUE(Game()->isDoneGame);
     EXPECT_EQ(Game()->drawLine->polyline->color, engine::Color(0, 0, 0, 1));
     RunSeconds(0.9);
+    EXPECT_EQ(Vibrations().back(), 70) << "the shattering buzzes longest";
     EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UILoseNormal/BtnNoThanks"));
     RunSeconds(0.2);
     ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UILoseNormal/BtnNoThanks"));
@@ -208,6 +249,8 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
     GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_DALGONA));
     RunSeconds(2.0);
     ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(after.Click("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnClassic"));
+    RunSeconds(0.5);
     EXPECT_EQ(Game()->levelControl->levelText->text(), "LEVEL 2");
     EXPECT_FALSE(Game()->objTut->activeSelf());
     after.Click("DalgonaCanvas/Screens/UIChooseSkinAll/BtnClose");
@@ -221,6 +264,122 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
     ASSERT_FALSE(loses.empty());
     EXPECT_EQ(loses.back()["params"].value("reason", ""), "time_out");
     EXPECT_EQ(loses.back()["params"].value("level", 0), 2);
+}
+
+// The challenge mode is locked at first: its button opens the hub's unlock popup, and the third video
+// unlocks it and starts the level. A challenge loss offers a video replay, a replay with an
+// interstitial and home; the mode holds across its replays and the unlock across a restart.
+TEST_F(DalgonaRoadTest, ChallengeUnlocksByVideosAndItsLossOffersAVideoReplayAReplayAndHome) {
+    std::vector<std::string> interstitials, rewarded;
+    ScreenAds::SetSink(
+        {[&](ScreenAds::Kind, const std::string& placement) { interstitials.push_back(placement); },
+         [&](std::function<void()> onRewarded, const std::string& placement) {
+             rewarded.push_back(placement);
+             onRewarded();
+             return 1;
+         }});
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    EXPECT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnChallenge/ObjLock"));
+    ASSERT_TRUE(driver.Click("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnChallenge"));
+    RunSeconds(0.5);
+    Pelican::PopupUnlockMode* popup = Ui()->PopupUnlockMode.get();
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode"));
+    popup->OnVideoRewarded();
+    popup->OnVideoRewarded();
+    EXPECT_EQ(Game()->changeTheme->candyPrefab.get(), nullptr) << "two videos of three leave it locked";
+    popup->OnVideoRewarded();
+    RunSeconds(1.5);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode"));
+    EXPECT_EQ(GM()->MINIGAME_CURRENT_MODE, dg::UiChooseMode::kModeChallenge);
+    ASSERT_NE(Game()->changeTheme->candyPrefab.get(), nullptr);
+    EXPECT_FALSE(Game()->drawLine->isStopTouch) << "the lid is open";
+
+    auto shatter = [&] {
+        Stroke(Outward(12, 0.3f));
+        ASSERT_TRUE(Game()->isDoneGame);
+        RunSeconds(1.2);
+        EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UILoseNormal"));
+        ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UILoseChallengeCandy/Panel/BtnKeepGoing"));
+    };
+    shatter();
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"].value("level", 0), 1);
+    EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
+
+    // Keep going: a video replays the level, in the challenge mode without asking again.
+    driver.Click("DalgonaCanvas/Screens/UILoseChallengeCandy/Panel/BtnKeepGoing");
+    RunSeconds(2.0);
+    EXPECT_EQ(rewarded.back(), dg::UILoseChallengeCandy::kSkipPlacement);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode"));
+    EXPECT_EQ(Game()->levelControl->levelText->text(), "LEVEL 1");
+    shatter();
+    // No thanks: a replay with the lose interstitial.
+    driver.Click("DalgonaCanvas/Screens/UILoseChallengeCandy/BtnNoThanks");
+    RunSeconds(2.0);
+    EXPECT_EQ(interstitials.back(), "it_lose_LVL_DALGONA");
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode"));
+    shatter();
+    // Home.
+    driver.Click("DalgonaCanvas/Screens/UILoseChallengeCandy/BtnMoreSetting");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_EQ(interstitials.back(), "it_lose_home_LVL_DALGONA");
+    EXPECT_EQ(Events("corvid_level_lose").size(), 3u);
+
+    // After a restart the chooser asks again, with the mode open.
+    RestartApp();
+    StartApp();
+    engine::UiDriver after(E());
+    OpenFromTile(after);
+    EXPECT_FALSE(after.IsVisible("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnChallenge/ObjLock"));
+    ASSERT_TRUE(after.Click("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnChallenge"));
+    RunSeconds(1.5);
+    EXPECT_FALSE(Ui()->PopupUnlockMode->IsShow());
+    EXPECT_EQ(GM()->MINIGAME_CURRENT_MODE, dg::UiChooseMode::kModeChallenge);
+    EXPECT_NE(Game()->changeTheme->candyPrefab.get(), nullptr);
+    ScreenAds::ResetSink();
+}
+
+// The needle looks sit in a side panel that slides aside when the lid opens; a picked look is worn at
+// once, slides the panel away and is worn again after a restart. A press on the panel moves no needle.
+TEST_F(DalgonaRoadTest, ANeedlePickedInTheSidePanelIsWornAndKeptAfterARestart) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    UILeftMove* panel = Game()->changeTheme->UiLeftMove.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isLeft) << "out while the mode is chosen";
+    ASSERT_TRUE(driver.Click("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnClassic"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(panel->isLeft) << "slid aside when the lid opened";
+    ASSERT_TRUE(driver.Click("DalgonaCanvas/UILeftMove/PointMove/BtnMove"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(panel->isLeft);
+    engine::Vector3 before = Needle();
+    // The row lists the looks from the bottom: the second item from the top is look 1.
+    ASSERT_TRUE(driver.Click("DalgonaCanvas/UILeftMove/PointMove/UIChooseNeedle/Item2/BtnChoose"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Game()->changeTheme->renderNeedle->sprite->name, "Dalgona_Needle1");
+    EXPECT_EQ(E().prefs().GetInt(dg::ChangeTheme::kNeedleKey, 0), 1);
+    EXPECT_TRUE(panel->isLeft);
+    EXPECT_EQ(Needle(), before);
+    EXPECT_FALSE(Game()->isDoneGame);
+
+    RestartApp();
+    StartApp();
+    engine::UiDriver after(E());
+    OpenFromTile(after);
+    EXPECT_EQ(Game()->changeTheme->renderNeedle->sprite->name, "Dalgona_Needle1");
+    ASSERT_TRUE(after.Click("DalgonaCanvas/Screens/UiChooseMode/Panel/BtnClassic"));
+    RunSeconds(1.5);
+    EXPECT_EQ(Game()->changeTheme->renderNeedle->sprite->name, "Dalgona_Needle1");
 }
 
 }  // namespace
