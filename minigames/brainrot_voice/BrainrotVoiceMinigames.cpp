@@ -22,5 +22,6 @@ void RegisterBrainrotVoiceMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_CHICKEN_ROAD, TobiRK::Minigame::ChickenRoad::ChickenRoadSceneBuilder::Build);
     // The side-scrolling voice runner of the same minigame has no LEVEL_NAME value of its own.
     table.AddUnnamed(TobiRK::Minigame::DoReMi::DoReMi2DSceneBuilder::kWord,
-                     TobiRK::Minigame::DoReMi::DoReMi2DSceneBuilder::Build);
+                     TobiRK::Minigame::DoReMi::DoReMi2DSceneBuilder::Build,
+                     TobiRK::Minigame::DoReMi::DoReMi2DSceneBuilder::kTitle);
 }

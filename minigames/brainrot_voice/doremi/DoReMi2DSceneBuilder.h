@@ -11,6 +11,7 @@ namespace TobiRK::Minigame::DoReMi {
 class DoReMi2DSceneBuilder {
 public:
     static constexpr const char* kWord = "DOREMI_2D";
+    static constexpr const char* kTitle = "DoReMi Runner 2D";
     static void Build(engine::Scene& scene);
 };
 
