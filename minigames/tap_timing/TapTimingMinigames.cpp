@@ -1,8 +1,10 @@
 #include "minigames/tap_timing/TapTimingMinigames.h"
 
+#include "core/LevelName.h"
 #include "core/game/MinigameTable.h"
+#include "minigames/tap_timing/throwing/ThrowingBallSceneBuilder.h"
 
 void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
     // One line per game, in the order of their hub tiles.
-    (void)table;
+    table.Add(LEVEL_NAME::LVL_THROWING_BALL, MiniGame::ThrowingBall::ThrowingBallSceneBuilder::Build);
 }

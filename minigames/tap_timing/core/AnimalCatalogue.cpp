@@ -1,6 +1,9 @@
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -57,6 +60,14 @@ AnimalLook Look(AnimalRider animal) {
     return {engine::Color::white(), engine::Color::white()};
 }
 
+// The triggers every racer and thrower model answers to.
+std::shared_ptr<engine::AnimatorController> RacerAnimations() {
+    auto c = std::make_shared<engine::AnimatorController>("AnimalRacer");
+    for (const char* trigger : {"Idle", "Run", "Walk", "Win", "Lose", "Attack", "Hit", "FruitClear", "Throw"})
+        c->AddTrigger(trigger);
+    return c;
+}
+
 engine::SpriteRef Portrait(engine::Engine& engine, AnimalRider animal) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     std::string name = AnimalSpriteName(animal);
@@ -89,7 +100,7 @@ engine::SceneObject* BuildAnimalModel(engine::Engine& engine, AnimalRider animal
                                                                       "Head", look.head, root->transform());
     head->transform()->setLocalPosition({0, 1.45f, 0.1f});
     head->transform()->setLocalScale({0.5f, 0.5f, 0.5f});
-    root->AddComponent<engine::Animator>();
+    root->AddComponent<engine::Animator>()->setRuntimeAnimatorController(RacerAnimations());
     return root;
 }
 

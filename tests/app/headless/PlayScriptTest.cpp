@@ -323,3 +323,10 @@ INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
                          ::testing::Values("prediction-cards-months.txt"));
 
 }  // namespace
+
+namespace {
+
+// The ball-throwing contest: the first level's tutorial closed, then a match left to the computer throwers.
+INSTANTIATE_TEST_SUITE_P(ThrowingScripts, ArcadePlayScriptTest, ::testing::Values("throwing-idle-lose.txt"));
+
+}  // namespace
