@@ -2,11 +2,11 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tween.h"
 
 namespace Minigame::Prediction {
 
-void AnimBlessing::OnEnable() {
+void AnimBlessing::Start() {
     if (started_) return;
     started_ = true;
     if (anim1) anim1->gameObject()->SetActive(false);
@@ -19,7 +19,9 @@ void AnimBlessing::StartAnimInit() {
     engine::Transform* t = anim2->transform();
     t->setLocalEulerAngles({0, 0, 0});
     spin_.Kill();
-    spin_ = engine::Tweens::DOLocalRotate(t, {0, 0, 360}, 10.0f);
+    spin_ = engine::Tween::Rotate([t] { return t->localRotation(); },
+                                  [t](const engine::Quaternion& q) { t->setLocalRotation(q); }, {0, 0, 360},
+                                  10.0f, engine::RotateMode::FastBeyond360);
     spin_.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Restart);
 }
 

@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::SpriteRenderer> anim2;  // spins while the card waits
     engine::Ref<engine::SpriteRenderer> image;  // the card's plain picture, hidden while anim2 spins
 
-    void OnEnable() override;
+    void Start() override;
     void StartAnimInit();
     void StopAnimInit();
     void StartAnimComplete();

@@ -189,7 +189,7 @@ std::vector<Level> PredictionLevels() {
     levels.push_back(Locked(world));
 
     levels.push_back(Cards("Wish Cards", "Prediction_Icon_Wishes_heart", "What your four wishes bring",
-                           TypeAnimStartBlessing::SwapImage, {4, true, true, true}));
+                           TypeAnimStartBlessing::SwapImage, {4, true, true, true, false}));
 
     Level days = Normal("Wish Countdown", "Prediction_Icon_Days_coin", "Days until your wish comes true",
                         ModePoint::NumberSub, T::BallLook::Number);

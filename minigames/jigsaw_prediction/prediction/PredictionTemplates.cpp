@@ -166,16 +166,19 @@ Template<BlessingFilterControler> Blessing(CardLayout layout) {
             float y = n > 3 ? (i % 2 == 0 ? 0.9f : -0.9f) : 0.0f;
             SceneObject* card = Obj(e, Numbered("Card", i), root->transform(), {x, -12.0f, 0});
             if (n > 3) card->transform()->setLocalScale({0.85f, 0.85f, 1});
-            auto* face = Draw(card, "Prediction_CardFace", 8);
-            SceneObject* back = Obj(e, "Back", card->transform(), {0, 0, 0});
-            Draw(back, "Prediction_CardCover_star", 9);
+            auto* face = Draw(Obj(e, "Face", card->transform(), {0, 0, 0}), "Prediction_CardFace", 8);
+            // Cards that shuffle without turning over show their faces from the start: no cover.
+            if (layout.covers) {
+                SceneObject* back = Obj(e, "Back", card->transform(), {0, 0, 0});
+                Draw(back, "Prediction_CardCover_star", 9);
+                toy->listAnimBackCard.emplace_back(back);
+            }
             toy->filterBlessingsTransform.emplace_back(card->transform());
             toy->filterBlessings.emplace_back(face);
             toy->faceWords.emplace_back(
                 Label(Obj(e, "Word", card->transform(), {0, -1.2f, 0}), "", 34, kInk, 9));
             toy->initPositionBeforeMove.push_back({x, -12.0f, 0});
             toy->intiPositionAfterMove.push_back({x, y, 0});
-            toy->listAnimBackCard.emplace_back(back);
             if (layout.halo) {
                 SceneObject* haloRoot = Obj(e, "AnimBlessing", card->transform(), {0, 0, 0});
                 auto* anim = haloRoot->AddComponent<AnimBlessing>();
@@ -289,8 +292,8 @@ Template<FlagManager> Ricochet(std::vector<Flag> flags, FlagManager::TypeInstiat
         SceneObject* prompt = Obj(e, "ImageDes", t, {0, 6.4f, 0});
         manager->imageDes = Draw(prompt, "Prediction_Prompt", 10);
         Label(Obj(e, "Question", prompt->transform(), {0, 0, 0}), question, 44, kWhite, 11);
-        manager->cupWinTransform = Obj(e, "CupWin", t, {-1.6f, 6.3f, 0})->transform();
-        manager->flagWinTransform = Obj(e, "FlagWin", t, {1.3f, 6.3f, 0})->transform();
+        manager->cupWinTransform = Obj(e, "CupWin", t, {-1.6f, 6.9f, 0})->transform();
+        manager->flagWinTransform = Obj(e, "FlagWin", t, {1.3f, 6.9f, 0})->transform();
         SceneObject* tut = Obj(e, "Tutorial", t, {0, -6.2f, 0});
         Label(tut, "PULL BACK AND LET GO", 44, kWhite, 20);
         tut->SetActive(false);

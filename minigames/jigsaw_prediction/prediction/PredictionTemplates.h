@@ -28,6 +28,7 @@ struct CardLayout {
     bool slideOneByOne = false;
     bool swapImage = true;
     bool halo = false;
+    bool covers = true;
 };
 Template<BlessingFilterControler> Blessing(CardLayout layout);
 Template<MonthFilterControler> Months();
