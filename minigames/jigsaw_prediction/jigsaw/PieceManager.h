@@ -86,7 +86,7 @@ public:
     // Picture menu.
     std::function<PieceMenu*(engine::Transform*)> pieceMenuPref;
     engine::Ref<engine::SceneObject> menuContainer;
-    engine::Vector2 menuContainerSize{900, 1125};
+    engine::Vector2 menuContainerSize{800, 1000};
     CollectionImageJig collectionImageJig;
     int indexCollection = 0;
     std::deque<engine::Ref<PieceMenu>> pieceMenuPool;

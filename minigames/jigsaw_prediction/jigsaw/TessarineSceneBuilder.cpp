@@ -57,7 +57,7 @@ void RegisterSprites(engine::Engine& engine) {
     add("Tessarine_Hand_Round", {60, 60}, Color(0.3f, 0.15f, 0.45f, 1));
     add("Tessarine_Arrow", {100, 30}, Color(1, 1, 1, 0.85f));
     add("Tessarine_Like_Heart", {80, 80}, Color(1, 0.35f, 0.5f, 1));
-    add("Tessarine_MenuBack", {160, 200}, Color(0.35f, 0.55f, 0.95f, 1));
+    add("Tessarine_CardCover", {160, 200}, Color(0.35f, 0.55f, 0.95f, 1));
     add("Tessarine_Lock", {200, 200}, Color(0.35f, 0.35f, 0.4f, 1));
 }
 
@@ -208,8 +208,8 @@ PieceMenu* MenuCard(engine::Engine& e, engine::Transform* parent) {
     SceneObject* o = e.CreateObject("PieceMenu", parent);
     UiFactory::Place(o, UiPlacement::Center({0, 0}, {160, 200}));
     auto* card = o->AddComponent<PieceMenu>();
-    card->backCard = engine::SpriteLibrary::Of(e).Get("Tessarine_MenuBack");
-    card->imagePieceMenu = UiFactory::AddImage(o, "Face", UiPlacement::Stretch(6), "Tessarine_MenuBack");
+    card->backCard = engine::SpriteLibrary::Of(e).Get("Tessarine_CardCover");
+    card->imagePieceMenu = UiFactory::AddImage(o, "Face", UiPlacement::Stretch(6), "Tessarine_CardCover");
     card->imagePieceMenu->raycastTarget = false;
     card->imageBoderMenu = UiFactory::AddImage(o, "Frame", UiPlacement::Stretch(), Color(1, 1, 1, 0.25f));
     card->imageBoderMenu->raycastTarget = false;
@@ -229,12 +229,12 @@ UIMainMenuTessarine* BuildMenu(SceneObject* canvas, PieceManager* m, bool prince
     screen->textMeshProUGUI = UiFactory::AddLabel(
         root, "TextLevel", UiPlacement::At({0.5f, 1.0f}, {0, -340}, {700, 90}), "LEVEL 1", 64);
     SceneObject* grid =
-        UiFactory::AddPanel(root, "MenuContainer", UiPlacement::Center({0, 60}, m->menuContainerSize));
+        UiFactory::AddPanel(root, "MenuContainer", UiPlacement::Center({0, -40}, m->menuContainerSize));
     m->menuContainer = grid;
     engine::Engine* e = &canvas->engine();
     m->pieceMenuPref = [e](engine::Transform* parent) { return MenuCard(*e, parent); };
     SceneObject* complete = UiFactory::AddImage(root, "ImageMenuComplete",
-                                                UiPlacement::Center({0, 60}, {800, 1000}), Color(1, 1, 1, 1))
+                                                UiPlacement::Center({0, -40}, {800, 1000}), Color(1, 1, 1, 1))
                                 ->gameObject();
     complete->GetComponent<engine::Image>()->raycastTarget = false;
     m->imageMenuComplete = complete;
@@ -253,7 +253,7 @@ UIMainMenuTessarine* BuildMenu(SceneObject* canvas, PieceManager* m, bool prince
         },
         Color(0.3f, 0.8f, 0.4f, 1));
     screen->btnCollection = UiFactory::AddButton(
-        root, "BtnCollection", UiPlacement::At({1.0f, 0.0f}, {-150, 200}, {220, 150}), "ALBUM",
+        root, "BtnCollection", UiPlacement::At({1.0f, 0.0f}, {-40, 200}, {220, 150}), "ALBUM",
         [self] {
             if (self) self->OnClickCollection();
         },

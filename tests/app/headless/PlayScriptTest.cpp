@@ -314,6 +314,10 @@ INSTANTIATE_TEST_SUITE_P(ScreamChickenScripts, ArcadePlayScriptTest,
 // Rush Home: the tutorial character's path drawn up into its house, then the walk home to the win screen.
 INSTANTIATE_TEST_SUITE_P(RushHomeScripts, ArcadePlayScriptTest, ::testing::Values("rushhome-win.txt"));
 
+// The swap jigsaw: the first-time deal's swapped card dragged back into place, to the win screen.
+INSTANTIATE_TEST_SUITE_P(TessarineScripts, ArcadePlayScriptTest,
+                         ::testing::Values("tessarine-tutorial-win.txt"));
+
 }  // namespace
 
 namespace {
