@@ -19,9 +19,14 @@ void AnimBlessing::StartAnimInit() {
     engine::Transform* t = anim2->transform();
     t->setLocalEulerAngles({0, 0, 0});
     spin_.Kill();
-    spin_ = engine::Tween::Rotate([t] { return t->localRotation(); },
-                                  [t](const engine::Quaternion& q) { t->setLocalRotation(q); }, {0, 0, 360},
-                                  10.0f, engine::RotateMode::FastBeyond360);
+    // Bound to the halo's object, so that the endless spin dies with it.
+    engine::SceneObject* halo = anim2->gameObject();
+    spin_ = engine::Tween::To(
+        halo, [t] { return t->localEulerAngles().z; },
+        [t](float z) {
+            t->setLocalEulerAngles({0, 0, z});
+        },
+        360.0f, 10.0f);
     spin_.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Restart);
 }
 
