@@ -5,6 +5,7 @@
 
 #include "core/game/Yielders.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
@@ -34,6 +35,7 @@ void Fruit::ShowLevel() {
 void Fruit::LevelUp() {
     level_ += 1;
     ShowLevel();
+    if (fxSpawn) fxSpawn->Play();
     if (manager) manager->OnLevelUp(level_);
 }
 

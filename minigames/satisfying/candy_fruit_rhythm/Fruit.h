@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class ParticleSystem;
 class SpriteRenderer;
 class TextMeshWorld;
 }  // namespace engine
@@ -20,6 +21,7 @@ class Fruit : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::TextMeshWorld> textLevel;
+    engine::Ref<engine::ParticleSystem> fxSpawn;  // the burst of a level-up
     LevelManager* manager = nullptr;
     FruitGroup* group = nullptr;
     bool isMerging = false;

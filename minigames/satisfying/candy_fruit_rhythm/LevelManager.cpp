@@ -20,6 +20,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
@@ -114,6 +115,19 @@ Fruit* LevelManager::GetNewFruit() {
         auto* text = label->AddComponent<engine::TextMeshWorld>();
         text->fontSize = 44;
         f->textLevel = text;
+        engine::SceneObject* fxObj = obj->CreateChild("FxSpawn");
+        auto* fx = fxObj->AddComponent<engine::ParticleSystem>();
+        fx->playOnAwake = false;
+        fx->looping = false;
+        fx->duration = 0.3f;
+        fx->startLifetime = 0.45f;
+        fx->startSpeed = 3.0f;
+        fx->startSize = 0.22f;
+        fx->startColor = {1.0f, 0.95f, 0.55f, 1};
+        fx->emission.rateOverTime = 0.0f;
+        fx->emission.bursts = {engine::ParticleBurst{0.0f, 14}};
+        fx->sortingOrder = 23;
+        f->fxSpawn = fx;
         all_.push_back(f);
     }
     f->transform()->setLocalScale({1, 1, 1});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game/GameManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/satisfying/candy_fruit_rhythm/Fruit.h"
@@ -46,6 +47,61 @@ protected:
         }
     }
 };
+
+// Merges judged on authored stacks, each played by one lift and drop with the pointer: a run of any
+// length gives one fruit a level up, a new fruit merges on with an equal run below it, and a run under a
+// different fruit stays.
+TEST_F(FruitStacksRoadTest, ARunOfThreeOrMoreMergesIntoOneFruitAndTheNewFruitChainsIntoTheRunBelow) {
+    StartApp();
+    ClickTile(LevelManager::kWord, LevelManager::kTitle);
+    LevelManager* m = M();
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        const char* what;
+        std::vector<int> target, moved, after;
+    };
+    const Case cases[] = {
+        {"three", {0, 0}, {0}, {1}},
+        {"five", {0, 0, 0}, {0, 0}, {1}},
+        {"chained", {1, 1, 0, 0}, {0}, {2}},
+        {"chained twice", {2, 2, 1, 1, 0, 0}, {0}, {3}},
+        {"chain stops at a different fruit", {3, 1, 1, 0, 0}, {0}, {3, 2}},
+        {"two are no run", {1, 0}, {0}, {1, 0, 0}},
+        {"a run under another fruit stays", {0, 0, 1}, {0}, {0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        for (auto& stick : m->listStick) {
+            Parvand::Game9::FruitGroup& g = stick->Group();
+            for (int i = 0; i < g.Count(); ++i) g.GetFruit(i)->DeSpawn();
+            g.Clear();
+        }
+        auto fill = [&](int stick, const std::vector<int>& levels) {
+            Stick* s = m->listStick[static_cast<size_t>(stick)].get();
+            for (int level : levels) {
+                Parvand::Game9::Fruit* f = m->GetNewFruit();
+                f->SetLevel(level);
+                s->Group().AddFruit(f);
+            }
+            s->UpdatePosition(true);
+        };
+        fill(1, c.target);
+        fill(3, c.moved);
+        m->turnCounter = 0;
+        TapStick(3);
+        TapStick(1);
+        // A level-up bursts from the merged fruit.
+        bool burst = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            Parvand::Game9::FruitGroup& g = m->listStick[1]->Group();
+            for (int i = 0; i < g.Count(); ++i) burst = burst || g.GetFruit(i)->fxSpawn->IsAlive();
+        }
+        EXPECT_EQ(Levels(1), c.after) << c.what;
+        EXPECT_EQ(burst, c.after.size() < c.target.size() + c.moved.size()) << c.what;
+        EXPECT_TRUE(Levels(3).empty()) << c.what;
+        EXPECT_FALSE(m->isDoneGame) << c.what;
+    }
+}
 
 TEST_F(FruitStacksRoadTest, FreePlayMergesRunsKeepsTheBestFruitAndAnOverflowIsALossWithNoWinAfterIt) {
     StartApp();
