@@ -7,6 +7,7 @@
 #include "core/kits/ScreenAds.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -56,6 +57,25 @@ engine::SceneObject* Booster::SpawnArrow() {
     arrow->SetActive(false);
     listArrow.push_back(arrow);
     return arrow;
+}
+
+engine::SceneObject* Booster::SpawnEffect(const char* name, engine::Vector3 at, engine::Color color,
+                                          int count) {
+    engine::SceneObject* obj = gameObject()->CreateChild(name);
+    obj->transform()->setPosition(at);
+    auto* fx = obj->AddComponent<engine::ParticleSystem>();
+    fx->looping = false;
+    fx->duration = 0.3f;
+    fx->startLifetime = 0.5f;
+    fx->startSpeed = 2.5f;
+    fx->startSize = 0.2f;
+    fx->startColor = color;
+    fx->emission.rateOverTime = 0.0f;
+    fx->emission.bursts = {engine::ParticleBurst{0.0f, count}};
+    fx->stopAction = engine::ParticleSystemStopAction::Destroy;
+    fx->sortingOrder = 45;
+    fx->Play();
+    return obj;
 }
 
 void Booster::HideArrows() {
@@ -112,6 +132,9 @@ engine::Routine PlungBooster::Repair(Toilet* toilet, engine::SceneObject* plunge
     engine::Ref<engine::SceneObject> tool = plunger;
     co_await Pelican::Yielders::Get(timePlung);
     toilet->SetStatus(ToiletStatus::READY_TO_USE);
+    engine::Vector3 at = toilet->transform()->position();
+    SpawnEffect("Splash", at, {0.45f, 0.75f, 1.0f, 1}, 16);
+    SpawnEffect("Blink", {at.x, at.y + 0.3f, at.z}, {1, 1, 0.7f, 1}, 8);
     if (tool) engine().DestroyImmediate(tool.get());
     if (OnExit) OnExit();
 }
@@ -146,6 +169,7 @@ void RemoveBooster::Activate() {
 bool RemoveBooster::OnClickInput(engine::Vector3 world) {
     Guest* g = levelManager ? levelManager->ScanGuest(world) : nullptr;
     if (!g) return false;
+    SpawnEffect("FxDisappear", g->transform()->position(), {0.9f, 0.9f, 0.95f, 1}, 18);
     listNpc.erase(std::remove(listNpc.begin(), listNpc.end(), g), listNpc.end());
     levelManager->RemoveGuestFromPlay(g);
     HideArrows();

@@ -40,6 +40,8 @@ public:
 protected:
     engine::SceneObject* SpawnArrow();
     void HideArrows();
+    // A one-shot burst at a world point that removes itself when its last particle dies.
+    engine::SceneObject* SpawnEffect(const char* name, engine::Vector3 at, engine::Color color, int count);
 };
 
 // Repairs one broken toilet; the repair takes timePlung seconds.

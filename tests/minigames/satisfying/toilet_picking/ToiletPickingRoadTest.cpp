@@ -7,6 +7,7 @@
 #include "core/game/GameManager.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UiRevive.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -214,6 +215,16 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     RunSeconds(1.1);
     EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::READY_TO_USE);
     EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnPlung"));
+    // The repair ends in a splash and a blink; the removal below in a puff. Each clears itself.
+    auto effects = [&](size_t booster) {
+        std::vector<std::string> names;
+        for (auto* fx : M()->boosterController->arrBoosters[booster]
+                            ->gameObject()
+                            ->GetComponentsInChildren<engine::ParticleSystem>())
+            names.push_back(fx->gameObject()->name());
+        return names;
+    };
+    EXPECT_EQ(effects(0), (std::vector<std::string>{"Splash", "Blink"}));
 
     // The NPC on (0, 1) goes; the refresh shows its neighbour's new mood at once, with no win test.
     DragTo(BenchGuest(0), ToiletAt(1, 1));
@@ -225,6 +236,7 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     Driver().ClickAt(ToiletAt(0, 1));
     RunFrames(2);
     EXPECT_EQ(Seated(0, 1), nullptr);
+    EXPECT_EQ(effects(1), (std::vector<std::string>{"FxDisappear"}));
     EXPECT_TRUE(seated->approveObjects[0]->activeSelf());
     EXPECT_EQ(M()->listNpc.size(), 1u);
     EXPECT_TRUE(Shown("UiIngame/BoosterHolder/BtnRemove"));
@@ -235,6 +247,9 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     DragTo(BenchGuest(1), ToiletAt(0, 0));
     DragTo(BenchGuest(2), ToiletAt(3, 0));
     EXPECT_TRUE(M()->isEnded);
+    RunSeconds(1.0);
+    EXPECT_TRUE(effects(0).empty());
+    EXPECT_TRUE(effects(1).empty());
 }
 
 }  // namespace
