@@ -30,6 +30,7 @@
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
+#include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
 #include "minigames/satisfying/toilet_picking/WaitingRoom.h"
 #include "services/analytics/SDKManager.h"
 
@@ -143,7 +144,11 @@ void ToiletLevelManager::StartLevel() {
 }
 
 void ToiletLevelManager::ShowTutorial(engine::SceneObject* tut, bool on) {
-    if (tut) tut->SetActive(on);
+    if (!tut) return;
+    if (auto* hand = tut->GetComponent<ToiletTutorial>())
+        hand->ToggleTutorial(on);
+    else
+        tut->SetActive(on);
 }
 
 template <class T>

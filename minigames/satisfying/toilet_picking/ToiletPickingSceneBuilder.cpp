@@ -1,5 +1,6 @@
 #include "minigames/satisfying/toilet_picking/ToiletPickingSceneBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/game/LevelManager.h"
@@ -23,6 +24,7 @@
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+#include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
 #include "minigames/satisfying/toilet_picking/WaitingRoom.h"
 
 namespace Quillo::Minigame::ToiletPicking {
@@ -55,6 +57,14 @@ void RegisterSprites(engine::Engine& engine) {
     Sprite(engine, "Toilet_Plunger", {0.35f, 0.9f}, {0.75f, 0.15f, 0.15f, 1});
     Sprite(engine, "Toilet_Bench", {8.4f, 1.6f}, {0.62f, 0.45f, 0.3f, 1});
     Sprite(engine, "Toilet_Floor", {9.5f, 9.4f}, {0.82f, 0.88f, 0.9f, 1});
+    Sprite(engine, "Toilet_TutHand", {1.1f, 1.1f}, {1.0f, 0.86f, 0.72f, 1});
+    Sprite(engine, "Toilet_TutTrail", {1, 0.25f}, {1.0f, 0.85f, 0.1f, 1});
+}
+
+// The canvas point (from the screen's centre) over a world point: the camera shows 16 units of height
+// around the origin.
+engine::Vector2 ScreenOf(float x, float y) {
+    return {120.0f * x, 120.0f * y};
 }
 
 SoundBank* Sounds(engine::Scene& scene) {
@@ -104,13 +114,36 @@ void BuildBoard(engine::Scene& scene, ToiletLevelManager* m) {
     m->boosterController = controller;
 }
 
-SceneObject* Hint(SceneObject* canvas, const char* name, const char* text) {
-    SceneObject* tut = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, 560}, {960, 100}));
+// A tutorial: its hint text, and a hand sliding from the bench's first guest to `to` over a filling arrow.
+SceneObject* Hint(SceneObject* canvas, const char* name, const char* text, engine::Vector2 to) {
+    SceneObject* root = UiFactory::AddPanel(canvas, name);
+    SceneObject* tut =
+        UiFactory::AddPanel(root, "Hint", UiPlacement::At({0.5f, 1.0f}, {0, -440}, {960, 110}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.75f))
         ->raycastTarget = false;
     UiFactory::AddLabel(tut, "Text", UiPlacement::Stretch(10), text, 46)->raycastTarget = false;
-    tut->SetActive(false);
-    return tut;
+    engine::Vector2 from = ScreenOf(
+        -(ToiletPickingSceneBuilder::kWaitingSlots - 1) * 0.5f * ToiletPickingSceneBuilder::kWaitingSpacing,
+        ToiletPickingSceneBuilder::kWaitingY);
+    float dx = to.x - from.x, dy = to.y - from.y;
+    float length = std::sqrt(dx * dx + dy * dy);
+    engine::Image* arrow = UiFactory::AddImage(
+        root, "ImgArrow",
+        UiPlacement::At({0.5f, 0.5f}, {(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f}, {length, 26}),
+        "Toilet_TutTrail");
+    arrow->raycastTarget = false;
+    arrow->type = engine::Image::Type::Filled;
+    arrow->fillMethod = engine::Image::FillMethod::Horizontal;
+    arrow->transform()->setLocalEulerAngles({0, 0, std::atan2(dy, dx) * 57.29578f});
+    engine::Image* hand = UiFactory::AddImage(
+        root, "ImgHand", UiPlacement::At({0.5f, 0.5f}, from, {110, 110}), "Toilet_TutHand");
+    hand->raycastTarget = false;
+    auto* tutorial = root->AddComponent<ToiletTutorial>();
+    tutorial->imgArrow = arrow;
+    tutorial->imgHand = hand;
+    tutorial->targetHandPos = to;
+    root->SetActive(false);
+    return root;
 }
 
 void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
@@ -141,8 +174,14 @@ void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
         Color(0.85f, 0.85f, 0.9f, 1));
     ingame->SetActive(false);
     m->uiIngame = ingame;
-    m->firstTutorial = Hint(canvas, "FirstTutorial", "Drag a guest from the bench onto a toilet");
-    m->secondTutorial = Hint(canvas, "SecondTutorial", "Nobody wants a neighbour: leave a toilet between");
+    // The first level's row of three and the second's row of five with an NPC at its left end: the hand
+    // shows a first good toilet.
+    const float d = D_ToiletGeneral::Authored().distanceBtwToilet;
+    const float y = ToiletPickingSceneBuilder::kRowY[1];
+    m->firstTutorial =
+        Hint(canvas, "FirstTutorial", "Drag a guest from the bench onto a toilet", ScreenOf(-d, y));
+    m->secondTutorial =
+        Hint(canvas, "SecondTutorial", "Nobody wants a neighbour: leave a toilet between", ScreenOf(0, y));
 
     SceneObject* lobby = UiFactory::AddPanel(canvas, "UiLobby");
     UiFactory::AddImage(lobby, "Background", UiPlacement::Stretch(), Color(0.1f, 0.2f, 0.35f, 0.92f));

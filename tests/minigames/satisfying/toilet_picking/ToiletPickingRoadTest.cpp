@@ -9,6 +9,7 @@
 #include "core/ui/UiRevive.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/toilet_picking/BoosterController.h"
@@ -16,6 +17,7 @@
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+#include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
@@ -77,6 +79,15 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     EXPECT_EQ(M()->txtLevel->text(), "LEVEL 1");
     EXPECT_TRUE(Shown("FirstTutorial"));
     EXPECT_FALSE(Shown("SecondTutorial"));
+    // Its hand slides from the bench to a toilet over a filling trail, again and again.
+    auto* hand = M()->firstTutorial->GetComponent<tp::ToiletTutorial>();
+    ASSERT_NE(hand, nullptr);
+    RunSeconds(0.9);
+    EXPECT_GT(hand->imgArrow->fillAmount(), 0.3f);
+    EXPECT_LT(hand->imgArrow->fillAmount(), 1.0f);
+    RunSeconds(tp::ToiletTutorial::kCycleSeconds);
+    EXPECT_GT(hand->imgArrow->fillAmount(), 0.3f);
+    EXPECT_LT(hand->imgArrow->fillAmount(), 1.0f);
     auto starts = Events("corvid_level_start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["params"]["level"], 1);
