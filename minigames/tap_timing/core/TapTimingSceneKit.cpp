@@ -1,0 +1,298 @@
+#include "minigames/tap_timing/core/TapTimingSceneKit.h"
+
+#include <memory>
+
+#include "core/kits/ParticlePool.h"
+#include "core/kits/horse_racing/SoundData.h"
+#include "core/kits/horse_racing/SoundManager.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/tap_timing/core/AnimalCatalogue.h"
+#include "minigames/tap_timing/core/Character.h"
+#include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/ConfigManager.h"
+#include "minigames/tap_timing/core/FocusObjectTut.h"
+#include "minigames/tap_timing/core/GamePlayText.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/TapTimingManager.h"
+
+namespace MiniGame::HorseRacing::TapTimingSceneKit {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+using engine::Vector3;
+
+namespace {
+
+constexpr const char* kHitBurst = "TapTiming/HitBurst";
+constexpr const char* kCoinBurst = "TapTiming/CoinBurst";
+
+void Burst(engine::Engine& engine, const char* path, Color color) {
+    if (engine.templates().Has(path)) return;
+    engine.templates().Register(path, [color](engine::Engine& e, engine::Transform* parent) {
+        SceneObject* o = e.CreateObject("Burst", parent);
+        auto* ps = o->AddComponent<engine::ParticleSystem>();
+        ps->looping = false;
+        ps->playOnAwake = false;
+        ps->duration = 0.3f;
+        ps->startLifetime = 0.5f;
+        ps->startSpeed = 4.0f;
+        ps->startSize = 0.3f;
+        ps->startColor = color;
+        ps->emission.rateOverTime = 0.0f;
+        ps->emission.bursts = {{0.0f, 16, 1, 0.01f}};
+        return o;
+    });
+}
+
+engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacement& at,
+                    const std::string& text, int size, Color color = Color::white()) {
+    engine::Text* t = UiFactory::AddLabel(parent, name, at, text, size);
+    t->raycastTarget = false;
+    t->color = color;
+    return t;
+}
+
+}  // namespace
+
+void BuildSounds(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects) {
+    engine::Engine& engine = scene.engine();
+    SceneObject* obj = scene.CreateObject("SoundManager");
+    auto* player = obj->AddComponent<SoundManager>();
+    auto* source = obj->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    player->audioSource = source;
+    auto data = std::make_shared<SoundData>();
+    data->sounds.resize(static_cast<size_t>(kSoundEffectCount));
+    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
+    for (const auto& [effect, name] : effects) {
+        auto& group = data->sounds[static_cast<size_t>(effect)];
+        group.name = name;
+        group.sounds = {clips.Get(name)};
+    }
+    player->SoundData = data;
+}
+
+void RegisterParticles(engine::Engine& engine) {
+    Burst(engine, kHitBurst, Color(1.0f, 0.92f, 0.2f, 1));
+    Burst(engine, kCoinBurst, Color(1.0f, 0.8f, 0.1f, 1));
+    ParticlePool::Shortcut(ParticleType::Hit, kHitBurst);
+    ParticlePool::Shortcut(ParticleType::GainCoin, kCoinBurst);
+}
+
+void BuildConfig(engine::Scene& scene) {
+    auto* config = scene.CreateObject("ConfigManager")->AddComponent<ConfigManager>();
+    config->characterData = BuildAnimalCatalogue(scene.engine());
+}
+
+engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, Vector3 at, Vector3 euler,
+                            Color background) {
+    SceneObject* cam = scene.CreateObject(name);
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition(at);
+    cam->transform()->setEulerAngles(euler);
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = 60.0f;
+    camera->backgroundColor = background;
+    return camera;
+}
+
+SceneObject* Block(engine::Engine& e, const std::string& name, engine::Transform* parent, Vector3 at,
+                   Vector3 size, Color color, PrimitiveType type) {
+    SceneObject* o = engine::MeshRenderer::CreatePrimitive(e, type, name, color, parent);
+    o->transform()->setLocalPosition(at);
+    o->transform()->setLocalScale(size);
+    return o;
+}
+
+template <typename T>
+T* BuildRacer(engine::Scene& scene, const std::string& name, Vector3 at) {
+    engine::Engine& e = scene.engine();
+    SceneObject* o = scene.CreateObject(name);
+    o->setTag(std::is_same_v<T, Player> ? "Player" : "Actor");
+    o->transform()->setPosition(at);
+    auto* body = o->AddComponent<engine::Rigidbody>();
+    body->setUseGravity(false);
+    body->setConstraints(engine::RigidbodyConstraints::FreezeRotation |
+                         engine::RigidbodyConstraints::FreezePositionY |
+                         engine::RigidbodyConstraints::FreezePositionX);
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->setSize({0.8f, 1.6f, 0.8f});
+    box->setCenter({0, 0.8f, 0});
+    box->setIsTrigger(true);
+    T* racer = o->AddComponent<T>();
+    SceneObject* circle = Block(e, "CircleOnGround", o->transform(), {0, 0.03f, 0}, {1.6f, 0.02f, 1.6f},
+                                Color::white(), PrimitiveType::Cylinder);
+    SceneObject* inside = Block(e, "InsideCircle", circle->transform(), {0, 0.6f, 0}, {0.6f, 1.0f, 0.6f},
+                                Color::white(), PrimitiveType::Cylinder);
+    racer->circleOnGround = circle->GetComponent<engine::MeshRenderer>();
+    racer->insideCircle = inside->GetComponent<engine::MeshRenderer>();
+    SceneObject* models = o->CreateChild("Models");
+    racer->modelParent = models;
+    for (int i = 0; i < AnimalRiders::kFirstCatalogue; ++i) {
+        SceneObject* bird = BuildAnimalModel(e, static_cast<AnimalRider>(i), models->transform());
+        bird->SetActive(i == 0);
+        racer->characterModel.emplace_back(bird);
+    }
+    SceneObject* glow = Block(e, "SpeedBoostEffect", o->transform(), {0, 0.8f, -0.9f}, {1.2f, 1.2f, 0.2f},
+                              Color(1.0f, 0.85f, 0.2f, 0.6f), PrimitiveType::Sphere);
+    glow->SetActive(false);
+    racer->speedBoostEffect = glow;
+    return racer;
+}
+
+template Player* BuildRacer<Player>(engine::Scene&, const std::string&, Vector3);
+template CharacterBot* BuildRacer<CharacterBot>(engine::Scene&, const std::string&, Vector3);
+
+void BuildJudgementWord(SceneObject* canvas, Character* racer, engine::Camera* camera) {
+    SceneObject* holder = UiFactory::AddPanel(canvas, racer->gameObject()->name() + "Word",
+                                              UiPlacement::Center({0, 0}, {420, 120}));
+    auto* word = holder->AddComponent<GamePlayText>();
+    word->gameplayText = Label(holder, "Text", UiPlacement::Center({0, 0}, {420, 120}), "", 64);
+    word->player1Transform = racer->gameObject();
+    word->camera = camera;
+    word->rectTransform = holder->GetComponent<engine::RectTransform>();
+    SceneObject* plus = UiFactory::AddPanel(holder, "Plus", UiPlacement::Center({170, 40}, {160, 80}));
+    auto* add = plus->AddComponent<AddScoreText>();
+    add->gameplayText = Label(plus, "Text", UiPlacement::Stretch(), "", 44, Color(1, 0.92f, 0.2f, 1));
+    word->scoreText = add;
+    racer->gamePlayText = word;
+}
+
+SceneObject* BuildScreens(SceneObject* canvas, TapTimingManager* m, const std::string& title,
+                          const std::string& hint, const std::string& focusHint) {
+    // The lobby: the title, the level and the tap-to-play button.
+    SceneObject* lobby = UiFactory::AddPanel(canvas, "LobbyUI");
+    Label(lobby, "Title", UiPlacement::At({0.5f, 1}, {0, -330}, {1000, 140}), title, 96,
+          Color(1, 0.95f, 0.5f, 1));
+    engine::Text* level =
+        Label(lobby, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -460}, {600, 90}), "LEVEL 1", 64);
+    if (m->levelControl) m->levelControl->levelText = level;
+    Label(lobby, "Hint", UiPlacement::At({0.5f, 0}, {0, 560}, {1000, 90}), hint, 44);
+    m->tapToPlay =
+        UiFactory::AddButton(lobby, "BtnTapToPlay", UiPlacement::At({0.5f, 0}, {0, 380}, {640, 170}),
+                             "TAP TO PLAY", {}, Color(0.95f, 0.55f, 0.15f, 1));
+    m->LobbyUI = lobby;
+
+    SceneObject* start = UiFactory::AddPanel(canvas, "StartText", UiPlacement::Center({0, 300}, {800, 200}));
+    Label(start, "Text", UiPlacement::Stretch(), "GO!", 150, Color(1, 0.9f, 0.2f, 1));
+    auto* cue = start->AddComponent<engine::AudioSource>();
+    cue->playOnAwake = false;
+    cue->clip = engine::AudioClipLibrary::Of(canvas->engine()).Get("TapTiming_StartCue");
+    m->startCue = cue;
+    start->SetActive(false);
+    m->startText = start;
+
+    // The tutorial panel: tapping anywhere on it closes it (the tap is judged too).
+    engine::Button* panel =
+        UiFactory::AddButton(canvas, "TutorialPanel", UiPlacement::Stretch(), "", {}, Color(0, 0, 0, 0.25f));
+    Label(panel->gameObject(), "Text", UiPlacement::Center({0, -300}, {1000, 140}), "TAP NOW!", 110,
+          Color(1, 0.92f, 0.2f, 1));
+    engine::Ref<TapTimingManager> self = m;
+    panel->onClick.AddListener([self] {
+        if (self) self->ShowTut(false);
+    });
+    panel->gameObject()->SetActive(false);
+    m->tutorialPanel = panel->gameObject();
+
+    // The focus overlay of the tutorial's start.
+    SceneObject* focusRoot = UiFactory::AddPanel(canvas, "FocusTut");
+    auto* focus = focusRoot->AddComponent<FocusObjectTut>();
+    engine::Image* shade =
+        UiFactory::AddImage(focusRoot, "Focus", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    shade->material = std::make_shared<engine::Material>("FocusHole");
+    focus->focusMaterial = shade->material;
+    focus->focus = shade->gameObject();
+    shade->gameObject()->SetActive(false);
+    SceneObject* tutText =
+        Label(focusRoot, "TutText", UiPlacement::Center({0, 200}, {1000, 260}), focusHint, 56)->gameObject();
+    tutText->SetActive(false);
+    focus->tutText = tutText;
+    engine::Ref<FocusObjectTut> focusRef = focus;
+    focus->tutButton = UiFactory::AddButton(
+        focusRoot, "BtnTut", UiPlacement::Center({0, -80}, {420, 150}), "OK",
+        [focusRef] {
+            if (focusRef) focusRef->TurnOffTut();
+        },
+        Color(0.3f, 0.75f, 0.45f, 1));
+    focusRoot->SetActive(false);
+    m->focusTut = focus;
+
+    m->fadingPanel = UiFactory::AddImage(canvas, "FadingPanel", UiPlacement::Stretch(), Color(1, 1, 1, 0.15f))
+                         ->gameObject();
+    m->fadingPanel->GetComponent<engine::Image>()->raycastTarget = false;
+    m->fadingPanel->SetActive(false);
+
+    SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 10);
+    m->winUI = Pelican::BuildUIGameWin(screens);
+    m->loseUI = Pelican::BuildUILoseNormal(screens);
+    if (m->loseUI) m->loseUI->levelControl = m->levelControl;
+
+    SceneObject* loading =
+        UiFactory::AddImage(screens, "LoadingPanel", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 1))
+            ->gameObject();
+    Label(loading, "Text", UiPlacement::Center({0, 0}, {800, 120}), "LOADING...", 72);
+    loading->SetActive(false);
+    m->loadingPanel = loading;
+    return lobby;
+}
+
+void BuildScoreBoard(SceneObject* gameplayUI, TapTimingManager* m, const std::vector<std::string>& names) {
+    SceneObject* board =
+        UiFactory::AddPanel(gameplayUI, "ScoreBoard", UiPlacement::At({0.5f, 1}, {0, -300}, {1040, 130}));
+    const int n = static_cast<int>(m->characters.size());
+    const float width = 1040.0f / static_cast<float>(n > 0 ? n : 1);
+    for (int i = 0; i < n; ++i) {
+        Character* c = m->characters[static_cast<size_t>(i)].get();
+        std::string name = "Score";
+        name.append(std::to_string(i));
+        SceneObject* entry =
+            UiFactory::AddImage(
+                board, name,
+                UiPlacement::At({0, 0.5f}, {width * (static_cast<float>(i) + 0.5f), 0}, {width - 16, 120}),
+                Color(0.1f, 0.1f, 0.2f, 0.6f))
+                ->gameObject();
+        engine::Image* icon =
+            UiFactory::AddImage(entry, "Icon", UiPlacement::At({0, 0.5f}, {60, 0}, {90, 90}), "");
+        icon->raycastTarget = false;
+        const std::string who = static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "";
+        engine::Text* label =
+            Label(entry, "Name", UiPlacement::At({0, 1}, {width / 2 + 40, -30}, {width - 110, 50}), who, 32);
+        (void)label;
+        engine::Text* score =
+            Label(entry, "Text", UiPlacement::At({0, 0}, {width / 2 + 40, 40}, {width - 110, 60}), "0", 48,
+                  i == 0 ? Color(1, 0.92f, 0.2f, 1) : Color::white());
+        if (c) {
+            c->characterIcon = icon;
+            c->scoreText = score;
+            if (auto* bot = dynamic_cast<CharacterBot*>(c)) bot->botName = label;
+        }
+        m->characterScore.emplace_back(entry);
+    }
+}
+
+}  // namespace MiniGame::HorseRacing::TapTimingSceneKit

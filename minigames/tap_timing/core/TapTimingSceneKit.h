@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/kits/horse_racing/SoundEffect.h"
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+#include "minigames/tap_timing/core/AnimalRider.h"
+
+namespace engine {
+class Camera;
+class Engine;
+class Scene;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace MiniGame::HorseRacing {
+
+class Character;
+class TapTimingManager;
+
+// Builders of what every tap-timing scene holds: the effect player, the animal catalogue, the racers with
+// their ground markers, models and judgement words, and the lobby, tutorial, end and loading screens.
+namespace TapTimingSceneKit {
+
+// The effect player with the named effects.
+void BuildSounds(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects);
+// The hit and coin bursts of the judgement.
+void RegisterParticles(engine::Engine& engine);
+// The scene's animal catalogue holder.
+void BuildConfig(engine::Scene& scene);
+// A perspective camera tagged as the scene's main camera.
+engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, engine::Vector3 at,
+                            engine::Vector3 euler, engine::Color background);
+// A coloured primitive box, sphere or cylinder.
+engine::SceneObject* Block(engine::Engine& e, const std::string& name, engine::Transform* parent,
+                           engine::Vector3 at, engine::Vector3 size, engine::Color color,
+                           engine::PrimitiveType type = engine::PrimitiveType::Cube);
+
+// A racer at (x, 0, z): body, trigger, ground markers, the eight built-in birds and a speed glow. T is
+// Player or CharacterBot.
+template <typename T>
+T* BuildRacer(engine::Scene& scene, const std::string& name, engine::Vector3 at);
+// The judgement word of a racer, on the canvas, following it through the camera.
+void BuildJudgementWord(engine::SceneObject* canvas, Character* racer, engine::Camera* camera);
+
+// The shared screens, bound to the manager: the lobby (title, level, tap to play), the start cue, the
+// tutorial panel (tapping it closes it), the focus overlay, the fading and loading panels and the end
+// screens. Returns the lobby.
+engine::SceneObject* BuildScreens(engine::SceneObject* canvas, TapTimingManager* manager,
+                                  const std::string& title, const std::string& hint,
+                                  const std::string& focusHint);
+// A score board entry per racer in the manager's list (its portrait, name and score), bound to them.
+void BuildScoreBoard(engine::SceneObject* gameplayUI, TapTimingManager* manager,
+                     const std::vector<std::string>& names);
+
+}  // namespace TapTimingSceneKit
+
+}  // namespace MiniGame::HorseRacing

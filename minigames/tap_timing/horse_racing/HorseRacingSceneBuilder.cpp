@@ -1,0 +1,264 @@
+#include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "core/game/LevelManager.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/tap_timing/core/AnimalCatalogue.h"
+#include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/CharacterStepController.h"
+#include "minigames/tap_timing/core/ChoosThemeUI.h"
+#include "minigames/tap_timing/core/ChooseAnimal.h"
+#include "minigames/tap_timing/core/ConfigManager.h"
+#include "minigames/tap_timing/core/Const.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/RaceCamera.h"
+#include "minigames/tap_timing/core/TapTimingSceneKit.h"
+#include "minigames/tap_timing/horse_racing/EndingDestination.h"
+#include "minigames/tap_timing/horse_racing/HorseRacingManager.h"
+#include "minigames/tap_timing/horse_racing/RacingTapStrategy.h"
+
+namespace MiniGame::HorseRacing {
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+using engine::Vector3;
+namespace Kit = TapTimingSceneKit;
+
+constexpr float kTutorialFinish = 187.0f;
+constexpr float kRaceFinish = 200.0f;
+// The lanes, the player's first; every lane sits at its own whole x.
+const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+
+std::string Numbered(const char* stem, int i) {
+    std::string s = stem;
+    s.append(std::to_string(i));
+    return s;
+}
+
+// A lane of rings at the given z (relative to the lane's start).
+LaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {
+    return [e, ringZ](engine::Transform* parent) {
+        SceneObject* lane = e->CreateObject("Lane", parent);
+        auto* steps = lane->AddComponent<CharacterStepController>();
+        for (size_t i = 0; i < ringZ.size(); ++i) {
+            SceneObject* ring = e->CreateObject(Numbered("Ring", static_cast<int>(i)), lane->transform());
+            ring->setTag(Const::RING_TRIGGER_TAG);
+            ring->transform()->setLocalPosition({0, 0, ringZ[i]});
+            auto* box = ring->AddComponent<engine::BoxCollider>();
+            box->setSize({1.6f, 2.0f, 2.4f});
+            box->setCenter({0, 1.0f, 0});
+            box->setIsTrigger(true);
+            Kit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
+                       Color(0.2f, 0.6f, 1.0f, 1), PrimitiveType::Cylinder);
+            Kit::Block(*e, "Centre", ring->transform(), {0, 0.04f, 0}, {0.9f, 0.02f, 0.9f}, Color(1, 1, 1, 1),
+                       PrimitiveType::Cylinder);
+            steps->steps.emplace_back(ring);
+        }
+        return steps;
+    };
+}
+
+std::vector<float> Spaced(float first, float step, float last) {
+    std::vector<float> z;
+    for (float v = first; v <= last; v += step) z.push_back(v);
+    return z;
+}
+
+std::vector<float> Alternating(float first, float a, float b, float last) {
+    std::vector<float> z;
+    bool odd = false;
+    for (float v = first; v <= last; v += odd ? b : a, odd = !odd) z.push_back(v);
+    return z;
+}
+
+SceneObject* Theme(engine::Scene& scene, const char* name, Color ground, Color side, Color tree, bool snow) {
+    engine::Engine& e = scene.engine();
+    SceneObject* root = scene.CreateObject(name);
+    Kit::Block(e, "Ground", root->transform(), {1.5f, -0.1f, 130}, {30, 0.2f, 320}, ground);
+    for (int i = 0; i < 14; ++i) {
+        float z = 10.0f + 18.0f * static_cast<float>(i);
+        for (float x : {-8.0f, 11.0f}) {
+            SceneObject* t = e.CreateObject(Numbered("Tree", i), root->transform());
+            t->transform()->setLocalPosition({x, 0, z});
+            Kit::Block(e, "Trunk", t->transform(), {0, 0.7f, 0}, {0.4f, 0.7f, 0.4f},
+                       Color(0.45f, 0.3f, 0.15f, 1), PrimitiveType::Cylinder);
+            Kit::Block(e, "Crown", t->transform(), {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f}, tree,
+                       PrimitiveType::Sphere);
+            if (snow)
+                Kit::Block(e, "Cap", t->transform(), {0, 2.7f, 0}, {1.2f, 0.6f, 1.2f}, Color(1, 1, 1, 1),
+                           PrimitiveType::Sphere);
+        }
+    }
+    // The lane edges.
+    for (float x : {-4.5f, 7.5f})
+        Kit::Block(e, "Fence", root->transform(), {x, 0.3f, 130}, {0.2f, 0.6f, 320}, side);
+    root->SetActive(false);
+    return root;
+}
+
+SceneObject* Finish(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    SceneObject* o = scene.CreateObject("Finish");
+    o->setTag("Finish");
+    o->transform()->setPosition({1.5f, 0, kRaceFinish});
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->setSize({14, 4, 1});
+    box->setCenter({0, 1.5f, 0});
+    box->setIsTrigger(true);
+    o->AddComponent<EndingDestination>();
+    for (int i = 0; i < 12; ++i)
+        Kit::Block(e, Numbered("Check", i), o->transform(), {-5.5f + static_cast<float>(i), 0.03f, 0},
+                   {1, 0.03f, 1}, i % 2 == 0 ? Color(0.1f, 0.1f, 0.1f, 1) : Color(1, 1, 1, 1));
+    for (float x : {-6.5f, 6.5f})
+        Kit::Block(e, "Post", o->transform(), {x, 2, 0}, {0.3f, 2, 0.3f}, Color(1, 1, 1, 1),
+                   PrimitiveType::Cylinder);
+    Kit::Block(e, "Banner", o->transform(), {0, 4, 0}, {13.6f, 0.8f, 0.2f}, Color(1.0f, 0.3f, 0.4f, 1));
+    return o;
+}
+
+SceneObject* SnowStorm(engine::Scene& scene, engine::Transform* follow) {
+    SceneObject* o = scene.engine().CreateObject("SnowStorm", follow);
+    o->transform()->setLocalPosition({0, 8, 10});
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->looping = true;
+    ps->playOnAwake = true;
+    ps->startLifetime = 3.0f;
+    ps->startSpeed = 2.0f;
+    ps->startSize = 0.2f;
+    ps->startColor = Color(1, 1, 1, 0.9f);
+    ps->emission.rateOverTime = 40.0f;
+    o->SetActive(false);
+    return o;
+}
+
+void BuildThemeQuestion(SceneObject* lobby) {
+    SceneObject* panel =
+        UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, -180}, {760, 300}),
+                            Color(0.1f, 0.15f, 0.3f, 0.75f))
+            ->gameObject();
+    engine::Text* q = UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}),
+                                          "RACE IN THE SNOW?", 52);
+    q->raycastTarget = false;
+    auto* theme = panel->AddComponent<ChoosThemeUI>();
+    theme->isRacing = true;
+    theme->chooseThemeButton =
+        UiFactory::AddButton(panel, "BtnYes", UiPlacement::Center({-170, -60}, {300, 120}), "YES", {},
+                             Color(0.3f, 0.75f, 0.45f, 1));
+    theme->noButton = UiFactory::AddButton(panel, "BtnNo", UiPlacement::Center({170, -60}, {300, 120}), "NO",
+                                           {}, Color(0.6f, 0.6f, 0.7f, 1));
+}
+
+}  // namespace
+
+void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    Kit::RegisterParticles(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"}, {SoundEffect::Finish, "Finish"}});
+    Kit::BuildConfig(scene);
+
+    SceneObject* managerObj = scene.CreateObject("HorseRacingManager");
+    auto* level = managerObj->AddComponent<LevelControl>();
+    level->LEVEL_KEY = kLevelKey;
+    auto* m = managerObj->AddComponent<HorseRacingManager>();
+    m->levelControl = level;
+    auto* music = managerObj->AddComponent<engine::AudioSource>();
+    music->playOnAwake = false;
+    music->loop = true;
+    music->clip = engine::AudioClipLibrary::Of(engine).Get("HorseRacing_Music");
+    m->audioSource = music;
+
+    engine::Camera* camera =
+        Kit::BuildCamera(scene, "HorseRacingCamera", {0, 15, -13}, {40, 0, 0}, Color(0.55f, 0.78f, 0.95f, 1));
+    m->skyCamera = camera;
+    auto* follow = camera->gameObject()->AddComponent<CameraFollow>();
+    follow->levelControl = level;
+    m->cameraFollow = follow;
+
+    // The racers, the player first.
+    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
+    for (int i = 0; i < 4; ++i) {
+        Vector3 at{kLaneX[i], 0, 0};
+        Character* racer = nullptr;
+        if (i == 0) {
+            Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
+            m->playerHorse = p;
+            racer = p;
+        } else {
+            racer = Kit::BuildRacer<CharacterBot>(scene, Numbered("Bot", i), at);
+        }
+        racer->zOffset = kRaceFinish + 10.0f;
+        auto* strategy = racer->gameObject()->AddComponent<RacingTapStrategy>();
+        auto* hooves = racer->gameObject()->AddComponent<engine::AudioSource>();
+        hooves->playOnAwake = false;
+        hooves->loop = true;
+        hooves->clip = clips.Get("HorseRacing_Running");
+        strategy->horseRunning = hooves;
+        m->characters.emplace_back(racer);
+    }
+    follow->target = m->playerHorse->gameObject();
+
+    // Lane layouts: the tutorial's evenly spaced rings, then three race layouts.
+    engine::Engine* e = &engine;
+    m->stepsPrefab = {Layout(e, Spaced(14, 13, kTutorialFinish - 8)),
+                      Layout(e, Spaced(12, 12, kRaceFinish - 6)),
+                      Layout(e, Alternating(12, 10, 14, kRaceFinish - 6)),
+                      Layout(e, Alternating(14, 15, 9, kRaceFinish - 6))};
+    m->finishZ = {kTutorialFinish, kRaceFinish, kRaceFinish, kRaceFinish};
+    m->finish = Finish(scene);
+
+    m->themes = {Theme(scene, "Theme0", Color(0.45f, 0.75f, 0.35f, 1), Color(0.95f, 0.95f, 0.95f, 1),
+                       Color(0.2f, 0.6f, 0.25f, 1), false),
+                 Theme(scene, "Theme1", Color(0.92f, 0.95f, 1.0f, 1), Color(0.55f, 0.35f, 0.2f, 1),
+                       Color(0.15f, 0.45f, 0.3f, 1), true)};
+    m->snowStorm = SnowStorm(scene, camera->transform());
+
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "HorseRacingCanvas", -1);
+    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    SceneObject* lobby = Kit::BuildScreens(canvas, m, "HORSE RACE", "TAP WHEN YOUR CIRCLE TURNS GREEN",
+                                           "TAP WHEN THE CIRCLE UNDER YOU\nTURNS GREEN ON A RING");
+    BuildThemeQuestion(lobby);
+
+    // From level 1 the player picks a catalogue animal before the race.
+    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);
+    for (int i = 0; i < AnimalRiders::kCount; ++i)
+        chooser->spriteSkin.push_back(
+            ConfigManager::instance
+                ? ConfigManager::instance->characterData.GetSprite(static_cast<AnimalRider>(i))
+                : nullptr);
+    chooser->textVideo = "video_skin_horse_racing";
+    chooser->textNameLvl = "horse_racing";
+    auto* choose = scene.CreateObject("ChooseAnimal")->AddComponent<ChooseAnimal>();
+    choose->uIChooseSkinAll = chooser;
+    choose->levelControl = level;
+    choose->lobbyUI = lobby;
+    engine::Ref<Player> player = m->playerHorse;
+    choose->player = [player](AnimalRider a) {
+        if (player) player->SetAnimal(a);
+    };
+    engine.EndActivationBatch();
+}
+
+}  // namespace MiniGame::HorseRacing

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/LevelName.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiDriver.h"
+#include "tests/support/game/HubRoadFixture.h"
+
+namespace testsupport {
+
+// A road test of a tap-timing game: opened from its hub tile, with helpers for its canvas, the pointer taps
+// the racer reads and the analytics events of a name.
+class TapTimingRoadTest : public HubRoadTest {
+protected:
+    // The game's canvas, the root object of that name in the minigame scene.
+    virtual std::string CanvasName() const = 0;
+
+    void Open(LEVEL_NAME level) {
+        engine::UiDriver driver(E());
+        ASSERT_TRUE(ClickHubTile(driver, level));
+        RunSeconds(2.0);
+        ASSERT_EQ(E().scenes().sceneCount(), 2);
+    }
+    engine::SceneObject* Find(const std::string& path) {
+        engine::Scene* scene = E().scenes().GetSceneAt(1);
+        if (!scene) return nullptr;
+        const std::string canvas = CanvasName();
+        for (engine::SceneObject* root : scene->GetRootGameObjects())
+            if (root->name() == canvas) {
+                engine::Transform* t = root->transform()->Find(path);
+                return t ? t->gameObject() : nullptr;
+            }
+        return nullptr;
+    }
+    bool Active(const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    bool Click(const std::string& path) {
+        bool clicked = engine::UiDriver(E()).Click(CanvasName() + "/" + path);
+        RunFrames(2);
+        return clicked;
+    }
+    // A press and release of the pointer away from the buttons: one tap for the racer.
+    void Tap(engine::Vector2 at = {540, 760}) {
+        engine::Input& input = engine::Input::Of(E());
+        input.InjectPointerDown(0, at);
+        RunFrames(1);
+        input.InjectPointerUp(0, at);
+        RunFrames(1);
+    }
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+        for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {
+            if (condition()) return true;
+            RunFrames(1);
+        }
+        return condition();
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (auto& e : BackendEvents())
+            if (e.value("name", "") == name) out.push_back(e);
+        return out;
+    }
+    // Home through the in-game bar's home button.
+    void HomeFromBar() {
+        EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameNormal/BtnHome"));
+        RunSeconds(1.5);
+        EXPECT_EQ(E().scenes().sceneCount(), 1);
+    }
+};
+
+}  // namespace testsupport

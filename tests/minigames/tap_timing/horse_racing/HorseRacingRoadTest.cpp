@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIGameWin.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/horse_racing/EndingDestination.h"
+#include "minigames/tap_timing/horse_racing/HorseRacingManager.h"
+#include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
+#include "tests/minigames/tap_timing/TapTimingRoadFixture.h"
+
+namespace {
+
+using namespace MiniGame::HorseRacing;
+using RaceState = MiniGame::HorseRacing::GameState;
+
+class HorseRacingRoadTest : public testsupport::TapTimingRoadTest {
+protected:
+    std::string CanvasName() const override { return "HorseRacingCanvas"; }
+    HorseRacingManager* M() { return HorseRacingManager::Instance(); }
+    int StoredLevel() { return E().prefs().GetInt(HorseRacingSceneBuilder::kLevelKey, 0); }
+    // The player's distance past the nearest ring it touches, or a large value off the rings.
+    float RingDistance() {
+        Player* p = M()->playerHorse.get();
+        if (!p->targetRingTrigger) return 99.0f;
+        return p->transform()->position().z - p->targetRingTrigger->transform()->position().z;
+    }
+    // Taps each time the player's marker is near a ring's centre, until the race is over.
+    void TapOnTheRings(double maxSeconds) {
+        for (double t = 0; t < maxSeconds && M()->gameState == RaceState::Playing; t += 1.0 / 60.0) {
+            if (std::fabs(RingDistance()) < 0.3f)
+                Tap();
+            else
+                RunFrames(1);
+        }
+    }
+};
+
+TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayerAndTheLevelIsKept) {
+    StartApp();
+    Open(LEVEL_NAME::LVL_HORSE_RACING);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(M()->LevelNow(), 0);
+    EXPECT_EQ(Find("LobbyUI/TxtLevel")->GetComponent<engine::Text>()->text(), "LEVEL 1");
+    // The tutorial race has the player alone.
+    ASSERT_EQ(M()->characters.size(), 1u);
+    EXPECT_FALSE(M()->playerHorse->isShowTutorial);
+    EXPECT_FALSE(Active("ChoosThemeUI") && M()->LevelNow() > 0);
+
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    EXPECT_TRUE(Active("StartText"));
+    RunSeconds(1.1);
+    ASSERT_EQ(M()->gameState, RaceState::Playing);
+    EXPECT_FALSE(Active("LobbyUI"));
+    ASSERT_EQ(Events("corvid_level_start").size(), 1u);
+    EXPECT_EQ(Events("corvid_level_start")[0]["params"]["level"], 1);
+
+    // The focus overlay pauses the start until its button is pressed.
+    ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 3.0));
+    EXPECT_EQ(E().time().timeScale, 0.0f);
+    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    EXPECT_EQ(E().time().timeScale, 1.0f);
+
+    // At the first nice moment the tutorial panel stops time; the tap there is a nice hit.
+    ASSERT_TRUE(RunUntil([this] { return Active("TutorialPanel"); }, 5.0));
+    EXPECT_EQ(E().time().timeScale, 0.0f);
+    EXPECT_TRUE(M()->playerHorse->isShowTutorial);
+    EXPECT_LE(std::fabs(RingDistance()), M()->playerHorse->niceHitRadius);
+    ASSERT_TRUE(Click("TutorialPanel"));
+    EXPECT_FALSE(Active("TutorialPanel"));
+    EXPECT_EQ(E().time().timeScale, 1.0f);
+    EXPECT_EQ(M()->playerHorse->score, 3);
+    EXPECT_EQ(M()->playerHorse->movingSpeed, M()->playerHorse->boostedMovingSpeed);
+
+    // The player alone across the finish wins; the win screen follows 2 s later.
+    TapOnTheRings(40.0);
+    ASSERT_EQ(M()->gameState, RaceState::End);
+    EXPECT_GT(M()->playerHorse->score, 3);
+    EXPECT_EQ(StoredLevel(), 1);
+    EXPECT_FALSE(Active("Screens/UIGameWin"));
+    RunSeconds(2.1);
+    EXPECT_TRUE(Active("Screens/UIGameWin"));
+    ASSERT_EQ(Events("corvid_level_win").size(), 1u);
+    EXPECT_EQ(Events("corvid_level_win")[0]["params"]["level"], 1);
+    EXPECT_EQ(Events("corvid_level_win")[0]["params"]["mode_play"], "lvl_horse_racing");
+
+    // Replay opens level 2: three racers, and the animal chooser before the lobby.
+    ASSERT_TRUE(Click("Screens/UIGameWin/BtnReplay"));
+    RunSeconds(2.5);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(M()->LevelNow(), 1);
+    EXPECT_EQ(M()->characters.size(), 3u);
+    EXPECT_FALSE(M()->characters.back()->gameObject()->name() == "Bot3");
+    ASSERT_TRUE(Active("UIChooseSkinAll"));
+    EXPECT_FALSE(Active("LobbyUI"));
+    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(Active("LobbyUI"));
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    RunSeconds(1.1);
+    ASSERT_EQ(M()->gameState, RaceState::Playing);
+
+    // An idle player is beaten: the bots' nice taps carry them across first.
+    ASSERT_TRUE(RunUntil([this] { return M()->gameState == RaceState::End; }, 40.0));
+    auto* finish = M()->finish->GetComponent<EndingDestination>();
+    ASSERT_EQ(finish->charactersPassing.size(), 3u);
+    EXPECT_NE(finish->charactersPassing.front(), 0);
+    RunSeconds(5.1);
+    EXPECT_TRUE(Active("Screens/UILoseNormal"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    EXPECT_EQ(StoredLevel(), 1);
+
+    RunSeconds(1.0);
+    // The button leaves the scene it sits in: only its effect is checked.
+    Click("Screens/UILoseNormal/BtnNoThanks");
+    RunSeconds(1.5);
+    ASSERT_EQ(E().scenes().sceneCount(), 1);
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(StoredLevel(), 1);
+    Open(LEVEL_NAME::LVL_HORSE_RACING);
+    EXPECT_EQ(M()->LevelNow(), 1);
+}
+
+TEST_F(HorseRacingRoadTest, LevelFourRacesEveryLaneAndLeavingMidRaceReportsAQuit) {
+    StartApp();
+    E().prefs().SetInt(HorseRacingSceneBuilder::kLevelKey, 3);
+    Open(LEVEL_NAME::LVL_HORSE_RACING);
+    ASSERT_EQ(M()->characters.size(), 4u);
+    // No bot of the horse race is a master, whatever the level.
+    for (size_t i = 1; i < M()->characters.size(); ++i)
+        EXPECT_FALSE(dynamic_cast<CharacterBot*>(M()->characters[i].get())->isMaster);
+    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
+    RunSeconds(0.6);
+    // The snowy theme from the lobby's question.
+    ASSERT_TRUE(Click("LobbyUI/ChoosThemeUI/BtnYes"));
+    EXPECT_TRUE(M()->themes[1]->activeSelf());
+    EXPECT_FALSE(M()->themes[0]->activeSelf());
+    EXPECT_TRUE(M()->snowStorm->activeSelf());
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    RunSeconds(3.0);
+    ASSERT_EQ(M()->gameState, RaceState::Playing);
+    for (auto& c : M()->characters) EXPECT_GT(c->transform()->position().z, 10.0f);
+    HomeFromBar();
+    auto quits = Events("corvid_level_lose");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0]["params"]["level"], 4);
+    EXPECT_EQ(quits[0]["params"]["reason"], "quit");
+}
+
+TEST_F(HorseRacingRoadTest, LeavingWhileTheTutorialHoldsTimeStillLetsTimeRunAgain) {
+    StartApp();
+    Open(LEVEL_NAME::LVL_HORSE_RACING);
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 4.0));
+    ASSERT_EQ(E().time().timeScale, 0.0f);
+    HomeFromBar();
+    EXPECT_EQ(E().time().timeScale, 1.0f);
+    EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+}
+
+}  // namespace
