@@ -8,6 +8,7 @@
 #include "core/kits/valdek/GameUnit.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics3d/Collider3D.h"
@@ -32,6 +33,23 @@ namespace MiniGame::HorseRacing {
 
 using engine::Color;
 using MiniGame::HorseRacing::SoundEffect;
+
+namespace {
+
+// The racer's animator triggers, for a model that brings an animator without its own controller.
+void GiveRacerTriggers(engine::Animator* animator) {
+    if (!animator || animator->isInitialized()) return;
+    static const engine::AnimatorControllerRef controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("TapTimingRacer");
+        for (const char* name :
+             {"Run", "Idle", "Walk", "Win", "Lose", "Hit", "FruitHit", "FruitIdle", "FruitClear"})
+            c->AddTrigger(name);
+        return c;
+    }();
+    animator->setRuntimeAnimatorController(controller);
+}
+
+}  // namespace
 
 engine::Transform* Character::TF() {
     return transform();
@@ -300,6 +318,7 @@ void Character::SetAnimal(AnimalRider animalRider) {
             engine::Animator* a =
                 characterModel[static_cast<size_t>(value)]->GetComponentInChildren<engine::Animator>();
             if (a) {
+                GiveRacerTriggers(a);
                 animator = a;
                 currentAnimName.clear();
             }
@@ -322,6 +341,7 @@ void Character::SetAnimalModel(AnimalRider animalRider) {
     currentAnimalModel = engine().Instantiate(prefab, parent);
     if (!currentAnimalModel) return;
     animator = currentAnimalModel->GetComponentInChildren<engine::Animator>();
+    GiveRacerTriggers(animator.get());
     currentAnimName.clear();
     if (auto* hand = currentAnimalModel->GetComponentInChildren<GameobjectOnHand>()) {
         objectOnHand = hand->objectOnHand;

@@ -129,6 +129,7 @@ void TapTimingManager::StartGame() {
 void TapTimingManager::CheckGameStart() {
     if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(LevelNow() + 1, true);
     gameState = GameState::Playing;
+    if (startText) startText->SetActive(false);  // the cue has had its second
     if (LobbyUI) LobbyUI->SetActive(false);
     if (gameplayUI) gameplayUI->SetActive(true);
     OnGameStart();

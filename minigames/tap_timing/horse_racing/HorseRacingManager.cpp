@@ -49,6 +49,8 @@ void HorseRacingManager::Start() {
     if (skyCamera) skyCamera->backgroundColor = isNight ? nightSkybox : daySkybox;
     if (LevelNow() == 0 && !isShowTut) a = 0;
     SelectTheme(a);
+    // The tutorial race keeps the plain theme.
+    if (themePanel && LevelNow() == 0) themePanel->SetActive(false);
 }
 
 void HorseRacingManager::SelectTheme(int i) {

@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::Camera> skyCamera;
     std::vector<engine::Ref<engine::SceneObject>> themes;
     engine::Ref<engine::SceneObject> snowStorm;
+    engine::Ref<engine::SceneObject> themePanel;  // the lobby's theme question, from level 1
     bool isSelectedTheme = false;
     bool isSelectCharacter = false;
     std::vector<engine::Ref<CharacterStepController>> lanes;

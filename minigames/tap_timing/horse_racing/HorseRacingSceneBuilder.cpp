@@ -152,11 +152,10 @@ SceneObject* SnowStorm(engine::Scene& scene, engine::Transform* follow) {
     return o;
 }
 
-void BuildThemeQuestion(SceneObject* lobby) {
-    SceneObject* panel =
-        UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, -180}, {760, 300}),
-                            Color(0.1f, 0.15f, 0.3f, 0.75f))
-            ->gameObject();
+SceneObject* BuildThemeQuestion(SceneObject* lobby) {
+    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 330}, {760, 300}),
+                                             Color(0.1f, 0.15f, 0.3f, 0.75f))
+                             ->gameObject();
     engine::Text* q = UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}),
                                           "RACE IN THE SNOW?", 52);
     q->raycastTarget = false;
@@ -167,6 +166,7 @@ void BuildThemeQuestion(SceneObject* lobby) {
                              Color(0.3f, 0.75f, 0.45f, 1));
     theme->noButton = UiFactory::AddButton(panel, "BtnNo", UiPlacement::Center({170, -60}, {300, 120}), "NO",
                                            {}, Color(0.6f, 0.6f, 0.7f, 1));
+    return panel;
 }
 
 }  // namespace
@@ -239,7 +239,7 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "HORSE RACE", "TAP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP WHEN THE CIRCLE UNDER YOU\nTURNS GREEN ON A RING");
-    BuildThemeQuestion(lobby);
+    m->themePanel = BuildThemeQuestion(lobby);
 
     // From level 1 the player picks a catalogue animal before the race.
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);

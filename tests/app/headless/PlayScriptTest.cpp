@@ -326,6 +326,10 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
                          ::testing::Values("prediction-cards-months.txt"));
 
+// The tap-timing races: the horse race's tutorial run to its win.
+INSTANTIATE_TEST_SUITE_P(TapTimingScripts, ArcadePlayScriptTest,
+                         ::testing::Values("horseracing-tutorial-win.txt"));
+
 }  // namespace
 
 namespace {
