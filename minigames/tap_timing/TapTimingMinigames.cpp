@@ -3,10 +3,13 @@
 #include "core/LevelName.h"
 #include "core/game/MinigameTable.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
+#include "minigames/tap_timing/one_stroke/OneStrokeSceneBuilder.h"
 #include "minigames/tap_timing/throwing/ThrowingBallSceneBuilder.h"
 
 void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
     // One line per game, in the order of their hub tiles.
     table.Add(LEVEL_NAME::LVL_THROWING_BALL, MiniGame::ThrowingBall::ThrowingBallSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_HORSE_RACING, MiniGame::HorseRacing::HorseRacingSceneBuilder::Build);
+    table.AddUnnamed(OnelineGame::OneStrokeSceneBuilder::kWord, OnelineGame::OneStrokeSceneBuilder::Build,
+                     OnelineGame::OneStrokeSceneBuilder::kTitle);
 }

@@ -330,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
 INSTANTIATE_TEST_SUITE_P(TapTimingScripts, ArcadePlayScriptTest,
                          ::testing::Values("horseracing-tutorial-win.txt"));
 
+// The one-stroke puzzle: Beginner level 1 drawn in one drag, won and followed by level 2; back to the packs.
+INSTANTIATE_TEST_SUITE_P(OneStrokeScripts, ArcadePlayScriptTest,
+                         ::testing::Values("oneline-beginner-win.txt"));
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace OnelineGame {
+
+// The puzzle's object pools, keyed by template (a path of the engine's template registry), for the whole
+// run of the app. Board cells and level-list buttons are taken from them and given back instead of being
+// created and destroyed. Objects that vanished meanwhile (with their scene) are skipped.
+class SimplePool : public engine::EngineSystem {
+public:
+    static constexpr int DEFAULT_POOL_SIZE = 3;
+
+    struct Pool {
+        int _nextId = 1;
+        std::deque<engine::Ref<engine::SceneObject>> _inactive;
+        std::vector<engine::Ref<engine::SceneObject>> _active;
+        std::set<int> MemberIDs;
+        std::string templatePath;
+        size_t capacity = DEFAULT_POOL_SIZE;
+    };
+
+    // Creates the pool of a non-empty template that has none yet.
+    static void Init(engine::Engine& engine, const std::string& templatePath, int qty);
+    // Spawns qty objects at the origin, moves them under `parent` (when given) and parks them all.
+    static std::vector<engine::SceneObject*> Preload(engine::Engine& engine, const std::string& templatePath,
+                                                     int qty, engine::Transform* parent);
+    // A parked object moved to the place and activated, or a new one named "<template> (<n>)".
+    static engine::SceneObject* Spawn(engine::Engine& engine, const std::string& templatePath,
+                                      engine::Vector3 position, engine::Quaternion rotation);
+    static engine::SceneObject* Spawn(engine::Engine& engine, const std::string& templatePath);
+    template <typename T>
+    static T* Spawn(engine::Engine& engine, const std::string& templatePath, engine::Vector3 position,
+                    engine::Quaternion rotation) {
+        engine::SceneObject* o = Spawn(engine, templatePath, position, rotation);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // Parks an object of a pool (an inactive one stays as it is); any other object is destroyed, logged.
+    static void Despawn(engine::Engine& engine, engine::SceneObject* object);
+
+private:
+    std::map<std::string, Pool> _pools;
+};
+
+}  // namespace OnelineGame

@@ -1,0 +1,110 @@
+#include "core/ui/UIInGameNormal.h"
+#include "minigames/tap_timing/one_stroke/SelectWindows.h"
+#include "tests/minigames/tap_timing/one_stroke/OneStrokeRoad.h"
+
+namespace onestroketest {
+namespace {
+
+// The tile opens the pack list; Beginner level 1 is solved by one drag, reported won once, marked won and
+// followed by level 2; leaving to the pack list reports level 2 lost; the progress survives a restart.
+TEST_F(OneStrokeRoadTest, FromItsTileAStrokeWinsLeavingLosesAndTheProgressStaysAfterARestart) {
+    StartApp();
+    Open();
+    EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
+    EXPECT_FALSE(Shown("GW_GAME_SELECT"));
+    EXPECT_EQ(TextOf("GW_LEVEL_PACK/PackBeginner/TxtPercent"), "0%");
+    EXPECT_EQ(E().prefs().GetString("OneLine"), R"({"beginner":[],"medium":[],"expert":[],"master":[]})");
+
+    OpenPack("Beginner");
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 1");
+    EXPECT_TRUE(Board()->finger->activeSelf());
+    auto starts = EventsOf("corvid_level_start", kBeginner);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"]["level"], 1);
+    // The first board: a 3 x 3 snake from the top-left cell.
+    EXPECT_EQ(Solution(), (std::vector<int>{0, 1, 2, 5, 4, 3, 6, 7, 8}));
+    EXPECT_FLOAT_EQ(Board()->mainCam->orthographicSize, 3.0f);
+
+    Stroke(Solution());
+    EXPECT_TRUE(Cell(8)->objBlockEnd->activeSelf());
+    EXPECT_FALSE(Board()->finger->activeSelf());
+    auto wins = EventsOf("corvid_level_win", kBeginner);
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    RunSeconds(1.0);
+    EXPECT_TRUE(Shown("GW_NEXT_PUZZLE"));
+    EXPECT_FALSE(Shown("GW_NEXT_PUZZLE/Panel/BtnNext"));  // the automatic advance is pending
+    EXPECT_EQ(E().prefs().GetString("OneLine"), R"({"beginner":[1],"medium":[],"expert":[],"master":[]})");
+    RunSeconds(2.5);
+    EXPECT_FALSE(Shown("GW_NEXT_PUZZLE"));
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 2");
+    EXPECT_EQ(Key("levelBeginner"), 2);
+    EXPECT_EQ(Events("corvid_level_win").size(), 1u);  // one report a solve
+    EXPECT_EQ(EventsOf("corvid_level_start", kBeginner).back()["params"]["level"], 2);
+    EXPECT_NE(std::find(placements.begin(), placements.end(), "inter_in_game_oneline"), placements.end());
+
+    // Leaving to the pack list: level 2 lost, an interstitial offered, the core bar back.
+    ASSERT_TRUE(Click("GW_GAME_PLAY/BottomBar/BtnPacks"));
+    EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
+    auto loses = EventsOf("corvid_level_lose", kBeginner);
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    EXPECT_EQ(loses[0]["params"]["reason"], "stuck_level");
+    EXPECT_EQ(placements.back(), "inter_select_pack_oneline");
+    EXPECT_EQ(TextOf("GW_LEVEL_PACK/PackBeginner/TxtPercent"), "3%");  // 1 of 32
+
+    // Home through the core bar, then a new run of the app on the same data.
+    ASSERT_TRUE(Ui()->uiInGameNormal->IsShow());
+    ASSERT_TRUE(ClickObject(Ui()->uiInGameNormal->btnHome->gameObject()));
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    RestartApp();
+    StartApp();
+    Open();
+    EXPECT_EQ(TextOf("GW_LEVEL_PACK/PackBeginner/TxtPercent"), "3%");
+    OpenPack("Beginner");
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 2");
+    EXPECT_FALSE(Board()->finger->activeSelf());
+    // The menu leads to the game list with the game's whole progress, and back to its packs.
+    ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnMenu"));
+    EXPECT_TRUE(Shown("GW_GAME_SELECT"));
+    EXPECT_EQ(TextOf("GW_GAME_SELECT/GameButton/TxtPassed"), "1/128");
+    ASSERT_TRUE(Click("GW_GAME_SELECT/GameButton/Button"));
+    EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
+}
+
+// Replay rebuilds the level; the level list starts any level, marks the won ones and leads back to the packs.
+TEST_F(OneStrokeRoadTest, TheLevelListStartsAnyLevelAndMarksTheWonOnes) {
+    StartApp();
+    Open();
+    OpenPack("Beginner");
+    SolveAndAdvance();
+    Stroke({Solution()[0], Solution()[1]});
+    EXPECT_EQ(StrokeIds().size(), 2u);
+    ASSERT_TRUE(Click("GW_GAME_PLAY/BottomBar/BtnReplay"));
+    EXPECT_EQ(StrokeIds().size(), 1u);
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 2");
+
+    ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnBack"));
+    ASSERT_TRUE(Shown("GW_LEVEL_SELECT"));
+    EXPECT_EQ(TextOf("GW_LEVEL_SELECT/Title"), "Beginner");
+    auto* list = OnelineGame::GW_LEVEL_SELECT::instance;
+    ASSERT_EQ(list->listLevelButton.size(), 32u);
+    EXPECT_TRUE(list->listLevelButton[0]->passed());
+    EXPECT_FALSE(list->listLevelButton[1]->passed());
+    EXPECT_EQ(Events("corvid_level_lose").size(), 0u);  // the level list reports nothing
+
+    ASSERT_TRUE(ClickObject(list->listLevelButton[4]->gameObject()));
+    ASSERT_TRUE(Shown("GW_GAME_PLAY"));
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 5");
+    SolveAndAdvance();
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 6");
+    EXPECT_EQ(E().prefs().GetString("OneLine"), R"({"beginner":[1,5],"medium":[],"expert":[],"master":[]})");
+    ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnBack"));
+    ASSERT_TRUE(Click("GW_LEVEL_SELECT/BtnPacks"));
+    EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
+    EXPECT_EQ(TextOf("GW_LEVEL_PACK/PackBeginner/TxtPercent"), "6%");
+}
+
+}  // namespace
+}  // namespace onestroketest
