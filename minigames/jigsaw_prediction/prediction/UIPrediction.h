@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::Button> btnBack;
 
     void OnEnable() override;
+    // The device's back button leaves the level the way the on-screen one does.
+    void OnBackPressed() override { OnClickBack(); }
     void OnClickBack();
 
 private:

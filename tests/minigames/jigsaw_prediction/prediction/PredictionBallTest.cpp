@@ -7,10 +7,12 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/jigsaw_prediction/prediction/Barrier.h"
 #include "minigames/jigsaw_prediction/prediction/Player.h"
 #include "minigames/jigsaw_prediction/prediction/PredictionProgress.h"
 #include "minigames/jigsaw_prediction/prediction/UIPoint.h"
+#include "minigames/jigsaw_prediction/prediction/UIPrediction.h"
 #include "tests/minigames/jigsaw_prediction/prediction/PredictionTestBase.h"
 
 namespace {
@@ -122,6 +124,18 @@ TEST_F(PredictionBallTest, ATapDropsTheSwingingBallWhichBouncesIntoTheCupAndWins
     float x = ball->transform()->position().x;
     RunSeconds(0.3);
     EXPECT_NE(ball->transform()->position().x, x);  // it swings
+    // A press on the back button is the button's, not a drop.
+    engine::Input& in = engine::Input::Of(E());
+    engine::Vector3 corners[4];
+    pr::UIBrain::Instance()->uiPrediction->btnBack->GetComponent<engine::RectTransform>()->GetWorldCorners(
+        corners);
+    engine::Vector3 onBack =
+        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    in.InjectPointerDown(0, {onBack.x, onBack.y});
+    RunFrames(2);
+    EXPECT_TRUE(ball->isMove);
+    in.InjectPointerCancel(0);
+    RunFrames(2);
     TapScreen();
     EXPECT_FALSE(ball->isMove);
     EXPECT_FLOAT_EQ(ball->rb->gravityScale(), 0.2f);

@@ -103,4 +103,18 @@ TEST_F(PredictionFlowTest, TheMarkerFillsEveryMonthOnItsWayAndTheWinFollowsItsAr
     EXPECT_EQ(Levels("corvid_level_win"), std::vector<int>({3}));
 }
 
+TEST_F(PredictionFlowTest, TheDeviceBackKeyLeavesARunningLevelForTheChooser) {
+    StartApp();
+    pr::GameManager* m = Open(3);
+    ASSERT_TRUE(m->monthObject);
+    RunSeconds(0.5);
+    engine::Input::Of(E()).InjectKey(engine::KeyCode::Escape);
+    RunFrames(4);
+    EXPECT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_TRUE(m->objChooseLevel->activeSelf());
+    EXPECT_FALSE(m->monthObject);
+    EXPECT_FALSE(pr::UIBrain::Instance()->uiPrediction->IsShow());
+    EXPECT_EQ(Levels("corvid_level_lose"), std::vector<int>({3}));
+}
+
 }  // namespace
