@@ -322,9 +322,10 @@ INSTANTIATE_TEST_SUITE_P(TessarineScripts, ArcadePlayScriptTest,
 
 namespace {
 
-// The prediction toys: the blessing cards from the chooser to their win, then replay on to the months.
+// The prediction toys: the blessing cards from the chooser to their win, then replay on to the months; the
+// bouncing ball dropped into its cup.
 INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
-                         ::testing::Values("prediction-cards-months.txt"));
+                         ::testing::Values("prediction-cards-months.txt", "prediction-ball-drop.txt"));
 
 // The tap-timing races: the horse race's tutorial run to its win.
 INSTANTIATE_TEST_SUITE_P(TapTimingScripts, ArcadePlayScriptTest,

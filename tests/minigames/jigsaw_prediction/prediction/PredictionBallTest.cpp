@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -123,7 +124,11 @@ TEST_F(PredictionBallTest, ATapDropsTheSwingingBallWhichBouncesIntoTheCupAndWins
     EXPECT_FLOAT_EQ(ball->rb->gravityScale(), 0.0f);
     float x = ball->transform()->position().x;
     RunSeconds(0.3);
-    EXPECT_NE(ball->transform()->position().x, x);  // it swings
+    EXPECT_NE(ball->transform()->position().x, x);  // it swings, fastest in the middle
+    RunFrames(1);
+    float at = ball->transform()->position().x;
+    float pace = static_cast<float>(E().screen().width) / 1296.0f * 1.7f * (1.0f - std::fabs(at));
+    EXPECT_NEAR(std::fabs(ball->rb->velocity().x), pace, 0.05f);
     // A press on the back button is the button's, not a drop.
     engine::Input& in = engine::Input::Of(E());
     engine::Vector3 corners[4];
