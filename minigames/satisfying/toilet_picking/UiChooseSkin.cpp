@@ -44,6 +44,12 @@ void UiChooseSkin::Start() {
             });
 }
 
+void UiChooseSkin::OnBackPressed() {
+    if (!IsShow()) return;
+    Pelican::SoundManager::PlayClick();
+    Close(TypeCrazyToilet::DEFAULT);
+}
+
 void UiChooseSkin::OnClickBtnChoose(int index) {
     Pelican::SoundManager::PlayClick();
     if (index < 0 || index >= static_cast<int>(arrItems.size()) || !arrItems[static_cast<size_t>(index)]) {

@@ -38,6 +38,8 @@ public:
     int id = 0;
 
     void Start() override;
+    // The back button declines like the close button: the level starts with the default look.
+    void OnBackPressed() override;
     void Init();
     void OnClickBtnChoose(int index);
     void OnAdsReward();

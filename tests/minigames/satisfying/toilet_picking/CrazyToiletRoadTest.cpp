@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/kits/ScreenAds.h"
+#include "engine/input/Input.h"
 #include "engine/render/TextMeshWorld.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -173,8 +174,12 @@ TEST_F(CrazyToiletRoadTest, ABoughtLookIsFilledByTapsToAWinThenTheDefaultLookRun
 TEST_F(CrazyToiletRoadTest, TheWindowIsInclusiveTheForceDecaysOnlyWhenAskedAndAFillInTheLastFrameWinsOnce) {
     StartApp();
     Open();
-    ASSERT_TRUE(Driver().Click("CrazyToiletCanvas/Screens/UiChooseSkin/BtnClose"));
+    // The back button declines the chooser like its close button: play starts with the default look.
+    engine::Input::Current()->InjectKey(engine::KeyCode::Escape);
     RunFrames(2);
+    EXPECT_FALSE(Shown("Screens/UiChooseSkin"));
+    EXPECT_TRUE(M()->levelTimer->IsCounting());
+    EXPECT_EQ(Skins()->CurrentType(), TypeCrazyToilet::DEFAULT);
     ct::PeeTrajectory* s = Stream();
     struct Case {
         float force;
