@@ -228,6 +228,7 @@ void DalgonaManager::InitChallengeModeCandy() {
         return;
     }
     changeTheme->SetupLevelChallengeCandy(levelNow);
+    isLevelStarted = true;
     if (!changeTheme->candyPrefab || !changeTheme->candyPrefab->IsPlayable()) {
         LeaveForHome("The candy in play has no start points, or its checkpoints do not match its pieces.");
         return;
@@ -333,7 +334,7 @@ void DalgonaManager::Revive() {
 }
 
 void DalgonaManager::OnDestroy() {
-    if (!isDoneGame)
+    if (isLevelStarted && !isDoneGame)
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(levelNow, true);
     if (Instance == this) Instance = nullptr;
 }

@@ -106,6 +106,7 @@ public:
     int numberError = 12;
     bool isDoneGame = false;
     bool isStartTut = false;
+    bool isLevelStarted = false;  // the start was reported (a visit that ends in the mode chooser has none)
     int levelNow = 0;
 
     void InitChallengeModeCandy();

@@ -353,6 +353,12 @@ TEST_F(DalgonaRoadTest, ANeedlePickedInTheSidePanelIsWornAndKeptAfterARestart) {
     StartApp();
     engine::UiDriver driver(E());
     OpenFromTile(driver);
+    // Leaving from the mode chooser, where no level has started, reports no quit.
+    engine::Input::Current()->InjectKey(engine::KeyCode::Escape);
+    RunSeconds(1.5);
+    ASSERT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Events("corvid_level_quit").empty());
+    OpenFromTile(driver);
     UILeftMove* panel = Game()->changeTheme->UiLeftMove.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isLeft) << "out while the mode is chosen";
