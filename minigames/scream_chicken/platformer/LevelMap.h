@@ -16,6 +16,7 @@ class EndgameGoal;
 class ItemCollectable;
 class ObjectTrap;
 class PlatformLevelManager;
+class SC_Airship;
 class SC_Enemy;
 class SC_Platform;
 class TrapBridge;
@@ -31,6 +32,7 @@ public:
     std::vector<engine::Ref<SC_Platform>> arrMovingPlatforms;
     std::vector<engine::Ref<ItemCollectable>> arrItemsBuffs;
     std::vector<engine::Ref<SC_Enemy>> arrEnemies;
+    std::vector<engine::Ref<SC_Airship>> arrAirships;
 
     engine::Transform* PlayerSpawnPos() const { return playerSpawnPos; }
     EndgameGoal* GetEndgameGoal() const { return endgameGoal.get(); }

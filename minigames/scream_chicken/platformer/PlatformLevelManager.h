@@ -58,6 +58,7 @@ public:
 
     std::function<void()> onLiveOpsWon;
     std::function<void()> onNormalWon;
+    std::function<void()> onEnemyStomped;
     engine::Ref<LiveOpsController> liveOpsController;
     engine::Ref<ThemeController> themeController;
     engine::Ref<SoundController> soundController;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/kits/SimplePool.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -12,13 +13,19 @@
 #include "engine/scene/Transform.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
 #include "minigames/scream_chicken/platformer/DieCheckBox.h"
+#include "minigames/scream_chicken/platformer/FridgeCamelo.h"
 #include "minigames/scream_chicken/platformer/LevelMap.h"
 #include "minigames/scream_chicken/platformer/MapHazards.h"
 #include "minigames/scream_chicken/platformer/MapItems.h"
 #include "minigames/scream_chicken/platformer/MapPlatforms.h"
+#include "minigames/scream_chicken/platformer/PiranhaMovement.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
+#include "minigames/scream_chicken/platformer/PopPopPlatform.h"
+#include "minigames/scream_chicken/platformer/SC_Airship.h"
+#include "minigames/scream_chicken/platformer/SC_AirshipPort.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
 #include "minigames/scream_chicken/platformer/SoundController.h"
+#include "minigames/scream_chicken/platformer/VerticalPlatform.h"
 
 namespace Quillo::Minigame::HoriEndless::ScreamChickenContent {
 namespace {
@@ -29,8 +36,10 @@ using engine::Vector3;
 constexpr int kGroundLayer = 8;
 
 // One piece of a map, by kind: G ground (x to x+w at top y), B trap bridge of w one-unit planks, M moving
-// platform of width w travelling by (dx, dy), D hidden platform, S spikes, E enemy patrolling dx, J jelly,
-// P pumpkin, U bubble, L life buoy, H helicap, F goal.
+// platform of width w travelling by (dx, dy), V lift of width w travelling by (0, dy), O pop-pop platform of
+// width w, R piranha leaping from (x, y), C camel pacing dx on the ground at y, A airship boarding at (x, y)
+// with its port dx further, D hidden platform, S spikes, E enemy patrolling dx, J jelly, P pumpkin, U bubble,
+// L life buoy, H helicap, F goal.
 struct Piece {
     char kind;
     float x, y, w = 0, dx = 0, dy = 0;
@@ -89,6 +98,20 @@ const std::vector<MapSpec>& Specs(SC_TypeLevel mode) {
           {'G', 21, 0, 7},
           {'P', 25, 1},
           {'F', 26.5f, 0}}},
+        // The long one: a piranha in the first gap, a pop-pop platform, a camel, an airship over the sea and
+        // a lift up to the goal.
+        {{{'G', -3, 0, 8},
+          {'R', 6, -8.5f},
+          {'G', 7, 0, 4},
+          {'O', 11, 0, 5},
+          {'G', 17, 0, 5},
+          {'C', 18, 0, 0, 2},
+          {'G', 24, 0, 3},
+          {'A', 25.5f, 0, 0, 14},
+          {'G', 37, 0, 6},
+          {'V', 44, 0, 3, 0, 1.5f},
+          {'G', 48, 1.5f, 6},
+          {'F', 52, 1.5f}}},
     };
     static const std::vector<MapSpec> voice = {
         {{{'G', -3, 0, 12}, {'G', 10.5f, 0, 12}, {'F', 20, 0}}},
@@ -118,6 +141,19 @@ const std::vector<MapSpec>& Specs(SC_TypeLevel mode) {
           {'M', 21, 1.5f, 3, 5},
           {'G', 30, 1.5f, 6},
           {'F', 34, 1.5f}}},
+        // The long one, as in tap mode.
+        {{{'G', -3, 0, 8},
+          {'R', 6, -8.5f},
+          {'G', 7, 0, 4},
+          {'O', 11, 0, 5},
+          {'G', 17, 0, 5},
+          {'C', 18, 0, 0, 2},
+          {'G', 24, 0, 3},
+          {'A', 25.5f, 0, 0, 14},
+          {'G', 37, 0, 6},
+          {'V', 44, 0, 3, 0, 1.5f},
+          {'G', 48, 1.5f, 6},
+          {'F', 52, 1.5f}}},
     };
     return mode == SC_TypeLevel::TAP ? tap : voice;
 }
@@ -228,6 +264,102 @@ void Build(SceneObject* root, LevelMap* map, const MapSpec& spec) {
                 map->arrMovingPlatforms.push_back(moving);
                 break;
             }
+            case 'V': {
+                SceneObject* holder = Child(root, name, {p.x + p.w / 2, p.y - 0.25f, 0});
+                auto* lift = holder->AddComponent<VerticalPlatform>();
+                SceneObject* body = Child(holder, "Body", {0, 0, 0});
+                body->setTag("Ground");
+                body->setLayer(kGroundLayer);
+                body->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+                Box(body, {p.w, 0.5f}, false);
+                Draw(body, "SC_Lift", 1, {p.w, 0.5f});
+                lift->collideEvent = body->AddComponent<CollideEvent>();
+                lift->triggerEvent = Zone(holder, "Zone", {-p.w / 2 - 1.0f, 1.0f, 0}, {2.0f, 2.0f});
+                lift->target = Child(holder, "Target", {0, p.dy, 0})->transform();
+                lift->ySurface = 0.2f;
+                map->arrMovingPlatforms.push_back(lift);
+                break;
+            }
+            case 'O': {
+                SceneObject* holder = Child(root, name, {p.x + p.w / 2, p.y - 0.25f, 0});
+                auto* pop = holder->AddComponent<PopPopPlatform>();
+                SceneObject* centre = Child(holder, "Center", {0, 0, 0});
+                SceneObject* body = Child(centre, "Body", {0, 0, 0});
+                body->transform()->setLocalScale({p.w - 1.0f, 1, 1});
+                body->setTag("Ground");
+                body->setLayer(kGroundLayer);
+                body->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+                Box(body, {1.0f, 0.5f}, false);
+                Draw(body, "SC_PopPop", 1);
+                pop->centerScale = centre->transform();
+                pop->leftPos = Child(centre, "LeftPos", {-(p.w - 1.0f) / 2, 0, 0})->transform();
+                pop->rightPos = Child(centre, "RightPos", {(p.w - 1.0f) / 2, 0, 0})->transform();
+                for (bool left : {true, false}) {
+                    SceneObject* cap = Child(holder, left ? "LeftHead" : "RightHead",
+                                             {(left ? -1.0f : 1.0f) * (p.w - 1.0f) / 2, 0, 0});
+                    cap->setTag("Ground");
+                    cap->setLayer(kGroundLayer);
+                    cap->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+                    Box(cap, {1.0f, 0.5f}, false);
+                    Draw(cap, "SC_PopCap", 2);
+                    (left ? pop->leftHead : pop->rightHead) = cap->transform();
+                }
+                auto* audio = holder->AddComponent<engine::AudioSource>();
+                audio->playOnAwake = false;
+                pop->audioSource = audio;
+                pop->popSmallSound = "SC_PopSmall";
+                pop->popBigSound = "SC_PopBig";
+                break;
+            }
+            case 'R': {
+                SceneObject* fish = Child(root, name, {p.x, p.y, 0});
+                fish->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+                Box(fish, {0.9f, 0.6f}, true);
+                Draw(fish, "SC_Piranha", 3);
+                auto* trap = fish->AddComponent<ObjectTrap>();
+                trap->triggerEvent = fish->AddComponent<TriggerEvent>();
+                map->arrTraps.push_back(trap);
+                auto* piranha = fish->AddComponent<PiranhaMovement>();
+                piranha->objectTrap = trap;
+                piranha->fxSplashSmall = "ScreamChicken/FxSplash";
+                break;
+            }
+            case 'C': {
+                SceneObject* holder = Child(root, name, {p.x, p.y, 0});
+                auto* camel = holder->AddComponent<FridgeCamelo>();
+                SceneObject* entity = Child(holder, "Camelo", {0, 0.6f, 0});
+                entity->setTag("Ground");
+                entity->setLayer(kGroundLayer);
+                entity->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+                camel->collider2D = Box(entity, {1.6f, 1.2f}, false);
+                camel->collideEvent = entity->AddComponent<CollideEvent>();
+                SceneObject* visual = Child(entity, "Visual", {0, 0, 0});
+                Draw(visual, "SC_Camel", 3);
+                camel->visual = visual->transform();
+                camel->cameloEntity = entity->transform();
+                SceneObject* front = Child(entity, "FrontTrigger", {-0.9f, 0.1f, 0});
+                Draw(front, "SC_Fridge", 4);
+                camel->frontTrigger = front;
+                camel->patrolStartPos = Child(holder, "PatrolStart", {0, 0.6f, 0})->transform();
+                camel->patrolEndPos = Child(holder, "PatrolEnd", {p.dx, 0.6f, 0})->transform();
+                map->arrMovingPlatforms.push_back(camel);
+                break;
+            }
+            case 'A': {
+                SceneObject* ship = Child(root, name, {p.x, p.y + 2.5f, 0});
+                ship->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+                Box(ship, {1.6f, 5.0f}, true);
+                Draw(ship, "SC_Airship", 3);
+                auto* airship = ship->AddComponent<SC_Airship>();
+                airship->triggerEvent = ship->AddComponent<TriggerEvent>();
+                airship->lockUpPos = Child(ship, "LockUpPos", {0, 0.4f, 0})->transform();
+                SceneObject* port = Child(root, name + "_Port", {p.x + p.dx, p.y + 0.2f, 0});
+                Draw(port, "SC_Port", 1);
+                auto* dock = port->AddComponent<SC_AirshipPort>();
+                dock->incomingShip = airship;
+                map->arrAirships.push_back(airship);
+                break;
+            }
             case 'D': {
                 ScreamChickenPlatform* ground = Ground(root, map, name, p.x, p.y, p.w);
                 auto* hidden = ground->gameObject()->AddComponent<HiddenPlatform>();
@@ -328,6 +460,14 @@ SceneObject* MakeMap(engine::Engine& e, engine::Transform* parent, const std::st
     return root;
 }
 
+SceneObject* MakeSplash(engine::Engine& e, engine::Transform* parent) {
+    SceneObject* fx = e.CreateObject("FxSplash", parent);
+    Draw(fx, "SC_FxSplash", 9);
+    auto* despawn = fx->AddComponent<FxController>();
+    despawn->delayTime = 0.5f;
+    return fx;
+}
+
 SceneObject* MakePop(engine::Engine& e, engine::Transform* parent) {
     SceneObject* fx = e.CreateObject("FxPop", parent);
     Draw(fx, "SC_FxPop", 6);
@@ -380,8 +520,19 @@ void RegisterMaps(engine::Engine& engine) {
     Sprite(engine, "SC_Flag", {0.6f, 3.0f}, {0.95f, 0.95f, 0.95f, 1});
     Sprite(engine, "SC_Confetti", {1.4f, 0.6f}, {1.0f, 0.8f, 0.2f, 1});
     Sprite(engine, "SC_FxPop", {0.8f, 0.8f}, {1.0f, 1.0f, 1.0f, 0.8f});
+    Sprite(engine, "SC_Lift", {1, 0.5f}, {0.55f, 0.55f, 0.85f, 1});
+    Sprite(engine, "SC_PopPop", {1, 0.5f}, {0.95f, 0.6f, 0.8f, 1});
+    Sprite(engine, "SC_PopCap", {1, 0.5f}, {0.85f, 0.35f, 0.6f, 1});
+    Sprite(engine, "SC_Piranha", {0.9f, 0.6f}, {0.55f, 0.2f, 0.5f, 1});
+    Sprite(engine, "SC_Camel", {1.6f, 1.2f}, {0.85f, 0.7f, 0.45f, 1});
+    Sprite(engine, "SC_Fridge", {0.5f, 0.9f}, {0.9f, 0.95f, 1.0f, 1});
+    Sprite(engine, "SC_Airship", {1.6f, 1.2f}, {0.75f, 0.75f, 0.8f, 1});
+    Sprite(engine, "SC_Port", {2.0f, 0.3f}, {0.35f, 0.35f, 0.4f, 1});
+    Sprite(engine, "SC_FxSplash", {0.8f, 0.4f}, {0.7f, 0.85f, 1.0f, 0.9f});
     if (!engine.templates().Has("ScreamChicken/FxPop"))
         engine.templates().Register("ScreamChicken/FxPop", MakePop);
+    if (!engine.templates().Has("ScreamChicken/FxSplash"))
+        engine.templates().Register("ScreamChicken/FxSplash", MakeSplash);
     for (SC_TypeLevel mode : {SC_TypeLevel::TAP, SC_TypeLevel::VOICE}) {
         std::vector<std::string> paths = MapPaths(mode);
         for (size_t i = 0; i < paths.size(); ++i) {

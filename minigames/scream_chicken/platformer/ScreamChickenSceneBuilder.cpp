@@ -325,7 +325,12 @@ void BuildLiveOps(engine::Scene& scene, PlatformLevelManager* m) {
     normalWin->tags = {&Content::TagWin()};
     auto* eventWin = obj->AddComponent<LiveOps::TaskTrigger>();
     eventWin->tags = {&Content::TagEventWin()};
-    engine::Ref<LiveOps::TaskTrigger> a = normalWin, b = eventWin;
+    auto* stomp = obj->AddComponent<LiveOps::TaskTrigger>();
+    stomp->tags = {&Content::TagEnemy()};
+    engine::Ref<LiveOps::TaskTrigger> a = normalWin, b = eventWin, c = stomp;
+    m->onEnemyStomped = [c] {
+        if (c) c->TriggerTaskDone();
+    };
     m->onNormalWon = [a] {
         if (a) a->TriggerTaskDone();
     };

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/device/Permissions.h"
+#include "engine/device/SimulatedMicrophone.h"
+#include "engine/device/SimulatedPermissions.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/scream_chicken/platformer/ContactRelays.h"
+#include "minigames/scream_chicken/platformer/FridgeCamelo.h"
+#include "minigames/scream_chicken/platformer/LevelMap.h"
+#include "minigames/scream_chicken/platformer/LiveOps.h"
+#include "minigames/scream_chicken/platformer/MapHazards.h"
+#include "minigames/scream_chicken/platformer/PiranhaMovement.h"
+#include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
+#include "minigames/scream_chicken/platformer/PlayerController.h"
+#include "minigames/scream_chicken/platformer/PlayerMovement.h"
+#include "minigames/scream_chicken/platformer/PopPopPlatform.h"
+#include "minigames/scream_chicken/platformer/SC_Airship.h"
+#include "minigames/scream_chicken/platformer/VerticalPlatform.h"
+#include "tests/support/game/HubRoadFixture.h"
+
+namespace {
+
+namespace he = Quillo::Minigame::HoriEndless;
+
+constexpr const char* kChooser = "ScreamChickenCanvas/Screens/UIChooseControl";
+constexpr const char* kSkinChooser = "ScreamChickenCanvas/Screens/UiChooseSkin";
+
+class ScreamChickenMapBehavioursTest : public testsupport::HubRoadTest {
+protected:
+    he::PlatformLevelManager* Game() { return he::PlatformLevelManager::Instance(); }
+    float ChickenX() { return Game()->Player()->transform()->position().x; }
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (auto& e : BackendEvents())
+            if (e.value("name", "") == name) out.push_back(e);
+        return out;
+    }
+    template <typename T>
+    T* One() {
+        auto all = E().FindObjectsOfType<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    // Opens the tap level with that index (0-based) from the hub tile and lets it start.
+    void OpenTapLevel(engine::UiDriver& driver, int index) {
+        E().prefs().SetInt(he::PlatformLevelManager::kTapLevelKey, index);
+        ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SCREAM_CHICKEN));
+        RunSeconds(2.0);
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnTap"));
+        RunSeconds(0.5);
+        if (driver.IsVisible(std::string(kSkinChooser) + "/Panel/BtnClose")) {
+            ASSERT_TRUE(driver.Click(std::string(kSkinChooser) + "/Panel/BtnClose"));
+            RunSeconds(0.5);
+        }
+    }
+};
+
+TEST_F(ScreamChickenMapBehavioursTest, TheLongMapIsPlayedThroughItsPiranhaPopPopCamelAirshipAndLift) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 8);
+    ASSERT_NE(One<he::SC_Airship>(), nullptr);
+    he::VerticalPlatform* lift = One<he::VerticalPlatform>();
+    he::FridgeCamelo* camel = One<he::FridgeCamelo>();
+    he::PiranhaMovement* piranha = One<he::PiranhaMovement>();
+    ASSERT_NE(lift, nullptr);
+    ASSERT_NE(camel, nullptr);
+    ASSERT_NE(piranha, nullptr);
+    ASSERT_NE(One<he::PopPopPlatform>(), nullptr);
+    engine::Vector3 liftStart = lift->collideEvent->transform()->position();
+
+    // The lift waits for the chicken; the fish leaps meanwhile.
+    RunSeconds(3.0);
+    EXPECT_FALSE(lift->isStarted);
+    EXPECT_EQ(lift->collideEvent->transform()->position(), liftStart);
+
+    engine::Input& input = *engine::Input::Current();
+    input.InjectMouseDown(0, {540, 700});
+    bool boarded = false, landed = false;
+    for (int i = 0; i < 60 * 40 && !Game()->isEndgame; ++i) {
+        RunFrames(1);
+        he::SC_Airship* ship = One<he::SC_Airship>();
+        if (ship && ship->IsActivated() && !ship->IsFinised()) {
+            boarded = true;
+            EXPECT_FALSE(Game()->Player()->Movement()->IsControllable);
+        }
+        if (ship && ship->IsFinised()) landed = true;
+    }
+    input.InjectMouseUp(0, {540, 700});
+    ASSERT_TRUE(Game()->isEndgame);
+    EXPECT_FALSE(Game()->Player()->IsDead);
+    EXPECT_TRUE(boarded);
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(lift->isStarted);
+    EXPECT_GT(ChickenX(), 50.0f);
+    RunSeconds(2.5);
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("level", 0), 9);
+}
+
+TEST_F(ScreamChickenMapBehavioursTest, AShoutCarriesTheChickenThroughTheLongVoiceMap) {
+    auto owned = std::make_unique<engine::device::SimulatedMicrophone>();
+    engine::device::SimulatedMicrophone* mic = owned.get();
+    E().System<engine::PlatformServices>().Install(std::move(owned));
+    E().prefs().SetInt(he::PlatformLevelManager::kVoiceLevelKey, 8);
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SCREAM_CHICKEN));
+    RunSeconds(2.0);
+    auto* perms = dynamic_cast<engine::device::SimulatedPermissions*>(
+        &E().System<engine::PlatformServices>().permissions());
+    ASSERT_NE(perms, nullptr);
+    perms->SetAnswer(engine::device::Permissions::kRecordAudio, engine::device::PermissionAnswer::Granted);
+    mic->SetConstantLoudness(0.3f);
+    ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnVoice"));
+    RunSeconds(1.0);
+    if (driver.IsVisible(std::string(kSkinChooser) + "/Panel/BtnClose")) {
+        ASSERT_TRUE(driver.Click(std::string(kSkinChooser) + "/Panel/BtnClose"));
+        RunSeconds(0.5);
+    }
+    ASSERT_NE(One<he::SC_Airship>(), nullptr);
+    bool landed = false;
+    for (int i = 0; i < 60 * 40 && !Game()->isEndgame; ++i) {
+        RunFrames(1);
+        if (One<he::SC_Airship>()->IsFinised()) landed = true;
+    }
+    ASSERT_TRUE(Game()->isEndgame);
+    EXPECT_FALSE(Game()->Player()->IsDead);
+    EXPECT_TRUE(landed);
+}
+
+TEST_F(ScreamChickenMapBehavioursTest, AStompAtTheCheckHeightKillsTheCrabAndCountsTheStompTask) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 2);
+    he::SC_Enemy* crab = One<he::SC_Enemy>();
+    ASSERT_NE(crab, nullptr);
+    he::PlayerMovement* chicken = Game()->Player()->Movement();
+    // The chicken exactly at the height of the check point: a stomp.
+    engine::Vector3 at = crab->deadCheck->position();
+    chicken->FreezeMovement();
+    chicken->transform()->setPosition({at.x, at.y, 0});
+    crab->triggerEvent->EnterTrigger2D(chicken->NaturalCollider());
+    EXPECT_TRUE(crab->isDead);
+    EXPECT_FALSE(Game()->Player()->IsDead);
+    EXPECT_EQ(Quillo::Minigame::LiveOps::LiveOpsDataManager::GetTaskProgress("sc_spring_stomp_3"), 1);
+    // A dead crab stays dead and counts no more.
+    crab->triggerEvent->EnterTrigger2D(chicken->NaturalCollider());
+    EXPECT_EQ(Quillo::Minigame::LiveOps::LiveOpsDataManager::GetTaskProgress("sc_spring_stomp_3"), 1);
+}
+
+TEST_F(ScreamChickenMapBehavioursTest, ACamelHalfwayBetweenItsPointsGoesToTheEndPointFirst) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 8);
+    he::FridgeCamelo* camel = One<he::FridgeCamelo>();
+    ASSERT_NE(camel, nullptr);
+    engine::Vector3 a = camel->patrolStartPos->position(), b = camel->patrolEndPos->position();
+    camel->cameloEntity->setPosition((a + b) * 0.5f);
+    camel->currentState = he::FridgeCamelo::CameloState::Idle;
+    camel->idleTimer = camel->idleDuration;
+    RunFrames(1);
+    EXPECT_EQ(camel->currentState, he::FridgeCamelo::CameloState::Patrol);
+    EXPECT_EQ(camel->destination, camel->patrolEndPos);
+    RunFrames(1);
+    EXPECT_TRUE(camel->animMoving);
+}
+
+}  // namespace
