@@ -220,6 +220,7 @@ void GameManager::SetUpNormal(const Level& level) {
     text->transform()->setLocalPosition({0, 0, 0});
     text->transform()->setLocalScale({1, 1, 1});
     UIBrain* brain = UIBrain::Instance();
+    if (brain && brain->uiPoint) brain->uiPoint->imageWord = text->imgWord;
     if (brain && brain->uiPoint)
         brain->uiPoint->SetDesAndPoint(text->desText3D.get(), text->pointText3D.get(), text->imgSwap.get(),
                                        level.desStr, level.startPoint);

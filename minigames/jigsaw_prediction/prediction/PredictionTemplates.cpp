@@ -142,6 +142,8 @@ Template<UiLevel> TextTemplate(BallLook look) {
             SceneObject* picture =
                 Obj(e, "ImgSwap", o->transform(), {0, look == BallLook::Picture ? -4.3f : -6.2f, 0});
             text->imgSwap = Draw(picture, "", 20);
+            if (look == BallLook::Picture)
+                text->imgWord = Label(Obj(e, "ImgWord", o->transform(), {0, -6.1f, 0}), "", 60, kInk, 21);
         }
         return text;
     };

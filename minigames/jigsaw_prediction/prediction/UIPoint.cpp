@@ -23,7 +23,7 @@ void UIPoint::SetDesAndPoint(engine::TextMeshWorld* des, engine::TextMeshWorld* 
         const Level* level = manager->GetLevel();
         if (level && !level->ImageListSwap.empty()) {
             int i = engine().random().Range(0, static_cast<int>(level->ImageListSwap.size()));
-            image->sprite = engine::SpriteLibrary::Load(level->ImageListSwap[static_cast<size_t>(i)]);
+            SetImageModeImage(level->ImageListSwap[static_cast<size_t>(i)]);
         }
     }
     if (des) {
@@ -43,6 +43,7 @@ void UIPoint::SetPointString(const std::string& value) {
 
 void UIPoint::SetImageModeImage(const std::string& sprite) {
     if (imageSwap) imageSwap->sprite = engine::SpriteLibrary::Load(sprite);
+    if (imageWord) imageWord->text = DisplayWord(sprite);
 }
 
 void UIPoint::ShowWinGame() {

@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::TextMeshWorld> pointText;
     std::string desStr;
     engine::Ref<engine::SpriteRenderer> imageSwap;
+    // The word under the picture, kept in step with it (may be absent).
+    engine::Ref<engine::TextMeshWorld> imageWord;
 
     void SetDesAndPoint(engine::TextMeshWorld* des, engine::TextMeshWorld* point,
                         engine::SpriteRenderer* image, const std::string& question, int startPoint);

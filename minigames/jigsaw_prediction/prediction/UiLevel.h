@@ -14,6 +14,7 @@ namespace Minigame::Prediction {
 class UiLevel : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> imgSwap;
+    engine::Ref<engine::TextMeshWorld> imgWord;  // the word under the picture (may be absent)
     engine::Ref<engine::TextMeshWorld> desText3D;
     engine::Ref<engine::TextMeshWorld> pointText3D;
 };

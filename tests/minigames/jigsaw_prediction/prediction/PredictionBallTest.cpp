@@ -108,6 +108,7 @@ TEST_F(PredictionBallTest, EachModeChangesTheShownValueItsOwnWay) {
     for (int i = 0; i < 30; ++i) {
         ball->CountBarrierHit();
         std::string now = point->imageSwap->sprite->name;
+        EXPECT_EQ(point->imageWord->text, pr::DisplayWord(now));
         if (i > 0) {
             EXPECT_NE(now, last);
         }
