@@ -3,6 +3,7 @@
 #include "core/LevelName.h"
 #include "core/game/MinigameTable.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
+#include "minigames/tap_timing/mouse_smash/MouseSmashSceneBuilder.h"
 #include "minigames/tap_timing/one_stroke/OneStrokeSceneBuilder.h"
 #include "minigames/tap_timing/throwing/ThrowingBallSceneBuilder.h"
 
@@ -10,6 +11,7 @@ void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
     // One line per game, in the order of their hub tiles.
     table.Add(LEVEL_NAME::LVL_THROWING_BALL, MiniGame::ThrowingBall::ThrowingBallSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_HORSE_RACING, MiniGame::HorseRacing::HorseRacingSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_MOUSE_SMASH, MiniGame::HorseRacing::MouseSmashSceneBuilder::Build);
     table.AddUnnamed(OnelineGame::OneStrokeSceneBuilder::kWord, OnelineGame::OneStrokeSceneBuilder::Build,
                      OnelineGame::OneStrokeSceneBuilder::kTitle);
 }

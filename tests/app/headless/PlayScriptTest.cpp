@@ -342,4 +342,8 @@ namespace {
 // The ball-throwing contest: the first level's tutorial closed, then a match left to the computer throwers.
 INSTANTIATE_TEST_SUITE_P(ThrowingScripts, ArcadePlayScriptTest, ::testing::Values("throwing-idle-lose.txt"));
 
+// Mouse smash: the tutorial's first mouse smashed from the panel, then the waves played alone to the win.
+INSTANTIATE_TEST_SUITE_P(MouseSmashScripts, ArcadePlayScriptTest,
+                         ::testing::Values("mousesmash-tutorial-win.txt"));
+
 }  // namespace

@@ -1,0 +1,106 @@
+#include "minigames/tap_timing/mouse_smash/MouseSmasherManager.h"
+
+#include <algorithm>
+
+#include "core/game/Yielders.h"
+#include "core/kits/horse_racing/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "minigames/tap_timing/core/EventManager.h"
+#include "minigames/tap_timing/core/Player.h"
+
+namespace MiniGame::HorseRacing {
+
+MouseSmasherManager* MouseSmasherManager::Instance() {
+    return dynamic_cast<MouseSmasherManager*>(TapTimingManager::Instance());
+}
+
+TapTimingSettings MouseSmasherManager::Settings() const {
+    TapTimingSettings s;
+    s.tutStep1Key = "tut_smash_mouse_step1";
+    s.tutStep2Key = "tut_smash_mouse_step2";
+    s.focusDelay = 1.0f;
+    s.winDelayTutorial = 3.0f;
+    s.winDelay = 3.0f;
+    s.loseDelay = 3.0f;
+    return s;
+}
+
+void MouseSmasherManager::OnEnable() {
+    if (enabledOnce_) return;
+    enabledOnce_ = true;
+    AdjustCameraToFitWidth(gameCamera.get());
+}
+
+float MouseSmasherManager::FieldOfViewForWidth(float safeWidth) {
+    float w = safeWidth > 0.0f ? safeWidth : 1080.0f;
+    return std::clamp(38.0f / (w / 1080.0f), 25.0f, 50.0f);
+}
+
+void MouseSmasherManager::AdjustCameraToFitWidth(engine::Camera* cam) {
+    if (!cam) return;
+    cam->fieldOfView = FieldOfViewForWidth(static_cast<float>(engine().screen().width));
+}
+
+void MouseSmasherManager::SetNextShootTime() {
+    nextShootTime = engine().random().Range(minInterval, maxInterval);
+}
+
+void MouseSmasherManager::OnGameStart() {
+    SetNextShootTime();
+    PlayMusic();
+    StartCoroutine(ShootingRoutine());
+}
+
+int MouseSmasherManager::MaxWaves() const {
+    if (waves.empty()) return 0;
+    int k = std::clamp(LevelNow(), 0, static_cast<int>(waves.size()) - 1);
+    return waves[static_cast<size_t>(k)];
+}
+
+engine::Routine MouseSmasherManager::ShootingRoutine() {
+    const int maxWaves = MaxWaves();
+    while (waveCount < maxWaves) {
+        ++waveCount;
+        if (waveCount % 4 != 0) {
+            int n = engine().random().Range(1, 3);
+            if (CheckNeedTut()) n = 1;
+            StartCoroutine(ShootWave(n, waveInterval, 0));
+            co_await engine::WaitSeconds(waveInterval);
+        } else {
+            // The salvo: rows 1, 2 and 3, one mouse each, a second apart.
+            for (int k = 1; k <= 3; ++k) {
+                StartCoroutine(ShootWave(1, 1.0f, k));
+                co_await engine::WaitSeconds(1.0f);
+            }
+            co_await engine::WaitSeconds(waveInterval - 3.0f);
+        }
+    }
+    // Every row once more, with faster lights.
+    EventManager::CallOnSpawnMouse(0, kLastRunInterval);
+    co_await engine::WaitSeconds(3.0f);
+    EndGame();
+}
+
+engine::Routine MouseSmasherManager::ShootWave(int ballsInWave, float, int index) {
+    const float gap = ballsInWave >= 2 ? 1.5f : 0.0f;
+    for (int i = 0; i < ballsInWave; ++i) {
+        EventManager::CallOnSpawnMouse(index, kRowInterval);
+        if (gap > 0.0f) co_await engine::WaitSeconds(gap);
+    }
+}
+
+void MouseSmasherManager::EndGame() {
+    if (gameState == GameState::End) return;
+    gameState = GameState::End;
+    if (fadingPanel) fadingPanel->SetActive(true);
+    if (playerHorse) playerHorse->StopMoving();
+    if (finishText) finishText->SetActive(true);
+    if (audioSource) audioSource->Stop();
+    SoundManager::PlaySound(SoundEffect::Finish);
+    EndByScore();
+}
+
+}  // namespace MiniGame::HorseRacing
