@@ -323,11 +323,14 @@ UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas) {
     return lose;
 }
 
-Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(engine::SceneObject* canvas) {
-    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UiRevive");
+Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(
+    engine::SceneObject* canvas,
+    Quillo::Minigame::ToiletPicking::UiRevive* (*attach)(engine::SceneObject* root), const char* name) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, name);
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
     engine::SceneObject* panel = PopPanel(root, {800, 900});
-    auto* revive = root->AddComponent<Quillo::Minigame::ToiletPicking::UiRevive>();
+    Quillo::Minigame::ToiletPicking::UiRevive* revive =
+        attach ? attach(root) : root->AddComponent<Quillo::Minigame::ToiletPicking::UiRevive>();
     UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 330}, {700, 120}), "REVIVE?", 80);
     revive->imgCountdownFill = UiFactory::AddImage(
         panel, "ImgCountdownFill", UiPlacement::Center({0, 60}, {320, 320}), Color(1.0f, 0.8f, 0.2f, 1.0f));

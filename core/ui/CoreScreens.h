@@ -30,7 +30,11 @@ UIGameWin* BuildUIGameWin(engine::SceneObject* canvas);
 UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas);
 UIGameLose* BuildUIGameLose(engine::SceneObject* canvas);
 UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas);
-Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(engine::SceneObject* canvas);
+// The revive popup; `attach` adds a minigame's own variant of the component instead of the shared one.
+Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(
+    engine::SceneObject* canvas,
+    Quillo::Minigame::ToiletPicking::UiRevive* (*attach)(engine::SceneObject* root) = nullptr,
+    const char* name = "UiRevive");
 UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas);
 PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent);
 

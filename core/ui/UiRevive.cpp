@@ -40,15 +40,16 @@ void UiRevive::Show(bool isShown, bool isShowAni) {
     resolved_ = false;
     pending_ = false;
     InitOnShow();
-    if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundReward();
+    if (PlaysRewardSoundOnShow())
+        if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundReward();
 }
 
 bool UiRevive::GetFirstTimeFree() const {
-    return engine().prefs().GetInt(minigameName + "_first_time_free", 0) == 0;
+    return engine().prefs().GetInt(FreeReviveKey(), 0) == 0;
 }
 
 void UiRevive::SetFirstTimeFree() {
-    engine().prefs().SetInt(minigameName + "_first_time_free", 1);
+    engine().prefs().SetInt(FreeReviveKey(), 1);
 }
 
 void UiRevive::InitOnShow() {
@@ -122,11 +123,10 @@ void UiRevive::Finish(bool revived) {
     pending_ = false;
     StopCountdown();
     Show(false, false);
-    if (revived) {
-        if (OnRevive) OnRevive();
-    } else if (OnLose) {
-        OnLose();
-    }
+    if (revived)
+        Revived();
+    else
+        Lost();
 }
 
 void UiRevive::OnClickBtnRevive() {
@@ -143,7 +143,7 @@ void UiRevive::OnClickBtnRevive() {
         [self] {
             if (self) self->OnVideoReward();
         },
-        "_video_revive_" + minigameName);
+        VideoPlacement());
     if (result != 1 && result != 2) pending_ = false;  // nothing is coming: the countdown goes on
 }
 

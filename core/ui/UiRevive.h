@@ -47,6 +47,19 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    // What a minigame-bound variant changes: the free-revive key, the video placement, the sound on showing,
+    // and where the revive and the loss go.
+    virtual std::string FreeReviveKey() const { return minigameName + "_first_time_free"; }
+    virtual std::string VideoPlacement() const { return "_video_revive_" + minigameName; }
+    virtual bool PlaysRewardSoundOnShow() const { return true; }
+    virtual void Revived() {
+        if (OnRevive) OnRevive();
+    }
+    virtual void Lost() {
+        if (OnLose) OnLose();
+    }
+
 private:
     double CountdownNow();
     void StopCountdown();

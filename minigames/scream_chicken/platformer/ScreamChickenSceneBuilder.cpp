@@ -30,6 +30,7 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/data/BlindBagTable.h"
 #include "hub/data/HubTables.h"
+#include "minigames/scream_chicken/platformer/BubbleTeaPlayer.h"
 #include "minigames/scream_chicken/platformer/CameraFollow.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
 #include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
@@ -45,11 +46,13 @@
 #include "minigames/scream_chicken/platformer/PopupLiveOps.h"
 #include "minigames/scream_chicken/platformer/QuilloBrain.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
+#include "minigames/scream_chicken/platformer/ShopEquipmentArrow.h"
 #include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/ThemeController.h"
 #include "minigames/scream_chicken/platformer/UIChooseControl.h"
 #include "minigames/scream_chicken/platformer/UiChooseSkin.h"
 #include "minigames/scream_chicken/platformer/UiIngame.h"
+#include "minigames/scream_chicken/platformer/UiRevive.h"
 #include "minigames/scream_chicken/platformer/UiShopSkin.h"
 
 namespace Quillo::Minigame::HoriEndless {
@@ -493,6 +496,7 @@ UiChooseSkin* BuildSkinChooser(SceneObject* screens, PlatformLevelManager* m) {
     chooser->listSkinPriotize = Content::PrioritizedSkins();
     Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -40}, {900, 100}), "PICK A CHICKEN", 70);
     chooser->skinChanger = UiChicken(panel, "Preview", UiPlacement::At({0.5f, 1}, {0, -160}, {300, 300}));
+    chooser->skinChanger->gameObject()->AddComponent<BubbleTeaPlayer>();
     SceneObject* row =
         UiFactory::AddPanel(panel, "Offers", UiPlacement::At({0.5f, 0.5f}, {0, -150}, {1000, 360}));
     const char* names[] = {"ItemLeft", "ItemRight", "ItemTrial"};
@@ -540,6 +544,10 @@ UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
         false;
     shop->stampAmount = Label(stars, "TxtStars", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {170, 90}), "0", 52);
     shop->skinChanger = UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -150}, {220, 220}));
+    engine::Image* arrow = UiFactory::AddImage(
+        root, "EquipArrow", UiPlacement::At({0.5f, 1}, {150, -260}, {70, 70}), "arrow_left");
+    arrow->raycastTarget = false;
+    arrow->gameObject()->AddComponent<ShopEquipmentArrow>();
     SceneObject* grid = UiFactory::AddPanel(root, "Grid", UiPlacement::At({0.5f, 0}, {0, 130}, {1040, 1400}));
     size_t n = Content::ShopCatalogue().arrItems.size();
     for (size_t i = 0; i < n; ++i) {
@@ -813,6 +821,11 @@ void ScreamChickenSceneBuilder::Build(engine::Scene& scene) {
     BuildSkinShop(screens, m);
     BuildEventPopup(screens, m);
     m->uiRevive = Pelican::BuildUiRevive(screens);
+    // The platformer-bound variant stands ready beside the shared popup the flow opens.
+    auto* own = static_cast<UiRevive*>(Pelican::BuildUiRevive(
+        screens, [](SceneObject* root) -> ToiletPicking::UiRevive* { return root->AddComponent<UiRevive>(); },
+        "UiReviveScreamChicken"));
+    own->Init(m);
     m->UiWin = Pelican::BuildUIGameWin(screens);
     m->UiLose = Pelican::BuildUILoseNormal(screens);
     engine.EndActivationBatch();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kits/ScreenAds.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/SimulatedMicrophone.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
 #include "minigames/scream_chicken/platformer/FridgeCamelo.h"
@@ -25,6 +28,7 @@
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
 #include "minigames/scream_chicken/platformer/PopPopPlatform.h"
 #include "minigames/scream_chicken/platformer/SC_Airship.h"
+#include "minigames/scream_chicken/platformer/UiRevive.h"
 #include "minigames/scream_chicken/platformer/VerticalPlatform.h"
 #include "tests/support/game/HubRoadFixture.h"
 
@@ -175,6 +179,48 @@ TEST_F(ScreamChickenMapBehavioursTest, ACamelHalfwayBetweenItsPointsGoesToTheEnd
     EXPECT_EQ(camel->destination, camel->patrolEndPos);
     RunFrames(1);
     EXPECT_TRUE(camel->animMoving);
+}
+
+TEST_F(ScreamChickenMapBehavioursTest, TheOwnRevivePopupUsesItsKeysAndTheLevelManager) {
+    std::vector<std::string> rewarded;
+    ScreenAds::SetSink({[](ScreenAds::Kind, const std::string&) {},
+                        [&rewarded](std::function<void()>, const std::string& placement) {
+                            rewarded.push_back(placement);
+                            return 3;  // the video does not complete
+                        }});
+    struct ResetSink {
+        ~ResetSink() { ScreenAds::ResetSink(); }
+    } resetSink;
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 0);
+    auto popups = E().FindObjectsOfType<he::UiRevive>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    he::UiRevive* popup = popups[0];
+    EXPECT_EQ(popup->levelManager.get(), Game());
+
+    // The first revive is free and goes through the level manager.
+    popup->Show(true, false);
+    RunFrames(1);
+    EXPECT_FALSE(popup->imgVideo->gameObject()->activeSelf());
+    ASSERT_TRUE(ClickObject(driver, popup->btnRevive->gameObject()));
+    RunFrames(2);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(E().prefs().GetInt(he::UiRevive::kFreeReviveKey, 0), 1);
+    EXPECT_TRUE(rewarded.empty());
+    EXPECT_FALSE(Game()->isEndgame);
+
+    // From then on a video: one that does not complete leaves the countdown running into the loss.
+    popup->Show(true, false);
+    RunFrames(1);
+    EXPECT_TRUE(popup->imgVideo->gameObject()->activeSelf());
+    ASSERT_TRUE(ClickObject(driver, popup->btnRevive->gameObject()));
+    RunFrames(2);
+    EXPECT_EQ(rewarded, (std::vector<std::string>{he::UiRevive::kVideoPlacement}));
+    EXPECT_TRUE(popup->IsShow());
+    RunSeconds(6.5);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_TRUE(driver.IsVisible("ScreamChickenCanvas/Screens/UILoseNormal/BtnNoThanks"));
 }
 
 }  // namespace
