@@ -199,8 +199,8 @@ void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
     winCamera->fieldOfView = 45.0f;
     winCamera->depth = 1.0f;
     winCamera->backgroundColor = camera->backgroundColor;
-    winCam->transform()->setPosition({1, 3.5f, 7});
-    winCam->transform()->setEulerAngles({15, 180, 0});
+    winCam->transform()->setPosition({1, 4.0f, -10.0f});
+    winCam->transform()->setEulerAngles({12, 0, 0});
     winCam->SetActive(false);
     m->winCam = winCam;
 
