@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
+#include "minigames/scream_chicken/platformer/OwnAudio.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
@@ -63,15 +66,33 @@ void SC_Enemy::Start() {
     wayPoints[0] = transform()->position();
     wayPoints[1] = moveTarget ? moveTarget->position() : transform()->position();
     idleTimer = 0.0f;
+    OwnAudio::ApplySoundSetting(audioSource.get());
     isDead = false;
     patrolIndex = 0;
     currentState = State::IDLE;
+}
+
+void SC_Enemy::StopFootsteps() {
+    if (audioSource && audioSource->isPlaying()) audioSource->Stop();
+}
+
+void SC_Enemy::UpdateFootsteps() {
+    if (!audioSource || !levelManager || !levelManager->Player()) return;
+    if (!OwnAudio::ChickenNear(levelManager.get(), transform()->position().x, soundThreshholdDistance)) {
+        StopFootsteps();
+        return;
+    }
+    if (footStepClip.empty() || !OwnAudio::MayStart(audioSource.get(), levelManager.get())) return;
+    audioSource->clip = engine::AudioClipLibrary::Of(engine()).Get(footStepClip);
+    audioSource->loop = true;
+    audioSource->Play();
 }
 
 void SC_Enemy::Update() {
     if (isDead) return;
     float dt = engine().time().deltaTime;
     if (currentState == State::IDLE) {
+        StopFootsteps();
         idleTimer += dt;
         if (idleTimer >= idleTime) {
             idleTimer = 0.0f;
@@ -97,6 +118,7 @@ void SC_Enemy::Update() {
         currentState = State::IDLE;
         idleTimer = 0.0f;
     }
+    UpdateFootsteps();
 }
 
 void SC_Enemy::LateUpdate() {
@@ -123,6 +145,7 @@ void SC_Enemy::OnEnter(engine::Collider2D* other) {
 void SC_Enemy::Die() {
     if (onDie) onDie();
     isDead = true;
+    StopFootsteps();
     if (collider2D) collider2D->setEnabled(false);
     engine::Ref<SC_Enemy> self = this;
     auto burst = [self] {

@@ -9,6 +9,7 @@
 #include "minigames/scream_chicken/platformer/ScreamChickenTypes.h"
 
 namespace engine {
+class AudioSource;
 class Collider2D;
 class SceneObject;
 class Transform;
@@ -55,6 +56,8 @@ public:
     engine::Transform* deadCheck = nullptr;
     std::string fxDie;
     float soundThreshholdDistance = 7.5f;
+    std::string footStepClip;
+    engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<PlatformLevelManager> levelManager;
     bool isDead = false;
     engine::Vector3 defaultPosition;
@@ -74,6 +77,9 @@ public:
 
 private:
     void OnEnter(engine::Collider2D* other);
+    // Footsteps loop while the chicken is near a patrolling enemy.
+    void UpdateFootsteps();
+    void StopFootsteps();
     void Die();
     engine::Collider2D* Chicken() const;
 };

@@ -392,6 +392,10 @@ void Build(SceneObject* root, LevelMap* map, const MapSpec& spec) {
                 e->deadCheck = Child(enemy, "DeadCheck", {0, 0.35f, 0})->transform();
                 e->fxDie = "ScreamChicken/FxPop";
                 e->soundDie = ScreamChickenSound::CRAB_DIE;
+                auto* steps = enemy->AddComponent<engine::AudioSource>();
+                steps->playOnAwake = false;
+                e->audioSource = steps;
+                e->footStepClip = "SC_CrabSteps";
                 map->arrEnemies.push_back(e);
                 break;
             }

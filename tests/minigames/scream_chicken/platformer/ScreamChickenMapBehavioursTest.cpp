@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/PlayerDataManager.h"
 #include "core/kits/ScreenAds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/SimulatedMicrophone.h"
@@ -162,6 +164,43 @@ TEST_F(ScreamChickenMapBehavioursTest, AStompAtTheCheckHeightKillsTheCrabAndCoun
     // A dead crab stays dead and counts no more.
     crab->triggerEvent->EnterTrigger2D(chicken->NaturalCollider());
     EXPECT_EQ(Quillo::Minigame::LiveOps::LiveOpsDataManager::GetTaskProgress("sc_spring_stomp_3"), 1);
+}
+
+TEST_F(ScreamChickenMapBehavioursTest, ACrabsFootstepsSoundOnlyNearTheChickenAndAreMutedWithTheSoundOff) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 2);
+    he::SC_Enemy* crab = One<he::SC_Enemy>();
+    ASSERT_NE(crab, nullptr);
+    ASSERT_NE(crab->audioSource.get(), nullptr);
+    EXPECT_FLOAT_EQ(crab->audioSource->volume, 1.0f);
+    // The chicken far behind: patrolling in silence.
+    bool heard = false;
+    for (int i = 0; i < 180; ++i) {
+        RunFrames(1);
+        heard = heard || crab->audioSource->isPlaying();
+    }
+    EXPECT_FALSE(heard);
+    he::PlayerMovement* chicken = Game()->Player()->Movement();
+    chicken->FreezeMovement();
+    engine::Vector3 at = crab->transform()->position();
+    chicken->transform()->setPosition({at.x - 3.0f, at.y + 3.0f, 0});
+    for (int i = 0; i < 180 && !heard; ++i) {
+        RunFrames(1);
+        heard = crab->audioSource->isPlaying();
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(crab->audioSource->loop);
+    // Back to the chooser with the sound off: the next map's crab is muted.
+    Pelican::PlayerDataManager::Instance()->SetSoundSetting(false);
+    ASSERT_TRUE(driver.Click("ScreamChickenCanvas/UiIngame/BtnBack"));
+    RunSeconds(2.5);
+    ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnTap"));
+    RunSeconds(1.0);
+    crab = One<he::SC_Enemy>();
+    ASSERT_NE(crab, nullptr);
+    EXPECT_FLOAT_EQ(crab->audioSource->volume, 0.0f);
+    EXPECT_TRUE(crab->audioSource->mute);
 }
 
 TEST_F(ScreamChickenMapBehavioursTest, ACamelHalfwayBetweenItsPointsGoesToTheEndPointFirst) {
