@@ -10,9 +10,9 @@
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/AnimBlessing.h"
 #include "minigames/jigsaw_prediction/prediction/GameManager.h"
-#include "minigames/jigsaw_prediction/prediction/PredictionSound.h"
 #include "minigames/jigsaw_prediction/prediction/UIBrain.h"
 
 namespace Minigame::Prediction {
@@ -29,7 +29,7 @@ engine::Transform* At(const std::vector<TransformRef>& list, int i) {
 }
 
 void Pop() {
-    if (PredictionSound* sound = PredictionSound::Instance()) sound->PlayFXPredicPop();
+    if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance()) sound->PlayFXPredicPop();
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ void BlessingFilterControler::Flip(int card) {
             engine::Transform* face = At(self->filterBlessingsTransform, card);
             if (!face) return;
             if (!self->isSwapImage)
-                if (PredictionSound* sound = PredictionSound::Instance()) sound->PlayDrop();
+                if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())
+                    sound->PlaySound(Tessarine::TessaroSound::Drop);
             if (engine::SceneObject* back = At(self->listAnimBackCard, card)) back->SetActive(false);
             face->setLocalEulerAngles({0, -90, 0});
             engine::Tweens::DOLocalRotate(face, {0, 0, 0}, half)
@@ -133,7 +134,8 @@ void BlessingFilterControler::Flip(int card) {
                             if (engine::Transform* back = At(self->filterBlessingsTransform, card))
                                 engine::Tweens::DOScale(back, rest, 0.2f).SetEase(engine::Ease::Linear);
                         });
-                    if (PredictionSound* sound = PredictionSound::Instance()) sound->PlayFXCompleteBlessing();
+                    if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())
+                        sound->PlayFXCompleteBlessing();
                 });
         });
 }
@@ -147,12 +149,14 @@ engine::Routine BlessingFilterControler::Shuffle() {
         }
         if (AnimBlessing* anim = At(animBlessing, i)) anim->StopAnimInit();
         if (isSwapImage) {
-            if (PredictionSound* sound = PredictionSound::Instance()) sound->PlayFXPredicSwap();
+            if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())
+                sound->PlayFXPredicSwap();
             for (int k = 0; k < 16; ++k) {
                 ShowFace(i, RandomSprite(i));
                 co_await Pelican::Yielders::Get(0.09f);
             }
-            if (PredictionSound* sound = PredictionSound::Instance()) sound->StopFXPredicSwap();
+            if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())
+                sound->StopFXPredicSwap();
         } else {
             ShowFace(i, RandomSprite(i));
         }
@@ -187,17 +191,17 @@ void BlessingFilterControler::WinGame() {
 void BlessingFilterControler::StopShuffle() {
     if (blessingFilter) StopCoroutine(blessingFilter);
     blessingFilter = {};
-    if (PredictionSound* sound = PredictionSound::Instance()) sound->StopFXPredicSwap();
+    if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance()) sound->StopFXPredicSwap();
 }
 
 void BlessingFilterControler::OnDisable() {
     playGame = nullptr;
-    if (PredictionSound* sound = PredictionSound::Instance()) sound->StopFXPredicSwap();
+    if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance()) sound->StopFXPredicSwap();
 }
 
 void BlessingFilterControler::OnDestroy() {
     playGame = nullptr;
-    if (PredictionSound* sound = PredictionSound::Instance()) sound->StopFXPredicSwap();
+    if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance()) sound->StopFXPredicSwap();
 }
 
 }  // namespace Minigame::Prediction

@@ -12,8 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/PlayerRicochet.h"
-#include "minigames/jigsaw_prediction/prediction/PredictionSound.h"
 
 namespace Minigame::Prediction {
 
@@ -25,7 +25,8 @@ void NationalFlag::OnTriggerEnter2D(engine::Collider2D* other) {
         return;
     gameObject()->SetActive(false);
     if (manager) manager->SubTraNational(this);
-    if (PredictionSound* sound = PredictionSound::Instance()) sound->PlayFXCompleteBlessing();
+    if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())
+        sound->PlayFXCompleteBlessing();
 }
 
 engine::Vector3 FlagManager::CirclePosition(int k, int n, float r) {

@@ -11,8 +11,8 @@
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/GameManager.h"
-#include "minigames/jigsaw_prediction/prediction/PredictionSound.h"
 #include "minigames/jigsaw_prediction/prediction/UIBrain.h"
 
 namespace Minigame::Prediction {
@@ -52,7 +52,8 @@ void MonthFilterControler::PredicMonth() {
         engine::Tweens::DOScale(pulse, engine::Vector3(1, 1, 1), 0.2f)
             .SetEase(engine::Ease::InOutBack)
             .OnComplete([ref] {
-                if (PredictionSound* sound = PredictionSound::Instance()) sound->PlayFXPredicPop();
+                if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())
+                    sound->PlayFXPredicPop();
                 if (ref)
                     engine::Tweens::DOScale(ref.get(), engine::Vector3(0.85f, 0.85f, 0.85f), 0.2f)
                         .SetEase(engine::Ease::InOutBack);

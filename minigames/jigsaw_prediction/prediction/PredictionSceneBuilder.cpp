@@ -26,13 +26,13 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
+#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/Barrier.h"
 #include "minigames/jigsaw_prediction/prediction/DiagonalBackground.h"
 #include "minigames/jigsaw_prediction/prediction/GameManager.h"
 #include "minigames/jigsaw_prediction/prediction/ItemChooseLevel.h"
 #include "minigames/jigsaw_prediction/prediction/PredictionLevels.h"
 #include "minigames/jigsaw_prediction/prediction/PredictionProgress.h"
-#include "minigames/jigsaw_prediction/prediction/PredictionSound.h"
 #include "minigames/jigsaw_prediction/prediction/PredictionTemplates.h"
 #include "minigames/jigsaw_prediction/prediction/UIBrain.h"
 #include "minigames/jigsaw_prediction/prediction/UIPoint.h"
@@ -91,14 +91,16 @@ SceneObject* BuildArena(engine::Scene& scene) {
     return arena;
 }
 
-PredictionSound* BuildSound(engine::Scene& scene) {
-    SceneObject* o = scene.CreateObject("PredictionSound");
-    auto* sound = o->AddComponent<PredictionSound>();
+// The scene's own instance of the jigsaw's sound player, through which the toys play their effects.
+Tessarine::SoundController* BuildSound(engine::Scene& scene) {
+    SceneObject* o = scene.CreateObject("SoundController");
+    auto* sound = o->AddComponent<Tessarine::SoundController>();
     auto channel = [o](const char* name) {
         auto* source = o->CreateChild(name)->AddComponent<engine::AudioSource>();
         source->playOnAwake = false;
         return source;
     };
+    sound->bgmSound = channel("BgmSound");
     sound->fxSound = channel("FxSound");
     sound->fxSound1 = channel("FxSound1");
     sound->fxSound2 = channel("FxSound2");
@@ -107,7 +109,7 @@ PredictionSound* BuildSound(engine::Scene& scene) {
     sound->pop = clips.Get("Prediction_Pop");
     sound->swap = clips.Get("Prediction_Swap");
     sound->completeImage = clips.Get("Prediction_Complete");
-    sound->clickButton = clips.Get("Prediction_Click");
+    sound->AudioClickBtn = clips.Get("Prediction_Click");
     return sound;
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/BlessingFilterControler.h"
 #include "minigames/jigsaw_prediction/prediction/MonthFilterControler.h"
-#include "minigames/jigsaw_prediction/prediction/PredictionSound.h"
 #include "minigames/jigsaw_prediction/prediction/UIPrediction.h"
 #include "tests/minigames/jigsaw_prediction/prediction/PredictionTestBase.h"
 
@@ -64,7 +64,7 @@ TEST_F(PredictionFlowTest, BackDuringTheShuffleSilencesTheSwapLoopRemovesTheCard
     ASSERT_TRUE(m->blessingObject && m->blessingObject->levelActive);
     TapScreen();
     RunSeconds(0.5);
-    pr::PredictionSound* sound = pr::PredictionSound::Instance();
+    Minigame::Tessarine::SoundController* sound = Minigame::Tessarine::SoundController::Instance();
     ASSERT_TRUE(sound->fxSound2->isPlaying());
     ASSERT_TRUE(ClickObject(driver, pr::UIBrain::Instance()->uiPrediction->btnBack->gameObject()));
     RunFrames(2);
