@@ -29,8 +29,11 @@
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionLighterLeech.h"
+#include "minigames/makeup/makeup/ActionLipo.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
+#include "minigames/makeup/makeup/ActionMedicine.h"
+#include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionRestore.h"
@@ -341,7 +344,8 @@ const std::vector<LevelRecipe>& BodyLevels() {
              {6.0f, 6.0f},
              {Clean({0, -0.6f}, {3.6f, 1.4f}, TypeActionClean::TEETH, "Toothbrush", {0.35f, 0.2f, 0.1f, 1}),
               Colour({0, -0.6f}, {2.4f, 0.8f}, TypeActionMakeUp::LIPSTICK, kLipsticks, {false, false, false},
-                     kLipNatural, "Lipstick")},
+                     kLipNatural, "Lipstick"),
+              Tool(StepKind::MoveTongue, {0, -0.9f}, {0.7f, 0.9f}, "Tongs", {0.9f, 0.45f, 0.5f, 1})},
              false});
         v.push_back({TypeLevel::ARMPIT,
                      "Ben",
@@ -353,7 +357,8 @@ const std::vector<LevelRecipe>& BodyLevels() {
                      {ZoomIn(Clean({0, 0.4f}, {3.2f, 1.6f}, TypeActionClean::SHAVE, "Razor",
                                    {0.25f, 0.2f, 0.18f, 1})),
                       Offered(Multi({0, -1.8f}, {3.4f, 1.0f}, 2, TypeActionClean::LOP_BAN, "Sponge"),
-                              ActionPhase::UIChoose, false)},
+                              ActionPhase::UIChoose, false),
+                      Tool(StepKind::Lipo, {0, -0.6f}, {1.8f, 1.0f}, "Cannula", {0.99f, 0.9f, 0.8f, 1})},
                      false});
         v.push_back({TypeLevel::EYE_FACE,
                      "Ivy",
@@ -401,7 +406,8 @@ const std::vector<LevelRecipe>& BodyLevels() {
                      {0.97f, 0.8f, 0.68f, 1.0f},
                      {5.0f, 7.0f},
                      {Tool(StepKind::Scar, {0, 1.0f}, {2.4f, 1.0f}, "Needle", kMud, 3),
-                      Tool(StepKind::MaskOnly, {0, -1.6f}, {3.4f, 1.6f}, "Brush", {0.9f, 0.85f, 0.6f, 1})},
+                      Tool(StepKind::MaskOnly, {0, -1.6f}, {3.4f, 1.6f}, "Brush", {0.9f, 0.85f, 0.6f, 1}),
+                      Tool(StepKind::Medicine, {0, 0.0f}, {3.0f, 0.6f}, "Cream", kSpot, 3)},
                      false});
         v.push_back(
             {TypeLevel::HEAD,
@@ -520,6 +526,8 @@ private:
         if (kind == "Tooth") return {1.0f, 1.0f, 0.95f, 1};
         if (kind == "HairPiece") return {0.35f, 0.22f, 0.15f, 1};
         if (kind == "Towel") return {0.95f, 0.95f, 1.0f, 1};
+        if (kind == "Cannula" || kind == "Tongs") return {0.75f, 0.78f, 0.85f, 1};
+        if (kind == "Cream") return {0.95f, 0.95f, 0.85f, 1};
         return {0.35f, 0.75f, 0.95f, 1};
     }
     std::string StepName(size_t i) const {
@@ -549,6 +557,9 @@ private:
     ActionBase* BuildRestore(size_t i, const StepRecipe& s);
     ActionBase* BuildPullOut(size_t i, const StepRecipe& s);
     ActionBase* BuildIcePack(size_t i, const StepRecipe& s);
+    ActionBase* BuildLipo(size_t i, const StepRecipe& s);
+    ActionBase* BuildMedicine(size_t i, const StepRecipe& s);
+    ActionBase* BuildMoveTongue(size_t i, const StepRecipe& s);
     // A layer of paint under a worn cover (the skin) that the brush erases.
     engine::ScratchCardManager* Worn(const std::string& name, Vector2 at, Vector2 size, Color paint) {
         SceneObject* holderObj = Child(work_, name, at);
@@ -1204,6 +1215,109 @@ ActionBase* LevelBuilder::BuildIcePack(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildLipo(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionLipo>();
+    std::string tag = std::to_string(i + 1);
+    SceneObject* area = Child(work_, "Lipo_" + tag, s.centre);
+    auto* manager = area->AddComponent<LipoManager>();
+    manager->actionLipo = step;
+    manager->distanceCheck = 0.6f;
+    step->lipoManager = manager;
+    SceneObject* slim = Child(area, "Slim", {});
+    Color slimColour = recipe_.skin;
+    slimColour.r *= 0.92f;
+    slimColour.g *= 0.92f;
+    slimColour.b *= 0.92f;
+    Draw(slim, Sprite("Slim", {s.size.x * 0.7f, s.size.y}, slimColour), 5);
+    slim->SetActive(false);
+    manager->objTurnOn.emplace_back(slim);
+    SceneObject* fat = Child(area, "Fat", {});
+    manager->spriteBotox = Draw(fat, Sprite("Fat", s.size, s.layer), 6);
+    manager->pointsCheck = fat->transform();
+    manager->posMove = Child(area, "Dock", {0.0f, -kTipOffset})->transform();
+    SceneObject* tut = Child(area, "Tut", {0.0f, s.size.y * 0.5f + 0.3f});
+    Draw(tut, Sprite("TutArrow", {0.3f, 0.3f}, Color(1.0f, 0.9f, 0.2f, 1)), 7);
+    tut->SetActive(false);
+    step->tutMove = tut;
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    auto* anim = tool->AddComponent<LipoAnim>();
+    anim->actionLipo = step;
+    step->lipoAnim = anim;
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildMedicine(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionMedicine>();
+    std::string tag = std::to_string(i + 1);
+    SceneObject* area = Child(work_, "Wounds_" + tag, s.centre);
+    auto* manager = area->AddComponent<MedicineManager>();
+    manager->actionMedicine = step;
+    manager->distanceCheck = 0.6f;
+    step->medicineManager = manager;
+    engine::Ref<MedicineManager> managerRef(manager);
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string n = std::to_string(k + 1);
+        SceneObject* hurt = Child(area, "Hurt_" + n, at[k]);
+        Draw(hurt, Sprite("Hurt", {0.5f, 0.35f}, s.layer), 6);
+        manager->Hurts.emplace_back(hurt);
+        manager->pointsCheck.emplace_back(hurt->transform());
+        SceneObject* blob = Child(area, "Cream_" + n, at[k]);
+        Draw(blob, Sprite("Cream", {0.7f, 0.55f}, Color(0.97f, 0.97f, 0.92f, 1)), 7);
+        blob->transform()->setLocalScale({0.0f, 0.0f, 1.0f});
+        auto* swirl = blob->AddComponent<engine::TweenAnimation>();
+        swirl->animationType = engine::TweenAnimationType::LocalRotate;
+        swirl->endValueV3 = {0.0f, 0.0f, 180.0f};
+        swirl->duration = 1.2f;
+        swirl->autoPlay = false;
+        swirl->onComplete.Add([managerRef] {
+            if (managerRef) managerRef->CheckDone();
+        });
+        blob->SetActive(false);
+        manager->CleanDone.emplace_back(swirl);
+    }
+    manager->isCheckDone.assign(manager->pointsCheck.size(), false);
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    auto* open = tool->AddComponent<AnimOpenMedi>();
+    open->actionMedicine = step;
+    step->animOpenMedi = open;
+    engine::Ref<ActionMedicine> stepRef(step);
+    step->ObjectTweenFirst->onComplete.Add([stepRef] {
+        if (stepRef) stepRef->StartAnim();
+    });
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildMoveTongue(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionMoveTongue>();
+    std::string tag = std::to_string(i + 1);
+    SceneObject* area = Child(work_, "Tongue_" + tag, s.centre);
+    auto* check = area->AddComponent<CheckMoveTongue>();
+    check->actionMoveTongue = step;
+    check->distanceCheck = 0.5f;
+    step->checkMoveTongue = check;
+    SceneObject* tongue = Child(area, "Tongue", {});
+    Draw(tongue, Sprite("Tongue", s.size, s.layer), 6);
+    auto* slide = tongue->AddComponent<engine::TweenAnimation>();
+    slide->animationType = engine::TweenAnimationType::LocalMove;
+    slide->isRelative = true;
+    slide->endValueV3 = {0.0f, -1.2f, 0.0f};
+    slide->duration = 0.8f;
+    slide->autoPlay = false;
+    engine::Ref<ActionMoveTongue> stepRef(step);
+    slide->onComplete.Add([stepRef] {
+        if (stepRef) stepRef->End();
+    });
+    step->MoveTougeDown = slide;
+    step->pointDown = Child(area, "TongueDown", {0.0f, -1.2f})->transform();
+    check->pointsCheck = Child(area, "Catch", {0.0f, s.size.y * 0.3f})->transform();
+    check->pointsMove = Child(area, "Dock", {0.0f, s.size.y * 0.3f - kTipOffset})->transform();
+    Tool("Tool_" + tag, s.tool, step);
+    StartsOnIntro(step);
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1327,6 +1441,15 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
                 break;
             case StepKind::IcePack:
                 step = BuildIcePack(i, s);
+                break;
+            case StepKind::Lipo:
+                step = BuildLipo(i, s);
+                break;
+            case StepKind::Medicine:
+                step = BuildMedicine(i, s);
+                break;
+            case StepKind::MoveTongue:
+                step = BuildMoveTongue(i, s);
                 break;
         }
         if (step && s.zoomIn) {

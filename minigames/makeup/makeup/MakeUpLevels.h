@@ -42,7 +42,10 @@ enum class StepKind {
     Restore,       // repaint one worn layer (`restore` says which)
     MultiRestore,  // repaint two worn layers side by side
     PullOut,       // pull `spots` thorns out one by one
-    IcePack,       // calm `spots` swollen spots with an ice pack (the last kind)
+    IcePack,       // calm `spots` swollen spots with an ice pack
+    Lipo,          // dock a cannula on one fat spot
+    Medicine,      // cream `spots` wounds from a jar
+    MoveTongue,    // catch the tongue with the tongs and pull it down (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.

@@ -100,7 +100,8 @@ SoundManager* BuildSound(engine::Scene& scene) {
           "AudioDanhMa",   "AudioMascara",  "AudioMatNuoc",    "AudioNhoGiot",   "AudioPhoneCam",
           "AudioMoney",    "AudioCutMong",  "AudioXoaMask",    "AudioKeoCut",    "AudioHut",
           "AudioFire",     "AudioBotBia",   "AudioShowerTien", "AudioCoToc",     "AudioSit",
-          "AudioSit1",     "AudioSit2",     "AudioPencil",     "AudioAmThuGian", "AudioNguay"})
+          "AudioSit1",     "AudioSit2",     "AudioPencil",     "AudioAmThuGian", "AudioNguay",
+          "AudioKeoLuoi"})
         sound->soundData.clips[name] = clips.Get(name);
     sound->soundData.AudioBgs = {clips.Get("MakeUpMusic")};
     sound->soundData.AudioWorm = clips.Get("AudioWorm");

@@ -27,8 +27,11 @@
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionLighterLeech.h"
+#include "minigames/makeup/makeup/ActionLipo.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
+#include "minigames/makeup/makeup/ActionMedicine.h"
+#include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionScar.h"
@@ -176,6 +179,20 @@ public:
                 if (i >= c->isCheckDone.size() || !c->isCheckDone[i])
                     left.push_back(c->pointsCheck[i]->position());
             return ScrubLeft(step, left);
+        }
+        if (auto* lipo = dynamic_cast<mu::ActionLipo*>(step)) {
+            mu::LipoManager* c = lipo->lipoManager.get();
+            if (c->isCheckDone) return false;
+            return ScrubLeft(step, {c->pointsCheck->position()});
+        }
+        if (auto* medicine = dynamic_cast<mu::ActionMedicine*>(step)) {
+            mu::MedicineManager* c = medicine->medicineManager.get();
+            return ScrubLeft(step, Unreached(c->Hurts, c->isCheckDone));
+        }
+        if (auto* tongue = dynamic_cast<mu::ActionMoveTongue*>(step)) {
+            mu::CheckMoveTongue* c = tongue->checkMoveTongue.get();
+            if (c->isCheckDone) return false;
+            return ScrubLeft(step, {c->pointsCheck->position()});
         }
         if (auto* leech = dynamic_cast<mu::ActionLighterLeech*>(step)) {
             mu::LeechManager* c = leech->leechManager.get();

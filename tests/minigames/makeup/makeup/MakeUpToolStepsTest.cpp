@@ -17,7 +17,10 @@
 #include "minigames/makeup/makeup/ActionCutHair.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionIcePack.h"
+#include "minigames/makeup/makeup/ActionLipo.h"
 #include "minigames/makeup/makeup/ActionMask.h"
+#include "minigames/makeup/makeup/ActionMedicine.h"
+#include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionRestore.h"
 #include "minigames/makeup/makeup/ActionScar.h"
@@ -72,7 +75,7 @@ protected:
 
 // Every kind of step is played by some authored level (all of which the steps test plays to a win).
 TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
-    for (int k = 0; k <= static_cast<int>(mu::StepKind::IcePack); ++k) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::MoveTongue); ++k) {
         bool used = false;
         for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
             for (const mu::LevelRecipe& level : *levels)
@@ -355,6 +358,92 @@ TEST_F(MakeUpToolStepsTest, TheIcePackFadesEverySpotItCoversAtOnceAndEndsAfterTh
     EXPECT_FALSE(spots->spriteBotox[0]->gameObject()->activeSelf());
     RunSeconds(1.6);
     EXPECT_EQ(Level()->numNow, 5);
+}
+
+TEST_F(MakeUpToolStepsTest, TheCannulaDocksOnceAndTheFatFadesIntoTheSlimLook) {
+    int ben = LevelOf(mu::BodyLevels(), "Ben");  // shave, sponge choice, liposuction
+    ASSERT_GE(ben, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, ben);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 3);
+    auto* lipo = dynamic_cast<mu::ActionLipo*>(Level()->CurrentStep());
+    ASSERT_NE(lipo, nullptr);
+    WaitUntilWorking(lipo);
+    mu::LipoManager* fat = lipo->lipoManager.get();
+    EXPECT_TRUE(lipo->tutMove->activeSelf());
+    engine::Vector3 spot = fat->pointsCheck->position();
+    player.Scrub(lipo, {spot});
+    EXPECT_TRUE(fat->isCheckDone);
+    EXPECT_FALSE(lipo->isStartUpdate);  // docked: the drag stops
+    EXPECT_FALSE(lipo->tutMove->activeSelf());
+    RunSeconds(1.1);
+    EXPECT_NEAR(lipo->ObjectUpdate->position().y, fat->posMove->position().y, 1e-3f);
+    EXPECT_TRUE(fat->spriteBotox->gameObject()->activeSelf());
+    RunSeconds(2.0);  // the push, then the fade
+    EXPECT_FALSE(fat->spriteBotox->gameObject()->activeSelf());
+    EXPECT_TRUE(fat->objTurnOn[0]->activeSelf());
+    EXPECT_FALSE(lipo->ObjectUpdate->gameObject()->activeSelf());  // hidden, not slid out
+    ASSERT_TRUE(player.PlayToWin());
+}
+
+TEST_F(MakeUpToolStepsTest, TheCreamHealsOneWoundAFrameAndEndsAfterTheLastBlob) {
+    int nora = LevelOf(mu::BodyLevels(), "Nora");  // sutures, mask, cream
+    ASSERT_GE(nora, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, nora);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 3);
+    auto* cream = dynamic_cast<mu::ActionMedicine*>(Level()->CurrentStep());
+    ASSERT_NE(cream, nullptr);
+    EXPECT_FALSE(cream->isStartUpdate);  // the jar opens first
+    WaitUntilWorking(cream);
+    mu::MedicineManager* wounds = cream->medicineManager.get();
+    // A reach over every wound still takes only the first one.
+    wounds->distanceCheck = 100.0f;
+    engine::Vector3 p = wounds->pointsCheck[1]->position();
+    wounds->CheckObject(p.x, p.y);
+    EXPECT_TRUE(wounds->isCheckDone[0]);
+    EXPECT_FALSE(wounds->isCheckDone[1]);
+    EXPECT_TRUE(wounds->CleanDone[0]->gameObject()->activeSelf());
+    EXPECT_EQ(wounds->intCheck, 0);  // counted at the blob's tween end
+    RunSeconds(1.3);
+    EXPECT_EQ(wounds->intCheck, 1);
+    EXPECT_FALSE(wounds->Hurts[0]->activeSelf());
+    for (size_t k = 1; k < wounds->Hurts.size(); ++k) wounds->CheckObject(p.x, p.y);
+    RunSeconds(1.3);
+    EXPECT_EQ(wounds->intCheck, static_cast<int>(wounds->Hurts.size()));
+    EXPECT_FALSE(cream->isStartUpdate);
+    RunSeconds(1.8);  // the slide out
+    EXPECT_EQ(Level()->numNow, 4);
+}
+
+TEST_F(MakeUpToolStepsTest, TheTongsPullTheTongueDownAndStayOnItAlsoOnResume) {
+    int tom = LevelOf(mu::BodyLevels(), "Tom");  // teeth, lipstick, tongue
+    ASSERT_GE(tom, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, tom);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 3);
+    auto* pull = dynamic_cast<mu::ActionMoveTongue*>(Level()->CurrentStep());
+    ASSERT_NE(pull, nullptr);
+    WaitUntilWorking(pull);
+    mu::CheckMoveTongue* check = pull->checkMoveTongue.get();
+    engine::Transform* tongue = pull->MoveTougeDown->transform();
+    player.Scrub(pull, {check->pointsCheck->position()});
+    EXPECT_TRUE(check->isCheckDone);
+    RunFrames(2);
+    EXPECT_FALSE(pull->isStartUpdate);
+    RunSeconds(1.5);  // the dock, then the tongue's slide
+    EXPECT_NEAR(tongue->position().y, pull->pointDown->position().y, 1e-3f);
+    EXPECT_TRUE(pull->isNextLevel);
+    EXPECT_TRUE(pull->ObjectUpdate->gameObject()->activeSelf());
+    ASSERT_TRUE(player.PlayToWin());
+
+    // Entered again past the step: the tongue is down and the tongs on it.
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, tom);
+    Resume(4);
+    pull = dynamic_cast<mu::ActionMoveTongue*>(Level()->levelSteps[2].get());
+    ASSERT_NE(pull, nullptr);
+    EXPECT_NEAR(pull->MoveTougeDown->transform()->position().y, pull->pointDown->position().y, 1e-3f);
+    EXPECT_NEAR(pull->ObjectUpdate->position().y, pull->checkMoveTongue->pointsMove->position().y, 1e-3f);
 }
 
 }  // namespace
