@@ -74,16 +74,19 @@ void ActionClean::EnterFinal() {
     level->NextEnter();
 }
 
-void ActionClean::UpdateInGame() {
+void ActionClean::TakeChosenOption() {
     LevelController* level = Level();
-    if (level && level->isStopUI) {
-        if (PlayerData* data = PlayerData::Ins()) data->SetNumChooseNow(level->sttChoose, level->numChoose);
-        isDoneAction = true;
-        level->isWatchVideo = true;
-        level->isStopUI = false;
-        ActionBase::Enter();
-        level->sttChoose += 1;
-    }
+    if (!level || !level->isStopUI) return;
+    if (PlayerData* data = PlayerData::Ins()) data->SetNumChooseNow(level->sttChoose, level->numChoose);
+    isDoneAction = true;
+    level->isWatchVideo = true;
+    level->isStopUI = false;
+    ActionBase::Enter();
+    level->sttChoose += 1;
+}
+
+void ActionClean::UpdateInGame() {
+    TakeChosenOption();
     if (!isStartUpdate) return;
     if (checkPoints && checkPoints->isFullDone) {
         StopTouchMove();

@@ -37,6 +37,8 @@ public:
     void OnClickBtnNext();
 
 protected:
+    // The option taken in the choice panel (after its video): the step starts and its slot is saved.
+    void TakeChosenOption();
     // The finished look of the step: for a scrub, the mask holder hidden.
     virtual void HideDirt();
     // The loop while the tool works.

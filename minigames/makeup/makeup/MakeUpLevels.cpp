@@ -25,6 +25,7 @@
 #include "minigames/makeup/makeup/ActionClean.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
+#include "minigames/makeup/makeup/ActionEyeDrop.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/ActionIcePack.h"
@@ -34,6 +35,7 @@
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMedicine.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
+#include "minigames/makeup/makeup/ActionMoveZip.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionRestore.h"
@@ -332,7 +334,8 @@ const std::vector<LevelRecipe>& BodyLevels() {
              {4.6f, 7.0f},
              {Offered(Clean({0, 0.5f}, {2.6f, 1.6f}, TypeActionClean::LOP_BAN, "Swab", {0.8f, 0.7f, 0.3f, 1}),
                       ActionPhase::UIChoose, true),
-              Botox({0, -1.8f}, {2.4f, 1.0f}, 2), Swap()},
+              Botox({0, -1.8f}, {2.4f, 1.0f}, 2),
+              Tool(StepKind::MoveZip, {0, 0.5f}, {1.6f, 0.8f}, "Tongs", {0.85f, 0.6f, 0.65f, 1}, 3), Swap()},
              false});
         v.push_back(
             {TypeLevel::MOUTH,
@@ -371,7 +374,10 @@ const std::vector<LevelRecipe>& BodyLevels() {
                       Colour({0, 1.2f}, {3.6f, 0.6f}, TypeActionMakeUp::EYESHADOW, kShadows,
                              {false, false, true}, kLidNatural, "Shadow"),
                       Clean({0, -1.2f}, {3.6f, 1.0f}, TypeActionClean::CHE_KHUYET_DIEM, "Puff",
-                            {0.9f, 0.5f, 0.5f, 1})}});
+                            {0.9f, 0.5f, 0.5f, 1}),
+                      Offered(Tool(StepKind::EyeDrop, {0, 0.6f}, {2.4f, 0.45f}, "Dropper",
+                                   {0.95f, 0.35f, 0.35f, 1}, 2),
+                              ActionPhase::UIChoose, false)}});
         v.push_back(
             {TypeLevel::FOOT_UP,
              "Bruno",
@@ -527,6 +533,7 @@ private:
         if (kind == "HairPiece") return {0.35f, 0.22f, 0.15f, 1};
         if (kind == "Towel") return {0.95f, 0.95f, 1.0f, 1};
         if (kind == "Cannula" || kind == "Tongs") return {0.75f, 0.78f, 0.85f, 1};
+        if (kind == "Dropper") return {0.5f, 0.8f, 1.0f, 1};
         if (kind == "Cream") return {0.95f, 0.95f, 0.85f, 1};
         return {0.35f, 0.75f, 0.95f, 1};
     }
@@ -560,6 +567,8 @@ private:
     ActionBase* BuildLipo(size_t i, const StepRecipe& s);
     ActionBase* BuildMedicine(size_t i, const StepRecipe& s);
     ActionBase* BuildMoveTongue(size_t i, const StepRecipe& s);
+    ActionBase* BuildMoveZip(size_t i, const StepRecipe& s);
+    ActionBase* BuildEyeDrop(size_t i, const StepRecipe& s);
     // A layer of paint under a worn cover (the skin) that the brush erases.
     engine::ScratchCardManager* Worn(const std::string& name, Vector2 at, Vector2 size, Color paint) {
         SceneObject* holderObj = Child(work_, name, at);
@@ -1318,6 +1327,79 @@ ActionBase* LevelBuilder::BuildMoveTongue(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildMoveZip(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionMoveZip>();
+    std::string tag = std::to_string(i + 1);
+    SceneObject* area = Child(work_, "Worms_" + tag, s.centre);
+    auto* worms = area->AddComponent<WormZip>();
+    worms->actionMoveZip = step;
+    worms->distanceCheck = 0.5f;
+    step->wormZip = worms;
+    std::vector<Vector2> at = Scatter(s.size, std::max(1, s.spots));
+    for (size_t k = 0; k < at.size(); ++k) {
+        std::string n = std::to_string(k + 1);
+        SceneObject* worm = Child(area, "Worm_" + n, at[k]);
+        Draw(worm, Sprite("Worm", {0.25f, 0.6f}, s.layer), 6);
+        // The wriggle out: up and away, then the end event.
+        auto* wriggle = worm->AddComponent<engine::TweenAnimation>();
+        wriggle->animationType = engine::TweenAnimationType::LocalMove;
+        wriggle->isRelative = true;
+        wriggle->endValueV3 = {0.6f, 1.6f, 0.0f};
+        wriggle->duration = 0.7f;
+        wriggle->autoPlay = false;
+        auto* end = worm->AddComponent<EndAnimZip>();
+        end->actionMoveZip = step;
+        engine::Ref<EndAnimZip> endRef(end);
+        wriggle->onComplete.Add([endRef] {
+            if (endRef) endRef->EndAnim();
+        });
+        worms->wormsSpine.emplace_back(wriggle);
+        worms->pointsCheck.emplace_back(worm->transform());
+        worms->posMove.emplace_back(Child(area, "Dock_" + n, {at[k].x, at[k].y - kTipOffset})->transform());
+    }
+    worms->isCheckDone.assign(worms->pointsCheck.size(), false);
+    Tool("Tool_" + tag, s.tool, step);
+    StartsOnIntro(step);
+    return step;
+}
+
+ActionBase* LevelBuilder::BuildEyeDrop(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionEyeDrop>();
+    step->currentPhase = s.phase;
+    step->isVideo = s.video;
+    step->spriteUIs = Sprite("Icon_" + s.tool, {1.2f, 1.2f}, ToolColour(s.tool));
+    std::string tag = std::to_string(i + 1);
+    SceneObject* area = Child(work_, "RedEyes_" + tag, s.centre);
+    auto* eyes = area->AddComponent<EyeChecks>();
+    eyes->actionEyeDrop = step;
+    eyes->distanceCheck = 0.5f;
+    step->eyeChecks = eyes;
+    int n = std::max(1, s.spots);
+    for (int k = 0; k < n; ++k) {
+        float x =
+            n == 1 ? 0.0f : -s.size.x * 0.5f + s.size.x * static_cast<float>(k) / static_cast<float>(n - 1);
+        std::string name("Red_");
+        name.append(std::to_string(k + 1));
+        SceneObject* red = Child(area, name, {x, 0.0f});
+        eyes->eyesRed.emplace_back(Draw(red, Sprite("RedEye", {0.9f, 0.45f}, s.layer), 2));
+        eyes->pointsCheck.emplace_back(red->transform());
+        eyes->posMove.emplace_back(
+            Child(area, "Dock_" + std::to_string(k + 1), {x, 0.4f - kTipOffset})->transform());
+    }
+    eyes->isCheckDone.assign(eyes->pointsCheck.size(), false);
+    SceneObject* tool = Tool("Tool_" + tag, s.tool, step);
+    auto* events = tool->AddComponent<EventAnimEyes>();
+    events->eyeChecks = eyes;
+    events->actionEyeDrop = step;
+    engine::Ref<EventAnimEyes> eventsRef(events);
+    step->ObjectTweenFirst->onComplete.Add([eventsRef] {
+        if (!eventsRef) return;
+        eventsRef->BatNap();
+        eventsRef->AnimOpenEnd();
+    });
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1450,6 +1532,12 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
                 break;
             case StepKind::MoveTongue:
                 step = BuildMoveTongue(i, s);
+                break;
+            case StepKind::MoveZip:
+                step = BuildMoveZip(i, s);
+                break;
+            case StepKind::EyeDrop:
+                step = BuildEyeDrop(i, s);
                 break;
         }
         if (step && s.zoomIn) {

@@ -45,7 +45,9 @@ enum class StepKind {
     IcePack,       // calm `spots` swollen spots with an ice pack
     Lipo,          // dock a cannula on one fat spot
     Medicine,      // cream `spots` wounds from a jar
-    MoveTongue,    // catch the tongue with the tongs and pull it down (the last kind)
+    MoveTongue,    // catch the tongue with the tongs and pull it down
+    MoveZip,       // pull `spots` worms out with the tongs
+    EyeDrop,       // drop into `spots` red eyes (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.

@@ -94,14 +94,16 @@ SoundManager* BuildSound(engine::Scene& scene) {
     sound->fxSoundFootStep = source(true);
     engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
     for (const char* name :
-         {"AudioClickBtn", "AudioReward",   "AudioBatNap",     "AudioBoiKem",    "AudioClean",
-          "AudioCaoRau",   "AudioBoiMask",  "AudioSonMoi",     "AudioChaiToc",   "AudioScar",
-          "AudioMayRung",  "AudioGiuaMong", "AudioDangRang",   "AudioDanhPhan",  "AudioDanhMi",
-          "AudioDanhMa",   "AudioMascara",  "AudioMatNuoc",    "AudioNhoGiot",   "AudioPhoneCam",
-          "AudioMoney",    "AudioCutMong",  "AudioXoaMask",    "AudioKeoCut",    "AudioHut",
-          "AudioFire",     "AudioBotBia",   "AudioShowerTien", "AudioCoToc",     "AudioSit",
-          "AudioSit1",     "AudioSit2",     "AudioPencil",     "AudioAmThuGian", "AudioNguay",
-          "AudioKeoLuoi"})
+         {"AudioClickBtn", "AudioReward",   "AudioBatNap",      "AudioBoiKem",    "AudioClean",
+          "AudioCaoRau",   "AudioBoiMask",  "AudioSonMoi",      "AudioChaiToc",   "AudioScar",
+          "AudioMayRung",  "AudioGiuaMong", "AudioDangRang",    "AudioDanhPhan",  "AudioDanhMi",
+          "AudioDanhMa",   "AudioMascara",  "AudioMatNuoc",     "AudioNhoGiot",   "AudioPhoneCam",
+          "AudioMoney",    "AudioCutMong",  "AudioXoaMask",     "AudioKeoCut",    "AudioHut",
+          "AudioFire",     "AudioBotBia",   "AudioShowerTien",  "AudioCoToc",     "AudioSit",
+          "AudioSit1",     "AudioSit2",     "AudioPencil",      "AudioAmThuGian", "AudioNguay",
+          "AudioKeoLuoi",  "AudioNhoMat",   "AudioChocKim",     "AudioPhut",      "AudioNanMun1",
+          "AudioNanMun2",  "AudioMoNap",    "AudioRachMoi",     "AudioZipBee",    "AudioTiemPush",
+          "AudioTiemPull", "AudioOpenEye",  "AudioLighterOpen", "AudioBrushTeeth"})
         sound->soundData.clips[name] = clips.Get(name);
     sound->soundData.AudioBgs = {clips.Get("MakeUpMusic")};
     sound->soundData.AudioWorm = clips.Get("AudioWorm");

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/makeup/makeup/MakeUpKit.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
@@ -192,6 +193,11 @@ void SoundManager::PlaySoundMainSecond() {
 void SoundManager::PlaySoundActor(const engine::AudioClipRef& clip) {
     StopFxSound();
     PlayFxSound(clip);
+}
+
+void SoundManager::PlaySoundNhoMat() {
+    PlayOneShot("AudioNhoMat");
+    Kit::Vibrate(35);
 }
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

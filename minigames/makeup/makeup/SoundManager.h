@@ -72,6 +72,26 @@ public:
     // Sets the bank clip on the loop channel and starts it when it is not playing.
     void PlayLoop(const std::string& bankName);
     void PlaySoundClean(TypeActionClean type);
+    void PlaySoundBoiMask() { PlayLoop("AudioBoiMask"); }
+    void PlaySoundDanhPhan() { PlayLoop("AudioDanhPhan"); }
+    void PlaySoundDanhMi() { PlayLoop("AudioDanhMi"); }
+    void PlaySoundSonMoi() { PlayLoop("AudioSonMoi"); }
+    void PlaySoundChaiToc() { PlayLoop("AudioChaiToc"); }
+    void PlaySoundMascara() { PlayLoop("AudioMascara"); }
+    void PlaySoundMatNuoc() { PlayLoop("AudioMatNuoc"); }
+    void PlayChangePencil() { PlayLoop("AudioPencil"); }
+    void PlaySoundDanhRang() { PlayLoop("AudioDangRang"); }
+    void PlaySoundHut() { PlayLoop("AudioHut"); }
+    void PlaySoundBotBia() { PlayLoop("AudioBotBia"); }
+    void PlaySoundShowerTien() { PlayLoop("AudioShowerTien"); }
+    void PlaySoundFire() { PlayLoop("AudioFire"); }
+    void PlaySoundCoToc() { PlayLoop("AudioCoToc"); }
+    void PlaySoundKeoCut() { PlayLoop("AudioKeoCut"); }
+    void PlaySoundXoaMask() { PlayLoop("AudioXoaMask"); }
+    void PlaySoundCaoRau() { PlayLoop("AudioCaoRau"); }
+    void PlaySoundDanhMa() { PlayLoop("AudioDanhMa"); }
+    void PlaySoundMayRung() { PlayLoop("AudioMayRung"); }
+    void PlaySoundGiuaMong() { PlayLoop("AudioGiuaMong"); }
 
     // A bank clip once on the effect channel.
     void PlayOneShot(const std::string& bankName);
@@ -80,6 +100,29 @@ public:
     void PlaySoundPhoneCam() { PlayOneShot("AudioPhoneCam"); }
     void PlaySoundMoney() { PlayOneShot("AudioMoney"); }
     void PlaySoundCutMong() { PlayOneShot("AudioCutMong"); }
+    void PlaySoundThuGian() { PlayOneShot("AudioAmThuGian"); }
+    void PlaySoundNguay() { PlayOneShot("AudioNguay"); }
+    void PlaySoundBatNap() { PlayOneShot("AudioBatNap"); }
+    void PlaySoundBoiKem() { PlayOneShot("AudioBoiKem"); }
+    void PlaySoundKeoLuoi() { PlayOneShot("AudioKeoLuoi"); }
+    void PlaySoundSit() { PlayOneShot("AudioSit"); }
+    void PlaySoundSit1() { PlayOneShot("AudioSit1"); }
+    void PlaySoundSit2() { PlayOneShot("AudioSit2"); }
+    void PlaySoundBrushTeeth() { PlayOneShot("AudioBrushTeeth"); }
+    void PlaySoundNhoGiot() { PlayOneShot("AudioNhoGiot"); }
+    void PlaySoundChocKim() { PlayOneShot("AudioChocKim"); }
+    void PlaySoundPhut() { PlayOneShot("AudioPhut"); }
+    void PlaySoundMun1() { PlayOneShot("AudioNanMun1"); }
+    void PlaySoundMun2() { PlayOneShot("AudioNanMun2"); }
+    void PlaySoundMoNap() { PlayOneShot("AudioMoNap"); }
+    void PlaySoundRachMoi() { PlayOneShot("AudioRachMoi"); }
+    void PlaySoundZipBee() { PlayOneShot("AudioZipBee"); }
+    void PlayTiemPush() { PlayOneShot("AudioTiemPush"); }
+    void PlayTiemPull() { PlayOneShot("AudioTiemPull"); }
+    void PlaySoundOpenEye() { PlayOneShot("AudioOpenEye"); }
+    void PlayLighterOpen() { PlayOneShot("AudioLighterOpen"); }
+    // The eye drop lands: its clip and a short vibration.
+    void PlaySoundNhoMat();
     void PlayFxSound(const engine::AudioClipRef& clip);
     void StopFxSound();
 

@@ -24,6 +24,7 @@
 #include "minigames/makeup/makeup/ActionClean.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
+#include "minigames/makeup/makeup/ActionEyeDrop.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionLighterLeech.h"
@@ -32,6 +33,7 @@
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMedicine.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
+#include "minigames/makeup/makeup/ActionMoveZip.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionScar.h"
@@ -193,6 +195,18 @@ public:
             mu::CheckMoveTongue* c = tongue->checkMoveTongue.get();
             if (c->isCheckDone) return false;
             return ScrubLeft(step, {c->pointsCheck->position()});
+        }
+        if (auto* worms = dynamic_cast<mu::ActionMoveZip*>(step)) {
+            mu::WormZip* c = worms->wormZip.get();
+            for (size_t i = 0; i < c->pointsCheck.size(); ++i)
+                if (!c->isCheckDone[i]) return ScrubLeft(step, {c->pointsCheck[i]->position()});
+            return false;
+        }
+        if (auto* drops = dynamic_cast<mu::ActionEyeDrop*>(step)) {
+            mu::EyeChecks* c = drops->eyeChecks.get();
+            for (size_t i = 0; i < c->pointsCheck.size(); ++i)
+                if (!c->isCheckDone[i]) return ScrubLeft(step, {c->pointsCheck[i]->position()});
+            return false;
         }
         if (auto* leech = dynamic_cast<mu::ActionLighterLeech*>(step)) {
             mu::LeechManager* c = leech->leechManager.get();

@@ -15,12 +15,14 @@
 #include "minigames/makeup/makeup/ActionBrushHair.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
 #include "minigames/makeup/makeup/ActionCutHair.h"
+#include "minigames/makeup/makeup/ActionEyeDrop.h"
 #include "minigames/makeup/makeup/ActionFireWarm.h"
 #include "minigames/makeup/makeup/ActionIcePack.h"
 #include "minigames/makeup/makeup/ActionLipo.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMedicine.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
+#include "minigames/makeup/makeup/ActionMoveZip.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionRestore.h"
 #include "minigames/makeup/makeup/ActionScar.h"
@@ -28,6 +30,7 @@
 #include "minigames/makeup/makeup/ActionSuck.h"
 #include "minigames/makeup/makeup/ActionToothMove.h"
 #include "minigames/makeup/makeup/ActionWashHair.h"
+#include "minigames/makeup/makeup/EventSoundCheck.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/PullOutObjectsAction.h"
 #include "minigames/makeup/makeup/SoundManager.h"
@@ -75,7 +78,7 @@ protected:
 
 // Every kind of step is played by some authored level (all of which the steps test plays to a win).
 TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
-    for (int k = 0; k <= static_cast<int>(mu::StepKind::MoveTongue); ++k) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::EyeDrop); ++k) {
         bool used = false;
         for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
             for (const mu::LevelRecipe& level : *levels)
@@ -444,6 +447,115 @@ TEST_F(MakeUpToolStepsTest, TheTongsPullTheTongueDownAndStayOnItAlsoOnResume) {
     ASSERT_NE(pull, nullptr);
     EXPECT_NEAR(pull->MoveTougeDown->transform()->position().y, pull->pointDown->position().y, 1e-3f);
     EXPECT_NEAR(pull->ObjectUpdate->position().y, pull->checkMoveTongue->pointsMove->position().y, 1e-3f);
+}
+
+TEST_F(MakeUpToolStepsTest, TheTongsHideWhileAWormWrigglesOutAndStayHiddenAfterTheLast) {
+    int leo = LevelOf(mu::BodyLevels(), "Leo");  // swab choice, injections, worms, swap
+    ASSERT_GE(leo, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, leo);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 3);
+    auto* pull = dynamic_cast<mu::ActionMoveZip*>(Level()->CurrentStep());
+    ASSERT_NE(pull, nullptr);
+    WaitUntilWorking(pull);
+    mu::WormZip* worms = pull->wormZip.get();
+    engine::SceneObject* tongs = pull->ObjectUpdate->gameObject();
+    size_t n = worms->pointsCheck.size();
+    for (size_t k = 0; k < n; ++k) {
+        player.Scrub(pull, {worms->pointsCheck[k]->position()});
+        EXPECT_TRUE(worms->isCheckDone[k]) << k;
+        EXPECT_EQ(worms->intCheck, static_cast<int>(k + 1));  // counted at the dock
+        RunSeconds(1.2);                                      // the dock, then the wriggle starts
+        EXPECT_FALSE(tongs->activeSelf()) << k;
+        RunSeconds(0.8);
+        EXPECT_FALSE(worms->wormsSpine[k]->gameObject()->activeSelf()) << k;
+        EXPECT_EQ(tongs->activeSelf(), k + 1 < n) << k;
+    }
+    EXPECT_TRUE(pull->isNextLevel);
+    RunFrames(3);
+    EXPECT_FALSE(tongs->activeSelf());
+    ASSERT_TRUE(player.PlayToWin());
+}
+
+TEST_F(MakeUpToolStepsTest, EachEyeDropFlipsTheDropParameterAndTheStepEndsAfterTheLastRedEye) {
+    int ivy = LevelOf(mu::BodyLevels(), "Ivy");  // injections, shadow, concealer, eye drops (offered)
+    ASSERT_GE(ivy, 0);
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, ivy);
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 4);
+    auto* drops = dynamic_cast<mu::ActionEyeDrop*>(Level()->CurrentStep());
+    ASSERT_NE(drops, nullptr);
+    for (int i = 0; i < 10 && !drops->isStartUpdate; ++i) {
+        player.Step();  // the offered dropper is taken
+        RunSeconds(0.3);
+    }
+    WaitUntilWorking(drops);
+    mu::EyeChecks* eyes = drops->eyeChecks.get();
+    std::vector<bool> seen;
+    for (size_t k = 0; k < eyes->pointsCheck.size(); ++k) {
+        // A reach over both eyes takes one dock a call.
+        eyes->distanceCheck = 100.0f;
+        player.Scrub(drops, {eyes->pointsCheck[k]->position()});
+        EXPECT_EQ(eyes->intCheck, static_cast<int>(k + 1));
+        EXPECT_EQ(eyes->numCheckNow, static_cast<int>(k));
+        RunSeconds(1.05);
+        seen.push_back(eyes->isDropFirst);
+        RunSeconds(1.0);
+        EXPECT_FALSE(eyes->eyesRed[k]->gameObject()->activeSelf()) << k;
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(eyes->isFullDone);
+    RunSeconds(2.0);
+    EXPECT_EQ(Level()->numNow, 5);
+    ASSERT_TRUE(player.PlayToWin());
+
+    // Entered again past the step: the red eyes stay gone.
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, ivy);
+    Resume(5);
+    drops = dynamic_cast<mu::ActionEyeDrop*>(Level()->levelSteps[3].get());
+    ASSERT_NE(drops, nullptr);
+    for (auto& red : drops->eyeChecks->eyesRed) EXPECT_FALSE(red->gameObject()->activeSelf());
+}
+
+TEST_F(MakeUpToolStepsTest, AnimationSoundCuesPlayTheirClipsAndTheLoopCuesShareOneChannel) {
+    OpenFace("Frost");
+    auto* cues = E().CreateObject("Cues")->AddComponent<mu::EventSoundCheck>();
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    struct Cue {
+        void (mu::EventSoundCheck::*hook)();
+        const char* clip;
+    };
+    for (Cue c :
+         {Cue{&mu::EventSoundCheck::ChocKim, "AudioChocKim"},
+          Cue{&mu::EventSoundCheck::PhutMunTo, "AudioPhut"}, Cue{&mu::EventSoundCheck::BatNap, "AudioBatNap"},
+          Cue{&mu::EventSoundCheck::MunPhut1, "AudioNanMun1"},
+          Cue{&mu::EventSoundCheck::MunPhut2, "AudioNanMun2"},
+          Cue{&mu::EventSoundCheck::BrushTeeth, "AudioBrushTeeth"},
+          Cue{&mu::EventSoundCheck::BoiKem, "AudioBoiKem"},
+          Cue{&mu::EventSoundCheck::OpenMascara, "AudioMoNap"},
+          Cue{&mu::EventSoundCheck::RachMoi, "AudioRachMoi"},
+          Cue{&mu::EventSoundCheck::ZipBee, "AudioZipBee"}, Cue{&mu::EventSoundCheck::Pull, "AudioTiemPull"},
+          Cue{&mu::EventSoundCheck::Push, "AudioTiemPush"},
+          Cue{&mu::EventSoundCheck::OpenEye, "AudioOpenEye"},
+          Cue{&mu::EventSoundCheck::TiengNguay, "AudioNguay"},
+          Cue{&mu::EventSoundCheck::OpenLighter, "AudioLighterOpen"},
+          Cue{&mu::EventSoundCheck::SoundCut, "AudioCutMong"}}) {
+        audio.ClearLog();
+        (cues->*c.hook)();
+        RunFrames(1);
+        EXPECT_EQ(audio.CountStarts(c.clip), 1) << c.clip;
+    }
+    // The dabbing noise starts the loop channel once; the stop cue ends it.
+    mu::SoundManager* sound = mu::SoundManager::Instance();
+    audio.ClearLog();
+    cues->StartDap();
+    RunFrames(1);
+    cues->StartDap();
+    RunFrames(1);
+    EXPECT_EQ(audio.CountStarts("AudioDanhMa"), 1);
+    EXPECT_TRUE(sound->isPlayFootStep);
+    cues->StopSound();
+    EXPECT_FALSE(sound->isPlayFootStep);
 }
 
 }  // namespace
