@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListCell.h"
 #include "engine/ui/ScrollRect.h"
@@ -212,16 +213,38 @@ void RecyclingListView::ReloadData(float scrollPositionFactor) {
     UpdateVisible(true);
 }
 
-void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset) {
+bool RecyclingListView::DataIndexPosition(int dataIndex, float scrollerOffset, float cellOffset,
+                                          float& position) const {
     int n = numberOfCells();
-    if (n == 0) return;
+    if (n == 0) return false;
     if (dataIndex < 0 || dataIndex >= n) {
         Log::Warning("RecyclingListView.JumpToDataIndex: index " + std::to_string(dataIndex) +
                      " outside 0.." + std::to_string(n - 1));
         dataIndex = Mathf::Clamp(dataIndex, 0, n - 1);
     }
-    float pos = offsets_[static_cast<size_t>(dataIndex)] +
-                cellOffset * sizes_[static_cast<size_t>(dataIndex)] - scrollerOffset * ViewSize();
+    position = offsets_[static_cast<size_t>(dataIndex)] +
+               cellOffset * sizes_[static_cast<size_t>(dataIndex)] - scrollerOffset * ViewSize();
+    return true;
+}
+
+void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset) {
+    JumpToDataIndex(dataIndex, scrollerOffset, cellOffset, Ease::Linear, 0.0f);
+}
+
+void RecyclingListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, Ease ease,
+                                        float tweenSeconds) {
+    if (scrollTween_.IsActive()) scrollTween_.Kill();
+    float pos = 0;
+    if (!DataIndexPosition(dataIndex, scrollerOffset, cellOffset, pos)) return;
+    // Past the end the view stops where the content does, so the scroll eases to where it will stay.
+    pos = Mathf::Clamp(pos, 0.0f, scrollSize());
+    if (tweenSeconds > 0.0f) {
+        scrollTween_ = Tween::To(
+                           this, [this] { return scrollPosition(); },
+                           [this](float v) { setScrollPosition(v); }, pos, tweenSeconds)
+                           .SetEase(ease);
+        if (scrollTween_.IsActive()) return;
+    }
     setScrollPosition(pos);
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -52,6 +54,10 @@ public:
     void ReloadData(float scrollPositionFactor = 0);
     // Scrolls so that a cell sits at a fraction of the view (0: its start at the top / left of the view).
     void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0);
+    // The same, scrolled there over `tweenSeconds` with `ease` (0 s or no tween manager: at once). A later
+    // jump replaces a scroll still under way.
+    void JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, Ease ease,
+                         float tweenSeconds);
     // Fills every visible cell again from the data source.
     void RefreshActiveCellViews();
 
@@ -75,6 +81,8 @@ public:
 private:
     ScrollRect* Scroll() const;
     float ViewSize() const;
+    // The scroll position that puts a cell at a fraction of the view; false when the list is empty.
+    bool DataIndexPosition(int dataIndex, float scrollerOffset, float cellOffset, float& position) const;
     void Layout();
     void UpdateVisible(bool force);
     RecyclingListCell* TakeCell();
@@ -91,6 +99,7 @@ private:
     std::vector<Ref<RecyclingListCell>> active_, pool_;
     int created_ = 0;
     float lastPosition_ = -1;
+    TweenHandle scrollTween_;
     float lastView_ = -1;
     uint64_t listenerId_ = 0;
     Ref<ScrollRect> listenedScroll_;

@@ -63,7 +63,7 @@ void ScrollerControllerCustom::MoveToPage(int index) {
 
 engine::Routine ScrollerControllerCustom::MoveLater(int index) {
     co_await engine::NextFrame();
-    if (myScroller) myScroller->JumpToDataIndex(index, 0, 0);
+    if (myScroller) myScroller->JumpToDataIndex(index, 0, 0, engine::Ease::InOutQuad, kMoveSeconds);
 }
 
 }  // namespace Pelican

@@ -27,7 +27,10 @@ public:
     void FillCellView(engine::RecyclingListView& list, engine::RecyclingListCell& cell,
                       int dataIndex) override;
 
-    // Jumps to the row one frame later (so that a call beside the first load still lands).
+    static constexpr float kMoveSeconds = 0.75f;
+
+    // Scrolls to the row one frame later (so that a call beside the first load still lands), over
+    // kMoveSeconds, easing in and out.
     void MoveToPage(int index);
 
 private:

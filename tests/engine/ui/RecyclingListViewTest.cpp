@@ -83,5 +83,25 @@ TEST_F(RecyclingListViewTest, ReloadShrinksAndPoolsViews) {
     EXPECT_TRUE(Visible().empty());
 }
 
+TEST_F(RecyclingListViewTest, AnEasedJumpScrollsThereOverItsTimeAndALaterJumpReplacesIt) {
+    list_->JumpToDataIndex(20, 0, 0, Ease::InOutQuad, 0.8f);
+    EXPECT_NEAR(list_->scrollPosition(), 0, 1e-3f);  // nothing moves before the first frame
+    RunSeconds(0.2);
+    EXPECT_NEAR(list_->scrollPosition(), 2000 * 0.125f, 40);  // a quarter of the time: an eighth of the way
+    RunSeconds(0.2);
+    EXPECT_NEAR(list_->scrollPosition(), 1000, 40);  // half the time: half the way
+    RunSeconds(0.5);
+    EXPECT_NEAR(list_->scrollPosition(), 2000, 1e-3f);
+    EXPECT_EQ(Visible(), (std::vector<int>{20, 21, 22, 23, 24}));
+    // Past the end the scroll eases to where the content stops; a jump at once stops it there.
+    list_->JumpToDataIndex(99, 0, 0, Ease::InOutQuad, 0.8f);
+    RunSeconds(0.4);
+    float mid = list_->scrollPosition();
+    EXPECT_NEAR(mid, 2000 + (9550 - 2000) * 0.5f, 150);
+    list_->JumpToDataIndex(10);
+    RunSeconds(0.5);
+    EXPECT_NEAR(list_->scrollPosition(), 1000, 1e-3f);
+}
+
 }  // namespace
 }  // namespace uitest
