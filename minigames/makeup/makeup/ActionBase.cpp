@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/makeup/makeup/EyeAnim.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
@@ -43,6 +44,8 @@ void ActionBase::Enter() {
 }
 
 void ActionBase::SetUpEnter() {
+    if (LevelController* level = Level())
+        if (level->eyeAnim) level->eyeAnim->toolFollow = tranformCheck ? tranformCheck : ObjectUpdate;
     if (ObjectTweenFirst) {
         ObjectTweenFirst->gameObject()->SetActive(true);
         ObjectTweenFirst->DORestart();

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "minigames/makeup/makeup/ActionBase.h"
 #include "minigames/makeup/makeup/EndAction.h"
+#include "minigames/makeup/makeup/EyeAnim.h"
 #include "minigames/makeup/makeup/LevelConversation.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
@@ -89,6 +90,7 @@ ActionBase* LevelController::CurrentStep() const {
 
 void LevelController::UpdateInGame() {
     if (ActionBase* step = CurrentStep()) step->UpdateInGame();
+    if (eyeAnim && eyeAnim->gameObject()->activeInHierarchy()) eyeAnim->UpdateInGame();
 }
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

@@ -17,6 +17,8 @@ class Transform;
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
+class EyeAnim;
+
 class ActionBase;
 class EndAction;
 class LevelConversation;
@@ -30,6 +32,7 @@ public:
     // Builds the finished-look picture under the given parent (the upgrade screen's copy).
     std::function<engine::SceneObject*(engine::Transform* parent)> itemBgActor;
     engine::Ref<LevelConversation> levelConversation;
+    engine::Ref<EyeAnim> eyeAnim;  // the customer's eyes; none on a body without a face
     engine::Ref<EndAction> endAction;
     std::vector<engine::Ref<engine::ScratchCardManager>> scratchCardManagers;
     std::vector<engine::Ref<ActionBase>> levelSteps;

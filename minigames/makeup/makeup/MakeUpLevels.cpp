@@ -47,6 +47,7 @@
 #include "minigames/makeup/makeup/ActionWax.h"
 #include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/EndAction.h"
+#include "minigames/makeup/makeup/EyeAnim.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/LevelConversation.h"
@@ -1442,8 +1443,10 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
     SceneObject* body = Child(work_, "Customer", {0.0f, -0.8f});
     Draw(body, Sprite("Customer", recipe_.body, recipe_.skin), 0);
     if (recipe_.face) {
+        SceneObject* eyes = Child(work_, "Eyes", {0.0f, 0.6f});
+        level_->eyeAnim = eyes->AddComponent<EyeAnim>();
         for (float side : {-1.0f, 1.0f}) {
-            SceneObject* eye = Child(work_, side < 0 ? "EyeLeft" : "EyeRight", {1.2f * side, 0.6f});
+            SceneObject* eye = Child(eyes, side < 0 ? "EyeLeft" : "EyeRight", {1.2f * side, 0.0f});
             Draw(eye, Sprite("Eye", {0.9f, 0.45f}, Color(0.25f, 0.2f, 0.3f, 1)), 1);
         }
         SceneObject* hair = Child(work_, "Hair", {0.0f, recipe_.body.y * 0.5f - 0.3f});

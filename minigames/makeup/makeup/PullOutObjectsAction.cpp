@@ -12,6 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/makeup/makeup/EyeAnim.h"
+#include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
@@ -77,6 +79,9 @@ void PullOutObjectsAction::MoveMouse() {
             engine::Vector3 at = draggableObjects[static_cast<size_t>(currentDraggedIndex)]->position();
             localDeltaX = p.x - at.x;
             localDeltaY = p.y - at.y;
+            if (LevelController* level = Level())
+                if (level->eyeAnim)
+                    level->eyeAnim->toolFollow = draggableObjects[static_cast<size_t>(currentDraggedIndex)];
         }
     }
     if (currentDraggedIndex < 0) return;

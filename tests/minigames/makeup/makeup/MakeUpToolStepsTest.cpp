@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "minigames/makeup/makeup/ActionToothMove.h"
 #include "minigames/makeup/makeup/ActionWashHair.h"
 #include "minigames/makeup/makeup/EventSoundCheck.h"
+#include "minigames/makeup/makeup/EyeAnim.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/PullOutObjectsAction.h"
 #include "minigames/makeup/makeup/SoundManager.h"
@@ -556,6 +558,44 @@ TEST_F(MakeUpToolStepsTest, AnimationSoundCuesPlayTheirClipsAndTheLoopCuesShareO
     EXPECT_TRUE(sound->isPlayFootStep);
     cues->StopSound();
     EXPECT_FALSE(sound->isPlayFootStep);
+}
+
+TEST_F(MakeUpToolStepsTest, TheEyesFollowTheToolWithinTheirReachOrWanderNearTheirRest) {
+    OpenFace("Rose");
+    mu::EyeAnim* eyes = Level()->eyeAnim.get();
+    ASSERT_NE(eyes, nullptr);
+    RunFrames(2);
+    engine::Vector2 rest = eyes->v2Begin;
+    engine::SceneObject* tool = E().CreateObject("FarTool");
+    eyes->toolFollow = tool->transform();
+    struct Case {
+        engine::Vector3 tool;
+        float dx, dy;
+    };
+    // Far right, far left, far above, far below: the eyes settle at the edge of their reach.
+    for (Case c : {Case{{50, 0.6f, 0}, 0.1f, 0.0f}, Case{{-50, 0.6f, 0}, -0.1f, 0.0f},
+                   Case{{0, 50, 0}, 0.0f, 0.1f}, Case{{0, -50, 0}, 0.0f, -0.05f}}) {
+        tool->transform()->setPosition(c.tool);
+        for (int i = 0; i < 600; ++i) {
+            eyes->typeRandom = 0;  // keep looking at the tool
+            eyes->timeRdType = 1.0f;
+            eyes->UpdateInGame();
+            RunFrames(1);
+        }
+        engine::Vector3 p = eyes->transform()->position();
+        EXPECT_NEAR(p.x, rest.x + c.dx, 2e-3f) << c.tool.x << "," << c.tool.y;
+        if (c.dx == 0.0f) {
+            EXPECT_NEAR(p.y, rest.y + c.dy, 2e-3f) << c.tool.y;
+        }
+    }
+    // Left to itself for a while (wandering and looking by turns) it never leaves its box.
+    for (int i = 0; i < 1200; ++i) {
+        RunFrames(1);
+        engine::Vector3 p = eyes->transform()->position();
+        ASSERT_LE(std::abs(p.x - rest.x), 0.1f + 1e-4f);
+        ASSERT_GE(p.y - rest.y, -0.05f - 1e-4f);
+        ASSERT_LE(p.y - rest.y, 0.1f + 1e-4f);
+    }
 }
 
 }  // namespace
