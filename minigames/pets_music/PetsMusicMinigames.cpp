@@ -6,6 +6,8 @@
 #include "minigames/pets_music/music_box/MusicBoxManager.h"
 #include "minigames/pets_music/music_box/MusicBoxSceneBuilder.h"
 #include "minigames/pets_music/save_cat/SaveCatSceneBuilder.h"
+#include "minigames/pets_music/voice_runner/AnimalSoundStageControl.h"
+#include "minigames/pets_music/voice_runner/VoiceRunnerSceneBuilder.h"
 
 void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DOG_WOOF, Minigame::DogWoof::DogWoofSceneBuilder::Build);
@@ -14,4 +16,7 @@ void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.AddChallenge(LEVEL_NAME::LVL_BRUSHING_CAT, Minigame::BrushingCat::BrushingCatSceneBuilder::Build);
     table.AddUnnamed(Minigame::KirPA::MusicBoxManager::kWord, Minigame::KirPA::MusicBoxSceneBuilder::Build,
                      Minigame::KirPA::MusicBoxManager::kTitle);
+    table.AddUnnamed(Minigame::KirPA::AnimalSoundStageControl::kWord,
+                     Minigame::KirPA::VoiceRunnerSceneBuilder::Build,
+                     Minigame::KirPA::AnimalSoundStageControl::kTitle);
 }

@@ -281,6 +281,10 @@ INSTANTIATE_TEST_SUITE_P(CrazyToiletScripts, ArcadePlayScriptTest, ::testing::Va
 // The music box: a kick dragged onto a character plays its loop.
 INSTANTIATE_TEST_SUITE_P(MusicBoxScripts, ArcadePlayScriptTest, ::testing::Values("musicbox-drag.txt"));
 
+// The voice runner: the first level sung wall by wall to its win.
+INSTANTIATE_TEST_SUITE_P(VoiceRunnerScripts, ArcadePlayScriptTest,
+                         ::testing::Values("voicerunner-sing-win.txt"));
+
 }  // namespace
 
 namespace {
