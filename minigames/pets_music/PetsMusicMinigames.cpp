@@ -3,6 +3,8 @@
 #include "core/game/MinigameTable.h"
 #include "minigames/pets_music/brushing_cat/BrushingCatSceneBuilder.h"
 #include "minigames/pets_music/dogwoof/DogWoofSceneBuilder.h"
+#include "minigames/pets_music/face_puzzle/FacePuzzleManager.h"
+#include "minigames/pets_music/face_puzzle/FacePuzzleSceneBuilder.h"
 #include "minigames/pets_music/music_box/MusicBoxManager.h"
 #include "minigames/pets_music/music_box/MusicBoxSceneBuilder.h"
 #include "minigames/pets_music/save_cat/SaveCatSceneBuilder.h"
@@ -19,4 +21,7 @@ void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.AddUnnamed(Minigame::KirPA::AnimalSoundStageControl::kWord,
                      Minigame::KirPA::VoiceRunnerSceneBuilder::Build,
                      Minigame::KirPA::AnimalSoundStageControl::kTitle);
+    table.AddUnnamed(Minigame::KirPA::FacePuzzleManager::kWord,
+                     Minigame::KirPA::FacePuzzleSceneBuilder::Build,
+                     Minigame::KirPA::FacePuzzleManager::kTitle);
 }

@@ -285,6 +285,10 @@ INSTANTIATE_TEST_SUITE_P(MusicBoxScripts, ArcadePlayScriptTest, ::testing::Value
 INSTANTIATE_TEST_SUITE_P(VoiceRunnerScripts, ArcadePlayScriptTest,
                          ::testing::Values("voicerunner-sing-win.txt"));
 
+// The face puzzle: classic level 1 built part by part with taps.
+INSTANTIATE_TEST_SUITE_P(FacePuzzleScripts, ArcadePlayScriptTest,
+                         ::testing::Values("facepuzzle-classic-win.txt"));
+
 }  // namespace
 
 namespace {
