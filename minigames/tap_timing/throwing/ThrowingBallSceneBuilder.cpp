@@ -344,13 +344,14 @@ void ThrowingBallSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* winCam = scene.CreateObject("WinCamera");
     auto* winCamera = winCam->AddComponent<engine::Camera>();
     winCamera->orthographic = false;
-    winCamera->fieldOfView = 50.0f;
+    winCamera->fieldOfView = 60.0f;
     winCamera->depth = 1.0f;
     winCamera->backgroundColor = camera->backgroundColor;
-    Vector3 winEye{0, 3.0f, 7.0f};
+    // In front of the throwers once they have turned round at the end.
+    Vector3 winEye{0, 3.5f, -10.0f};
     winCam->transform()->setPosition(winEye);
     winCam->transform()->setRotation(
-        engine::Quaternion::LookRotation(Vector3{0, 1.0f, 0} - winEye, {0, 1, 0}));
+        engine::Quaternion::LookRotation(Vector3{0, 1.2f, 0} - winEye, {0, 1, 0}));
     winCam->SetActive(false);
 
     BuildGround(engine, scene);
