@@ -50,7 +50,7 @@ void AudioManager::ShowSoundButton() {
     bool on = soundVolume > 0.0f;
     if (auto* image = bSound->GetComponent<engine::Image>())
         image->setSprite(engine::SpriteLibrary::Load(on ? sprMusicOn : sprMusicOff));
-    if (auto* label = bSound->GetComponentInChildren<engine::Text>())
+    if (auto* label = bSound->GetComponentInChildren<engine::Text>(true))
         label->setText(on ? "SOUND ON" : "SOUND OFF");
 }
 
