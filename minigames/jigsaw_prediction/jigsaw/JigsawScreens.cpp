@@ -15,6 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
@@ -291,6 +292,9 @@ void UICollection::Show(bool isShown, bool isShowAni) {
         PieceManager* m = PieceManager::Instance();
         int chapters = m ? static_cast<int>(m->collectionImageJig.backgroundSprite.size()) : 0;
         scroller->SetPageCount(chapters);
+        // The list loads itself when it first starts; later openings show the chapters won since.
+        if (listShown_ && scroller->myScroller) scroller->myScroller->ReloadData(0);
+        listShown_ = true;
     }
     if (isShown && panelCollection) panelCollection->SetActive(false);
 }

@@ -148,6 +148,9 @@ public:
     void Show(bool isShown, bool isShowAni) override;
     void ShowViewCollection(const engine::SpriteRef& sprite, const std::string& name);
     void Close();
+
+private:
+    bool listShown_ = false;
 };
 
 // The two timed booster hints.

@@ -221,23 +221,28 @@ void PieceManager::ResetGame() {
     if (swapTruePosition) swapTruePosition->parentMaxSize = -1;
 }
 
-void PieceManager::ApplyDeal(bool tutorialOrder) {
-    int n = cfg.cols * cfg.rows;
-    indexPieceInit = cfg.indexPieceInit;
-    if (tutorialOrder) {
-        if (static_cast<int>(initTutorialIndex.size()) >= n && static_cast<int>(indexPieceInit.size()) >= n) {
-            for (int k = 0; k < n; ++k)
-                indexPieceInit[static_cast<size_t>(k)] = initTutorialIndex[static_cast<size_t>(k)];
+std::vector<int> PieceManager::DealOrder(const GridConfig& level, const std::vector<int>& tutorialOrder,
+                                         bool useTutorialOrder, int seed) {
+    int n = level.cols * level.rows;
+    std::vector<int> order = level.indexPieceInit;
+    if (useTutorialOrder) {
+        if (static_cast<int>(tutorialOrder.size()) >= n && static_cast<int>(order.size()) >= n) {
+            for (int k = 0; k < n; ++k) order[static_cast<size_t>(k)] = tutorialOrder[static_cast<size_t>(k)];
         } else {
             engine::Log::Error(
                 "The jigsaw tutorial order is shorter than its level; dealing the level's own.");
         }
     }
-    if (!JigsawBoard::IsPermutation(indexPieceInit, n)) {
+    if (!JigsawBoard::IsPermutation(order, n)) {
         engine::Log::Error(
             "The jigsaw level's deal is not a permutation of its slots; dealing a seeded shuffle.");
-        indexPieceInit = SeededShuffle(n, indexLevel);
+        order = SeededShuffle(n, seed);
     }
+    return order;
+}
+
+void PieceManager::ApplyDeal(bool tutorialOrder) {
+    indexPieceInit = DealOrder(cfg, initTutorialIndex, tutorialOrder, indexLevel);
 }
 
 void PieceManager::StartLevel() {

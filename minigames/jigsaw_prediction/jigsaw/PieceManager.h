@@ -110,6 +110,10 @@ public:
     PieceChild* CardAt(engine::Vector2 world) const;
     int CheckSwapPosition(engine::Vector2 position) const;
 
+    // The deal of a level: its own order, or the tutorial's; a seeded shuffle when that is not a
+    // permutation of the slots.
+    static std::vector<int> DealOrder(const GridConfig& level, const std::vector<int>& tutorialOrder,
+                                      bool useTutorialOrder, int seed);
     void ResetGame();
     void StartLevel();
     void StartLevel(int index, bool isRandomLevel);

@@ -124,7 +124,8 @@ SceneObject* BuildBoard(engine::Scene& scene, PieceManager* m, UiBrain* brain) {
     full->sortingOrder = 300;
     full->color = Color(1, 1, 1, 0);
     booster->SetActive(false);
-    auto* image = booster->AddComponent<ImageCompelete>();
+    // The booster itself lives on an object that stays active, so that it loads its stock at once.
+    auto* image = play->CreateChild("ImageCompeleteBooster")->AddComponent<ImageCompelete>();
     image->imageCompelete = full;
     m->imageCompelete = image;
     m->swapTruePosition = play->CreateChild("SwapTruePosition")->AddComponent<SwapTruePosition>();

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/jigsaw_prediction/jigsaw/JigsawBoosters.h"
+#include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
+#include "minigames/jigsaw_prediction/jigsaw/PieceCells.h"
+#include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
+#include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
+#include "tests/support/game/HubRoadFixture.h"
+
+namespace tj = Minigame::Tessarine;
+
+namespace {
+
+// The jigsaw opened straight from the game manager with a saved state, past the tutorial.
+class TessarineFlowTest : public testsupport::HubRoadTest {
+protected:
+    static tj::PieceManager* M() { return tj::PieceManager::Instance(); }
+    static tj::UiBrain* Brain() { return tj::UiBrain::Instance(); }
+    // Loads the scene and waits until it has started; with settle, also until a deal has finished.
+    void Open(int level, int continueFlag, bool settle = true) {
+        E().prefs().SetInt("IsFirstOpenTessaro", 1);
+        E().prefs().SetInt("Tessaro_Level", level);
+        E().prefs().SetInt("Tessaro_Continue_Level", continueFlag);
+        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_TESSARINE));
+        for (int i = 0;
+             i < 50 && !(M() && Brain() && (Brain()->uiMainMenu->IsShow() || M()->board.count() > 0)); ++i)
+            RunSeconds(0.1);
+        ASSERT_NE(M(), nullptr);
+        Ui()->uiChooseLevel->Show(false, false);
+        if (settle) RunSeconds(3.0);
+    }
+    void Home() {
+        GM()->LoadHome();
+        RunSeconds(2.0);
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : BackendEvents())
+            if (e.value("name", "") == name) out.push_back(e);
+        return out;
+    }
+    // Entry k is the slot of card k.
+    static std::vector<int> OrderOf(const std::vector<int>& cardOnSlot) {
+        std::vector<int> order(cardOnSlot.size());
+        for (size_t n = 0; n < cardOnSlot.size(); ++n)
+            order[static_cast<size_t>(cardOnSlot[n])] = static_cast<int>(n);
+        return order;
+    }
+    // Lays the cards out as given and lets them settle.
+    void Install(const std::vector<int>& cardOnSlot) {
+        ASSERT_TRUE(M()->board.Deal(OrderOf(cardOnSlot)));
+        M()->movePiece = true;
+        M()->ForceStopAndSnap();
+        RunFrames(2);
+    }
+};
+
+TEST_F(TessarineFlowTest, TheSceneStartOpensTheMenuAtAChapterStartOrWhenLeftFromTheMenuElseTheLevel) {
+    StartApp();
+    struct Case {
+        int level, continueFlag;
+        bool menu;
+        std::string label;
+        int startEventLevel;  // 0: no level started
+    };
+    const Case cases[] = {
+        {26, 1, true, "LEVEL 26", 0},
+        {27, 1, false, "LEVEL 27", 27},
+        {80, 1, false, "LEVEL REACTION", 56},  // past the 55 levels: a random one, reported as 56
+        {2, 0, true, "LEVEL 2", 0},
+    };
+    for (const Case& c : cases) {
+        size_t starts = Events("corvid_level_start").size();
+        Open(c.level, c.continueFlag);
+        EXPECT_EQ(Brain()->uiMainMenu->IsShow(), c.menu) << c.level;
+        if (c.menu) {
+            EXPECT_EQ(Brain()->uiMainMenu->textMeshProUGUI->text(), c.label) << c.level;
+            EXPECT_EQ(Events("corvid_level_start").size(), starts) << c.level;
+        } else {
+            EXPECT_EQ(Brain()->uiIngame->textLevel->text(), c.label) << c.level;
+            auto events = Events("corvid_level_start");
+            ASSERT_EQ(events.size(), starts + 1) << c.level;
+            EXPECT_EQ(events.back()["params"]["level"], c.startEventLevel) << c.level;
+            EXPECT_GT(M()->board.count(), 0);
+        }
+        Home();
+    }
+}
+
+TEST_F(TessarineFlowTest, ThePlaceBoosterChargesOnlyForAMoveAndRefillsByVideoAtZero) {
+    StartApp();
+    engine::UiDriver driver(E());
+    Open(6, 1);  // a 4 x 3 level
+    ASSERT_EQ(M()->board.cols(), 4);
+    tj::SwapTruePosition* swap = M()->swapTruePosition.get();
+    EXPECT_EQ(swap->stock.quantity, 3);
+    // Cards 0 and 1 make a pair on slots 4 and 5; card 2 already sits home on slot 2.
+    Install({4, 6, 2, 8, 0, 1, 9, 11, 10, 7, 5, 3});
+    ASSERT_EQ(M()->board.LargestGroupSize(), 2);
+    // The pair misses 4 below card 0, and 2 and 5 beside and below card 1; the second is chosen.
+    M()->randomInt = [](int) { return 1; };
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint1->gameObject()));
+    RunSeconds(1.0);
+    EXPECT_EQ(swap->stock.quantity, 3);  // nothing could move: no charge
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_QuantityBoosterSwapTruePosition", 3), 3);
+    EXPECT_EQ(M()->board.Card(0).indexNow, 4);
+    EXPECT_FALSE(M()->useBooster);
+    // Card 4 chosen: the pair and card 4 go to their true slots for one charge.
+    M()->randomInt = [](int) { return 0; };
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint1->gameObject()));
+    RunSeconds(1.0);
+    EXPECT_EQ(swap->stock.quantity, 2);
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_QuantityBoosterSwapTruePosition", 3), 2);
+    EXPECT_EQ(M()->board.Card(0).indexNow, 0);
+    EXPECT_EQ(M()->board.Card(1).indexNow, 1);
+    EXPECT_EQ(M()->board.Card(4).indexNow, 4);
+    EXPECT_GE(M()->board.LargestGroupSize(), 4);  // 0, 1, 4 and card 2 beside 1
+    EXPECT_FALSE(M()->useBooster);
+
+    // At zero the picture booster offers a video worth three charges and is not used on that press.
+    Home();
+    E().prefs().SetInt("Tessaro_QuantityBoosterImageCompelete", 0);
+    Open(6, 1);
+    tj::ImageCompelete* picture = M()->imageCompelete.get();
+    EXPECT_EQ(picture->stock.quantity, 0);
+    EXPECT_TRUE(picture->stock.videoIcon->activeSelf());
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint2->gameObject()));
+    RunSeconds(3.5);
+    EXPECT_EQ(picture->stock.quantity, 3);
+    EXPECT_EQ(picture->stock.quantityText->text(), "3");
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_QuantityBoosterImageCompelete", 0), 3);
+    EXPECT_FALSE(picture->imageCompelete->gameObject()->activeSelf());
+    // With charges it fades the whole picture in over the board and blocks drags meanwhile.
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint2->gameObject()));
+    RunSeconds(1.0);
+    EXPECT_TRUE(picture->imageCompelete->gameObject()->activeSelf());
+    EXPECT_TRUE(M()->useBooster);
+    EXPECT_EQ(picture->stock.quantity, 2);
+    RunSeconds(2.5);
+    EXPECT_FALSE(picture->imageCompelete->gameObject()->activeSelf());
+    EXPECT_FALSE(M()->useBooster);
+}
+
+TEST_F(TessarineFlowTest, TheWinIsDeclaredOnceHoweverOftenTheScanRuns) {
+    StartApp();
+    Open(3, 1);
+    size_t wins = Events("corvid_level_win").size();
+    std::vector<int> solved(static_cast<size_t>(M()->board.count()));
+    for (size_t i = 0; i < solved.size(); ++i) solved[i] = static_cast<int>(i);
+    ASSERT_TRUE(M()->board.Deal(solved));
+    for (int scan = 0; scan < 9; ++scan) M()->CheckAllNeighborGroups(true, true);
+    EXPECT_TRUE(M()->levelWin);
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_Level", 0), 4);
+    RunSeconds(1.5);
+    auto events = Events("corvid_level_win");
+    ASSERT_EQ(events.size(), wins + 1);
+    EXPECT_EQ(events.back()["params"]["level"], 3);
+    EXPECT_TRUE(Brain()->uiGameWin->IsShow());
+}
+
+TEST_F(TessarineFlowTest, AFinishedChapterIsCelebratedOnceAndTheCollectionOpensFromLevel26) {
+    StartApp();
+    engine::UiDriver driver(E());
+    Open(25, 0);
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiMainMenu->btnCollection->gameObject()));
+    RunFrames(2);
+    EXPECT_FALSE(Brain()->uiCollection->IsShow());
+    EXPECT_TRUE(Brain()->uiNoif->flag);
+    EXPECT_EQ(Brain()->uiNoif->_textNoif->text(),
+              "Collection is unlocked at <color=#FF0000>LEVEL 26</color>");
+    Home();
+
+    Open(26, 1, false);
+    ASSERT_TRUE(Brain()->uiMainMenu->IsShow());
+    RunSeconds(1.0);
+    EXPECT_TRUE(M()->imageMenuComplete->activeSelf());
+    EXPECT_EQ(E().prefs().GetInt("Open_Collection_1_Tessarine", 0), 1);
+    RunSeconds(3.5);
+    EXPECT_TRUE(M()->isCompleteMenu);
+    EXPECT_FALSE(M()->imageMenuComplete->activeSelf());
+    ASSERT_TRUE(M()->menuContainer->activeSelf());
+    // The new chapter's first card shows its number.
+    engine::SceneObject* first = driver.Find("TessarineCanvas/UIMainMenuTessarine/MenuContainer/PieceMenu_0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetComponent<tj::PieceMenu>()->textLevelMenu->text(), "26");
+    // The collection lists the finished chapter unlocked, the next one locked.
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiMainMenu->btnCollection->gameObject()));
+    RunSeconds(1.0);
+    ASSERT_TRUE(Brain()->uiCollection->IsShow());
+    std::vector<tj::ItemCollection*> cells = E().FindObjectsOfType<tj::ItemCollection>();
+    int unlocked = 0, locked = 0;
+    for (tj::ItemCollection* cell : cells) {
+        if (cell->chapter == 0) {
+            ++unlocked;
+            EXPECT_FALSE(cell->_lockImage->activeSelf());
+            EXPECT_EQ(cell->_textLevel->text(), "1-25");
+        } else if (cell->chapter == 1) {
+            ++locked;
+            EXPECT_TRUE(cell->_lockImage->activeSelf());
+        }
+    }
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(locked, 1);
+    Home();
+
+    // Back again: the celebration does not repeat.
+    Open(26, 1);
+    RunFrames(5);
+    EXPECT_FALSE(M()->imageMenuComplete->activeSelf());
+}
+
+}  // namespace
