@@ -75,8 +75,12 @@ void UIIngameTessaro::HindTextLevel() {
 
 // ---- notices ----
 
-engine::Routine UIHardLevel::ShowAndDelayHidden() {
+void UIHardLevel::ShowAndDelay() {
     Show(true, true);
+    StartCoroutine(ShowAndDelayHidden());
+}
+
+engine::Routine UIHardLevel::ShowAndDelayHidden() {
     co_await engine::WaitSeconds(kShowSeconds);
     Show(false, true);
 }

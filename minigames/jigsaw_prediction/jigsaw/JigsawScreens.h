@@ -43,7 +43,8 @@ public:
 class UIHardLevel : public UICanvas {
 public:
     static constexpr float kShowSeconds = 1.5f;
-    void ShowAndDelay() { StartCoroutine(ShowAndDelayHidden()); }
+    // Shows the notice (which wakes its object) and hides it after a moment.
+    void ShowAndDelay();
     engine::Routine ShowAndDelayHidden();
 };
 

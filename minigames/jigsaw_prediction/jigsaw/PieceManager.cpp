@@ -372,6 +372,14 @@ engine::Routine PieceManager::InitPieces(bool isSound) {
         if (!tutorial) co_await engine::WaitSeconds(1.0f / static_cast<float>(n));
     }
     if (brain) brain->ShowUIIngame(true);
+    // The boosters are introduced on the first two levels after the tutorial, once each.
+    if (brain && brain->uiIntroBooster && typeModeJig == TypeModeJig::NORMAL) {
+        engine::PreferenceStore& prefs = engine().prefs();
+        if (indexLevel == 2 && prefs.GetInt("IntroBoosterImageController", 0) == 0)
+            brain->uiIntroBooster->StartIntroBoosterImageController();
+        if (indexLevel == 3 && prefs.GetInt("IntroBoosterSwapTruePosition", 0) == 0)
+            brain->uiIntroBooster->StartIntroBoosterSwapTruePosition();
+    }
     for (size_t c = 0; c < pieceChild1s.size(); ++c) TurnCard(c, isSound);
     if (!tutorial) co_return;
     engine::WaitUntil loaded([] {

@@ -8,6 +8,7 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/jigsaw_prediction/jigsaw/GroupDragByPhysics2D.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoosters.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceCells.h"
@@ -43,6 +45,10 @@ protected:
         ASSERT_NE(M(), nullptr);
         Ui()->uiChooseLevel->Show(false, false);
         if (settle) RunSeconds(3.0);
+    }
+    bool RunUntilShown(UICanvas* screen, double seconds) {
+        for (double t = 0; t < seconds && !screen->IsShow(); t += 0.05) RunSeconds(0.05);
+        return screen->IsShow();
     }
     void Home() {
         GM()->LoadHome();
@@ -222,6 +228,81 @@ TEST_F(TessarineFlowTest, AFinishedChapterIsCelebratedOnceAndTheCollectionOpensF
     Open(26, 1);
     RunFrames(5);
     EXPECT_FALSE(M()->imageMenuComplete->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TessarineFlowTest, APressWhileTheCardsGlideSnapsThemAndPicksUpTheGroupAFrameLater) {
+    StartApp();
+    engine::UiDriver driver(E());
+    Open(3, 1);
+    M()->randomInt = [](int) { return 1; };
+    auto screen = [](engine::Vector3 w) {
+        return engine::Vector2{540.0f + w.x * 120.0f, 960.0f + w.y * 120.0f};
+    };
+    // Two single cards swapped; while they glide, a finger comes down on another single card.
+    std::vector<int> singles;
+    for (int n = 0; n < M()->board.count(); ++n)
+        if (M()->board.Group(M()->board.GroupOf(M()->board.CardAt(n))).size() == 1) singles.push_back(n);
+    ASSERT_GE(singles.size(), 3u);
+    driver.DragScreen(screen(M()->GetParentAtSlot(singles[0])->transform()->position()),
+                      screen(M()->GetParentAtSlot(singles[1])->transform()->position()), 8);
+    RunFrames(2);
+    ASSERT_TRUE(M()->movePiece);
+    engine::Input& in = engine::Input::Of(E());
+    in.InjectPointerDown(0, screen(M()->GetParentAtSlot(singles[2])->transform()->position()));
+    RunFrames(1);
+    EXPECT_FALSE(M()->movePiece);  // snapped at once
+    for (int k = 0; k < M()->board.count(); ++k) {
+        engine::Vector3 at = M()->pieceChild1s[static_cast<size_t>(k)]->transform()->position();
+        engine::Vector2 slot = M()->posPieceParent[static_cast<size_t>(M()->board.Card(k).indexNow)];
+        EXPECT_NEAR(at.x, slot.x, 1e-3f) << k;
+        EXPECT_NEAR(at.y, slot.y, 1e-3f) << k;
+    }
+    tj::GroupDragByPhysics2D* drag = M()->gameObject()->GetComponent<tj::GroupDragByPhysics2D>();
+    EXPECT_FALSE(drag->dragging);
+    RunFrames(2);
+    EXPECT_TRUE(drag->dragging);  // the finger still down picks the group up
+    in.InjectPointerUp(0, screen(M()->GetParentAtSlot(singles[2])->transform()->position()));
+    RunSeconds(1.0);
+    EXPECT_FALSE(drag->dragging);
+}
+
+TEST_F(TessarineFlowTest, ANewlyWonCardTurnsOnceAndAHardLevelShowsItsNotice) {
+    StartApp();
+    Open(3, 0, false);  // levels 1 and 2 won
+    ASSERT_TRUE(Brain()->uiMainMenu->IsShow());
+    RunSeconds(0.3);
+    engine::UiDriver driver(E());
+    auto card = [&driver](int i) {
+        std::string path = "TessarineCanvas/UIMainMenuTessarine/MenuContainer/PieceMenu_";
+        path.append(std::to_string(i));
+        engine::SceneObject* o = driver.Find(path);
+        return o ? o->GetComponent<tj::PieceMenu>() : nullptr;
+    };
+    ASSERT_NE(card(1), nullptr);
+    EXPECT_LT(card(1)->transform()->localScale().x, 0.99f);  // level 2's card is turning
+    EXPECT_FALSE(card(1)->textLevelMenu->gameObject()->activeSelf() &&
+                 card(1)->transform()->localScale().x > 0.99f);
+    EXPECT_FLOAT_EQ(card(0)->transform()->localScale().x, 1.0f);  // level 1's is shown at once
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_LevelUnlockedMenu", 0), 1);
+    RunSeconds(1.0);
+    EXPECT_FALSE(card(1)->textLevelMenu->gameObject()->activeSelf());  // its picture shows
+    EXPECT_TRUE(card(2)->textLevelMenu->gameObject()->activeSelf());   // the next level shows its number
+    Home();
+    Open(3, 0, false);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(card(1)->transform()->localScale().x, 1.0f);  // no second turn
+    Home();
+
+    Open(10, 1, false);  // a hard level
+    EXPECT_TRUE(M()->listLevel[9].hardLevel);
+    EXPECT_EQ(Brain()->uiIngame->textLevel->color, engine::Color(1, 0.25f, 0.25f, 1));
+    ASSERT_TRUE(RunUntilShown(Brain()->uiHardLevel.get(), 2.0));
+    RunSeconds(1.7);
+    EXPECT_FALSE(Brain()->uiHardLevel->IsShow());
 }
 
 }  // namespace
