@@ -2,6 +2,7 @@
 
 #include "core/game/MinigameTable.h"
 #include "minigames/pets_music/brushing_cat/BrushingCatSceneBuilder.h"
+#include "minigames/pets_music/bubble_tea/BubbleTeaSceneBuilder.h"
 #include "minigames/pets_music/dogwoof/DogWoofSceneBuilder.h"
 #include "minigames/pets_music/face_puzzle/FacePuzzleManager.h"
 #include "minigames/pets_music/face_puzzle/FacePuzzleSceneBuilder.h"
@@ -14,6 +15,7 @@
 void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DOG_WOOF, Minigame::DogWoof::DogWoofSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SAVE_CAT, Minigame::SaveTheCat::SaveCatSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_BUBBLE_TEA, Minigame::BubbleTea::BubbleTeaSceneBuilder::Build);
     // Brushing cat also takes its turn in CHALLENGE play (a score target against the countdown).
     table.AddChallenge(LEVEL_NAME::LVL_BRUSHING_CAT, Minigame::BrushingCat::BrushingCatSceneBuilder::Build);
     table.AddUnnamed(Minigame::KirPA::MusicBoxManager::kWord, Minigame::KirPA::MusicBoxSceneBuilder::Build,

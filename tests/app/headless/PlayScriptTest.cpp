@@ -101,8 +101,8 @@ TEST(MinigameListTest, OneTabSeparatedLinePerMinigameWithItsTitleAndState) {
     ASSERT_FALSE(ttt.empty());
     EXPECT_TRUE(ttt.ends_with("\tbuilt")) << ttt;
     EXPECT_EQ(ttt.find("\t-\t"), std::string::npos) << ttt;  // it has a hub title
-    std::string tea = lineOf("LVL_BUBBLE_TEA");
-    EXPECT_TRUE(tea.ends_with("\tplaceholder")) << tea;
+    std::string fruit = lineOf("LVL_PIERCE_FRUIT");
+    EXPECT_TRUE(fruit.ends_with("\tplaceholder")) << fruit;
 }
 
 }  // namespace
