@@ -53,7 +53,7 @@ const Pose kPlayerPoses[] = {{"1.idle", 1.0f, "", {0.98f, 0.82f, 0.7f, 1}},
                              {"6.idle2", 1.0f, "OOPS!", {0.85f, 0.7f, 0.95f, 1}},
                              {"7.bi go dau", 1.0f, "OUCH!", {0.9f, 0.5f, 0.5f, 1}}};
 const Pose kWatcherPoses[] = {{"1.idle", 1.0f, "", {0.55f, 0.6f, 0.85f, 1}},
-                              {"2.phat hien", 0.5f, "LOOKING", {0.95f, 0.8f, 0.35f, 1}},
+                              {"2.phat hien", 2.0f, "LOOKING", {0.95f, 0.8f, 0.35f, 1}},
                               {"3.phat hien2", 1.0f, "CAUGHT YOU!", {0.95f, 0.4f, 0.3f, 1}},
                               {"4.go dau", 1.0f, "BONK!", {0.9f, 0.3f, 0.25f, 1}}};
 
@@ -76,7 +76,7 @@ PuppetEntity* Character(SceneObject* parent, const std::string& name, const UiPl
                         Color(1, 0.9f, 0.8f, 1))
         ->raycastTarget = false;
     engine::Text* caption =
-        UiFactory::AddLabel(root, "Pose", UiPlacement::At({0.5f, 1}, {0, 330}, {500, 90}), "", 56);
+        UiFactory::AddLabel(root, "Pose", UiPlacement::Center({0, -40}, {300, 90}), "", 50);
     UiFactory::AddLabel(root, "Name", UiPlacement::At({0.5f, 0}, {0, -70}, {400, 70}), title, 44);
     auto* skeleton = root->AddComponent<engine::SkeletonGraphic>();
     skeleton->raycastTarget = false;
@@ -192,7 +192,7 @@ void BubbleTeaSceneBuilder::Build(engine::Scene& scene) {
     gm->enemy = Character(canvas, "Watcher", UiPlacement::At({0.5f, 0}, {250, 780}, {320, 460}),
                           kWatcherPoses, "MOM");
 
-    SceneObject* warn = UiFactory::AddPanel(canvas, "Warning", UiPlacement::Center({250, 420}, {160, 160}));
+    SceneObject* warn = UiFactory::AddPanel(canvas, "Warning", UiPlacement::Center({420, 380}, {150, 150}));
     UiFactory::AddImage(warn, "Sign", UiPlacement::Stretch(), Color(1, 0.8f, 0.1f, 1))->raycastTarget = false;
     UiFactory::AddLabel(warn, "Text", UiPlacement::Stretch(), "!", 130);
     auto* warnSkeleton = warn->AddComponent<engine::SkeletonGraphic>();
@@ -207,7 +207,7 @@ void BubbleTeaSceneBuilder::Build(engine::Scene& scene) {
     warn->SetActive(false);
     gm->warning = warnPuppet;
     SceneObject* question =
-        UiFactory::AddPanel(canvas, "QuestionMark", UiPlacement::Center({250, 420}, {160, 160}));
+        UiFactory::AddPanel(canvas, "QuestionMark", UiPlacement::Center({420, 380}, {150, 150}));
     UiFactory::AddImage(question, "Sign", UiPlacement::Stretch(), Color(0.95f, 0.45f, 0.2f, 1))
         ->raycastTarget = false;
     UiFactory::AddLabel(question, "Text", UiPlacement::Stretch(), "?", 130);

@@ -263,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(CandyScripts, ArcadePlayScriptTest, ::testing::Values("
 // The cat kept safe by the comb held still above it.
 INSTANTIATE_TEST_SUITE_P(SaveCatScripts, ArcadePlayScriptTest, ::testing::Values("save-cat-win.txt"));
 INSTANTIATE_TEST_SUITE_P(BrushingCatScripts, ArcadePlayScriptTest, ::testing::Values("brushing-cat-run.txt"));
+INSTANTIATE_TEST_SUITE_P(BubbleTeaScripts, ArcadePlayScriptTest,
+                         ::testing::Values("bubble-tea-time-out.txt"));
 
 // The fruit stacks: two runs dropped together merge into the new best fruit.
 INSTANTIATE_TEST_SUITE_P(FruitStacksScripts, ArcadePlayScriptTest,
