@@ -1,6 +1,7 @@
 #include "minigames/pets_music/PetsMusicMinigames.h"
 
 #include "core/game/MinigameTable.h"
+#include "minigames/pets_music/animal_voice/AnimalVoiceSceneBuilder.h"
 #include "minigames/pets_music/brushing_cat/BrushingCatSceneBuilder.h"
 #include "minigames/pets_music/bubble_tea/BubbleTeaSceneBuilder.h"
 #include "minigames/pets_music/dogwoof/DogWoofSceneBuilder.h"
@@ -16,6 +17,7 @@ void RegisterPetsMusicMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_DOG_WOOF, Minigame::DogWoof::DogWoofSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_SAVE_CAT, Minigame::SaveTheCat::SaveCatSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_BUBBLE_TEA, Minigame::BubbleTea::BubbleTeaSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_ANIMAL_VOICE, Minigame::AnimalVoice::AnimalVoiceSceneBuilder::Build);
     // Brushing cat also takes its turn in CHALLENGE play (a score target against the countdown).
     table.AddChallenge(LEVEL_NAME::LVL_BRUSHING_CAT, Minigame::BrushingCat::BrushingCatSceneBuilder::Build);
     table.AddUnnamed(Minigame::KirPA::MusicBoxManager::kWord, Minigame::KirPA::MusicBoxSceneBuilder::Build,

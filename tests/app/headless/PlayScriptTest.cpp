@@ -265,6 +265,7 @@ INSTANTIATE_TEST_SUITE_P(SaveCatScripts, ArcadePlayScriptTest, ::testing::Values
 INSTANTIATE_TEST_SUITE_P(BrushingCatScripts, ArcadePlayScriptTest, ::testing::Values("brushing-cat-run.txt"));
 INSTANTIATE_TEST_SUITE_P(BubbleTeaScripts, ArcadePlayScriptTest,
                          ::testing::Values("bubble-tea-time-out.txt"));
+INSTANTIATE_TEST_SUITE_P(AnimalVoiceScripts, ArcadePlayScriptTest, ::testing::Values("animal-voice-win.txt"));
 
 // The fruit stacks: two runs dropped together merge into the new best fruit.
 INSTANTIATE_TEST_SUITE_P(FruitStacksScripts, ArcadePlayScriptTest,
