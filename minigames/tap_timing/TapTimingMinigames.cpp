@@ -2,6 +2,7 @@
 
 #include "core/LevelName.h"
 #include "core/game/MinigameTable.h"
+#include "minigames/tap_timing/beat_jumping/BeatJumpingSceneBuilder.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
 #include "minigames/tap_timing/mouse_smash/MouseSmashSceneBuilder.h"
 #include "minigames/tap_timing/one_stroke/OneStrokeSceneBuilder.h"
@@ -12,6 +13,7 @@ void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_THROWING_BALL, MiniGame::ThrowingBall::ThrowingBallSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_HORSE_RACING, MiniGame::HorseRacing::HorseRacingSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_MOUSE_SMASH, MiniGame::HorseRacing::MouseSmashSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_JUMPING_MYSTERY, MiniGame::HorseRacing::BeatJumpingSceneBuilder::Build);
     table.AddUnnamed(OnelineGame::OneStrokeSceneBuilder::kWord, OnelineGame::OneStrokeSceneBuilder::Build,
                      OnelineGame::OneStrokeSceneBuilder::kTitle);
 }

@@ -277,15 +277,15 @@ void BuildScoreBoard(SceneObject* gameplayUI, TapTimingManager* m, const std::ve
                 Color(0.1f, 0.1f, 0.2f, 0.6f))
                 ->gameObject();
         engine::Image* icon =
-            UiFactory::AddImage(entry, "Icon", UiPlacement::At({0, 0.5f}, {60, 0}, {90, 90}), "");
+            UiFactory::AddImage(entry, "Icon", UiPlacement::At({0, 0.5f}, {55, 0}, {80, 80}), "");
         icon->raycastTarget = false;
         const std::string who = static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "";
+        const float textW = width - 16.0f - 110.0f;
+        const float textX = 100.0f + textW / 2.0f;
         engine::Text* label =
-            Label(entry, "Name", UiPlacement::At({0, 1}, {width / 2 + 40, -30}, {width - 110, 50}), who, 32);
-        (void)label;
-        engine::Text* score =
-            Label(entry, "Text", UiPlacement::At({0, 0}, {width / 2 + 40, 40}, {width - 110, 60}), "0", 48,
-                  i == 0 ? Color(1, 0.92f, 0.2f, 1) : Color::white());
+            Label(entry, "Name", UiPlacement::At({0, 0.5f}, {textX, 30}, {textW, 44}), who, 30);
+        engine::Text* score = Label(entry, "Text", UiPlacement::At({0, 0.5f}, {textX, -22}, {textW, 56}), "0",
+                                    44, i == 0 ? Color(1, 0.92f, 0.2f, 1) : Color::white());
         if (c) {
             c->characterIcon = icon;
             c->scoreText = score;

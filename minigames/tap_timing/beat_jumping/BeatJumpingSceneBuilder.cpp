@@ -1,0 +1,300 @@
+#include "minigames/tap_timing/beat_jumping/BeatJumpingSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "core/game/LevelManager.h"
+#include "core/kits/valdek/SimplePool.h"
+#include "core/ui/CoreScreens.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/tap_timing/beat_jumping/BeatManager.h"
+#include "minigames/tap_timing/beat_jumping/Coin.h"
+#include "minigames/tap_timing/beat_jumping/EndingJump.h"
+#include "minigames/tap_timing/beat_jumping/JumpingQuabiGameManager.h"
+#include "minigames/tap_timing/beat_jumping/JumpingRacingTap.h"
+#include "minigames/tap_timing/beat_jumping/PopHitBox.h"
+#include "minigames/tap_timing/core/AnimalCatalogue.h"
+#include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/ChoosThemeUI.h"
+#include "minigames/tap_timing/core/ChooseAnimal.h"
+#include "minigames/tap_timing/core/ConfigManager.h"
+#include "minigames/tap_timing/core/Const.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/RaceCamera.h"
+#include "minigames/tap_timing/core/TapTimingSceneKit.h"
+
+namespace MiniGame::HorseRacing {
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+using engine::Vector3;
+using MiniGame::ValdekJO::PoolType;
+namespace Kit = TapTimingSceneKit;
+
+constexpr float kTutorialFinish = 92.0f;
+constexpr float kRaceFinish = 150.0f;
+const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+const char* const kCoin = "BeatJumping/Coin";
+const char* const kCoinRed = "BeatJumping/CoinRed";
+
+std::string Numbered(const char* stem, int i) {
+    std::string s = stem;
+    s.append(std::to_string(i));
+    return s;
+}
+
+// A lane of jump rings, each with a block floating over it.
+JumpLaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {
+    return [e, ringZ](engine::Transform* parent) {
+        SceneObject* lane = e->CreateObject("Lane", parent);
+        for (size_t i = 0; i < ringZ.size(); ++i) {
+            SceneObject* ring = e->CreateObject(Numbered("Ring", static_cast<int>(i)), lane->transform());
+            ring->setTag(Const::RING_TRIGGER_TAG);
+            ring->transform()->setLocalPosition({0, 0, ringZ[i]});
+            auto* box = ring->AddComponent<engine::BoxCollider>();
+            box->setSize({1.6f, 2.0f, 2.4f});
+            box->setCenter({0, 1.0f, 0});
+            box->setIsTrigger(true);
+            Kit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
+                       Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder);
+            SceneObject* block = Kit::Block(*e, "Block", ring->transform(), {0, 3.4f, 0.8f},
+                                            {1.1f, 1.1f, 1.1f}, Color(1.0f, 0.75f, 0.2f, 1));
+            auto* pop = block->AddComponent<PopHitBox>();
+            pop->parent = ring;
+            auto* zone = ring->AddComponent<BeatJumpZone>();
+            zone->hitBox = pop;
+        }
+        return lane;
+    };
+}
+
+std::vector<float> Spaced(float first, float step, float last) {
+    std::vector<float> z;
+    for (float v = first; v <= last; v += step) z.push_back(v);
+    return z;
+}
+
+void RegisterCoins(engine::Engine& engine) {
+    auto coin = [&engine](const char* path, PoolType type, Color color) {
+        if (engine.templates().Has(path)) return;
+        engine.templates().Register(path, [type, color](engine::Engine& e, engine::Transform* parent) {
+            SceneObject* o = e.CreateObject("Coin", parent);
+            o->AddComponent<Coin>()->poolType = type;
+            Kit::Block(e, "Face", o->transform(), {0, 0, 0}, {0.7f, 0.08f, 0.7f}, color,
+                       PrimitiveType::Cylinder)
+                ->transform()
+                ->setLocalEulerAngles({90, 0, 0});
+            return o;
+        });
+    };
+    coin(kCoin, PoolType::Coin, Color(1.0f, 0.85f, 0.15f, 1));
+    coin(kCoinRed, PoolType::CoinRed, Color(0.95f, 0.2f, 0.2f, 1));
+}
+
+SceneObject* Theme(engine::Scene& scene, const char* name, Color side, Color tree, bool snow) {
+    engine::Engine& e = scene.engine();
+    SceneObject* root = scene.CreateObject(name);
+    for (int i = 0; i < 9; ++i) {
+        float z = 8.0f + 18.0f * static_cast<float>(i);
+        for (float x : {-8.0f, 11.0f}) {
+            SceneObject* t = e.CreateObject(Numbered("Tree", i), root->transform());
+            t->transform()->setLocalPosition({x, 0, z});
+            Kit::Block(e, "Trunk", t->transform(), {0, 0.7f, 0}, {0.4f, 0.7f, 0.4f},
+                       Color(0.45f, 0.3f, 0.15f, 1), PrimitiveType::Cylinder);
+            Kit::Block(e, "Crown", t->transform(), {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f}, tree,
+                       PrimitiveType::Sphere);
+            if (snow)
+                Kit::Block(e, "Cap", t->transform(), {0, 2.7f, 0}, {1.2f, 0.6f, 1.2f}, Color(1, 1, 1, 1),
+                           PrimitiveType::Sphere);
+        }
+    }
+    for (float x : {-4.5f, 7.5f})
+        Kit::Block(e, "Fence", root->transform(), {x, 0.3f, 80}, {0.2f, 0.6f, 200}, side);
+    root->SetActive(false);
+    return root;
+}
+
+SceneObject* Finish(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    SceneObject* o = scene.CreateObject("Finish");
+    o->setTag("Finish");
+    o->transform()->setPosition({1.5f, 0, kRaceFinish});
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->setSize({14, 4, 1});
+    box->setCenter({0, 1.5f, 0});
+    box->setIsTrigger(true);
+    o->AddComponent<EndingJump>()->maxCharCount = 4;
+    for (int i = 0; i < 12; ++i)
+        Kit::Block(e, Numbered("Check", i), o->transform(), {-5.5f + static_cast<float>(i), 0.03f, 0},
+                   {1, 0.03f, 1}, i % 2 == 0 ? Color(0.1f, 0.1f, 0.1f, 1) : Color(1, 1, 1, 1));
+    for (float x : {-6.5f, 6.5f})
+        Kit::Block(e, "Post", o->transform(), {x, 2, 0}, {0.3f, 2, 0.3f}, Color(1, 1, 1, 1),
+                   PrimitiveType::Cylinder);
+    Kit::Block(e, "Banner", o->transform(), {0, 4, 0}, {13.6f, 0.8f, 0.2f}, Color(0.6f, 0.3f, 1.0f, 1));
+    return o;
+}
+
+// The beat clock on the music, and the speakers beside the track that pulse with it.
+void BuildBeat(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    SceneObject* o = scene.CreateObject("BeatManager");
+    auto* music = o->AddComponent<engine::AudioSource>();
+    music->clip = engine::AudioClipLibrary::Of(e).Get("BeatJumping_Music");
+    music->loop = true;
+    music->playOnAwake = true;
+    auto* beat = o->AddComponent<BeatManager>();
+    beat->audioSource = music;
+    beat->_bpm = 120.0f;
+    beat->interval._steps = 1.0f;
+    for (int i = 0; i < 8; ++i) {
+        float z = 14.0f + 18.0f * static_cast<float>(i);
+        for (float x : {-6.0f, 9.0f}) {
+            SceneObject* speaker = Kit::Block(e, Numbered("Speaker", i), o->transform(), {x, 0.8f, z},
+                                              {1.2f, 1.6f, 1.2f}, Color(0.25f, 0.2f, 0.35f, 1));
+            Kit::Block(e, "Cone", speaker->transform(), {0, 0.15f, -0.5f}, {0.6f, 0.4f, 0.1f},
+                       Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder)
+                ->transform()
+                ->setLocalEulerAngles({90, 0, 0});
+            speaker->AddComponent<PopWithBeat>();
+        }
+    }
+}
+
+SceneObject* BuildThemeQuestion(SceneObject* lobby) {
+    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 330}, {760, 300}),
+                                             Color(0.1f, 0.15f, 0.3f, 0.75f))
+                             ->gameObject();
+    UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}), "JUMP IN THE SNOW?", 52)
+        ->raycastTarget = false;
+    auto* theme = panel->AddComponent<ChoosThemeUI>();
+    theme->isRacing = false;
+    theme->chooseThemeButton =
+        UiFactory::AddButton(panel, "BtnYes", UiPlacement::Center({-170, -60}, {300, 120}), "YES", {},
+                             Color(0.3f, 0.75f, 0.45f, 1));
+    theme->noButton = UiFactory::AddButton(panel, "BtnNo", UiPlacement::Center({170, -60}, {300, 120}), "NO",
+                                           {}, Color(0.6f, 0.6f, 0.7f, 1));
+    return panel;
+}
+
+}  // namespace
+
+void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    Kit::RegisterParticles(engine);
+    RegisterCoins(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                             {SoundEffect::Finish, "Finish"},
+                             {SoundEffect::JumpingHitBox, "JumpingHitBox"}});
+    Kit::BuildConfig(scene);
+
+    SceneObject* managerObj = scene.CreateObject("JumpingQuabiGameManager");
+    auto* level = managerObj->AddComponent<LevelControl>();
+    level->LEVEL_KEY = kLevelKey;
+    auto* m = managerObj->AddComponent<JumpingQuabiGameManager>();
+    m->levelControl = level;
+    MiniGame::ValdekJO::SimplePool::Preload(kCoin, 6, managerObj->transform(), true);
+    MiniGame::ValdekJO::SimplePool::Preload(kCoinRed, 6, managerObj->transform(), true);
+
+    engine::Camera* camera =
+        Kit::BuildCamera(scene, "BeatJumpingCamera", {0, 15, -13}, {40, 0, 0}, Color(0.55f, 0.78f, 0.95f, 1));
+    m->skyCamera = camera;
+    auto* follow = camera->gameObject()->AddComponent<CameraFollow>();
+    follow->levelControl = level;
+    m->cameraFollow = follow;
+    Kit::Block(engine, "Ground", scene.CreateObject("Track")->transform(), {1.5f, -0.1f, 80}, {30, 0.2f, 220},
+               Color(0.5f, 0.72f, 0.4f, 1));
+
+    for (int i = 0; i < 4; ++i) {
+        Vector3 at{kLaneX[i], 0, 0};
+        Character* racer = nullptr;
+        if (i == 0) {
+            Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
+            m->playerHorse = p;
+            racer = p;
+        } else {
+            racer = Kit::BuildRacer<CharacterBot>(scene, Numbered("Bot", i), at);
+        }
+        // Everybody walks at one speed: the score decides.
+        racer->isUsingSpeedBoost = false;
+        racer->movingSpeed = racer->baseMovingSpeed = 7.0f;
+        racer->zOffset = kRaceFinish + 8.0f;
+        racer->gameObject()->AddComponent<JumpingRacingTap>();
+        m->characters.emplace_back(racer);
+    }
+    follow->target = m->playerHorse->gameObject();
+
+    engine::Engine* e = &engine;
+    m->stepsPrefab = {Layout(e, Spaced(10, 9, kTutorialFinish - 8)),
+                      Layout(e, Spaced(10, 8, kRaceFinish - 6)), Layout(e, Spaced(12, 10, kRaceFinish - 6)),
+                      Layout(e, Spaced(9, 11, kRaceFinish - 6))};
+    m->finishZ = {kTutorialFinish, kRaceFinish, kRaceFinish, kRaceFinish};
+    m->finish = Finish(scene);
+    m->themes = {Theme(scene, "Theme0", Color(0.95f, 0.95f, 0.95f, 1), Color(0.2f, 0.6f, 0.25f, 1), false),
+                 Theme(scene, "Theme1", Color(0.55f, 0.35f, 0.2f, 1), Color(0.15f, 0.45f, 0.3f, 1), true)};
+    m->themes[0]->SetActive(true);
+    SceneObject* snow = engine.CreateObject("SnowStorm", camera->transform());
+    snow->transform()->setLocalPosition({0, 8, 10});
+    auto* ps = snow->AddComponent<engine::ParticleSystem>();
+    ps->looping = true;
+    ps->startLifetime = 3.0f;
+    ps->startSpeed = 2.0f;
+    ps->startSize = 0.2f;
+    ps->startColor = Color(1, 1, 1, 0.9f);
+    ps->emission.rateOverTime = 40.0f;
+    snow->SetActive(false);
+    m->snowStorm = snow;
+    BuildBeat(scene);
+
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "BeatJumpingCanvas", -1);
+    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
+    Kit::BuildScoreBoard(gameplay, m, {"YOU", "", "", ""});
+    gameplay->SetActive(false);
+    m->gameplayUI = gameplay;
+    SceneObject* lobby = Kit::BuildScreens(canvas, m, "BEAT JUMP", "TAP TO JUMP WHEN YOUR CIRCLE TURNS GREEN",
+                                           "TAP TO JUMP WHEN THE CIRCLE\nUNDER YOU TURNS GREEN");
+    BuildThemeQuestion(lobby);
+    m->camWin = m->winCam;
+
+    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);
+    for (int i = 0; i < AnimalRiders::kCount; ++i)
+        chooser->spriteSkin.push_back(
+            ConfigManager::instance
+                ? ConfigManager::instance->characterData.GetSprite(static_cast<AnimalRider>(i))
+                : nullptr);
+    chooser->textVideo = "video_skin_beat_jumping";
+    chooser->textNameLvl = "beat_jumping";
+    auto* choose = scene.CreateObject("ChooseAnimal")->AddComponent<ChooseAnimal>();
+    choose->uIChooseSkinAll = chooser;
+    choose->levelControl = level;
+    choose->lobbyUI = lobby;
+    engine::Ref<Player> player = m->playerHorse;
+    choose->player = [player](AnimalRider a) {
+        if (player) player->SetAnimal(a);
+    };
+    engine.EndActivationBatch();
+}
+
+}  // namespace MiniGame::HorseRacing
