@@ -2,6 +2,7 @@
 
 #include "core/LevelName.h"
 #include "core/game/MinigameTable.h"
+#include "minigames/tap_timing/baseball/BaseballSceneBuilder.h"
 #include "minigames/tap_timing/beat_jumping/BeatJumpingSceneBuilder.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
 #include "minigames/tap_timing/mouse_smash/MouseSmashSceneBuilder.h"
@@ -14,6 +15,7 @@ void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_HORSE_RACING, MiniGame::HorseRacing::HorseRacingSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_MOUSE_SMASH, MiniGame::HorseRacing::MouseSmashSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_JUMPING_MYSTERY, MiniGame::HorseRacing::BeatJumpingSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_BASE_BALL, MiniGame::HorseRacing::BaseballSceneBuilder::Build);
     table.AddUnnamed(OnelineGame::OneStrokeSceneBuilder::kWord, OnelineGame::OneStrokeSceneBuilder::Build,
                      OnelineGame::OneStrokeSceneBuilder::kTitle);
 }

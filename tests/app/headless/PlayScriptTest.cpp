@@ -338,9 +338,10 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
                          ::testing::Values("prediction-cards-months.txt", "prediction-ball-drop.txt"));
 
-// The tap-timing races: the horse race's and beat jumping's tutorial runs to their wins.
+// The tap-timing games: the horse race's, beat jumping's and baseball's tutorial levels to their wins.
 INSTANTIATE_TEST_SUITE_P(TapTimingScripts, ArcadePlayScriptTest,
-                         ::testing::Values("horseracing-tutorial-win.txt", "beatjumping-tutorial-win.txt"));
+                         ::testing::Values("horseracing-tutorial-win.txt", "beatjumping-tutorial-win.txt",
+                                           "baseball-tutorial-win.txt"));
 
 // The one-stroke puzzle: Beginner level 1 drawn in one drag, won and followed by level 2; back to the packs.
 INSTANTIATE_TEST_SUITE_P(OneStrokeScripts, ArcadePlayScriptTest,

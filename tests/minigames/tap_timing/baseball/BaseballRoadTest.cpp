@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "minigames/tap_timing/baseball/BaseballManager.h"
+#include "minigames/tap_timing/baseball/BaseballSceneBuilder.h"
+#include "minigames/tap_timing/baseball/BaseballStrategy.h"
+#include "minigames/tap_timing/baseball/Star.h"
+#include "minigames/tap_timing/core/EventManager.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/ProjectileLauncher.h"
+#include "tests/minigames/tap_timing/TapTimingRoadFixture.h"
+
+namespace {
+
+using namespace MiniGame::HorseRacing;
+using RaceState = MiniGame::HorseRacing::GameState;
+
+TEST(BallisticVelocityTest, RunsAlongTheGroundToTheAimAndRisesByTheArcHeight) {
+    engine::Vector3 v = BallisticVelocity({0, 0, 0}, {3, 0, 4}, 2.0f, 1.0f, {0, -10, 0});
+    EXPECT_FLOAT_EQ(v.x, 1.5f);
+    EXPECT_FLOAT_EQ(v.y, 10.5f);
+    EXPECT_FLOAT_EQ(v.z, 2.0f);
+    // Straight up: no ground direction, the speed along it is dropped.
+    v = BallisticVelocity({1, 0, 1}, {1, 5, 1}, 1.0f, 0.0f, {0, -10, 0});
+    EXPECT_FLOAT_EQ(v.x, 0.0f);
+    EXPECT_FLOAT_EQ(v.z, 0.0f);
+    EXPECT_FLOAT_EQ(v.y, 5.0f);
+}
+
+class BaseballRoadTest : public testsupport::TapTimingRoadTest {
+protected:
+    std::string CanvasName() const override { return "BaseballCanvas"; }
+    BaseballManager* M() { return BaseballManager::Instance(); }
+    int StoredLevel() { return E().prefs().GetInt(BaseballSceneBuilder::kLevelKey, 0); }
+    // How far the incoming ball is from the player, when one is in its zone.
+    float BallDistance() {
+        Player* p = M()->playerHorse.get();
+        if (!p->targetRingTrigger) return 99.0f;
+        return p->transform()->position().z - p->targetRingTrigger->transform()->position().z;
+    }
+    void SwingAtTheBalls(double maxSeconds) {
+        for (double t = 0; t < maxSeconds && M()->gameState == RaceState::Playing; t += 1.0 / 60.0) {
+            if (std::fabs(BallDistance()) < 0.2f)
+                Tap();
+            else
+                RunFrames(1);
+        }
+    }
+};
+
+TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattingLosesToTheBots) {
+    StartApp();
+    Open(LEVEL_NAME::LVL_BASE_BALL);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_EQ(M()->characters.size(), 1u);
+    ASSERT_EQ(M()->cannon.size(), 1u);
+    EXPECT_EQ(M()->playerHorse->niceHitRadius, 0.4f);
+    EXPECT_EQ(M()->playerHorse->gameoffset, -1.0f);
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    RunSeconds(1.1);
+    ASSERT_EQ(M()->gameState, RaceState::Playing);
+
+    // The first ball reaches the nice spot: time stops and the swing there is nice.
+    ASSERT_TRUE(RunUntil([this] { return Active("TutorialPanel"); }, 4.0));
+    EXPECT_LE(std::fabs(BallDistance()), 0.4f);
+    ASSERT_TRUE(Click("TutorialPanel"));
+    EXPECT_EQ(M()->playerHorse->score, 3);
+    EXPECT_EQ(Find("PlayerWord/Text")->GetComponent<engine::Text>()->text(), "Nice!");
+    ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 2.0));
+    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    // The ball sent back cracks the egg.
+    auto* egg = M()->playerHorse->GetComponent<BaseballStrategy>()->endPoint->GetComponent<Star>();
+    ASSERT_TRUE(RunUntil([egg] { return egg->hitCount > 0; }, 3.0));
+    EXPECT_FALSE(egg->baseEgg->activeSelf());
+    EXPECT_TRUE(egg->brokenEgg->activeSelf());
+
+    // The other waves fire two or three balls; after the fourth the game ends and the lone batter wins.
+    SwingAtTheBalls(30.0);
+    ASSERT_EQ(M()->gameState, RaceState::End);
+    EXPECT_EQ(M()->waveCount, 4);
+    EXPECT_GT(M()->playerHorse->score, 3);
+    EXPECT_TRUE(Active("FinishText"));
+    EXPECT_EQ(StoredLevel(), 1);
+    RunSeconds(3.1);
+    EXPECT_TRUE(Active("Screens/UIGameWin"));
+    ASSERT_EQ(Events("corvid_level_win").size(), 1u);
+    EXPECT_EQ(Events("corvid_level_win")[0]["params"]["mode_play"], "lvl_base_ball");
+
+    // Level 2: four batters with their launchers; an idle player is outscored.
+    ASSERT_TRUE(Click("Screens/UIGameWin/BtnReplay"));
+    RunSeconds(2.5);
+    ASSERT_EQ(M()->characters.size(), 4u);
+    ASSERT_EQ(M()->cannon.size(), 4u);
+    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    ASSERT_TRUE(RunUntil([this] { return M()->gameState == RaceState::End; }, 30.0));
+    EXPECT_EQ(M()->playerHorse->score, 0);
+    RunSeconds(3.1);
+    EXPECT_TRUE(Active("Screens/UILoseNormal"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    EXPECT_EQ(StoredLevel(), 1);
+
+    RunSeconds(1.0);
+    Click("Screens/UILoseNormal/BtnNoThanks");
+    RunSeconds(1.5);
+    ASSERT_EQ(E().scenes().sceneCount(), 1);
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(StoredLevel(), 1);
+    Open(LEVEL_NAME::LVL_BASE_BALL);
+    EXPECT_EQ(M()->LevelNow(), 1);
+}
+
+TEST_F(BaseballRoadTest, ASwingWithNoBallIsAMissAndEveryFourthWaveCallsLaunchersOneToThree) {
+    StartApp();
+    E().prefs().SetInt(BaseballSceneBuilder::kLevelKey, 7);
+    Open(LEVEL_NAME::LVL_BASE_BALL);
+    EXPECT_EQ(M()->MaxWaves(), 8);  // past the table the last entry holds
+    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
+    RunSeconds(1.05);
+    Tap();
+    EXPECT_EQ(Find("PlayerWord/Text")->GetComponent<engine::Text>()->text(), "Miss!");
+    EXPECT_EQ(M()->playerHorse->score, 0);
+    // The fourth wave (from 15 s) is the salvo: launchers 1, 2 and 3, one second apart.
+    RunSeconds(14.5);
+    std::vector<int> addressed;
+    auto token = EventManager::OnShootingFruit().Add(
+        [&addressed](int index, MiniGame::ValdekJO::PoolType) { addressed.push_back(index); });
+    RunSeconds(4.9);
+    EventManager::OnShootingFruit().Remove(token);
+    EXPECT_EQ(addressed, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
