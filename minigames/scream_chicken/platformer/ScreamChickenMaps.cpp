@@ -49,6 +49,23 @@ struct MapSpec {
     std::vector<Piece> pieces;
 };
 
+// The long map of both modes: a piranha in the first gap, a pop-pop platform, a camel, an airship over the
+// sea and a lift up to the goal.
+MapSpec LongMap() {
+    return {{{'G', -3, 0, 8},
+             {'R', 6, -8.5f},
+             {'G', 7, 0, 4},
+             {'O', 11, 0, 5},
+             {'G', 17, 0, 5},
+             {'C', 18, 0, 0, 2},
+             {'G', 24, 0, 3},
+             {'A', 25.5f, 0, 0, 14},
+             {'G', 37, 0, 6},
+             {'V', 44, 0, 3, 0, 1.5f},
+             {'G', 48, 1.5f, 6},
+             {'F', 52, 1.5f}}};
+}
+
 // The maps of each mode. The first ones are short; later ones bring every behaviour.
 const std::vector<MapSpec>& Specs(SC_TypeLevel mode) {
     static const std::vector<MapSpec> tap = {
@@ -98,20 +115,7 @@ const std::vector<MapSpec>& Specs(SC_TypeLevel mode) {
           {'G', 21, 0, 7},
           {'P', 25, 1},
           {'F', 26.5f, 0}}},
-        // The long one: a piranha in the first gap, a pop-pop platform, a camel, an airship over the sea and
-        // a lift up to the goal.
-        {{{'G', -3, 0, 8},
-          {'R', 6, -8.5f},
-          {'G', 7, 0, 4},
-          {'O', 11, 0, 5},
-          {'G', 17, 0, 5},
-          {'C', 18, 0, 0, 2},
-          {'G', 24, 0, 3},
-          {'A', 25.5f, 0, 0, 14},
-          {'G', 37, 0, 6},
-          {'V', 44, 0, 3, 0, 1.5f},
-          {'G', 48, 1.5f, 6},
-          {'F', 52, 1.5f}}},
+        LongMap(),
     };
     static const std::vector<MapSpec> voice = {
         {{{'G', -3, 0, 12}, {'G', 10.5f, 0, 12}, {'F', 20, 0}}},
@@ -141,19 +145,7 @@ const std::vector<MapSpec>& Specs(SC_TypeLevel mode) {
           {'M', 21, 1.5f, 3, 5},
           {'G', 30, 1.5f, 6},
           {'F', 34, 1.5f}}},
-        // The long one, as in tap mode.
-        {{{'G', -3, 0, 8},
-          {'R', 6, -8.5f},
-          {'G', 7, 0, 4},
-          {'O', 11, 0, 5},
-          {'G', 17, 0, 5},
-          {'C', 18, 0, 0, 2},
-          {'G', 24, 0, 3},
-          {'A', 25.5f, 0, 0, 14},
-          {'G', 37, 0, 6},
-          {'V', 44, 0, 3, 0, 1.5f},
-          {'G', 48, 1.5f, 6},
-          {'F', 52, 1.5f}}},
+        LongMap(),
     };
     return mode == SC_TypeLevel::TAP ? tap : voice;
 }

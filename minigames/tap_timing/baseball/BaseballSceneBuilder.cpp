@@ -236,22 +236,8 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "BASEBALL", "TAP TO SWING WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP TO SWING WHEN THE BALL\nREACHES THE GREEN CIRCLE");
 
-    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);
-    for (int i = 0; i < AnimalRiders::kCount; ++i)
-        chooser->spriteSkin.push_back(
-            ConfigManager::instance
-                ? ConfigManager::instance->characterData.GetSprite(static_cast<AnimalRider>(i))
-                : nullptr);
-    chooser->textVideo = "video_skin_baseball";
-    chooser->textNameLvl = "baseball";
-    auto* choose = scene.CreateObject("ChooseAnimal")->AddComponent<ChooseAnimal>();
-    choose->uIChooseSkinAll = chooser;
-    choose->levelControl = level;
-    choose->lobbyUI = lobby;
-    engine::Ref<Player> player = m->playerHorse;
-    choose->player = [player](AnimalRider a) {
-        if (player) player->SetAnimal(a);
-    };
+    Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_baseball",
+                            "baseball");
     engine.EndActivationBatch();
 }
 

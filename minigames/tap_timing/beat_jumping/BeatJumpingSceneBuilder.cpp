@@ -278,22 +278,8 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     BuildThemeQuestion(lobby);
     m->camWin = m->winCam;
 
-    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);
-    for (int i = 0; i < AnimalRiders::kCount; ++i)
-        chooser->spriteSkin.push_back(
-            ConfigManager::instance
-                ? ConfigManager::instance->characterData.GetSprite(static_cast<AnimalRider>(i))
-                : nullptr);
-    chooser->textVideo = "video_skin_beat_jumping";
-    chooser->textNameLvl = "beat_jumping";
-    auto* choose = scene.CreateObject("ChooseAnimal")->AddComponent<ChooseAnimal>();
-    choose->uIChooseSkinAll = chooser;
-    choose->levelControl = level;
-    choose->lobbyUI = lobby;
-    engine::Ref<Player> player = m->playerHorse;
-    choose->player = [player](AnimalRider a) {
-        if (player) player->SetAnimal(a);
-    };
+    Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_beat_jumping",
+                            "beat_jumping");
     engine.EndActivationBatch();
 }
 

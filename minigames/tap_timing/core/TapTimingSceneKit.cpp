@@ -6,6 +6,7 @@
 #include "core/kits/horse_racing/SoundData.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
+#include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/utilities/level/LevelControl.h"
@@ -30,6 +31,7 @@
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/Character.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/ChooseAnimal.h"
 #include "minigames/tap_timing/core/ConfigManager.h"
 #include "minigames/tap_timing/core/FocusObjectTut.h"
 #include "minigames/tap_timing/core/GamePlayText.h"
@@ -293,6 +295,27 @@ void BuildScoreBoard(SceneObject* gameplayUI, TapTimingManager* m, const std::ve
         }
         m->characterScore.emplace_back(entry);
     }
+}
+
+void BuildAnimalChooser(engine::Scene& scene, engine::SceneObject* canvas, LevelControl* level,
+                        engine::SceneObject* lobby, Player* player, const std::string& videoKey,
+                        const std::string& levelName) {
+    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);
+    for (int i = 0; i < AnimalRiders::kCount; ++i)
+        chooser->spriteSkin.push_back(
+            ConfigManager::instance
+                ? ConfigManager::instance->characterData.GetSprite(static_cast<AnimalRider>(i))
+                : nullptr);
+    chooser->textVideo = videoKey;
+    if (!levelName.empty()) chooser->textNameLvl = levelName;
+    auto* choose = scene.CreateObject("ChooseAnimal")->AddComponent<ChooseAnimal>();
+    choose->uIChooseSkinAll = chooser;
+    choose->levelControl = level;
+    choose->lobbyUI = lobby;
+    engine::Ref<Player> ref = player;
+    choose->player = [ref](AnimalRider a) {
+        if (ref) ref->SetAnimal(a);
+    };
 }
 
 }  // namespace MiniGame::HorseRacing::TapTimingSceneKit

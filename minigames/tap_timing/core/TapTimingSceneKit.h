@@ -17,10 +17,12 @@ class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
+class LevelControl;
 
 namespace MiniGame::HorseRacing {
 
 class Character;
+class Player;
 class TapTimingManager;
 
 // Builders of what every tap-timing scene holds: the effect player, the animal catalogue, the racers with
@@ -54,6 +56,11 @@ void BuildJudgementWord(engine::SceneObject* canvas, Character* racer, engine::C
 engine::SceneObject* BuildScreens(engine::SceneObject* canvas, TapTimingManager* manager,
                                   const std::string& title, const std::string& hint,
                                   const std::string& focusHint);
+// From level 1 the player picks a catalogue animal before play: the shared look chooser with every
+// catalogue portrait (its video key `videoKey`, its level name `levelName` when given), bound to the player.
+void BuildAnimalChooser(engine::Scene& scene, engine::SceneObject* canvas, LevelControl* level,
+                        engine::SceneObject* lobby, Player* player, const std::string& videoKey,
+                        const std::string& levelName);
 // A score board entry per racer in the manager's list (its portrait, name and score), bound to them.
 void BuildScoreBoard(engine::SceneObject* gameplayUI, TapTimingManager* manager,
                      const std::vector<std::string>& names);

@@ -242,22 +242,8 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     m->themePanel = BuildThemeQuestion(lobby);
 
     // From level 1 the player picks a catalogue animal before the race.
-    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);
-    for (int i = 0; i < AnimalRiders::kCount; ++i)
-        chooser->spriteSkin.push_back(
-            ConfigManager::instance
-                ? ConfigManager::instance->characterData.GetSprite(static_cast<AnimalRider>(i))
-                : nullptr);
-    chooser->textVideo = "video_skin_horse_racing";
-    chooser->textNameLvl = "horse_racing";
-    auto* choose = scene.CreateObject("ChooseAnimal")->AddComponent<ChooseAnimal>();
-    choose->uIChooseSkinAll = chooser;
-    choose->levelControl = level;
-    choose->lobbyUI = lobby;
-    engine::Ref<Player> player = m->playerHorse;
-    choose->player = [player](AnimalRider a) {
-        if (player) player->SetAnimal(a);
-    };
+    Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_horse_racing",
+                            "horse_racing");
     engine.EndActivationBatch();
 }
 
