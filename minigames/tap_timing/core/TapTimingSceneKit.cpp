@@ -275,15 +275,16 @@ void BuildScoreBoard(SceneObject* gameplayUI, TapTimingManager* m, const std::ve
         SceneObject* entry =
             UiFactory::AddImage(
                 board, name,
-                UiPlacement::At({0, 0.5f}, {width * (static_cast<float>(i) + 0.5f), 0}, {width - 16, 120}),
+                UiPlacement::At({0, 0.5f}, {width * static_cast<float>(i) + 8.0f, 0}, {width - 16, 120}),
                 Color(0.1f, 0.1f, 0.2f, 0.6f))
                 ->gameObject();
         engine::Image* icon =
-            UiFactory::AddImage(entry, "Icon", UiPlacement::At({0, 0.5f}, {55, 0}, {80, 80}), "");
+            UiFactory::AddImage(entry, "Icon", UiPlacement::At({0, 0.5f}, {15, 0}, {80, 80}), "");
         icon->raycastTarget = false;
         const std::string who = static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "";
         const float textW = width - 16.0f - 110.0f;
-        const float textX = 100.0f + textW / 2.0f;
+        // Placements pivot on their anchor (the left edge): the icon, then the name over the score.
+        const float textX = 100.0f;
         engine::Text* label =
             Label(entry, "Name", UiPlacement::At({0, 0.5f}, {textX, 30}, {textW, 44}), who, 30);
         engine::Text* score = Label(entry, "Text", UiPlacement::At({0, 0.5f}, {textX, -22}, {textW, 56}), "0",
