@@ -4,10 +4,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFactory.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ItemScroller.h"
 
 namespace Pelican {
+
+ScrollerControllerCustom* ScrollerControllerCustom::Build(engine::SceneObject* parent, float top,
+                                                          float bottom, float rowHeight) {
+    engine::ScrollRect* scroll = engine::UiFactory::AddScrollView(
+        parent, "Scroll", engine::UiPlacement::Stretch(), false, true, {0, 1920});
+    auto* rect = scroll->gameObject()->GetComponent<engine::RectTransform>();
+    rect->setOffsetMax({0, -top});
+    rect->setOffsetMin({0, bottom});
+    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
+    list->spacing = 30;
+    auto* controller = scroll->gameObject()->AddComponent<ScrollerControllerCustom>();
+    controller->myScroller = list;
+    controller->heightSize = rowHeight;
+    return controller;
+}
 
 void AnimalCellViewCustom::SetData(int row) {
     // Named after the row it shows, so that a path finds a level's page whatever cell shows it.

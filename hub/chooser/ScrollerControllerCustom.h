@@ -10,6 +10,11 @@ namespace Pelican {
 // Drives a recycling list whose rows hold two level pages each.
 class ScrollerControllerCustom : public engine::Component, public engine::IRecyclingListDataSource {
 public:
+    // A vertical scroll view "Scroll" filling `parent` between `top` and `bottom` (insets from its edges)
+    // with the recycling list and its controller for rows `rowHeight` high.
+    static ScrollerControllerCustom* Build(engine::SceneObject* parent, float top, float bottom,
+                                           float rowHeight);
+
     engine::Ref<engine::RecyclingListView> myScroller;
     engine::RecyclingListView::CellFactory animalCellViewTemplate;
     float heightSize = 620.0f;

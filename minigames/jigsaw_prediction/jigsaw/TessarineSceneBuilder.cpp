@@ -269,15 +269,7 @@ UICollection* BuildCollection(SceneObject* canvas) {
     UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), Color(0.12f, 0.1f, 0.22f, 1));
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -230}, {900, 110}), "COLLECTION", 76)
         ->raycastTarget = false;
-    engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMax({0, -320});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMin({0, 260});
-    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
-    list->spacing = 30;
-    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
-    controller->myScroller = list;
-    controller->heightSize = 560.0f;
+    auto* controller = Pelican::ScrollerControllerCustom::Build(root, 320, 260, 560.0f);
     screen->scroller = controller;
     engine::Engine* e = &canvas->engine();
     controller->animalCellViewTemplate = [e](engine::Transform* parent) -> engine::RecyclingListCell* {

@@ -154,15 +154,8 @@ SceneObject* BuildChooser(SceneObject* canvas, int levelCount, GameManager* mana
     tiles->AddComponent<DiagonalBackground>()->rawImage = raw;
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {960, 120}), "PREDICTION",
                         80);
-    engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMax({0, -450});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMin({0, 200});
-    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
-    list->spacing = 30;
-    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
-    controller->myScroller = list;
-    controller->heightSize = 560.0f;
+    auto* controller = Pelican::ScrollerControllerCustom::Build(root, 450, 200, 560.0f);
+    engine::RecyclingListView* list = controller->myScroller.get();
     controller->SetPageCount(levelCount);
     engine::Engine* e = &canvas->engine();
     engine::Ref<GameManager> owner(manager);

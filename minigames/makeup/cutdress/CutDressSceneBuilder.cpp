@@ -77,14 +77,7 @@ SceneObject* BuildList(SceneObject* canvas, CutDressManager* manager) {
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {900, 120}), "CUT THE DRESS",
                         72)
         ->raycastTarget = false;
-    engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMax({0, -420});
-    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
-    list->spacing = 30;
-    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
-    controller->myScroller = list;
-    controller->heightSize = 620.0f;
+    auto* controller = Pelican::ScrollerControllerCustom::Build(root, 420, 0, 620.0f);
     manager->scrollerControllerCustom = controller;
     engine::Engine* e = &canvas->engine();
     controller->animalCellViewTemplate = [e](engine::Transform* parent) -> engine::RecyclingListCell* {

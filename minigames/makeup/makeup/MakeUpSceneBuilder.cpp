@@ -137,15 +137,7 @@ UILevelMakeUp* BuildLevelList(SceneObject* canvas, int pages) {
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {900, 120}),
                         "CHOOSE A CUSTOMER", 64)
         ->raycastTarget = false;
-    engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
-    auto* rect = scroll->gameObject()->GetComponent<engine::RectTransform>();
-    rect->setOffsetMax({0, -420});
-    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
-    list->spacing = 30;
-    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
-    controller->myScroller = list;
-    controller->heightSize = 620.0f;
+    auto* controller = Pelican::ScrollerControllerCustom::Build(root, 420, 0, 620.0f);
     controller->SetPageCount(pages);
     engine::Engine* e = &canvas->engine();
     controller->animalCellViewTemplate = [e](engine::Transform* parent) -> engine::RecyclingListCell* {

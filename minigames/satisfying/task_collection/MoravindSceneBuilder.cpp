@@ -126,15 +126,8 @@ SceneObject* BuildMenu(SceneObject* canvas, UiBrain* brain) {
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {960, 120}),
                         "SATISFYING TASKS", 72)
         ->color = Color(0.3f, 0.15f, 0.25f, 1);
-    engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Scroll", UiPlacement::Stretch(), false, true, {0, 1920});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMax({0, -420});
-    scroll->gameObject()->GetComponent<engine::RectTransform>()->setOffsetMin({0, 200});
-    auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
-    list->spacing = 30;
-    auto* controller = scroll->gameObject()->AddComponent<Pelican::ScrollerControllerCustom>();
-    controller->myScroller = list;
-    controller->heightSize = 580.0f;
+    auto* controller = Pelican::ScrollerControllerCustom::Build(root, 420, 200, 580.0f);
+    engine::RecyclingListView* list = controller->myScroller.get();
     controller->SetPageCount(static_cast<int>(MoravindLevels::All().arrAllLevels.size()));
     engine::Engine* e = &canvas->engine();
     controller->animalCellViewTemplate = [e](engine::Transform* parent) -> engine::RecyclingListCell* {
