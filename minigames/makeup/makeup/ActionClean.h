@@ -32,7 +32,7 @@ public:
     void EndAction() override;
     void EnterUIChoose() override;
     void EnterFinal() override;
-    void SetUpUIChoose();
+    virtual void SetUpUIChoose();
     virtual void End();
     void OnClickBtnNext();
 

@@ -34,6 +34,7 @@
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMedicine.h"
+#include "minigames/makeup/makeup/ActionMoveEye.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionMoveZip.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
@@ -296,6 +297,18 @@ const std::vector<LevelRecipe>& FaceLevels() {
              {Tool(StepKind::Shampoo, {0, 2.4f}, {4.4f, 1.2f}, "Shampoo", kMud, 4),
               Tool(StepKind::BrushHair, {0, 2.4f}, {4.4f, 1.2f}, "Comb", {0.6f, 0.45f, 0.3f, 1}, 4),
               Tool(StepKind::WashHair, {0, 0.0f}, {4.0f, 1.4f}, "Shower", {0.55f, 0.45f, 0.3f, 1}, 3)}});
+        v.push_back(
+            {TypeLevel::LOOK_14,
+             "Opal",
+             {"I am a doll from the toy shop.", "My glass eyes are all scratched!", "Can I have new ones?"},
+             TypeSex::GIRL,
+             false,
+             {0.99f, 0.86f, 0.8f, 1.0f},
+             {6.0f, 7.5f},
+             {Clean({0, -1.0f}, {3.6f, 1.2f}, TypeActionClean::LOP_BAN, "Sponge", {0.6f, 0.6f, 0.62f, 1}),
+              Offered(Tool(StepKind::MoveEye, {0, 0.6f}, {2.4f, 0.45f}, "Eye", {0.8f, 0.8f, 0.82f, 1}, 2),
+                      ActionPhase::UIChoose, false),
+              Swap()}});
         return v;
     }();
     return levels;
@@ -570,6 +583,7 @@ private:
     ActionBase* BuildMoveTongue(size_t i, const StepRecipe& s);
     ActionBase* BuildMoveZip(size_t i, const StepRecipe& s);
     ActionBase* BuildEyeDrop(size_t i, const StepRecipe& s);
+    ActionBase* BuildMoveEye(size_t i, const StepRecipe& s);
     // A layer of paint under a worn cover (the skin) that the brush erases.
     engine::ScratchCardManager* Worn(const std::string& name, Vector2 at, Vector2 size, Color paint) {
         SceneObject* holderObj = Child(work_, name, at);
@@ -617,6 +631,7 @@ private:
     SceneObject* tools_ = nullptr;
     SceneObject* steps_ = nullptr;
     SceneObject* mood_ = nullptr;
+    SceneObject* eyes_ = nullptr;
     CheckItemShampoo* lastShampoo_ = nullptr;
 };
 
@@ -1401,6 +1416,63 @@ ActionBase* LevelBuilder::BuildEyeDrop(size_t i, const StepRecipe& s) {
     return step;
 }
 
+ActionBase* LevelBuilder::BuildMoveEye(size_t i, const StepRecipe& s) {
+    auto* step = Child(steps_, StepName(i), {})->AddComponent<ActionMoveEye>();
+    step->currentPhase = s.phase;
+    step->isVideo = s.video;
+    step->spriteUIs = Sprite("Icon_" + s.tool, {1.2f, 1.2f}, ToolColour(s.tool));
+    std::string tag = std::to_string(i + 1);
+    // The old eyes cover the face's eyes and move with them.
+    Vector2 at = s.centre;
+    SceneObject* parent = work_;
+    if (eyes_) {
+        Vector3 eyes = eyes_->transform()->localPosition();
+        at = {s.centre.x - eyes.x, s.centre.y - eyes.y};
+        parent = eyes_;
+    }
+    SceneObject* area = Child(parent, "OldEyes_" + tag, at);
+    auto* check = area->AddComponent<CheckMoveEye>();
+    check->actionMoveEye = step;
+    check->distanceCheck = 0.5f;
+    step->checkMoveEye = check;
+    int n = std::max(1, s.spots);
+    for (int k = 0; k < n; ++k) {
+        float x =
+            n == 1 ? 0.0f : -s.size.x * 0.5f + s.size.x * static_cast<float>(k) / static_cast<float>(n - 1);
+        std::string name("OldEye_");
+        name.append(std::to_string(k + 1));
+        SceneObject* old = Child(area, name, {x, 0.0f});
+        Draw(old, Sprite("OldEye", {1.05f, 0.6f}, s.layer), 3);
+        check->eyeOlds.emplace_back(old);
+        check->pointsCheck.emplace_back(old->transform());
+    }
+    check->isCheckDone.assign(check->pointsCheck.size(), false);
+    // The tray of new eyes (one more than needed) slides in and starts the work.
+    SceneObject* tray = Child(tools_, "EyeTray_" + tag, {0.0f, kToolRest.y + 0.6f});
+    Draw(tray, Sprite("EyeTray", {5.6f, 1.4f}, Color(0.95f, 0.93f, 0.97f, 1)), 19);
+    for (int k = 0; k <= n; ++k) {
+        std::string name("NewEye_");
+        name.append(std::to_string(k + 1));
+        float x = -1.8f + 3.6f * static_cast<float>(k) / static_cast<float>(n);
+        SceneObject* eye = Child(tray, name, {x, 0.0f});
+        Draw(eye, Sprite("Eye", {0.9f, 0.45f}, Color(0.25f, 0.2f, 0.3f, 1)), 20);
+        auto* box = eye->AddComponent<engine::BoxCollider2D>();
+        box->setSize({1.0f, 0.7f});
+        box->setIsTrigger(true);
+        step->eyesFake.emplace_back(box);
+    }
+    auto* intro = tray->AddComponent<engine::TweenAnimation>();
+    intro->animationType = engine::TweenAnimationType::Move;
+    intro->endValueV3 = {9.0f, kToolRest.y + 0.6f, 0.0f};
+    intro->isFrom = true;
+    intro->autoPlay = false;
+    intro->duration = 0.6f;
+    step->ObjectTweenFirst = intro;
+    tray->SetActive(false);
+    StartsOnIntro(step);
+    return step;
+}
+
 void LevelBuilder::BuildEnd(SceneObject* root) {
     auto* end = Child(root, "EndAction", {})->AddComponent<EndAction>();
     level_->endAction = end;
@@ -1444,6 +1516,7 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
     Draw(body, Sprite("Customer", recipe_.body, recipe_.skin), 0);
     if (recipe_.face) {
         SceneObject* eyes = Child(work_, "Eyes", {0.0f, 0.6f});
+        eyes_ = eyes;
         level_->eyeAnim = eyes->AddComponent<EyeAnim>();
         for (float side : {-1.0f, 1.0f}) {
             SceneObject* eye = Child(eyes, side < 0 ? "EyeLeft" : "EyeRight", {1.2f * side, 0.0f});
@@ -1541,6 +1614,9 @@ SceneObject* LevelBuilder::Build(engine::Transform* parent) {
                 break;
             case StepKind::EyeDrop:
                 step = BuildEyeDrop(i, s);
+                break;
+            case StepKind::MoveEye:
+                step = BuildMoveEye(i, s);
                 break;
         }
         if (step && s.zoomIn) {

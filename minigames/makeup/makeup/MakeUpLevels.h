@@ -47,7 +47,8 @@ enum class StepKind {
     Medicine,      // cream `spots` wounds from a jar
     MoveTongue,    // catch the tongue with the tongs and pull it down
     MoveZip,       // pull `spots` worms out with the tongs
-    EyeDrop,       // drop into `spots` red eyes (the last kind)
+    EyeDrop,       // drop into `spots` red eyes
+    MoveEye,       // replace `spots` old eyes with new ones from a tray (the last kind)
 };
 
 // One step of an authored level. Positions are in world units around the customer.

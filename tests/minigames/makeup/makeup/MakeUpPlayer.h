@@ -9,6 +9,7 @@
 #include "core/ui/UIGameWin.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +33,7 @@
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMedicine.h"
+#include "minigames/makeup/makeup/ActionMoveEye.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionMoveZip.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
@@ -206,6 +208,22 @@ public:
             mu::EyeChecks* c = drops->eyeChecks.get();
             for (size_t i = 0; i < c->pointsCheck.size(); ++i)
                 if (!c->isCheckDone[i]) return ScrubLeft(step, {c->pointsCheck[i]->position()});
+            return false;
+        }
+        if (auto* swap = dynamic_cast<mu::ActionMoveEye*>(step)) {
+            // A new eye from the tray, pressed and dragged onto the first old eye left.
+            mu::CheckMoveEye* c = swap->checkMoveEye.get();
+            engine::Transform* eye = nullptr;
+            for (auto& e : swap->eyesFake)
+                if (e && e->gameObject()->activeInHierarchy()) {
+                    eye = e->transform();
+                    break;
+                }
+            for (size_t i = 0; eye && i < c->pointsCheck.size(); ++i)
+                if (!c->isCheckDone[i]) {
+                    PointerPass({eye->position(), c->pointsCheck[i]->position()});
+                    return true;
+                }
             return false;
         }
         if (auto* leech = dynamic_cast<mu::ActionLighterLeech*>(step)) {

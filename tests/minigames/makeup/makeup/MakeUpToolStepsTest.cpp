@@ -22,6 +22,7 @@
 #include "minigames/makeup/makeup/ActionLipo.h"
 #include "minigames/makeup/makeup/ActionMask.h"
 #include "minigames/makeup/makeup/ActionMedicine.h"
+#include "minigames/makeup/makeup/ActionMoveEye.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionMoveZip.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
@@ -80,7 +81,7 @@ protected:
 
 // Every kind of step is played by some authored level (all of which the steps test plays to a win).
 TEST(MakeUpLevelsTest, EveryKindOfStepIsAuthoredInSomeLevel) {
-    for (int k = 0; k <= static_cast<int>(mu::StepKind::EyeDrop); ++k) {
+    for (int k = 0; k <= static_cast<int>(mu::StepKind::MoveEye); ++k) {
         bool used = false;
         for (const auto* levels : {&mu::FaceLevels(), &mu::BodyLevels()})
             for (const mu::LevelRecipe& level : *levels)
@@ -596,6 +597,90 @@ TEST_F(MakeUpToolStepsTest, TheEyesFollowTheToolWithinTheirReachOrWanderNearThei
         ASSERT_GE(p.y - rest.y, -0.05f - 1e-4f);
         ASSERT_LE(p.y - rest.y, 0.1f + 1e-4f);
     }
+}
+
+TEST_F(MakeUpToolStepsTest, ANewEyeDraggedOntoAnOldOneReplacesItAndTheTraySlidesOutAfterTheLast) {
+    OpenFace("Opal");  // a scrub, then the eye swap (offered), then the finished look
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 2);
+    auto* swap = dynamic_cast<mu::ActionMoveEye*>(Level()->CurrentStep());
+    ASSERT_NE(swap, nullptr);
+    for (int i = 0; i < 10 && !swap->isStartUpdate; ++i) {
+        player.Step();  // the offered eyes are taken
+        RunSeconds(0.3);
+    }
+    WaitUntilWorking(swap);
+    mu::CheckMoveEye* check = swap->checkMoveEye.get();
+    ASSERT_EQ(check->eyeOlds.size(), 2u);
+    ASSERT_EQ(swap->eyesFake.size(), 3u);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+
+    // A press beside the tray picks nothing.
+    player.PointerPass({{6.0f, 5.0f, 0.0f}});
+    EXPECT_FALSE(swap->ObjectUpdate);
+
+    // The first new eye, dragged onto the first old eye: both hide, the customer looked after it.
+    engine::Transform* first = swap->eyesFake[0]->transform();
+    player.PointerPass({first->position(), check->pointsCheck[0]->position()});
+    EXPECT_EQ(swap->ObjectUpdate.get(), first);
+    EXPECT_EQ(swap->tranformCheck.get(), first);
+    EXPECT_EQ(Level()->eyeAnim->toolFollow.get(), first);
+    EXPECT_EQ(check->intCheck, 1);
+    EXPECT_FALSE(check->eyeOlds[0]->activeSelf());
+    EXPECT_TRUE(check->eyeOlds[1]->activeSelf());
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(audio.CountStarts("AudioMoney"), 1);
+
+    // A press on empty space keeps the hidden eye as the tool, and a hidden eye checks nothing.
+    player.PointerPass({{6.0f, 5.0f, 0.0f}, check->pointsCheck[1]->position()});
+    EXPECT_EQ(swap->ObjectUpdate.get(), first);
+    EXPECT_EQ(check->intCheck, 1);
+    EXPECT_TRUE(check->eyeOlds[1]->activeSelf());
+
+    // The second eye replaces the last old eye; the tray with the spare eye slides out, then the level
+    // moves on.
+    engine::Transform* second = swap->eyesFake[1]->transform();
+    player.PointerPass({second->position(), check->pointsCheck[1]->position()});
+    EXPECT_TRUE(check->isFullDone);
+    RunFrames(2);
+    engine::SceneObject* tray = swap->ObjectTweenFirst->gameObject();
+    RunSeconds(1.0);
+    EXPECT_GT(tray->transform()->position().x, 0.5f);
+    EXPECT_EQ(Level()->numNow, 2);
+    RunSeconds(0.6);
+    EXPECT_GT(Level()->numNow, 2);
+    EXPECT_FALSE(tray->activeSelf());
+    ASSERT_TRUE(player.PlayToWin());
+
+    // Entered again past the step: the old eyes stay gone.
+    OpenFace("Opal");
+    Resume(3);
+    swap = dynamic_cast<mu::ActionMoveEye*>(Level()->levelSteps[1].get());
+    ASSERT_NE(swap, nullptr);
+    for (auto& old : swap->checkMoveEye->eyeOlds) EXPECT_FALSE(old->activeSelf());
+}
+
+TEST_F(MakeUpToolStepsTest, ANewEyeDroppedWhereTwoOldEyesReachReplacesBothAtOnce) {
+    OpenFace("Opal");
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 2);
+    auto* swap = dynamic_cast<mu::ActionMoveEye*>(Level()->CurrentStep());
+    ASSERT_NE(swap, nullptr);
+    for (int i = 0; i < 10 && !swap->isStartUpdate; ++i) {
+        player.Step();
+        RunSeconds(0.3);
+    }
+    WaitUntilWorking(swap);
+    mu::CheckMoveEye* check = swap->checkMoveEye.get();
+    check->distanceCheck = 100.0f;
+    engine::Vector3 at = swap->eyesFake[2]->transform()->position();
+    player.PointerPass({at, {at.x, at.y + 0.5f, 0.0f}});
+    EXPECT_EQ(check->intCheck, 2);
+    EXPECT_TRUE(check->isFullDone);
+    for (auto& old : check->eyeOlds) EXPECT_FALSE(old->activeSelf());
+    RunSeconds(2.0);
+    EXPECT_GT(Level()->numNow, 2);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "minigames/makeup/makeup/ActionClean.h"
+#include "minigames/makeup/makeup/TransformRef.h"
+
+namespace engine {
+class BoxCollider2D;
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace TobiRK::Minigame::MakeUpASMR {
+
+class ActionMoveEye;
+
+// The old eyes, one per spot: a new eye dragged within reach of a spot takes its place (the old eye and
+// the dragged eye hide), and the checker is full once every spot has its new eye.
+class CheckMoveEye : public engine::Component {
+public:
+    engine::Ref<ActionMoveEye> actionMoveEye;
+    std::vector<engine::Ref<engine::SceneObject>> eyeOlds;
+    std::vector<TransformRef> pointsCheck;
+    std::vector<bool> isCheckDone;
+    int intCheck = 0;
+    float distanceCheck = 0.5f;
+    bool isFullDone = false;
+
+    void Awake() override;
+    void CheckFullPoints(float x, float y);
+    void ResetCheckPoint();
+    // Every old eye hidden (the finished look).
+    void EndAction();
+};
+
+// The eye swap: the player picks one of the new eyes on the tray and drops it on an old eye, until every
+// old eye is replaced; offered and resumed as a scrub is.
+class ActionMoveEye : public ActionClean {
+public:
+    std::vector<engine::Ref<engine::BoxCollider2D>> eyesFake;  // the new eyes the player can pick up
+    engine::Ref<CheckMoveEye> checkMoveEye;
+    bool isFinished = false;
+    engine::Camera* _mainCamera = nullptr;
+
+    void Awake() override;
+    void StartTouchMove() override;
+    void UpdateInGame() override;
+    void Check() override;
+    void EnterUIChoose() override;
+    void SetUpUIChoose() override;
+    void End() override;
+
+protected:
+    void HideDirt() override;
+
+private:
+    // The first new eye under the world point, made the tool; false when the press hits none.
+    bool PickEye(engine::Vector2 p);
+    engine::Camera* Camera();
+};
+
+}  // namespace TobiRK::Minigame::MakeUpASMR
