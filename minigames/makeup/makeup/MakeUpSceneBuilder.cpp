@@ -29,6 +29,7 @@
 #include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
+#include "minigames/makeup/makeup/PhotoFeedBuilder.h"
 #include "minigames/makeup/makeup/PlayerData.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 #include "minigames/makeup/makeup/UIControllerMakeUp.h"
@@ -346,6 +347,8 @@ void Build(engine::Scene& scene, TypeAll which) {
     ui->uiConversation = BuildConversation(canvas);
     ui->uiUpgrade = BuildUpgrade(canvas);
     ui->uiEnd = BuildPhoto(canvas);
+    // The photo feed is there for scene data to open; no make-up flow does.
+    BuildPhotoFeed(canvas, 4, FeedPortrait());
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     ui->uiGameWin = Pelican::BuildUIGameWin(screens);
 
