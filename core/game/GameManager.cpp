@@ -41,6 +41,12 @@ GameManager* GameManager::Instance() {
     return g_instance;
 }
 
+void GameManager::Vibrate(engine::Engine& engine, int milliseconds) {
+    GameManager* gm = Instance();
+    if (gm && !gm->isVibration) return;
+    engine.System<engine::PlatformServices>().device().Vibrate(milliseconds);
+}
+
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 

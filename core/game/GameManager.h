@@ -38,6 +38,8 @@ class CameraController : public engine::Component {};
 class GameManager : public engine::Component {
 public:
     static GameManager* Instance();
+    // The device vibrates for the given time, unless the player turned vibration off.
+    static void Vibrate(engine::Engine& engine, int milliseconds);
 
     GameManager();
     ~GameManager() override;

@@ -181,4 +181,15 @@ SceneObject* UiFactory::ContentOf(ScrollRect* scroll) {
     return content->gameObject();
 }
 
+void UiFactory::SideBySide(Button* left, Button* right) {
+    if (!left || !right) return;
+    auto* l = left->gameObject()->GetComponent<RectTransform>();
+    auto* r = right->gameObject()->GetComponent<RectTransform>();
+    if (!l || !r) return;
+    l->setSizeDelta({400, 150});
+    r->setSizeDelta({400, 150});
+    l->setAnchoredPosition({-220, l->anchoredPosition().y});
+    r->setAnchoredPosition({220, l->anchoredPosition().y});
+}
+
 }  // namespace engine

@@ -79,6 +79,9 @@ public:
                                      Vector2 contentSize);
     // The content object of a scroll view built above.
     static SceneObject* ContentOf(ScrollRect* scroll);
+    // Two buttons of 400 x 150 next to each other, 440 apart, at the first one's height (an end screen's
+    // pair, leaving the middle below them free).
+    static void SideBySide(Button* left, Button* right);
 };
 
 }  // namespace engine

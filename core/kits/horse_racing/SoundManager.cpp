@@ -3,14 +3,35 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace MiniGame::HorseRacing {
+
+SoundManager* SoundManager::Build(engine::Scene& scene,
+                                  const std::vector<std::pair<SoundEffect, const char*>>& effects) {
+    engine::SceneObject* obj = scene.CreateObject("SoundManager");
+    auto* player = obj->AddComponent<SoundManager>();
+    auto* source = obj->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    player->audioSource = source;
+    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
+    data->sounds.resize(static_cast<size_t>(kSoundEffectCount));
+    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(scene.engine());
+    for (const auto& [effect, name] : effects) {
+        auto& group = data->sounds[static_cast<size_t>(effect)];
+        group.name = name;
+        group.sounds = {clips.Get(name)};
+    }
+    player->SoundData = data;
+    return player;
+}
 
 void SoundManager::Awake() {
     if (instance_) return;

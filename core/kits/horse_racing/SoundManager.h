@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/kits/horse_racing/SoundData.h"
 #include "core/kits/horse_racing/SoundEffect.h"
@@ -9,7 +11,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Scene;
+}  // namespace engine
 
 namespace MiniGame::HorseRacing {
 
@@ -22,6 +25,11 @@ public:
     engine::Ref<engine::AudioSource> audioLoop;
     engine::Ref<engine::AudioSource> audioLoopCustom;
     engine::Ref<engine::AudioSource> backGroundSound;
+
+    // A "SoundManager" object in the scene with its own source and a table holding the given effects, each
+    // with the one clip of its name from the engine's clip library.
+    static SoundManager* Build(engine::Scene& scene,
+                               const std::vector<std::pair<SoundEffect, const char*>>& effects);
 
     static SoundManager* instance() { return instance_.get(); }
     static bool isSound() { return isSound_; }

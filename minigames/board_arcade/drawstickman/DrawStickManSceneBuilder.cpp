@@ -95,24 +95,9 @@ SceneObject* Hazard(engine::Engine& e, SceneObject* parent, const LevelBox& box,
 }
 
 void BuildSound(engine::Scene& scene) {
-    engine::Engine& engine = scene.engine();
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<MiniGame::HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(MiniGame::HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
-    const std::pair<SoundEffect, const char*> used[] = {{SoundEffect::SketchHand, "SketchHand"},
-                                                        {SoundEffect::CorrectSound, "CorrectSound"},
-                                                        {SoundEffect::WrongSound, "WrongSound"}};
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    MiniGame::HorseRacing::SoundManager::Build(scene, {{SoundEffect::SketchHand, "SketchHand"},
+                                                       {SoundEffect::CorrectSound, "CorrectSound"},
+                                                       {SoundEffect::WrongSound, "WrongSound"}});
 }
 
 void BuildHud(SceneObject* canvas, GameManager* gm, LevelManager* levels) {

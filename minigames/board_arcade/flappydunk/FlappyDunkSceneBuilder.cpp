@@ -11,8 +11,6 @@
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiRevive.h"
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -25,7 +23,6 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -81,36 +78,19 @@ engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacem
 
 void BuildSound(engine::Scene& scene, GameManager* gm) {
     engine::Engine& engine = scene.engine();
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<MiniGame::HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(MiniGame::HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
-    const std::pair<SoundEffect, const char*> used[] = {
-        {SoundEffect::BallTap, "BallTap"},
-        {SoundEffect::FlappyDunkThroughRing, "FlappyDunkThroughRing"},
-        {SoundEffect::FlappyDunkGetItem, "FlappyDunkGetItem"},
-        {SoundEffect::LoseGame, "LoseGame"},
-        {SoundEffect::Contact, "Contact"},
-        {SoundEffect::BreakChain, "BreakChain"},
-        {SoundEffect::FireBoom, "FireBoom"},
-    };
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    MiniGame::HorseRacing::SoundManager::Build(
+        scene, {
+                   {SoundEffect::BallTap, "BallTap"},
+                   {SoundEffect::FlappyDunkThroughRing, "FlappyDunkThroughRing"},
+                   {SoundEffect::FlappyDunkGetItem, "FlappyDunkGetItem"},
+                   {SoundEffect::LoseGame, "LoseGame"},
+                   {SoundEffect::Contact, "Contact"},
+                   {SoundEffect::BreakChain, "BreakChain"},
+                   {SoundEffect::FireBoom, "FireBoom"},
+               });
     gm->playSound = [](SoundEffect effect) { MiniGame::HorseRacing::SoundManager::PlaySound(effect); };
     engine::Engine* e = &engine;
-    gm->vibrate = [e](int milliseconds) {
-        Pelican::GameManager* core = Pelican::GameManager::Instance();
-        if (core && !core->isVibration) return;
-        e->System<engine::PlatformServices>().device().Vibrate(milliseconds);
-    };
+    gm->vibrate = [e](int milliseconds) { Pelican::GameManager::Vibrate(*e, milliseconds); };
 }
 
 void RegisterHeartBurst(engine::Engine& engine) {
@@ -306,18 +286,6 @@ PausePopup* BuildPausePanel(SceneObject* canvas) {
     return pause;
 }
 
-// Two end-screen buttons next to each other, at the first one's height.
-void SideBySide(engine::Button* left, engine::Button* right) {
-    if (!left || !right) return;
-    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
-    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
-    if (!l || !r) return;
-    l->setSizeDelta({400, 150});
-    r->setSizeDelta({400, 150});
-    l->setAnchoredPosition({-220, l->anchoredPosition().y});
-    r->setAnchoredPosition({220, l->anchoredPosition().y});
-}
-
 }  // namespace
 
 const std::vector<std::string>& FlappyDunkSceneBuilder::BallSkins() {
@@ -399,7 +367,7 @@ void FlappyDunkSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->uiRevive = Pelican::BuildUiRevive(screens);
     gm->losePopup = Pelican::BuildUILoseHighscore(screens);
-    SideBySide(gm->losePopup->btnKeepGoing.get(), gm->losePopup->btnNoThanks.get());
+    UiFactory::SideBySide(gm->losePopup->btnKeepGoing.get(), gm->losePopup->btnNoThanks.get());
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(screens);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     for (const std::string& skin : BallSkins()) chooser->spriteSkin.push_back(library.Get(skin));

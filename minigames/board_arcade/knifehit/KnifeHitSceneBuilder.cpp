@@ -10,8 +10,6 @@
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiRevive.h"
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/physics2d/CapsuleCollider2D.h"
@@ -22,7 +20,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -160,54 +157,22 @@ BoardController* MakeBoard(engine::Engine& engine, engine::Transform* parent) {
     return board;
 }
 
-// Two end-screen buttons next to each other, at the first one's height.
-void SideBySide(engine::Button* left, engine::Button* right) {
-    if (!left || !right) return;
-    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
-    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
-    if (!l || !r) return;
-    l->setSizeDelta({400, 150});
-    r->setSizeDelta({400, 150});
-    l->setAnchoredPosition({-220, l->anchoredPosition().y});
-    r->setAnchoredPosition({220, l->anchoredPosition().y});
-}
-
 void BuildSound(engine::Scene& scene, GameManager* gm) {
     engine::Engine& engine = scene.engine();
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<MiniGame::HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(MiniGame::HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
-    const std::pair<SoundEffect, const char*> used[] = {
-        {SoundEffect::BallTap, "BallTap"},
-        {SoundEffect::MentalContact, "MentalContact"},
-        {SoundEffect::FruitSlash, "FruitSlash"},
-        {SoundEffect::WoodContac, "WoodContac"},
-        {SoundEffect::WoodBreak, "WoodBreak"},
-        {SoundEffect::CakeImpact, "CakeImpact"},
-        {SoundEffect::CakeBreak, "CakeBreak"},
-        {SoundEffect::DiamondImpact, "DiamondImpact"},
-        {SoundEffect::DiamondBreak, "DiamondBreak"},
-        {SoundEffect::BottleCapImpact, "BottleCapImpact"},
-        {SoundEffect::BottleCapBreak, "BottleCapBreak"},
-    };
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    MiniGame::HorseRacing::SoundManager::Build(scene, {{SoundEffect::BallTap, "BallTap"},
+                                                       {SoundEffect::MentalContact, "MentalContact"},
+                                                       {SoundEffect::FruitSlash, "FruitSlash"},
+                                                       {SoundEffect::WoodContac, "WoodContac"},
+                                                       {SoundEffect::WoodBreak, "WoodBreak"},
+                                                       {SoundEffect::CakeImpact, "CakeImpact"},
+                                                       {SoundEffect::CakeBreak, "CakeBreak"},
+                                                       {SoundEffect::DiamondImpact, "DiamondImpact"},
+                                                       {SoundEffect::DiamondBreak, "DiamondBreak"},
+                                                       {SoundEffect::BottleCapImpact, "BottleCapImpact"},
+                                                       {SoundEffect::BottleCapBreak, "BottleCapBreak"}});
     gm->playSound = [](SoundEffect effect) { MiniGame::HorseRacing::SoundManager::PlaySound(effect); };
     engine::Engine* e = &engine;
-    gm->vibrate = [e](int milliseconds) {
-        Pelican::GameManager* core = Pelican::GameManager::Instance();
-        if (core && !core->isVibration) return;
-        e->System<engine::PlatformServices>().device().Vibrate(milliseconds);
-    };
+    gm->vibrate = [e](int milliseconds) { Pelican::GameManager::Vibrate(*e, milliseconds); };
 }
 
 SkinSelector* BuildSelector(SceneObject* panel, const std::string& name, float y, const std::string& title,
@@ -378,7 +343,7 @@ void KnifeHitSceneBuilder::Build(engine::Scene& scene) {
     gm->uiRevive = Pelican::BuildUiRevive(screens);
     gm->losePopup = Pelican::BuildUILoseHighscore(screens);
     // Side by side: with a medium rectangle under them the screen moves both buttons to one height.
-    SideBySide(gm->losePopup->btnKeepGoing.get(), gm->losePopup->btnNoThanks.get());
+    UiFactory::SideBySide(gm->losePopup->btnKeepGoing.get(), gm->losePopup->btnNoThanks.get());
 
     engine.EndActivationBatch();
 }

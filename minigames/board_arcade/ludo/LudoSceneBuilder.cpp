@@ -82,26 +82,11 @@ PathPoint* Point(engine::Engine& e, const std::string& name, SceneObject* parent
 }
 
 void BuildSound(engine::Scene& scene, GameManager* gm) {
-    engine::Engine& engine = scene.engine();
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<MiniGame::HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(MiniGame::HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
-    const std::pair<SoundEffect, const char*> used[] = {
-        {SoundEffect::Falling, "Falling"},   {SoundEffect::WinGame, "WinGame"},
-        {SoundEffect::GainCoin, "GainCoin"}, {SoundEffect::XO_Connect, "XO_Connect"},
-        {SoundEffect::Finish, "Finish"},
-    };
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    MiniGame::HorseRacing::SoundManager::Build(scene, {{SoundEffect::Falling, "Falling"},
+                                                       {SoundEffect::WinGame, "WinGame"},
+                                                       {SoundEffect::GainCoin, "GainCoin"},
+                                                       {SoundEffect::XO_Connect, "XO_Connect"},
+                                                       {SoundEffect::Finish, "Finish"}});
     gm->playSound = [](SoundEffect effect) { MiniGame::HorseRacing::SoundManager::PlaySound(effect); };
 }
 

@@ -114,23 +114,9 @@ SceneObject* MakeField(engine::Engine& e, engine::Transform* parent) {
 }
 
 void BuildSound(engine::Scene& scene, GameManager* gm) {
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<MiniGame::HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(MiniGame::HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(scene.engine());
-    const std::pair<SoundEffect, const char*> used[] = {{SoundEffect::SpeedTap, "SpeedTap"},
-                                                        {SoundEffect::WinGame, "WinGame"},
-                                                        {SoundEffect::LoseGame, "LoseGame"}};
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    MiniGame::HorseRacing::SoundManager::Build(scene, {{SoundEffect::SpeedTap, "SpeedTap"},
+                                                       {SoundEffect::WinGame, "WinGame"},
+                                                       {SoundEffect::LoseGame, "LoseGame"}});
     gm->playSound = [](int effect) {
         MiniGame::HorseRacing::SoundManager::PlaySound(static_cast<SoundEffect>(effect));
     };
@@ -159,17 +145,6 @@ SkinSelector* Selector(SceneObject* panel, const std::string& name, float y, con
     selector->adsButton = UiFactory::AddButton(root, "BtnVideo", UiPlacement::Center({0, -30}, {240, 100}),
                                                "TRY", {}, Color(0.3f, 0.75f, 0.35f, 1));
     return selector;
-}
-
-void SideBySide(engine::Button* left, engine::Button* right) {
-    if (!left || !right) return;
-    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
-    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
-    if (!l || !r) return;
-    l->setSizeDelta({400, 150});
-    r->setSizeDelta({400, 150});
-    l->setAnchoredPosition({-220, l->anchoredPosition().y});
-    r->setAnchoredPosition({220, l->anchoredPosition().y});
 }
 
 }  // namespace
@@ -283,7 +258,7 @@ void SpeedTapSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->winPopup = Pelican::BuildUIGameWin(screens);
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
-    SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
+    UiFactory::SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
     gm->losePopup = lose;
 
     engine.EndActivationBatch();

@@ -10,8 +10,6 @@
 #include "core/ui/UILoseNormal.h"
 #include "core/utilities/level/LevelControl.h"
 #include "core/utilities/menu/MenuPopup.h"
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -42,38 +40,10 @@ const Color kButtonColor{0.98f, 0.62f, 0.2f, 1.0f};
 
 using BoardArcade::Sprite;
 
-// Two end-screen buttons next to each other, at the first one's height.
-void SideBySide(engine::Button* left, engine::Button* right) {
-    if (!left || !right) return;
-    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
-    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
-    if (!l || !r) return;
-    l->setSizeDelta({400, 150});
-    r->setSizeDelta({400, 150});
-    l->setAnchoredPosition({-220, l->anchoredPosition().y});
-    r->setAnchoredPosition({220, l->anchoredPosition().y});
-}
-
 void BuildSound(engine::Scene& scene, GameManager* gm) {
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<MiniGame::HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(MiniGame::HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(scene.engine());
-    const std::pair<SoundEffect, const char*> used[] = {
-        {SoundEffect::PistolShooting, "PistolShooting"},
-        {SoundEffect::ScopeShooting, "ScopeShooting"},
-        {SoundEffect::Contact, "Contact"},
-    };
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    MiniGame::HorseRacing::SoundManager::Build(scene, {{SoundEffect::PistolShooting, "PistolShooting"},
+                                                       {SoundEffect::ScopeShooting, "ScopeShooting"},
+                                                       {SoundEffect::Contact, "Contact"}});
     gm->playSound = [](int effect, float volume) {
         MiniGame::HorseRacing::SoundManager::PlaySound(static_cast<SoundEffect>(effect), nullptr, volume);
     };
@@ -195,7 +165,7 @@ void TapToShootSceneBuilder::Build(engine::Scene& scene) {
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
     lose->levelControl = level;
     // Side by side: with a medium rectangle under them the screen moves both buttons to one height.
-    SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
+    UiFactory::SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
     gm->losePopup = lose;
 
     engine.EndActivationBatch();

@@ -19,7 +19,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -110,11 +109,7 @@ void BuildSound(engine::Scene& scene, Built& built) {
             static_cast<MiniGame::HorseRacing::SoundEffect>(effect));
     };
     engine::Engine* e = &engine;
-    gm->vibrate = [e](int milliseconds) {
-        Pelican::GameManager* core = Pelican::GameManager::Instance();
-        if (core && !core->isVibration) return;
-        e->System<engine::PlatformServices>().device().Vibrate(milliseconds);
-    };
+    gm->vibrate = [e](int milliseconds) { Pelican::GameManager::Vibrate(*e, milliseconds); };
     // The scene's music.
     auto* music = built.board.gameManager->gameObject()->AddComponent<engine::AudioSource>();
     music->clip = clips.Get("TicTacToe_Music");

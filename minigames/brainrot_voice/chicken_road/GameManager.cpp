@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/brainrot_voice/chicken_road/ChickenController.h"
 #include "minigames/brainrot_voice/chicken_road/UIController.h"
@@ -67,9 +66,7 @@ void GameManager::StopSpawners() {
 }
 
 void GameManager::Vibrate(int milliseconds) {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 void GameManager::HandleWin() {

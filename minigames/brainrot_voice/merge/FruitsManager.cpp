@@ -27,7 +27,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -529,9 +528,7 @@ void FruitsManager::MarkPlayed() {
 }
 
 void FruitsManager::Vibrate(int milliseconds) {
-    Pelican::GameManager* core = Pelican::GameManager::Instance();
-    if (core && !core->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 void FruitsManager::PlayFx(int index) {

@@ -21,7 +21,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "minigames/brainrot_voice/save_doge/ActorSave.h"
@@ -143,9 +142,7 @@ void SaveDogeManager::Update() {
 }
 
 void SaveDogeManager::Vibrate(int ms) {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(ms);
+    Pelican::GameManager::Vibrate(engine(), ms);
 }
 
 void SaveDogeManager::GameLose() {

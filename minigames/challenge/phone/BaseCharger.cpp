@@ -8,7 +8,6 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 
 namespace Challenge::PhoneCharge {
 
@@ -38,9 +37,7 @@ void BaseCharger::Play(Sound s) {
 }
 
 void BaseCharger::Vibrate(int milliseconds) {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 }  // namespace Challenge::PhoneCharge

@@ -21,7 +21,6 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
 #include "services/ads/PelicanAdManager.h"
@@ -171,9 +170,7 @@ std::string ChallengeGame::IndexKey() const {
 }
 
 void ChallengeGame::Vibrate(int milliseconds) {
-    GameManager* gm = GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 bool ChallengeGame::HasWon() const {

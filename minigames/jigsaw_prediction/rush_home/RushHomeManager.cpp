@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomeGameplay.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomePieces.h"
@@ -131,9 +130,7 @@ void RushHomeManager::OnClickBtnHint() {
 }
 
 void RushHomeManager::Vibrate(int milliseconds) {
-    Pelican::GameManager* core = Pelican::GameManager::Instance();
-    if (core && !core->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 void RushHomeManager::WinGame() {

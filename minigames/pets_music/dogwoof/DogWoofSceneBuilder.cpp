@@ -70,18 +70,6 @@ DogParts BuildDog(SceneObject* canvas, const std::string& name, float x, const s
     return {root, body, pose, label, fx};
 }
 
-// The lose screen's two buttons side by side, so that a medium rectangle ad under them covers neither.
-void SideBySide(engine::Button* left, engine::Button* right) {
-    if (!left || !right) return;
-    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
-    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
-    if (!l || !r) return;
-    l->setSizeDelta({400, 150});
-    r->setSizeDelta({400, 150});
-    l->setAnchoredPosition({-220, l->anchoredPosition().y});
-    r->setAnchoredPosition({220, l->anchoredPosition().y});
-}
-
 engine::Image* Flash(SceneObject* canvas, const std::string& name, Color color) {
     engine::Image* image = UiFactory::AddImage(canvas, name, UiPlacement::Stretch(), color);
     image->color = {color.r, color.g, color.b, 0};
@@ -181,7 +169,7 @@ void DogWoofSceneBuilder::Build(engine::Scene& scene) {
     gm->uIGameWin = Pelican::BuildUIGameWin(screens);
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
     lose->levelControl = levelControl;
-    SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
+    UiFactory::SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
     gm->uILoseNormal = lose;
     engine.EndActivationBatch();
 }

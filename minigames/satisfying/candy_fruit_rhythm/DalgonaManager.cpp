@@ -24,7 +24,6 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/satisfying/candy_fruit_rhythm/CandyPrefab.h"
@@ -206,9 +205,7 @@ bool DalgonaManager::IsChallengeMode() const {
 }
 
 void DalgonaManager::Vibrate(int milliseconds) {
-    auto* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 void DalgonaManager::LeaveForHome(const std::string& why) {

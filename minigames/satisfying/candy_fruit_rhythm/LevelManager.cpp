@@ -25,7 +25,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -221,9 +220,7 @@ void LevelManager::PlaySound(int index) {
 }
 
 void LevelManager::Vibrate(int milliseconds) {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    engine().System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    Pelican::GameManager::Vibrate(engine(), milliseconds);
 }
 
 void LevelManager::LoseGame() {

@@ -35,18 +35,6 @@ const Color kBlue{0.25f, 0.55f, 0.95f, 1};
 const Color kOrange{0.98f, 0.62f, 0.2f, 1};
 const Color kGrey{0.45f, 0.48f, 0.55f, 1};
 
-// Two end-screen buttons next to each other, at the first one's height.
-void SideBySide(engine::Button* left, engine::Button* right) {
-    if (!left || !right) return;
-    auto* l = left->gameObject()->GetComponent<engine::RectTransform>();
-    auto* r = right->gameObject()->GetComponent<engine::RectTransform>();
-    if (!l || !r) return;
-    l->setSizeDelta({400, 150});
-    r->setSizeDelta({400, 150});
-    l->setAnchoredPosition({-220, l->anchoredPosition().y});
-    r->setAnchoredPosition({220, l->anchoredPosition().y});
-}
-
 void BuildAddBallPopup(SceneObject* canvas, UiSingleInGame* screen) {
     SceneObject* root = UiFactory::CreateSubCanvas(canvas, "UiPopupAddBall", 6);
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
@@ -233,6 +221,6 @@ void SoccerSceneBuilder::BuildEndScreens(SceneObject* canvas, SimpleLevelMenuMan
     hub->uIGameWin = Pelican::BuildUIGameWin(screens);
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
     lose->levelControl = hub->level;
-    SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
+    UiFactory::SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
     hub->uiGameLose = lose;
 }

@@ -121,29 +121,12 @@ void RegisterTemplates(engine::Engine& engine) {
 }
 
 void BuildSound(engine::Scene& scene) {
-    engine::Engine& engine = scene.engine();
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<HorseRacing::SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<HorseRacing::SoundData>();
-    data->sounds.resize(static_cast<size_t>(HorseRacing::kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
-    const std::pair<SoundEffect, const char*> used[] = {
-        {SoundEffect::SwingWeapon, "SwingWeapon"},
-        {SoundEffect::ThrowingNormal, "ThrowingNormal"},
-        {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"},
-        {SoundEffect::BallCollision, "BallCollision"},
-        {SoundEffect::Contact, "Contact"},
-        {SoundEffect::Finish, "Finish"},
-    };
-    for (const auto& [effect, name] : used) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
+    HorseRacing::SoundManager::Build(scene, {{SoundEffect::SwingWeapon, "SwingWeapon"},
+                                             {SoundEffect::ThrowingNormal, "ThrowingNormal"},
+                                             {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"},
+                                             {SoundEffect::BallCollision, "BallCollision"},
+                                             {SoundEffect::Contact, "Contact"},
+                                             {SoundEffect::Finish, "Finish"}});
 }
 
 void BuildGround(engine::Engine& e, engine::Scene& scene) {
