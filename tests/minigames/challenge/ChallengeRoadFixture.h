@@ -50,35 +50,11 @@ protected:
         ClickTileAt(EntryIndex(word), title);
     }
     void ClickTileAt(int numChoose, const std::string& title) {
-        engine::UiDriver driver(E());
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        ASSERT_NE(list, nullptr);
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        for (int row = GM()->scrollerRowCount + 1; row >= 0; --row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != numChoose || !item->btnChoose || !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 corners[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-                    corners);
-                engine::Vector2 p =
-                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
-                    EXPECT_EQ(item->txtNameGame->text(), title);
-                    ASSERT_TRUE(driver.ClickAt(p));
-                    return;
-                }
-            }
-        }
-        FAIL() << "no tile for " << numChoose;
+        engine::Vector2 centre;
+        Pelican::ItemChooseLevel* item = FindHubTile(numChoose, centre, true);
+        ASSERT_NE(item, nullptr) << "no tile for " << numChoose;
+        EXPECT_EQ(item->txtNameGame->text(), title);
+        ASSERT_TRUE(engine::UiDriver(E()).ClickAt(centre));
     }
     // The lobby's CHALLENGE button over the hub list, at the given challenge position.
     void PlayChallengeAt(const std::string& word) {

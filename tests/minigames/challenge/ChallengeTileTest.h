@@ -39,40 +39,15 @@ protected:
     }
     // Scrolls the hub list to the entry's tile, checks its title and clicks it where a player would.
     void ClickTile(const std::string& word, const std::string& title) {
-        int numChoose = EntryIndex(word);
-        engine::UiDriver driver(E());
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        ASSERT_NE(list, nullptr);
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        for (int row = GM()->scrollerRowCount + 1; row >= 0; --row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != numChoose || !item->btnChoose || !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 corners[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-                    corners);
-                engine::Vector2 p =
-                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
-                    EXPECT_EQ(item->txtNameGame->text(), title);
-                    ASSERT_TRUE(driver.ClickAt(p));
-                    RunSeconds(2.0);
-                    ASSERT_EQ(E().scenes().sceneCount(), 2);
-                    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_" + word);
-                    EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::NORMAL);
-                    return;
-                }
-            }
-        }
-        FAIL() << "no tile for " << word;
+        engine::Vector2 centre;
+        Pelican::ItemChooseLevel* item = FindHubTile(EntryIndex(word), centre, true);
+        ASSERT_NE(item, nullptr) << "no tile for " << word;
+        EXPECT_EQ(item->txtNameGame->text(), title);
+        ASSERT_TRUE(engine::UiDriver(E()).ClickAt(centre));
+        RunSeconds(2.0);
+        ASSERT_EQ(E().scenes().sceneCount(), 2);
+        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_" + word);
+        EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::NORMAL);
     }
     // CHALLENGE play of the entry, as the lobby's play button starts it at the level that points to it.
     void StartChallengeOf(const std::string& word) {

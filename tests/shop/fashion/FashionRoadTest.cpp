@@ -78,35 +78,10 @@ protected:
 
     // Clicks the minigame's hub tile at its screen point, as the player would.
     void OpenFromHubTile() {
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        ASSERT_NE(list, nullptr);
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_FASHION_MAGIC) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 corners[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-                    corners);
-                engine::Vector2 p =
-                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
-                    ASSERT_TRUE(engine::UiDriver(E()).ClickAt(p));
-                    RunSeconds(2.0);
-                    return;
-                }
-            }
-        }
-        FAIL() << "no reachable hub tile for the fashion minigame";
+        engine::UiDriver driver(E());
+        ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_FASHION_MAGIC))
+            << "no reachable hub tile for the fashion minigame";
+        RunSeconds(2.0);
     }
 
     // Battle from the mode lobby to the duel: matchmaking, start, six choices.

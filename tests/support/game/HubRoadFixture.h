@@ -24,9 +24,6 @@ protected:
     // The analytics events the backend wrote to its JSON-lines file, oldest first.
     std::vector<nlohmann::json> BackendEvents();
     int Count(const std::string& name);
-    // Scrolls the hub list row by row until the tile of this minigame is on screen and clicks its
-    // centre; false when no tile could be hit.
-    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level);
     // Clicks the centre of an active UI object.
     bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object);
 

@@ -2,7 +2,15 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/UiDriver.h"
+#include "hub/chooser/ItemChooseLevel.h"
 #include "scenes/LoadingStartManager.h"
 #include "scenes/SceneTable.h"
 #include "services/ads/AdServicesScene.h"
@@ -49,6 +57,46 @@ Pelican::PlayerDataManager* MasterSceneTest::Store() const {
 }
 Pelican::UI::UiController* MasterSceneTest::Ui() const {
     return Pelican::UI::UiController::Current();
+}
+
+Pelican::ItemChooseLevel* MasterSceneTest::FindHubTile(int numChoose, engine::Vector2& centre, bool fromEnd) {
+    engine::RecyclingListView* list =
+        Ui() && Ui()->uiChooseLevel ? Ui()->uiChooseLevel->enhancedScroller.get() : nullptr;
+    if (!list) return nullptr;
+    auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
+        for (; o; o = o->parentObject())
+            if (o == ancestor) return true;
+        return false;
+    };
+    std::vector<engine::RaycastResult> hits;
+    const int rows = GM()->scrollerRowCount + 2;
+    for (int i = 0; i < rows; ++i) {
+        list->JumpToDataIndex(fromEnd ? rows - 1 - i : i);
+        RunFrames(2);
+        for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
+            if (item->numChoose != numChoose || !item->btnChoose || !item->btnChoose->interactable())
+                continue;
+            engine::Vector3 corners[4];
+            item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+            engine::Vector2 p =
+                engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+            engine::EventSystem::Of(E()).RaycastAll(p, hits);
+            if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
+                centre = p;
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool MasterSceneTest::ClickHubTile(engine::UiDriver& driver, int numChoose, bool fromEnd) {
+    engine::Vector2 centre;
+    return FindHubTile(numChoose, centre, fromEnd) && driver.ClickAt(centre);
+}
+
+bool MasterSceneTest::ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
+    return ClickHubTile(driver, static_cast<int>(level));
 }
 
 }  // namespace testsupport

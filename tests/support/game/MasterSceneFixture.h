@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/LevelName.h"
+#include "engine/core/Math.h"
 #include "tests/support/EngineFixture.h"
+
+namespace engine {
+class UiDriver;
+}
 
 namespace Pelican {
 class GameManager;
@@ -8,6 +14,7 @@ class PlayerDataManager;
 namespace UI {
 class UiController;
 }
+class ItemChooseLevel;
 }  // namespace Pelican
 
 namespace testsupport {
@@ -27,6 +34,14 @@ protected:
     Pelican::GameManager* GM() const;
     Pelican::PlayerDataManager* Store() const;
     Pelican::UI::UiController* Ui() const;
+
+    // Scrolls the hub list row by row until the tile of this scene-list entry is on screen where a click
+    // reaches it; the tile and its centre on screen, or null. fromEnd searches from the last row up (the
+    // entries without a LEVEL_NAME sit at the end).
+    Pelican::ItemChooseLevel* FindHubTile(int numChoose, engine::Vector2& centre, bool fromEnd = false);
+    // Clicks that tile's centre; false when no tile could be hit.
+    bool ClickHubTile(engine::UiDriver& driver, int numChoose, bool fromEnd = false);
+    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level);
 };
 
 }  // namespace testsupport

@@ -64,35 +64,8 @@ protected:
     // Clicks the minigame's hub tile at its screen point, as the player would.
     void OpenFromHub(LEVEL_NAME level) {
         ASSERT_TRUE(Ui()->uiChooseLevel->IsShow());
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        ASSERT_NE(list, nullptr);
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        bool found = false;
-        engine::Vector2 point;
-        for (int row = 0; row < GM()->scrollerRowCount + 2 && !found; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 c[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-                engine::Vector2 p = engine::RectTransform::WorldToScreenPoint(nullptr, (c[0] + c[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject())) {
-                    found = true;
-                    point = p;
-                }
-            }
-        }
-        ASSERT_TRUE(found);
-        ASSERT_TRUE(engine::UiDriver(E()).ClickAt(point));
+        engine::UiDriver driver(E());
+        ASSERT_TRUE(ClickHubTile(driver, level));
         RunSeconds(2.0);
         ASSERT_EQ(E().scenes().sceneCount(), 2);
         EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_" + std::string(ToString(level)));

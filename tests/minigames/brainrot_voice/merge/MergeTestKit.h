@@ -27,7 +27,6 @@ protected:
     void TearDown() override;
 
     // Clicks the minigame's hub tile at its screen point, as the player would.
-    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level);
     // Opens a minigame as its hub tile does, in the given play type.
     void Open(LEVEL_NAME level, bool challenge = false);
     // Clicks a UI object at its screen centre.

@@ -63,35 +63,6 @@ protected:
         return events;
     }
 
-    bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        if (!list) return false;
-        auto within = [](const engine::SceneObject* o, const engine::SceneObject* ancestor) {
-            for (; o; o = o->parentObject())
-                if (o == ancestor) return true;
-            return false;
-        };
-        std::vector<engine::RaycastResult> hits;
-        for (int row = 0; row < GM()->scrollerRowCount + 2; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(level) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                engine::Vector3 corners[4];
-                item->btnChoose->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-                    corners);
-                engine::Vector2 p =
-                    engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-                engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty() && within(hits.front().gameObject.get(), item->btnChoose->gameObject()))
-                    return driver.ClickAt(p);
-            }
-        }
-        return false;
-    }
-
     bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
         if (!object || !object->activeInHierarchy()) return false;
         engine::Vector3 corners[4];
