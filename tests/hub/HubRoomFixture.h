@@ -1,13 +1,11 @@
 #pragma once
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/UiDriver.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace hubtest {
@@ -21,18 +19,10 @@ protected:
     };
 
     std::vector<Event> Events() {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<Event> events;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event")
-                events.push_back(
-                    {record.value("name", ""), record.value("params", nlohmann::json::object())});
-        }
-        return events;
+        std::vector<Event> out;
+        for (const auto& r : testsupport::BackendEvents(dataFolder()))
+            out.push_back({r.value("name", ""), r.value("params", nlohmann::json::object())});
+        return out;
     }
     std::vector<Event> Events(const std::string& name) {
         std::vector<Event> out;

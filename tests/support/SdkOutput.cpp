@@ -35,6 +35,10 @@ std::vector<nlohmann::json> BackendEvents(const std::string& dataFolder, const s
     return Records(dataFolder + "/" + engine::sdk::SimulatedAnalyticsBackend::kLogFileName, "event", &name);
 }
 
+std::vector<nlohmann::json> BackendEvents(const std::string& dataFolder) {
+    return Records(dataFolder + "/" + engine::sdk::SimulatedAnalyticsBackend::kLogFileName, "event", nullptr);
+}
+
 std::vector<nlohmann::json> AttributionEvents(const std::string& dataFolder, const std::string& name) {
     return Records(dataFolder + "/" + engine::sdk::SimulatedAttributionSdk::kLogFileName, "event", &name);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,14 +12,13 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace soccertest {
@@ -29,18 +27,7 @@ namespace soccertest {
 class SoccerRoadTest : public testsupport::MasterSceneTest {
 protected:
     std::vector<nlohmann::json> Events(const std::string& name) {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<nlohmann::json> out;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event" &&
-                record.value("name", "") == name)
-                out.push_back(record);
-        }
-        return out;
+        return testsupport::BackendEvents(dataFolder(), name);
     }
 
     bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {

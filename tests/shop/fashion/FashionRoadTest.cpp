@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,7 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedMediationSdk.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +29,7 @@
 #include "shop/fashion/lor/UIPicturingLOR.h"
 #include "shop/fashion/lor/UIReviewLOR.h"
 #include "shop/fashion/lor/UISpecialBundle.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {
@@ -51,16 +50,9 @@ struct Event {
 class FashionRoadTest : public testsupport::MasterSceneTest {
 protected:
     std::vector<Event> Events() {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
         std::vector<Event> out;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event")
-                out.push_back({record.value("name", ""), record.value("params", nlohmann::json::object())});
-        }
+        for (const auto& r : testsupport::BackendEvents(dataFolder()))
+            out.push_back({r.value("name", ""), r.value("params", nlohmann::json::object())});
         return out;
     }
     // The level events of the battle: name, level and reason (when there is one).

@@ -1,6 +1,5 @@
 #include "tests/support/game/HubRoadFixture.h"
 
-#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -10,8 +9,6 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +16,7 @@
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "services/ads/PelicanAdManager.h"
+#include "tests/support/SdkOutput.h"
 
 namespace testsupport {
 
@@ -40,16 +38,7 @@ void HubRoadTest::TearDown() {
 }
 
 std::vector<nlohmann::json> HubRoadTest::BackendEvents() {
-    engine::PlatformServices& services = E().System<engine::PlatformServices>();
-    services.analytics();
-    std::ifstream file(services.simulatedAnalytics()->LogPath());
-    std::vector<nlohmann::json> events;
-    std::string line;
-    while (std::getline(file, line)) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_discarded() && record.value("kind", "") == "event") events.push_back(record);
-    }
-    return events;
+    return testsupport::BackendEvents(dataFolder());
 }
 
 int HubRoadTest::Count(const std::string& name) {

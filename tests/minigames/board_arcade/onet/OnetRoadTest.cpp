@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -32,6 +29,7 @@
 #include "minigames/board_arcade/onet/puzzle/Timer.h"
 #include "minigames/board_arcade/onet/puzzle/UIManager.h"
 #include "tests/minigames/board_arcade/onet/OnetSceneFixture.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {
@@ -46,18 +44,9 @@ protected:
     };
     // The analytics events the backend wrote to its JSON-lines file.
     std::vector<Record> Events(const std::string& name) {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
         std::vector<Record> out;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (record.is_discarded() || record.value("kind", "") != "event" ||
-                record.value("name", "") != name)
-                continue;
-            out.push_back({name, record.contains("params") ? record["params"] : nlohmann::json()});
-        }
+        for (const auto& r : testsupport::BackendEvents(dataFolder(), name))
+            out.push_back({name, r.contains("params") ? r["params"] : nlohmann::json()});
         return out;
     }
 

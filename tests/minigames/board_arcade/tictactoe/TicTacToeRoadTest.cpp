@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,8 +13,6 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +24,7 @@
 #include "minigames/board_arcade/tictactoe/TicTacToeSceneBuilder.h"
 #include "minigames/board_arcade/tictactoe/Tile.h"
 #include "services/ads/PelicanAdManager.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace ttt = TicTacToe::SamoLD;
@@ -51,16 +49,8 @@ protected:
 
     // The analytics events the backend wrote to its JSON-lines file, by name.
     std::vector<std::string> BackendEvents() {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
         std::vector<std::string> names;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event")
-                names.push_back(record.value("name", ""));
-        }
+        for (const auto& r : testsupport::BackendEvents(dataFolder())) names.push_back(r.value("name", ""));
         return names;
     }
     static int Count(const std::vector<std::string>& names, const std::string& name) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,8 +12,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +23,7 @@
 #include "minigames/pets_music/save_cat/GameManagerSaveCat.h"
 #include "minigames/pets_music/save_cat/LevelController.h"
 #include "minigames/pets_music/save_cat/SkinPlayer.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace sc = Minigame::SaveTheCat;
@@ -35,18 +33,7 @@ namespace {
 class SaveCatRoadTest : public testsupport::MasterSceneTest {
 protected:
     std::vector<nlohmann::json> Events(const std::string& name) {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<nlohmann::json> events;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event" &&
-                record.value("name", "") == name)
-                events.push_back(record);
-        }
-        return events;
+        return testsupport::BackendEvents(dataFolder(), name);
     }
 
     sc::GameManagerSaveCat* Game() { return sc::GameManagerSaveCat::Instance; }

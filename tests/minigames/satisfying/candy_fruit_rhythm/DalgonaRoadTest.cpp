@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +38,7 @@
 #include "minigames/satisfying/candy_fruit_rhythm/NeedleMovement.h"
 #include "minigames/satisfying/candy_fruit_rhythm/UILoseChallengeCandy.h"
 #include "minigames/satisfying/candy_fruit_rhythm/UiChooseMode.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace dg = Parvand::Game2;
@@ -49,18 +48,7 @@ namespace {
 class DalgonaRoadTest : public testsupport::MasterSceneTest {
 protected:
     std::vector<nlohmann::json> Events(const std::string& name) {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
-        std::vector<nlohmann::json> events;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (!record.is_discarded() && record.value("kind", "") == "event" &&
-                record.value("name", "") == name)
-                events.push_back(record);
-        }
-        return events;
+        return testsupport::BackendEvents(dataFolder(), name);
     }
 
     bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -8,9 +7,8 @@
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
-#include "engine/sdk/PlatformServices.h"
-#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "shop/fashion/FashionManager.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace wardrobetest {
@@ -34,15 +32,9 @@ protected:
     }
 
     std::vector<Event> Events(const std::string& name = "") {
-        engine::PlatformServices& services = E().System<engine::PlatformServices>();
-        services.analytics();
-        std::ifstream file(services.simulatedAnalytics()->LogPath());
         std::vector<Event> out;
-        std::string line;
-        while (std::getline(file, line)) {
-            auto record = nlohmann::json::parse(line, nullptr, false);
-            if (record.is_discarded() || record.value("kind", "") != "event") continue;
-            Event e{record.value("name", ""), record.value("params", nlohmann::json::object())};
+        for (const auto& r : testsupport::BackendEvents(dataFolder())) {
+            Event e{r.value("name", ""), r.value("params", nlohmann::json::object())};
             if (name.empty() || e.name == name) out.push_back(std::move(e));
         }
         return out;

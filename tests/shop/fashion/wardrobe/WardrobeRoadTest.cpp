@@ -4,6 +4,7 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
