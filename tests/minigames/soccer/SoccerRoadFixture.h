@@ -30,14 +30,6 @@ protected:
         return testsupport::BackendEvents(dataFolder(), name);
     }
 
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-        if (!object || !object->activeInHierarchy()) return false;
-        engine::Vector3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return driver.ClickAt(
-            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-    }
-
     // The soccer tile of the hub list, clicked at its screen point; a locked tile is opened by its videos.
     bool OpenFromHubTile(engine::UiDriver& driver) {
         engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
@@ -56,15 +48,7 @@ protected:
         }
         if (!clicked) return false;
         RunFrames(2);
-        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
-        if (unlock && unlock->IsShow()) {
-            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
-                 ++video) {
-                ClickObject(driver, unlock->btnUnlockVideo->gameObject());
-                RunSeconds(3.5);
-            }
-            ClickObject(driver, unlock->btnOpenGame->gameObject());
-        }
+        UnlockByVideos(driver);
         RunSeconds(2.0);
         return SimpleLevelMenuManager::Instance() != nullptr;
     }

@@ -47,12 +47,4 @@ int HubRoadTest::Count(const std::string& name) {
     return n;
 }
 
-bool HubRoadTest::ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-    if (!object || !object->activeInHierarchy()) return false;
-    engine::Vector3 corners[4];
-    object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    return driver.ClickAt(
-        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-}
-
 }  // namespace testsupport

@@ -24,8 +24,6 @@ protected:
     // The analytics events the backend wrote to its JSON-lines file, oldest first.
     std::vector<nlohmann::json> BackendEvents();
     int Count(const std::string& name);
-    // Clicks the centre of an active UI object.
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object);
 
     std::vector<std::string> placements_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
@@ -97,6 +98,25 @@ bool MasterSceneTest::ClickHubTile(engine::UiDriver& driver, int numChoose, bool
 
 bool MasterSceneTest::ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level) {
     return ClickHubTile(driver, static_cast<int>(level));
+}
+
+bool MasterSceneTest::ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    engine::Vector3 corners[4];
+    object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return driver.ClickAt(
+        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+}
+
+bool MasterSceneTest::UnlockByVideos(engine::UiDriver& driver, int maxVideos) {
+    PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+    if (!unlock || !unlock->IsShow()) return true;
+    for (int video = 0; video < maxVideos && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
+         ++video) {
+        if (!ClickObject(driver, unlock->btnUnlockVideo->gameObject())) return false;
+        RunSeconds(3.5);
+    }
+    return ClickObject(driver, unlock->btnOpenGame->gameObject());
 }
 
 }  // namespace testsupport

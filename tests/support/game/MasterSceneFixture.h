@@ -5,8 +5,9 @@
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
+class SceneObject;
 class UiDriver;
-}
+}  // namespace engine
 
 namespace Pelican {
 class GameManager;
@@ -42,6 +43,11 @@ protected:
     // Clicks that tile's centre; false when no tile could be hit.
     bool ClickHubTile(engine::UiDriver& driver, int numChoose, bool fromEnd = false);
     bool ClickHubTile(engine::UiDriver& driver, LEVEL_NAME level);
+    // Clicks the centre of an active UI object.
+    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object);
+    // When the hub's unlock popup is open, watches its videos until the game is unlocked (at most
+    // maxVideos) and opens the game; true when every click landed (or no popup was open).
+    bool UnlockByVideos(engine::UiDriver& driver, int maxVideos = 6);
 };
 
 }  // namespace testsupport

@@ -104,14 +104,7 @@ TEST_F(FlappyDunkRoadTest, FromTheHubTileThroughRingsARevivedLossTheScoreScreenA
     engine::UiDriver driver(E());
     ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_FLAPPY_DUNK));
     RunFrames(2);
-    PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
-    if (unlock && unlock->IsShow()) {
-        for (int video = 0; video < 5 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy(); ++video) {
-            ASSERT_TRUE(ClickObject(driver, unlock->btnUnlockVideo->gameObject()));
-            RunSeconds(3.5);
-        }
-        ASSERT_TRUE(ClickObject(driver, unlock->btnOpenGame->gameObject()));
-    }
+    ASSERT_TRUE(UnlockByVideos(driver, 5));
     RunSeconds(2.0);
     ASSERT_EQ(E().scenes().sceneCount(), 2);
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_FLAPPY_DUNK");

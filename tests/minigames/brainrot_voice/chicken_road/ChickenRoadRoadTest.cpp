@@ -44,15 +44,7 @@ protected:
     void OpenFromTile(engine::UiDriver& driver) {
         ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_CHICKEN_ROAD));
         RunSeconds(0.5);
-        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
-        if (unlock && unlock->IsShow()) {
-            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
-                 ++video) {
-                ASSERT_TRUE(ClickObject(driver, unlock->btnUnlockVideo->gameObject()));
-                RunSeconds(3.5);
-            }
-            ASSERT_TRUE(ClickObject(driver, unlock->btnOpenGame->gameObject()));
-        }
+        ASSERT_TRUE(UnlockByVideos(driver));
         RunSeconds(2.0);
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_CHICKEN_ROAD");
         ASSERT_NE(M(), nullptr);

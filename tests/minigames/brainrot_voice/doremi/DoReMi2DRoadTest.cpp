@@ -57,15 +57,7 @@ protected:
     void OpenFromTile(engine::UiDriver& driver) {
         ASSERT_TRUE(ClickHubTile(driver, Entry()));
         RunSeconds(0.5);
-        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
-        if (unlock && unlock->IsShow()) {
-            for (int video = 0; video < 6 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
-                 ++video) {
-                ASSERT_TRUE(ClickObject(driver, unlock->btnUnlockVideo->gameObject()));
-                RunSeconds(3.5);
-            }
-            ASSERT_TRUE(ClickObject(driver, unlock->btnOpenGame->gameObject()));
-        }
+        ASSERT_TRUE(UnlockByVideos(driver));
         RunSeconds(2.0);
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_DOREMI_2D");
         ASSERT_NE(M(), nullptr);

@@ -54,14 +54,6 @@ void MergeTest::Open(LEVEL_NAME level, bool challenge) {
     RunSeconds(2.0);
 }
 
-bool MergeTest::ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-    if (!object || !object->activeInHierarchy()) return false;
-    engine::Vector3 corners[4];
-    object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    return driver.ClickAt(
-        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-}
-
 engine::Vector2 MergeTest::ScreenOf(engine::Vector3 world) {
     engine::Camera* cam = engine::Camera::main(E());
     engine::Vector3 s = cam ? cam->WorldToScreenPoint(world) : engine::Vector3{};

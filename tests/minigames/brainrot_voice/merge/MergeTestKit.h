@@ -30,7 +30,6 @@ protected:
     // Opens a minigame as its hub tile does, in the given play type.
     void Open(LEVEL_NAME level, bool challenge = false);
     // Clicks a UI object at its screen centre.
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object);
     // The screen point of a world point.
     engine::Vector2 ScreenOf(engine::Vector3 world);
     // Presses and releases over the box at a world x: the ready piece follows and drops there.

@@ -60,15 +60,7 @@ protected:
     void OpenFromHub(engine::UiDriver& driver) {
         ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_RUSH_HOME));
         RunFrames(2);
-        PopUpUnlockLevel* unlock = Ui()->uiChooseLevel->popUpUnlockLevel.get();
-        if (unlock && unlock->IsShow()) {
-            for (int video = 0; video < 5 && unlock->btnUnlockVideo->gameObject()->activeInHierarchy();
-                 ++video) {
-                ASSERT_TRUE(ClickObject(driver, unlock->btnUnlockVideo->gameObject()));
-                RunSeconds(3.5);
-            }
-            ASSERT_TRUE(ClickObject(driver, unlock->btnOpenGame->gameObject()));
-        }
+        ASSERT_TRUE(UnlockByVideos(driver, 5));
         RunSeconds(2.0);
     }
 };

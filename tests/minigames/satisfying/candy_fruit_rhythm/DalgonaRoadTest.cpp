@@ -51,14 +51,6 @@ protected:
         return testsupport::BackendEvents(dataFolder(), name);
     }
 
-    bool ClickObject(engine::UiDriver& driver, engine::SceneObject* object) {
-        if (!object || !object->activeInHierarchy()) return false;
-        engine::Vector3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return driver.ClickAt(
-            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-    }
-
     dg::DalgonaManager* Game() { return dg::DalgonaManager::Instance; }
 
     engine::Vector2 Screen(engine::Vector3 world) {
