@@ -106,6 +106,8 @@ void ActionBase::MoveMouse() {
 }
 
 void ActionBase::SlideOutAndAdvance(bool stopLoop) {
+    if (slidOut_) return;
+    slidOut_ = true;
     if (stopLoop) Kit::StopLoop();
     engine::Ref<ActionBase> self(this);
     Kit::SlideOut(ObjectUpdate.get(), [self] {

@@ -54,11 +54,14 @@ public:
     engine::Vector2 WorkPoint() const;
 
 protected:
-    // The standard exit: the loop stops, the tool slides to x = 12 in 1 s after 0.5 s, then the level
-    // advances.
+    // The standard exit, run once: the loop stops, the tool slides to x = 12 in 1 s after 0.5 s, then the
+    // level advances.
     void SlideOutAndAdvance(bool stopLoop = true);
 
     static LevelController* Level();
+
+private:
+    bool slidOut_ = false;
 };
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

@@ -19,14 +19,10 @@ void BotoxManager::Awake() {
 }
 
 void BotoxManager::CheckObject(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        ++intCheck;
-        MoveZip(static_cast<int>(i));
-        return;
-    }
+    int spot = TakeFirstWithinReach(x, y, pointsCheck, isCheckDone, distanceCheck);
+    if (spot < 0) return;
+    ++intCheck;
+    MoveZip(spot);
 }
 
 void BotoxManager::MoveZip(int spot) {
@@ -82,8 +78,6 @@ void ActionBotox::EndAction() {
 }
 
 void ActionBotox::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance(false);
 }
 

@@ -50,9 +50,6 @@ public:
     void EndAction() override;
     void End();
     void PlaySoundUhOh();
-
-private:
-    bool ending_ = false;
 };
 
 // The syringe's animation: the push (its end fades the spot) and the pull back.

@@ -15,19 +15,15 @@ void CheckBrushHair::Awake() {
 }
 
 void CheckBrushHair::CheckFullPoints(float x, float y) {
-    if (isCheckDone.size() != CreateBots.size()) isCheckDone.assign(CreateBots.size(), false);
     if (CreateBots.empty()) {
         isFullDone = true;
         return;
     }
-    for (size_t i = 0; i < CreateBots.size(); ++i) {
-        engine::TweenAnimation* target = CreateBots[i].get();
-        if (isCheckDone[i] || !target || !WithinReach(x, y, target->transform(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        target->DORestart();
+    MarkWithinReach(x, y, CreateBots, isCheckDone, distanceCheck, [this](size_t i) {
+        CreateBots[i]->DORestart();
         if (checkItemShampoo) checkItemShampoo->HideTarget(i);
         Kit::Vibrate(50);
-    }
+    });
 }
 
 void CheckBrushHair::CheckFullDone() {
@@ -64,8 +60,6 @@ void ActionBrushHair::Check() {
 }
 
 void ActionBrushHair::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance();
 }
 

@@ -43,9 +43,6 @@ public:
 
 protected:
     bool hasResume = true;
-
-private:
-    bool ending_ = false;
 };
 
 // The spray: the comb's code without a resume action.

@@ -19,33 +19,30 @@ void EyeChecks::Awake() {
 }
 
 void EyeChecks::CheckObject(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        ++intCheck;
-        numCheckNow = static_cast<int>(i);
-        ActionEyeDrop* step = actionEyeDrop.get();
-        if (!step) return;
-        step->StopTouchMove();
-        engine::Ref<EyeChecks> self(this);
-        auto drop = [self] {
-            if (!self) return;
-            self->isDropFirst = !self->isDropFirst;
-            ActionEyeDrop* s = self->actionEyeDrop.get();
-            if (!s) return;
-            if (s->cachedAnimator) s->cachedAnimator->SetBool("isDrop", self->isDropFirst);
-            if (s->ObjectUpdate)
-                if (auto* events = s->ObjectUpdate->gameObject()->GetComponent<EventAnimEyes>())
-                    events->PlayDrop();
-        };
-        if (!step->ObjectUpdate || i >= posMove.size() || !posMove[i]) {
-            drop();
-            return;
-        }
-        engine::Tweens::DOMove(step->ObjectUpdate.get(), posMove[i]->position(), 1.0f).OnComplete(drop);
+    int eye = TakeFirstWithinReach(x, y, pointsCheck, isCheckDone, distanceCheck);
+    if (eye < 0) return;
+    auto i = static_cast<size_t>(eye);
+    ++intCheck;
+    numCheckNow = eye;
+    ActionEyeDrop* step = actionEyeDrop.get();
+    if (!step) return;
+    step->StopTouchMove();
+    engine::Ref<EyeChecks> self(this);
+    auto drop = [self] {
+        if (!self) return;
+        self->isDropFirst = !self->isDropFirst;
+        ActionEyeDrop* s = self->actionEyeDrop.get();
+        if (!s) return;
+        if (s->cachedAnimator) s->cachedAnimator->SetBool("isDrop", self->isDropFirst);
+        if (s->ObjectUpdate)
+            if (auto* events = s->ObjectUpdate->gameObject()->GetComponent<EventAnimEyes>())
+                events->PlayDrop();
+    };
+    if (!step->ObjectUpdate || i >= posMove.size() || !posMove[i]) {
+        drop();
         return;
     }
+    engine::Tweens::DOMove(step->ObjectUpdate.get(), posMove[i]->position(), 1.0f).OnComplete(drop);
 }
 
 void EyeChecks::CheckDone() {
@@ -88,8 +85,6 @@ void ActionEyeDrop::Check() {
 }
 
 void ActionEyeDrop::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance(false);
 }
 

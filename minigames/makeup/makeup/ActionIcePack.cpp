@@ -15,7 +15,6 @@ void IcePackManager::Awake() {
 }
 
 void IcePackManager::CheckObject(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
     // Nothing to calm: the step is done at once.
     if (spriteBotox.empty()) {
         if (actionIcePack) {
@@ -24,19 +23,17 @@ void IcePackManager::CheckObject(float x, float y) {
         }
         return;
     }
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
+    MarkWithinReach(x, y, pointsCheck, isCheckDone, distanceCheck, [this](size_t i) {
         engine::SpriteRenderer* mark = i < spriteBotox.size() ? spriteBotox[i].get() : nullptr;
         if (!mark) {
             Faded(i);
-            continue;
+            return;
         }
         engine::Ref<IcePackManager> self(this);
         engine::Tweens::DOFade(mark, 0.0f, kFadeSeconds).OnComplete([self, i] {
             if (self) self->Faded(i);
         });
-    }
+    });
 }
 
 void IcePackManager::Faded(size_t i) {
@@ -69,8 +66,6 @@ void ActionIcePack::Check() {
 }
 
 void ActionIcePack::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance();
 }
 

@@ -15,18 +15,14 @@ void LeechManager::Awake() {
 }
 
 void LeechManager::CheckFullPoints(float x, float y) {
-    if (isCheckDone.size() != CreateBots.size()) isCheckDone.assign(CreateBots.size(), false);
     if (CreateBots.empty()) {
         isFullDone = true;
         return;
     }
-    for (size_t i = 0; i < CreateBots.size(); ++i) {
-        engine::TweenAnimation* leech = CreateBots[i].get();
-        if (isCheckDone[i] || !leech || !WithinReach(x, y, leech->transform(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        leech->DORestart();
+    MarkWithinReach(x, y, CreateBots, isCheckDone, distanceCheck, [this](size_t i) {
+        CreateBots[i]->DORestart();
         Kit::Vibrate(50);
-    }
+    });
 }
 
 void LeechManager::CheckFullDone() {

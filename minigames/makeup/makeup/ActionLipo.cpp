@@ -59,8 +59,6 @@ void ActionLipo::EndAction() {
 }
 
 void ActionLipo::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance(false);
 }
 

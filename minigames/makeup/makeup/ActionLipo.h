@@ -45,9 +45,6 @@ public:
     void Check() override;
     void EndAction() override;
     void End();
-
-private:
-    bool ending_ = false;
 };
 
 // The cannula's animation: the push, whose end fades the fat and ends the step.

@@ -16,13 +16,8 @@ void MedicineManager::Awake() {
 }
 
 void MedicineManager::CheckObject(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        Cream(i);
-        return;
-    }
+    int wound = TakeFirstWithinReach(x, y, pointsCheck, isCheckDone, distanceCheck);
+    if (wound >= 0) Cream(static_cast<size_t>(wound));
 }
 
 void MedicineManager::Cream(size_t n) {
@@ -75,8 +70,6 @@ void ActionMedicine::EndAction() {
 }
 
 void ActionMedicine::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance();
 }
 

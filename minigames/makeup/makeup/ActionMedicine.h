@@ -50,9 +50,6 @@ public:
     void Check() override;
     void EndAction() override;
     void End();
-
-private:
-    bool ending_ = false;
 };
 
 // The jar's opening; its end lets the player work.

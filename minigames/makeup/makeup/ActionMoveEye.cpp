@@ -21,34 +21,12 @@
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
-void CheckMoveEye::Awake() {
-    isCheckDone.assign(pointsCheck.size(), false);
-}
-
-void CheckMoveEye::CheckFullPoints(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
-    // Without old eyes there is nothing to replace.
-    if (pointsCheck.empty()) {
-        isFullDone = true;
-        return;
-    }
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        ++intCheck;
-        if (intCheck == static_cast<int>(pointsCheck.size())) isFullDone = true;
-        if (i < eyeOlds.size() && eyeOlds[i]) eyeOlds[i]->SetActive(false);
-        if (actionMoveEye && actionMoveEye->tranformCheck)
-            actionMoveEye->tranformCheck->gameObject()->SetActive(false);
-        if (SoundManager* sound = Kit::Sound()) sound->PlaySoundMoney();
-        Kit::Vibrate(50);
-    }
-}
-
-void CheckMoveEye::ResetCheckPoint() {
-    isFullDone = false;
-    intCheck = 0;
-    isCheckDone.assign(pointsCheck.size(), false);
+void CheckMoveEye::OnReached(size_t spot) {
+    if (spot < eyeOlds.size() && eyeOlds[spot]) eyeOlds[spot]->SetActive(false);
+    if (actionMoveEye && actionMoveEye->tranformCheck)
+        actionMoveEye->tranformCheck->gameObject()->SetActive(false);
+    if (SoundManager* sound = Kit::Sound()) sound->PlaySoundMoney();
+    Kit::Vibrate(50);
 }
 
 void CheckMoveEye::EndAction() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "minigames/makeup/makeup/ActionClean.h"
+#include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/TransformRef.h"
 
 namespace engine {
@@ -17,21 +18,16 @@ class ActionMoveEye;
 
 // The old eyes, one per spot: a new eye dragged within reach of a spot takes its place (the old eye and
 // the dragged eye hide), and the checker is full once every spot has its new eye.
-class CheckMoveEye : public engine::Component {
+class CheckMoveEye : public CheckPoints {
 public:
     engine::Ref<ActionMoveEye> actionMoveEye;
     std::vector<engine::Ref<engine::SceneObject>> eyeOlds;
-    std::vector<TransformRef> pointsCheck;
-    std::vector<bool> isCheckDone;
-    int intCheck = 0;
-    float distanceCheck = 0.5f;
-    bool isFullDone = false;
 
-    void Awake() override;
-    void CheckFullPoints(float x, float y);
-    void ResetCheckPoint();
     // Every old eye hidden (the finished look).
     void EndAction();
+
+protected:
+    void OnReached(size_t spot) override;
 };
 
 // The eye swap: the player picks one of the new eyes on the tray and drops it on an old eye, until every

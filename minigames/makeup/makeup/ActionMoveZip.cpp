@@ -18,14 +18,10 @@ void WormZip::Awake() {
 }
 
 void WormZip::CheckObject(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
-        ++intCheck;
-        MoveZip(static_cast<int>(i));
-        return;
-    }
+    int worm = TakeFirstWithinReach(x, y, pointsCheck, isCheckDone, distanceCheck);
+    if (worm < 0) return;
+    ++intCheck;
+    MoveZip(worm);
 }
 
 void WormZip::MoveZip(int worm) {

@@ -34,15 +34,7 @@ void ActionMultiClean::Enter() {
 }
 
 void ActionMultiClean::UpdateInGame() {
-    LevelController* level = Level();
-    if (level && level->isStopUI) {
-        if (PlayerData* data = PlayerData::Ins()) data->SetNumChooseNow(level->sttChoose, level->numChoose);
-        isDoneAction = true;
-        level->isWatchVideo = true;
-        level->isStopUI = false;
-        ActionBase::Enter();
-        level->sttChoose += 1;
-    }
+    TakeChosenOption();
     if (!isStartUpdate) return;
     if (checkPoints && checkPoints->isFullDone) {
         StopTouchMove();

@@ -61,8 +61,6 @@ void ActionPokeDirt::Check() {
 }
 
 void ActionPokeDirt::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance();
 }
 

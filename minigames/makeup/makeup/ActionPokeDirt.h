@@ -42,9 +42,6 @@ public:
     void Check() override;
     void EndAction() override;
     void End();
-
-private:
-    bool ending_ = false;
 };
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

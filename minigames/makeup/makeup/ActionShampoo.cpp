@@ -21,15 +21,12 @@ void CheckItemShampoo::Awake() {
 }
 
 void CheckItemShampoo::CheckFullPoints(float x, float y) {
-    if (isCheckDone.size() != CreateBots.size()) isCheckDone.assign(CreateBots.size(), false);
     if (CreateBots.empty()) {
         isFullDone = true;
         return;
     }
-    for (size_t i = 0; i < CreateBots.size(); ++i) {
+    MarkWithinReach(x, y, CreateBots, isCheckDone, distanceCheck, [this](size_t i) {
         engine::TweenAnimation* target = CreateBots[i].get();
-        if (isCheckDone[i] || !target || !WithinReach(x, y, target->transform(), distanceCheck)) continue;
-        isCheckDone[i] = true;
         target->gameObject()->SetActive(true);
         target->DORestart();
         SoundManager* sound = Kit::Sound();
@@ -54,7 +51,7 @@ void CheckItemShampoo::CheckFullPoints(float x, float y) {
             }
         }
         Kit::Vibrate(50);
-    }
+    });
 }
 
 void CheckItemShampoo::CheckFullDone() {
@@ -111,8 +108,6 @@ void ActionShampoo::Check() {
 }
 
 void ActionShampoo::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance();
 }
 

@@ -49,9 +49,6 @@ public:
     void Check() override;
     void EndAction() override;
     void End();
-
-private:
-    bool ending_ = false;
 };
 
 // The shampoo tool's animation event: its intro is over.

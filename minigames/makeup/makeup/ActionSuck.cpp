@@ -80,8 +80,6 @@ void ActionSuck::Check() {
 }
 
 void ActionSuck::End() {
-    if (ending_) return;
-    ending_ = true;
     SlideOutAndAdvance();
 }
 

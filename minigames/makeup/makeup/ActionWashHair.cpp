@@ -18,15 +18,12 @@ void CheckWashHair::Awake() {
 }
 
 void CheckWashHair::CheckFullPoints(float x, float y) {
-    if (isCheckDone.size() != CreateBots.size()) isCheckDone.assign(CreateBots.size(), false);
     if (CreateBots.empty()) {
         isFullDone = true;
         return;
     }
-    for (size_t i = 0; i < CreateBots.size(); ++i) {
+    MarkWithinReach(x, y, CreateBots, isCheckDone, distanceCheck, [this](size_t i) {
         engine::SpriteRenderer* bubble = CreateBots[i].get();
-        if (isCheckDone[i] || !bubble || !WithinReach(x, y, bubble->transform(), distanceCheck)) continue;
-        isCheckDone[i] = true;
         engine::Vector3 p = bubble->transform()->position();
         engine::Tweens::DOLocalMove(bubble->transform(), {p.x - 1.0f, p.y, 0.0f}, kRinseSeconds);
         engine::Ref<engine::SpriteRenderer> ref(bubble);
@@ -35,7 +32,7 @@ void CheckWashHair::CheckFullPoints(float x, float y) {
         });
         Kit::Vibrate(50);
         CheckFullDone();
-    }
+    });
 }
 
 void CheckWashHair::CheckFullDone() {

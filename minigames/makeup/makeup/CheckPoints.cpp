@@ -19,18 +19,16 @@ void CheckPoints::Awake() {
 }
 
 void CheckPoints::CheckFullPoints(float x, float y) {
-    if (isCheckDone.size() != pointsCheck.size()) isCheckDone.assign(pointsCheck.size(), false);
     // A checker without spots has nothing left to touch.
     if (pointsCheck.empty()) {
         isFullDone = true;
         return;
     }
-    for (size_t i = 0; i < pointsCheck.size(); ++i) {
-        if (isCheckDone[i] || !WithinReach(x, y, pointsCheck[i].get(), distanceCheck)) continue;
-        isCheckDone[i] = true;
+    MarkWithinReach(x, y, pointsCheck, isCheckDone, distanceCheck, [this](size_t i) {
         ++intCheck;
         if (intCheck == static_cast<int>(pointsCheck.size())) isFullDone = true;
-    }
+        OnReached(i);
+    });
 }
 
 void CheckPoints::ResetCheckPoint() {
