@@ -7,6 +7,7 @@
 #include "minigames/tap_timing/horse_racing/HorseRacingSceneBuilder.h"
 #include "minigames/tap_timing/mouse_smash/MouseSmashSceneBuilder.h"
 #include "minigames/tap_timing/one_stroke/OneStrokeSceneBuilder.h"
+#include "minigames/tap_timing/pierce_fruit/PierceFruitSceneBuilder.h"
 #include "minigames/tap_timing/throwing/ThrowingBallSceneBuilder.h"
 
 void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
@@ -16,6 +17,7 @@ void RegisterTapTimingMinigames(Pelican::MinigameTable& table) {
     table.Add(LEVEL_NAME::LVL_MOUSE_SMASH, MiniGame::HorseRacing::MouseSmashSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_JUMPING_MYSTERY, MiniGame::HorseRacing::BeatJumpingSceneBuilder::Build);
     table.Add(LEVEL_NAME::LVL_BASE_BALL, MiniGame::HorseRacing::BaseballSceneBuilder::Build);
+    table.Add(LEVEL_NAME::LVL_PIERCE_FRUIT, MiniGame::HorseRacing::PierceFruitSceneBuilder::Build);
     table.AddUnnamed(OnelineGame::OneStrokeSceneBuilder::kWord, OnelineGame::OneStrokeSceneBuilder::Build,
                      OnelineGame::OneStrokeSceneBuilder::kTitle);
 }

@@ -63,7 +63,8 @@ AnimalLook Look(AnimalRider animal) {
 // The triggers every racer and thrower model answers to.
 std::shared_ptr<engine::AnimatorController> RacerAnimations() {
     auto c = std::make_shared<engine::AnimatorController>("AnimalRacer");
-    for (const char* trigger : {"Idle", "Run", "Walk", "Win", "Lose", "Attack", "Hit", "FruitClear", "Throw"})
+    for (const char* trigger : {"Idle", "Run", "Walk", "Win", "Lose", "Attack", "Hit", "FruitHit",
+                                "FruitIdle", "FruitClear", "Throw"})
         c->AddTrigger(trigger);
     return c;
 }

@@ -314,6 +314,11 @@ void Character::SetAnimal(AnimalRider animalRider) {
         }
         for (size_t i = 0; i < characterModel.size(); ++i)
             if (characterModel[i]) characterModel[i]->SetActive(static_cast<int>(i) == value);
+        if (birdObjectOnHand) {
+            objectOnHand = birdObjectOnHand;
+            objectOnHand->SetActive(true);
+            SetWeapon();
+        }
         if (value < static_cast<int>(characterModel.size()) && characterModel[static_cast<size_t>(value)]) {
             engine::Animator* a =
                 characterModel[static_cast<size_t>(value)]->GetComponentInChildren<engine::Animator>();
@@ -344,6 +349,8 @@ void Character::SetAnimalModel(AnimalRider animalRider) {
     GiveRacerTriggers(animator.get());
     currentAnimName.clear();
     if (auto* hand = currentAnimalModel->GetComponentInChildren<GameobjectOnHand>()) {
+        // The model holds its own: what the racer held before is put away.
+        if (objectOnHand && objectOnHand != hand->objectOnHand) objectOnHand->SetActive(false);
         objectOnHand = hand->objectOnHand;
         SetWeapon();
     }

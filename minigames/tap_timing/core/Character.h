@@ -66,6 +66,8 @@ public:
     engine::Ref<engine::Image> characterIcon;
     double timeGetHitBox = 0.0;
     engine::Ref<engine::SceneObject> objectOnHand;
+    // What the built-in birds hold, when the game gives them something (a catalogue model brings its own).
+    engine::Ref<engine::SceneObject> birdObjectOnHand;
     engine::Vector3 originalScale{1, 1, 1};
     float zOffset = 360.0f;
     engine::RoutineHandle clearFruitRoutine;

@@ -1,6 +1,7 @@
 #include "minigames/tap_timing/core/TapTimingSceneKit.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/kits/ParticlePool.h"
 #include "core/kits/horse_racing/SoundData.h"
@@ -105,9 +106,9 @@ void RegisterParticles(engine::Engine& engine) {
     ParticlePool::Shortcut(ParticleType::GainCoin, kCoinBurst);
 }
 
-void BuildConfig(engine::Scene& scene) {
+void BuildConfig(engine::Scene& scene, HandObjectFactory handObject) {
     auto* config = scene.CreateObject("ConfigManager")->AddComponent<ConfigManager>();
-    config->characterData = BuildAnimalCatalogue(scene.engine());
+    config->characterData = BuildAnimalCatalogue(scene.engine(), std::move(handObject));
 }
 
 engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, Vector3 at, Vector3 euler,

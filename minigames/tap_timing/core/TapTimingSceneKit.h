@@ -7,6 +7,7 @@
 #include "core/kits/horse_racing/SoundEffect.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/AnimalRider.h"
 
 namespace engine {
@@ -33,8 +34,8 @@ namespace TapTimingSceneKit {
 void BuildSounds(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects);
 // The hit and coin bursts of the judgement.
 void RegisterParticles(engine::Engine& engine);
-// The scene's animal catalogue holder.
-void BuildConfig(engine::Scene& scene);
+// The scene's animal catalogue holder; with `handObject` every catalogue model holds what it builds.
+void BuildConfig(engine::Scene& scene, HandObjectFactory handObject = {});
 // A perspective camera tagged as the scene's main camera.
 engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, engine::Vector3 at,
                             engine::Vector3 euler, engine::Color background);

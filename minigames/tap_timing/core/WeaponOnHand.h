@@ -4,19 +4,30 @@
 
 #include "core/kits/valdek/PoolType.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TemplateRegistry.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace MiniGame::HorseRacing {
 
-// The weapon a racer holds, on which pierced fruit stack up to a capacity. A full weapon takes no more.
+// The weapon a racer holds: pierced fruit stack up on it, one on each place along it in filling order.
+// A full weapon takes no more fruit.
 class WeaponOnHand : public engine::Component {
 public:
-    int maxFruit = 4;
-    std::vector<MiniGame::ValdekJO::PoolType> fruits;
+    std::vector<engine::Ref<engine::SceneObject>> spawnPosition;      // the places, in filling order
+    std::vector<engine::Ref<engine::SceneObject>> fruitOnWeaponList;  // the fruit now on the weapon
+    // The look of each fruit on the weapon, indexed by its pool type minus 2 (apple first).
+    std::vector<engine::TemplateRegistry::Factory> fruitInHand;
 
-    // False when the weapon is full: the fruit is not taken.
-    virtual bool SpawnFruitOnWeapon(MiniGame::ValdekJO::PoolType type);
-    bool HasFruit() const { return !fruits.empty(); }
-    virtual void ClearFruitList() { fruits.clear(); }
+    // Puts a fruit of the type on the next free place. False, and nothing shown, when the weapon is full or
+    // has no look for that fruit.
+    virtual bool SpawnFruitOnWeapon(MiniGame::ValdekJO::PoolType fruit);
+    int CurrentFruitAmount() const;
+    bool HasFruit() const { return CurrentFruitAmount() > 0; }
+    virtual void ClearFruitList();
 };
 
 }  // namespace MiniGame::HorseRacing

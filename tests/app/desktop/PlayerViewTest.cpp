@@ -176,13 +176,13 @@ TEST_F(PlayerViewTest, AMinigameNotBuiltYetSaysComingSoonUnderItsTileTitleAndGoe
         auto all = texts();
         return std::find(all.begin(), all.end(), text) != all.end();
     };
-    Pelican::GameManager::Instance()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_PIERCE_FRUIT));
+    Pelican::GameManager::Instance()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_MASTER_TAILOR));
     ASSERT_TRUE(RunUntil(
         [this] { return E().Find("MinigameCanvas/BtnHome") && !E().Find("Canvas/LoadingCanvas"); }, 10.0));
     Run(0.5);
-    EXPECT_TRUE(shows("Pierce Fruit")) << "the title as the hub tile writes it";
+    EXPECT_TRUE(shows("Master Tailor")) << "the title as the hub tile writes it";
     EXPECT_TRUE(shows("Coming soon"));
-    EXPECT_FALSE(shows("LVL_PIERCE_FRUIT")) << "no code name";
+    EXPECT_FALSE(shows("LVL_MASTER_TAILOR")) << "no code name";
     E().Find("MinigameCanvas/BtnHome")->GetComponent<engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(
         RunUntil([this] { return E().Find("Canvas/UIChooseLevel") && !E().Find("MinigameCanvas"); }, 10.0));

@@ -101,8 +101,8 @@ TEST(MinigameListTest, OneTabSeparatedLinePerMinigameWithItsTitleAndState) {
     ASSERT_FALSE(ttt.empty());
     EXPECT_TRUE(ttt.ends_with("\tbuilt")) << ttt;
     EXPECT_EQ(ttt.find("\t-\t"), std::string::npos) << ttt;  // it has a hub title
-    std::string fruit = lineOf("LVL_PIERCE_FRUIT");
-    EXPECT_TRUE(fruit.ends_with("\tplaceholder")) << fruit;
+    std::string tailor = lineOf("LVL_MASTER_TAILOR");
+    EXPECT_TRUE(tailor.ends_with("\tplaceholder")) << tailor;
 }
 
 }  // namespace
@@ -338,10 +338,11 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(PredictionScripts, ArcadePlayScriptTest,
                          ::testing::Values("prediction-cards-months.txt", "prediction-ball-drop.txt"));
 
-// The tap-timing games: the horse race's, beat jumping's and baseball's tutorial levels to their wins.
+// The tap-timing games: the horse race's, beat jumping's, baseball's and pierce fruit's tutorial levels to
+// their wins.
 INSTANTIATE_TEST_SUITE_P(TapTimingScripts, ArcadePlayScriptTest,
                          ::testing::Values("horseracing-tutorial-win.txt", "beatjumping-tutorial-win.txt",
-                                           "baseball-tutorial-win.txt"));
+                                           "baseball-tutorial-win.txt", "piercefruit-tutorial-win.txt"));
 
 // The one-stroke puzzle: Beginner level 1 drawn in one drag, won and followed by level 2; back to the packs.
 INSTANTIATE_TEST_SUITE_P(OneStrokeScripts, ArcadePlayScriptTest,

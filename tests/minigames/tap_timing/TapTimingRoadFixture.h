@@ -50,6 +50,13 @@ protected:
         RunFrames(2);
         return clicked;
     }
+    // A click on an object of the scene (an end screen's button, a chooser's portrait).
+    bool ClickOn(engine::SceneObject* object) {
+        engine::UiDriver driver(E());
+        bool clicked = ClickObject(driver, object);
+        RunFrames(2);
+        return clicked;
+    }
     // A press and release of the pointer away from the buttons: one tap for the racer.
     void Tap(engine::Vector2 at = {540, 760}) {
         engine::Input& input = engine::Input::Of(E());

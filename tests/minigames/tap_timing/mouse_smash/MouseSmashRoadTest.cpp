@@ -25,12 +25,6 @@ protected:
     std::string CanvasName() const override { return "MouseSmashCanvas"; }
     MouseSmasherManager* M() { return MouseSmasherManager::Instance(); }
     int StoredLevel() { return E().prefs().GetInt(MouseSmashSceneBuilder::kLevelKey, 0); }
-    bool ClickOn(engine::SceneObject* object) {
-        engine::UiDriver driver(E());
-        bool clicked = ClickObject(driver, object);
-        RunFrames(2);
-        return clicked;
-    }
     // Seconds the mouse under the player's hammer has been up, or -1 when none is.
     double MouseUp() {
         Player* p = M()->playerHorse.get();

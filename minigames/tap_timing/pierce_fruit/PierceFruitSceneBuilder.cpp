@@ -1,0 +1,259 @@
+#include "minigames/tap_timing/pierce_fruit/PierceFruitSceneBuilder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/LevelManager.h"
+#include "core/kits/valdek/SimplePool.h"
+#include "core/ui/UIChooseSkinAll.h"
+#include "core/utilities/level/LevelControl.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/Const.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/ProjectileLauncher.h"
+#include "minigames/tap_timing/core/TapTimingSceneKit.h"
+#include "minigames/tap_timing/core/WeaponOnHand.h"
+#include "minigames/tap_timing/pierce_fruit/FierceFruitStrategy.h"
+#include "minigames/tap_timing/pierce_fruit/PierceFruitGameManager.h"
+#include "minigames/tap_timing/pierce_fruit/Shark.h"
+
+namespace MiniGame::HorseRacing {
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::SceneObject;
+using engine::UiFactory;
+using engine::UiPlacement;
+using engine::Vector3;
+using MiniGame::ValdekJO::PoolType;
+namespace Kit = TapTimingSceneKit;
+
+const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+// The launchers' addresses: every fourth wave calls 1, 2 and 3 in turn; the racer at x 6 shares 1 with
+// the player.
+const int kLauncherIndex[] = {1, 2, 3, 1};
+constexpr float kLauncherZ = -10.0f;
+constexpr int kSpearPlaces = 3;  // the largest wave throws three fruit
+
+std::string Numbered(const char* stem, int i) {
+    std::string s = stem;
+    s.append(std::to_string(i));
+    return s;
+}
+
+struct FruitKind {
+    PoolType type;
+    const char* path;
+    Color color;
+    float size;
+};
+// In pool type order: apple first.
+const FruitKind kFruits[] = {
+    {PoolType::Apple, "PierceFruit/Apple", Color(0.9f, 0.15f, 0.15f, 1), 0.45f},
+    {PoolType::Pear, "PierceFruit/Pear", Color(0.75f, 0.9f, 0.3f, 1), 0.45f},
+    {PoolType::Watermelon, "PierceFruit/Watermelon", Color(0.2f, 0.6f, 0.2f, 1), 0.6f},
+    {PoolType::Orange, "PierceFruit/Orange", Color(1.0f, 0.55f, 0.1f, 1), 0.45f},
+    {PoolType::Coconut, "PierceFruit/Coconut", Color(0.45f, 0.3f, 0.15f, 1), 0.5f},
+    {PoolType::Lemon, "PierceFruit/Lemon", Color(1.0f, 0.92f, 0.2f, 1), 0.4f}};
+
+void RegisterFruit(engine::Engine& engine) {
+    for (const FruitKind& kind : kFruits) {
+        if (engine.templates().Has(kind.path)) continue;
+        const FruitKind k = kind;
+        engine.templates().Register(k.path, [k](engine::Engine& e, engine::Transform* parent) {
+            SceneObject* o = e.CreateObject("Fruit", parent);
+            o->setTag(Const::RING_TRIGGER_TAG);
+            o->AddComponent<Fruit>()->poolType = k.type;
+            auto* body = o->AddComponent<engine::Rigidbody>();
+            body->setUseGravity(true);
+            auto* sphere = o->AddComponent<engine::SphereCollider>();
+            sphere->setRadius(0.3f);
+            sphere->setIsTrigger(true);
+            Kit::Block(e, "Look", o->transform(), {0, 0, 0}, {k.size, k.size, k.size}, k.color,
+                       PrimitiveType::Sphere);
+            return o;
+        });
+    }
+}
+
+// The looks of the fruit on a spear, in pool type order.
+std::vector<engine::TemplateRegistry::Factory> FruitOnSpear() {
+    std::vector<engine::TemplateRegistry::Factory> looks;
+    for (const FruitKind& kind : kFruits) {
+        const FruitKind k = kind;
+        looks.push_back([k](engine::Engine& e, engine::Transform* parent) {
+            const float s = k.size * 0.7f;
+            return Kit::Block(e, "PiercedFruit", parent, {0, 0, 0}, {s, s, s}, k.color,
+                              PrimitiveType::Sphere);
+        });
+    }
+    return looks;
+}
+
+// A spear held forward in the hand, with its three places for fruit from the tip back.
+SceneObject* BuildSpear(engine::Engine& e, engine::Transform* hand, Vector3 at) {
+    SceneObject* spear = e.CreateObject("Spear", hand);
+    spear->transform()->setLocalPosition(at);
+    Kit::Block(e, "Shaft", spear->transform(), {0, 0, 0.5f}, {0.08f, 0.75f, 0.08f},
+               Color(0.55f, 0.4f, 0.25f, 1), PrimitiveType::Cylinder)
+        ->transform()
+        ->setLocalEulerAngles({90, 0, 0});
+    Kit::Block(e, "Tip", spear->transform(), {0, 0, 1.3f}, {0.14f, 0.14f, 0.3f}, Color(0.8f, 0.82f, 0.85f, 1),
+               PrimitiveType::Sphere);
+    auto* weapon = spear->AddComponent<WeaponOnHand>();
+    for (int i = 0; i < kSpearPlaces; ++i) {
+        SceneObject* place = e.CreateObject(Numbered("Place", i), spear->transform());
+        place->transform()->setLocalPosition({0, 0, 1.05f - 0.3f * static_cast<float>(i)});
+        weapon->spawnPosition.emplace_back(place);
+    }
+    weapon->fruitInHand = FruitOnSpear();
+    return spear;
+}
+
+SceneObject* BuildLauncher(engine::Scene& scene, float x, int index, SceneObject* aim) {
+    engine::Engine& e = scene.engine();
+    SceneObject* o = scene.CreateObject(Numbered("Launcher", index));
+    o->transform()->setPosition({x, 0, kLauncherZ});
+    auto* launcher = o->AddComponent<ProjectileLauncher>();
+    launcher->index = index;
+    launcher->duration = 1.5f;
+    launcher->arcHeight = 0.7f;  // the fruit comes down at the racer's chest: the mouth's height plus this
+    launcher->isCannon = false;
+    Kit::Block(e, "Raft", o->transform(), {0, 0.1f, 0}, {1.8f, 0.2f, 1.8f}, Color(0.6f, 0.45f, 0.25f, 1));
+    Kit::Block(e, "Basket", o->transform(), {0, 0.55f, 0}, {1.0f, 0.7f, 1.0f}, Color(0.85f, 0.65f, 0.35f, 1),
+               PrimitiveType::Cylinder);
+    Kit::Block(e, "Arm", o->transform(), {0, 1.1f, 0.3f}, {0.15f, 0.8f, 0.15f}, Color(0.45f, 0.3f, 0.2f, 1))
+        ->transform()
+        ->setLocalEulerAngles({40, 0, 0});
+    SceneObject* mouth = e.CreateObject("StartPoint", o->transform());
+    mouth->transform()->setLocalPosition({0, 0.3f, 0.9f});
+    launcher->startPoint = mouth;
+    launcher->endPoint = aim;
+    auto* animator = o->AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>("FruitLauncher");
+    controller->AddTrigger("Attack");
+    animator->setRuntimeAnimatorController(controller);
+    launcher->animator = animator;
+    return o;
+}
+
+void BuildSea(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    SceneObject* sea = scene.CreateObject("Sea");
+    // The water leaves out the jetty's strip: the renderer sorts triangles one by one, and a water
+    // triangle under the jetty could come out on top of it.
+    const Color water(0.15f, 0.5f, 0.75f, 1);
+    Kit::Block(e, "WaterFar", sea->transform(), {1.5f, -0.32f, -14.5f}, {3.4f, 1, 2.7f}, water,
+               PrimitiveType::Plane);
+    Kit::Block(e, "WaterNear", sea->transform(), {1.5f, -0.32f, 9.95f}, {3.4f, 1, 1.6f}, water,
+               PrimitiveType::Plane);
+    Kit::Block(e, "Jetty", sea->transform(), {1.5f, -0.15f, 0.5f}, {34, 0.3f, 3},
+               Color(0.7f, 0.52f, 0.32f, 1));
+    SceneObject* shark = scene.CreateObject("Shark");
+    auto* swim = shark->AddComponent<Shark>();
+    swim->center = {1.5f, 0, -18};
+    swim->radius = 4.0f;
+    swim->speed = 0.8f;
+    shark->transform()->setPosition({swim->center.x + swim->radius, -0.3f, swim->center.z});
+    Kit::Block(e, "Back", shark->transform(), {0, 0, 0}, {0.9f, 0.5f, 2.6f}, Color(0.4f, 0.48f, 0.58f, 1),
+               PrimitiveType::Sphere);
+    Kit::Block(e, "Fin", shark->transform(), {0, 0.5f, -0.1f}, {0.12f, 0.8f, 0.6f},
+               Color(0.35f, 0.42f, 0.52f, 1))
+        ->transform()
+        ->setLocalEulerAngles({-25, 0, 0});
+}
+
+}  // namespace
+
+void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    Kit::RegisterParticles(engine);
+    RegisterFruit(engine);
+    engine.BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                             {SoundEffect::Finish, "Finish"},
+                             {SoundEffect::SwingWeapon, "SwingWeapon"},
+                             {SoundEffect::PierceFruit, "PierceFruit"}});
+    // Every catalogue animal holds a spear of its own.
+    Kit::BuildConfig(scene, [](engine::Engine& e, engine::Transform* hand) {
+        return BuildSpear(e, hand, {0, 0, 0});
+    });
+
+    SceneObject* managerObj = scene.CreateObject("PierceFruitGameManager");
+    auto* level = managerObj->AddComponent<LevelControl>();
+    level->LEVEL_KEY = kLevelKey;
+    auto* m = managerObj->AddComponent<PierceFruitGameManager>();
+    m->levelControl = level;
+    for (const FruitKind& kind : kFruits)
+        MiniGame::ValdekJO::SimplePool::Preload(kind.path, 4, managerObj->transform(), false);
+
+    engine::Camera* camera = Kit::BuildCamera(scene, "PierceFruitCamera", {1.5f, 9, 15}, {25, 180, 0},
+                                              Color(0.55f, 0.78f, 0.95f, 1));
+    m->mainCamera = camera;
+    m->customSkybox = Color(0.98f, 0.8f, 0.6f, 1);
+    BuildSea(scene);
+
+    for (int i = 0; i < 4; ++i) {
+        Vector3 at{kLaneX[i], 0, 0};
+        Character* racer = nullptr;
+        if (i == 0) {
+            Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
+            m->playerHorse = p;
+            racer = p;
+        } else {
+            racer = Kit::BuildRacer<CharacterBot>(scene, Numbered("Bot", i), at);
+        }
+        // The racers stand on the jetty, facing their launchers.
+        racer->transform()->setEulerAngles({0, 180, 0});
+        racer->GetComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints::FreezeAll);
+        racer->isUsingSpeedBoost = false;
+        racer->zOffset = 0.0f;
+        SceneObject* spear = BuildSpear(engine, racer->transform(), {0.45f, 1.0f, 0.2f});
+        racer->objectOnHand = spear;
+        racer->birdObjectOnHand = spear;
+        racer->SetWeapon();
+        racer->gameObject()->AddComponent<MiniGame::ValdekJO::FierceFruitStrategy>();
+        SceneObject* aim = engine.CreateObject("Aim", racer->transform());
+        aim->transform()->setLocalPosition({0, 1.0f, 0});
+        m->characters.emplace_back(racer);
+        m->characterModels.emplace_back(racer->modelParent.get());
+        m->cannon.emplace_back(BuildLauncher(scene, kLaneX[i], kLauncherIndex[i], aim));
+    }
+
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, "PierceFruitCanvas", -1);
+    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
+    Kit::BuildScoreBoard(gameplay, m, {"YOU", "", "", ""});
+    gameplay->SetActive(false);
+    m->gameplayUI = gameplay;
+    engine::Text* finish =
+        UiFactory::AddLabel(canvas, "FinishText", UiPlacement::Center({0, 300}, {900, 200}), "FINISH!", 130);
+    finish->raycastTarget = false;
+    finish->color = Color(1, 0.9f, 0.2f, 1);
+    finish->gameObject()->SetActive(false);
+    m->finishText = finish->gameObject();
+    SceneObject* lobby =
+        Kit::BuildScreens(canvas, m, "PIERCE FRUIT", "TAP TO STAB WHEN YOUR CIRCLE TURNS GREEN",
+                          "TAP TO STAB WHEN THE FRUIT\nREACHES THE GREEN CIRCLE");
+
+    Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_pierce_fruit",
+                            "pierce_fruit");
+    engine.EndActivationBatch();
+}
+
+}  // namespace MiniGame::HorseRacing
