@@ -16,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -42,11 +41,6 @@ void ShowMasterCamera(bool shown) {
     if (gm && gm->mainCamera) gm->mainCamera->gameObject()->SetActive(shown);
 }
 
-void Vibrate(engine::Engine& e, int ms) {
-    Pelican::GameManager* gm = Gm();
-    if (gm && !gm->isVibration) return;
-    e.System<engine::PlatformServices>().device().Vibrate(ms);
-}
 }  // namespace
 
 CutDressManager* CutDressManager::Ins() {
@@ -217,7 +211,7 @@ bool CutDressManager::Decided() const {
 void CutDressManager::WinGame() {
     if (Decided()) return;
     if (cutDressProgress && !cutDressProgress->IsTutDone()) cutDressProgress->SetTutDone(1);
-    Vibrate(engine(), 60);
+    Pelican::GameManager::Vibrate(engine(), 60);
     isGameDone = true;
     if (txtScore) txtScore->color = engine::Color(0.011764706f, 0.8509804f, 0.1254902f, 1.0f);
     if (missionTime) missionTime->SetStopTime();
@@ -229,7 +223,7 @@ void CutDressManager::WinGame() {
 
 void CutDressManager::LoseGame() {
     if (Decided()) return;
-    Vibrate(engine(), 60);
+    Pelican::GameManager::Vibrate(engine(), 60);
     isGameDone = true;
     if (soundAll) soundAll->PlayFxSound(1);
     if (missionTime) missionTime->SetStopTime();

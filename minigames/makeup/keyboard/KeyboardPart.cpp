@@ -9,7 +9,6 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,10 +18,7 @@
 namespace {
 
 void Vibrate(int ms) {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    if (engine::Engine* e = engine::Engine::Current())
-        e->System<engine::PlatformServices>().device().Vibrate(ms);
+    if (engine::Engine* e = engine::Engine::Current()) Pelican::GameManager::Vibrate(*e, ms);
 }
 
 KeyboardPart* Current() {

@@ -6,7 +6,6 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
 #include "minigames/makeup/makeup/SoundManager.h"
@@ -30,10 +29,7 @@ LevelController* Level() {
 }
 
 void Vibrate(int milliseconds) {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (gm && !gm->isVibration) return;
-    if (engine::Engine* e = engine::Engine::Current())
-        e->System<engine::PlatformServices>().device().Vibrate(milliseconds);
+    if (engine::Engine* e = engine::Engine::Current()) Pelican::GameManager::Vibrate(*e, milliseconds);
 }
 
 void StopLoop() {
