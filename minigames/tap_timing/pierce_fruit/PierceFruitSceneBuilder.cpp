@@ -161,8 +161,11 @@ void BuildSea(engine::Scene& scene) {
                PrimitiveType::Plane);
     Kit::Block(e, "WaterNear", sea->transform(), {1.5f, -0.32f, 9.95f}, {3.4f, 1, 1.6f}, water,
                PrimitiveType::Plane);
-    Kit::Block(e, "Jetty", sea->transform(), {1.5f, -0.15f, 0.5f}, {34, 0.3f, 3},
-               Color(0.7f, 0.52f, 0.32f, 1));
+    // The jetty's deck is a plane of narrow strips too, so that the deck behind a racer stays behind it.
+    const Color wood(0.7f, 0.52f, 0.32f, 1);
+    Kit::Block(e, "Jetty", sea->transform(), {1.5f, -0.01f, 0.5f}, {3.4f, 1, 0.3f}, wood,
+               PrimitiveType::Plane);
+    Kit::Block(e, "JettyEdge", sea->transform(), {1.5f, -0.17f, 1.98f}, {34, 0.3f, 0.04f}, wood);
     SceneObject* shark = scene.CreateObject("Shark");
     auto* swim = shark->AddComponent<Shark>();
     swim->center = {1.5f, 0, -18};
@@ -202,7 +205,7 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
     for (const FruitKind& kind : kFruits)
         MiniGame::ValdekJO::SimplePool::Preload(kind.path, 4, managerObj->transform(), false);
 
-    engine::Camera* camera = Kit::BuildCamera(scene, "PierceFruitCamera", {1.5f, 9, 15}, {25, 180, 0},
+    engine::Camera* camera = Kit::BuildCamera(scene, "PierceFruitCamera", {1.5f, 12.5f, 19}, {23, 180, 0},
                                               Color(0.55f, 0.78f, 0.95f, 1));
     m->mainCamera = camera;
     m->customSkybox = Color(0.98f, 0.8f, 0.6f, 1);
