@@ -47,52 +47,6 @@ void BaseballManager::RestoreSceneLook() {
     if (lookCamera) lookCamera->backgroundColor = originalColor;
 }
 
-void BaseballManager::SetNextShootTime() {
-    nextShootTime = engine().random().Range(minInterval, maxInterval);
-}
-
-int BaseballManager::MaxWaves() const {
-    if (waves.empty()) return 0;
-    const int k = std::clamp(LevelNow(), 0, static_cast<int>(waves.size()) - 1);
-    return waves[static_cast<size_t>(k)];
-}
-
-void BaseballManager::OnGameStart() {
-    SetNextShootTime();
-    StartCoroutine(ShootingRoutine());
-}
-
-engine::Routine BaseballManager::ShootingRoutine() {
-    const int maxWaves = MaxWaves();
-    while (waveCount < maxWaves) {
-        waveCount += 1;
-        if (waveCount % 4 != 0) {
-            int n = engine().random().Range(2, 4);
-            if (CheckNeedTut()) n = 1;
-            StartCoroutine(ShootWave(n, waveInterval, 0));
-            co_await engine::WaitSeconds(waveInterval);
-        } else {
-            // Every fourth wave is a salvo: launchers 1, 2 and 3 in turn.
-            for (int k = 1; k <= 3; ++k) {
-                StartCoroutine(ShootWave(1, 1.0f, k));
-                co_await engine::WaitSeconds(1.0f);
-            }
-            co_await engine::WaitSeconds(waveInterval - 3.0f);
-        }
-    }
-    co_await engine::WaitSeconds(2.0f);
-    EndGame();
-}
-
-engine::Routine BaseballManager::ShootWave(int ballsInWave, float duration, int index) {
-    const float gap = ballsInWave >= 2 ? duration / static_cast<float>(ballsInWave + 4) : 0.0f;
-    for (int i = 0; i < ballsInWave; ++i) {
-        auto fruit = static_cast<MiniGame::ValdekJO::PoolType>(engine().random().Range(2, 5));
-        EventManager::CallOnShootingFruit(index, fruit);
-        co_await engine::WaitSeconds(gap);
-    }
-}
-
 void BaseballManager::SetCharactersEndGame(int maxscore) {
     TapTimingManager::SetCharactersEndGame(maxscore);
     for (auto& c : characters)
@@ -107,13 +61,7 @@ void BaseballManager::RotateCharacter() {
 
 void BaseballManager::EndGame() {
     if (gameState == GameState::End) return;
-    gameState = GameState::End;
-    if (fadingPanel) fadingPanel->SetActive(true);
-    if (playerHorse) playerHorse->StopMoving();
-    if (finishText) finishText->SetActive(true);
-    if (audioSource) audioSource->Stop();
-    SoundManager::PlaySound(SoundEffect::Finish);
-    EndByScore();
+    EndWaveGame();
     RotateCharacter();
 }
 

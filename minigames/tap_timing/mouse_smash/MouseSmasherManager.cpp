@@ -44,44 +44,17 @@ void MouseSmasherManager::AdjustCameraToFitWidth(engine::Camera* cam) {
     cam->fieldOfView = FieldOfViewForWidth(static_cast<float>(engine().screen().width));
 }
 
-void MouseSmasherManager::SetNextShootTime() {
-    nextShootTime = engine().random().Range(minInterval, maxInterval);
-}
-
 void MouseSmasherManager::OnGameStart() {
-    SetNextShootTime();
     PlayMusic();
-    StartCoroutine(ShootingRoutine());
+    WaveGameManager::OnGameStart();
 }
 
-int MouseSmasherManager::MaxWaves() const {
-    if (waves.empty()) return 0;
-    int k = std::clamp(LevelNow(), 0, static_cast<int>(waves.size()) - 1);
-    return waves[static_cast<size_t>(k)];
+int MouseSmasherManager::OrdinaryWaveSize() {
+    return engine().random().Range(1, 3);
 }
 
-engine::Routine MouseSmasherManager::ShootingRoutine() {
-    const int maxWaves = MaxWaves();
-    while (waveCount < maxWaves) {
-        ++waveCount;
-        if (waveCount % 4 != 0) {
-            int n = engine().random().Range(1, 3);
-            if (CheckNeedTut()) n = 1;
-            StartCoroutine(ShootWave(n, waveInterval, 0));
-            co_await engine::WaitSeconds(waveInterval);
-        } else {
-            // The salvo: rows 1, 2 and 3, one mouse each, a second apart.
-            for (int k = 1; k <= 3; ++k) {
-                StartCoroutine(ShootWave(1, 1.0f, k));
-                co_await engine::WaitSeconds(1.0f);
-            }
-            co_await engine::WaitSeconds(waveInterval - 3.0f);
-        }
-    }
-    // Every row once more, with faster lights.
+void MouseSmasherManager::OnLastWave() {
     EventManager::CallOnSpawnMouse(0, kLastRunInterval);
-    co_await engine::WaitSeconds(3.0f);
-    EndGame();
 }
 
 engine::Routine MouseSmasherManager::ShootWave(int ballsInWave, float, int index) {
@@ -94,13 +67,7 @@ engine::Routine MouseSmasherManager::ShootWave(int ballsInWave, float, int index
 
 void MouseSmasherManager::EndGame() {
     if (gameState == GameState::End) return;
-    gameState = GameState::End;
-    if (fadingPanel) fadingPanel->SetActive(true);
-    if (playerHorse) playerHorse->StopMoving();
-    if (finishText) finishText->SetActive(true);
-    if (audioSource) audioSource->Stop();
-    SoundManager::PlaySound(SoundEffect::Finish);
-    EndByScore();
+    EndWaveGame();
 }
 
 }  // namespace MiniGame::HorseRacing

@@ -57,55 +57,6 @@ void PierceFruitGameManager::RestoreSceneLook() {
     if (mainCamera) mainCamera->backgroundColor = originalSkybox;
 }
 
-void PierceFruitGameManager::SetNextShootTime() {
-    nextShootTime = engine().random().Range(minInterval, maxInterval);
-}
-
-int PierceFruitGameManager::MaxWaves() const {
-    if (waves.empty()) return 0;
-    const int k = std::clamp(LevelNow(), 0, static_cast<int>(waves.size()) - 1);
-    return waves[static_cast<size_t>(k)];
-}
-
-void PierceFruitGameManager::OnGameStart() {
-    SetNextShootTime();
-    StartCoroutine(ShootingRoutine());
-}
-
-engine::Routine PierceFruitGameManager::ShootingRoutine() {
-    const int maxWaves = MaxWaves();
-    while (waveCount < maxWaves) {
-        // The fruit of the wave before is put away as the next one begins.
-        if (waveCount > 0) ClearFruit();
-        waveCount += 1;
-        if (waveCount % 4 != 0) {
-            int n = engine().random().Range(2, 4);
-            if (CheckNeedTut()) n = 1;
-            StartCoroutine(ShootWave(n, waveInterval, 0));
-            co_await engine::WaitSeconds(waveInterval);
-        } else {
-            // Every fourth wave is a salvo: launchers 1, 2 and 3 in turn.
-            for (int k = 1; k <= 3; ++k) {
-                StartCoroutine(ShootWave(1, 1.0f, k));
-                co_await engine::WaitSeconds(1.0f);
-            }
-            co_await engine::WaitSeconds(waveInterval - 3.0f);
-        }
-    }
-    ClearFruit();
-    co_await engine::WaitSeconds(2.0f);
-    EndGame();
-}
-
-engine::Routine PierceFruitGameManager::ShootWave(int ballsInWave, float duration, int index) {
-    const float gap = ballsInWave >= 2 ? duration / static_cast<float>(ballsInWave + 4) : 0.0f;
-    for (int i = 0; i < ballsInWave; ++i) {
-        auto fruit = static_cast<MiniGame::ValdekJO::PoolType>(engine().random().Range(2, 8));
-        EventManager::CallOnShootingFruit(index, fruit);
-        co_await engine::WaitSeconds(gap);
-    }
-}
-
 void PierceFruitGameManager::ClearFruit() {
     for (auto& c : characters)
         if (c) c->ClearFruit();
@@ -126,13 +77,7 @@ void PierceFruitGameManager::RotateCharacter() {
 
 void PierceFruitGameManager::EndGame() {
     if (gameState == GameState::End) return;
-    gameState = GameState::End;
-    if (fadingPanel) fadingPanel->SetActive(true);
-    if (playerHorse) playerHorse->StopMoving();
-    if (finishText) finishText->SetActive(true);
-    if (audioSource) audioSource->Stop();
-    SoundManager::PlaySound(SoundEffect::Finish);
-    EndByScore();
+    EndWaveGame();
     RotateCharacter();
 }
 
