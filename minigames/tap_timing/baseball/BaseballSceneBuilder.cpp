@@ -52,11 +52,7 @@ const int kLauncherIndex[] = {1, 2, 3, 0};
 constexpr float kLauncherZ = -10.0f;
 constexpr float kEggZ = -16.0f;
 
-std::string Numbered(const char* stem, int i) {
-    std::string s = stem;
-    s.append(std::to_string(i));
-    return s;
-}
+using TapTimingSceneKit::Numbered;
 
 struct BallKind {
     PoolType type;

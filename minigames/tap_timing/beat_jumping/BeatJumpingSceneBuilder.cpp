@@ -57,11 +57,7 @@ const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 const char* const kCoin = "BeatJumping/Coin";
 const char* const kCoinRed = "BeatJumping/CoinRed";
 
-std::string Numbered(const char* stem, int i) {
-    std::string s = stem;
-    s.append(std::to_string(i));
-    return s;
-}
+using TapTimingSceneKit::Numbered;
 
 // A lane of jump rings, each with a block floating over it.
 JumpLaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {

@@ -1,6 +1,7 @@
 #include "minigames/tap_timing/core/TapTimingSceneKit.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/kits/ParticlePool.h"
@@ -104,6 +105,12 @@ void RegisterParticles(engine::Engine& engine) {
     Burst(engine, kCoinBurst, Color(1.0f, 0.8f, 0.1f, 1));
     ParticlePool::Shortcut(ParticleType::Hit, kHitBurst);
     ParticlePool::Shortcut(ParticleType::GainCoin, kCoinBurst);
+}
+
+std::string Numbered(const char* stem, int i) {
+    std::string s = stem;
+    s.append(std::to_string(i));
+    return s;
 }
 
 void BuildConfig(engine::Scene& scene, HandObjectFactory handObject) {

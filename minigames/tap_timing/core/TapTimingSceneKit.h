@@ -30,6 +30,8 @@ class TapTimingManager;
 // their ground markers, models and judgement words, and the lobby, tutorial, end and loading screens.
 namespace TapTimingSceneKit {
 
+// An object name with its number: the stem and i ("Bot1"). Built by appending, not by string +.
+std::string Numbered(const char* stem, int i);
 // The effect player with the named effects.
 void BuildSounds(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects);
 // The hit and coin bursts of the judgement.

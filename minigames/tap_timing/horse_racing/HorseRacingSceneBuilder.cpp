@@ -50,11 +50,7 @@ constexpr float kRaceFinish = 200.0f;
 // The lanes, the player's first; every lane sits at its own whole x.
 const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 
-std::string Numbered(const char* stem, int i) {
-    std::string s = stem;
-    s.append(std::to_string(i));
-    return s;
-}
+using TapTimingSceneKit::Numbered;
 
 // A lane of rings at the given z (relative to the lane's start).
 LaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {

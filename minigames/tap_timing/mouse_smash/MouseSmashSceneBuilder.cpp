@@ -55,11 +55,7 @@ const int kRowIndex[] = {1, 2, 3, 2};
 const float kLightZ[] = {5.8f, 4.6f, 3.4f, 2.2f};
 const char* const kBotNames[] = {"Squeak", "Nibbles", "Whisker"};
 
-std::string Numbered(const char* stem, int i) {
-    std::string s = stem;
-    s.append(std::to_string(i));
-    return s;
-}
+using TapTimingSceneKit::Numbered;
 
 // The hammer over the racer's right shoulder: a handle and a head, tilted down by a swing.
 SceneObject* Hammer(engine::Engine& e, Character* racer) {

@@ -49,11 +49,7 @@ const int kLauncherIndex[] = {1, 2, 3, 1};
 constexpr float kLauncherZ = -10.0f;
 constexpr int kSpearPlaces = 3;  // the largest wave throws three fruit
 
-std::string Numbered(const char* stem, int i) {
-    std::string s = stem;
-    s.append(std::to_string(i));
-    return s;
-}
+using TapTimingSceneKit::Numbered;
 
 struct FruitKind {
     PoolType type;

@@ -50,6 +50,12 @@ protected:
         RunFrames(2);
         return clicked;
     }
+    // From level 1 the animal chooser comes first: closed, and the lobby back after its half second.
+    bool SkipChooser() {
+        if (!Click("UIChooseSkinAll/BtnClose")) return false;
+        RunSeconds(0.6);
+        return true;
+    }
     // A click on an object of the scene (an end screen's button, a chooser's portrait).
     bool ClickOn(engine::SceneObject* object) {
         engine::UiDriver driver(E());

@@ -98,8 +98,7 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
     RunSeconds(2.5);
     ASSERT_EQ(M()->characters.size(), 4u);
     ASSERT_EQ(M()->cannon.size(), 4u);
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     ASSERT_TRUE(RunUntil([this] { return M()->gameState == RaceState::End; }, 30.0));
     EXPECT_EQ(M()->playerHorse->score, 0);
@@ -127,8 +126,7 @@ TEST_F(BaseballRoadTest, ASwingWithNoBallIsAMissAndEveryFourthWaveCallsLaunchers
     E().prefs().SetInt(BaseballSceneBuilder::kLevelKey, 7);
     Open(LEVEL_NAME::LVL_BASE_BALL);
     EXPECT_EQ(M()->MaxWaves(), 8);  // past the table the last entry holds
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     RunSeconds(1.05);
     Tap();

@@ -76,8 +76,7 @@ TEST_F(BeatJumpingRoadTest, TheTutorialEndsWithThePlayerAloneAndALostRaceStillMo
     RunSeconds(2.5);
     ASSERT_EQ(M()->characters.size(), 4u);
     ASSERT_TRUE(Active("UIChooseSkinAll"));
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Click("LobbyUI/ChoosThemeUI/BtnYes"));
     EXPECT_TRUE(M()->snowStorm->activeSelf());
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
@@ -108,8 +107,7 @@ TEST_F(BeatJumpingRoadTest, JumpsOffTheRingsMissAndATapMidJumpIsNotRead) {
     StartApp();
     E().prefs().SetInt(BeatJumpingSceneBuilder::kLevelKey, 1);
     Open(LEVEL_NAME::LVL_JUMPING_MYSTERY);
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     RunSeconds(1.1);
     Player* p = M()->playerHorse.get();

@@ -99,8 +99,7 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     EXPECT_FALSE(M()->characters.back()->gameObject()->name() == "Bot3");
     ASSERT_TRUE(Active("UIChooseSkinAll"));
     EXPECT_FALSE(Active("LobbyUI"));
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Active("LobbyUI"));
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     RunSeconds(1.1);
@@ -139,8 +138,7 @@ TEST_F(HorseRacingRoadTest, LevelFourRacesEveryLaneAndLeavingMidRaceReportsAQuit
     // No bot of the horse race is a master, whatever the level.
     for (size_t i = 1; i < M()->characters.size(); ++i)
         EXPECT_FALSE(dynamic_cast<CharacterBot*>(M()->characters[i].get())->isMaster);
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     // The snowy theme from the lobby's question.
     ASSERT_TRUE(Click("LobbyUI/ChoosThemeUI/BtnYes"));
     EXPECT_TRUE(M()->themes[1]->activeSelf());

@@ -49,8 +49,7 @@ protected:
         Open(LEVEL_NAME::LVL_PIERCE_FRUIT);
         ASSERT_NE(M(), nullptr);
         if (level > 0) {
-            ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-            RunSeconds(0.6);
+            ASSERT_TRUE(SkipChooser());
         }
         ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
         RunSeconds(1.05);
@@ -192,8 +191,7 @@ TEST_F(PierceFruitRoadTest,
     E().prefs().SetInt(PierceFruitSceneBuilder::kLevelKey, 2);
     Open(LEVEL_NAME::LVL_PIERCE_FRUIT);
     EXPECT_EQ(M()->MaxWaves(), 8);
-    ASSERT_TRUE(Click("UIChooseSkinAll/BtnClose"));
-    RunSeconds(0.6);
+    ASSERT_TRUE(SkipChooser());
     // Fruit held before the first wave stays: nothing is cleared as play begins.
     ASSERT_TRUE(Spear()->SpawnFruitOnWeapon(PoolType::Apple));
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
