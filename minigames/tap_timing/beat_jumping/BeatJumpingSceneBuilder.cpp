@@ -84,11 +84,7 @@ JumpLaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {
     };
 }
 
-std::vector<float> Spaced(float first, float step, float last) {
-    std::vector<float> z;
-    for (float v = first; v <= last; v += step) z.push_back(v);
-    return z;
-}
+using TapTimingSceneKit::Spaced;
 
 void RegisterCoins(engine::Engine& engine) {
     auto coin = [&engine](const char* path, PoolType type, Color color) {
@@ -108,45 +104,15 @@ void RegisterCoins(engine::Engine& engine) {
 }
 
 SceneObject* Theme(engine::Scene& scene, const char* name, Color side, Color tree, bool snow) {
-    engine::Engine& e = scene.engine();
     SceneObject* root = scene.CreateObject(name);
-    for (int i = 0; i < 9; ++i) {
-        float z = 8.0f + 18.0f * static_cast<float>(i);
-        for (float x : {-8.0f, 11.0f}) {
-            SceneObject* t = e.CreateObject(Numbered("Tree", i), root->transform());
-            t->transform()->setLocalPosition({x, 0, z});
-            Kit::Block(e, "Trunk", t->transform(), {0, 0.7f, 0}, {0.4f, 0.7f, 0.4f},
-                       Color(0.45f, 0.3f, 0.15f, 1), PrimitiveType::Cylinder);
-            Kit::Block(e, "Crown", t->transform(), {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f}, tree,
-                       PrimitiveType::Sphere);
-            if (snow)
-                Kit::Block(e, "Cap", t->transform(), {0, 2.7f, 0}, {1.2f, 0.6f, 1.2f}, Color(1, 1, 1, 1),
-                           PrimitiveType::Sphere);
-        }
-    }
-    for (float x : {-4.5f, 7.5f})
-        Kit::Block(e, "Fence", root->transform(), {x, 0.3f, 80}, {0.2f, 0.6f, 200}, side);
+    Kit::BuildRoadside(scene.engine(), root->transform(), 9, 8.0f, 80.0f, 200.0f, side, tree, snow);
     root->SetActive(false);
     return root;
 }
 
 SceneObject* Finish(engine::Scene& scene) {
-    engine::Engine& e = scene.engine();
-    SceneObject* o = scene.CreateObject("Finish");
-    o->setTag("Finish");
-    o->transform()->setPosition({1.5f, 0, kRaceFinish});
-    auto* box = o->AddComponent<engine::BoxCollider>();
-    box->setSize({14, 4, 1});
-    box->setCenter({0, 1.5f, 0});
-    box->setIsTrigger(true);
+    SceneObject* o = Kit::BuildFinishLine(scene, kRaceFinish, Color(0.6f, 0.3f, 1.0f, 1));
     o->AddComponent<EndingJump>()->maxCharCount = 4;
-    for (int i = 0; i < 12; ++i)
-        Kit::Block(e, Numbered("Check", i), o->transform(), {-5.5f + static_cast<float>(i), 0.03f, 0},
-                   {1, 0.03f, 1}, i % 2 == 0 ? Color(0.1f, 0.1f, 0.1f, 1) : Color(1, 1, 1, 1));
-    for (float x : {-6.5f, 6.5f})
-        Kit::Block(e, "Post", o->transform(), {x, 2, 0}, {0.3f, 2, 0.3f}, Color(1, 1, 1, 1),
-                   PrimitiveType::Cylinder);
-    Kit::Block(e, "Banner", o->transform(), {0, 4, 0}, {13.6f, 0.8f, 0.2f}, Color(0.6f, 0.3f, 1.0f, 1));
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/kits/ParticlePool.h"
 #include "core/kits/horse_racing/SoundData.h"
@@ -136,6 +137,50 @@ SceneObject* Block(engine::Engine& e, const std::string& name, engine::Transform
     SceneObject* o = engine::MeshRenderer::CreatePrimitive(e, type, name, color, parent);
     o->transform()->setLocalPosition(at);
     o->transform()->setLocalScale(size);
+    return o;
+}
+
+std::vector<float> Spaced(float first, float step, float last) {
+    std::vector<float> z;
+    for (float v = first; v <= last; v += step) z.push_back(v);
+    return z;
+}
+
+void BuildRoadside(engine::Engine& e, engine::Transform* root, int rows, float firstZ, float fenceZ,
+                   float length, Color side, Color tree, bool snow) {
+    for (int i = 0; i < rows; ++i) {
+        float z = firstZ + 18.0f * static_cast<float>(i);
+        for (float x : {-8.0f, 11.0f}) {
+            SceneObject* t = e.CreateObject(Numbered("Tree", i), root);
+            t->transform()->setLocalPosition({x, 0, z});
+            Block(e, "Trunk", t->transform(), {0, 0.7f, 0}, {0.4f, 0.7f, 0.4f}, Color(0.45f, 0.3f, 0.15f, 1),
+                  PrimitiveType::Cylinder);
+            Block(e, "Crown", t->transform(), {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f}, tree, PrimitiveType::Sphere);
+            if (snow)
+                Block(e, "Cap", t->transform(), {0, 2.7f, 0}, {1.2f, 0.6f, 1.2f}, Color(1, 1, 1, 1),
+                      PrimitiveType::Sphere);
+        }
+    }
+    // The lane edges.
+    for (float x : {-4.5f, 7.5f}) Block(e, "Fence", root, {x, 0.3f, fenceZ}, {0.2f, 0.6f, length}, side);
+}
+
+SceneObject* BuildFinishLine(engine::Scene& scene, float z, Color banner) {
+    engine::Engine& e = scene.engine();
+    SceneObject* o = scene.CreateObject("Finish");
+    o->setTag("Finish");
+    o->transform()->setPosition({1.5f, 0, z});
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->setSize({14, 4, 1});
+    box->setCenter({0, 1.5f, 0});
+    box->setIsTrigger(true);
+    for (int i = 0; i < 12; ++i)
+        Block(e, Numbered("Check", i), o->transform(), {-5.5f + static_cast<float>(i), 0.03f, 0},
+              {1, 0.03f, 1}, i % 2 == 0 ? Color(0.1f, 0.1f, 0.1f, 1) : Color(1, 1, 1, 1));
+    for (float x : {-6.5f, 6.5f})
+        Block(e, "Post", o->transform(), {x, 2, 0}, {0.3f, 2, 0.3f}, Color(1, 1, 1, 1),
+              PrimitiveType::Cylinder);
+    Block(e, "Banner", o->transform(), {0, 4, 0}, {13.6f, 0.8f, 0.2f}, banner);
     return o;
 }
 

@@ -46,6 +46,15 @@ engine::SceneObject* Block(engine::Engine& e, const std::string& name, engine::T
                            engine::Vector3 at, engine::Vector3 size, engine::Color color,
                            engine::PrimitiveType type = engine::PrimitiveType::Cube);
 
+// Values from `first` to `last` (included) `step` apart: the z of a lane's rings.
+std::vector<float> Spaced(float first, float step, float last);
+// The race's roadside under `root`: `rows` pairs of trees 18 apart from `firstZ` (snow caps when `snow`), and
+// the lane fences of `length` centred on `fenceZ`.
+void BuildRoadside(engine::Engine& e, engine::Transform* root, int rows, float firstZ, float fenceZ,
+                   float length, engine::Color side, engine::Color tree, bool snow);
+// The race's finish line across the lanes at z: a trigger tagged "Finish", the chequered strip, two posts
+// and a banner. The race adds what counts the racers crossing.
+engine::SceneObject* BuildFinishLine(engine::Scene& scene, float z, engine::Color banner);
 // A racer at (x, 0, z): body, trigger, ground markers, the eight built-in birds and a speed glow. T is
 // Player or CharacterBot.
 template <typename T>
