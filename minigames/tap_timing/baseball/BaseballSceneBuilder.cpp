@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -164,12 +165,12 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
     RegisterBalls(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                             {SoundEffect::Finish, "Finish"},
-                             {SoundEffect::SwingWeapon, "SwingWeapon"},
-                             {SoundEffect::HitBall, "HitBall"},
-                             {SoundEffect::CannonShooting, "CannonShooting"},
-                             {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"}});
+    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                                {SoundEffect::Finish, "Finish"},
+                                {SoundEffect::SwingWeapon, "SwingWeapon"},
+                                {SoundEffect::HitBall, "HitBall"},
+                                {SoundEffect::CannonShooting, "CannonShooting"},
+                                {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"}});
     Kit::BuildConfig(scene);
 
     SceneObject* managerObj = scene.CreateObject("BaseballManager");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -166,9 +167,9 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     RegisterCoins(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                             {SoundEffect::Finish, "Finish"},
-                             {SoundEffect::JumpingHitBox, "JumpingHitBox"}});
+    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                                {SoundEffect::Finish, "Finish"},
+                                {SoundEffect::JumpingHitBox, "JumpingHitBox"}});
     Kit::BuildConfig(scene);
 
     SceneObject* managerObj = scene.CreateObject("JumpingQuabiGameManager");

@@ -83,24 +83,6 @@ engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacem
 
 }  // namespace
 
-void BuildSounds(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects) {
-    engine::Engine& engine = scene.engine();
-    SceneObject* obj = scene.CreateObject("SoundManager");
-    auto* player = obj->AddComponent<SoundManager>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    player->audioSource = source;
-    auto data = std::make_shared<SoundData>();
-    data->sounds.resize(static_cast<size_t>(kSoundEffectCount));
-    engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
-    for (const auto& [effect, name] : effects) {
-        auto& group = data->sounds[static_cast<size_t>(effect)];
-        group.name = name;
-        group.sounds = {clips.Get(name)};
-    }
-    player->SoundData = data;
-}
-
 void RegisterParticles(engine::Engine& engine) {
     Burst(engine, kHitBurst, Color(1.0f, 0.92f, 0.2f, 1));
     Burst(engine, kCoinBurst, Color(1.0f, 0.8f, 0.1f, 1));

@@ -32,8 +32,6 @@ namespace TapTimingSceneKit {
 
 // An object name with its number: the stem and i ("Bot1"). Built by appending, not by string +.
 std::string Numbered(const char* stem, int i);
-// The effect player with the named effects.
-void BuildSounds(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects);
 // The hit and coin bursts of the judgement.
 void RegisterParticles(engine::Engine& engine);
 // The scene's animal catalogue holder; with `handObject` every catalogue model holds what it builds.

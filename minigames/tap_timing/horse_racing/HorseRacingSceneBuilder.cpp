@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/utilities/level/LevelControl.h"
@@ -138,7 +139,7 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     Kit::RegisterParticles(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"}, {SoundEffect::Finish, "Finish"}});
+    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"}, {SoundEffect::Finish, "Finish"}});
     Kit::BuildConfig(scene);
 
     SceneObject* managerObj = scene.CreateObject("HorseRacingManager");

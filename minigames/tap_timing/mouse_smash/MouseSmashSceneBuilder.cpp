@@ -166,13 +166,13 @@ void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
     Kit::RegisterParticles(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                             {SoundEffect::GainCoin, "GainCoin"},
-                             {SoundEffect::SwingWeapon, "SwingWeapon"},
-                             {SoundEffect::SwingHammer, "SwingHammer"},
-                             {SoundEffect::MouseGetHit, "MouseGetHit"},
-                             {SoundEffect::MouseCountDownWhisle, "MouseCountDownWhisle"},
-                             {SoundEffect::Finish, "Finish"}});
+    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                                {SoundEffect::GainCoin, "GainCoin"},
+                                {SoundEffect::SwingWeapon, "SwingWeapon"},
+                                {SoundEffect::SwingHammer, "SwingHammer"},
+                                {SoundEffect::MouseGetHit, "MouseGetHit"},
+                                {SoundEffect::MouseCountDownWhisle, "MouseCountDownWhisle"},
+                                {SoundEffect::Finish, "Finish"}});
     Kit::BuildConfig(scene);
 
     SceneObject* managerObj = scene.CreateObject("MouseSmasherManager");

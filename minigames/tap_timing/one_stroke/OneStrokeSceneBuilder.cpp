@@ -18,7 +18,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
-#include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -418,11 +417,7 @@ void OneStrokeSceneBuilder::Build(engine::Scene& scene) {
     finger->SetActive(false);
     board->finger = finger;
     engine::Engine* e = &engine;
-    board->vibrate = [e](int milliseconds) {
-        Pelican::GameManager* core = Pelican::GameManager::Instance();
-        if (core && !core->isVibration) return;
-        e->System<engine::PlatformServices>().device().Vibrate(milliseconds);
-    };
+    board->vibrate = [e](int milliseconds) { Pelican::GameManager::Vibrate(*e, milliseconds); };
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "OneLineCanvas", -1);
     auto* windows = canvas->AddComponent<WindowManager>();

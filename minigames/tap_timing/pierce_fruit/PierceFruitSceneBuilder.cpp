@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/utilities/level/LevelControl.h"
@@ -184,10 +185,10 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
     RegisterFruit(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    Kit::BuildSounds(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                             {SoundEffect::Finish, "Finish"},
-                             {SoundEffect::SwingWeapon, "SwingWeapon"},
-                             {SoundEffect::PierceFruit, "PierceFruit"}});
+    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                                {SoundEffect::Finish, "Finish"},
+                                {SoundEffect::SwingWeapon, "SwingWeapon"},
+                                {SoundEffect::PierceFruit, "PierceFruit"}});
     // Every catalogue animal holds a spear of its own.
     Kit::BuildConfig(scene, [](engine::Engine& e, engine::Transform* hand) {
         return BuildSpear(e, hand, {0, 0, 0});
