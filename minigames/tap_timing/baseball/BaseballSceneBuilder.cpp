@@ -173,11 +173,9 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
                                 {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"}});
     Kit::BuildConfig(scene);
 
-    SceneObject* managerObj = scene.CreateObject("BaseballManager");
-    auto* level = managerObj->AddComponent<LevelControl>();
-    level->LEVEL_KEY = kLevelKey;
-    auto* m = managerObj->AddComponent<BaseballManager>();
-    m->levelControl = level;
+    auto* m = Kit::BuildManager<BaseballManager>(scene, "BaseballManager", kLevelKey);
+    SceneObject* managerObj = m->gameObject();
+    LevelControl* level = m->levelControl.get();
     for (const BallKind& kind : kBalls)
         MiniGame::ValdekJO::SimplePool::Preload(kind.path, 4, managerObj->transform(), false);
 

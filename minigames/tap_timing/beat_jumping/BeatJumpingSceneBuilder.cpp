@@ -172,11 +172,9 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
                                 {SoundEffect::JumpingHitBox, "JumpingHitBox"}});
     Kit::BuildConfig(scene);
 
-    SceneObject* managerObj = scene.CreateObject("JumpingQuabiGameManager");
-    auto* level = managerObj->AddComponent<LevelControl>();
-    level->LEVEL_KEY = kLevelKey;
-    auto* m = managerObj->AddComponent<JumpingQuabiGameManager>();
-    m->levelControl = level;
+    auto* m = Kit::BuildManager<JumpingQuabiGameManager>(scene, "JumpingQuabiGameManager", kLevelKey);
+    SceneObject* managerObj = m->gameObject();
+    LevelControl* level = m->levelControl.get();
     MiniGame::ValdekJO::SimplePool::Preload(kCoin, 6, managerObj->transform(), true);
     MiniGame::ValdekJO::SimplePool::Preload(kCoinRed, 6, managerObj->transform(), true);
 

@@ -90,6 +90,14 @@ void RegisterParticles(engine::Engine& engine) {
     ParticlePool::Shortcut(ParticleType::GainCoin, kCoinBurst);
 }
 
+void AddMusic(TapTimingManager* manager, const std::string& clip) {
+    auto* music = manager->gameObject()->AddComponent<engine::AudioSource>();
+    music->playOnAwake = false;
+    music->loop = true;
+    music->clip = engine::AudioClipLibrary::Of(manager->engine()).Get(clip);
+    manager->audioSource = music;
+}
+
 std::string Numbered(const char* stem, int i) {
     std::string s = stem;
     s.append(std::to_string(i));

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/kits/horse_racing/SoundEffect.h"
+#include "core/utilities/level/LevelControl.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/AnimalRider.h"
 
@@ -30,6 +33,18 @@ class TapTimingManager;
 // their ground markers, models and judgement words, and the lobby, tutorial, end and loading screens.
 namespace TapTimingSceneKit {
 
+// The game's manager on an object of its own with the level counter under `levelKey`, bound to it.
+template <typename M>
+M* BuildManager(engine::Scene& scene, const std::string& name, const std::string& levelKey) {
+    engine::SceneObject* o = scene.CreateObject(name);
+    auto* level = o->AddComponent<LevelControl>();
+    level->LEVEL_KEY = levelKey;
+    M* m = o->AddComponent<M>();
+    m->levelControl = level;
+    return m;
+}
+// The game's looping music on the manager's object, played when play starts.
+void AddMusic(TapTimingManager* manager, const std::string& clip);
 // An object name with its number: the stem and i ("Bot1"). Built by appending, not by string +.
 std::string Numbered(const char* stem, int i);
 // The hit and coin bursts of the judgement.

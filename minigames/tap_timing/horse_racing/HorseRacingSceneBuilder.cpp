@@ -142,16 +142,9 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"}, {SoundEffect::Finish, "Finish"}});
     Kit::BuildConfig(scene);
 
-    SceneObject* managerObj = scene.CreateObject("HorseRacingManager");
-    auto* level = managerObj->AddComponent<LevelControl>();
-    level->LEVEL_KEY = kLevelKey;
-    auto* m = managerObj->AddComponent<HorseRacingManager>();
-    m->levelControl = level;
-    auto* music = managerObj->AddComponent<engine::AudioSource>();
-    music->playOnAwake = false;
-    music->loop = true;
-    music->clip = engine::AudioClipLibrary::Of(engine).Get("HorseRacing_Music");
-    m->audioSource = music;
+    auto* m = Kit::BuildManager<HorseRacingManager>(scene, "HorseRacingManager", kLevelKey);
+    LevelControl* level = m->levelControl.get();
+    Kit::AddMusic(m, "HorseRacing_Music");
 
     engine::Camera* camera =
         Kit::BuildCamera(scene, "HorseRacingCamera", {0, 15, -13}, {40, 0, 0}, Color(0.55f, 0.78f, 0.95f, 1));

@@ -175,16 +175,9 @@ void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
                                 {SoundEffect::Finish, "Finish"}});
     Kit::BuildConfig(scene);
 
-    SceneObject* managerObj = scene.CreateObject("MouseSmasherManager");
-    auto* level = managerObj->AddComponent<LevelControl>();
-    level->LEVEL_KEY = kLevelKey;
-    auto* m = managerObj->AddComponent<MouseSmasherManager>();
-    m->levelControl = level;
-    auto* music = managerObj->AddComponent<engine::AudioSource>();
-    music->playOnAwake = false;
-    music->loop = true;
-    music->clip = engine::AudioClipLibrary::Of(engine).Get("MouseSmash_Music");
-    m->audioSource = music;
+    auto* m = Kit::BuildManager<MouseSmasherManager>(scene, "MouseSmasherManager", kLevelKey);
+    LevelControl* level = m->levelControl.get();
+    Kit::AddMusic(m, "MouseSmash_Music");
 
     engine::Camera* camera =
         Kit::BuildCamera(scene, "MouseSmashCamera", {1, 16, -14}, {45, 0, 0}, Color(0.42f, 0.7f, 0.36f, 1));

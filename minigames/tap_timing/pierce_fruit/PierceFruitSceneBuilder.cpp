@@ -194,11 +194,9 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
         return BuildSpear(e, hand, {0, 0, 0});
     });
 
-    SceneObject* managerObj = scene.CreateObject("PierceFruitGameManager");
-    auto* level = managerObj->AddComponent<LevelControl>();
-    level->LEVEL_KEY = kLevelKey;
-    auto* m = managerObj->AddComponent<PierceFruitGameManager>();
-    m->levelControl = level;
+    auto* m = Kit::BuildManager<PierceFruitGameManager>(scene, "PierceFruitGameManager", kLevelKey);
+    SceneObject* managerObj = m->gameObject();
+    LevelControl* level = m->levelControl.get();
     for (const FruitKind& kind : kFruits)
         MiniGame::ValdekJO::SimplePool::Preload(kind.path, 4, managerObj->transform(), false);
 
