@@ -32,7 +32,6 @@
 #include "minigames/tap_timing/beat_jumping/PopHitBox.h"
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
-#include "minigames/tap_timing/core/ChoosThemeUI.h"
 #include "minigames/tap_timing/core/ChooseAnimal.h"
 #include "minigames/tap_timing/core/ConfigManager.h"
 #include "minigames/tap_timing/core/Const.h"
@@ -143,22 +142,6 @@ void BuildBeat(engine::Scene& scene) {
     }
 }
 
-SceneObject* BuildThemeQuestion(SceneObject* lobby) {
-    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 330}, {760, 300}),
-                                             Color(0.1f, 0.15f, 0.3f, 0.75f))
-                             ->gameObject();
-    UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}), "JUMP IN THE SNOW?", 52)
-        ->raycastTarget = false;
-    auto* theme = panel->AddComponent<ChoosThemeUI>();
-    theme->isRacing = false;
-    theme->chooseThemeButton =
-        UiFactory::AddButton(panel, "BtnYes", UiPlacement::Center({-170, -60}, {300, 120}), "YES", {},
-                             Color(0.3f, 0.75f, 0.45f, 1));
-    theme->noButton = UiFactory::AddButton(panel, "BtnNo", UiPlacement::Center({170, -60}, {300, 120}), "NO",
-                                           {}, Color(0.6f, 0.6f, 0.7f, 1));
-    return panel;
-}
-
 }  // namespace
 
 void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
@@ -236,7 +219,7 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     m->gameplayUI = gameplay;
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "BEAT JUMP", "TAP TO JUMP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP TO JUMP WHEN THE CIRCLE\nUNDER YOU TURNS GREEN");
-    BuildThemeQuestion(lobby);
+    Kit::BuildThemeQuestion(lobby, "JUMP IN THE SNOW?", false);
     m->camWin = m->winCam;
 
     Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_beat_jumping",

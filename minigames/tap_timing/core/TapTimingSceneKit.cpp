@@ -34,6 +34,7 @@
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/Character.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/ChoosThemeUI.h"
 #include "minigames/tap_timing/core/ChooseAnimal.h"
 #include "minigames/tap_timing/core/ConfigManager.h"
 #include "minigames/tap_timing/core/FocusObjectTut.h"
@@ -153,6 +154,22 @@ void BuildRoadside(engine::Engine& e, engine::Transform* root, int rows, float f
     }
     // The lane edges.
     for (float x : {-4.5f, 7.5f}) Block(e, "Fence", root, {x, 0.3f, fenceZ}, {0.2f, 0.6f, length}, side);
+}
+
+SceneObject* BuildThemeQuestion(SceneObject* lobby, const std::string& question, bool isRacing) {
+    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 330}, {760, 300}),
+                                             Color(0.1f, 0.15f, 0.3f, 0.75f))
+                             ->gameObject();
+    UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}), question, 52)
+        ->raycastTarget = false;
+    auto* theme = panel->AddComponent<ChoosThemeUI>();
+    theme->isRacing = isRacing;
+    theme->chooseThemeButton =
+        UiFactory::AddButton(panel, "BtnYes", UiPlacement::Center({-170, -60}, {300, 120}), "YES", {},
+                             Color(0.3f, 0.75f, 0.45f, 1));
+    theme->noButton = UiFactory::AddButton(panel, "BtnNo", UiPlacement::Center({170, -60}, {300, 120}), "NO",
+                                           {}, Color(0.6f, 0.6f, 0.7f, 1));
+    return panel;
 }
 
 SceneObject* BuildFinishLine(engine::Scene& scene, float z, Color banner) {

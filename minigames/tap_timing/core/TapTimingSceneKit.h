@@ -68,6 +68,9 @@ void BuildRoadside(engine::Engine& e, engine::Transform* root, int rows, float f
 // The race's finish line across the lanes at z: a trigger tagged "Finish", the chequered strip, two posts
 // and a banner. The race adds what counts the racers crossing.
 engine::SceneObject* BuildFinishLine(engine::Scene& scene, float z, engine::Color banner);
+// The lobby's question whether to play in the snow theme, with its yes and no buttons.
+engine::SceneObject* BuildThemeQuestion(engine::SceneObject* lobby, const std::string& question,
+                                        bool isRacing);
 // A racer at (x, 0, z): body, trigger, ground markers, the eight built-in birds and a speed glow. T is
 // Player or CharacterBot.
 template <typename T>

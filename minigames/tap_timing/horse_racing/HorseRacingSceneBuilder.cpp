@@ -24,7 +24,6 @@
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
 #include "minigames/tap_timing/core/CharacterStepController.h"
-#include "minigames/tap_timing/core/ChoosThemeUI.h"
 #include "minigames/tap_timing/core/ChooseAnimal.h"
 #include "minigames/tap_timing/core/ConfigManager.h"
 #include "minigames/tap_timing/core/Const.h"
@@ -115,23 +114,6 @@ SceneObject* SnowStorm(engine::Scene& scene, engine::Transform* follow) {
     return o;
 }
 
-SceneObject* BuildThemeQuestion(SceneObject* lobby) {
-    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 330}, {760, 300}),
-                                             Color(0.1f, 0.15f, 0.3f, 0.75f))
-                             ->gameObject();
-    engine::Text* q = UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}),
-                                          "RACE IN THE SNOW?", 52);
-    q->raycastTarget = false;
-    auto* theme = panel->AddComponent<ChoosThemeUI>();
-    theme->isRacing = true;
-    theme->chooseThemeButton =
-        UiFactory::AddButton(panel, "BtnYes", UiPlacement::Center({-170, -60}, {300, 120}), "YES", {},
-                             Color(0.3f, 0.75f, 0.45f, 1));
-    theme->noButton = UiFactory::AddButton(panel, "BtnNo", UiPlacement::Center({170, -60}, {300, 120}), "NO",
-                                           {}, Color(0.6f, 0.6f, 0.7f, 1));
-    return panel;
-}
-
 }  // namespace
 
 void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
@@ -195,7 +177,7 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "HORSE RACE", "TAP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP WHEN THE CIRCLE UNDER YOU\nTURNS GREEN ON A RING");
-    m->themePanel = BuildThemeQuestion(lobby);
+    m->themePanel = Kit::BuildThemeQuestion(lobby, "RACE IN THE SNOW?", true);
 
     // From level 1 the player picks a catalogue animal before the race.
     Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_horse_racing",

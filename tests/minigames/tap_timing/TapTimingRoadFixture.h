@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +14,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/TapTimingManager.h"
+#include "tests/support/SdkOutput.h"
 #include "tests/support/game/HubRoadFixture.h"
 
 namespace testsupport {
@@ -79,10 +83,28 @@ protected:
         return condition();
     }
     std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
+        return testsupport::BackendEvents(dataFolder(), name);
+    }
+    // How far the player is past the ring, ball or fruit in its zone (negative while it comes closer), or a
+    // large value when none is.
+    float TargetDistance() {
+        auto* manager = MiniGame::HorseRacing::TapTimingManager::Instance();
+        MiniGame::HorseRacing::Player* p = manager ? manager->playerHorse.get() : nullptr;
+        if (!p || !p->targetRingTrigger) return 99.0f;
+        return p->transform()->position().z - p->targetRingTrigger->transform()->position().z;
+    }
+    // Taps whenever the player's target is within the window, while the game plays.
+    void TapWithin(float window, double maxSeconds) {
+        auto playing = [] {
+            auto* manager = MiniGame::HorseRacing::TapTimingManager::Instance();
+            return manager && manager->gameState == MiniGame::HorseRacing::GameState::Playing;
+        };
+        for (double t = 0; t < maxSeconds && playing(); t += 1.0 / 60.0) {
+            if (std::fabs(TargetDistance()) < window)
+                Tap();
+            else
+                RunFrames(1);
+        }
     }
     // Home through the in-game bar's home button.
     void HomeFromBar() {

@@ -39,20 +39,6 @@ protected:
     std::string CanvasName() const override { return "BaseballCanvas"; }
     BaseballManager* M() { return BaseballManager::Instance(); }
     int StoredLevel() { return E().prefs().GetInt(BaseballSceneBuilder::kLevelKey, 0); }
-    // How far the incoming ball is from the player, when one is in its zone.
-    float BallDistance() {
-        Player* p = M()->playerHorse.get();
-        if (!p->targetRingTrigger) return 99.0f;
-        return p->transform()->position().z - p->targetRingTrigger->transform()->position().z;
-    }
-    void SwingAtTheBalls(double maxSeconds) {
-        for (double t = 0; t < maxSeconds && M()->gameState == RaceState::Playing; t += 1.0 / 60.0) {
-            if (std::fabs(BallDistance()) < 0.2f)
-                Tap();
-            else
-                RunFrames(1);
-        }
-    }
 };
 
 TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattingLosesToTheBots) {
@@ -69,7 +55,7 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
 
     // The first ball reaches the nice spot: time stops and the swing there is nice.
     ASSERT_TRUE(RunUntil([this] { return Active("TutorialPanel"); }, 4.0));
-    EXPECT_LE(std::fabs(BallDistance()), 0.4f);
+    EXPECT_LE(std::fabs(TargetDistance()), 0.4f);
     ASSERT_TRUE(Click("TutorialPanel"));
     EXPECT_EQ(M()->playerHorse->score, 3);
     EXPECT_EQ(Find("PlayerWord/Text")->GetComponent<engine::Text>()->text(), "Nice!");
@@ -82,7 +68,7 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
     EXPECT_TRUE(egg->brokenEgg->activeSelf());
 
     // The other waves fire two or three balls; after the fourth the game ends and the lone batter wins.
-    SwingAtTheBalls(30.0);
+    TapWithin(0.2f, 30.0);
     ASSERT_EQ(M()->gameState, RaceState::End);
     EXPECT_EQ(M()->waveCount, 4);
     EXPECT_GT(M()->playerHorse->score, 3);

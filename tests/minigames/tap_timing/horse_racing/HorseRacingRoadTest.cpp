@@ -25,21 +25,6 @@ protected:
     std::string CanvasName() const override { return "HorseRacingCanvas"; }
     HorseRacingManager* M() { return HorseRacingManager::Instance(); }
     int StoredLevel() { return E().prefs().GetInt(HorseRacingSceneBuilder::kLevelKey, 0); }
-    // The player's distance past the nearest ring it touches, or a large value off the rings.
-    float RingDistance() {
-        Player* p = M()->playerHorse.get();
-        if (!p->targetRingTrigger) return 99.0f;
-        return p->transform()->position().z - p->targetRingTrigger->transform()->position().z;
-    }
-    // Taps each time the player's marker is near a ring's centre, until the race is over.
-    void TapOnTheRings(double maxSeconds) {
-        for (double t = 0; t < maxSeconds && M()->gameState == RaceState::Playing; t += 1.0 / 60.0) {
-            if (std::fabs(RingDistance()) < 0.3f)
-                Tap();
-            else
-                RunFrames(1);
-        }
-    }
 };
 
 TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayerAndTheLevelIsKept) {
@@ -71,7 +56,7 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     ASSERT_TRUE(RunUntil([this] { return Active("TutorialPanel"); }, 5.0));
     EXPECT_EQ(E().time().timeScale, 0.0f);
     EXPECT_TRUE(M()->playerHorse->isShowTutorial);
-    EXPECT_LE(std::fabs(RingDistance()), M()->playerHorse->niceHitRadius);
+    EXPECT_LE(std::fabs(TargetDistance()), M()->playerHorse->niceHitRadius);
     ASSERT_TRUE(Click("TutorialPanel"));
     EXPECT_FALSE(Active("TutorialPanel"));
     EXPECT_EQ(E().time().timeScale, 1.0f);
@@ -79,7 +64,7 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     EXPECT_EQ(M()->playerHorse->movingSpeed, M()->playerHorse->boostedMovingSpeed);
 
     // The player alone across the finish wins; the win screen follows 2 s later.
-    TapOnTheRings(40.0);
+    TapWithin(0.3f, 40.0);
     ASSERT_EQ(M()->gameState, RaceState::End);
     EXPECT_GT(M()->playerHorse->score, 3);
     EXPECT_EQ(StoredLevel(), 1);

@@ -38,11 +38,6 @@ protected:
     WeaponOnHand* Spear() { return P()->weapon.get(); }
     int StoredLevel() { return E().prefs().GetInt(PierceFruitSceneBuilder::kLevelKey, 0); }
     std::string Word() { return Find("PlayerWord/Text")->GetComponent<engine::Text>()->text(); }
-    // How far the incoming fruit is from the player (positive while it comes), when one is in its zone.
-    float FruitDistance() {
-        if (!P()->targetRingTrigger) return 99.0f;
-        return P()->transform()->position().z - P()->targetRingTrigger->transform()->position().z;
-    }
     // Opens the game on a level, past the animal chooser, and starts play.
     void Play(int level) {
         E().prefs().SetInt(PierceFruitSceneBuilder::kLevelKey, level);
@@ -57,7 +52,7 @@ protected:
     }
     // Runs until a fruit is in the player's zone at about the given distance.
     bool FruitAt(float distance) {
-        return RunUntil([&] { return std::fabs(FruitDistance() - distance) < 0.1f; }, 8.0);
+        return RunUntil([&] { return std::fabs(TargetDistance() - distance) < 0.1f; }, 8.0);
     }
 };
 
@@ -77,7 +72,7 @@ TEST_F(PierceFruitRoadTest, TheTutorialRacerStabsAloneAndWinsThenAnIdleRacerLose
 
     // The first fruit reaches the nice spot: time stops, the panel's tap stabs it onto the spear.
     ASSERT_TRUE(RunUntil([this] { return Active("TutorialPanel"); }, 4.0));
-    EXPECT_LE(std::fabs(FruitDistance()), 0.4f);
+    EXPECT_LE(std::fabs(TargetDistance()), 0.4f);
     ASSERT_TRUE(Click("TutorialPanel"));
     EXPECT_EQ(P()->score, 3);
     EXPECT_EQ(Word(), "Nice!");
@@ -91,12 +86,7 @@ TEST_F(PierceFruitRoadTest, TheTutorialRacerStabsAloneAndWinsThenAnIdleRacerLose
     EXPECT_EQ(Spear()->CurrentFruitAmount(), 0);
 
     // The other waves run out with nice stabs; the lone racer wins.
-    for (double t = 0; t < 30.0 && M()->gameState == RaceState::Playing; t += 1.0 / 60.0) {
-        if (std::fabs(FruitDistance()) < 0.2f)
-            Tap();
-        else
-            RunFrames(1);
-    }
+    TapWithin(0.2f, 30.0);
     ASSERT_EQ(M()->gameState, RaceState::End);
     EXPECT_EQ(M()->waveCount, 4);
     EXPECT_GT(P()->score, 3);
