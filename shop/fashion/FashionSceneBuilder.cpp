@@ -46,6 +46,7 @@
 #include "shop/fashion/lor/UIButtonTap.h"
 #include "shop/fashion/lor/UICharacterInfo.h"
 #include "shop/fashion/lor/UIInGameLOR.h"
+#include "shop/fashion/lor/UIInGameLORParts.h"
 #include "shop/fashion/lor/UIItemOptionLOR.h"
 #include "shop/fashion/lor/UIItemPet.h"
 #include "shop/fashion/lor/UIItemPhaseLOR.h"
@@ -289,9 +290,11 @@ void BuildMatchmaking(SceneObject* canvas, Built& built) {
 void BuildChoice(SceneObject* canvas, Built& built) {
     auto* choice = Screen<UIInGameLOR>(canvas, "UIInGameLOR");
     SceneObject* root = choice->gameObject();
-    choice->bg = UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), kRoom)->gameObject();
+    choice->bg = UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), kRoom);
     choice->backCharacter = Character(root, "BackCharacter", {0, 250}, {440, 800}, LoadSkinType::None, false);
-    UiFactory::AddImage(root, "Chair", UiPlacement::Center({0, -420}, {420, 200}), kPurple);
+    choice->itemChair =
+        UiFactory::AddImage(root, "Chair", UiPlacement::Center({0, -420}, {420, 200}), kPurple);
+    choice->themes = UIInGameLORParts::Themes();
     choice->frontCharacter =
         Character(root, "FrontCharacter", {0, -330}, {300, 420}, LoadSkinType::Default, false);
     choice->frontCharacter->defaultSkin = FashionContent::MakeDefaultOutfit(Gender::Female);
@@ -326,27 +329,8 @@ void BuildChoice(SceneObject* canvas, Built& built) {
         choice->spritesIconDress.back()->size = {70, 70};
     }
 
-    for (int side = 0; side < 2; ++side) {
-        bool left = side == 0;
-        SceneObject* holder =
-            UiFactory::AddPanel(root, left ? "BtnLeft" : "BtnRight",
-                                UiPlacement::Center({left ? -300.0f : 300.0f, 250}, {340, 340}));
-        auto* option = holder->AddComponent<UIItemOptionLOR>();
-        option->isLeft = left;
-        option->fxBubble =
-            UiFactory::AddImage(holder, "Bubble", UiPlacement::Stretch(), Color{0.75f, 0.9f, 1.0f, 0.85f})
-                ->gameObject();
-        option->btnOption =
-            UiFactory::AddButton(holder, "Button", UiPlacement::Stretch(20), "", {}, {1, 1, 1, 0.01f});
-        option->imgOptionIcon =
-            UiFactory::AddImage(holder, "Icon", UiPlacement::Center({0, 0}, {200, 200}), "");
-        option->imgOptionIcon->raycastTarget = false;
-        option->handTutorial =
-            UiFactory::AddLabel(holder, "Hand", UiPlacement::Center({0, -200}, {200, 80}), "TAP", 50)
-                ->gameObject();
-        option->handTutorial->SetActive(false);
-        (left ? choice->btnLeft : choice->btnRight) = option;
-    }
+    choice->btnLeft = UIInGameLORParts::Bubble(root, true);
+    choice->btnRight = UIInGameLORParts::Bubble(root, false);
     SceneObject* newOption =
         UiFactory::AddPanel(root, "NewOption", UiPlacement::Center({0, -720}, {300, 150}));
     choice->parentBtnNewOption = newOption->transform();
@@ -357,25 +341,8 @@ void BuildChoice(SceneObject* canvas, Built& built) {
     choice->btnSpecialBundle = Btn(root, "BtnSpecialBundle", {380, -720}, {240, 150}, "BUNDLE");
     choice->btnHome = Btn(root, "BtnHome", {-380, -720}, {240, 150}, "HOME", kPurple);
 
-    auto pet = [&](const std::string& name, Vector2 pos, bool clickable) {
-        SceneObject* object = UiFactory::AddPanel(root, name, UiPlacement::Center(pos, {180, 180}));
-        object->SetActive(false);
-        auto* item = object->AddComponent<UIItemPet>();
-        item->content = UiFactory::AddImage(object, "Content", UiPlacement::Stretch(), Color{1, 1, 1, 0.8f})
-                            ->gameObject();
-        item->iconPet = UiFactory::AddImage(item->content, "Icon", UiPlacement::Stretch(20), "");
-        item->iconPet->raycastTarget = false;
-        if (clickable) {
-            item->btnClick = UiFactory::AddButton(item->content, "Button", UiPlacement::Stretch(), "", {},
-                                                  {1, 1, 1, 0.01f});
-            item->iconAd = UiFactory::AddLabel(item->content, "Ad",
-                                               UiPlacement::At({1, 1}, {-10, -10}, {90, 50}), "AD", 32)
-                               ->gameObject();
-        }
-        return item;
-    };
-    choice->btnSelectPet = pet("PetOffer", {-380, -300}, true);
-    choice->iconPetAtTop = pet("PetSlot", {420, 560}, false);
+    choice->btnSelectPet = UIInGameLORParts::Pet(root, "PetOffer", {-380, -300}, true);
+    choice->iconPetAtTop = UIInGameLORParts::Pet(root, "PetSlot", {420, 560}, false);
     engine::Ref<UIMainFashion> main(built.main);
     engine::Ref<UILobbyLOR> lobby(built.lobby);
     choice->showMain = [main, lobby] {

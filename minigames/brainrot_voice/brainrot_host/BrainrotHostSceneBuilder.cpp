@@ -41,6 +41,7 @@
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuizBG.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuizEmoji.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/Lobby.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/LobbyRenderer.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
@@ -93,6 +94,29 @@ SoundAll* Sounds(SceneObject* parent, const std::string& name, const std::vector
     engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(engine);
     for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
     return sounds;
+}
+
+// The quiz sound controller with its source and clips; the spoken question lasts as long as its clip.
+::Minigame::ValdekJO::SoundController* Voice(SceneObject* parent, const std::string& question,
+                                             const std::string& right, const std::string& lose,
+                                             const std::string& shot) {
+    engine::Engine& engine = parent->engine();
+    SceneObject* obj = engine.CreateObject("SoundController", parent->transform());
+    auto* source = obj->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    auto* sound = obj->AddComponent<::Minigame::ValdekJO::SoundController>();
+    sound->audioSource = source;
+    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(engine);
+    auto clip = [&library](const std::string& name, float seconds) -> engine::AudioClipRef {
+        if (name.empty()) return nullptr;
+        if (engine::AudioClipRef known = library.Find(name)) return known;
+        return library.Register(name, seconds);
+    };
+    sound->whoIsAudioClip = clip(question, 1.4f);
+    sound->correctAnswerClip = clip(right, 0.6f);
+    sound->loseSoundClip = clip(lose, 1.0f);
+    sound->shootingSoundClip = clip(shot, 0.3f);
+    return sound;
 }
 
 engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
@@ -288,10 +312,7 @@ SceneObject* MakeQuiz(engine::Transform* parent, SceneObject* ui, const char* na
     quiz->brainRotCharacterData = TieredCharacterTable();
     quiz->brainRotData = CharacterTable();
     quiz->brainrotLevelData = QuizLevels();
-    SceneObject* soundObj = engine.CreateObject("SoundController", root->transform());
-    auto* sound = soundObj->AddComponent<::Minigame::ValdekJO::SoundController>();
-    sound->soundAll = Sounds(soundObj, "SoundAll", {"quiz_question", "quiz_right", "quiz_lose"});
-    quiz->soundController = sound;
+    quiz->soundController = Voice(root, "quiz_question", "quiz_right", "quiz_lose", "");
 
     SceneObject* lobby = UiFactory::AddPanel(panel, "Lobby");
     UiFactory::AddLabel(lobby, "Title", UiPlacement::Center({0, 300}, {960, 200}), title, 96);
@@ -379,10 +400,7 @@ SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
     gm->brainRotCharacterData = CharacterTable();
     gm->brainRotGOData = TieredCharacterTable();
     gm->brainrotLevelData = QuizLevels();
-    SceneObject* soundObj = engine.CreateObject("SoundController", root->transform());
-    auto* sound = soundObj->AddComponent<::Minigame::ValdekJO::SoundController>();
-    sound->soundAll = Sounds(soundObj, "SoundAll", {"shoot_question", "shoot_shot", "shoot_lose"});
-    gm->soundController = sound;
+    gm->soundController = Voice(root, "shoot_question", "", "shoot_lose", "shoot_shot");
 
     SceneObject* field = engine.CreateObject("Field", root->transform());
     field->transform()->setPosition({0, -0.6f, 0});
@@ -392,6 +410,17 @@ SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
     target->AddComponent<engine::BoxCollider2D>()->setSize({1.4f, 1.4f});
     target->SetActive(false);
     gm->brainrotMoving = moving;
+    // Character pictures for a world-space lobby; the lobby of this gameplay is a UI panel, so the
+    // cycler waits switched off until a lobby of sprites shows it.
+    SceneObject* pictures = engine.CreateObject("LobbyRenderer", root->transform());
+    auto* cycler = pictures->AddComponent<::Minigame::ValdekJO::LobbyRenderer>();
+    cycler->brainRotCharacterData = TieredCharacterTable();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* slot = engine.CreateObject("Picture_" + std::to_string(i), pictures->transform());
+        slot->transform()->setLocalPosition({-2.2f + 2.2f * static_cast<float>(i), 2.5f, 0});
+        cycler->imageSlots.emplace_back(Draw(slot, "", 4));
+    }
+    pictures->SetActive(false);
     SceneObject* cross = engine.CreateObject("Crosshair", field->transform());
     Draw(cross, "ShootCrosshair_Round", 9)->transform()->setLocalScale({1, 1, 1});
     auto* aim = root->AddComponent<shooting::AimShooting>();

@@ -30,6 +30,7 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/chooser/ItemChoose.h"
 #include "hub/chooser/UIChooseItem.h"
+#include "minigames/brainrot_voice/doremi/DoReMi2DScreens.h"
 #include "minigames/brainrot_voice/doremi/DoReMiManager.h"
 #include "minigames/brainrot_voice/doremi/MapDoReMi.h"
 #include "minigames/brainrot_voice/doremi/MapRandom.h"
@@ -321,6 +322,7 @@ void BuildUi(engine::Scene& scene, DoReMiManager* gm, SquereMovement* ball, Scen
     gm->uIMenu = menu;
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 10);
+    DoReMi2DScreens::Build(screens);
     gm->uIWin = Pelican::BuildUIGameWin(screens);
 }
 

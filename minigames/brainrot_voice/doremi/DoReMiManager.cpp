@@ -1,5 +1,6 @@
 #include "minigames/brainrot_voice/doremi/DoReMiManager.h"
 
+#include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/CameraFollow.h"
@@ -206,8 +207,8 @@ void DoReMiManager::SetLevel(int level) {
 }
 
 std::string DoReMiManager::Label() const {
-    Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    return (gm ? gm->RunningMinigameName() : std::string("DOREMI_2D")) + "_VOICE";
+    // The 2D scene plays the DoReMi minigame whichever entry opened it; upper case, unlike the 3D labels.
+    return std::string(ToString(LEVEL_NAME::LVL_DO_RE_MI)) + "_VOICE";
 }
 
 }  // namespace TobiRK::Minigame::DoReMi

@@ -72,9 +72,11 @@ public:
     int GetLevel();
     void SetLevel(int level);
     std::string Label() const;
+    // The voice set-up: level title, map or random layout, progress bar, the skin chooser from level 1 on,
+    // and the level-start event.
+    void InitVoice();
 
 private:
-    void InitVoice();
     void OnMapSkinChosen();
     void OnSkinChooserClosed();
     void ChangeBall();

@@ -5,10 +5,12 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MicrophoneInput.h"
 #include "core/ui/CoreScreens.h"
+#include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -36,6 +38,31 @@ std::vector<LevelDogWoof> ComputerDogs() {
             {"BUSTER", DifficultyLevel::Normal, {0.72f, 0.5f, 0.3f, 1}},
             {"ROCKY", DifficultyLevel::Hard, {0.45f, 0.45f, 0.5f, 1}},
             {"BIG BOSS", DifficultyLevel::Boss, {0.25f, 0.2f, 0.2f, 1}}};
+}
+
+// The player's skins: the first is worn until the chooser offers the others, from the second level on.
+std::vector<LevelDogWoof> PlayerSkins() {
+    return {{"CREAM", DifficultyLevel::Easy, {0.95f, 0.85f, 0.65f, 1}},
+            {"SNOW", DifficultyLevel::Easy, {0.97f, 0.97f, 1.0f, 1}},
+            {"CHOCO", DifficultyLevel::Easy, {0.5f, 0.32f, 0.2f, 1}},
+            {"GOLDIE", DifficultyLevel::Easy, {1.0f, 0.75f, 0.25f, 1}},
+            {"SKY", DifficultyLevel::Easy, {0.55f, 0.75f, 1.0f, 1}}};
+}
+
+// The chooser's picture of each player skin.
+std::vector<engine::SpriteRef> SkinPictures(engine::Engine& engine, const std::vector<LevelDogWoof>& skins) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    std::vector<engine::SpriteRef> out;
+    for (const LevelDogWoof& skin : skins) {
+        std::string name = "DogWoof_Skin" + skin.name;
+        if (!library.Contains(name)) {
+            engine::Sprite sprite(name, {280, 230});
+            sprite.color = skin.color;
+            library.Register(sprite);
+        }
+        out.push_back(library.Get(name));
+    }
+    return out;
 }
 
 struct DogParts {
@@ -151,7 +178,7 @@ void DogWoofSceneBuilder::Build(engine::Scene& scene) {
 
     auto* gm = scene.CreateObject("GameManagerDogWoof")->AddComponent<GameManagerDogWoof>();
     gm->levels = ComputerDogs();
-    gm->skinPlayer = {{"YOU", DifficultyLevel::Easy, {0.95f, 0.85f, 0.65f, 1}}};
+    gm->skinPlayer = PlayerSkins();
     gm->battleManager = battle;
     gm->player = player;
     gm->enemy = enemy;
@@ -166,6 +193,11 @@ void DogWoofSceneBuilder::Build(engine::Scene& scene) {
                                           "No microphone: allow it in the settings to play.", 52);
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
+    UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(screens);
+    chooser->spriteSkin = SkinPictures(engine, gm->skinPlayer);
+    chooser->textVideo = "video_skin_dog_woof";
+    chooser->textNameLvl = "dog_woof";
+    gm->uiChooseSkin = chooser;
     gm->uIGameWin = Pelican::BuildUIGameWin(screens);
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
     lose->levelControl = levelControl;

@@ -4,7 +4,9 @@
 
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
 #include "core/kits/MicrophoneInput.h"
+#include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameNormal.h"
@@ -144,15 +146,61 @@ bool GameManagerDogWoof::HasMicrophone() {
 
 void GameManagerDogWoof::InitGame() {
     StartGameFirst();
+    StartCoroutine(DelaySetPermissionShowAOA());
+}
+
+engine::Routine GameManagerDogWoof::DelaySetPermissionShowAOA() {
+    co_await Pelican::Yielders::Get(1.0f);
     Pelican::Utilities::Helper::IsPermissionShowAOA = true;
     if (player && player->micInput) player->micInput->Init();
 }
 
 void GameManagerDogWoof::StartGameFirst() {
-    // Without a skin chooser every level goes straight to the countdown.
-    firstPlay = LevelNow() == 0;
-    StartGame();
+    if (LevelNow() != 0) {
+        ShowChooseTheme();
+    } else {
+        StartGame();
+        firstPlay = true;
+    }
     if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(LevelNow() + 1, false);
+}
+
+void GameManagerDogWoof::ShowChooseTheme() {
+    if (!uiChooseSkin) {
+        StartGame();
+        return;
+    }
+    uiChooseSkin->Show(true, true);
+    uiChooseSkin->Init();
+    engine::Ref<GameManagerDogWoof> self(this);
+    uiChooseSkin->ActionTouchBtn = [self] {
+        if (self) self->OnChooseTheme();
+    };
+    // The chooser closes through this after a choice as after "no thanks": one countdown either way.
+    uiChooseSkin->ActionNoThank = [self] {
+        if (self) self->CloseChooseTheme();
+    };
+}
+
+void GameManagerDogWoof::OnChooseTheme() {
+    if (uiChooseSkin) ChangeTheme(uiChooseSkin->numChooseFinal);
+    LoadLevel(LevelNow());
+}
+
+void GameManagerDogWoof::CloseChooseTheme() {
+    StartGame();
+}
+
+void GameManagerDogWoof::ChangeTheme(int numTheme) {
+    indexSkin = numTheme;
+}
+
+void GameManagerDogWoof::SetNextLevel(bool isRevive) {
+    if (level) level->Init();
+    LoadLevel(LevelNow());
+    StartGame();
+    if (!isRevive)
+        if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(LevelNow() + 1, false);
 }
 
 void GameManagerDogWoof::StartGame() {

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "minigames/pets_music/dogwoof/DogWoofTypes.h"
 
 class LevelControl;
+class UIChooseSkinAll;
 class UILoseNormal;
 class MicrophoneInput;
 class UIGameWin;
@@ -24,8 +26,9 @@ class BattleManager;
 class PlayerBark;
 class EnemyAI;
 
-// The barking contest: asks for the microphone, counts down, lets both dogs push the bar and opens the
-// shared end screens. The saved level counter picks the computer dog from a repeating list.
+// The barking contest: asks for the microphone, offers a skin for the player's dog from the second level
+// on, counts down, lets both dogs push the bar and opens the shared end screens. The saved level counter
+// picks the computer dog from a repeating list.
 class GameManagerDogWoof : public engine::Component {
 public:
     static inline engine::Ref<GameManagerDogWoof> Instance;
@@ -38,6 +41,7 @@ public:
     engine::Ref<PlayerBark> player;
     engine::Ref<EnemyAI> enemy;
     engine::Ref<LevelControl> level;
+    engine::Ref<UIChooseSkinAll> uiChooseSkin;  // may be absent: the countdown then starts at once
     engine::Ref<UIGameWin> uIGameWin;
     engine::Ref<UILoseNormal> uILoseNormal;
     int indexSkin = 0;
@@ -63,7 +67,13 @@ public:
     void PermissionDeniedCallback(const std::string& permissionName);
     void InitGame();
     void StartGameFirst();
+    void ShowChooseTheme();
+    void OnChooseTheme();
+    void CloseChooseTheme();
+    void ChangeTheme(int numTheme);
     void StartGame();
+    // Entry point for scene data: reads the level again, reloads the dogs and counts down.
+    void SetNextLevel(bool isRevive);
     void ShowTut(bool isShow);
     void ShowTextWarningNoMic(bool isShow);
     void OnPlayerBark();
@@ -75,6 +85,8 @@ public:
 
 private:
     enum class Wait { None, Microphone, Countdown, ShowWin, ShowLose };
+    // Lets the app-open advertisement back in and starts recording, a second after the game started.
+    engine::Routine DelaySetPermissionShowAOA();
     Wait wait_ = Wait::None;
     float waitTimer_ = 0.0f;
     float micLookTimer_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -137,6 +138,8 @@ void ScreamChickenPlatform::Recover() {
 void MovingPlatform::Start() {
     engine::Transform* body = collideEvent ? collideEvent->transform() : transform();
     defaultPos = body->position();
+    lastX = defaultPos.x;
+    ToggleWaveMoving(false);
     if (collideEvent) {
         collideEvent->OnEnterCollide = [this](const engine::Collision2D& c) {
             RideOnCollision(c, playerCollider, collideEvent->transform(), ySurface, true);
@@ -159,6 +162,27 @@ void MovingPlatform::OnDestroy() {
 
 void MovingPlatform::Initialize(PlatformLevelManager* manager) {
     SC_Platform::Initialize(manager);
+    if (fxWaveMoving && manager && manager->GetDieCheckBox()) {
+        engine::Transform* wake = fxWaveMoving->transform();
+        engine::Vector3 p = wake->position();
+        wake->setPosition({p.x, manager->GetDieCheckBox()->GetSurfaceY(), p.z});
+    }
+}
+
+void MovingPlatform::Update() {
+    engine::Transform* body = collideEvent ? collideEvent->transform() : transform();
+    float x = body->position().x;
+    if (fxWaveMoving && x != lastX)
+        fxWaveMoving->transform()->setEulerAngles({0, x > lastX ? 0.0f : 180.0f, 0});
+    lastX = x;
+}
+
+void MovingPlatform::ToggleWaveMoving(bool isOn) {
+    if (!fxWaveParticles) return;
+    if (isOn)
+        fxWaveParticles->Play();
+    else
+        fxWaveParticles->Stop();
 }
 
 void MovingPlatform::StartLoop() {
@@ -167,10 +191,20 @@ void MovingPlatform::StartLoop() {
     if (!target) return;
     engine::Transform* body = collideEvent ? collideEvent->transform() : transform();
     engine::Vector3 to = target->position();
+    engine::Ref<MovingPlatform> self(this);
+    auto wave = [self](bool isOn) {
+        return [self, isOn] {
+            if (self) self->ToggleWaveMoving(isOn);
+        };
+    };
     sequence_ = engine::Tween::Sequence();
-    sequence_.Append(engine::Tweens::DOMove(body, to, timeTravel).SetEase(engine::Ease::Linear))
+    sequence_.AppendCallback(wave(true))
+        .Append(engine::Tweens::DOMove(body, to, timeTravel).SetEase(engine::Ease::Linear))
+        .AppendCallback(wave(false))
         .AppendInterval(1.5f)
+        .AppendCallback(wave(true))
         .Append(engine::Tweens::DOMove(body, defaultPos, timeTravel).SetEase(engine::Ease::Linear))
+        .AppendCallback(wave(false))
         .AppendInterval(1.5f);
     sequence_.SetLoops(-1, engine::LoopType::Restart).SetUpdate(engine::UpdateType::Fixed);
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Collider2D;
+class ParticleSystem;
 class Rigidbody2D;
 class SceneObject;
 class SpriteRenderer;
@@ -85,17 +86,25 @@ public:
 // A platform that carries the chicken to a target and back, after the chicken first enters its zone.
 class MovingPlatform : public SC_Platform {
 public:
+    // The wake of the moving body: particles that run while it travels, on the water surface, turned the
+    // way it moves.
+    engine::Ref<engine::ParticleSystem> fxWaveParticles;
+    engine::Ref<engine::SceneObject> fxWaveMoving;
     engine::Ref<CollideEvent> collideEvent;
     engine::Ref<TriggerEvent> triggerEvent;
     engine::Transform* target = nullptr;
     float timeTravel = 5.0f;
     float ySurface = 0.0f;
     engine::Vector3 defaultPos;
+    float lastX = 0.0f;
     bool isStarted = false;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void Initialize(PlatformLevelManager* manager) override;
+    // Plays or stops the wake particles.
+    void ToggleWaveMoving(bool isOn);
 
 private:
     void StartLoop();

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -149,8 +150,11 @@ void MiniShop::OnClickBtnBehaviour(TypeButtonBehavior behaviour) {
                 engine::Log::Warning("--- NOT ENOUGH SPECIAL ITEM ---");
                 return;
             }
+            // The price and the skin it buys are stored together or not at all.
+            engine::PreferenceStore::Transaction purchase(engine().prefs());
             Data::SetSpecialItemAmount(item.TypeSpecialItem, stock - item.numberItemToUnlock);
             Data::SetSkinUnlocked(item.typeSkin, true);
+            if (!purchase.Commit()) engine::Log::Error("Mini shop: the purchase could not be saved.");
             break;
         }
         case TypeButtonBehavior::NO_ADS_BUNDLE:

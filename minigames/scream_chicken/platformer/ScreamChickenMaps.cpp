@@ -7,6 +7,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -253,6 +254,20 @@ void Build(SceneObject* root, LevelMap* map, const MapSpec& spec) {
                 moving->triggerEvent = Zone(holder, "Zone", {0, 1.0f, 0}, {p.w, 2.0f});
                 moving->target = Child(holder, "Target", {p.dx, p.dy, 0})->transform();
                 moving->ySurface = 0.2f;
+                // The wake follows the body on the water; Initialize puts it on the surface.
+                SceneObject* wake = Child(body, "FxWaveMoving", {0, 0, 0});
+                auto* waves = wake->AddComponent<engine::ParticleSystem>();
+                waves->playOnAwake = false;
+                waves->looping = true;
+                waves->duration = 1.0f;
+                waves->startLifetime = 0.6f;
+                waves->startSpeed = 1.2f;
+                waves->startSize = 0.25f;
+                waves->startColor = {0.85f, 0.95f, 1.0f, 0.8f};
+                waves->emission.rateOverTime = 24.0f;
+                waves->sortingOrder = 3;
+                moving->fxWaveMoving = wake;
+                moving->fxWaveParticles = waves;
                 map->arrMovingPlatforms.push_back(moving);
                 break;
             }

@@ -38,7 +38,9 @@
 #include "minigames/scream_chicken/platformer/LiveOps.h"
 #include "minigames/scream_chicken/platformer/MapPlatforms.h"
 #include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/platformer/MiniShopBuilder.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
+#include "minigames/scream_chicken/platformer/PlayerAnimation.h"
 #include "minigames/scream_chicken/platformer/PlayerBuff.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
@@ -81,17 +83,6 @@ void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 uni
     library.Register(sprite);
 }
 
-Color Hue(int i) {
-    float h = static_cast<float>(i) * 0.61803f;
-    h -= static_cast<float>(static_cast<int>(h));
-    auto f = [h](float o) {
-        float v = h + o;
-        v -= static_cast<float>(static_cast<int>(v));
-        return 0.35f + 0.6f * (v < 0.5f ? v * 2 : 2 - v * 2);
-    };
-    return {f(0.0f), f(0.33f), f(0.66f), 1};
-}
-
 const D_SkinInfoScreamChicken& Skins() {
     return HubTables::ChickenSkins();
 }
@@ -101,19 +92,6 @@ engine::Text* Label(SceneObject* parent, const std::string& name, UiPlacement at
     engine::Text* t = UiFactory::AddLabel(parent, name, at, text, size);
     t->raycastTarget = false;
     return t;
-}
-
-// A UI chicken whose look follows a skin.
-PlayerSkinChanger* UiChicken(SceneObject* parent, const std::string& name, UiPlacement at) {
-    SceneObject* holder = UiFactory::AddPanel(parent, name, at);
-    engine::Image* body =
-        UiFactory::AddImage(holder, "Body", UiPlacement::Stretch(), "chicken_skin_ORIGINAL");
-    body->raycastTarget = false;
-    auto* changer = holder->AddComponent<PlayerSkinChanger>();
-    changer->dataSkin = &Skins();
-    changer->UseBodyForAll(body->gameObject(), true);
-    changer->skeletonGraphic = body->gameObject();
-    return changer;
 }
 
 engine::Camera* BuildCamera(engine::Scene& scene, PlatformLevelManager* m, ThemeController* theme) {
@@ -228,6 +206,7 @@ PlayerController* BuildChicken(engine::Scene& scene, PlatformLevelManager* m, Ui
     auto* sr = look->AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::SpriteLibrary::Load("chicken_skin_ORIGINAL");
     sr->sortingOrder = 5;
+    look->AddComponent<PlayerAnimation>()->animator = "chicken_ORIGINAL";
     auto* changer = obj->AddComponent<PlayerSkinChanger>();
     changer->dataSkin = &Skins();
     changer->UseBodyForAll(look, false);
@@ -397,51 +376,6 @@ UiIngame* BuildHud(SceneObject* canvas, PlatformLevelManager* m) {
     return bar;
 }
 
-MiniShop* BuildMiniShop(SceneObject* parent, PlatformLevelManager* m) {
-    SceneObject* root =
-        UiFactory::AddPanel(parent, "MiniShop", UiPlacement::At({0.5f, 0.5f}, {0, 200}, {900, 520}));
-    UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
-    auto* shop = root->AddComponent<MiniShop>();
-    shop->dataShop = &Content::MiniShopCatalogue();
-    shop->levelManager = m;
-    SceneObject* stock =
-        UiFactory::AddPanel(root, "PumpkinCurrencyHolder", UiPlacement::At({0.5f, 1}, {0, -20}, {300, 70}));
-    shop->pumpkinCurrencyHolder = stock;
-    shop->iconCurrency =
-        UiFactory::AddImage(stock, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "SC_Pumpkin");
-    shop->txtPumpkin = Label(stock, "TxtPumpkin", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {200, 70}), "0", 48);
-    int n = static_cast<int>(Content::MiniShopCatalogue().arrItems.size());
-    engine::ScrollRect* scroll =
-        UiFactory::AddScrollView(root, "Carousel", UiPlacement::At({0.5f, 0.5f}, {0, 30}, {400, 300}), true,
-                                 false, {400.0f * static_cast<float>(n), 380});
-    shop->scrollBar = scroll;
-    SceneObject* content = UiFactory::ContentOf(scroll);
-    for (int i = 0; i < n; ++i) {
-        SceneObject* cell = UiFactory::AddPanel(
-            content, "Cell" + std::to_string(i),
-            UiPlacement::At({0, 0.5f}, {60.0f + 400.0f * static_cast<float>(i), 0}, {280, 280}));
-        auto* item = cell->AddComponent<ItemMiniShop>();
-        item->skinChanger = UiChicken(cell, "Chicken", UiPlacement::Stretch(20));
-        shop->arrItems.push_back(item);
-    }
-    shop->btnPrev = UiFactory::AddButton(root, "BtnPrev", UiPlacement::At({0, 0.5f}, {70, 10}, {110, 110}),
-                                         "<", {}, kGrey);
-    shop->btnNext = UiFactory::AddButton(root, "BtnNext", UiPlacement::At({1, 0.5f}, {-70, 10}, {110, 110}),
-                                         ">", {}, kGrey);
-    const char* labels[] = {"SELECT", "SELECTED", "BUY", "NO ADS BUNDLE", "EXPIRED", "EVENT"};
-    for (int i = 0; i < 6; ++i) {
-        engine::Button* b = UiFactory::AddButton(root, std::string("Btn").append(labels[i]),
-                                                 UiPlacement::At({0.5f, 0}, {0, 70}, {420, 110}), labels[i],
-                                                 {}, i == 2 ? kGreen : kBlue);
-        shop->arrBtn.push_back(b);
-    }
-    shop->txtPumpkinPrice = Label(shop->arrBtn[2]->gameObject(), "TxtPrice",
-                                  UiPlacement::At({1, 0.5f}, {-70, 0}, {120, 80}), "0/0", 36);
-    shop->iconCurrencyBtn = UiFactory::AddImage(shop->arrBtn[2]->gameObject(), "IconCurrency",
-                                                UiPlacement::At({0, 0.5f}, {50, 0}, {60, 60}), "SC_Pumpkin");
-    return shop;
-}
-
 UIChooseControl* BuildChooser(SceneObject* screens, PlatformLevelManager* m) {
     SceneObject* root = UiFactory::AddPanel(screens, "UIChooseControl");
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.35f, 0.65f, 0.9f, 1));
@@ -449,8 +383,8 @@ UIChooseControl* BuildChooser(SceneObject* screens, PlatformLevelManager* m) {
     chooser->levelManager = m;
     Label(root, "Title", UiPlacement::At({0.5f, 1}, {0, -300}, {1000, 140}), "SCREAM CHICKEN", 96);
     chooser->skinChanger =
-        UiChicken(root, "SkinPreview", UiPlacement::At({0.5f, 0.5f}, {0, 280}, {380, 380}));
-    chooser->miniShop = BuildMiniShop(root, m);
+        MiniShopBuilder::UiChicken(root, "SkinPreview", UiPlacement::At({0.5f, 0.5f}, {0, 280}, {380, 380}));
+    chooser->miniShop = MiniShopBuilder::Build(root, m);
     chooser->btnTap = UiFactory::AddButton(
         root, "BtnTap", UiPlacement::At({0.5f, 0.5f}, {-230, -160}, {400, 170}), "TAP", {}, kGreen);
     chooser->btnVoice = UiFactory::AddButton(
@@ -495,7 +429,8 @@ UiChooseSkin* BuildSkinChooser(SceneObject* screens, PlatformLevelManager* m) {
     chooser->listSkins = Content::OfferSkins();
     chooser->listSkinPriotize = Content::PrioritizedSkins();
     Label(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -40}, {900, 100}), "PICK A CHICKEN", 70);
-    chooser->skinChanger = UiChicken(panel, "Preview", UiPlacement::At({0.5f, 1}, {0, -160}, {300, 300}));
+    chooser->skinChanger =
+        MiniShopBuilder::UiChicken(panel, "Preview", UiPlacement::At({0.5f, 1}, {0, -160}, {300, 300}));
     chooser->skinChanger->gameObject()->AddComponent<BubbleTeaPlayer>();
     SceneObject* row =
         UiFactory::AddPanel(panel, "Offers", UiPlacement::At({0.5f, 0.5f}, {0, -150}, {1000, 360}));
@@ -543,7 +478,8 @@ UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
     UiFactory::AddImage(stars, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {80, 80}), "star")->raycastTarget =
         false;
     shop->stampAmount = Label(stars, "TxtStars", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {170, 90}), "0", 52);
-    shop->skinChanger = UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -150}, {220, 220}));
+    shop->skinChanger =
+        MiniShopBuilder::UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -150}, {220, 220}));
     engine::Image* arrow = UiFactory::AddImage(
         root, "EquipArrow", UiPlacement::At({0.5f, 1}, {150, -260}, {70, 70}), "arrow_left");
     arrow->raycastTarget = false;
@@ -752,15 +688,13 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
 }  // namespace
 
 void ScreamChickenSceneBuilder::RegisterSprites(engine::Engine& engine) {
-    for (int i = 0; i <= static_cast<int>(TypeSkin::PRYNN); ++i)
-        Sprite(engine, std::string("chicken_skin_").append(ToString(static_cast<TypeSkin>(i))), {1.0f, 1.0f},
-               Hue(i));
+    MiniShopBuilder::RegisterSprites(engine);
     const TypeTheme all[] = {TypeTheme::NORMAL,    TypeTheme::HALLOWEEN,     TypeTheme::RIVER,
                              TypeTheme::MOUNTAINS, TypeTheme::XMAS,          TypeTheme::VOLCANO,
                              TypeTheme::WINTER,    TypeTheme::SUMMER_ISLAND, TypeTheme::HALLOWEEN_V2};
     for (TypeTheme t : all) {
         std::string n(ToString(t));
-        Color sky = Hue(static_cast<int>(t) + 40);
+        Color sky = MiniShopBuilder::Hue(static_cast<int>(t) + 40);
         Sprite(engine, "SC_Bg_" + n, {13.0f, 15.0f},
                {sky.r * 0.6f + 0.35f, sky.g * 0.6f + 0.35f, sky.b * 0.5f + 0.5f, 1});
         for (int c = 1; c <= 3; ++c)

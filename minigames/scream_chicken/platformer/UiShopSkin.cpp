@@ -5,8 +5,11 @@
 #include "core/game/GameManager.h"
 #include "core/kits/ScreenAds.h"
 #include "core/sound/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -113,9 +116,14 @@ void ItemSkinShop::OnClickButton() {
                 ShopActions::PopupText("NOT ENOUGH STAMPS!!!");
                 return;
             }
-            store->AddStar(-price, true);
-            OnRewardVideo();
-            store->SetTotalStampSpend(price);
+            {
+                // The stars, the skin they buy and the lifetime spend are stored together or not at all.
+                engine::PreferenceStore::Transaction purchase(engine().prefs());
+                store->AddStar(-price, true);
+                OnRewardVideo();
+                store->SetTotalStampSpend(price);
+                if (!purchase.Commit()) engine::Log::Error("Skin shop: the purchase could not be saved.");
+            }
             Analytics::LogEventSpendStamp(price, "unlock_avater", store->GetTotalStampSpend());
             select();
             return;

@@ -24,6 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/platformer/MiniShopBuilder.h"
 #include "minigames/scream_chicken/stickbridge/PlatformPrefab.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_CameraFollow.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_DieLine.h"
@@ -168,34 +170,35 @@ UiIngame* BuildIngame(SceneObject* canvas) {
 UiChooseControl* BuildModeChooser(SceneObject* canvas) {
     SceneObject* root = Screen(canvas, "UiChooseControl");
     auto* chooser = root->AddComponent<UiChooseControl>();
-    Label(root, "Title", UiPlacement::Center({0, 520}, {1000, 140}), "STICK BRIDGES", 96);
-    Label(root, "Subtitle", UiPlacement::Center({0, 400}, {1000, 80}),
+    Label(root, "Title", UiPlacement::Center({0, 800}, {1000, 140}), "STICK BRIDGES", 96);
+    Label(root, "Subtitle", UiPlacement::Center({0, 700}, {1000, 80}),
           "Grow a bridge of notes to the next platform", 44);
+    chooser->miniShop = HoriEndless::MiniShopBuilder::Build(root, nullptr, 380.0f);
     engine::Ref<UiChooseControl> self = chooser;
     chooser->btnTap = UiFactory::AddButton(
-        root, "BtnTap", UiPlacement::Center({0, 170}, {600, 170}), "TAP",
+        root, "BtnTap", UiPlacement::Center({0, 10}, {600, 170}), "TAP",
         [self] {
             if (self) self->OnClickBtnTap();
         },
         kGreen);
     chooser->btnVoice = UiFactory::AddButton(
-        root, "BtnVoice", UiPlacement::Center({0, -50}, {600, 170}), "VOICE",
+        root, "BtnVoice", UiPlacement::Center({0, -190}, {600, 170}), "VOICE",
         [self] {
             if (self) self->OnClickBtnVoice();
         },
         kBlue);
     chooser->btnEndless = UiFactory::AddButton(
-        root, "BtnEndless", UiPlacement::Center({0, -270}, {600, 170}), "ENDLESS",
+        root, "BtnEndless", UiPlacement::Center({0, -390}, {600, 170}), "ENDLESS",
         [self] {
             if (self) self->OnClickBtnEndless();
         },
         kOrange);
-    chooser->objWarning = Label(root, "ObjWarning", UiPlacement::Center({0, -430}, {1000, 90}),
+    chooser->objWarning = Label(root, "ObjWarning", UiPlacement::Center({0, -540}, {1000, 90}),
                                 "Allow the microphone to play by voice", 46, Color(1.0f, 0.6f, 0.5f, 1))
                               ->gameObject();
     chooser->objWarning->SetActive(false);
     UiFactory::AddButton(
-        root, "BtnHome", UiPlacement::Center({0, -600}, {360, 130}), "HOME",
+        root, "BtnHome", UiPlacement::Center({0, -690}, {360, 130}), "HOME",
         [self] {
             if (self) self->OnClickBtnHome();
         },
@@ -330,6 +333,7 @@ void StickBridgeSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     PlatformPrefab::RegisterSprites();
     D_InstrumentInfo::RegisterSprites(engine);
+    HoriEndless::MiniShopBuilder::RegisterSprites(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 

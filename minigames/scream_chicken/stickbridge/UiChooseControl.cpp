@@ -15,6 +15,7 @@
 #include "engine/device/Permissions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
+#include "minigames/scream_chicken/platformer/MiniShop.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_LevelManager.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_Player.h"
 #include "services/analytics/SDKManager.h"
@@ -47,6 +48,7 @@ void ReportStart(int level, const char* mode) {
 
 void UiChooseControl::Init(SBridge_LevelManager* manager) {
     levelManager = manager;
+    if (miniShop) miniShop->Initialize();
 }
 
 void UiChooseControl::OnClickBtnTap() {

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 #include "shop/fashion/CharacterAnimation.h"
@@ -53,7 +54,7 @@ void UIInGameLOR::Start() {
 
 void UIInGameLOR::Show(bool isShown, bool isShowAni) {
     UICanvas::Show(isShown, isShowAni);
-    if (bg) bg->SetActive(isShown);
+    if (bg) bg->gameObject()->SetActive(isShown);
     if (!isShown) return;
     Setup();
     if (frontCharacter && frontCharacter->skinChanger) {
@@ -67,6 +68,20 @@ void UIInGameLOR::Show(bool isShown, bool isShowAni) {
         backCharacter->skinChanger->UpdateColor();
     }
     if (iconPetAtTop) iconPetAtTop->Show(false, false);
+    RandomizeTheme();
+}
+
+void UIInGameLOR::RandomizeTheme() {
+    if (themes.empty()) return;
+    const Theme& theme =
+        themes[static_cast<size_t>(engine().random().Range(0, static_cast<int>(themes.size())))];
+    if (bg) bg->setSprite(theme.bg);
+    if (!itemChair) return;
+    itemChair->setSprite(theme.chair);
+    itemChair->SetNativeSize();
+    if (auto* rect = itemChair->gameObject()->GetComponent<engine::RectTransform>())
+        rect->setAnchoredPosition({theme.chairPosition.x, theme.chairPosition.y});
+    itemChair->transform()->setLocalScale(theme.chairScale);
 }
 
 void UIInGameLOR::Setup() {

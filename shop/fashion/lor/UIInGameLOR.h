@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/UICanvas.h"
+#include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 
@@ -30,10 +31,20 @@ class UISpecialBundle;
 // the pet offer of the dress-up mode and the way home.
 class UIInGameLOR : public UICanvas {
 public:
+    // A look of the room: its background, and the chair with its place and size.
+    struct Theme {
+        engine::SpriteRef bg;
+        engine::SpriteRef chair;
+        engine::Vector3 chairPosition;  // x and y are the chair's anchored position
+        engine::Vector3 chairScale{1, 1, 1};
+    };
+
     float delayPhase = 0.4f;
     CharacterManager* frontCharacter = nullptr;
     CharacterManager* backCharacter = nullptr;
-    engine::SceneObject* bg = nullptr;
+    engine::Image* bg = nullptr;  // shown exactly while the screen is
+    engine::Image* itemChair = nullptr;
+    std::vector<Theme> themes;
     engine::Button* btnHome = nullptr;
     engine::Button* btnNewOption = nullptr;
     engine::Transform* parentBtnNewOption = nullptr;
@@ -56,6 +67,8 @@ public:
     bool ClosesOnBack() const override { return false; }
     void Setup();
     void SetupItemPhase();
+    // Draws one of the themes; without themes the room keeps its look.
+    void RandomizeTheme();
     void ChangeInteractable(bool value);
     void HandleRemainItem(UIItemOptionLOR* chosen);
     void CompletedAllPhase();

@@ -1,7 +1,9 @@
 #include "shop/fashion/lor/UIItemOptionLOR.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,11 @@ namespace Pelican::LeftOrRight {
 void UIItemOptionLOR::Awake() {
     if (btnOption) btnOption->onClick.AddListener([this] { OnClickSelect(); });
     RegisterInvokable("ShowHandTutorial", [this] { ShowHandTutorial(); });
+}
+
+void UIItemOptionLOR::Update() {
+    transform()->setEulerAngles(worldAngle);
+    if (handTutorial && handTutorial->activeSelf()) handTutorial->transform()->setEulerAngles(handAngle);
 }
 
 void UIItemOptionLOR::Setup(const ClothRef& cloth) {
@@ -73,6 +80,7 @@ engine::Routine UIItemOptionLOR::SelectRoutine() {
 
 void UIItemOptionLOR::BreakBubble() {
     if (fxBubble) fxBubble->SetActive(false);
+    if (fxBubbleExplode) fxBubbleExplode->Play();
     if (imgOptionIcon) imgOptionIcon->gameObject()->SetActive(false);
     if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBubbleBreakLOR();
 }

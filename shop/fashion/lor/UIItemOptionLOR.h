@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Image;
+class ParticleSystem;
 class SceneObject;
 }  // namespace engine
 
@@ -21,12 +22,17 @@ public:
     engine::SceneObject* handTutorial = nullptr;
     engine::Image* imgOptionIcon = nullptr;
     engine::SceneObject* fxBubble = nullptr;
+    engine::ParticleSystem* fxBubbleExplode = nullptr;
     bool isLeft = false;
+    // Held every frame whatever the parents do: the option's world rotation, and the hand's while shown.
+    engine::Vector3 worldAngle{0, 0, 180};
+    engine::Vector3 handAngle{0, 0, -180};
     UIInGameLOR* screen = nullptr;
 
     const ClothRef& DataClothLOR() const { return cloth_; }
 
     void Awake() override;
+    void Update() override;
     void Setup(const ClothRef& cloth);
     void OnClickSelect();
     void ShowHandTutorial();

@@ -1,5 +1,6 @@
 #include "shop/fashion/lor/UIItemPet.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,7 @@
 namespace Pelican::LeftOrRight {
 
 engine::Vector3 UIItemPet::Pos() const {
-    return transform()->position();
+    return fxBreak ? fxBreak->transform()->position() : transform()->position();
 }
 
 void UIItemPet::Awake() {
@@ -45,6 +46,7 @@ void UIItemPet::OnClickSelect() {
 
 void UIItemPet::RewardPet() {
     if (content) content->SetActive(false);
+    if (fxBreak) fxBreak->Play();
     if (OnHandleClickSelect) OnHandleClickSelect();
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class Image;
+class ParticleSystem;
 class SceneObject;
 }  // namespace engine
 
@@ -21,8 +22,10 @@ public:
     engine::Image* iconPet = nullptr;
     engine::SceneObject* iconAd = nullptr;
     engine::Button* btnClick = nullptr;
+    engine::ParticleSystem* fxBreak = nullptr;
     std::function<void()> OnHandleClickSelect;
 
+    // Where the break particles sit (the element itself without them).
     engine::Vector3 Pos() const;
     bool ClosesOnBack() const override { return false; }
     void Awake() override;

@@ -3,6 +3,9 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UiController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/ads/PelicanAdManager.h"
@@ -54,8 +57,13 @@ void UISpecialBundle::OnClickUnlockCoin() {
             gm->UiController()->PopupShopStamp->Show(true, true);
         return;
     }
-    player->AddStar(-bundlePrice);
-    player->SetTotalStampSpend(bundlePrice);
+    {
+        // The stars and the lifetime spend are stored together or not at all.
+        engine::PreferenceStore::Transaction spend(engine().prefs());
+        player->AddStar(-bundlePrice);
+        player->SetTotalStampSpend(bundlePrice);
+        if (!spend.Commit()) engine::Log::Error("Special bundle: the purchase could not be saved.");
+    }
     Analytics::LogEventSpendStamp(bundlePrice, kSpendPosition, player->GetTotalStampSpend());
     GetBundle();
 }

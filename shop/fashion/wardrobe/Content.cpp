@@ -1,7 +1,10 @@
 #include "shop/fashion/wardrobe/Content.h"
 
 #include "engine/scene/SceneObject.h"
+#include "shop/fashion/PlayerDataManagerFashion.h"
+#include "shop/fashion/wardrobe/OwnedFirstOrder.h"
 #include "shop/fashion/wardrobe/Page.h"
+#include "shop/fashion/wardrobe/WardrobeHelpers.h"
 
 namespace Pelican::Shop {
 
@@ -13,6 +16,16 @@ void Content::SetData(const std::vector<DataShops::DataItem>* records) {
     if (!records || !pageOnly) return;
     pageOnly->SetItems(*records);
     pageOnly->SetType(typeSkin);
+}
+
+std::vector<DataShops::DataItem> Content::GetSortedDataItem(
+    const std::vector<DataShops::DataItem>& records) const {
+    PlayerDataManagerFashion* data = WardrobeHelpers::Data();
+    if (!data) return records;
+    TypeSkinFashion slot = typeSkin;
+    return OwnedFirstOrder(
+        records, [](const DataShops::DataItem& r) { return r.id; }, data->GetIdEquipSkin(slot),
+        [data, slot](int id) { return data->GetUnlockSkin(slot, id); });
 }
 
 void Content::UpdateUI() {

@@ -20,6 +20,9 @@ public:
     void SetData(const std::vector<DataShops::DataItem>* records);
     Page* GetPage(int) const { return pageOnly; }
     void UpdateUI();
+    // The records in the wardrobe's owned-first order for this content's slot; while the fashion saved
+    // data is absent every item counts as not owned (catalogue order).
+    std::vector<DataShops::DataItem> GetSortedDataItem(const std::vector<DataShops::DataItem>& records) const;
 };
 
 }  // namespace Pelican::Shop

@@ -21,6 +21,13 @@ void ContentManager::UpdateCurrentContent(bool isResetData) {
     currentContent->UpdateUI();
 }
 
+void ContentManager::UpdateContent() {
+    if (!dataShops) return;
+    const std::vector<DataShops::DataItem>& list = dataShops->GetDataShop(_gender, typeSkin);
+    for (Content* content : contents)
+        if (content) content->SetData(&list);
+}
+
 Content* ContentManager::GetContent(TypeSkinFashion slot) const {
     for (Content* content : contents)
         if (content->typeSkin == slot) return content;

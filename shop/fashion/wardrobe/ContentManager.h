@@ -32,6 +32,8 @@ public:
     Content* GetContent(TypeSkinFashion slot) const;
     void DisableAllContents();
     void ChangeGender(Gender gender, bool isChangeContent);
+    // Refills every content with the catalogue list of the manager's current slot and gender.
+    void UpdateContent();
     // Makes one content per slot the catalogue has for the gender.
     void AutoSetup();
 };

@@ -1,9 +1,11 @@
 #include "shop/fashion/wardrobe/ContentPet.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
+#include "shop/fashion/wardrobe/OwnedFirstOrder.h"
 #include "shop/fashion/wardrobe/PagePet.h"
 #include "shop/fashion/wardrobe/WardrobeHelpers.h"
 
@@ -22,20 +24,10 @@ std::vector<DataShops::DataItem> ContentPet::Sorted(const std::vector<DataShops:
     PlayerDataManagerFashion* data = WardrobeHelpers::Data();
     if (!data) return records;
     std::string kind(ToString(typeSkin));
-    int equipped = data->GetDataEquip(kind);
-    std::vector<DataShops::DataItem> first, owned, rest;
-    for (const auto& record : records) {
-        if (record.id == equipped && first.empty())
-            first.push_back(record);
-        else if (data->GetDataUnlock(kind, record.id))
-            owned.push_back(record);
-        else
-            rest.push_back(record);
-    }
-    std::reverse(owned.begin(), owned.end());
-    first.insert(first.end(), owned.begin(), owned.end());
-    first.insert(first.end(), rest.begin(), rest.end());
-    return first;
+    int worn = data->GetDataEquip(kind);
+    return OwnedFirstOrder(
+        records, [](const DataShops::DataItem& r) { return r.id; }, worn,
+        [data, &kind](int id) { return data->GetDataUnlock(kind, id); });
 }
 
 void ContentPet::SetData(const std::vector<DataShops::DataItem>& records) {

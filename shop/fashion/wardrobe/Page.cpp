@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/fashion/PlayerDataManagerFashion.h"
 #include "shop/fashion/wardrobe/Item.h"
+#include "shop/fashion/wardrobe/OwnedFirstOrder.h"
+#include "shop/fashion/wardrobe/WardrobeHelpers.h"
 
 namespace Pelican::Shop {
 
@@ -71,6 +75,20 @@ void Page::RefreshHeight(int itemCount) {
     float next = onlyGrow && current > height + extraTopBottom ? current : height + extraTopBottom;
     target->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, next);
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(target);
+}
+
+void Page::SortSibling() {
+    std::vector<Item*> shown;
+    for (Item* item : items)
+        if (item->gameObject()->activeSelf()) shown.push_back(item);
+    PlayerDataManagerFashion* data = WardrobeHelpers::Data();
+    if (data) {
+        TypeSkinFashion slot = typeSkin;
+        shown = OwnedFirstOrder(
+            shown, [](const Item* item) { return item->id; }, data->GetIdEquipSkin(slot),
+            [data, slot](int id) { return data->GetUnlockSkin(slot, id); });
+    }
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->transform()->SetSiblingIndex(static_cast<int>(i));
 }
 
 }  // namespace Pelican::Shop

@@ -35,6 +35,9 @@ public:
     void UpdateUI();
     Item* GetItem(int index);
     void RefreshHeight(int itemCount);
+    // Puts the shown buttons in the wardrobe's owned-first order by sibling position (the worn item, the
+    // other owned ones newest first, then the rest); the buttons' list keeps its catalogue order.
+    void SortSibling();
 };
 
 }  // namespace Pelican::Shop

@@ -2,9 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/fashion/PlayerDataManagerFashion.h"
 #include "shop/fashion/wardrobe/ItemPet.h"
+#include "shop/fashion/wardrobe/OwnedFirstOrder.h"
+#include "shop/fashion/wardrobe/WardrobeHelpers.h"
 
 namespace Pelican::Shop {
 
@@ -45,6 +49,18 @@ void PagePet::UpdateUI() {
 void PagePet::Setup() {
     gridLayoutGroup = GetComponent<engine::GridLayoutGroup>();
     engine::Log::Info(std::to_string(rowCounts()) + ":" + std::to_string(ItemCounts()));
+}
+
+void PagePet::SortSibling() {
+    std::vector<ItemPet*> order = items;
+    if (PlayerDataManagerFashion* data = WardrobeHelpers::Data()) {
+        std::string kind(ToString(typeSkin));
+        int worn = data->GetDataEquip(kind);
+        order = OwnedFirstOrder(
+            order, [](const ItemPet* item) { return item->id; }, worn,
+            [data, &kind](int id) { return data->GetDataUnlock(kind, id); });
+    }
+    for (size_t i = 0; i < order.size(); ++i) order[i]->transform()->SetSiblingIndex(static_cast<int>(i));
 }
 
 }  // namespace Pelican::Shop

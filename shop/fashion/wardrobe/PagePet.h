@@ -30,6 +30,8 @@ public:
     void SetType(TypeSkinPet kind);
     void UpdateUI();
     void Setup();
+    // Puts the page's buttons in the wardrobe's owned-first order by sibling position.
+    void SortSibling();
 };
 
 }  // namespace Pelican::Shop

@@ -131,8 +131,11 @@ TEST_F(FashionRoadTest, FromTheHubTileToAWonAndALostDuelWithItsEventsAndSavedLev
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_FASHION_MAGIC");
     EXPECT_EQ(BattleEvents(), (std::vector<std::string>{"corvid_level_start 1", "corvid_level_win 1"}));
 
-    // A lost duel: no taps; the retry replays the minigame and reports a stuck level.
+    // A lost duel: no taps, and an opponent quicker than the player's own slow pushes; the retry replays
+    // the minigame and reports a stuck level.
     PlayToTheDuel();
+    ASSERT_NE(Review(), nullptr);
+    Review()->opponentClickCoolDown = {0.55f, 0.6f};
     RunSeconds(14.0);
     ASSERT_NE(Review(), nullptr);
     EXPECT_FALSE(Review()->PlayerWon());

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "shop/fashion/AlbumHelper.h"
@@ -209,6 +214,69 @@ TEST_F(FashionScreensTest, FreeFirstNewOptionAndPetOfferOnlyInDressUpFromPhaseTw
     choice->Setup();
     EXPECT_TRUE(choice->iconAdNewOption->activeSelf());
     EXPECT_TRUE(choice->btnSelectPet->iconAd->activeSelf());
+}
+
+TEST_F(FashionScreensTest, EachShowDrawsARoomThemeWithItsChair) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    ASSERT_GE(choice->themes.size(), 2u);
+    std::set<std::string> rooms;
+    for (int show = 0; show < 12; ++show) {
+        choice->Show(false, false);
+        choice->Show(true, true);
+        ASSERT_TRUE(choice->bg->gameObject()->activeSelf());
+        const UIInGameLOR::Theme* drawn = nullptr;
+        for (const auto& theme : choice->themes)
+            if (theme.bg == choice->bg->sprite()) drawn = &theme;
+        ASSERT_NE(drawn, nullptr) << "the background is one of the themes";
+        EXPECT_EQ(choice->itemChair->sprite(), drawn->chair);
+        auto* chair = choice->itemChair->gameObject()->GetComponent<engine::RectTransform>();
+        EXPECT_EQ(chair->sizeDelta(), drawn->chair->size) << "the chair at its native size";
+        EXPECT_FLOAT_EQ(chair->anchoredPosition().y, drawn->chairPosition.y);
+        EXPECT_FLOAT_EQ(choice->itemChair->transform()->localScale().x, drawn->chairScale.x);
+        rooms.insert(drawn->bg->name);
+    }
+    EXPECT_GE(rooms.size(), 2u) << "a new theme is drawn each time";
+    choice->Show(false, false);
+    EXPECT_FALSE(choice->bg->gameObject()->activeSelf());
+    // Without themes the room keeps the look it has.
+    engine::SpriteRef kept = choice->bg->sprite();
+    choice->themes.clear();
+    choice->Show(true, true);
+    EXPECT_EQ(choice->bg->sprite(), kept);
+}
+
+TEST_F(FashionScreensTest, BubblesHangUpsideDownAndBurstWhenChosenOrLeft) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    engine::UiDriver driver(E());
+    choice->Show(true, true);
+    RunSeconds(3.0);  // interactive, and the hand hint is out on the right bubble
+    for (UIItemOptionLOR* option : {choice->btnLeft, choice->btnRight})
+        EXPECT_NEAR(option->transform()->right().x, -1.0f, 1e-4f) << "held at 180 degrees";
+    ASSERT_TRUE(choice->btnRight->handTutorial->activeSelf());
+    EXPECT_NEAR(choice->btnRight->handTutorial->transform()->right().x, -1.0f, 1e-4f);
+    EXPECT_FALSE(choice->btnLeft->fxBubbleExplode->isPlaying());
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIInGameLOR/BtnRight/Button"));
+    RunSeconds(0.55);
+    EXPECT_TRUE(choice->btnRight->fxBubbleExplode->isPlaying()) << "the chosen bubble bursts";
+    EXPECT_GT(choice->btnRight->fxBubbleExplode->particleCount(), 0);
+    EXPECT_FALSE(choice->btnLeft->fxBubbleExplode->isPlaying());
+    RunSeconds(1.0);
+    EXPECT_TRUE(choice->btnLeft->fxBubbleExplode->isPlaying()) << "then the one left";
+}
+
+TEST_F(FashionScreensTest, TakingThePetBurstsTheOfferAndFliesFromTheBurst) {
+    lor->SetGameModeLOR(GameModeLOR::DressUp);
+    lor->SetPhase(2);
+    engine::UiDriver driver(E());
+    choice->Show(true, true);
+    RunSeconds(1.0);
+    UIItemPet* offer = choice->btnSelectPet;
+    ASSERT_NE(offer->fxBreak, nullptr);
+    EXPECT_EQ(offer->Pos(), offer->fxBreak->transform()->position());
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIInGameLOR/PetOffer/Content/Button"));
+    EXPECT_FALSE(offer->content->activeSelf());
+    EXPECT_TRUE(offer->fxBreak->isPlaying());
+    EXPECT_TRUE(lor->IsPetSelected);
 }
 
 TEST_F(FashionScreensTest, BundleForStarsOrTheStarShop) {

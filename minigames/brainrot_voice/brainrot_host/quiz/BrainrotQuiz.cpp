@@ -146,7 +146,7 @@ void BrainrotQuiz::CorrectAnswer() {
     const std::string name = keyQuizList[static_cast<size_t>(currentQuizIndex)];
     ++currentQuizIndex;
     OnRightAnswer(name);
-    if (soundController) soundController->PlayRight();
+    if (soundController) soundController->PlayCorrectSound();
     if (Pelican::UI::UiController* ui = Ui(); ui && ui->UIEmoji) ui->UIEmoji->PlayFxConfetti1();
     if (tickEffect && correctOptionIndex < static_cast<int>(answers.size()) &&
         answers[static_cast<size_t>(correctOptionIndex)]) {
@@ -165,7 +165,7 @@ void BrainrotQuiz::LoseGame() {
     if (currentGameState != 1) return;
     currentGameState = 2;
     counting_ = false;
-    if (soundController) soundController->PlayLose();
+    if (soundController) soundController->PlayLoseSound();
     if (playTime > 0.0f && !timedOut && wrongEffect) wrongEffect->SetActive(true);
     Invoke("DisplayLose", 1.5f);
     Pelican::GameManager* core = Pelican::GameManager::Instance();

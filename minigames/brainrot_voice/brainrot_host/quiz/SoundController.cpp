@@ -1,39 +1,76 @@
 #include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 
-#include "core/game/Yielders.h"
-#include "core/kits/SoundAll.h"
+#include "core/data/PlayerDataManager.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
 namespace Minigame::ValdekJO {
 
-void SoundController::PlayVoiceQuestion(const std::string& songClip) {
-    if (!soundAll) return;
-    if (voice_) StopCoroutine(voice_);
-    soundAll->PlayFxSoundNext(0);
-    voice_ = StartCoroutine(SongAfterQuestion(songClip));
+void SoundController::Awake() {
+    Instance = this;
+    if (Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance())
+        isNotSound = !data->GetSoundSetting();
 }
 
-engine::Routine SoundController::SongAfterQuestion(std::string clip) {
-    co_await Pelican::Yielders::Get(questionSeconds);
-    if (soundAll && !clip.empty()) soundAll->PlayFxSound(engine::AudioClipLibrary::Of(engine()).Get(clip));
+void SoundController::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
 }
 
-void SoundController::PlayCharacterVoice(const std::string& songClip) {
-    if (soundAll && !songClip.empty())
-        soundAll->PlayFxSound(engine::AudioClipLibrary::Of(engine()).Get(songClip));
+engine::AudioClipRef SoundController::ClipNamed(const std::string& name) {
+    return name.empty() ? nullptr : engine::AudioClipLibrary::Of(engine()).Get(name);
 }
 
-void SoundController::PlayRight() {
-    if (soundAll) soundAll->PlayFxSound(1);
+void SoundController::PlayVoiceQuestion(const std::string& characterVoice) {
+    PlayVoiceQuestion(ClipNamed(characterVoice));
 }
 
-void SoundController::PlayLose() {
-    if (voice_) StopCoroutine(voice_);
-    voice_ = {};
-    if (!soundAll) return;
-    soundAll->StopFxSound();
-    soundAll->PlayFxSound(2);
+void SoundController::PlayVoiceQuestion(const engine::AudioClipRef& characterVoice) {
+    if (isNotSound) return;
+    StopCharacterSound();
+    questionStarted_ = true;
+    playVoiceCoroutine = StartCoroutine(PlayClipsInSequence(characterVoice));
+}
+
+engine::Routine SoundController::PlayClipsInSequence(engine::AudioClipRef characterVoice) {
+    if (!audioSource) co_return;
+    audioSource->clip = whoIsAudioClip;
+    audioSource->Play();
+    co_await engine::WaitSeconds(whoIsAudioClip ? whoIsAudioClip->length() : 0.0f);
+    if (!audioSource || !characterVoice) co_return;
+    audioSource->clip = characterVoice;
+    audioSource->Play();
+}
+
+void SoundController::PlayCorrectSound() {
+    if (!isNotSound && audioSource && correctAnswerClip) audioSource->PlayOneShot(correctAnswerClip);
+}
+
+void SoundController::PlayShootSound() {
+    if (!isNotSound && audioSource && shootingSoundClip) audioSource->PlayOneShot(shootingSoundClip);
+}
+
+void SoundController::PlayLoseSound() {
+    if (isNotSound) return;
+    StopCharacterSound();
+    if (audioSource && loseSoundClip) audioSource->PlayOneShot(loseSoundClip);
+}
+
+void SoundController::PlayCharacterVoice(const std::string& characterVoice) {
+    PlayCharacterVoice(ClipNamed(characterVoice));
+}
+
+void SoundController::PlayCharacterVoice(const engine::AudioClipRef& characterVoice) {
+    if (isNotSound || !audioSource || !characterVoice) return;
+    audioSource->clip = characterVoice;
+    audioSource->Play();
+}
+
+void SoundController::StopCharacterSound() {
+    if (isNotSound || !questionStarted_) return;
+    StopCoroutine(playVoiceCoroutine);
+    playVoiceCoroutine = {};
+    if (audioSource) audioSource->Stop();
 }
 
 }  // namespace Minigame::ValdekJO

@@ -21,7 +21,7 @@ void AimShooting::UpdateInGame() {
 void AimShooting::FireRaycast() {
     BrainRotShootingManager* gm = BrainRotShootingManager::Instance.get();
     if (!gm) return;
-    if (gm->soundController) gm->soundController->PlayShot();
+    if (gm->soundController) gm->soundController->PlayShootSound();
     if (!shootingPoint) return;
     engine::Vector3 p = shootingPoint->transform()->position();
     if (engine::Physics2D::Get().OverlapPoint({p.x, p.y})) gm->CurrentBrainRotGetHit();

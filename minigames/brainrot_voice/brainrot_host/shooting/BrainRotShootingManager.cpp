@@ -75,7 +75,7 @@ void BrainRotShootingManager::Update() {
 
 void BrainRotShootingManager::CheckGameStart() {
     if (currentGameState != 0) return;
-    if (soundController) soundController->PlayShot();
+    if (soundController) soundController->PlayShootSound();
     if (lobbyPanel) lobbyPanel->SetActive(false);
     if (gameplayPanel) gameplayPanel->SetActive(true);
     counting_ = true;
@@ -184,7 +184,7 @@ void BrainRotShootingManager::LoseGame() {
     if (currentGameState != 1) return;
     currentGameState = 2;
     counting_ = false;
-    if (soundController) soundController->PlayLose();
+    if (soundController) soundController->PlayLoseSound();
     RegisterInvokable("DisplayLose", [this] { DisplayLose(); });
     Invoke("DisplayLose", 1.5f);
 }

@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/Enemy.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
@@ -21,6 +25,8 @@
 #include "minigames/brainrot_voice/brainrot_host/battle/PlayerSpineController.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotAnswerOption.h"
 #include "minigames/brainrot_voice/brainrot_host/quiz/BrainrotQuiz.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/LobbyRenderer.h"
+#include "minigames/brainrot_voice/brainrot_host/quiz/SoundController.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
 #include "minigames/brainrot_voice/brainrot_host/shooting/AimShooting.h"
@@ -233,6 +239,64 @@ TEST_F(BrainrotHostRoadTest, ATimeOutDuringThePauseAfterARightAnswerLosesAtTheNe
     EXPECT_EQ(E().prefs().GetInt("BrainrotQuizMemeLvl", 1), 1);
 }
 
+TEST_F(BrainrotHostRoadTest, TheSpokenQuestionWaitsForItsClipAndAWrongAnswerCutsIt) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 1);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_WHO_IS);
+    quiz::BrainrotQuiz* q = Quiz();
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizWhoIs/Lobby/BtnTapToPlay"));
+    EXPECT_EQ(audio.CountStarts("quiz_question"), 1) << "the first question is spoken at once";
+    ASSERT_TRUE(ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
+    EXPECT_EQ(audio.CountStarts("quiz_right"), 1);
+    // The next question is spoken: the question clip, and the asked character's song once it has ended.
+    for (int i = 0; i < 120 && audio.CountStarts("quiz_question") == 1; ++i) RunFrames(1);
+    ASSERT_EQ(audio.CountStarts("quiz_question"), 2);
+    const auto* asked = TobiRK::Minigame::BrainRot::CharacterTable().Find(
+        q->keyQuizList[static_cast<size_t>(q->currentQuizIndex)]);
+    ASSERT_NE(asked, nullptr);
+    RunSeconds(1.2);
+    EXPECT_EQ(audio.CountStarts(asked->songChar), 0) << "the question clip lasts 1.4 s";
+    RunSeconds(0.3);
+    EXPECT_EQ(audio.CountStarts(asked->songChar), 1);
+
+    // The third question: a wrong answer during the question clip stops it, and no song follows.
+    ASSERT_TRUE(ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
+    for (int i = 0; i < 120 && audio.CountStarts("quiz_question") == 2; ++i) RunFrames(1);
+    ASSERT_EQ(audio.CountStarts("quiz_question"), 3);
+    const auto* third = TobiRK::Minigame::BrainRot::CharacterTable().Find(
+        q->keyQuizList[static_cast<size_t>(q->currentQuizIndex)]);
+    int songs = audio.CountStarts(third->songChar);
+    RunSeconds(0.5);
+    size_t wrong = q->correctOptionIndex == 0 ? 1 : 0;
+    ASSERT_TRUE(ClickObject(driver, q->answers[wrong]->gameObject()));
+    EXPECT_EQ(audio.CountStarts("quiz_lose"), 1);
+    RunSeconds(2.0);
+    EXPECT_EQ(audio.CountStarts(third->songChar), songs);
+}
+
+TEST_F(BrainrotHostRoadTest, WithSoundOffTheQuizControllerIsSilent) {
+    StartApp();
+    Store()->SetSoundSetting(false);
+    E().prefs().SetInt("LevelBrainrotHost", 1);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    quiz::BrainrotQuiz* q = Quiz();
+    ASSERT_TRUE(q->soundController->isNotSound);
+    EXPECT_EQ(quiz::SoundController::Instance.get(), q->soundController.get());
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizWhoIs/Lobby/BtnTapToPlay"));
+    ASSERT_TRUE(ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
+    RunSeconds(3.0);
+    size_t wrong = q->correctOptionIndex == 0 ? 1 : 0;
+    ASSERT_TRUE(ClickObject(driver, q->answers[wrong]->gameObject()));
+    RunSeconds(0.5);
+    for (const auto& start : audio.log()) EXPECT_NE(start.sourceName, "SoundController") << start.clipName;
+}
+
 TEST_F(BrainrotHostRoadTest, LeavingMidLevelIsOneQuitAndLevelsPastTheListAreDrawnAtRandom) {
     StartApp();
     E().prefs().SetInt("LevelBrainrotHost", 40);
@@ -326,7 +390,9 @@ TEST_F(BrainrotShootingTest, EveryWantedTargetShotUnderTheCrosshairWinsAndMisses
     ASSERT_EQ(Host()->playedType, host::TypeGameplay::SHOOTING);
     shooting::BrainRotShootingManager* gm = Shooting();
     ASSERT_NE(gm, nullptr);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
     ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/Shooting/Lobby/BtnTapToPlay"));
+    EXPECT_EQ(audio.CountStarts("shoot_shot"), 1);
     ASSERT_EQ(gm->killRequire, 3);
     EXPECT_EQ(gm->brainrotMoving->selectedStrategyInLevel, (std::vector<int>{0, 1, 2}));
     RunSeconds(0.6);
@@ -336,6 +402,8 @@ TEST_F(BrainrotShootingTest, EveryWantedTargetShotUnderTheCrosshairWinsAndMisses
     while ((gm->brainrotMoving->transform()->position() - aim).magnitude() < 0.9f) RunFrames(1);
     driver.ClickAt(ScreenOf(aim));
     EXPECT_EQ(gm->currentKill, 0);
+    EXPECT_EQ(audio.CountStarts("shoot_shot"), 2) << "a miss still fires";
+    EXPECT_EQ(audio.CountStarts("quiz_right"), 0);
     ShootTargets(
         driver, [&] { return gm->currentGameState == 2; }, 25.0);
     EXPECT_EQ(gm->currentKill, 3);
@@ -343,6 +411,31 @@ TEST_F(BrainrotShootingTest, EveryWantedTargetShotUnderTheCrosshairWinsAndMisses
     RunSeconds(2.0);
     EXPECT_TRUE(WinShown());
     EXPECT_EQ(E().prefs().GetInt("BrainrotShootingLvl", 0), 2);
+}
+
+TEST_F(BrainrotShootingTest, TheSpriteLobbyShowsRandomCharactersEveryTwoSeconds) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 7);
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    auto found = E().FindObjectsOfType<quiz::LobbyRenderer>(true);
+    ASSERT_EQ(found.size(), 1u);
+    quiz::LobbyRenderer* lobby = found.front();
+    EXPECT_FALSE(lobby->gameObject()->activeSelf()) << "no lobby of sprites shows it";
+    // A table of one character shows it in every slot.
+    lobby->brainRotCharacterData.characters.resize(1);
+    const std::string only = lobby->brainRotCharacterData.characters[0].characterImage;
+    lobby->gameObject()->SetActive(true);
+    RunFrames(1);
+    ASSERT_EQ(lobby->imageSlots.size(), 3u);
+    for (auto& slot : lobby->imageSlots) EXPECT_EQ(slot->sprite->name, only);
+    // The full table: the pictures change on the two-second beat, each slot drawn on its own.
+    lobby->brainRotCharacterData = TobiRK::Minigame::BrainRot::TieredCharacterTable();
+    std::set<std::string> seen;
+    for (int beat = 0; beat < 6; ++beat) {
+        RunSeconds(2.0);
+        for (auto& slot : lobby->imageSlots) seen.insert(slot->sprite->name);
+    }
+    EXPECT_GT(seen.size(), 3u);
 }
 
 TEST_F(BrainrotShootingTest, TheTimeOutLoses) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SharedEnums.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/kits/MapMove.h"
 #include "core/ui/PopUpUnlockLevel.h"
@@ -22,15 +24,20 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "hub/blindbag/DataBlindBag.h"
 #include "minigames/brainrot_voice/doremi/DoReMi2DSceneBuilder.h"
 #include "minigames/brainrot_voice/doremi/DoReMiManager.h"
 #include "minigames/brainrot_voice/doremi/MapDoReMi.h"
 #include "minigames/brainrot_voice/doremi/MapRandom.h"
 #include "minigames/brainrot_voice/doremi/SkinMap.h"
 #include "minigames/brainrot_voice/doremi/SquereMovement.h"
+#include "minigames/brainrot_voice/doremi/TutDoreMi.h"
 #include "minigames/brainrot_voice/doremi/UIBarFill.h"
+#include "minigames/brainrot_voice/doremi/UIChooseModeDoReMi.h"
+#include "minigames/brainrot_voice/doremi/UIChooseSkinDoReMi.h"
 #include "tests/support/game/HubRoadFixture.h"
 
 namespace dr = TobiRK::Minigame::DoReMi;
@@ -68,6 +75,11 @@ protected:
             if (e.value("name", "") == name) out.push_back(e);
         return out;
     }
+    template <typename T>
+    T* Hidden() {
+        auto found = E().FindObjectsOfType<T>(true);
+        return found.empty() ? nullptr : found.front();
+    }
     // Sings until the finish.
     void SingToTheFinish() {
         Mic()->SetConstantLoudness(0.1f);
@@ -98,7 +110,7 @@ TEST_F(DoReMi2DRoadTest, FromItsTileSingingWinsThenAMapSkinHomeAndRestart) {
     EXPECT_TRUE(M()->uIWin->IsShow());
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("mode_play", ""), "doremi_2d_voice") << wins[0].dump();
+    EXPECT_EQ(wins[0]["params"].value("mode_play", ""), "lvl_do_re_mi_voice") << wins[0].dump();
     EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
 
     // Replay: no start menu any more, the map skin chooser first; the chosen skin re-skins the map.
@@ -191,6 +203,124 @@ TEST_F(DoReMi2DRoadTest, ARandomLayoutSpacesItsChunksTwelveApart) {
                         12.0f + 12.0f * static_cast<float>(i));
     EXPECT_FLOAT_EQ(random->pointEnd->transform()->localPosition().x, 84.0f);
     EXPECT_EQ(M()->uIBarFill->endPoint.get(), random->pointEnd.get());
+}
+
+TEST_F(DoReMi2DRoadTest, TheHiddenModeChooserStartsOnlyTheVoiceRunAndLocksKaraokeBehindAVideo) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    auto* chooser = Hidden<dr::UIChooseModeDoReMi>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->gameObject()->activeSelf()) << "the runner's flow never opens it";
+    const std::string path = std::string(kCanvas) + "Screens/UIChooseModeDoReMi/";
+    // Out of the start menu first, which starts the first run.
+    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "MenuPopup/BtnStart"));
+    RunSeconds(1.0);
+    ASSERT_EQ(Count("corvid_level_start"), 1);
+    chooser->Show(true, true);
+    chooser->Init();
+    RunFrames(2);
+    EXPECT_TRUE(chooser->isVideoKaraoke);
+    EXPECT_TRUE(driver.IsVisible(path + "BtnKaraoke/Video"));
+    // Tap-hold only closes: no run of it in this scene.
+    ASSERT_TRUE(driver.Click(path + "BtnTapTap"));
+    EXPECT_FALSE(chooser->IsShow());
+    EXPECT_EQ(Count("corvid_level_start"), 1);
+    // Karaoke after its video: unlocked for good, and the chooser closes without a run.
+    chooser->Show(true, true);
+    RunFrames(2);
+    ASSERT_TRUE(driver.Click(path + "BtnKaraoke"));
+    RunSeconds(7.0);  // the video, then the microphone
+    EXPECT_EQ(E().prefs().GetInt("VideoKaraoke", 0), 1);
+    EXPECT_FALSE(chooser->IsShow());
+    EXPECT_EQ(Count("corvid_level_start"), 1);
+    chooser->Show(true, true);
+    chooser->Init();
+    RunFrames(2);
+    EXPECT_FALSE(driver.IsVisible(path + "BtnKaraoke/Video"));
+    // Voice starts the 2D voice set-up with its level event.
+    ASSERT_TRUE(driver.Click(path + "BtnVoice"));
+    RunSeconds(1.0);
+    EXPECT_FALSE(chooser->IsShow());
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1]["params"].value("mode_play", ""), "lvl_do_re_mi_voice");
+    EXPECT_EQ(starts[1]["params"].value("level", 0), 1);
+    EXPECT_EQ(M()->txtLevelNum->text(), "LEVEL 1");
+}
+
+TEST_F(DoReMi2DRoadTest, TheHiddenTutorialPanelLoopsItsDemonstration) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    auto* tut = Hidden<dr::TutDoreMi>();
+    ASSERT_NE(tut, nullptr);
+    EXPECT_FALSE(tut->gameObject()->activeSelf());
+    tut->gameObject()->SetActive(true);
+    tut->Init();
+    RunFrames(1);
+    EXPECT_EQ(tut->txtTut->text(), "TAP TO BRING UP");
+    RunSeconds(2.6);
+    EXPECT_EQ(tut->txtTut->text(), "HOLD TO KEEP HEIGHT");
+    EXPECT_TRUE(tut->objFinger1->activeSelf());
+    RunSeconds(2.1);
+    EXPECT_EQ(tut->txtTut->text(), "RELEASE TO DROP");
+    EXPECT_FALSE(tut->objFinger1->activeSelf());
+}
+
+TEST_F(DoReMi2DRoadTest, TheHiddenThemeChooserSpendsABlindBagGiftOnItsTrial) {
+    using TobiRK::Minigame::BlindBag::DataBlindBag;
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    auto* chooser = Hidden<dr::UIChooseSkinDoReMi>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(chooser->dataBlindBag, nullptr);
+    const std::string path = std::string(kCanvas) + "Screens/UIChooseSkinDoReMi/";
+    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "MenuPopup/BtnStart"));
+    RunSeconds(1.0);
+    // Without gifts: the offers of the 3D chooser, remembered for the next time.
+    chooser->Show(true, true);
+    chooser->Init(0, false);
+    RunSeconds(0.6);
+    EXPECT_FALSE(chooser->isTrial);
+    EXPECT_FALSE(driver.IsVisible(path + "BtnSkinTrial"));
+    EXPECT_EQ(E().prefs().GetInt("num_do_1", -1), chooser->numThemeOne);
+    EXPECT_EQ(E().prefs().GetInt("num_do_2", -1), chooser->numThemeTwo);
+    EXPECT_NE(chooser->numThemeOne, 0);
+    EXPECT_NE(chooser->numThemeOne, chooser->numThemeTwo);
+
+    // Two gifts of a theme: the trial shows their count; the two offers leave out the current theme and
+    // the trial theme, and the remembered offers are neither excluded nor written.
+    const int gift = chooser->dataBlindBag->skinDoReMiGift.front();
+    DataBlindBag::SetGiftThemeDoReMi(gift, 2);
+    Store()->SetUnlockSkin(Pelican::TypeEquipment::DO_RE_MI, 5);
+    E().prefs().SetInt("num_do_1", 3);
+    E().prefs().SetInt("num_do_2", 4);
+    chooser->Show(true, true);
+    chooser->Init(0, false);
+    RunSeconds(0.6);
+    ASSERT_TRUE(chooser->isTrial);
+    EXPECT_EQ(chooser->numThemeTrial, gift);
+    EXPECT_EQ(chooser->txtNumTrial->text(), "2");
+    EXPECT_TRUE(driver.IsVisible(path + "BtnSkinTrial"));
+    for (int theme : {chooser->numThemeOne, chooser->numThemeTwo}) {
+        EXPECT_NE(theme, 0);
+        EXPECT_NE(theme, gift);
+    }
+    EXPECT_EQ(chooser->isFreeButton1, chooser->numThemeOne == 5);
+    EXPECT_FLOAT_EQ(chooser->btnSkinOne->transform()->localScale().x, 0.8f);
+    EXPECT_NEAR(
+        chooser->btnSkinTwo->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x,
+        335.0f, 0.01f);
+    EXPECT_EQ(E().prefs().GetInt("num_do_1", -1), 3);
+    EXPECT_EQ(E().prefs().GetInt("num_do_2", -1), 4);
+    // The trial spends one gift and closes, showing the start sign.
+    M()->objTapToPlay->SetActive(false);
+    ASSERT_TRUE(driver.Click(path + "BtnSkinTrial"));
+    EXPECT_EQ(DataBlindBag::GetGiftThemeDoReMi(gift), 1);
+    EXPECT_FALSE(chooser->IsShow());
+    EXPECT_TRUE(M()->objTapToPlay->activeSelf());
 }
 
 }  // namespace

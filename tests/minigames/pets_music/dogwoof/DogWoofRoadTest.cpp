@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/kits/MicrophoneInput.h"
+#include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
+#include "core/utilities/Helper.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedMicrophone.h"
@@ -15,6 +18,7 @@
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/pets_music/dogwoof/BattleManager.h"
@@ -64,7 +68,22 @@ protected:
 TEST_F(DogWoofRoadTest, BarkingWinsTheTutorialSilenceLosesTheNextDogAndTheLevelSurvivesARestart) {
     StartApp();
     engine::UiDriver driver(E());
-    OpenFromTile(driver);
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_DOG_WOOF));
+    // The first level counts down at once; the app-open advertisement stays held back and the
+    // microphone off for one second more.
+    auto counting = [this] {
+        return M() && M()->txtReadyGo->gameObject()->activeSelf() && M()->txtReadyGo->text() == "READY";
+    };
+    for (int i = 0; i < 60 * 5 && !counting(); ++i) RunFrames(1);
+    ASSERT_TRUE(counting());
+    EXPECT_FALSE(driver.IsVisible(std::string(kCanvas) + "Screens/UIChooseSkinAll"));
+    EXPECT_FALSE(Pelican::Utilities::Helper::IsPermissionShowAOA);
+    EXPECT_EQ(M()->player->micInput->clip(), nullptr);
+    RunSeconds(0.9);
+    EXPECT_FALSE(Pelican::Utilities::Helper::IsPermissionShowAOA);
+    RunSeconds(0.2);
+    EXPECT_TRUE(Pelican::Utilities::Helper::IsPermissionShowAOA);
+    EXPECT_NE(M()->player->micInput->clip(), nullptr);
     UntilPlay();
     ASSERT_EQ(M()->level->levelNow, 0);
     EXPECT_TRUE(M()->firstPlay);
@@ -100,7 +119,7 @@ TEST_F(DogWoofRoadTest, BarkingWinsTheTutorialSilenceLosesTheNextDogAndTheLevelS
     ASSERT_TRUE(M()->uIGameWin->IsShow());
     EXPECT_EQ(E().prefs().GetInt(dw::GameManagerDogWoof::kLevelKey, 0), 1);
 
-    // The replay plays the second computer dog, which barks on: silence loses.
+    // The replay plays the second computer dog. First the player picks a skin: no countdown until then.
     RunSeconds(1.0);
     ASSERT_TRUE(ClickObject(driver, M()->uIGameWin->btnReplay->gameObject()));
     RunSeconds(2.5);
@@ -108,6 +127,25 @@ TEST_F(DogWoofRoadTest, BarkingWinsTheTutorialSilenceLosesTheNextDogAndTheLevelS
     EXPECT_EQ(M()->level->levelNow, 1);
     EXPECT_EQ(M()->enemy->currentDifficulty, dw::DifficultyLevel::Normal);
     EXPECT_EQ(M()->level->levelText->text(), "LEVEL 2");
+    UIChooseSkinAll* chooser = M()->uiChooseSkin.get();
+    ASSERT_TRUE(driver.IsVisible(std::string(kCanvas) + "Screens/UIChooseSkinAll/BtnSkinOne"));
+    RunSeconds(3.0);
+    EXPECT_EQ(M()->GameState, dw::StateGame::None);
+    EXPECT_FALSE(M()->txtReadyGo->gameObject()->activeSelf());
+    EXPECT_EQ(M()->indexSkin, 0);
+    EXPECT_TRUE(M()->enemy->isBarking) << "the first load starts the computer dog on a bark";
+    ASSERT_TRUE(ClickObject(driver, chooser->btnSkinOne->gameObject()));
+    RunSeconds(4.0);  // a video offer pays out first
+    ASSERT_FALSE(chooser->IsShow());
+    ASSERT_GE(chooser->numChooseFinal, 1);
+    EXPECT_EQ(M()->indexSkin, chooser->numChooseFinal);
+    const dw::LevelDogWoof& worn = M()->skinPlayer[static_cast<size_t>(chooser->numChooseFinal)];
+    engine::Color body = M()->player->characterImage->color;
+    EXPECT_FLOAT_EQ(body.r, worn.color.r);
+    EXPECT_FLOAT_EQ(body.b, worn.color.b);
+    EXPECT_NE(body.b, M()->skinPlayer[0].color.b);
+    EXPECT_FALSE(M()->enemy->isBarking) << "the reload after the choice flips it to a rest";
+    EXPECT_EQ(Events("corvid_level_start").size(), 2u);
     UntilPlay();
     EXPECT_FALSE(M()->firstPlay);
     for (int i = 0; i < 60 * 20 && M()->GameState == dw::StateGame::Play; ++i) RunFrames(1);
@@ -133,6 +171,22 @@ TEST_F(DogWoofRoadTest, BarkingWinsTheTutorialSilenceLosesTheNextDogAndTheLevelS
     engine::UiDriver again(E());
     OpenFromTile(again);
     EXPECT_EQ(M()->level->levelNow, 1);
+}
+
+TEST_F(DogWoofRoadTest, NoThanksOnTheSkinChooserCountsDownOnceInTheFirstSkin) {
+    StartApp();
+    E().prefs().SetInt(dw::GameManagerDogWoof::kLevelKey, 4);
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "Screens/UIChooseSkinAll/BtnClose"));
+    UntilPlay();
+    EXPECT_FALSE(M()->uiChooseSkin->IsShow());
+    EXPECT_EQ(M()->indexSkin, 0);
+    EXPECT_FLOAT_EQ(M()->player->characterImage->color.b, M()->skinPlayer[0].color.b);
+    EXPECT_EQ(M()->enemy->currentDifficulty, dw::DifficultyLevel::Easy) << "level 5 wraps to the first dog";
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"].value("level", 0), 5);
 }
 
 TEST_F(DogWoofRoadTest, ARefusedMicrophoneShowsTheWarningAndNeverStartsTheCountdown) {

@@ -12,6 +12,7 @@
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/device/SimulatedPermissions.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -20,12 +21,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
+#include "minigames/scream_chicken/platformer/DieCheckBox.h"
 #include "minigames/scream_chicken/platformer/FridgeCamelo.h"
 #include "minigames/scream_chicken/platformer/LevelMap.h"
 #include "minigames/scream_chicken/platformer/LiveOps.h"
 #include "minigames/scream_chicken/platformer/MapHazards.h"
+#include "minigames/scream_chicken/platformer/MapPlatforms.h"
 #include "minigames/scream_chicken/platformer/PiranhaMovement.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
+#include "minigames/scream_chicken/platformer/PlayerAnimation.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
 #include "minigames/scream_chicken/platformer/PopPopPlatform.h"
@@ -113,6 +117,39 @@ TEST_F(ScreamChickenMapBehavioursTest, TheLongMapIsPlayedThroughItsPiranhaPopPop
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"].value("level", 0), 9);
+}
+
+TEST_F(ScreamChickenMapBehavioursTest, AMovingPlatformsWakeRunsOnTheWaterWhileItTravelsAndFacesItsWay) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 3);
+    he::MovingPlatform* moving = One<he::MovingPlatform>();
+    ASSERT_NE(moving, nullptr);
+    engine::ParticleSystem* wake = moving->fxWaveParticles.get();
+    ASSERT_NE(wake, nullptr);
+    EXPECT_FLOAT_EQ(moving->fxWaveMoving->transform()->position().y, Game()->GetDieCheckBox()->GetSurfaceY());
+    EXPECT_FALSE(wake->isPlaying()) << "stopped until the platform moves";
+    moving->ToggleWaveMoving(true);
+    EXPECT_TRUE(wake->isPlaying());
+    moving->ToggleWaveMoving(false);
+    EXPECT_FALSE(wake->isEmitting());
+    // The chicken's look carries its animator.
+    auto* look = Game()->Player()->gameObject()->transform()->Find("Skin");
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->gameObject()->GetComponent<he::PlayerAnimation>(), nullptr);
+    EXPECT_EQ(look->gameObject()->GetComponent<he::PlayerAnimation>()->Animator(), "chicken_ORIGINAL");
+
+    // The chicken reaching the zone starts the travel: out along +x with the wake on, a pause without it,
+    // back with the wake turned round.
+    moving->triggerEvent->EnterTrigger2D(Game()->Player()->Movement()->NaturalCollider());
+    RunSeconds(1.0);
+    EXPECT_TRUE(wake->isEmitting());
+    EXPECT_NEAR(moving->fxWaveMoving->transform()->right().x, 1.0f, 0.01f);
+    RunSeconds(4.5);
+    EXPECT_FALSE(wake->isEmitting()) << "the pause at the far end";
+    RunSeconds(2.0);
+    EXPECT_TRUE(wake->isEmitting());
+    EXPECT_NEAR(moving->fxWaveMoving->transform()->right().x, -1.0f, 0.01f) << "turned round on the way back";
 }
 
 TEST_F(ScreamChickenMapBehavioursTest, AShoutCarriesTheChickenThroughTheLongVoiceMap) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "shop/fashion/wardrobe/Content.h"
+#include "shop/fashion/wardrobe/ContentManager.h"
 #include "shop/fashion/wardrobe/DataShops.h"
 #include "shop/fashion/wardrobe/Item.h"
+#include "shop/fashion/wardrobe/ItemPet.h"
 #include "shop/fashion/wardrobe/Page.h"
+#include "shop/fashion/wardrobe/PagePet.h"
 #include "shop/fashion/wardrobe/TabButton.h"
 #include "shop/fashion/wardrobe/TabFurnitureToggle.h"
 #include "shop/fashion/wardrobe/TabPetButton.h"
@@ -31,10 +36,25 @@ protected:
             engine::UiFactory::AddImage(o, "Icon", engine::UiPlacement::Stretch(), engine::Color::white());
         return item;
     }
-    static std::vector<DataShops::DataItem> Records(int n) {
+    static std::vector<DataShops::DataItem> Records(int n, int firstId = 0) {
         std::vector<DataShops::DataItem> out(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)].id = i;
+        for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)].id = firstId + i;
         return out;
+    }
+    static std::vector<int> Ids(const std::vector<DataShops::DataItem>& records) {
+        std::vector<int> ids;
+        for (const auto& r : records) ids.push_back(r.id);
+        return ids;
+    }
+    // The ids of a page's buttons in sibling order.
+    template <typename T>
+    static std::vector<int> SiblingIds(engine::SceneObject* page) {
+        std::vector<int> ids;
+        for (int i = 0; i < page->transform()->childCount(); ++i)
+            if (auto* item = page->transform()->GetChild(i)->gameObject()->GetComponent<T>();
+                item && item->gameObject()->activeSelf())
+                ids.push_back(item->id);
+        return ids;
     }
     engine::SceneObject* canvas_ = nullptr;
 };
@@ -131,6 +151,78 @@ TEST_F(WardrobePartsTest, TabsShowTheirPictureForTheirState) {
     EXPECT_TRUE(log_.Contains("Failed to change TabButtons' sprite"));
     EXPECT_EQ(clothesImage->sprite(), nullptr);
     EXPECT_TRUE(clothes->pointStarChoose->activeSelf());
+}
+
+TEST_F(WardrobePartsTest, ClothesAndPetsSortTheWornItemFirstThenOwnedNewestFirstThenTheRest) {
+    // Clothes: the content's slot decides whose ownership counts.
+    data->SetGender(Gender::Female);
+    data->SetIdEquipSkin(Gender::Female, TypeSkinFashion::top, 12);
+    data->SetUnlockSkin(Gender::Female, TypeSkinFashion::top, 11);
+    data->SetUnlockSkin(Gender::Female, TypeSkinFashion::top, 14);
+    data->SetUnlockSkin(Gender::Female, TypeSkinFashion::bottom, 13);
+    engine::SceneObject* frame = engine::UiFactory::AddPanel(Canvas(), "Clothes");
+    auto* content = frame->AddComponent<Shop::Content>();
+    content->SetType(TypeSkinFashion::top);
+    const std::vector<int> sorted{12, 14, 11, 10, 13, 15};
+    EXPECT_EQ(Ids(content->GetSortedDataItem(Records(6, 10))), sorted);
+    auto* page = frame->AddComponent<Shop::Page>();
+    page->itemPrefab = [this](engine::SceneObject* parent) { return NewItem(parent); };
+    page->SetItems(Records(8, 10));
+    page->SetItems(Records(6, 10));  // two buttons stay hidden for reuse
+    page->SetType(TypeSkinFashion::top);
+    page->SortSibling();
+    EXPECT_EQ(SiblingIds<Shop::Item>(frame), sorted);
+    EXPECT_EQ(page->items.front()->id, 10) << "the button list keeps catalogue order";
+
+    // Pets: the same order for the page's kind.
+    data->SetDataEquip("dog", 3);
+    data->SetDataUnlock("dog", 1);
+    data->SetDataUnlock("dog", 4);
+    data->SetDataUnlock("cat", 2);
+    engine::SceneObject* petFrame = engine::UiFactory::AddPanel(Canvas(), "Pets");
+    auto* pets = petFrame->AddComponent<Shop::PagePet>();
+    pets->itemPrefab = [](engine::SceneObject* parent) {
+        return engine::UiFactory::AddPanel(parent, "Item")->AddComponent<Shop::ItemPet>();
+    };
+    pets->SetItems(Records(6));
+    pets->SetType(TypeSkinPet::dog);
+    pets->SortSibling();
+    EXPECT_EQ(SiblingIds<Shop::ItemPet>(petFrame), (std::vector<int>{3, 4, 1, 0, 2, 5}));
+}
+
+TEST_F(WardrobePartsTest, WithoutTheFashionDataTheClothesKeepCatalogueOrder) {
+    engine::SceneObject* frame = engine::UiFactory::AddPanel(Canvas(), "Clothes");
+    auto* content = frame->AddComponent<Shop::Content>();
+    content->SetType(TypeSkinFashion::top);
+    data->SetIdEquipSkin(Gender::Female, TypeSkinFashion::top, 3);
+    E().Destroy(data->gameObject());
+    RunFrames(1);
+    ASSERT_EQ(Pelican::PlayerDataManagerFashion::Instance(), nullptr);
+    EXPECT_EQ(Ids(content->GetSortedDataItem(Records(5))), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(WardrobePartsTest, UpdateContentRefillsEveryContentWithTheCurrentSlotsList) {
+    auto shops = std::make_shared<DataShops>();
+    shops->dataFemale[TypeSkinFashion::top].dataItems = Records(2);
+    shops->dataFemale[TypeSkinFashion::bottom].dataItems = Records(5, 20);
+    engine::SceneObject* root = engine::UiFactory::AddPanel(Canvas(), "Contents");
+    auto* contents = root->AddComponent<Shop::ContentManager>();
+    contents->dataShops = shops;
+    for (TypeSkinFashion slot : {TypeSkinFashion::top, TypeSkinFashion::bottom}) {
+        engine::SceneObject* o = engine::UiFactory::AddPanel(root, std::string(ToString(slot)));
+        auto* content = o->AddComponent<Shop::Content>();
+        content->SetType(slot);
+        content->pageOnly = o->AddComponent<Shop::Page>();
+        content->pageOnly->itemPrefab = [this](engine::SceneObject* parent) { return NewItem(parent); };
+        contents->contents.push_back(content);
+    }
+    contents->typeSkin = TypeSkinFashion::bottom;
+    contents->UpdateContent();
+    for (Shop::Content* content : contents->contents) {
+        ASSERT_EQ(content->pageOnly->items.size(), 5u) << ToString(content->typeSkin);
+        EXPECT_EQ(content->pageOnly->items[0]->id, 20);
+        EXPECT_EQ(content->pageOnly->typeSkin, content->typeSkin) << "each keeps its own slot";
+    }
 }
 
 }  // namespace
