@@ -178,6 +178,25 @@ bool JigsawBoard::IsWon() const {
     return false;
 }
 
+void JigsawBoard::SwapCards(int a, int b) {
+    if (a == b || a < 0 || b < 0 || a >= count() || b >= count()) return;
+    CardState& ca = cards_[static_cast<size_t>(a)];
+    CardState& cb = cards_[static_cast<size_t>(b)];
+    if (ca.indexNow >= 0) board_[static_cast<size_t>(ca.indexNow)] = b;
+    if (cb.indexNow >= 0) board_[static_cast<size_t>(cb.indexNow)] = a;
+    std::swap(ca.indexNow, cb.indexNow);
+    if (ca.group >= 0)
+        std::replace(groups_[static_cast<size_t>(ca.group)].begin(),
+                     groups_[static_cast<size_t>(ca.group)].end(), a, -1);
+    if (cb.group >= 0)
+        std::replace(groups_[static_cast<size_t>(cb.group)].begin(),
+                     groups_[static_cast<size_t>(cb.group)].end(), b, a);
+    if (ca.group >= 0)
+        std::replace(groups_[static_cast<size_t>(ca.group)].begin(),
+                     groups_[static_cast<size_t>(ca.group)].end(), -1, b);
+    std::swap(ca.group, cb.group);
+}
+
 int JigsawBoard::SideMask(int card) const {
     const auto& f = cards_[static_cast<size_t>(card)].isConectNeighbor;
     return (f[kUp] ? 1 : 0) + (f[kRight] ? 2 : 0) + (f[kDown] ? 4 : 0) + (f[kLeft] ? 8 : 0);

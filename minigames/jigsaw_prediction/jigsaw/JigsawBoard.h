@@ -70,6 +70,8 @@ public:
     // 8 x count passes), and reports whether one group holds every card.
     ScanResult MergeScan();
     bool IsWon() const;
+    // Exchanges two cards: their slots, and their places in their groups.
+    void SwapCards(int a, int b);
 
     // The connected sides as a mask, and which inner-corner notches show (up-left, up-right, down-right,
     // down-left): both sides of the corner connected and the diagonal slot not holding the true diagonal

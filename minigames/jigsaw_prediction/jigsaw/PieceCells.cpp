@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoard.h"
+#include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
 
 namespace Minigame::Tessarine {
 
@@ -53,6 +54,35 @@ void PieceParent::AddChild(PieceChild* card) {
     if (!card) return;
     if (card->transform()->parent() != transform()) card->transform()->SetParent(transform(), true);
     card->currentParent = this;
+}
+
+void PieceParent::SwapChildrenTransform(engine::Transform* a, engine::Transform* b) {
+    if (!a || !b) return;
+    engine::Vector3 pa = a->position();
+    a->setPosition(b->position());
+    b->setPosition(pa);
+}
+
+bool PieceParent::CheckSwap(PieceChild* card, engine::Vector3 originalPosition) {
+    PieceManager* m = PieceManager::Instance();
+    if (!card || !m) return false;
+    const engine::Vector2 half = m->cardSize * 0.5f;
+    const engine::Vector3 p = card->transform()->position();
+    for (int n = 0; n < m->board.count(); ++n) {
+        PieceChild* other = m->GetChildAtSlot(n);
+        if (!other || other == card) continue;
+        const engine::Vector3 q = other->transform()->position();
+        if (std::fabs(p.x - q.x) >= half.x || std::fabs(p.y - q.y) >= half.y) continue;
+        card->transform()->setPosition(q);
+        other->transform()->setPosition(originalPosition);
+        m->board.SwapCards(card->indexTrue, other->indexTrue);
+        PieceParent* cardGroup = m->GetParentAtSlot(m->board.GroupOf(card->indexTrue));
+        PieceParent* otherGroup = m->GetParentAtSlot(m->board.GroupOf(other->indexTrue));
+        if (cardGroup) cardGroup->AddChild(card);
+        if (otherGroup) otherGroup->AddChild(other);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace Minigame::Tessarine

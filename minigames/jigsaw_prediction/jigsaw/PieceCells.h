@@ -3,13 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 class SpriteRenderer;
-}
+class Transform;
+}  // namespace engine
 
 namespace Minigame::Tessarine {
 
@@ -54,6 +56,12 @@ public:
     engine::Vector2 slotPosition;  // world position of the slot's centre
 
     void AddChild(PieceChild* card);
+    // Exchanges the world positions of two transforms.
+    static void SwapChildrenTransform(engine::Transform* a, engine::Transform* b);
+    // The single-card swap: the first other card (in slot order) whose centre lies within half a card of
+    // this card's centre on both axes takes the card's place at originalPosition, the card takes its place,
+    // and the two exchange their groups and their slots. False when no card is that close.
+    bool CheckSwap(PieceChild* card, engine::Vector3 originalPosition);
 };
 
 }  // namespace Minigame::Tessarine

@@ -130,6 +130,8 @@ public:
     void ShowFxMerge(int streak, engine::Vector3 position);
     // Draw the board's groups: each card under its group's slot object.
     void SyncParents();
+    // The won board's bow: after half a second the cards' container grows to 1.1 in 0.2 s.
+    engine::Routine AnimWin();
 
     // Picture menu.
     void InitializePieceMenuPool();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
@@ -23,6 +24,14 @@ void NationalFlag::OnTriggerEnter2D(engine::Collider2D* other) {
     // Once the ball has stopped, a flag touched in the same step stays: the last flag is the answer.
     if (manager && manager->player && manager->player->currentState != PlayerRicochet::PlayerState::Play)
         return;
+    if (fxBreak) {
+        engine::Transform* parent = manager ? manager->transform() : transform()->parent();
+        if (engine::ParticleSystem* fx = parent ? fxBreak(parent) : nullptr) {
+            fx->transform()->setPosition(transform()->position());
+            fx->transform()->setRotation(transform()->rotation());
+            fx->Play();
+        }
+    }
     gameObject()->SetActive(false);
     if (manager) manager->SubTraNational(this);
     if (Tessarine::SoundController* sound = Tessarine::SoundController::Instance())

@@ -10,6 +10,7 @@
 #include "minigames/jigsaw_prediction/prediction/TransformRef.h"
 
 namespace engine {
+class ParticleSystem;
 class SceneObject;
 class SpriteRenderer;
 class TextMeshWorld;
@@ -34,6 +35,8 @@ public:
     engine::Ref<engine::TextMeshWorld> nameLabel;
     engine::Ref<FlagManager> flagManager;
     std::string nameNational;
+    // The burst left where the flag breaks, made under the given parent; optional.
+    std::function<engine::ParticleSystem*(engine::Transform* parent)> fxBreak;
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

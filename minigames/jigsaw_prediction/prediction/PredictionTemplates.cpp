@@ -261,6 +261,23 @@ engine::ParticleSystem* ImpactFx(engine::Transform* parent) {
     return ps;
 }
 
+// The shards of a broken flag: one burst in the flag's colours.
+engine::ParticleSystem* BreakFx(engine::Transform* parent) {
+    SceneObject* o = parent->gameObject()->CreateChild("FxBreak");
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->looping = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.3f;
+    ps->startLifetime = 0.6f;
+    ps->startSpeed = 4.0f;
+    ps->startSize = 0.22f;
+    ps->startColor = Color(1.0f, 0.45f, 0.35f, 1);
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.bursts.push_back({0.0f, 14, 1, 0.01f});
+    ps->sortingOrder = 12;
+    return ps;
+}
+
 }  // namespace
 
 Template<FlagManager> Ricochet(std::vector<Flag> flags, FlagManager::TypeInstiate layout,
@@ -285,6 +302,7 @@ Template<FlagManager> Ricochet(std::vector<Flag> flags, FlagManager::TypeInstiat
             SceneObject* o = Obj(*ep, "Flag", under, {0, 0, 0});
             auto* flag = o->AddComponent<NationalFlag>();
             flag->imageFlag = Draw(o, "", 5);
+            flag->fxBreak = BreakFx;
             flag->nameLabel = Label(Obj(*ep, "Name", o->transform(), {0, -0.6f, 0}), "", 24, kWhite, 6);
             auto* trigger = o->AddComponent<engine::CircleCollider2D>();
             trigger->setRadius(0.45f);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/jigsaw_prediction/prediction/FlagManager.h"
 #include "minigames/jigsaw_prediction/prediction/PlayerRicochet.h"
@@ -151,6 +153,38 @@ TEST_F(PredictionRicochetTest, TheBallBreaksFlagsUntilOneIsLeftThenBothGlideToTh
     RunSeconds(0.3);
     EXPECT_TRUE(WinShown());
     EXPECT_EQ(Levels("corvid_level_win"), std::vector<int>({4}));
+}
+
+TEST_F(PredictionRicochetTest, ABrokenFlagLeavesABurstOfShardsWhereItStood) {
+    StartApp();
+    pr::FlagManager* flags = OpenRicochet();
+    ASSERT_NE(flags, nullptr);
+    std::vector<engine::Ref<pr::NationalFlag>> standing = flags->flagsClone;
+    auto bursts = [flags] {
+        std::vector<engine::ParticleSystem*> found;
+        for (auto* ps : flags->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+            if (ps->gameObject()->name() == "FxBreak") found.push_back(ps);
+        return found;
+    };
+    EXPECT_TRUE(bursts().empty());
+    Pull(flags->player.get(), {0.4f, -2.0f});
+    int frames = 0;
+    while (flags->flagsClone.size() == standing.size() && frames < 60 * 60) {
+        RunFrames(1);
+        ++frames;
+    }
+    ASSERT_EQ(flags->flagsClone.size(), standing.size() - 1);
+    pr::NationalFlag* broken = nullptr;
+    for (auto& f : standing)
+        if (f && !f->gameObject()->activeSelf()) broken = f.get();
+    ASSERT_NE(broken, nullptr);
+    auto found = bursts();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->transform()->parent(), flags->transform());
+    EXPECT_NEAR(found[0]->transform()->position().x, broken->transform()->position().x, 1e-4f);
+    EXPECT_NEAR(found[0]->transform()->position().y, broken->transform()->position().y, 1e-4f);
+    RunFrames(1);
+    EXPECT_GT(found[0]->particleCount(), 0) << "the burst has been played";
 }
 
 }  // namespace
