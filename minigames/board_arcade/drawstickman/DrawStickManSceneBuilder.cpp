@@ -32,10 +32,12 @@
 #include "minigames/board_arcade/drawstickman/HandController.h"
 #include "minigames/board_arcade/drawstickman/LevelController.h"
 #include "minigames/board_arcade/drawstickman/LevelManager.h"
+#include "minigames/board_arcade/drawstickman/LosePopup.h"
 #include "minigames/board_arcade/drawstickman/Mover.h"
 #include "minigames/board_arcade/drawstickman/RopeBack.h"
 #include "minigames/board_arcade/drawstickman/RopeLevel.h"
 #include "minigames/board_arcade/drawstickman/TargetController.h"
+#include "minigames/board_arcade/drawstickman/WinPopup.h"
 
 namespace DrawStickMan::SamoLD {
 
@@ -129,6 +131,47 @@ void BuildHud(SceneObject* canvas, GameManager* gm, LevelManager* levels) {
     UiFactory::AddImage(skip->gameObject(), "icon_video", UiPlacement::At({1, 1}, {10, 10}, {60, 60}),
                         "icon_video")
         ->raycastTarget = false;
+}
+
+// A hidden panel of the game's own look with its title; the buttons go on the returned card.
+SceneObject* Panel(SceneObject* screens, const std::string& name, const std::string& title) {
+    SceneObject* root = UiFactory::AddPanel(screens, name);
+    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    SceneObject* card = UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {820, 760}),
+                                            Color(0.16f, 0.19f, 0.3f, 1))
+                            ->gameObject();
+    UiFactory::AddLabel(card, "Title", UiPlacement::Center({0, 240}, {740, 130}), title, 90);
+    root->SetActive(false);
+    return card;
+}
+
+// The game's own win and lose panels. The shared end screens close a level, so nothing opens these;
+// they wait hidden over the level.
+void BuildOwnPanels(SceneObject* screens) {
+    SceneObject* winCard = Panel(screens, "WinPopup", "LEVEL CLEAR!");
+    auto* win = winCard->transform()->parent()->gameObject()->AddComponent<WinPopup>();
+    engine::Ref<WinPopup> winRef(win);
+    UiFactory::AddButton(
+        winCard, "BtnNextLevel", UiPlacement::Center({0, 0}, {520, 150}), "NEXT LEVEL",
+        [winRef] {
+            if (winRef) winRef->OnNextLevelButton();
+        },
+        kButtonColor);
+    UiFactory::AddButton(
+        winCard, "BtnTryAgain", UiPlacement::Center({0, -190}, {520, 150}), "TRY AGAIN",
+        [winRef] {
+            if (winRef) winRef->OnTryAgainButton();
+        },
+        Color(0.35f, 0.45f, 0.75f, 1));
+    SceneObject* loseCard = Panel(screens, "LosePopup", "OOPS!");
+    auto* lose = loseCard->transform()->parent()->gameObject()->AddComponent<LosePopup>();
+    engine::Ref<LosePopup> loseRef(lose);
+    UiFactory::AddButton(
+        loseCard, "BtnTryAgain", UiPlacement::Center({0, -60}, {520, 150}), "TRY AGAIN",
+        [loseRef] {
+            if (loseRef) loseRef->OnTryAgainButton();
+        },
+        kButtonColor);
 }
 
 }  // namespace
@@ -285,6 +328,7 @@ void DrawStickManSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->winPopup = Pelican::BuildUIGameWin(screens);
     gm->losePopup = Pelican::BuildUILoseNormal(screens);
+    BuildOwnPanels(screens);
 
     engine.EndActivationBatch();
 }

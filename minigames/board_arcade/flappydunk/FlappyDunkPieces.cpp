@@ -7,6 +7,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
@@ -16,6 +17,7 @@
 #include "minigames/board_arcade/flappydunk/DoubleRing.h"
 #include "minigames/board_arcade/flappydunk/ItemInteractive.h"
 #include "minigames/board_arcade/flappydunk/Lock.h"
+#include "minigames/board_arcade/flappydunk/ParticalRing.h"
 #include "minigames/board_arcade/flappydunk/RingBonus.h"
 #include "minigames/board_arcade/flappydunk/RingController.h"
 #include "minigames/board_arcade/flappydunk/RingDestroy.h"
@@ -70,6 +72,23 @@ const RingLook kShield{"RingBack_Shield", "RingFront_Shield"};
 const RingLook kFever{"RingBack_Fever", "RingFront_Fever"};
 const RingLook kScore{"RingBack_Score", "RingFront_Score"};
 
+// The ring's glow for the combo reward: three sparkles, warmer and denser tier by tier.
+void RingGlow(engine::Engine& e, SceneObject* ring) {
+    auto* glow = ring->AddComponent<ParticalRing>();
+    const Color colors[3] = {{1.0f, 0.85f, 0.3f, 0.9f}, {1.0f, 0.55f, 0.15f, 0.9f}, {1.0f, 0.2f, 0.1f, 0.9f}};
+    for (int tier = 0; tier < 3; ++tier) {
+        SceneObject* fx = Child(e, ring, "ParticalFX" + std::to_string(tier), {0, 0, 0});
+        auto* ps = fx->AddComponent<engine::ParticleSystem>();
+        ps->startSpeed = 0.8f + 0.6f * static_cast<float>(tier);
+        ps->startSize = 0.2f + 0.08f * static_cast<float>(tier);
+        ps->startColor = colors[tier];
+        ps->emission.rateOverTime = 10.0f + 12.0f * static_cast<float>(tier);
+        ps->sortingOrder = kFrontOrder - 1;
+        fx->SetActive(false);
+        glow->particalFX.emplace_back(fx);
+    }
+}
+
 // A ring: its back half on the ring object, the front half, the two opening sensors and the two rims.
 RingController* MakeRing(engine::Engine& e, SceneObject* ring, ObjectPool* pool, const RingLook& look) {
     auto* controller = ring->AddComponent<RingController>();
@@ -97,6 +116,7 @@ RingController* MakeRing(engine::Engine& e, SceneObject* ring, ObjectPool* pool,
     float rimX = FlappyDunkPieces::kOpeningHalfWidth + FlappyDunkPieces::kRimRadius;
     controller->checkBeforeCollider = rim("CheckBefore", -rimX)->AddComponent<CheckBefore>();
     controller->checkAfterCollider = rim("CheckAfter", rimX)->AddComponent<CheckAfter>();
+    RingGlow(e, ring);
     return controller;
 }
 

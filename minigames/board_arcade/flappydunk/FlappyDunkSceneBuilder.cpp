@@ -36,11 +36,15 @@
 #include "minigames/board_arcade/flappydunk/FlappyDunkPieces.h"
 #include "minigames/board_arcade/flappydunk/GameController.h"
 #include "minigames/board_arcade/flappydunk/GameManager.h"
+#include "minigames/board_arcade/flappydunk/HeartFlyController.h"
+#include "minigames/board_arcade/flappydunk/LosePopup.h"
+#include "minigames/board_arcade/flappydunk/MenuPopup.h"
 #include "minigames/board_arcade/flappydunk/ObjectPool.h"
 #include "minigames/board_arcade/flappydunk/ParticalBall.h"
 #include "minigames/board_arcade/flappydunk/PausePopup.h"
 #include "minigames/board_arcade/flappydunk/SpriteController.h"
 #include "minigames/board_arcade/flappydunk/StartPopup.h"
+#include "minigames/board_arcade/flappydunk/WinPopup.h"
 
 namespace FlappyDunk::SamoLD {
 
@@ -286,6 +290,58 @@ PausePopup* BuildPausePanel(SceneObject* canvas) {
     return pause;
 }
 
+// A panel of the game's own look: the shade, a card with its title, and the card to put controls on.
+SceneObject* Panel(SceneObject* canvas, const std::string& name, int order, const std::string& title) {
+    SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, order);
+    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    SceneObject* panel =
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {800, 800}), kPanelColor)
+            ->gameObject();
+    Label(panel, "Title", UiPlacement::Center({0, 280}, {700, 120}), title, 90);
+    root->SetActive(false);
+    return panel;
+}
+
+// The game's own lose panel with the run's score and a retry; the shared high-score screen ends a run, so
+// nothing opens it and it waits hidden.
+LosePopup* BuildLosePanel(SceneObject* canvas) {
+    SceneObject* panel = Panel(canvas, "LosePopup", 4, "GAME OVER");
+    auto* lose = panel->transform()->parent()->gameObject()->AddComponent<LosePopup>();
+    lose->textScore = Label(panel, "TextScore", UiPlacement::Center({0, 120}, {600, 110}), "0", 90);
+    engine::Ref<LosePopup> ref(lose);
+    UiFactory::AddButton(
+        panel, "BtnTryAgain", UiPlacement::Center({0, -200}, {520, 150}), "TRY AGAIN",
+        [ref] {
+            if (ref) ref->OnTryAgainButton();
+        },
+        kButtonColor);
+    return lose;
+}
+
+// The menu and win panels: plain panels that only show and hide; nothing opens them.
+template <typename PopupType>
+PopupType* BuildPlainPanel(SceneObject* canvas, const std::string& name, const std::string& title) {
+    SceneObject* panel = Panel(canvas, name, 4, title);
+    auto* popup = panel->transform()->parent()->gameObject()->template AddComponent<PopupType>();
+    engine::Ref<PopupType> ref(popup);
+    UiFactory::AddButton(
+        panel, "BtnClose", UiPlacement::Center({0, -200}, {520, 150}), "OK",
+        [ref] {
+            if (ref) ref->Hide();
+        },
+        kSecondColor);
+    return popup;
+}
+
+// A heart that trails the ball; it waits hidden until a spare life is shown that way.
+void BuildHeartFly(engine::Scene& scene, SceneObject* ball) {
+    SceneObject* heart = scene.CreateObject("HeartFly");
+    heart->transform()->setPosition(ball->transform()->position() + Vector3{-2.0f, 1.0f, 0});
+    Draw(heart, "BallLife_Heart", 5);
+    heart->AddComponent<HeartFlyController>()->ballTarget = ball;
+    heart->SetActive(false);
+}
+
 }  // namespace
 
 const std::vector<std::string>& FlappyDunkSceneBuilder::BallSkins() {
@@ -363,6 +419,10 @@ void FlappyDunkSceneBuilder::Build(engine::Scene& scene) {
     BuildPlayArea(gamePlay, course, gm);
     BuildStartPanel(canvas);
     gm->pausePopup = BuildPausePanel(canvas);
+    BuildLosePanel(canvas);
+    BuildPlainPanel<MenuPopup>(canvas, "MenuPopup", "MENU");
+    BuildPlainPanel<WinPopup>(canvas, "WinPopup", "YOU WIN!");
+    BuildHeartFly(scene, ball);
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->uiRevive = Pelican::BuildUiRevive(screens);

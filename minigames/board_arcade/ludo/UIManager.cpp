@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/ludo/UIManager.h"
 
 #include "core/sound/SoundManager.h"
+#include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,14 @@ void UIManager::Home() {
     ButtonSound();
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
         sdk->QuitLevelEvent(GameManager::kEventLevel, 0);
+}
+
+void UIManager::ExitGame() {
+    engine().Quit();
+}
+
+engine::Routine UIManager::PlayGame() {
+    co_await engine::WaitSeconds(0.5f);
 }
 
 }  // namespace Ludo::SamoLD

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/UICanvas.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -36,6 +37,10 @@ public:
 
     void StartGame();
     void Home();
+    // Closes the application.
+    void ExitGame();
+    // Only waits half a second.
+    engine::Routine PlayGame();
 };
 
 }  // namespace Ludo::SamoLD

@@ -22,6 +22,7 @@
 #include "minigames/board_arcade/onet/Board.h"
 #include "minigames/board_arcade/onet/ConnectStar.h"
 #include "minigames/board_arcade/onet/ExtraTime.h"
+#include "minigames/board_arcade/onet/MainMenu.h"
 #include "minigames/board_arcade/onet/OnetGame.h"
 #include "minigames/board_arcade/onet/OnetSelectThemeButton.h"
 #include "minigames/board_arcade/onet/OnetThemes.h"
@@ -291,6 +292,7 @@ void OnetSceneKit::BuildMenu(Parts& parts, bool classic) {
     SceneObject* menu = UiFactory::AddPanel(parts.canvas, "Menu");
     UiFactory::AddImage(menu, "Shade", UiPlacement::Stretch(), kShadeColor);
     auto* chooser = menu->AddComponent<UIChooseThemeOnet>();
+    menu->AddComponent<MainMenu>();
     chooser->isDisableWhenClosed = true;
     parts.menu = menu;
     parts.chooser = chooser;

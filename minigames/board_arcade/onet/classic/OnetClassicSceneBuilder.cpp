@@ -19,6 +19,8 @@
 #include "minigames/board_arcade/onet/OnetSceneKit.h"
 #include "minigames/board_arcade/onet/TilePathFinder.h"
 #include "minigames/board_arcade/onet/UIChooseThemeOnet.h"
+#include "minigames/board_arcade/onet/classic/ArrowAnimation.h"
+#include "minigames/board_arcade/onet/classic/BuyItemPopup.h"
 #include "minigames/board_arcade/onet/classic/GameManager.h"
 #include "minigames/board_arcade/onet/classic/GameUI.h"
 #include "minigames/board_arcade/onet/classic/Timer.h"
@@ -35,6 +37,32 @@ using engine::UiPlacement;
 
 const Color kBarColor{0.22f, 0.18f, 0.42f, 0.96f};
 const Color kButtonColor{0.98f, 0.76f, 0.2f, 1.0f};
+
+// The offer of more time once the clock has run out, with an arrow pulsing at its confirm button; nothing
+// in the classic flow opens it, so it waits hidden above the game screen.
+BuyItemPopup* BuildBuyItemPopup(SceneObject* canvas, GameManager* gm, Onet::ExtraTime* extraTime,
+                                Timer* timer) {
+    SceneObject* root = UiFactory::AddPanel(canvas, "BuyItemPopup");
+    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    SceneObject* panel =
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {860, 700}), kBarColor)->gameObject();
+    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -110}, {760, 110}), "TIME'S UP!",
+                        80);
+    UiFactory::AddLabel(panel, "Text", UiPlacement::Center({0, 40}, {760, 100}), "+30 SECONDS?", 56);
+    engine::Button* confirm = UiFactory::AddButton(
+        panel, "BtnConfirm", UiPlacement::Center({0, -200}, {440, 150}), "ADD TIME", {}, kButtonColor);
+    engine::Image* arrow =
+        UiFactory::AddImage(panel, "Arrow", UiPlacement::Center({300, -200}, {110, 110}), "arrow");
+    arrow->raycastTarget = false;
+    arrow->gameObject()->AddComponent<ArrowAnimation>();
+    auto* popup = root->AddComponent<BuyItemPopup>();
+    popup->gameManager = gm;
+    popup->extraTime = extraTime;
+    popup->timer = timer;
+    popup->buyItemConfirmButton = confirm;
+    root->SetActive(false);
+    return popup;
+}
 
 }  // namespace
 
@@ -117,6 +145,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
         uiRef->ShowGameUI();
     });
 
+    BuildBuyItemPopup(canvas, gm, parts.extraTime, timer);
     gm->loseUI = Pelican::BuildUILoseHighscore(canvas);
     gm->uiRevive = Pelican::BuildUiRevive(canvas);
     engine.EndActivationBatch();
