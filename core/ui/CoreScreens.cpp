@@ -349,15 +349,17 @@ Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(
     return revive;
 }
 
-UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas) {
-    engine::SceneObject* root = UiFactory::AddPanel(canvas, "UIChooseSkinAll");
+UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas,
+                                      UIChooseSkinAll* (*attach)(engine::SceneObject* root),
+                                      const char* name) {
+    engine::SceneObject* root = UiFactory::AddPanel(canvas, name);
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
     UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 600}, {900, 150}), "CHOOSE YOUR SKIN", 80);
-    auto* chooser = root->AddComponent<UIChooseSkinAll>();
-    auto offer = [&](const char* name, float x, engine::Ref<engine::Image>& image,
+    UIChooseSkinAll* chooser = attach ? attach(root) : root->AddComponent<UIChooseSkinAll>();
+    auto offer = [&](const char* button, float x, engine::Ref<engine::Image>& image,
                      engine::Ref<engine::SceneObject>& parent, engine::Ref<engine::SceneObject>* video) {
         engine::Button* b =
-            UiFactory::AddButton(root, name, UiPlacement::Center({x, 0}, {420, 560}), "", {}, kPanel);
+            UiFactory::AddButton(root, button, UiPlacement::Center({x, 0}, {420, 560}), "", {}, kPanel);
         image = UiFactory::AddImage(b->gameObject(), "ImgSkin", UiPlacement::Center({0, 30}, {300, 300}), "");
         image->raycastTarget = false;
         parent = UiFactory::AddPanel(b->gameObject(), "Preview", UiPlacement::Center({0, 30}, {300, 300}));

@@ -35,7 +35,10 @@ Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(
     engine::SceneObject* canvas,
     Quillo::Minigame::ToiletPicking::UiRevive* (*attach)(engine::SceneObject* root) = nullptr,
     const char* name = "UiRevive");
-UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas);
+// The skin chooser; `attach` adds a minigame's own variant of the component instead of the shared one.
+UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas,
+                                      UIChooseSkinAll* (*attach)(engine::SceneObject* root) = nullptr,
+                                      const char* name = "UIChooseSkinAll");
 PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent);
 
 }  // namespace Pelican

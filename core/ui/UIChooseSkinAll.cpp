@@ -88,9 +88,13 @@ void UIChooseSkinAll::Preview(int skin, const engine::Ref<engine::Image>& image,
     }
 }
 
-void UIChooseSkinAll::Init() {
+std::string UIChooseSkinAll::MinigameName() const {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    textNameLvl = TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+    return TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+}
+
+void UIChooseSkinAll::Init() {
+    textNameLvl = MinigameName();
     int end = isUseSpine ? static_cast<int>(spineSkin.size())
                          : (endChoose == -1 ? static_cast<int>(spriteSkin.size()) : endChoose);
     engine::PreferenceStore& prefs = engine().prefs();
@@ -130,9 +134,11 @@ void UIChooseSkinAll::Init() {
     if (trialShown_) {
         if (btnSkinTrial) btnSkinTrial->gameObject()->SetActive(true);
         for (auto* b : {&btnSkinOne, &btnSkinTwo})
-            if (*b) (*b)->gameObject()->transform()->setLocalScale({1, 1, 1});
-        SlideX(btnSkinOne, -355.0f, 0.4f);
-        SlideX(btnSkinTwo, 355.0f, 0.4f);
+            if (*b)
+                (*b)->gameObject()->transform()->setLocalScale(
+                    {trialChoiceScale, trialChoiceScale, trialChoiceScale});
+        SlideX(btnSkinOne, -trialSlideX, 0.4f);
+        SlideX(btnSkinTwo, trialSlideX, 0.4f);
         Preview(numThemeTrial, imgSkinTrial, parentObjTrail);
         SetTrial(0);
     } else {
@@ -193,9 +199,11 @@ void UIChooseSkinAll::ChangeThemeAll(int numChange) {
 void UIChooseSkinAll::BackTurnOff() {
     SlideX(btnSkinOne, -961.0f, 0.0f);
     SlideX(btnSkinTwo, 961.0f, 0.0f);
-    std::string contentId = textNameLvl + "_" + std::to_string(numChooseFinal);
-    Pelican::AnalyticsGateway::Get().LogSelectContent(contentId, "skin_select");
-    engine::Log::Info("select content " + contentId);
+    if (reportSelectContent) {
+        std::string contentId = textNameLvl + "_" + std::to_string(numChooseFinal);
+        Pelican::AnalyticsGateway::Get().LogSelectContent(contentId, "skin_select");
+        engine::Log::Info("select content " + contentId);
+    }
     Show(false, true);
     if (ActionNoThank) ActionNoThank();
 }

@@ -64,6 +64,14 @@ public:
 
     void Awake() override;
 
+protected:
+    // What a variant of the chooser changes: the name that stands for the minigame in its keys, where the
+    // two choices slide and how large they show beside the trial, and whether closing it is reported.
+    virtual std::string MinigameName() const;
+    float trialSlideX = 355.0f;
+    float trialChoiceScale = 1.0f;
+    bool reportSelectContent = true;
+
 private:
     void Choose(int skin, bool isFree);
     void Preview(int skin, const engine::Ref<engine::Image>& image,

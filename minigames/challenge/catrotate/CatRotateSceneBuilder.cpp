@@ -29,6 +29,7 @@
 #include "minigames/challenge/catrotate/PointTap.h"
 #include "minigames/challenge/catrotate/TapTapCat.h"
 #include "minigames/challenge/catrotate/UICatRotate.h"
+#include "minigames/challenge/catrotate/UIChooseSkinObject.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
 #include "minigames/challenge/tapcorrect/TapSceneParts.h"
@@ -240,6 +241,12 @@ void CatRotateSceneBuilder::Build(engine::Scene& scene) {
     for (const std::string& skin : SkinNames())
         chooser->spriteSkin.push_back(library.Get("CatPlayer_" + skin));
     c->uIChooseSkinAll = chooser;
+    // The second chooser, with the same skins; nothing opens it, so it waits hidden beside the first.
+    UIChooseSkinAll* second = Pelican::BuildUIChooseSkinAll(
+        canvas,
+        [](SceneObject* root) -> UIChooseSkinAll* { return root->AddComponent<UIChooseSkinObject>(); },
+        "UIChooseSkinObject");
+    second->spriteSkin = chooser->spriteSkin;
     engine.EndActivationBatch();
 }
 

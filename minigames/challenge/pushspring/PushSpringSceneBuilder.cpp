@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/pushspring/BallMove.h"
+#include "minigames/challenge/pushspring/LevelAll.h"
 #include "minigames/challenge/pushspring/ScaleController.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
@@ -119,6 +120,7 @@ void PushSpringSceneBuilder::Build(engine::Scene& scene) {
     spring->game = game;
     spring->levelCount = static_cast<int>(kLevels.size());
     spring->makeLevel = MakeLevel;
+    spring->gameObject()->AddComponent<LevelAll>();  // the levels are laid out under the manager
     spring->targetObject = MakeSpring(spring->gameObject());
     spring->soundAll = ChallengeSceneKit::Sounds(scene, {"Push_Hit", "Push_Eat", "Push_Release"});
     SceneObject* tut =

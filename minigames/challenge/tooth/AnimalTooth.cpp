@@ -66,6 +66,11 @@ void AnimalTooth::Start() {
     game->state = ChallengeGame::PlayState::Playing;
 }
 
+void AnimalTooth::ChangeChooseAnimal() {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    ChangeAnimal(gm ? gm->numChooseHorizontal : animal);
+}
+
 void AnimalTooth::ChangeAnimal(int index) {
     if (animalChange) engine().Destroy(animalChange->gameObject());
     if (toothAll) engine().Destroy(toothAll->gameObject());

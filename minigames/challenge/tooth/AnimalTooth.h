@@ -65,6 +65,8 @@ public:
     // mirror is the bad tooth itself (the middle of an odd row).
     static int TutTooth(int count, int bad);
     void ChangeAnimal(int index);
+    // Shows the animal of the core's current horizontal choice.
+    void ChangeChooseAnimal();
     // The tooth under a world point, in tooth order, or -1.
     int ToothAt(engine::Vector3 world) const;
     void PressTooth(int tooth);

@@ -6,6 +6,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/pushspring/BallMove.h"
+#include "minigames/challenge/pushspring/LevelAll.h"
 #include "minigames/challenge/pushspring/ScaleController.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
@@ -138,6 +139,18 @@ TEST_F(PushSpringRoadTest, DeveloperKeysShootAndResetTheBallAndAChallengeTimesOu
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"]["mode_play"], "pushspring");
+}
+
+TEST_F(PushSpringRoadTest, OneMarkerStandsOnTheObjectThatHoldsTheLevels) {
+    StartApp();
+    ClickTile("pushspring", "Push Spring");
+    ASSERT_NE(S(), nullptr);
+    auto markers = E().FindObjectsOfType<Challenge::PushSpring::LevelAll>();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->gameObject(), S()->gameObject());
+    ASSERT_NE(S()->bgPart.get(), nullptr);
+    EXPECT_EQ(S()->bgPart->transform()->parent(), markers[0]->transform())
+        << "the level in play lies under it";
 }
 
 }  // namespace

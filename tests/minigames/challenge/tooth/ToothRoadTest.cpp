@@ -167,4 +167,27 @@ TEST_F(ToothRoadTest, AChallengeIsWonByAllGoodTeethALaterTimeOutChangesNothingAn
     EXPECT_EQ(loses[0]["params"]["mode_play"], "tooth");
 }
 
+TEST_F(ToothRoadTest, TheCoreHorizontalChoiceBringsItsAnimalWithAFreshRowOfTeeth) {
+    StartApp();
+    ClickTile("tooth", "Animal Tooth");
+    AnimalTooth* t = T();
+    ASSERT_NE(t, nullptr);
+    PressTooth(t->numRandom == 0 ? 1 : 0);
+    ASSERT_EQ(t->numCount, 1);
+    for (int choice : {2, 5}) {  // 5 wraps round the four animals to the second
+        GM()->numChooseHorizontal = choice;
+        t->ChangeChooseAnimal();
+        RunFrames(2);
+        const char* want = choice == 2 ? "Animal_Shark" : "Animal_Hippo";
+        ASSERT_NE(t->animalChange.get(), nullptr);
+        EXPECT_EQ(t->animalChange->gameObject()->name(), want);
+        EXPECT_TRUE(t->animalChange->objAnimalOpen->activeInHierarchy()) << want;
+        EXPECT_EQ(t->numCount, 0) << "a fresh row: nothing pressed yet";
+        int found = 0;
+        for (auto* a : E().FindObjectsOfType<Challenge::Tooth::AnimalChange>())
+            found += a->gameObject()->activeInHierarchy();
+        EXPECT_EQ(found, 1) << "one animal on screen";
+    }
+}
+
 }  // namespace
