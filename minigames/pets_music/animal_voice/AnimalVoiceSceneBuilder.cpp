@@ -27,7 +27,9 @@
 #include "minigames/pets_music/animal_voice/GameManagerAnimalVoice.h"
 #include "minigames/pets_music/animal_voice/ItemAnimal.h"
 #include "minigames/pets_music/animal_voice/SoundLoopAnimal.h"
+#include "minigames/pets_music/animal_voice/StartGameCD.h"
 #include "minigames/pets_music/animal_voice/UIBrain.h"
+#include "minigames/pets_music/animal_voice/UIIngame.h"
 
 namespace Minigame::AnimalVoice {
 namespace {
@@ -118,6 +120,15 @@ DeviceCamera* BuildCameraView(SceneObject* canvas) {
     return camera;
 }
 
+// A countdown label above the row; nothing in the game starts it, so it waits hidden.
+StartGameCD* BuildCountdown(SceneObject* ingame) {
+    SceneObject* box = UiFactory::AddPanel(ingame, "StartGameCD", UiPlacement::Center({0, 250}, {300, 240}));
+    auto* countdown = box->AddComponent<StartGameCD>();
+    countdown->textCountdown = UiFactory::AddLabel(box, "TextCountdown", UiPlacement::Stretch(), "5", 200);
+    box->SetActive(false);
+    return countdown;
+}
+
 }  // namespace
 
 void AnimalVoiceSceneBuilder::Build(engine::Scene& scene) {
@@ -156,10 +167,16 @@ void AnimalVoiceSceneBuilder::Build(engine::Scene& scene) {
 
     // In game: the turn counter and the row that lights up on the beat.
     SceneObject* ingame = UiFactory::AddPanel(canvas, "UIIngame");
-    ui->uiIngame = ingame->AddComponent<UICanvas>();
+    auto* uiIngame = ingame->AddComponent<UIIngame>();
+    uiIngame->imgBg = UiFactory::AddImage(ingame, "ImgBg", UiPlacement::Stretch(), Color(1, 1, 1, 0));
+    uiIngame->imgBg->raycastTarget = false;
+    uiIngame->listBg = {Color(0.98f, 0.93f, 0.75f, 1), Color(0.8f, 0.92f, 0.98f, 1),
+                        Color(0.9f, 0.98f, 0.8f, 1), Color(0.98f, 0.85f, 0.9f, 1)};
+    ui->uiIngame = uiIngame;
     gm->textQuantity = UiFactory::AddLabel(ingame, "TextQuantity",
                                            UiPlacement::At({0.5f, 1}, {0, -280}, {500, 120}), "1 / 3", 90);
     gm->itemAnimals = Row(ingame, "Row", -200, kRowSlots, 220, false);
+    BuildCountdown(ingame);
     ingame->SetActive(false);
 
     SceneObject* track = scene.CreateObject("SoundLoopAnimal");

@@ -23,6 +23,7 @@
 #include "minigames/pets_music/animal_voice/ItemAnimal.h"
 #include "minigames/pets_music/animal_voice/SoundLoopAnimal.h"
 #include "minigames/pets_music/animal_voice/UIBrain.h"
+#include "minigames/pets_music/animal_voice/UIIngame.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Minigame::AnimalVoice {

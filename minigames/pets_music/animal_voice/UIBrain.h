@@ -10,10 +10,11 @@ class Text;
 }  // namespace engine
 class BtnCamera;
 class CanvasSwitchRenderMode;
-class UICanvas;
 class UIGameWin;
 
 namespace Minigame::AnimalVoice {
+
+class UIIngame;
 
 // The animal voice screens: the lobby with its level label, camera and play buttons, the in-game row and
 // the win screen. One per scene; a second copy removes its own object.
@@ -22,7 +23,7 @@ public:
     static UIBrain* Instance;
 
     engine::Ref<UIGameWin> uiWin;
-    engine::Ref<UICanvas> uiIngame;
+    engine::Ref<UIIngame> uiIngame;
     engine::Ref<BtnCamera> btnCamera;
     engine::Ref<engine::Button> btnPlay;
     engine::Ref<CanvasSwitchRenderMode> canvasSwitchRenderMode;
