@@ -213,6 +213,8 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "BeatJumpingCanvas", -1);
     for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    for (auto& c : m->characters)
+        if (auto* bot = dynamic_cast<CharacterBot*>(c.get())) Kit::BuildNameLabel(bot, camera);
     SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
     Kit::BuildScoreBoard(gameplay, m, {"YOU", "", "", ""});
     gameplay->SetActive(false);

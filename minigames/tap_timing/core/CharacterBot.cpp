@@ -1,9 +1,12 @@
 #include "minigames/tap_timing/core/CharacterBot.h"
 
+#include <string>
+
 #include "core/game/Yielders.h"
 #include "engine/core/Engine.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "minigames/tap_timing/core/Const.h"
@@ -35,7 +38,11 @@ void CharacterBot::OnInit() {
     engine::Random& random = engine().random();
     isMaster = random.Range(0, 2) == 0;
     if (!tapStrategy || tapStrategy->GetCurrentDifficult() <= 2) isMaster = false;
-    if (botName) botName->setText(Const::GetRandomName());
+    if (botName || nameLabel) {
+        std::string name = Const::GetRandomName();
+        if (botName) botName->setText(name);
+        if (nameLabel) nameLabel->text = name;
+    }
     SetAnimal(static_cast<AnimalRider>(random.Range(0, AnimalRiders::kCount)));
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Text;
-}
+class TextMeshWorld;
+}  // namespace engine
 
 namespace MiniGame::HorseRacing {
 
@@ -46,6 +47,8 @@ public:
     static BotRacingState RacingState;
 
     engine::Ref<engine::Text> botName;
+    // The name floating over the bot, where the scene gives it one; it shows the same drawn name.
+    engine::Ref<engine::TextMeshWorld> nameLabel;
     IState<CharacterBot>* currentState = nullptr;
     bool isMaster = false;
     float masterBegin = 0.05f;

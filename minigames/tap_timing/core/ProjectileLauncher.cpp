@@ -1,11 +1,13 @@
 #include "minigames/tap_timing/core/ProjectileLauncher.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -87,4 +89,42 @@ engine::Routine ProjectileLauncher::Fire(int shotIndex, MiniGame::ValdekJO::Pool
         body->setAngularVelocity({r.Range(-5.0f, 5.0f), r.Range(-5.0f, 5.0f), r.Range(-5.0f, 5.0f)});
     }
     fireRoutine = {};
+}
+
+void ProjectileLauncher::FireZick() {
+    StartCoroutine(FireZigzag());
+}
+
+engine::Routine ProjectileLauncher::FireZigzag() {
+    if (animator) animator->SetTrigger("Attack");
+    co_await engine::WaitSeconds(kZigzagAttack);
+    if (animator) animator->ResetTrigger("Attack");
+    engine::SceneObject* shot = projectile.get();
+    if (!shot || !startPoint) {
+        engine::Log::Warning("ProjectileLauncher: no projectile to send on a zigzag.");
+        co_return;
+    }
+    const engine::Vector3 start = startPoint->transform()->position();
+    const engine::Vector3 end = endPoint ? endPoint->transform()->position() : start;
+    shot->transform()->setPosition(start);
+    const engine::Vector3 right = shot->transform()->right();
+    const engine::Vector3 beyond = end + engine::Vector3{0, 0, 4.0f} - start;
+    std::vector<engine::Vector3> waypoints;
+    for (int i = 1; i <= kZigzagPoints; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kZigzagPoints);
+        const float side = i % 2 == 1 ? -1.0f : 1.0f;
+        waypoints.push_back(start + beyond * t + right * side);
+    }
+    for (const engine::Vector3& to : waypoints) {
+        if (!projectile) co_return;
+        const engine::Vector3 from = projectile->transform()->position();
+        float elapsed = 0.0f;
+        while (elapsed < kZigzagLeg) {
+            co_await engine::NextFrame();
+            if (!projectile) co_return;
+            elapsed += engine().time().deltaTime;
+            const float k = elapsed < kZigzagLeg ? elapsed / kZigzagLeg : 1.0f;
+            projectile->transform()->setPosition(from + (to - from) * k);
+        }
+    }
 }

@@ -54,6 +54,13 @@ public:
     void OnDisable() override;
     void LaunchWithPhysics(int index, MiniGame::ValdekJO::PoolType fruitToShoot);
     engine::Routine Fire(int index, MiniGame::ValdekJO::PoolType fruitToShoot);
+    // The zigzag shot of the last projectile: after the attack it weaves from the start point to 4 units
+    // beyond the aim point, one unit to either side, through six waypoints half a second apart.
+    void FireZick();
+    engine::Routine FireZigzag();
+    static constexpr float kZigzagAttack = 0.35f;
+    static constexpr int kZigzagPoints = 6;
+    static constexpr float kZigzagLeg = 0.5f;
 
 private:
     MiniGame::HorseRacing::RaceEvent<int, MiniGame::ValdekJO::PoolType>::Token token_ = 0;

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMeshWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -34,6 +35,7 @@
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/Character.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/CharacterName.h"
 #include "minigames/tap_timing/core/ChoosThemeUI.h"
 #include "minigames/tap_timing/core/ChooseAnimal.h"
 #include "minigames/tap_timing/core/ConfigManager.h"
@@ -243,6 +245,18 @@ void BuildJudgementWord(SceneObject* canvas, Character* racer, engine::Camera* c
     add->gameplayText = Label(plus, "Text", UiPlacement::Stretch(), "", 44, Color(1, 0.92f, 0.2f, 1));
     word->scoreText = add;
     racer->gamePlayText = word;
+}
+
+void BuildNameLabel(CharacterBot* bot, engine::Camera* camera) {
+    if (!bot) return;
+    SceneObject* label = bot->gameObject()->CreateChild("NameLabel");
+    label->transform()->setLocalPosition({0, 2.3f, 0});
+    auto* text = label->AddComponent<engine::TextMeshWorld>();
+    text->fontSize = 48.0f;
+    text->color = Color(0.08f, 0.08f, 0.14f, 1);  // dark ink reads on the grass and on the snow
+    bot->nameLabel = text;
+    auto* facing = label->AddComponent<CharacterName>();
+    if (camera) facing->cameraTransform = camera->gameObject();
 }
 
 SceneObject* BuildScreens(SceneObject* canvas, TapTimingManager* m, const std::string& title,

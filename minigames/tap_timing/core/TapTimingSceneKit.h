@@ -26,6 +26,7 @@ class LevelControl;
 namespace MiniGame::HorseRacing {
 
 class Character;
+class CharacterBot;
 class Player;
 class TapTimingManager;
 
@@ -77,6 +78,8 @@ template <typename T>
 T* BuildRacer(engine::Scene& scene, const std::string& name, engine::Vector3 at);
 // The judgement word of a racer, on the canvas, following it through the camera.
 void BuildJudgementWord(engine::SceneObject* canvas, Character* racer, engine::Camera* camera);
+// The bot's name floating over its head, turned to the camera.
+void BuildNameLabel(CharacterBot* bot, engine::Camera* camera);
 
 // The shared screens, bound to the manager: the lobby (title, level, tap to play), the start cue, the
 // tutorial panel (tapping it closes it), the focus overlay, the fading and loading panels and the end

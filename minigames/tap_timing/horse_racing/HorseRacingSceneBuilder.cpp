@@ -175,6 +175,8 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "HorseRacingCanvas", -1);
     for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    for (auto& c : m->characters)
+        if (auto* bot = dynamic_cast<CharacterBot*>(c.get())) Kit::BuildNameLabel(bot, camera);
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "HORSE RACE", "TAP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP WHEN THE CIRCLE UNDER YOU\nTURNS GREEN ON A RING");
     m->themePanel = Kit::BuildThemeQuestion(lobby, "RACE IN THE SNOW?", true);
