@@ -65,8 +65,8 @@ void ModeChooser(SceneObject* canvas) {
     Label(root, "Title", UiPlacement::Center({0, 560}, {1000, 150}), "DO RE MI", 110, kGold);
     Label(root, "Hint", UiPlacement::Center({0, 420}, {1000, 80}), "CHOOSE HOW TO PLAY", 50);
     auto* chooser = root->AddComponent<UIChooseModeDoReMi>();
-    chooser->BtnVoice = UiFactory::AddButton(root, "BtnVoice", UiPlacement::Center({0, 180}, {620, 170}), "VOICE",
-                                             {}, Color(0.3f, 0.75f, 0.45f, 1));
+    chooser->BtnVoice = UiFactory::AddButton(root, "BtnVoice", UiPlacement::Center({0, 180}, {620, 170}),
+                                             "VOICE", {}, Color(0.3f, 0.75f, 0.45f, 1));
     chooser->BtnTapTap = UiFactory::AddButton(root, "BtnTapTap", UiPlacement::Center({0, -40}, {620, 170}),
                                               "TAP & HOLD", {}, Color(0.3f, 0.55f, 0.95f, 1));
     chooser->BtnKaraoke = UiFactory::AddButton(root, "BtnKaraoke", UiPlacement::Center({0, -260}, {620, 170}),
@@ -87,8 +87,8 @@ void Tutorial(SceneObject* canvas) {
     UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.15f, 0.85f));
     auto* tut = root->AddComponent<TutDoreMi>();
     SceneObject* stage = UiFactory::AddPanel(root, "Stage", UiPlacement::Center({0, 0}, {300, 1100}));
-    engine::Image* ball =
-        UiFactory::AddImage(stage, "Ball", UiPlacement::Center({0, -483.2f}, {120, 120}), "DoReMi2D_Ball_Round0");
+    engine::Image* ball = UiFactory::AddImage(stage, "Ball", UiPlacement::Center({0, -483.2f}, {120, 120}),
+                                              "DoReMi2D_Ball_Round0");
     ball->raycastTarget = false;
     tut->pointBall = ball->rectTransform();
     tut->doVibra =
@@ -115,15 +115,15 @@ void ThemeChooser(SceneObject* canvas) {
     auto* chooser = root->AddComponent<UIChooseSkinDoReMi>();
     auto offer = [root](const std::string& name, float x, engine::Ref<engine::Image>& image,
                         engine::Ref<SceneObject>* badge) {
-        engine::Button* btn = UiFactory::AddButton(root, name, UiPlacement::Center({x, 30}, {400, 400}), "", {},
-                                                   Color(0.95f, 0.95f, 1, 1));
+        engine::Button* btn = UiFactory::AddButton(root, name, UiPlacement::Center({x, 30}, {400, 400}), "",
+                                                   {}, Color(0.95f, 0.95f, 1, 1));
         engine::Image* picture =
             UiFactory::AddImage(btn->gameObject(), "Picture", UiPlacement::Stretch(30), ThemePicture(0));
         picture->raycastTarget = false;
         image = picture;
         if (badge) {
-            engine::Image* video = UiFactory::AddImage(btn->gameObject(), "Video",
-                                                       UiPlacement::At({1, 0}, {-60, 60}, {100, 100}), "video");
+            engine::Image* video = UiFactory::AddImage(
+                btn->gameObject(), "Video", UiPlacement::At({1, 0}, {-60, 60}, {100, 100}), "video");
             video->raycastTarget = false;
             *badge = video->gameObject();
         }
@@ -134,10 +134,11 @@ void ThemeChooser(SceneObject* canvas) {
     chooser->btnSkinTrial = offer("BtnSkinTrial", 0, chooser->imgSkinTrial, nullptr);
     chooser->btnSkinTrial->transform()->setLocalPosition({0, -330, 0});
     chooser->btnSkinTrial->transform()->setLocalScale({0.7f, 0.7f, 1});
-    Label(chooser->btnSkinTrial->gameObject(), "TxtTry", UiPlacement::At({0.5f, 1}, {0, -40}, {380, 70}), "TRY",
-          56, Color(0.3f, 0.2f, 0.5f, 1));
-    chooser->txtNumTrial = Label(chooser->btnSkinTrial->gameObject(), "TxtNumTrial",
-                                 UiPlacement::At({0.5f, 0}, {0, 45}, {380, 70}), "0", 56, Color(0.3f, 0.2f, 0.5f, 1));
+    Label(chooser->btnSkinTrial->gameObject(), "TxtTry", UiPlacement::At({0.5f, 1}, {0, -40}, {380, 70}),
+          "TRY", 56, Color(0.3f, 0.2f, 0.5f, 1));
+    chooser->txtNumTrial =
+        Label(chooser->btnSkinTrial->gameObject(), "TxtNumTrial",
+              UiPlacement::At({0.5f, 0}, {0, 45}, {380, 70}), "0", 56, Color(0.3f, 0.2f, 0.5f, 1));
     chooser->btnSkinTrial->gameObject()->SetActive(false);
     chooser->btnClose = UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({0, -620}, {520, 140}),
                                              "NO THANKS", {}, Color(0.6f, 0.6f, 0.7f, 1));

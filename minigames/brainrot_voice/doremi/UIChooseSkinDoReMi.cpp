@@ -72,8 +72,10 @@ void UIChooseSkinDoReMi::Init(int numThemeNow, bool isFree) {
             if (DataBlindBag::GetGiftThemeDoReMi(theme) > 0) gifts.push_back(theme);
     isTrial = !gifts.empty();
     if (isTrial) {
-        numThemeTrial = gifts[static_cast<size_t>(engine().random().Range(0, static_cast<int>(gifts.size())))];
-        if (txtNumTrial) txtNumTrial->setText(std::to_string(DataBlindBag::GetGiftThemeDoReMi(numThemeTrial)));
+        numThemeTrial =
+            gifts[static_cast<size_t>(engine().random().Range(0, static_cast<int>(gifts.size())))];
+        if (txtNumTrial)
+            txtNumTrial->setText(std::to_string(DataBlindBag::GetGiftThemeDoReMi(numThemeTrial)));
     }
     if (btnSkinTrial) btnSkinTrial->gameObject()->SetActive(isTrial);
 
@@ -95,8 +97,8 @@ void UIChooseSkinDoReMi::Init(int numThemeNow, bool isFree) {
         numThemeOne = 9;
         numThemeTwo = 2;
     } else {
-        std::vector<int> list = UIChooseSkinDoReMi3D::Candidates(count, numThemeNow, prefs.GetInt("num_do_1", 0),
-                                                                 prefs.GetInt("num_do_2", 0));
+        std::vector<int> list = UIChooseSkinDoReMi3D::Candidates(
+            count, numThemeNow, prefs.GetInt("num_do_1", 0), prefs.GetInt("num_do_2", 0));
         if (list.empty()) list.push_back(0);
         numThemeOne = Pick(engine(), list);
         if (list.empty()) list.push_back(numThemeOne);
@@ -112,7 +114,8 @@ void UIChooseSkinDoReMi::Init(int numThemeNow, bool isFree) {
     }
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(engine());
     auto picture = [&](const engine::Ref<engine::Image>& image, int theme) {
-        if (image && theme >= 0 && theme < count) image->setSprite(sprites.Get(spriteSkin[static_cast<size_t>(theme)]));
+        if (image && theme >= 0 && theme < count)
+            image->setSprite(sprites.Get(spriteSkin[static_cast<size_t>(theme)]));
     };
     picture(imgSkinOne, numThemeOne);
     picture(imgSkinTwo, numThemeTwo);

@@ -47,8 +47,8 @@ std::vector<UIInGameLOR::Theme> Themes() {
     std::vector<UIInGameLOR::Theme> out;
     for (const Look& look : looks)
         out.push_back({Picture(std::string("lor_room_").append(look.name), {1080, 1920}, look.wall),
-                       Picture(std::string("lor_chair_").append(look.name), look.chairSize, look.chair), look.at,
-                       look.scale});
+                       Picture(std::string("lor_chair_").append(look.name), look.chairSize, look.chair),
+                       look.at, look.scale});
     return out;
 }
 
@@ -69,14 +69,15 @@ engine::ParticleSystem* Burst(SceneObject* parent, const std::string& name, Colo
 }
 
 UIItemOptionLOR* Bubble(SceneObject* root, bool left) {
-    SceneObject* holder = UiFactory::AddPanel(root, left ? "BtnLeft" : "BtnRight",
-                                              UiPlacement::Center({left ? -300.0f : 300.0f, 250}, {340, 340}));
+    SceneObject* holder = UiFactory::AddPanel(
+        root, left ? "BtnLeft" : "BtnRight", UiPlacement::Center({left ? -300.0f : 300.0f, 250}, {340, 340}));
     auto* option = holder->AddComponent<UIItemOptionLOR>();
     option->isLeft = left;
     option->fxBubble =
         UiFactory::AddImage(holder, "Bubble", UiPlacement::Stretch(), Color{0.75f, 0.9f, 1.0f, 0.85f})
             ->gameObject();
-    option->btnOption = UiFactory::AddButton(holder, "Button", UiPlacement::Stretch(20), "", {}, {1, 1, 1, 0.01f});
+    option->btnOption =
+        UiFactory::AddButton(holder, "Button", UiPlacement::Stretch(20), "", {}, {1, 1, 1, 0.01f});
     // The option is held upside down; its icon turns back so the garment reads the right way up.
     option->imgOptionIcon = UiFactory::AddImage(holder, "Icon", UiPlacement::Center({0, 0}, {200, 200}), "");
     option->imgOptionIcon->raycastTarget = false;
@@ -86,7 +87,8 @@ UIItemOptionLOR* Bubble(SceneObject* root, bool left) {
     engine::Image* hand = UiFactory::AddImage(holder, "Hand", UiPlacement::Center({0, -220}, {110, 130}),
                                               Color{1.0f, 0.86f, 0.7f, 1});
     hand->raycastTarget = false;
-    engine::Text* tap = UiFactory::AddLabel(hand->gameObject(), "Text", UiPlacement::Center({0, 0}, {200, 80}), "TAP", 44);
+    engine::Text* tap =
+        UiFactory::AddLabel(hand->gameObject(), "Text", UiPlacement::Center({0, 0}, {200, 80}), "TAP", 44);
     tap->raycastTarget = false;
     tap->transform()->setLocalEulerAngles({0, 0, 180});
     option->handTutorial = hand->gameObject();

@@ -40,7 +40,10 @@ TEST_F(StickBridgeMiniShopTest, TheModeChooserSellsSkinsForPumpkinsInOneSavedSte
     EXPECT_EQ(Shop()->currentIndex, 0);
     EXPECT_EQ(TextOf(kShop + "PumpkinCurrencyHolder/TxtPumpkin"), "2");
     EXPECT_TRUE(Shown(kShop + "BtnSELECTED"));
-    EXPECT_FALSE(engine::UiDriver(E()).Find("StickBridgeCanvas/" + kShop + "BtnPrev")->GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(engine::UiDriver(E())
+                     .Find("StickBridgeCanvas/" + kShop + "BtnPrev")
+                     ->GetComponent<engine::Button>()
+                     ->interactable());
 
     // The second cell costs three pumpkins: with two, buying changes nothing.
     ASSERT_TRUE(ClickUi(kShop + "BtnNext"));
