@@ -170,35 +170,35 @@ UiIngame* BuildIngame(SceneObject* canvas) {
 UiChooseControl* BuildModeChooser(SceneObject* canvas) {
     SceneObject* root = Screen(canvas, "UiChooseControl");
     auto* chooser = root->AddComponent<UiChooseControl>();
-    Label(root, "Title", UiPlacement::Center({0, 800}, {1000, 140}), "STICK BRIDGES", 96);
-    Label(root, "Subtitle", UiPlacement::Center({0, 700}, {1000, 80}),
+    Label(root, "Title", UiPlacement::Center({0, 610}, {1000, 120}), "STICK BRIDGES", 88);
+    Label(root, "Subtitle", UiPlacement::Center({0, 520}, {1000, 70}),
           "Grow a bridge of notes to the next platform", 44);
-    chooser->miniShop = HoriEndless::MiniShopBuilder::Build(root, nullptr, 380.0f);
+    chooser->miniShop = HoriEndless::MiniShopBuilder::Build(root, nullptr, 210.0f);
     engine::Ref<UiChooseControl> self = chooser;
     chooser->btnTap = UiFactory::AddButton(
-        root, "BtnTap", UiPlacement::Center({0, 10}, {600, 170}), "TAP",
+        root, "BtnTap", UiPlacement::Center({0, -140}, {600, 150}), "TAP",
         [self] {
             if (self) self->OnClickBtnTap();
         },
         kGreen);
     chooser->btnVoice = UiFactory::AddButton(
-        root, "BtnVoice", UiPlacement::Center({0, -190}, {600, 170}), "VOICE",
+        root, "BtnVoice", UiPlacement::Center({0, -310}, {600, 150}), "VOICE",
         [self] {
             if (self) self->OnClickBtnVoice();
         },
         kBlue);
     chooser->btnEndless = UiFactory::AddButton(
-        root, "BtnEndless", UiPlacement::Center({0, -390}, {600, 170}), "ENDLESS",
+        root, "BtnEndless", UiPlacement::Center({0, -480}, {600, 150}), "ENDLESS",
         [self] {
             if (self) self->OnClickBtnEndless();
         },
         kOrange);
-    chooser->objWarning = Label(root, "ObjWarning", UiPlacement::Center({0, -540}, {1000, 90}),
+    chooser->objWarning = Label(root, "ObjWarning", UiPlacement::Center({0, -590}, {1000, 70}),
                                 "Allow the microphone to play by voice", 46, Color(1.0f, 0.6f, 0.5f, 1))
                               ->gameObject();
     chooser->objWarning->SetActive(false);
     UiFactory::AddButton(
-        root, "BtnHome", UiPlacement::Center({0, -690}, {360, 130}), "HOME",
+        root, "BtnHome", UiPlacement::Center({0, -690}, {360, 120}), "HOME",
         [self] {
             if (self) self->OnClickBtnHome();
         },
