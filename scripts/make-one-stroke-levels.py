@@ -3,7 +3,8 @@
 
 Each level is "cols,rows,id,id,..." where id = c + cols * r (row 0 on top): the drawing path from its first
 cell; unlisted cells are walls. Paths are random self-avoiding walks (fewest-exits-first, random ties) kept
-when they cover enough of the board; the seed is fixed so a rerun writes the same files.
+when they cover enough of the board; the seed is fixed so a rerun writes the same files. No two levels of a
+pack are the same puzzle (the same board, open cells and start cell).
 """
 import os
 import random
@@ -44,16 +45,23 @@ def walk(rng, cols, rows):
         seen.add(options[0])
 
 
-def level(rng, cols, rows, best_cover, min_cover):
+def puzzle(cols, rows, path):
+    """What the player sees of a level: the board, its open cells and the start cell."""
+    return (cols, rows, path[0], frozenset(path))
+
+
+def level(rng, cols, rows, best_cover, min_cover, seen):
     total = cols * rows
     best = None
     for attempt in range(4000):
         path = walk(rng, cols, rows)
+        if puzzle(cols, rows, path) in seen:
+            continue
         if best is None or len(path) > len(best):
             best = path
         if len(path) >= best_cover * total and (len(path) < total or attempt > 50 or total <= 12):
             return path
-    assert len(best) >= min_cover * total, (cols, rows, len(best))
+    assert best is not None and len(best) >= min_cover * total, (cols, rows, best)
     return best
 
 
@@ -65,13 +73,15 @@ def main():
         folder = os.path.join(root, name)
         os.makedirs(folder, exist_ok=True)
         n = 0
+        seen = set()
         for cols, rows in sizes:
             for _ in range(LEVELS_PER_SIZE):
                 n += 1
                 if name == "Beginner" and n == 1:
                     path = [0, 1, 2, 5, 4, 3, 6, 7, 8]  # the first board: one easy snake
                 else:
-                    path = level(rng, cols, rows, best_cover, min_cover)
+                    path = level(rng, cols, rows, best_cover, min_cover, seen)
+                seen.add(puzzle(cols, rows, path))
                 with open(os.path.join(folder, "Level_%d.txt" % n), "w") as f:
                     f.write(",".join(str(v) for v in [cols, rows] + path) + "\n")
 

@@ -35,7 +35,8 @@ void UiRevive::Show(bool isShown, bool isShowAni) {
     if (!isShown) return;
     Start();
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    minigameName = TypeLevelName::Label(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
+    // A minigame without a LEVEL_NAME value goes by its word, so each keeps its own free revive.
+    minigameName = gm ? gm->RunningMinigameLabel() : TypeLevelName::Label(LEVEL_NAME::NONE);
     if (imgVideo) imgVideo->gameObject()->SetActive(!GetFirstTimeFree());
     resolved_ = false;
     pending_ = false;

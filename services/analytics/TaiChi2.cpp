@@ -99,9 +99,11 @@ void TaiChi2::TrackTiers(Runtime::RemoteConfigService& config, float ltv) {
         const TaichiAdsData& t = (*tiers)[i - 1];
         float r = t.Revenue;
         float next = i < n ? (*tiers)[i].Revenue : std::numeric_limits<float>::max();
+        // The last tier has no once-only mark: once reached it goes out again with every impression.
+        const bool last = i == n;
         if (t.Multiples < 2) {
             std::string mark = "taichi_iaa_" + std::to_string(i) + "_1";
-            if (!IsTracked(mark) && ltv >= r) {
+            if ((last || !IsTracked(mark)) && ltv >= r) {
                 SendTierCascade(*tiers, i, ltv);
                 MarkTracked(mark);
             }
@@ -110,7 +112,7 @@ void TaiChi2::TrackTiers(Runtime::RemoteConfigService& config, float ltv) {
         for (int j = 1; j <= t.Multiples; ++j) {
             std::string mark = "taichi_iaa_" + std::to_string(i) + "_" + std::to_string(j);
             float step = r * static_cast<float>(j);
-            if (!IsTracked(mark) && next > step && ltv >= step) {
+            if ((last || !IsTracked(mark)) && next > step && ltv >= step) {
                 SendTierCascade(*tiers, i, ltv);
                 MarkTracked(mark);
             }
@@ -129,10 +131,14 @@ void TaiChi2::TrackTops(Runtime::RemoteConfigService& config, float revenue, flo
         }
         SetLTVADSThresholdTaichi(top.Top, acc);
     }
+    // After its first crossing a mix threshold reports every later impression's own revenue.
     for (const TaichiTopData& top : tops->Threshold_Mix) {
         std::string mark = "LTV_Taichi_Threshold_Mix_" + std::to_string(top.Top);
-        if (!IsTracked(mark) && top.Revenue <= ltv) {
-            Send("taichi_020_top" + std::to_string(top.Top) + "_threshold_mix", ltv);
+        std::string name = "taichi_020_top" + std::to_string(top.Top) + "_threshold_mix";
+        if (IsTracked(mark)) {
+            Send(name, revenue);
+        } else if (top.Revenue <= ltv) {
+            Send(name, ltv);
             MarkTracked(mark);
         }
     }

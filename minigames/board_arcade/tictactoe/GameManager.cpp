@@ -96,6 +96,7 @@ void GameManager::StartGame() {
     blockInput = false;
     canUndo = true;
     isHint = false;
+    hintHeld_ = false;
     gameOver_ = false;
     inPlay_ = true;
     resultShown_ = false;
@@ -109,6 +110,7 @@ void GameManager::StartGame() {
 void GameManager::TryAgain() {
     tileInstance.clear();
     isHint = false;
+    hintHeld_ = false;
     gameOver_ = false;
     PlayerTurnCurrent = fristTurn;
     ObserverManager::OnStartClearData();
@@ -116,6 +118,7 @@ void GameManager::TryAgain() {
 
 void GameManager::Home() {
     CancelInvoke();
+    hintHeld_ = false;
     PlayerTurnCurrent = fristTurn;
     GameStateCurrent = GameState::None;
     gameOver_ = false;
@@ -152,9 +155,10 @@ void GameManager::Undo() {
 }
 
 void GameManager::Hint() {
-    if (isHint || Now() - lastHintTime < kHintCooldown) return;
+    if (isHint || hintHeld_ || Now() - lastHintTime < kHintCooldown) return;
     lastHintTime = Now();
     isHint = true;
+    hintHeld_ = true;
     ObserverManager::OnStartAI(AIDifficulty::Hard);
     // The computer player answers at once: a cell is marked now or there was none to mark (no board, a full
     // board). Either way nothing is pending any more, so no later computer move is taken for a hint.

@@ -100,7 +100,11 @@ public:
     // Back from a game to the start menu.
     void Home();
     void Undo();
+    // Marks the strong level's cell for the side to move. A hint is held from an accepted press until the
+    // next piece is placed: presses meanwhile are ignored, so the board never shows two hint marks.
     void Hint();
+    // A piece was placed: the held hint is used up.
+    void ReleaseHint() { hintHeld_ = false; }
     void ShowWin();
     void ShowLose();
     // Whether a finished game is waiting for its screen or replay.
@@ -128,6 +132,7 @@ private:
     float Now() const;
     // Cleared by a new game; set once the finished game has been acted on.
     bool gameOver_ = false;
+    bool hintHeld_ = false;
     // A game was started from the menu and has not gone back to it.
     bool inPlay_ = false;
     // The shared win or lose screen was opened for the current game.

@@ -86,6 +86,7 @@ void Tile::ChoiceTile() {
         return;
     }
     gm->isHint = false;
+    gm->ReleaseHint();
     bool isO = gm->PlayerTurnCurrent == PlayerTurn::Player_O;
     const GameManager::PieceTemplate& piece = isO ? gm->OPrefab : gm->XPrefab;
     if (pieceInstance) {
@@ -140,6 +141,9 @@ void Tile::FinishUndo() {
 }
 
 void Tile::HintTile() {
+    // The clearing a touch asked for is for the marks shown before it; a new mark waits for the next touch
+    // (a touch with no mark shown would otherwise leave the request pending and hide this mark at once).
+    isClearHintTile = false;
     SetShown(hintTile, true);
     if (GameManager* gm = GameManager::instance.get()) gm->isHint = false;
 }

@@ -67,6 +67,10 @@ const std::vector<bool> kVideoLocked = {false, false, false, false, true};
 const std::vector<Vector2> kMeat = {{-1.2f, 3.0f}, {1.2f, 3.0f},   {2.0f, 1.0f},   {2.2f, -2.0f},
                                     {1.2f, -4.0f}, {-1.2f, -4.0f}, {-2.2f, -2.0f}, {-2.0f, 1.0f}};
 constexpr float kMeatY = -0.4f;
+// Where the knives wait: off the winning cut for every item (the half cut's left share stays under a third;
+// the meat piece below the top cut weighs more than the heaviest target), so the player has to move them.
+constexpr float kHalfKnifeX = -1.6f;
+constexpr float kMeatKnifeY = kMeatY + 2.5f;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Item& item : Items()) {
@@ -172,7 +176,7 @@ void Cut50SceneBuilder::BuildHalf(engine::Scene& scene) {
         });
     }
     SceneObject* knife = scene.CreateObject("Knife");
-    knife->transform()->setPosition({0, 1.8f, 0});
+    knife->transform()->setPosition({kHalfKnifeX, 1.8f, 0});
     TapSceneParts::SpriteAt(knife, "Blade", "Cut50_Blade", {0, 1.1f, 0}, 8);
     TapSceneParts::SpriteAt(knife, "Handle", "Cut50_Handle", {0, 2.7f, 0}, 8);
     SceneObject* dash = TapSceneParts::SpriteAt(knife, "Dash", "Cut50_Dash", {0, -1.8f, 0}, 7)->gameObject();
@@ -216,7 +220,7 @@ void Cut50SceneBuilder::BuildMeat(engine::Scene& scene) {
     manager->aniButcher = butcher;
 
     SceneObject* knife = scene.CreateObject("Knife");
-    knife->transform()->setPosition({-2.5f, kMeatY - 1.0f, 0});
+    knife->transform()->setPosition({-2.5f, kMeatKnifeY, 0});
     TapSceneParts::SpriteAt(knife, "Blade", "Cut50_BladeFlat", {-0.8f, 0, 0}, 8);
     TapSceneParts::SpriteAt(knife, "Handle", "Cut50_HandleFlat", {-2.1f, 0, 0}, 8);
     SceneObject* dash = TapSceneParts::SpriteAt(knife, "Dash", "Cut50_Dash", {2.5f, 0, 0}, 7)->gameObject();

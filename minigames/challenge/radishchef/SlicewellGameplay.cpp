@@ -66,19 +66,17 @@ void SlicewellGameplay::Update() {
     Slice();
 }
 
+// Every trigger is a stroke of its own, even one that comes while an earlier stroke is still on its way:
+// each counts its slice when it reaches the cut position.
 void SlicewellGameplay::Slice() {
-    if (!knifePostion || !pointDown || !pointUp || cutting) return;
-    cutting = true;
+    if (!knifePostion || !pointDown || !pointUp) return;
     engine::Ref<SlicewellGameplay> self = this;
     engine::Transform* blade = knifePostion->transform();
     engine::Tweens::DOLocalMoveY(blade, pointDown->transform()->localPosition().y, 0.05f).OnComplete([self] {
-        if (!self) return;
+        if (!self || !self->knifePostion || !self->pointUp) return;
         if (SlicewellManager* manager = SlicewellManager::Instance) manager->CountSlice();
         engine::Transform* back = self->knifePostion->transform();
-        engine::Tweens::DOLocalMoveY(back, self->pointUp->transform()->localPosition().y, 0.05f)
-            .OnComplete([self] {
-                if (self) self->cutting = false;
-            });
+        engine::Tweens::DOLocalMoveY(back, self->pointUp->transform()->localPosition().y, 0.05f);
         if (self->soundAll) self->soundAll->PlayFxSound(0);
     });
 }

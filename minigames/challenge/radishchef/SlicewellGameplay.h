@@ -28,7 +28,6 @@ public:
     bool isTut = false;
     bool isTapToPlay = false;
     engine::TweenHandle knifeMove;  // carries the knife along the radish; ends the cut
-    bool cutting = false;           // the blade is on its way down or up
     bool wasShouting = false;
     float startThreshold = 0.1f;
     float endThreshold = 0.05f;

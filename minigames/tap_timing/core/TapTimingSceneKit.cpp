@@ -309,8 +309,9 @@ SceneObject* BuildScreens(SceneObject* canvas, TapTimingManager* m, const std::s
     tutText->SetActive(false);
     focus->tutText = tutText;
     engine::Ref<FocusObjectTut> focusRef = focus;
+    // The button belongs to the darkened overlay: it shows when the focus does, after the delay.
     focus->tutButton = UiFactory::AddButton(
-        focusRoot, "BtnTut", UiPlacement::Center({0, -80}, {420, 150}), "OK",
+        shade->gameObject(), "BtnTut", UiPlacement::Center({0, -80}, {420, 150}), "OK",
         [focusRef] {
             if (focusRef) focusRef->TurnOffTut();
         },

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 namespace OnelineGame {
@@ -75,6 +76,17 @@ std::optional<LevelLayout> ParseLevelText(const std::string& text, std::string* 
         if (!seen.insert(id).second) {
             Fail(error, "cell id " + std::to_string(id) + " is repeated");
             return std::nullopt;
+        }
+        if (!layout.path.empty()) {
+            // One stroke: every step goes to the cell beside, above or below the one before.
+            int from = layout.path.back();
+            int dc = std::abs(from % layout.columns - id % layout.columns);
+            int dr = std::abs(from / layout.columns - id / layout.columns);
+            if (dc + dr != 1) {
+                Fail(error, "the step from cell " + std::to_string(from) + " to cell " + std::to_string(id) +
+                                " does not go to a neighbour");
+                return std::nullopt;
+            }
         }
         layout.path.push_back(id);
     }

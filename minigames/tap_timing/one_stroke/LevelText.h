@@ -16,7 +16,8 @@ struct LevelLayout {
 };
 
 // The layout, or nullopt with the reason in `error` when the text is not integers, a side is not
-// positive, the board is too large, an id is off the grid or repeated, or there is no path.
+// positive, the board is too large, an id is off the grid or repeated, a step does not go to a neighbour
+// (left, right, up or down), or there is no path.
 std::optional<LevelLayout> ParseLevelText(const std::string& text, std::string* error = nullptr);
 
 }  // namespace OnelineGame

@@ -168,6 +168,36 @@ TEST_F(InGameBarsTest, LoadingOverlayTimings) {
     EXPECT_FALSE(loading->gameObject()->activeSelf());
 }
 
+// The controller keeps the loading screen up for at least 0.5 s of game time after it opened it, however
+// soon the close is asked; a close asked later takes effect at once, and a paused game keeps it waiting.
+// The screen's own closing animation takes 0.5 s more.
+TEST_F(InGameBarsTest, TheLoadingScreenStaysAtLeastHalfASecondOfGameTime) {
+    LoadingCanvas* loading = Ui()->Loading.get();
+    Ui()->OpenLoading(true, {});
+    RunSeconds(0.1);
+    Ui()->OpenLoading(false, {});
+    RunSeconds(0.8);
+    EXPECT_TRUE(loading->IsCovering());  // the close began at 0.5 s
+    RunSeconds(0.2);
+    EXPECT_FALSE(loading->IsCovering());
+
+    Ui()->OpenLoading(true, {});
+    RunSeconds(2.0);
+    Ui()->OpenLoading(false, {});
+    RunSeconds(0.55);
+    EXPECT_FALSE(loading->IsCovering());
+
+    Ui()->OpenLoading(true, {});
+    RunSeconds(0.1);
+    E().time().timeScale = 0.0f;
+    Ui()->OpenLoading(false, {});
+    RunSeconds(2.0);
+    EXPECT_TRUE(loading->IsCovering());
+    E().time().timeScale = 1.0f;
+    RunSeconds(1.0);
+    EXPECT_FALSE(loading->IsCovering());
+}
+
 TEST_F(InGameBarsTest, SidePanelSlidesOutAndBack) {
     engine::SceneObject* root = Ui()->gameObject()->CreateChild("Side");
     engine::SceneObject* point = root->CreateChild("Point");

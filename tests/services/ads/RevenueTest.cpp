@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "services/ads/AnalyticsRevenueAds.h"
 #include "services/analytics/TaiChi2.h"
 #include "tests/services/analytics/AnalyticsServicesFixture.h"
@@ -86,52 +90,86 @@ TEST_F(RevenueTest, ImpressionSendsRealtimeEventsAndMultipliedAttributionRevenue
     EXPECT_EQ(records[2].revenue, 0.02);  // app-open revenue is never multiplied
 }
 
-int Count(const std::vector<std::string>& names, const std::string& name) {
-    int n = 0;
-    for (const auto& e : names) n += e == name ? 1 : 0;
-    return n;
-}
+// The taichi events one impression sent, with their values.
+class TaichiTest : public RevenueTest {
+protected:
+    std::vector<std::pair<std::string, double>> Impression(double revenue) {
+        size_t before = Backend().Events().size();
+        AnalyticsRevenueAds::SendEvent(Inter(revenue));
+        std::vector<std::pair<std::string, double>> sent;
+        for (size_t i = before; i < Backend().Events().size(); ++i) {
+            const auto& e = Backend().Events()[i];
+            if (e.name.rfind("taichi_", 0) == 0)
+                sent.emplace_back(e.name, DoubleOf(Find(e.parameters, "value")));
+        }
+        return sent;
+    }
+    static std::vector<std::string> NamesOf(const std::vector<std::pair<std::string, double>>& sent) {
+        std::vector<std::string> names;
+        for (const auto& e : sent) names.push_back(e.first);
+        return names;
+    }
+};
 
-TEST_F(RevenueTest, LifetimeValueGrowsAndEachTierIsSentOnce) {
+TEST_F(TaichiTest, EachTierIsSentOnceButTheLastWithEveryImpression) {
     SetRemoteConfig(
         R"({"thresholds_rev_ads_taichi": [{"Revenue": 0.1, "Multiples": 1}, {"Revenue": 0.3, "Multiples": 1}]})");
     StartGameService();
-    size_t before = Backend().Events().size();
-    AnalyticsRevenueAds::SendEvent(Inter(0.35));
+    auto sent = Impression(0.35);
     EXPECT_NEAR(TaiChi2::LTV_ADS(), 0.35f, 1e-6);
-    std::vector<std::string> sent;
-    std::vector<double> values;
-    for (size_t i = before; i < Backend().Events().size(); ++i) {
-        const auto& e = Backend().Events()[i];
-        if (e.name.rfind("taichi_", 0) != 0) continue;
-        sent.push_back(e.name);
-        values.push_back(DoubleOf(Find(e.parameters, "value")));
-    }
     // Tier 1 by itself, then tier 2 with its cascade down to tier 1 at its own threshold.
-    ASSERT_EQ(sent, (std::vector<std::string>{"taichi_iaa_1", "taichi_iaa_2", "taichi_iaa_1"}));
-    EXPECT_NEAR(values[0], 0.35, 1e-6);
-    EXPECT_NEAR(values[1], 0.35, 1e-6);
-    EXPECT_NEAR(values[2], 0.1, 1e-6);
+    ASSERT_EQ(NamesOf(sent), (std::vector<std::string>{"taichi_iaa_1", "taichi_iaa_2", "taichi_iaa_1"}));
+    EXPECT_NEAR(sent[0].second, 0.35, 1e-6);
+    EXPECT_NEAR(sent[1].second, 0.35, 1e-6);
+    EXPECT_NEAR(sent[2].second, 0.1, 1e-6);
+    EXPECT_TRUE(TaiChi2::IsTracked("taichi_iaa_1_1"));
 
-    before = Backend().Events().size();
-    AnalyticsRevenueAds::SendEvent(Inter(0.1));
-    EXPECT_NEAR(TaiChi2::LTV_ADS(), 0.45f, 1e-6);
-    for (size_t i = before; i < Backend().Events().size(); ++i)
-        EXPECT_NE(Backend().Events()[i].name.rfind("taichi_", 0), 0u) << Backend().Events()[i].name;
+    // The last tier goes out again with its cascade; tier 1 alone does not.
+    for (int i = 0; i < 2; ++i) {
+        sent = Impression(0.1);
+        ASSERT_EQ(NamesOf(sent), (std::vector<std::string>{"taichi_iaa_2", "taichi_iaa_1"})) << i;
+        EXPECT_NEAR(sent[0].second, 0.45 + 0.1 * i, 1e-6);
+        EXPECT_NEAR(sent[1].second, 0.1, 1e-6);
+    }
 }
 
-TEST_F(RevenueTest, TopThresholdsFireOnTheirAccumulatorAndMixOnce) {
+// Every threshold counts as reached at its exact value.
+TEST_F(TaichiTest, AThresholdIsReachedAtItsExactValue) {
+    SetRemoteConfig(R"({"thresholds_rev_ads_taichi": [{"Revenue": 0.25, "Multiples": 1},
+                                                      {"Revenue": 0.5, "Multiples": 1},
+                                                      {"Revenue": 2.0, "Multiples": 1}],
+                        "thresholds_taichi_top": {"Threashold": [{"Revenue": 0.5, "Top": 20}],
+                                                  "Threshold_Mix": [{"Revenue": 0.5, "Top": 40}]}})");
+    StartGameService();
+    EXPECT_EQ(NamesOf(Impression(0.25)), (std::vector<std::string>{"taichi_iaa_1"}));
+    EXPECT_EQ(NamesOf(Impression(0.25)),
+              (std::vector<std::string>{"taichi_iaa_2", "taichi_iaa_1", "taichi_020_top20_threshold",
+                                        "taichi_020_top40_threshold_mix"}));
+}
+
+TEST_F(TaichiTest, TopThresholdsFireOnTheirAccumulatorAndMixOnEveryImpressionAfterItsCrossing) {
     SetRemoteConfig(R"({"thresholds_taichi_top": {"Threashold": [{"Revenue": 0.5, "Top": 20}],
                                                    "Threshold_Mix": [{"Revenue": 0.3, "Top": 40}]}})");
     StartGameService();
-    for (int i = 0; i < 6; ++i) AnalyticsRevenueAds::SendEvent(Inter(0.2));
-    std::vector<std::string> names = BackendEventNames();
-    EXPECT_EQ(Count(names, "taichi_020_top20_threshold"), 2);  // at 0.6 and again at 0.6
-    EXPECT_EQ(Count(names, "taichi_020_top40_threshold_mix"), 1);
-    EXPECT_NEAR(TaiChi2::GetLTVADSThresholdTaichi(20), 0.0f, 1e-6);
-    EXPECT_NEAR(DoubleOf(Find(LastBackendEvent("taichi_020_top20_threshold")->parameters, "value")), 0.6,
-                1e-6);
+    EXPECT_TRUE(Impression(0.2).empty());
+    // The crossing reports the lifetime value; every later impression its own revenue.
+    auto sent = Impression(0.2);
+    ASSERT_EQ(NamesOf(sent), (std::vector<std::string>{"taichi_020_top40_threshold_mix"}));
+    EXPECT_NEAR(sent[0].second, 0.4, 1e-6);
     EXPECT_TRUE(TaiChi2::IsTracked("LTV_Taichi_Threshold_Mix_40"));
+    sent = Impression(0.2);
+    ASSERT_EQ(NamesOf(sent),
+              (std::vector<std::string>{"taichi_020_top20_threshold", "taichi_020_top40_threshold_mix"}));
+    EXPECT_NEAR(sent[0].second, 0.6, 1e-6);
+    EXPECT_NEAR(sent[1].second, 0.2, 1e-6);
+    EXPECT_NEAR(TaiChi2::GetLTVADSThresholdTaichi(20), 0.0f, 1e-6);
+    for (int i = 0; i < 3; ++i) {
+        sent = Impression(0.05);
+        ASSERT_EQ(NamesOf(sent), (std::vector<std::string>{"taichi_020_top40_threshold_mix"})) << i;
+        EXPECT_NEAR(sent[0].second, 0.05, 1e-6);
+    }
+    // The accumulator counts on from its reset: 0.15 so far.
+    EXPECT_NEAR(TaiChi2::GetLTVADSThresholdTaichi(20), 0.15f, 1e-6);
 }
 
 TEST_F(RevenueTest, BeforeTheRemoteConfigOnlyTheLifetimeValueMoves) {

@@ -170,6 +170,46 @@ TEST_F(FlappyDunkCourseTest, CleanPassesRaiseTheComboARimTouchResetsItAndAShield
     EXPECT_TRUE(gm->isLose);
 }
 
+// The bonus piece's two rings: a clean pass through the fever ring adds 5 to the reward, through the score
+// ring it doubles the reward; the pass scores the new reward.
+TEST_F(FlappyDunkCourseTest, AFeverRingAddsFiveToTheRewardAndAScoreRingDoublesIt) {
+    Open();
+    auto bonusRing = [this](bool fever) -> fd::RingController* {
+        for (const auto& entry : course->objectPrefabs) {
+            if (entry.objectPrefab->name != "Ring_Bonus") continue;
+            engine::SceneObject* piece = course->objectPool->GetObjectFromPool(entry.objectPrefab);
+            if (!piece) return nullptr;
+            piece->transform()->SetParent(course->transform(), true);
+            piece->transform()->setPosition(
+                {course->lastSpawnedObject->transform()->position().x + 40, 0, 0});
+            for (auto* ring : piece->GetComponentsInChildren<fd::RingController>())
+                if (fever ? ring->isRingFever : ring->isRingScore) return ring;
+        }
+        return nullptr;
+    };
+    struct Case {
+        bool fever;
+        int rewardBefore, rewardAfter;
+        const char* combo;
+    } cases[] = {{true, 1, 6, "SUPER!\nX6"},
+                 {false, 3, 6, "SUPER!\nX6"},
+                 {true, 4, 9, "BRILLIANT!\nX9"},
+                 {false, 1, 2, "GREAT\nX2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        fd::RingController* ring = bonusRing(c.fever);
+        ASSERT_NE(ring, nullptr);
+        course->scoreReward = c.rewardBefore;
+        int score = course->score;
+        ring->checkUpCollider->checkUp = true;
+        RunFrames(1);
+        EXPECT_EQ(course->scoreReward, c.rewardAfter);
+        EXPECT_EQ(course->score, score + c.rewardAfter);
+        EXPECT_EQ(Combo(), c.combo);
+        RunFrames(2);  // the piece goes back to the pool
+    }
+}
+
 TEST_F(FlappyDunkCourseTest, ThreeHeartsMakeASpareLifeThatTakesTheNextHitAndLeavesNoHearts) {
     Open();
     gm->heartNum = 3;

@@ -3,10 +3,16 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "minigames/board_arcade/onet/AudioManager.h"
 #include "minigames/board_arcade/onet/ExtraTime.h"
 #include "minigames/board_arcade/onet/ReshuffleTiles.h"
+#include "minigames/board_arcade/onet/SwitchButtons.h"
 #include "minigames/board_arcade/onet/puzzle/GameManager.h"
 #include "minigames/board_arcade/onet/puzzle/GameUI.h"
 #include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
@@ -64,6 +70,33 @@ TEST_F(OnetPuzzleFlowTest, AClearedBoardFillsTheStarBarAndWinsTheLevelOnceTheThi
     EXPECT_EQ(E().prefs().GetInt("SavedHints", -5), 1);
     RunSeconds(2.5);
     EXPECT_TRUE(gm->gameUI->winUI->IsShow());
+}
+
+// The menu's sound switch silences every effect of the scene; switched on again, they play.
+TEST_F(OnetPuzzleFlowTest, WithTheSoundSwitchOffNoEffectPlays) {
+    auto& audio = E().System<engine::AudioSystem>();
+    onettest::OnetPlayer player(E());
+    const std::string button = std::string(kCanvas) + "Menu/BtnSound";
+    Open();
+    auto* sound = E().Find(button)->GetComponent<Onet::SoundButton>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->imageComponent->sprite()->name, sound->soundOnSprite);
+    // Twice back to on, then off; the sprite follows each change.
+    for (bool on : {false, true, false}) {
+        ASSERT_TRUE(player.Click(button));
+        EXPECT_EQ(sound->imageComponent->sprite()->name, on ? sound->soundOnSprite : sound->soundOffSprite);
+    }
+    Play();
+    audio.ClearLog();
+    ASSERT_TRUE(player.MatchOnePair());
+    RunFrames(2);
+    EXPECT_EQ(audio.CountStarts("Onet_Tap"), 0);
+    EXPECT_EQ(audio.CountStarts("Onet_Match"), 0);
+    Onet::AudioManager::Instance()->SetSound(true);
+    ASSERT_TRUE(player.MatchOnePair());
+    RunFrames(2);
+    EXPECT_EQ(audio.CountStarts("Onet_Tap"), 2);
+    EXPECT_EQ(audio.CountStarts("Onet_Match"), 1);
 }
 
 TEST_F(OnetPuzzleFlowTest, TheFirstTimeOutOffersTheReviveAndTheSecondLoses) {

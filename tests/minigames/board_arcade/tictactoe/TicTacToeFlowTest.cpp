@@ -64,6 +64,12 @@ protected:
         }
     }
     ttt::TileState At(int r, int c) { return gm->TileAt(r, c)->State(); }
+    int ShownHints() {
+        int n = 0;
+        for (const auto& row : gm->board)
+            for (const auto& t : row) n += t->IsHintShown() ? 1 : 0;
+        return n;
+    }
     int Events(const std::string& name) {
         engine::PlatformServices& services = E().System<engine::PlatformServices>();
         services.analytics();
@@ -173,22 +179,40 @@ TEST_F(TicTacToeFlowTest, UndoBetweenTwoPeopleHandsTheTurnBack) {
 TEST_F(TicTacToeFlowTest, HintMarksOneCellAndTheNextTouchClearsIt) {
     Open();
     VsComputer();
-    auto shownHints = [this] {
-        int n = 0;
-        for (const auto& row : gm->board)
-            for (const auto& t : row) n += t->IsHintShown() ? 1 : 0;
-        return n;
-    };
     ASSERT_TRUE(Click("TicTacToeCanvas/InGame/BtnHint"));
     ASSERT_TRUE(Click("TicTacToeCanvas/InGame/BtnHint"));  // inside its cool-down
-    EXPECT_EQ(shownHints(), 1);
+    EXPECT_EQ(ShownHints(), 1);
     EXPECT_TRUE(gm->TileAt(0, 0)->IsHintShown());  // the strong level's pick on an empty board
     EXPECT_FALSE(gm->isHint);
     EXPECT_TRUE(Touch(1, 1));
     RunFrames(2);
-    EXPECT_EQ(shownHints(), 0);
+    EXPECT_EQ(ShownHints(), 0);
     RunSeconds(0.6);
     EXPECT_EQ(At(0, 0), ttt::TileState::O_State);  // the computer really played, not a hint
+}
+
+// A hint is held until the next piece is placed: a press after the cool-down but before a move is ignored,
+// even when an undo changed the board meanwhile, so the board never shows two marks.
+TEST_F(TicTacToeFlowTest, AHintIsHeldUntilTheNextMove) {
+    Open();
+    TwoPlayers();
+    Play({{0, 0}});
+    ASSERT_TRUE(Click("TicTacToeCanvas/InGame/BtnHint"));
+    RunFrames(2);
+    EXPECT_TRUE(gm->TileAt(0, 1)->IsHintShown());  // o's pick next to the x, still shown after the move
+    RunSeconds(1.2);
+    ASSERT_TRUE(Click("TicTacToeCanvas/InGame/BtnUndo"));
+    RunSeconds(1.2);
+    EXPECT_EQ(At(0, 0), ttt::TileState::None);
+    ASSERT_TRUE(Click("TicTacToeCanvas/InGame/BtnHint"));  // would mark x's pick on the empty board
+    EXPECT_EQ(ShownHints(), 1);
+    // The next move uses the hint up: its mark goes and a new press is taken.
+    EXPECT_TRUE(Touch(2, 2));
+    RunFrames(2);
+    EXPECT_EQ(ShownHints(), 0);
+    RunSeconds(1.2);
+    ASSERT_TRUE(Click("TicTacToeCanvas/InGame/BtnHint"));
+    EXPECT_EQ(ShownHints(), 1);
 }
 
 TEST_F(TicTacToeFlowTest, BoardSizeChooserStaysBetweenThreeAndEight) {

@@ -36,6 +36,40 @@ protected:
     }
 };
 
+// The shop's dots tell when a background sold for stars is affordable: the cheapest costs 30.
+TEST_F(BrainrotMergeRoadTest, TheShopDotsShowOnceAStarPricedBackgroundIsAffordable) {
+    StartApp();
+    engine::UiDriver driver(E());
+    Store()->SetStar(29);
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_BRAINROT_MERGE));
+    RunSeconds(2.0);
+    ASSERT_NE(mb::FruitsManager::Ins.get(), nullptr);
+    // The dots on the game's shop button and on the lobby's.
+    auto dots = [] {
+        const auto& all = mb::BrainrotMergeManager::Ins->objNoti;
+        EXPECT_EQ(all.size(), 2u);
+        int shown = 0;
+        for (const auto& dot : all) shown += dot && dot->activeSelf() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(dots(), 0);
+    // The shop's star label refreshes them.
+    ASSERT_TRUE(driver.Click("MergeCanvas/UIInGameBrainrot/BtnShop"));
+    RunFrames(2);
+    EXPECT_EQ(dots(), 0);
+    ASSERT_TRUE(driver.Click("MergeCanvas/ShopBrainrot/Panel/Box/BtnClose"));
+    RunFrames(2);
+    Store()->SetStar(30);
+    ASSERT_TRUE(driver.Click("MergeCanvas/UIInGameBrainrot/BtnShop"));
+    RunFrames(2);
+    EXPECT_EQ(dots(), 2);
+    // Bought, nothing else is affordable: the dots go.
+    ASSERT_TRUE(driver.Click("MergeCanvas/ShopBrainrot/Panel/Box/TabBrainrotBG/Entry_1"));
+    RunFrames(2);
+    EXPECT_EQ(Store()->GetStar(), 0);
+    EXPECT_EQ(dots(), 0);
+}
+
 TEST_F(BrainrotMergeRoadTest, FirstVisitPlaysAtOnceThenTheLobbyTheShopAThemeAndTheSavedBoardAfterARestart) {
     StartApp();
     engine::UiDriver driver(E());

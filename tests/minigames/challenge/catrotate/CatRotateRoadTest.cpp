@@ -178,4 +178,52 @@ TEST_F(CatRotateRoadTest, ChallengePlayIsTheSameDanceAndItsWinMovesTheSequenceOn
     EXPECT_EQ(E().prefs().GetInt("level_cat_rotate", 0), 4);
 }
 
+// A tap judges the oldest note by its distance from the ring: strictly inside 0.1 a perfect, strictly inside
+// 0.48 a great, otherwise nothing.
+TEST_F(CatRotateRoadTest, TheJudgementWindowsArePointOneForPerfectAndPointFourEightForGreat) {
+    StartApp();
+    E().prefs().SetInt("level_cat_rotate", 3);  // past the tutorial
+    ClickTile("catrotate", "Cat Rhythm");
+    CatRotateController* c = C();
+    ASSERT_NE(c, nullptr);
+    engine::UiDriver(E()).Click("ChallengeCanvas/UIChooseSkinAll/BtnClose");
+    RunSeconds(1.0);
+    TapWorld();
+    enum class Verdict { Perfect, Great, None };
+    struct Case {
+        float x;
+        Verdict verdict;
+    } cases[] = {{0.05f, Verdict::Perfect}, {-0.09f, Verdict::Perfect}, {0.1f, Verdict::Great},
+                 {-0.1f, Verdict::Great},   {0.15f, Verdict::Great},    {-0.3f, Verdict::Great},
+                 {0.47f, Verdict::Great},   {0.48f, Verdict::None}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.x);
+        // A note that has just come in, still far from the ring, is put at the distance under test.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                PointTap* n = Front();
+                return n && n->transform()->localPosition().x > 1.0f;
+            },
+            8.0));
+        PointTap* note = Front();
+        engine::Vector3 at = note->transform()->localPosition();
+        note->transform()->setLocalPosition({k.x, at.y, at.z});
+        int score = c->numScoreNow;
+        int combo = c->numPerfectCombo;
+        TapWorld();
+        switch (k.verdict) {
+            case Verdict::Perfect:
+                EXPECT_EQ(c->numScoreNow, score + (combo + 1) * 5 + 5);
+                break;
+            case Verdict::Great:
+                EXPECT_EQ(c->numScoreNow, score + (combo + 1) * 3 + 5);
+                break;
+            case Verdict::None:
+                EXPECT_EQ(c->numScoreNow, score);
+                EXPECT_EQ(Front(), note);  // still on its way
+                break;
+        }
+    }
+}
+
 }  // namespace

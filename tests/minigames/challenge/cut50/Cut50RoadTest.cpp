@@ -248,6 +248,37 @@ TEST_F(Cut50RoadTest, TheMeatTargetHoldsUntilACutOfThatManyWholeKilogramsWinsIt)
     EXPECT_FALSE(Active("ObjTut"));
 }
 
+// The knife waits where a cut never wins: for every item of the half cut, and for every meat target.
+TEST_F(Cut50RoadTest, ACutWhereTheKnifeWaitsNeverWins) {
+    StartApp();
+    ClickTile("cut50", "Cut In Half");
+    ASSERT_NE(M(), nullptr);
+    float x = M()->pointKnife->transform()->position().x;
+    for (int n = 0; n < static_cast<int>(M()->objCutOrigins.size()); ++n) {
+        M()->ChangeItem(n);
+        RunFrames(1);
+        SCOPED_TRACE(M()->objCut->name());
+        EXPECT_FALSE(Cut50Manager::IsHalf(Cut50Manager::Percent(static_cast<float>(LowShare(x, false)))));
+    }
+    M()->ChangeItem(0);
+    RunFrames(1);
+    ASSERT_TRUE(Click("BtnCut"));
+    RunSeconds(3.5);
+    EXPECT_TRUE(Active("UILoseNormal"));
+    EXPECT_FALSE(Active("UIGameWin"));
+    HomeFromBar();
+
+    ClickTile("cutmeat", "Cut Meat");
+    ASSERT_NE(M(), nullptr);
+    int weight = Cut50Manager::Whole(LowShare(M()->pointKnife->transform()->position().y, true) *
+                                     Cut50SceneBuilder::kMeatKilograms);
+    EXPECT_TRUE(weight < Cut50Manager::kTargetMin || weight > Cut50Manager::kTargetMax) << weight;
+    ASSERT_TRUE(Click("BtnCut"));
+    RunSeconds(3.5);
+    EXPECT_EQ(M()->txt1->text, std::to_string(weight));
+    EXPECT_TRUE(Active("UILoseNormal"));
+}
+
 TEST(Cut50Rules, SharesAndWeightsAreTruncatedToWholeNumbersBeforeTheyAreJudged) {
     struct Case {
         float share;

@@ -16,6 +16,7 @@
 #include "minigames/challenge/elastic/ElasticVoice.h"
 #include "minigames/challenge/elastic/MapMoveCar.h"
 #include "minigames/challenge/elastic/MapRandomCar.h"
+#include "tests/core/ui/AdRecorder.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
@@ -131,6 +132,53 @@ TEST_F(ElasticRoadTest, AFlatCarPassesTheBeamAndWinsThenAWallCrashesIntoTheReviv
     EXPECT_EQ(loses[0]["params"]["level"], 2);
     EXPECT_EQ(E().prefs().GetInt("level_elastic_car", 0), 1);  // only a win moves the level on
     HomeFromBar();
+}
+
+// The first revive of the minigame is free; the second waits for its rewarded video and revives only when
+// the video pays out.
+TEST_F(ElasticRoadTest, TheSecondReviveIsPaidForWithARewardedVideo) {
+    testsupport::AdRecorder ads;
+    auto videos = [&ads] {
+        std::vector<std::string> out;
+        for (const auto& [kind, placement] : ads.requests)
+            if (kind == ScreenAds::Kind::Rewarded) out.push_back(placement);
+        return out;
+    };
+    StartApp();
+    E().prefs().SetInt("level_elastic_car", 1);  // level 2: a wall silence cannot pass
+    ClickTile("elasticcar", "Elastic Car");
+    ElasticManager* m = M();
+    ASSERT_NE(m, nullptr);
+    Click("UIChooseSkinAll/BtnClose");
+    TapToPlay();
+    for (int crash = 1; crash <= 2; ++crash) {
+        SCOPED_TRACE(crash);
+        ASSERT_TRUE(RunUntil([m] { return !m->isStartGame; }, 15.0));
+        RunSeconds(1.6);
+        ASSERT_TRUE(Active("UiRevive"));
+        Click("UiRevive/Panel/BtnRevive");
+        if (crash == 2) {
+            // The video is asked for; until it pays the car stays wrecked.
+            EXPECT_EQ(videos(), std::vector<std::string>{"_video_revive_elasticcar"});
+            EXPECT_FALSE(m->isStartGame);
+            EXPECT_FALSE(m->elasticVoice->gameObject()->activeSelf());
+            RunSeconds(1.0);
+            EXPECT_TRUE(Active("UiRevive"));
+            EXPECT_FALSE(Active("UILoseNormal"));
+            ads.Grant();
+            RunFrames(2);
+        } else {
+            EXPECT_TRUE(videos().empty());
+            // The free revive is this minigame's own, not one shared by every minigame without a number.
+            EXPECT_EQ(E().prefs().GetInt("elasticcar_first_time_free", 0), 1);
+            EXPECT_FALSE(E().prefs().HasKey("NONE_first_time_free"));
+        }
+        EXPECT_TRUE(m->isStartGame);
+        EXPECT_TRUE(m->elasticVoice->gameObject()->activeSelf());
+        EXPECT_FALSE(Active("UiRevive"));
+    }
+    EXPECT_EQ(videos().size(), 1u);
+    EXPECT_TRUE(Events("corvid_level_lose").empty());
 }
 
 TEST_F(ElasticRoadTest, AShoutFliesOverTheWallAndTheWinSavesARandomMapThatARestartBuilds) {

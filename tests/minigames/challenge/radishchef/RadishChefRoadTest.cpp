@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/ui/UIInGameNormal.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/device/SimulatedPermissions.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "minigames/challenge/radishchef/SlicewellGameplay.h"
 #include "minigames/challenge/radishchef/SlicewellManager.h"
 #include "minigames/challenge/skeleton/UIChooseTheme.h"
@@ -154,6 +156,34 @@ TEST_F(RadishChefRoadTest, VoiceWaitsForTheMicrophoneAndALongShoutCutsOnce) {
     EXPECT_EQ(E().prefs().GetInt("highscoreCutVoice", 0), 2);
     EXPECT_EQ(E().prefs().GetInt("highscoreCutShake", 0), 0);
     EXPECT_EQ(E().prefs().GetInt("currentCutNgang", 0), 1);
+}
+
+// Shouts that come faster than the knife's 0.1 s stroke each cut a slice of their own: five shouts four
+// frames apart cut five.
+TEST_F(RadishChefRoadTest, ShoutsDuringTheKnifeStrokeEachCutASlice) {
+    auto owned = std::make_unique<SimulatedMicrophone>();
+    SimulatedMicrophone* mic = owned.get();
+    E().System<engine::PlatformServices>().Install(std::move(owned));
+    StartApp();
+    OpenFromTile();
+    Perms().SetAnswer(engine::device::Permissions::kRecordAudio, PermissionAnswer::Granted);
+    constexpr double kTwoFrames = 2.0 / 60.0;
+    std::vector<SimulatedMicrophone::LoudnessStep> script = {{0.0f, 2.0}, {0.3f, 0.3}, {0.0f, 0.3}};
+    for (int i = 0; i < 5; ++i) {
+        script.push_back({0.3f, kTwoFrames});
+        script.push_back({0.0f, kTwoFrames});
+    }
+    script.push_back({0.0f, 1.0});
+    mic->SetLoudnessScript(script);
+    EXPECT_TRUE(Click("UIChooseMode/ButtonVoice"));
+    RunSeconds(1.5);
+    ASSERT_EQ(GM()->isPlaying, 2);
+    RunSeconds(1.5);
+    EXPECT_TRUE(M()->gameplay->isStartCut);
+    EXPECT_EQ(M()->numTapCutNow, 0);
+    RunSeconds(1.0);
+    EXPECT_EQ(M()->numTapCutNow, 5);
+    EXPECT_EQ(M()->txtNumCutNow->text(), "5");
 }
 
 }  // namespace

@@ -195,6 +195,35 @@ TEST_F(MusicBoxRoadTest, PanelsMuteSoloAndStripAndAStrippedConductorPassesToTheL
     EXPECT_FALSE(driver.IsVisible(panel)) << "a panel without an instrument closes";
 }
 
+// Of equal tracks the first character in the row conducts, whichever was placed first: among the playing
+// ones, and among the waiting ones when only those are left.
+TEST_F(MusicBoxRoadTest, AStrippedConductorPassesToTheFirstOfTheLongestTracksInRowOrder) {
+    StartApp();
+    ClickTile(MusicBoxManager::kWord, MusicBoxManager::kTitle);
+    OpenTheme(0, "Forest");
+    engine::UiDriver driver(E());
+    for (bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "waiting" : "playing");
+        ASSERT_TRUE(DragOnto(5, 4));  // melody, 4 s: conducts
+        ASSERT_TRUE(DragOnto(1, 2));  // snare, 2 s, placed first
+        ASSERT_TRUE(DragOnto(0, 0));  // kick, 2 s, earlier in the row
+        ASSERT_EQ(M()->conductor.get(), Character(4));
+        if (!waiting) {
+            ASSERT_TRUE(RunUntil([&] { return Character(0)->IsPlaying && Character(2)->IsPlaying; }, 4.5));
+        }
+        ASSERT_TRUE(driver.Click(Play() + "/Panels/Panel4/Strip"));
+        RunFrames(2);
+        EXPECT_EQ(M()->conductor.get(), Character(0));
+        EXPECT_TRUE(Character(0)->IsPlaying);
+        EXPECT_TRUE(Character(2)->IsPlaying);
+        for (int i : {0, 2}) {
+            ASSERT_TRUE(driver.Click(Play() + "/Panels/Panel" + std::to_string(i) + "/Strip"));
+            RunFrames(1);
+        }
+        ASSERT_EQ(M()->conductor.get(), nullptr);
+    }
+}
+
 TEST_F(MusicBoxRoadTest, AMysteryDeckLocksFiveButtonsAndAnUnreadableLockRecordFallsBackToTheDefault) {
     E().prefs().SetString("MBInstrument_Ocean", "{not json");
     StartApp();

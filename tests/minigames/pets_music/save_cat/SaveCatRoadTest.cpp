@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -9,9 +10,14 @@
 #include "core/ui/UiController.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +27,7 @@
 #include "hub/chooser/ItemChooseLevel.h"
 #include "minigames/pets_music/save_cat/CombController.h"
 #include "minigames/pets_music/save_cat/GameManagerSaveCat.h"
+#include "minigames/pets_music/save_cat/HazardObject.h"
 #include "minigames/pets_music/save_cat/LevelController.h"
 #include "minigames/pets_music/save_cat/SkinPlayer.h"
 #include "tests/support/SdkOutput.h"
@@ -134,6 +141,67 @@ TEST_F(SaveCatRoadTest, FromTheHubTileAGuardedWinAnUnguardedLossAndAQuitAfterARe
     ASSERT_EQ(loses.size(), 2u);
     EXPECT_EQ(loses[1]["params"].value("level", 0), 2);
     EXPECT_EQ(loses[1]["params"].value("reason", ""), "quit");
+}
+
+// A hazard that reaches its target untouched falls straight down and can no longer be knocked away; a
+// hazard is deflected at most twice (numTouchMax), each deflection felt as a vibration.
+TEST_F(SaveCatRoadTest, AnUntouchedHazardDropsAtItsTargetAndNoHazardIsDeflectedMoreThanTwice) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SAVE_CAT));
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    auto& device = dynamic_cast<engine::device::SimulatedDeviceServices&>(
+        E().System<engine::PlatformServices>().device());
+    auto felt = [&device](int64_t ms) {
+        return static_cast<int>(std::count(device.Vibrations().begin(), device.Vibrations().end(), ms));
+    };
+
+    // Thrown sideways high in the room, away from the cat and the comb.
+    sc::HazardObject* drop = Game()->hazardPrefabs[0](Game()->gameObject(), {-5.0f, 6.0f});
+    drop->Initialize({-3.0f, 6.0f}, 4.0f, false);
+    RunSeconds(0.3);
+    EXPECT_NEAR(drop->transform()->position().x, -3.8f, 0.1f);
+    EXPECT_NEAR(drop->transform()->position().y, 6.0f, 0.01f);
+    RunSeconds(0.3);
+    float x = drop->transform()->position().x;
+    EXPECT_NEAR(x, -3.0f, 0.1f);
+    EXPECT_LT(drop->transform()->position().y, 6.0f);
+    EXPECT_FLOAT_EQ(drop->rb->gravityScale(), 1.5f);
+    // The comb in its way does not knock it back up: no deflection, no vibration.
+    sc::CombController* comb = Comb();
+    float top = drop->transform()->position().y;
+    engine::Vector3 below{x, top - 1.5f, 0};
+    comb->transform()->setPosition(below);
+    comb->targetPosition = below;
+    float highest = top;
+    for (int i = 0; i < 30; ++i) {
+        RunFrames(1);
+        highest = std::max(highest, drop->transform()->position().y);
+    }
+    EXPECT_EQ(felt(50), 0);
+    EXPECT_LE(highest, top + 0.01f);
+
+    // A slow hazard touched three times by a shield trigger bounces twice.
+    sc::HazardObject* slow = Game()->hazardPrefabs[1](Game()->gameObject(), {-4.0f, 8.0f});
+    slow->Initialize({3.0f, 8.0f}, 1.0f, false);
+    engine::SceneObject* shield = E().CreateObject("Shield");
+    shield->setTag("Player");
+    shield->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* trigger = shield->AddComponent<engine::CircleCollider2D>();
+    trigger->setRadius(0.5f);
+    trigger->setIsTrigger(true);
+    shield->transform()->setPosition({20, 20, 0});
+    RunFrames(3);
+    for (int touch = 1; touch <= 3; ++touch) {
+        engine::Vector3 at = slow->transform()->position();
+        shield->transform()->setPosition({at.x, at.y + 0.3f, 0});
+        RunFrames(3);
+        shield->transform()->setPosition({20, 20, 0});
+        RunFrames(3);
+        EXPECT_EQ(felt(70), std::min(touch, 2)) << touch;
+    }
+    EXPECT_FALSE(Game()->IsGameOver());
 }
 
 }  // namespace

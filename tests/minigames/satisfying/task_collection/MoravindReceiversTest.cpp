@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -75,6 +78,169 @@ TEST_F(MoravindReceiversTest, AStepEndsOnlyWhenItsGoalIsMetAndTheDelayedLastStep
     RunSeconds(0.7);
     EXPECT_TRUE(task->completed());
     EXPECT_FALSE(shown->gameObject()->activeSelf());
+}
+
+// Items and slots of a tidying task, built by hand; drops are handed to the slots as the interaction
+// manager hands them.
+class OrganizeTest : public MoravindReceiversTest {
+protected:
+    mv::OrganizeItem* Item(engine::Scene& s, const std::string& name) {
+        engine::SceneObject* o = s.CreateObject(name);
+        o->AddComponent<engine::BoxCollider2D>();
+        return o->AddComponent<mv::OrganizeItem>();
+    }
+    mv::OrganizeItemSlot* Slot(engine::Scene& s, const std::string& name, mv::OrganizeItem* target) {
+        engine::SceneObject* o = s.CreateObject(name);
+        o->AddComponent<engine::BoxCollider2D>();
+        auto* slot = o->AddComponent<mv::OrganizeItemSlot>();
+        slot->targetItem = target;
+        return slot;
+    }
+    static bool In(const mv::OrganizeItem* item, const mv::OrganizeItemSlot* slot) {
+        return item->isSlotted && item->transform()->parent() == slot->transform();
+    }
+};
+
+// A drop on a full or foreign slot of a group lands in the first free slot of the group that accepts it;
+// with shared valid items any item of the group completes any of its slots.
+TEST_F(OrganizeTest, AGroupPassesAWrongDropOnToItsFirstFreeSlotThatTakesIt) {
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "own items");
+        std::vector<mv::OrganizeItem*> items;
+        std::vector<mv::OrganizeItemSlot*> slots;
+        LoadScene(shared ? "Shared" : "Own", [&](engine::Scene& s) {
+            auto* group = s.CreateObject("Mats")->AddComponent<mv::OrganizeSlotGroup>();
+            group->shareValidItem = shared;
+            group->allowTargetValidItem = shared;
+            for (int i = 0; i < 3; ++i) {
+                items.push_back(Item(s, "Plate" + std::to_string(i)));
+                slots.push_back(Slot(s, "Mat" + std::to_string(i), items.back()));
+                group->slots.emplace_back(slots.back());
+            }
+        });
+        RunFrames(2);
+        for (auto* slot : slots) slot->Activate();
+        // Plate 2 dropped on mat 0: its own mat without sharing, mat 0 itself with sharing.
+        slots[0]->Receive(items[2]);
+        RunFrames(1);
+        EXPECT_TRUE(In(items[2], shared ? slots[0] : slots[2]));
+        EXPECT_TRUE((shared ? slots[0] : slots[2])->completed());
+        // Plate 1 on mat 0: without sharing mat 1 takes it; with sharing mat 0 is full and mat 1 is first
+        // free.
+        slots[0]->Receive(items[1]);
+        RunFrames(1);
+        EXPECT_TRUE(In(items[1], slots[1]));
+        EXPECT_TRUE(slots[1]->completed());
+        slots[1]->Receive(items[0]);
+        RunFrames(1);
+        EXPECT_TRUE(In(items[0], shared ? slots[2] : slots[0]));
+        for (auto* slot : slots) EXPECT_TRUE(slot->completed()) << slot->gameObject()->name();
+    }
+}
+
+// Picking an item up again empties its slot and reverts it, unless the slot locks on completion; a watcher
+// slot expects the item its watched slot's item names, and nothing (so it is complete) while that is empty.
+TEST_F(OrganizeTest, ATakenItemRevertsItsSlotAndAWatcherFollowsItsWatchedSlot) {
+    mv::OrganizeItem *cup = nullptr, *lid = nullptr, *pot = nullptr, *potLid = nullptr, *book = nullptr;
+    mv::OrganizeItemSlot *hook = nullptr, *top = nullptr, *shelf = nullptr;
+    LoadScene("Shelf", [&](engine::Scene& s) {
+        cup = Item(s, "Cup");
+        pot = Item(s, "Pot");
+        lid = Item(s, "CupLid");
+        potLid = Item(s, "PotLid");
+        book = Item(s, "Book");
+        hook = Slot(s, "Hook", cup);
+        hook->validItems = {engine::Ref<mv::OrganizeItem>(pot)};
+        top = Slot(s, "Top", nullptr);
+        top->isWatcher = true;
+        top->watchTarget = hook;
+        top->watcherDict = {{cup, engine::Ref<mv::OrganizeItem>(lid)},
+                            {pot, engine::Ref<mv::OrganizeItem>(potLid)}};
+        shelf = Slot(s, "Shelf", book);
+        shelf->lockOnComplete = true;
+    });
+    RunFrames(2);
+    for (auto* slot : {hook, top, shelf}) slot->Activate();
+    top->CheckCurrentItem();
+    EXPECT_TRUE(top->completed());  // nothing on the hook: nothing expected on top
+
+    hook->Receive(cup);
+    EXPECT_TRUE(hook->completed());
+    EXPECT_EQ(top->targetItem.get(), lid);
+    EXPECT_FALSE(top->completed());
+    top->Receive(potLid);  // valid for the watcher, but not what the cup asks for
+    EXPECT_FALSE(top->completed());
+    potLid->Select();
+    EXPECT_EQ(top->currentItem(), nullptr);
+    top->Receive(lid);
+    EXPECT_TRUE(top->completed());
+
+    // The cup taken off: the hook reverts and the watcher now expects nothing.
+    cup->Select();
+    EXPECT_EQ(hook->currentItem(), nullptr);
+    EXPECT_FALSE(hook->completed());
+    EXPECT_EQ(top->targetItem.get(), nullptr);
+    EXPECT_FALSE(top->completed());  // the cup's lid is still there
+    // The pot is valid on the hook but not its target.
+    hook->Receive(pot);
+    EXPECT_EQ(hook->currentItem(), pot);
+    EXPECT_FALSE(hook->completed());
+    EXPECT_EQ(top->targetItem.get(), potLid);
+
+    // A slot that locks on completion keeps its item.
+    shelf->Receive(book);
+    EXPECT_TRUE(shelf->completed());
+    EXPECT_FALSE(book->GetComponent<engine::BoxCollider2D>()->enabled());
+    EXPECT_FALSE(shelf->GetComponent<engine::BoxCollider2D>()->enabled());
+    // A wrong item is refused.
+    shelf->Receive(cup);
+    EXPECT_FALSE(In(cup, shelf));
+}
+
+// A cover opens and shuts at a tap; the first tap after an item went in keeps it open until every slot
+// under it is done, and then closes it for good.
+TEST_F(OrganizeTest, ACoverStaysOpenUntilItsSlotsAreDoneThenClosesForGood) {
+    mv::CoverToggler* cover = nullptr;
+    std::vector<mv::OrganizeItem*> items;
+    std::vector<mv::OrganizeItemSlot*> slots;
+    LoadScene("Drawer", [&](engine::Scene& s) {
+        cover = s.CreateObject("Drawer")->AddComponent<mv::CoverToggler>();
+        for (int i = 0; i < 2; ++i) {
+            items.push_back(Item(s, "Thing" + std::to_string(i)));
+            slots.push_back(Slot(s, "Place" + std::to_string(i), items.back()));
+            cover->arrSlots.emplace_back(slots.back());
+            cover->arrSlotColliders.emplace_back(slots.back()->GetComponent<engine::BoxCollider2D>());
+        }
+    });
+    RunFrames(2);
+    cover->Activate();
+    auto slotsOpen = [&] {
+        return slots[0]->GetComponent<engine::BoxCollider2D>()->enabled() &&
+               slots[1]->GetComponent<engine::BoxCollider2D>()->enabled();
+    };
+    EXPECT_FALSE(cover->isOn);
+    EXPECT_FALSE(slotsOpen());
+    cover->Receive(items[0]);  // a drop is no tap
+    EXPECT_FALSE(cover->isOn);
+    cover->Receive(nullptr);
+    EXPECT_TRUE(cover->isOn);
+    EXPECT_TRUE(slotsOpen());
+    cover->Receive(nullptr);
+    EXPECT_FALSE(cover->isOn);
+    cover->Receive(nullptr);
+    ASSERT_TRUE(cover->isOn);
+
+    slots[0]->Receive(items[0]);
+    cover->Receive(nullptr);  // one slot of two: stays open
+    EXPECT_TRUE(cover->isOn);
+    EXPECT_FALSE(cover->isCompleted);
+    slots[1]->Receive(items[1]);
+    cover->Receive(nullptr);
+    EXPECT_FALSE(cover->isOn);
+    EXPECT_TRUE(cover->isCompleted);
+    EXPECT_FALSE(slotsOpen());
+    cover->Receive(nullptr);
+    EXPECT_FALSE(cover->isOn);
 }
 
 }  // namespace

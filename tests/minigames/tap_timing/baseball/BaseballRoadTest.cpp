@@ -60,7 +60,7 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
     EXPECT_EQ(M()->playerHorse->score, 3);
     EXPECT_EQ(Find("PlayerWord/Text")->GetComponent<engine::Text>()->text(), "Nice!");
     ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 2.0));
-    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    ASSERT_TRUE(Click("FocusTut/Focus/BtnTut"));
     // The ball sent back cracks the egg.
     auto* egg = M()->playerHorse->GetComponent<BaseballStrategy>()->endPoint->GetComponent<Star>();
     ASSERT_TRUE(RunUntil([egg] { return egg->hitCount > 0; }, 3.0));

@@ -49,7 +49,7 @@ TEST_F(BeatJumpingRoadTest, TheTutorialEndsWithThePlayerAloneAndALostRaceStillMo
     ASSERT_EQ(M()->gameState, RaceState::Playing);
     EXPECT_TRUE(Active("GameplayUI"));
     ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 2.0));
-    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    ASSERT_TRUE(Click("FocusTut/Focus/BtnTut"));
 
     // The first nice moment: the tap on the panel is a nice jump, the block bounces out a red coin.
     ASSERT_TRUE(RunUntil([this] { return Active("TutorialPanel"); }, 5.0));

@@ -46,10 +46,13 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     ASSERT_EQ(Events("corvid_level_start").size(), 1u);
     EXPECT_EQ(Events("corvid_level_start")[0]["params"]["level"], 1);
 
-    // The focus overlay pauses the start until its button is pressed.
+    // The focus overlay pauses the start until its button is pressed; the button comes with the overlay.
+    EXPECT_TRUE(Active("FocusTut"));
+    EXPECT_FALSE(Active("FocusTut/Focus/BtnTut"));
     ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 3.0));
+    EXPECT_TRUE(Active("FocusTut/Focus/BtnTut"));
     EXPECT_EQ(E().time().timeScale, 0.0f);
-    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    ASSERT_TRUE(Click("FocusTut/Focus/BtnTut"));
     EXPECT_EQ(E().time().timeScale, 1.0f);
 
     // At the first nice moment the tutorial panel stops time; the tap there is a nice hit.

@@ -63,7 +63,7 @@ TEST_F(MouseSmashRoadTest, TheTutorialIsWonByNiceSmashesThenTheBotsBeatAnIdlePla
     ASSERT_EQ(Events("corvid_level_start").size(), 1u);
     EXPECT_EQ(Events("corvid_level_start")[0]["params"]["level"], 1);
     ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 3.0));
-    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    ASSERT_TRUE(Click("FocusTut/Focus/BtnTut"));
     EXPECT_EQ(E().time().timeScale, 1.0f);
 
     // 0.4 s after the first mouse came up the panel stops time; the tap there smashes it as a nice hit.

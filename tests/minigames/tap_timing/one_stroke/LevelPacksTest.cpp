@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/storage/PackedResources.h"
 #include "minigames/tap_timing/one_stroke/GameDefine.h"
@@ -60,6 +62,28 @@ TEST(OneStrokeLevelPacks, EveryPackedLevelIsOneStrokeInsideItsGrid) {
     EXPECT_EQ(largest, 80);
 }
 
+// No two levels of a pack are the same puzzle: the same board with the same open cells and start cell.
+TEST(OneStrokeLevelPacks, TheLevelsOfAPackAreDistinctPuzzles) {
+    engine::PackedResources resources;
+    resources.AddRoomFolder(GameManager::kDataFolder);
+    OnelineGame::GameTypeConfig catalogue = OnelineGame::DefaultGameTypeConfig();
+    const auto& game = catalogue.listGames.front();
+    for (const auto& pack : game.levelPacks) {
+        std::map<std::tuple<int, int, int, std::set<int>>, int> seen;
+        for (int level = 1; level <= pack.LevelsCount; ++level) {
+            std::string path = GameManager::LevelPath(game.gameName, PackName(pack.packType), level);
+            auto text = resources.ReadText(path + ".txt");
+            ASSERT_TRUE(text.has_value()) << path;
+            auto layout = ParseLevelText(*text);
+            ASSERT_TRUE(layout.has_value()) << path;
+            std::set<int> open(layout->path.begin(), layout->path.end());
+            auto [at, fresh] = seen.emplace(
+                std::make_tuple(layout->columns, layout->rows, layout->path.front(), open), level);
+            EXPECT_TRUE(fresh) << path << " is the same puzzle as level " << at->second;
+        }
+    }
+}
+
 // A malformed text is refused with its reason; spaces around fields are allowed.
 TEST(OneStrokeLevelPacks, MalformedTextsAreRefused) {
     struct Case {
@@ -70,7 +94,10 @@ TEST(OneStrokeLevelPacks, MalformedTextsAreRefused) {
          {Case{"3,2,0,1,2,5,4,3", true}, Case{" 3 , 2 ,0, 1\n", true}, Case{"", false}, Case{"3,2", false},
           Case{"3,x,0", false}, Case{"3,2,0,1.5", false}, Case{"3,2,0,,1", false}, Case{"0,2,0", false},
           Case{"3,-1,0", false}, Case{"3,2,6", false}, Case{"3,2,-1", false}, Case{"3,2,0,1,0", false},
-          Case{"3,2,99999999999", false}, Case{"100000,100000,0", false}}) {
+          Case{"3,2,99999999999", false}, Case{"100000,100000,0", false},
+          // Steps that are not one stroke: across the row's end, diagonal, over a cell, back to the start.
+          Case{"3,2,2,3", false}, Case{"3,2,0,4", false}, Case{"3,2,0,2", false}, Case{"3,2,5,0", false},
+          Case{"1,3,0,1,2", true}}) {
         SCOPED_TRACE(c.text);
         std::string error;
         auto layout = ParseLevelText(c.text, &error);
@@ -79,6 +106,9 @@ TEST(OneStrokeLevelPacks, MalformedTextsAreRefused) {
             EXPECT_FALSE(error.empty());
         }
     }
+    std::string error;
+    EXPECT_FALSE(ParseLevelText("3,2,0,1,2,3,4,5", &error));
+    EXPECT_EQ(error, "the step from cell 2 to cell 3 does not go to a neighbour");
     auto layout = ParseLevelText("3,2,0,1,2,5,4,3");
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->columns, 3);

@@ -78,7 +78,7 @@ TEST_F(PierceFruitRoadTest, TheTutorialRacerStabsAloneAndWinsThenAnIdleRacerLose
     EXPECT_EQ(Word(), "Nice!");
     EXPECT_EQ(Spear()->CurrentFruitAmount(), 1);
     ASSERT_TRUE(RunUntil([this] { return Active("FocusTut/TutText"); }, 3.0));
-    ASSERT_TRUE(Click("FocusTut/BtnTut"));
+    ASSERT_TRUE(Click("FocusTut/Focus/BtnTut"));
     // It stays on the spear until the second wave begins (5 s after the start).
     RunSeconds(1.0);
     EXPECT_EQ(Spear()->CurrentFruitAmount(), 1);
