@@ -206,7 +206,7 @@ TEST_F(GameManagerTest, TheEndOfALevelSendsItsLevelEventAndPlaysItsJingle) {
         bool isLose = c.event && std::string(c.event) == "corvid_level_lose";
         EXPECT_EQ(winEvents.size(), wins + (isWin ? 1 : 0));
         EXPECT_EQ(loseEvents.size(), loses + (isLose ? 1 : 0));
-        if (isLose) {
+        if (isLose && !loseEvents.empty()) {
             EXPECT_EQ(loseEvents.back()["params"]["reason"], "stuck_level");
         }
         EXPECT_EQ(audio.CountStarts("win"), winJingles + (isWin ? 1 : 0));

@@ -12,6 +12,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 
 using engine::HttpClient;
 using engine::HttpResponse;
@@ -147,10 +148,8 @@ TEST_F(HttpClientTest, OfflineFailsAtOnceWithoutNetwork) {
 }
 
 TEST_F(HttpClientTest, RefusesOtherSchemesWithLoggedWarning) {
-    std::vector<std::string> warnings;
-    auto previous = engine::Log::SetCapture([&](engine::LogLevel level, const std::string& message) {
-        if (level == engine::LogLevel::Warning) warnings.push_back(message);
-    });
+    // Restored when the test ends, however it ends.
+    testsupport::LogCapture log;
     const std::string urls[] = {"ftp://127.0.0.1/x", "file:///etc/hostname", "", "http://", "127.0.0.1/x"};
     for (const std::string& url : urls) {
         std::optional<HttpResponse> result;
@@ -161,8 +160,7 @@ TEST_F(HttpClientTest, RefusesOtherSchemesWithLoggedWarning) {
         EXPECT_EQ(result->status, 0) << url;
         EXPECT_FALSE(result->error.empty()) << url;
     }
-    engine::Log::SetCapture(previous);
-    EXPECT_EQ(warnings.size(), std::size(urls));
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), std::size(urls));
     // Upper-case schemes are still web schemes.
     server.Route("/ok", ScriptedResponse::Answer(200, "fine"));
     EXPECT_EQ(Fetch("HTTP://127.0.0.1:" + std::to_string(server.Port()) + "/ok").body, "fine");

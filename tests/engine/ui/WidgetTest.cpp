@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -86,15 +90,18 @@ TEST_F(WidgetTest, InputFieldTypingRespectsLimitAndContentType) {
     field->textComponent = label;
     field->characterLimit = 5;
     field->contentType = InputField::ContentType::IntegerNumber;
-    std::vector<std::string> changes, ends;
-    field->onValueChanged.AddListener([&](const std::string& s) { changes.push_back(s); });
-    field->onEndEdit.AddListener([&](const std::string& s) { ends.push_back(s); });
+    // The listeners outlive this test body when an assertion ends it early (the field is still focused
+    // when the scene goes), so they hold what they write to.
+    auto changes = std::make_shared<std::vector<std::string>>();
+    auto ends = std::make_shared<std::vector<std::string>>();
+    field->onValueChanged.AddListener([changes](const std::string& s) { changes->push_back(s); });
+    field->onEndEdit.AddListener([ends](const std::string& s) { ends->push_back(s); });
 
     ASSERT_TRUE(Ui().Type("Name", "-12a3-4567"));
     EXPECT_EQ(field->text(), "-1234");
     EXPECT_EQ(label->text(), "-1234");
-    EXPECT_EQ(changes, (std::vector<std::string>{"-1234"}));
-    EXPECT_EQ(ends, (std::vector<std::string>{"-1234"}));
+    EXPECT_EQ(*changes, (std::vector<std::string>{"-1234"}));
+    EXPECT_EQ(*ends, (std::vector<std::string>{"-1234"}));
     EXPECT_FALSE(field->isFocused());
 
     // Backspace edits; the setter applies the same rules.
@@ -106,7 +113,6 @@ TEST_F(WidgetTest, InputFieldTypingRespectsLimitAndContentType) {
     field->setText("secret!");
     EXPECT_EQ(field->text(), "secre");
     EXPECT_EQ(label->text(), "*****");
-    field->onEndEdit.RemoveAllListeners();  // the field is still focused when the scene goes
 }
 
 }  // namespace

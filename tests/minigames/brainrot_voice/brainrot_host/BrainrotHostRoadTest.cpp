@@ -158,6 +158,7 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLo
     EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("isTutBattleBrainRot", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 3);
+    ASSERT_FALSE(Events("corvid_level_win").empty());
     EXPECT_EQ(Events("corvid_level_win").back()["params"].value("level", 0), 3);
     GM()->LoadHome();
     RunSeconds(1.5);

@@ -202,7 +202,9 @@ TEST_F(ChickenRoadRoadTest, SpawnersKeepTheirRhythmAndVehiclesLeaveAtTheirDistan
     EXPECT_EQ(count(), 4);
 
     // A vehicle is gone on the first frame it is more than its distance from where it appeared.
-    cr::VehicleMover* car = E().FindObjectsOfType<cr::VehicleMover>().front();
+    auto cars = E().FindObjectsOfType<cr::VehicleMover>();
+    ASSERT_FALSE(cars.empty());
+    cr::VehicleMover* car = cars.front();
     car->Initialize({0, 0, 2}, 10.0f, 5.0f);
     RunSeconds(0.45);
     EXPECT_EQ(count(), 4);

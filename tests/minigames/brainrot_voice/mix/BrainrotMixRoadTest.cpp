@@ -162,6 +162,7 @@ TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFu
     EXPECT_EQ(E().prefs().GetInt("MIX_UNLOCK_BRAINROT_FUSION_0", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("MIX_TUTORIAL_FUSION", 0), 1);
     EXPECT_EQ(Store()->GetStar(), 6);
+    ASSERT_FALSE(Events("corvid_level_win").empty());
     EXPECT_EQ(Events("corvid_level_win").back()["params"].value("option_2", ""), "brainrot_fusion");
 
     // The book: rarest first, fusions before brainrots of the same rarity; silhouettes until made.

@@ -127,6 +127,7 @@ TEST_F(Cut50RoadTest, AHalfCutOfTheChosenItemWinsBetween48And52PercentAndTheNext
     ASSERT_TRUE(Click("PickerPanel/Holder/UIChooseItem/Item2/BtnChoose"));
     RunFrames(2);
     EXPECT_EQ(M()->objCut->name(), "Item_Fish");
+    ASSERT_FALSE(Events("corvid_level_start").empty());
     EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 3);
     DragAndCut(static_cast<float>(CutAt(0.5, false)));
     EXPECT_FALSE(Active("ObjTut"));
@@ -205,6 +206,7 @@ TEST_F(Cut50RoadTest, TheMeatTargetHoldsUntilACutOfThatManyWholeKilogramsWinsIt)
     ASSERT_LE(target, 5);
     EXPECT_EQ(M()->txtTarget->text(), std::to_string(target) + "KG");
     EXPECT_TRUE(Active("ObjTut"));
+    ASSERT_FALSE(Events("corvid_level_start").empty());
     EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 1);
     // A cut whose lower piece weighs a kilogram off the target loses, and the target stays.
     int wrong = target < 5 ? target + 1 : target - 1;
@@ -266,10 +268,13 @@ TEST_F(Cut50RoadTest, ACutWhereTheKnifeWaitsNeverWins) {
     RunSeconds(3.5);
     EXPECT_TRUE(Active("UILoseNormal"));
     EXPECT_FALSE(Active("UIGameWin"));
-    HomeFromBar();
+    GM()->LoadHome();
+    RunSeconds(1.5);
 
     ClickTile("cutmeat", "Cut Meat");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(M()->isCutMeat);
     int weight = Cut50Manager::Whole(LowShare(M()->pointKnife->transform()->position().y, true) *
                                      Cut50SceneBuilder::kMeatKilograms);
     EXPECT_TRUE(weight < Cut50Manager::kTargetMin || weight > Cut50Manager::kTargetMax) << weight;

@@ -142,12 +142,14 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     RunSeconds(1.05);
     PopAll();
     RunSeconds(1.6);
+    ASSERT_FALSE(Events("corvid_level_win").empty());
     EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 2);
     EXPECT_EQ(Tray()->listNodes.size(), 2u);
     FitAll();
     RunSeconds(1.05);
     PopAll();
     RunSeconds(1.6);
+    ASSERT_FALSE(Events("corvid_level_win").empty());
     EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 3);
     EXPECT_EQ(Tray()->listNodes.size(), 3u);
     HomeFromBar();
@@ -226,6 +228,7 @@ TEST_F(KneadingRoadTest, ThePickerSlidesAsideJumpsToATrayAndAVideoTrayJoinsTheRo
     RunFrames(2);
     EXPECT_EQ(Tray()->listNodes.size(), 2u);
     EXPECT_EQ(GM()->numChooseVertical, 2);
+    ASSERT_FALSE(Events("corvid_level_start").empty());
     EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 3);
     EXPECT_TRUE(M()->UiLeftMove->isLeft);
 
@@ -241,6 +244,7 @@ TEST_F(KneadingRoadTest, ThePickerSlidesAsideJumpsToATrayAndAVideoTrayJoinsTheRo
     RunSeconds(1.05);
     PopAll();
     RunSeconds(1.6);
+    ASSERT_FALSE(Events("corvid_level_win").empty());
     EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 4);
     EXPECT_EQ(M()->currentIndex, 0);
     HomeFromBar();

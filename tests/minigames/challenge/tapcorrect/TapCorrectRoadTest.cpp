@@ -183,7 +183,7 @@ TEST_F(TapCorrectRoadTest, DrillWinsWhenTheDrillingEndsLosesOnAMissAndFreePlayDr
     TapAt(sweep, target, false, 0);
     RunSeconds(0.6);
     EXPECT_TRUE(Active("UIGameLose"));
-    EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+    ASSERT_EQ(Events("corvid_level_lose").size(), 1u);
     EXPECT_EQ(Events("corvid_level_lose")[0]["params"]["mode_play"], "tapdrill");
 }
 

@@ -186,6 +186,7 @@ TEST_F(DrawPuzzleRoadTest, EveryPuzzleIsSolvedByItsStrokeAndTheCounterWrapsOverT
         ASSERT_NE(Level(), nullptr) << stored;
         int shown = stored % count;
         EXPECT_EQ(Level()->gameObject()->name(), "DrawLevel_" + std::to_string(shown + 1));
+        ASSERT_FALSE(Events("corvid_level_start").empty());
         EXPECT_EQ(Events("corvid_level_start").back()["params"].value("level", 0), stored + 1);
         Stroke(Solution(shown));
         RunSeconds(3.0);

@@ -166,8 +166,12 @@ TEST_F(SaveCatRoadTest, AnUntouchedHazardDropsAtItsTargetAndNoHazardIsDeflectedM
     RunSeconds(0.3);
     float x = drop->transform()->position().x;
     EXPECT_NEAR(x, -3.0f, 0.1f);
-    EXPECT_LT(drop->transform()->position().y, 6.0f);
     EXPECT_FLOAT_EQ(drop->rb->gravityScale(), 1.5f);
+    // Under gravity 1.5 it falls about 0.66 units in 0.3 s, without drifting sideways.
+    float fallFrom = drop->transform()->position().y;
+    RunSeconds(0.3);
+    EXPECT_LT(drop->transform()->position().y, fallFrom - 0.4f);
+    EXPECT_NEAR(drop->transform()->position().x, x, 0.01f);
     // The comb in its way does not knock it back up: no deflection, no vibration.
     sc::CombController* comb = Comb();
     float top = drop->transform()->position().y;
@@ -181,6 +185,7 @@ TEST_F(SaveCatRoadTest, AnUntouchedHazardDropsAtItsTargetAndNoHazardIsDeflectedM
     }
     EXPECT_EQ(felt(50), 0);
     EXPECT_LE(highest, top + 0.01f);
+    EXPECT_GT(drop->transform()->position().y, below.y - 0.5f) << "it came down on the comb";
 
     // A slow hazard touched three times by a shield trigger bounces twice.
     sc::HazardObject* slow = Game()->hazardPrefabs[1](Game()->gameObject(), {-4.0f, 8.0f});

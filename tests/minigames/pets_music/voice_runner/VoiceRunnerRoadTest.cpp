@@ -88,6 +88,7 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     StartApp();
     Open();
     EXPECT_TRUE(Visible("TextLevel"));
+    ASSERT_FALSE(Events("corvid_level_start").empty());
     EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 1);
     // Walls stand 18 apart from z = 8, the finish after the last one.
     ASSERT_EQ(S()->LevelWallCount(), 4);
@@ -151,6 +152,7 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     RestartApp();
     StartApp();
     Open();
+    ASSERT_FALSE(Events("corvid_level_start").empty());
     EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 2);
 }
 

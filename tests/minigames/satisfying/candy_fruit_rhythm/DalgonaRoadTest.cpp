@@ -47,6 +47,12 @@ namespace {
 
 class DalgonaRoadTest : public testsupport::MasterSceneTest {
 protected:
+    // A test may install an advertisement sink that points at its own locals; it goes with the test even
+    // when an assertion ends the test early.
+    void TearDown() override {
+        ScreenAds::ResetSink();
+        MasterSceneTest::TearDown();
+    }
     std::vector<nlohmann::json> Events(const std::string& name) {
         return testsupport::BackendEvents(dataFolder(), name);
     }
@@ -295,7 +301,6 @@ TEST_F(DalgonaRoadTest, ChallengeUnlocksByVideosAndItsLossOffersAVideoReplayARep
     EXPECT_FALSE(Ui()->PopupUnlockMode->IsShow());
     EXPECT_EQ(GM()->MINIGAME_CURRENT_MODE, dg::UiChooseMode::kModeChallenge);
     EXPECT_NE(Game()->changeTheme->candyPrefab.get(), nullptr);
-    ScreenAds::ResetSink();
 }
 
 // The needle looks sit in a side panel that slides aside when the lid opens; a picked look is worn at

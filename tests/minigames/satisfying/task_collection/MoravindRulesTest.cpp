@@ -185,7 +185,9 @@ TEST_F(MoravindCollectionTest, ABinCountsEachSenderOnceAndTheBreakComesOnceAtHal
     E().prefs().SetInt("replay_level_moravinth", 1);
     E().prefs().SetInt("replay_level_now_moravinth", 7);  // spring clean: 200 s, wipe and two cans
     Open();
-    auto* cans = E().FindObjectsOfType<mv::DiscardTask>().front();
+    auto tasks = E().FindObjectsOfType<mv::DiscardTask>();
+    ASSERT_FALSE(tasks.empty());
+    auto* cans = tasks.front();
     ASSERT_EQ(cans->targetSenders.size(), 2u);
     cans->OnDiscard(cans->targetSenders[0].get());
     cans->OnDiscard(cans->targetSenders[0].get());

@@ -146,25 +146,31 @@ TEST_F(ScreamChickenCameraTest, BackgroundStripsWrapAtTheirBound) {
 
 // The animated title and the line looper of the event's screens.
 TEST_F(ScreamChickenCameraTest, TheTitleCyclesItsPicturesAndTheLooperItsLines) {
-    engine::SceneObject* title = E().CreateObject("Title");
-    auto* renderer = title->AddComponent<engine::SpriteRenderer>();
-    auto* swap = title->AddComponent<he::TitleSwapImage>();
-    swap->_images = {"TitleA", "TitleB"};
-    swap->_spriteRenderer = renderer;
-    engine::SceneObject* one = E().CreateObject("One");
-    auto* oneRenderer = one->AddComponent<engine::SpriteRenderer>();
-    auto* single = one->AddComponent<he::TitleSwapImage>();
-    single->_images = {"Only"};
-    single->_spriteRenderer = oneRenderer;
+    follow->isFollowing = false;
+    follow->target = nullptr;
+    engine::SpriteRenderer *renderer = nullptr, *oneRenderer = nullptr;
+    engine::Text *text = nullptr, *emptyText = nullptr;
+    he::StringLoopDisplayer* lines = nullptr;
+    LoadScene("Titles", [&](engine::Scene& s) {
+        engine::SceneObject* title = s.CreateObject("Title");
+        renderer = title->AddComponent<engine::SpriteRenderer>();
+        auto* swap = title->AddComponent<he::TitleSwapImage>();
+        swap->_images = {"TitleA", "TitleB"};
+        swap->_spriteRenderer = renderer;
+        engine::SceneObject* one = s.CreateObject("One");
+        oneRenderer = one->AddComponent<engine::SpriteRenderer>();
+        auto* single = one->AddComponent<he::TitleSwapImage>();
+        single->_images = {"Only"};
+        single->_spriteRenderer = oneRenderer;
 
-    engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(*E().scenes().GetActiveScene(), "Canvas");
-    engine::Text* text = engine::UiFactory::AddLabel(canvas, "Lines", engine::UiPlacement::Stretch(), "", 40);
-    auto* lines = text->gameObject()->AddComponent<he::StringLoopDisplayer>();
-    lines->txtDisplay = text;
-    lines->arrString = {"one", "two", "three"};
-    engine::Text* emptyText =
-        engine::UiFactory::AddLabel(canvas, "NoLines", engine::UiPlacement::Stretch(), "", 40);
-    emptyText->gameObject()->AddComponent<he::StringLoopDisplayer>()->txtDisplay = emptyText;
+        engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(s, "Canvas");
+        text = engine::UiFactory::AddLabel(canvas, "Lines", engine::UiPlacement::Stretch(), "", 40);
+        lines = text->gameObject()->AddComponent<he::StringLoopDisplayer>();
+        lines->txtDisplay = text;
+        lines->arrString = {"one", "two", "three"};
+        emptyText = engine::UiFactory::AddLabel(canvas, "NoLines", engine::UiPlacement::Stretch(), "", 40);
+        emptyText->gameObject()->AddComponent<he::StringLoopDisplayer>()->txtDisplay = emptyText;
+    });
 
     RunFrames(1);
     EXPECT_EQ(renderer->sprite->name, "TitleA");
@@ -244,7 +250,8 @@ TEST_F(ScreamChickenThemeTest, EveryFifthLevelTakesAPrioritisedTheme) {
                                                           : he::ScreamChickenContent::NormalThemes()))
                 << Background();
             EXPECT_TRUE(Among("SC_Bg_" + std::string(he::ToString(theme->themeNow)),
-                              c.prioritised ? he::ScreamChickenContent::PrioritizedThemes() : he::ScreamChickenContent::NormalThemes()));
+                              c.prioritised ? he::ScreamChickenContent::PrioritizedThemes()
+                                            : he::ScreamChickenContent::NormalThemes()));
         }
     }
     // Without a period nothing is prioritised.

@@ -40,6 +40,7 @@ TEST_F(OneStrokeRoadTest, FromItsTileAStrokeWinsLeavingLosesAndTheProgressStaysA
     EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 2");
     EXPECT_EQ(Key("levelBeginner"), 2);
     EXPECT_EQ(Events("corvid_level_win").size(), 1u);  // one report a solve
+    ASSERT_FALSE(EventsOf("corvid_level_start", kBeginner).empty());
     EXPECT_EQ(EventsOf("corvid_level_start", kBeginner).back()["params"]["level"], 2);
     EXPECT_NE(std::find(placements.begin(), placements.end(), "inter_in_game_oneline"), placements.end());
 

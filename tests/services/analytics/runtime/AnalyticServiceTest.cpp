@@ -152,6 +152,7 @@ TEST_F(AnalyticServiceTest, ReportsBeforeStartAreCachedAndFlushedAfterTheSession
 
     hub_->Initialize();
     RunFrames(9);  // sender starts (0.1 s) and the end step: the first cached report goes out at once
+    ASSERT_FALSE(BackendEventNames().empty());
     EXPECT_EQ(BackendEventNames().front(), "corvid_session_start");
     EXPECT_EQ(CountBackend("corvid_level_start"), 1);
     EXPECT_EQ(CountBackend("cached_custom"), 0);  // 100 ms later

@@ -202,6 +202,7 @@ TEST_F(ClothesTest, ClosingReportsTheWornItemsThatAreNotDefaultsAndQuitsTheLevel
     std::vector<std::string> items;
     for (const Event& e : Events("corvid_spend_item")) items.push_back(e.params.value("item_id", ""));
     EXPECT_EQ(items, (std::vector<std::string>{"top_1", "wings_1"}));
+    ASSERT_FALSE(Events("corvid_spend_item").empty());
     EXPECT_EQ(Events("corvid_spend_item")[0].params.value("position", ""), "sporty");
     auto quits = Events("corvid_level_lose");
     ASSERT_EQ(quits.size(), 1u);
@@ -220,6 +221,7 @@ TEST_F(ClothesTest, ClosingReportsTheWornItemsThatAreNotDefaultsAndQuitsTheLevel
     ASSERT_TRUE(D().Click("FashionCanvas/ShopController/BtnBack"));
     RunSeconds(1.0);
     EXPECT_EQ(Events("corvid_spend_item").size(), 2u);
+    ASSERT_FALSE(Events("corvid_level_lose").empty());
     EXPECT_EQ(Events("corvid_level_lose").back().params.value("option_2", ""), "male");
 
     ASSERT_TRUE(D().Click("FashionCanvas/UILobbyLOR/BtnDressUp"));
