@@ -266,8 +266,9 @@ void ItemSkinShopNew::OnRewardedVideo() {
     }
     data->SetNumberWatchVideoSkin(typeEquipment, dataShop.idSkin, watched + 1);
     if (shopCharacter) shopCharacter->ReloadLayout(typeEquipment);
-    // A video short of the count only saves the progress: a locked item is never worn.
-    if (unlocks) Equip();
+    // Every video puts the item on: before its last video it is worn for a try, and it shows as locked
+    // again, with its progress, once another item of its kind is put on.
+    Equip();
 }
 
 // ---- tabs and page dots ----

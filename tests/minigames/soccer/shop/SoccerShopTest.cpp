@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/shop/ShopCharacterNew.h"
@@ -83,22 +84,33 @@ TEST_F(SoccerShopTest, StarsBuyAHairWhenThereAreEnoughAndTheShortBalanceSaysSo) 
     EXPECT_TRUE(driver.IsVisible(Card(0) + "BtnUse"));
 }
 
-TEST_F(SoccerShopTest, AVideoShortOfTheCountSavesProgressOnlyAndTheLastOneUnlocksAndEquips) {
+TEST_F(SoccerShopTest, EveryVideoPutsAThreeVideoHairOnForATryAndTheThirdUnlocksIt) {
     engine::UiDriver driver(E());
     OpenShop(driver);
-    // Hair 2 takes three videos.
+    // Hair 2 takes three videos. Each one puts it on; until the third it shows as locked again, with its
+    // progress, once another hair is put on.
     for (int video = 1; video <= 3; ++video) {
         ASSERT_TRUE(driver.Click(Card(2) + "BtnVideo")) << video;
         RunSeconds(4.0);
         EXPECT_EQ(Store()->GetNumberWatchVideoSkin(TypeEquipment::Hair, 2), video);
-        if (video < 3) {
-            EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 0) << video;
-            EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::Hair, 2));
-            EXPECT_TRUE(driver.IsVisible(Card(2) + "BtnVideo"));
-        }
+        EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 2) << video;
+        EXPECT_TRUE(driver.IsVisible(Card(2) + "Equipped")) << video;
+        EXPECT_FALSE(driver.IsVisible(Card(2) + "BtnVideo")) << video;
+        if (video == 3) break;
+        EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::Hair, 2));
+        ASSERT_TRUE(driver.Click(Card(0) + "BtnUse")) << video;
+        RunFrames(2);
+        EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 0);
+        ASSERT_TRUE(driver.IsVisible(Card(2) + "BtnVideo")) << video;
+        EXPECT_EQ(driver.Find(Card(2) + "BtnVideo/TxtVideo")->GetComponent<engine::Text>()->text(),
+                  std::to_string(video) + "/3");
     }
     EXPECT_TRUE(Store()->GetUnlockSkin(TypeEquipment::Hair, 2));
-    EXPECT_EQ(Store()->GetIdEquipSkin(TypeEquipment::Hair), 2);
+    // Unlocked for good: with another hair on it offers USE, no video.
+    ASSERT_TRUE(driver.Click(Card(0) + "BtnUse"));
+    RunFrames(2);
+    EXPECT_TRUE(driver.IsVisible(Card(2) + "BtnUse"));
+    EXPECT_FALSE(driver.IsVisible(Card(2) + "BtnVideo"));
 }
 
 TEST_F(SoccerShopTest, TheGoldGrantIsOnlyThereInDeveloperMode) {
