@@ -236,6 +236,8 @@ void SoccerSceneBuilder::Build(engine::Scene& scene) {
     BuildPopupGoal(canvas, hub);
     BuildChooseTeam(canvas, hub);
     BuildShop(canvas, hub);
+    BuildRewardPanels(canvas, hub);
+    BuildPlayPvp(canvas, hub);
     BuildEndScreens(canvas, hub);
 
     engine.EndActivationBatch();

@@ -29,5 +29,8 @@ public:
     static void BuildChooseTeam(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
     static void BuildPopupGoal(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
     static void BuildEndScreens(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
+    static void BuildPlayPvp(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
     static void BuildShop(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);  // SoccerShopBuilder.cpp
+    // SoccerRewardsBuilder.cpp
+    static void BuildRewardPanels(engine::SceneObject* canvas, SimpleLevelMenuManager* hub);
 };
