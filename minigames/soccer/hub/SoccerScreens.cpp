@@ -18,6 +18,7 @@
 #include "minigames/soccer/hub/D_Config.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoccerSceneBuilder.h"
+#include "minigames/soccer/pvp/UiPlayPvp.h"
 #include "minigames/soccer/shop/UiChooseTeam.h"
 
 namespace {
@@ -223,4 +224,39 @@ void SoccerSceneBuilder::BuildEndScreens(SceneObject* canvas, SimpleLevelMenuMan
     lose->levelControl = hub->level;
     UiFactory::SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());
     hub->uiGameLose = lose;
+}
+
+void SoccerSceneBuilder::BuildPlayPvp(SceneObject* canvas, SimpleLevelMenuManager*) {
+    SceneObject* root = UiFactory::CreateSubCanvas(canvas, "UiPlayPvp", 7);
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.65f));
+    SceneObject* panel =
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {940, 1000}), kPanel)->gameObject();
+    auto* popup = root->AddComponent<UiPlayPvp>();
+    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -80}, {860, 110}), "CHOOSE YOUR BET",
+                        70);
+    const int stakes[] = {100, 300, 500};
+    for (int i = 0; i < 3; ++i) {
+        float x = -290.0f + 290.0f * static_cast<float>(i);
+        ItemBetOption option;
+        option.goldAmount = stakes[i];
+        option.btnChoose = UiFactory::AddButton(panel, std::string("Bet_").append(std::to_string(i)),
+                                                UiPlacement::Center({x, 60}, {250, 300}), "", {}, kOrange);
+        SceneObject* face = option.btnChoose->gameObject();
+        UiFactory::AddImage(face, "icon_coin", UiPlacement::Center({0, 50}, {120, 120}), "icon_coin")
+            ->raycastTarget = false;
+        option.txtAmount =
+            UiFactory::AddLabel(face, "TxtAmount", UiPlacement::Center({0, -80}, {230, 80}), "", 56);
+        engine::Image* off =
+            UiFactory::AddImage(face, "Off", UiPlacement::Stretch(), Color(0.12f, 0.14f, 0.2f, 0.85f));
+        off->raycastTarget = false;
+        option.txtAmountOff = UiFactory::AddLabel(off->gameObject(), "TxtAmountOff",
+                                                  UiPlacement::Center({0, -80}, {230, 80}), "", 56);
+        option.offOption = off->gameObject();
+        popup->arrBetOption.push_back(option);
+    }
+    popup->btnPlay = UiFactory::AddButton(
+        panel, "BtnPlay", UiPlacement::At({0.5f, 0}, {-200, 100}, {360, 150}), "PLAY", {}, kGreen);
+    popup->btnClose = UiFactory::AddButton(
+        panel, "BtnClose", UiPlacement::At({0.5f, 0}, {200, 100}, {360, 150}), "CLOSE", {}, kGrey);
+    root->SetActive(false);
 }

@@ -249,7 +249,7 @@ public:
         if (match->player) match->player->DisableTrajectory();
         LevelResult result = match->GetLevelResult();
         Pvp_MatchRecord::FinishMatch(result);
-        match->StartCoroutine(Endgame(match, result));
+        match->endRoutine = match->StartCoroutine(Endgame(match, result));
     }
 
     static engine::Routine Endgame(engine::Ref<PvpGameplayManager> m, LevelResult result) {
@@ -465,6 +465,15 @@ void PvpGameplayManager::Endgame(LevelResult result) {
     if (CurrentState() == GameplayState::ENDGAME) return;
     levelResult = result;
     machine.TransitionToState(GameplayState::ENDGAME);
+}
+
+void PvpGameplayManager::AddTime(float seconds) {
+    if (CurrentState() != GameplayState::ENDGAME) return;
+    // The ending in progress stops: the match plays on and reports when it ends again.
+    StopCoroutine(endRoutine);
+    turnManager.timeEachMatch = seconds;
+    turnManager.ResumeMatch();
+    machine.TransitionToState(GameplayState::INGAME);
 }
 
 void PvpGameplayManager::IntroduceMap() {

@@ -31,6 +31,10 @@ class UiPvpIngame;
 class UiPvpLobby;
 class UiPvpTimer;
 class UiPvpTurn;
+class Pvp_Timer;
+class Ui_PvpWin;
+class Ui_PvpLose;
+class Ui_PvpDraw;
 
 enum class GameplayState : int { LOBBY = 0, INGAME = 1, ENDGAME = 2 };
 
@@ -43,6 +47,11 @@ struct PvpScreenSet {
     engine::Ref<UiPvpTimer> timer;
     engine::Ref<UiPvpTurn> playerTurn, enemyTurn;
     engine::Ref<UiPvpBooster> booster;
+    // Built hidden; the match itself ends through the shared end screens.
+    engine::Ref<Ui_PvpWin> win;
+    engine::Ref<Ui_PvpLose> lose;
+    engine::Ref<Ui_PvpDraw> draw;
+    engine::Ref<UICanvas> indicator;
 };
 
 // The root of the turn-based match against the computer footballer. On its first frame it picks an arena
@@ -66,6 +75,7 @@ public:
     engine::Ref<Pvp_Stadium> stadium;
     engine::Ref<PlayerFlag> playerFlag;
     engine::Ref<engine::SceneObject> minimap;
+    engine::Ref<Pvp_Timer> timer;
     Quillo::StateManager<GameplayState> machine;
     Pvp_EnemyBoosterManager enemyBoosters;
     float camSpeed = 10.0f;
@@ -73,6 +83,7 @@ public:
     std::function<void(engine::Vector3 at)> smokeFx;
 
     Pvp_TurnManager& TurnManager() { return turnManager; }
+    Pvp_Timer* Timer() const { return timer.get(); }
     Pvp_Secretary& Secretary() { return secretary; }
     PvpCollisionHandler* CollisionHandler() const { return collisionHandler.get(); }
     const D_PvpConfig& DataConfig() const { return *dataConfig; }
@@ -89,6 +100,8 @@ public:
     void OnDestroy() override;
 
     void Endgame(LevelResult result);
+    // An ended match plays on: the match clock gets `seconds` in all and INGAME begins again.
+    void AddTime(float seconds);
     // The flag choice is over: the camera tours the field, then the match begins.
     void IntroduceMap();
     // The kicker's ball in play: the last ball of the side that kicked last.
@@ -112,6 +125,7 @@ private:
     LevelResult levelResult = LevelResult::NotDecided;
     int levelIndex = -1;
     bool touring = false;
+    engine::RoutineHandle endRoutine;
     engine::Vector3 lastCamPos;
     bool hasLastCamPos = false;
     float cameraSpeed = 0.0f;

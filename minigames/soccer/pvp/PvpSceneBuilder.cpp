@@ -41,6 +41,7 @@
 #include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "minigames/soccer/pvp/Pvp_Stadium.h"
+#include "minigames/soccer/pvp/Pvp_Timer.h"
 
 namespace SoccerPvp {
 
@@ -375,6 +376,7 @@ void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
     auto* match = obj->AddComponent<PvpGameplayManager>();
     if (config) match->dataConfig = config;
     match->collisionHandler = obj->AddComponent<PvpCollisionHandler>();
+    match->timer = obj->AddComponent<Pvp_Timer>();
     match->buildArena = [](PvpGameplayManager& m, const PvpLevelTemplate& t) { BuildArena(m, t); };
     // The player's two match boosters join the soccer's booster registry while the match runs.
     if (BoosterManager* boosters = BoosterManager::Instance()) {
@@ -387,6 +389,7 @@ void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
     }
     SceneObject* canvas = engine::UiFactory::CreateCanvas(scene, "PvpCanvas", 1);
     BuildScreens(canvas, *match);
+    BuildEndPanels(canvas, *match);
     engine.EndActivationBatch();
 }
 

@@ -31,5 +31,7 @@ void BuildArena(Pelican::VintorSoccer::PvpGameplayManager& match,
                 const Pelican::VintorSoccer::PvpLevelTemplate& level);
 // One builder per screen group (PvpScreenBuilder.cpp).
 void BuildScreens(engine::SceneObject* canvas, Pelican::VintorSoccer::PvpGameplayManager& match);
+// The win, lose and draw panels and the indicator, hidden (PvpPanelBuilder.cpp).
+void BuildEndPanels(engine::SceneObject* canvas, Pelican::VintorSoccer::PvpGameplayManager& match);
 
 }  // namespace SoccerPvp

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
@@ -51,6 +53,23 @@ Baller_SkinChanger* AddFigure(SceneObject* parent, const std::string& name, engi
     skin->parts["hair"].image = hair;
     skin->parts["glasses"].image = glasses;
     return skin;
+}
+
+// A health slider, hidden: nothing in the match moves it.
+HealthBar* AddHealthBar(SceneObject* parent, const std::string& name, engine::Vector2 at, Color color) {
+    engine::Image* back =
+        UiFactory::AddImage(parent, name, UiPlacement::Center(at, {300, 24}), Color(0, 0, 0, 0.5f));
+    back->raycastTarget = false;
+    engine::Image* fill = UiFactory::AddImage(back->gameObject(), "Fill", UiPlacement::Stretch(), color);
+    fill->raycastTarget = false;
+    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill->rectTransform();
+    slider->setInteractable(false);
+    auto* bar = back->gameObject()->AddComponent<HealthBar>();
+    bar->slider = slider;
+    bar->SetMaxHealth(100.0f);
+    back->gameObject()->SetActive(false);
+    return bar;
 }
 
 template <typename T>
@@ -116,6 +135,8 @@ void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
         UiFactory::AddLabel(top, "TxtPlayerName", UiPlacement::Center({-300, 40}, {380, 70}), "YOU", 52);
     bar->enemyName =
         UiFactory::AddLabel(top, "TxtEnemyName", UiPlacement::Center({300, 40}, {380, 70}), "", 44);
+    bar->playerHealthBar = AddHealthBar(top, "PlayerHealthBar", {-300, 0}, kBlue);
+    bar->enemyHealthBar = AddHealthBar(top, "EnemyHealthBar", {300, 0}, kRed);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(canvas->engine());
     bar->arrSpriteBall = {library.Get("Soccer_BallIcon_Off_Round"), library.Get("Soccer_BallIcon_On_Round")};
     for (int i = 0; i < 3; ++i) {

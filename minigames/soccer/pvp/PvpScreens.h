@@ -7,6 +7,7 @@
 #include "core/ui/UICanvas.h"
 #include "engine/render/Sprite.h"
 #include "minigames/soccer/hub/StringHelper.h"
+#include "minigames/soccer/pvp/HealthBar.h"
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
 
 namespace engine {
@@ -53,15 +54,19 @@ public:
     void OnClickItem(size_t index);
 };
 
-// The match bar: the names, a goal ball per goal of each side and the home button.
+// The match bar: the names, a goal ball per goal of each side and the home button. Its two health bars
+// are not moved by the match.
 class UiPvpIngame : public UICanvas {
 public:
+    engine::Ref<HealthBar> playerHealthBar, enemyHealthBar;
     engine::Ref<engine::Button> btnSetting;
     engine::Ref<engine::Text> playerName, enemyName;
     std::array<engine::SpriteRef, 2> arrSpriteBall;
     std::vector<engine::Ref<engine::Image>> arrBallScorePlayer, arrBallScoreEnemy;
 
     engine::Button* BtnSetting() const { return btnSetting.get(); }
+    HealthBar* PlayerHealthBar() const { return playerHealthBar.get(); }
+    HealthBar* EnemyHealthBar() const { return enemyHealthBar.get(); }
     void Start() override;
     void Show(bool isShown, bool isShowAni) override;
     void Init();

@@ -65,6 +65,11 @@ public:
     void AfterGoalCelebration();
     // The match is over: every routine stops and no turn follows.
     void EndMatch();
+    // An ended match goes on: its clock runs again from where it stood.
+    void ResumeMatch() {
+        matchOver = false;
+        isMatchCounting = true;
+    }
 
     // Runs `steps` one after the other; each waits its delay (0: the next frame) before its action.
     struct Step {
