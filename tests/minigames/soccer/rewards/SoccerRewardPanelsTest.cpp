@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
@@ -8,7 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/soccer/campaign/Baller.h"
+#include "minigames/soccer/campaign/Player.h"
+#include "minigames/soccer/campaign/SingleLobbyManager.h"
+#include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/rewards/D_ForceAdSaving.h"
+#include "minigames/soccer/rewards/ItemDailyReward.h"
+#include "minigames/soccer/rewards/ItemRewardDisplay.h"
 #include "minigames/soccer/rewards/UiDailyReward.h"
 #include "minigames/soccer/rewards/UiForceAdSaving.h"
 #include "minigames/soccer/rewards/UiIapPack.h"
@@ -204,6 +211,41 @@ TEST_F(SoccerRewardPanelsTest, TheSpecialOfferOpensTheNoAdsShopWhosePremiumPackH
     ASSERT_TRUE(driver.Click(kRewards + "BtnClose"));
     RunSeconds(0.5);
     EXPECT_FALSE(driver.IsVisible("SoccerCanvas/UiShowRewards"));
+}
+
+TEST_F(SoccerRewardPanelsTest, ACosmeticRewardOnlyHasTheCampaignKickerTakeItsSavedLookAgain) {
+    ASSERT_NE(OpenSoccer(), nullptr);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click("SoccerCanvas/MainMenu/BtnCampaign"));
+    RunSeconds(2.0);
+    ASSERT_TRUE(driver.Click("SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks"));
+    RunSeconds(0.6);
+    SingleLobbyManager* level = SingleLobbyManager::Instance();
+    ASSERT_NE(level, nullptr);
+    Baller_SkinChanger* look = level->player->Baller()->skinChanger.get();
+    ASSERT_NE(look, nullptr);
+    auto wears = [look](const std::string& skin) {
+        return std::find(look->mixSkin.begin(), look->mixSkin.end(), skin) != look->mixSkin.end();
+    };
+    auto* daily = Find<UiDailyReward>();
+    daily->Show(true, false);
+    RunFrames(2);
+    // Hair saved behind the kicker's back: a coin day leaves the look alone, the hair day refreshes it.
+    Store()->SetIdEquipSkin(Pelican::TypeEquipment::Hair, 4);
+    ASSERT_FALSE(wears("hair/hair_4"));
+    daily->arrItems[0]->GrantReward(false);
+    EXPECT_FALSE(wears("hair/hair_4"));
+    daily->arrItems[2]->GrantReward(true);
+    EXPECT_TRUE(wears("hair/hair_4"));
+    // Nothing is granted: the hair of the day is still locked.
+    EXPECT_FALSE(Store()->GetUnlockSkin(Pelican::TypeEquipment::Hair, 3));
+    // A ball milestone of the ads progress does the same.
+    Store()->SetIdEquipSkin(Pelican::TypeEquipment::Hair, 6);
+    auto* ads = Find<UiForceAdSaving>();
+    ads->Show(true, false);
+    RunFrames(2);
+    ads->arrItems[1]->GrantReward(false);
+    EXPECT_TRUE(wears("hair/hair_6"));
 }
 
 TEST_F(SoccerRewardPanelsTest, ShownRewardsPopInOneAfterAnotherAtTwentiethsOfASecond) {
