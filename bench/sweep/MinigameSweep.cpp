@@ -1,0 +1,214 @@
+// Opens every minigame of the list the way a play script's load-minigame does (the hub tile's own launch),
+// plays steady frames with taps, drags, a shake, a hold and singing, and goes home. Prints one row per
+// minigame, and one for the hub: the steady frame's mean and 99th percentile, the busiest frame of the
+// open and the busiest frame of the way home, in microseconds of this thread's processor time and as
+// ratios of the hub's steady mean measured in the same run.
+//
+//   minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals]
+//
+// With several sweeps every figure is the median over them. --goals ends with status 1 when a figure is
+// over the frame-cost goals (steady mean 200, p99 500, open 2000, home 500 microseconds; median open 500).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/LevelName.h"
+#include "core/game/GameManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/SimulatedMicrophone.h"
+#include "engine/input/Input.h"
+#include "engine/sdk/PlatformServices.h"
+#include "hub/chooser/ItemChooseLevel.h"
+#include "scenes/LoadingStartManager.h"
+#include "scenes/SceneTable.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+double Frame(engine::Engine& e) {
+    double t0 = ThreadMicros();
+    e.Frame(kFrame);
+    return ThreadMicros() - t0;
+}
+
+struct Row {
+    std::string name;
+    double mean = 0, p99 = 0, open = 0, home = 0;
+};
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
+
+// Steady frames with the inputs a player gives: taps, a drag, a shake, a held press and singing.
+void Steady(engine::Engine& e, int frames, std::vector<double>& times) {
+    auto& in = engine::Input::Of(e);
+    auto* mic = dynamic_cast<engine::device::SimulatedMicrophone*>(
+        &e.System<engine::PlatformServices>().microphone());
+    const engine::Vector2 centre{540, 960};
+    engine::Vector3 rest = in.acceleration();
+    for (int i = 0; i < frames; ++i) {
+        int phase = i % 300;
+        if (phase == 20 || phase == 240) in.InjectPointerDown(0, centre);
+        if (phase == 22 || phase == 242) in.InjectPointerUp(0, centre);
+        if (phase == 60) in.InjectPointerDown(0, {340, 700});
+        if (phase > 60 && phase < 72) in.InjectPointerMove(0, {340.0f + 30.0f * static_cast<float>(phase - 60), 760});
+        if (phase == 72) in.InjectPointerUp(0, {700, 760});
+        if (phase == 100) in.SetAcceleration({rest.x + 6.0f, rest.y, rest.z});
+        if (phase == 101) in.SetAcceleration(rest);
+        if (phase == 140) in.InjectPointerDown(0, {540, 600});
+        if (phase == 200) in.InjectPointerUp(0, {540, 600});
+        if (mic && phase == 150) mic->SetConstantLoudness(0.7f);
+        if (mic && phase == 220) mic->SetConstantLoudness(0.0f);
+        times.push_back(Frame(e));
+    }
+}
+
+void Launch(engine::Engine& e, int level) {
+    auto* gm = Pelican::GameManager::Instance();
+    engine::SceneObject* standIn = e.CreateObject("SweepTile");
+    standIn->SetActive(false);
+    auto* tile = standIn->AddComponent<Pelican::ItemChooseLevel>();
+    tile->numChoose = level;
+    for (size_t i = 0; i < gm->ListLevelChoose.size(); ++i)
+        if (static_cast<int>(gm->ListLevelChoose[i]) == level) tile->numBtn = static_cast<int>(i);
+    tile->CallBackChooseLvl(false);
+    e.Destroy(standIn);
+}
+
+// The busiest frame from now until the game manager has finished loading and a second more has run.
+double BusiestUntilSettled(engine::Engine& e) {
+    auto* gm = Pelican::GameManager::Instance();
+    double worst = 0.0;
+    int settled = -1;
+    for (int i = 0; i < 900 && (settled < 0 || i < settled + 60); ++i) {
+        worst = std::max(worst, Frame(e));
+        if (settled < 0 && !gm->IsLevelLoading()) settled = i;
+    }
+    return worst;
+}
+
+std::unique_ptr<engine::Engine> StartApp() {
+    auto e = std::make_unique<engine::Engine>();
+    Pelican::RegisterAllScenes(*e);
+    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
+    for (int i = 0; i < 900; ++i) {
+        e->Frame(kFrame);
+        auto* loading = Pelican::LoadingStartManager::Instance();
+        if (loading && loading->isOpenDoneLoading && Pelican::GameManager::Instance()) break;
+    }
+    e->RunFrames(120, kFrame);
+    return e;
+}
+
+std::vector<Row> Sweep(int frames, const std::string& only) {
+    std::vector<Row> rows;
+    auto e = StartApp();
+    auto* gm = Pelican::GameManager::Instance();
+    if (!gm) {
+        std::fprintf(stderr, "minigame_sweep: the hub did not come up\n");
+        std::exit(2);
+    }
+    {
+        std::vector<double> hub;
+        Steady(*e, frames, hub);
+        double sum = 0;
+        for (double t : hub) sum += t;
+        rows.push_back({"hub", sum / static_cast<double>(hub.size()), Percentile(hub, 0.99), 0, 0});
+    }
+    for (size_t level = 0; level < gm->listLevels.size(); ++level) {
+        std::string name = gm->MinigameName(static_cast<int>(level));
+        if (!only.empty() && name != only) continue;
+        if (gm->listLevels[level].empty()) continue;
+        Row row;
+        row.name = name;
+        Launch(*e, static_cast<int>(level));
+        row.open = BusiestUntilSettled(*e);
+        std::vector<double> steady;
+        Steady(*e, frames, steady);
+        double sum = 0;
+        for (double t : steady) sum += t;
+        row.mean = sum / static_cast<double>(steady.size());
+        row.p99 = Percentile(steady, 0.99);
+        if (auto* mgr = Pelican::GameManager::Instance()) mgr->LoadHome();
+        row.home = BusiestUntilSettled(*e);
+        e->RunFrames(30, kFrame);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int sweeps = 1, frames = 300;
+    bool goals = false;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--sweeps" && i + 1 < argc) {
+            sweeps = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--frames" && i + 1 < argc) {
+            frames = std::max(10, std::atoi(argv[++i]));
+        } else if (a == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if (a == "--goals") {
+            goals = true;
+        } else {
+            std::fprintf(stderr, "usage: minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals]\n");
+            return 2;
+        }
+    }
+    engine::Log::SetEnabled(false);
+    std::vector<std::vector<Row>> all;
+    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, only));
+
+    std::vector<Row> rows;
+    for (size_t r = 0; r < all.front().size(); ++r) {
+        std::vector<double> mean, p99, open, home;
+        for (const auto& sweep : all) {
+            if (r >= sweep.size()) continue;
+            mean.push_back(sweep[r].mean);
+            p99.push_back(sweep[r].p99);
+            open.push_back(sweep[r].open);
+            home.push_back(sweep[r].home);
+        }
+        rows.push_back({all.front()[r].name, Median(mean), Median(p99), Median(open), Median(home)});
+    }
+
+    double hub = std::max(rows.front().mean, 1e-3);
+    std::printf("%-28s %9s %9s %9s %9s   %8s %8s %8s %8s\n", "minigame", "mean_us", "p99_us", "open_us",
+                "home_us", "mean/hub", "p99/hub", "open/hub", "home/hub");
+    int over = 0;
+    std::vector<double> opens;
+    for (const Row& r : rows) {
+        std::printf("%-28s %9.1f %9.1f %9.1f %9.1f   %8.1f %8.1f %8.1f %8.1f\n", r.name.c_str(), r.mean, r.p99,
+                    r.open, r.home, r.mean / hub, r.p99 / hub, r.open / hub, r.home / hub);
+        if (r.name == "hub") continue;
+        opens.push_back(r.open);
+        if (r.mean > 200 || r.p99 > 500 || r.open > 2000 || r.home > 500) ++over;
+    }
+    double medianOpen = Median(opens);
+    std::printf("median open %.1f us; %d of %zu minigames over a frame-cost goal\n", medianOpen, over,
+                opens.size());
+    if (goals && (over > 0 || medianOpen > 500)) return 1;
+    return 0;
+}
