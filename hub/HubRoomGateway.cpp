@@ -18,11 +18,15 @@ using Quillo::Minigame::UserLevel::PlayerLevelController;
 class Gateway final : public HubGateway {
 public:
     void InitPlayerLevel() override {
+        // Both live in the master scene for its whole life: looked up once, not walked for on every return
+        // home (a walk would also visit every object of the minigame still loaded).
         engine::Engine* e = engine::Engine::Current();
-        if (auto* level = e ? e->FindObjectOfType<PlayerLevelController>(true) : nullptr)
-            level->InitSingleton();
+        PlayerLevelController* level = PlayerLevelController::Instance();
+        if (!level && e) level = e->FindObjectOfType<PlayerLevelController>(true);
+        if (level) level->InitSingleton();
         // The hub is open again: so is the lobby's play button.
-        if (auto* lobby = e ? e->FindObjectOfType<UI::UiMainLobby>(true) : nullptr) lobby->ActiveMainLobby();
+        if (!lobby_ && e) lobby_ = engine::Ref<UI::UiMainLobby>(e->FindObjectOfType<UI::UiMainLobby>(true));
+        if (UI::UiMainLobby* lobby = lobby_.get()) lobby->ActiveMainLobby();
     }
     int DisplayLevel() override {
         PlayerLevelController* level = PlayerLevelController::Instance();
@@ -44,6 +48,9 @@ public:
         UI::PopupRateGame* rate = UI::PopupRateGame::Instance();
         return rate && rate->IsShow();
     }
+
+private:
+    engine::Ref<UI::UiMainLobby> lobby_;
 };
 
 }  // namespace

@@ -5,44 +5,45 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-rooms=(engine core services/analytics services/ads hub shop minigames scenes app)
-
-rank_of() {
-    local path=$1 i
-    for i in "${!rooms[@]}"; do
-        case "$path" in "${rooms[$i]}"/*) echo "$i"; return ;; esac
-    done
-    echo -1
-}
-
-family_of() {
-    local rest=${1#minigames/}
-    echo "${rest%%/*}"
-}
-
-bad=0
-while IFS= read -r line; do
-    file=${line%%:*}
-    rest=${line#*:}
-    lineno=${rest%%:*}
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"${rest#*:}")
-    from=$(rank_of "$file")
-    to=$(rank_of "$target")
-    [ "$from" -lt 0 ] || [ "$to" -lt 0 ] && continue
-    if [ "$to" -gt "$from" ]; then
-        echo "$file:$lineno: includes \"$target\", a room above ${rooms[$from]}"
-        bad=1
-    elif [ "${rooms[$from]}" = minigames ] && [ "$to" = "$from" ] &&
-        [ "$(family_of "$file")" != "$(family_of "$target")" ]; then
-        echo "$file:$lineno: includes \"$target\", a header of another minigame family"
-        bad=1
-    fi
-done < <(grep -rn -E --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-    engine core services hub shop minigames scenes app 2>/dev/null || true)
-
-if [ "$bad" -ne 0 ]; then
-    echo "Rooms link one way: move the type down to the room that owns it, or give the lower room a small"
-    echo "interface that the higher room fills in at start-up (see README, 'Rooms')."
-    exit 1
-fi
-echo "rooms: every include points down"
+# One pass of awk over every include line (file:line:text), so the check takes a moment, not minutes.
+grep -rn -E --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+    engine core services hub shop minigames scenes app 2>/dev/null |
+    awk '
+    BEGIN {
+        n = split("engine core services/analytics services/ads hub shop minigames scenes app", rooms, " ")
+    }
+    function rank(path,    i) {
+        for (i = n; i >= 1; i--)
+            if (index(path, rooms[i] "/") == 1) return i
+        return 0
+    }
+    function family(path,    rest) {
+        rest = substr(path, length("minigames/") + 1)
+        sub(/\/.*/, "", rest)
+        return rest
+    }
+    {
+        file = $0; sub(/:.*/, "", file)
+        rest = substr($0, length(file) + 2)
+        lineno = rest; sub(/:.*/, "", lineno)
+        text = substr(rest, length(lineno) + 2)
+        if (!match(text, /"[^"]+"/)) next
+        target = substr(text, RSTART + 1, RLENGTH - 2)
+        from = rank(file); to = rank(target)
+        if (from == 0 || to == 0) next
+        if (to > from) {
+            printf "%s:%s: includes \"%s\", a room above %s\n", file, lineno, target, rooms[from]
+            bad = 1
+        } else if (rooms[from] == "minigames" && to == from && family(file) != family(target)) {
+            printf "%s:%s: includes \"%s\", a header of another minigame family\n", file, lineno, target
+            bad = 1
+        }
+    }
+    END {
+        if (bad) {
+            print "Rooms link one way: move the type down to the room that owns it, or give the lower room a small"
+            print "interface that the higher room fills in at start-up (see README, \"Rooms\")."
+            exit 1
+        }
+        print "rooms: every include points down"
+    }'

@@ -56,7 +56,9 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(i, v.size() - 1)];
 }
 
-double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
+double Median(std::vector<double> v) {
+    return Percentile(std::move(v), 0.5);
+}
 
 // Steady frames with the inputs a player gives: taps, a drag, a shake, a held press and singing.
 void Steady(engine::Engine& e, int frames, std::vector<double>& times) {
@@ -70,7 +72,8 @@ void Steady(engine::Engine& e, int frames, std::vector<double>& times) {
         if (phase == 20 || phase == 240) in.InjectPointerDown(0, centre);
         if (phase == 22 || phase == 242) in.InjectPointerUp(0, centre);
         if (phase == 60) in.InjectPointerDown(0, {340, 700});
-        if (phase > 60 && phase < 72) in.InjectPointerMove(0, {340.0f + 30.0f * static_cast<float>(phase - 60), 760});
+        if (phase > 60 && phase < 72)
+            in.InjectPointerMove(0, {340.0f + 30.0f * static_cast<float>(phase - 60), 760});
         if (phase == 72) in.InjectPointerUp(0, {700, 760});
         if (phase == 100) in.SetAcceleration({rest.x + 6.0f, rest.y, rest.z});
         if (phase == 101) in.SetAcceleration(rest);
@@ -200,8 +203,8 @@ int main(int argc, char** argv) {
     int over = 0;
     std::vector<double> opens;
     for (const Row& r : rows) {
-        std::printf("%-28s %9.1f %9.1f %9.1f %9.1f   %8.1f %8.1f %8.1f %8.1f\n", r.name.c_str(), r.mean, r.p99,
-                    r.open, r.home, r.mean / hub, r.p99 / hub, r.open / hub, r.home / hub);
+        std::printf("%-28s %9.1f %9.1f %9.1f %9.1f   %8.1f %8.1f %8.1f %8.1f\n", r.name.c_str(), r.mean,
+                    r.p99, r.open, r.home, r.mean / hub, r.p99 / hub, r.open / hub, r.home / hub);
         if (r.name == "hub") continue;
         opens.push_back(r.open);
         if (r.mean > 200 || r.p99 > 500 || r.open > 2000 || r.home > 500) ++over;

@@ -102,8 +102,15 @@ void Engine::ForEachInPhase(int phase, Fn fn) {
     ++iterating_;
     std::vector<Component*>& list = phases_[phase];
     const uint8_t bit = static_cast<uint8_t>(1u << phase);
-    size_t count = list.size();  // components that join during the pass start on the next
+    size_t count = list.size();   // components that join during the pass start on the next
+    constexpr size_t kAhead = 8;  // components live apart on the heap: fetch a few ahead of the walk
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count && list[i + kAhead]) {
+            // The object header and the component's own fields sit on two cache lines.
+            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Component* c = list[i];
         if (!c || !c->started_) continue;
         fn(c);

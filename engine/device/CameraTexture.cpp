@@ -26,9 +26,22 @@ bool CameraTexture::SetFrame(std::vector<uint8_t> rgba, int framesAdvanced) {
         return false;
     }
     pixels_ = std::move(rgba);
+    pending_ = nullptr;
     frameCount_ += framesAdvanced > 0 ? framesAdvanced : 1;
     updated_ = true;
     return true;
+}
+
+void CameraTexture::SetFrameDrawnOnRead(FrameDraw draw, int framesAdvanced) {
+    pending_ = std::move(draw);
+    frameCount_ += framesAdvanced > 0 ? framesAdvanced : 1;
+    updated_ = true;
+}
+
+void CameraTexture::DrawPending() const {
+    FrameDraw draw = std::move(pending_);
+    pending_ = nullptr;
+    draw(pixels_);
 }
 
 }  // namespace engine::device

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,23 @@ public:
     bool DidUpdateThisFrame() const { return updated_; }
 
     // A copy of the current image, Width() x Height() x 4 bytes.
-    std::vector<uint8_t> GetPixels32() const { return pixels_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    std::vector<uint8_t> GetPixels32() const { return Pixels(); }
+    const std::vector<uint8_t>& Pixels() const {
+        if (pending_) DrawPending();
+        return pixels_;
+    }
 
     // For camera implementations. A frame of the wrong size is refused with a warning.
     bool SetFrame(std::vector<uint8_t> rgba, int framesAdvanced = 1);
+    // A new frame whose picture is drawn into the image (already Width() x Height() x 4 bytes) only when
+    // someone reads the pixels: a camera that plays unwatched costs nothing per frame.
+    using FrameDraw = std::function<void(std::vector<uint8_t>& rgba)>;
+    void SetFrameDrawnOnRead(FrameDraw draw, int framesAdvanced = 1);
     void ClearUpdated() { updated_ = false; }
 
 private:
+    void DrawPending() const;
+
     std::string deviceName_;
     int width_;
     int height_;
@@ -47,7 +57,8 @@ private:
     bool playing_ = false;
     bool updated_ = false;
     int frameCount_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable FrameDraw pending_;
 };
 
 }  // namespace engine::device

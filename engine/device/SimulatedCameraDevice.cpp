@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -43,6 +44,10 @@ std::shared_ptr<CameraTexture> SimulatedCameraDevice::Open(const std::string& de
     return texture;
 }
 
+void SimulatedCameraDevice::SetFrameGenerator(FrameGenerator generator) {
+    generator_ = std::make_shared<const FrameGenerator>(std::move(generator));
+}
+
 void SimulatedCameraDevice::Tick(double unscaledDt) {
     std::erase_if(streams_, [](const Stream& s) { return s.texture.expired(); });
     for (Stream& stream : streams_) {
@@ -53,15 +58,18 @@ void SimulatedCameraDevice::Tick(double unscaledDt) {
         int frames = static_cast<int>(std::floor(stream.carry + 1e-9));
         if (frames <= 0) continue;
         stream.carry -= frames;
-        // Only the newest frame is drawn; the ones in between were never looked at.
+        // Only the newest frame is drawn, and only once somebody looks at it.
         int index = texture->FrameCount() + frames - 1;
-        std::vector<uint8_t> rgba(texture->Pixels().size(), 0);
-        if (generator_) {
-            generator_(texture->DeviceName(), index, texture->Width(), texture->Height(), rgba);
-        } else {
-            TestPattern(index, texture->Width(), texture->Height(), rgba);
-        }
-        texture->SetFrame(std::move(rgba), frames);
+        texture->SetFrameDrawnOnRead(
+            [generator = generator_, device = texture->DeviceName(), index, width = texture->Width(),
+             height = texture->Height()](std::vector<uint8_t>& rgba) {
+                if (generator && *generator) {
+                    (*generator)(device, index, width, height, rgba);
+                } else {
+                    TestPattern(index, width, height, rgba);
+                }
+            },
+            frames);
     }
 }
 
@@ -69,17 +77,20 @@ void SimulatedCameraDevice::TestPattern(int frameIndex, int width, int height, s
     // Eight colour bars that scroll one pixel per frame.
     static const uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
                                         {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {0, 0, 0}};
+    if (width <= 0 || height <= 0) return;
     int barWidth = std::max(1, width / 8);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int bar = ((x + frameIndex) / barWidth) % 8;
-            size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-            rgba[i] = kBars[bar][0];
-            rgba[i + 1] = kBars[bar][1];
-            rgba[i + 2] = kBars[bar][2];
-            rgba[i + 3] = 255;
-        }
+    size_t rowBytes = static_cast<size_t>(width) * 4;
+    // Every row is the same: draw the first, copy it up.
+    for (int x = 0; x < width; ++x) {
+        int bar = ((x + frameIndex) / barWidth) % 8;
+        size_t i = static_cast<size_t>(x) * 4;
+        rgba[i] = kBars[bar][0];
+        rgba[i + 1] = kBars[bar][1];
+        rgba[i + 2] = kBars[bar][2];
+        rgba[i + 3] = 255;
     }
+    for (int y = 1; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * rowBytes], rgba.data(), rowBytes);
 }
 
 }  // namespace engine::device

@@ -35,7 +35,7 @@ public:
 
     // Knobs.
     void SetDevices(std::vector<Setup> devices) { devices_ = std::move(devices); }
-    void SetFrameGenerator(FrameGenerator generator) { generator_ = std::move(generator); }
+    void SetFrameGenerator(FrameGenerator generator);
 
     static void TestPattern(int frameIndex, int width, int height, std::vector<uint8_t>& rgba);
 
@@ -48,7 +48,7 @@ private:
     const Setup* Find(const std::string& device) const;
 
     std::vector<Setup> devices_;
-    FrameGenerator generator_;
+    std::shared_ptr<const FrameGenerator> generator_;  // shared with the frames not yet drawn
     std::vector<Stream> streams_;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CameraDirectory.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -35,17 +37,46 @@ bool Camera::DrawsLayer(int layer) const {
     return (static_cast<unsigned>(cullingMask) >> layer) & 1u;
 }
 
+void Camera::OnEnable() {
+    engine().System<CameraDirectory>().Add(this);
+}
+
+void Camera::OnDisable() {
+    if (auto* directory = engine().FindSystem<CameraDirectory>()) directory->Remove(this);
+}
+
+namespace {
+
+// Where a scene stands in the drawing order: minigame scenes loaded later are drawn over earlier ones; the
+// scene of objects kept across loads is below them all.
+int ShownOrder(const Camera* c) {
+    const Scene* scene = c->gameObject()->scene();
+    return scene ? scene->handle() : -1;
+}
+
+}  // namespace
+
 Camera* Camera::main(Engine& engine) {
-    for (Camera* c : engine.FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
-    return nullptr;
+    auto* directory = engine.FindSystem<CameraDirectory>();
+    if (!directory) return nullptr;
+    Camera* best = nullptr;
+    for (Camera* c : directory->Cameras()) {
+        if (!c->isActiveAndEnabled() || !c->gameObject()->CompareTag("MainCamera")) continue;
+        if (!best || ShownOrder(c) > ShownOrder(best)) best = c;
+    }
+    return best;
 }
 
 std::vector<Camera*> Camera::allCameras(Engine& engine) {
     std::vector<Camera*> out;
-    for (Camera* c : engine.FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (auto* directory = engine.FindSystem<CameraDirectory>())
+        for (Camera* c : directory->Cameras())
+            if (c->isActiveAndEnabled()) out.push_back(c);
+    // Equal depths draw in the order of the scenes, then of coming on.
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return ShownOrder(a) < ShownOrder(b);
+    });
     return out;
 }
 

@@ -40,10 +40,14 @@ public:
     // Whether a layer is drawn by this camera.
     bool DrawsLayer(int layer) const;
 
-    // First enabled camera on an active object tagged "MainCamera", else null.
+    // The enabled camera on an active object tagged "MainCamera" of the scene shown on top (the latest
+    // loaded one that has such a camera; the first to come on within a scene), else null.
     static Camera* main(Engine& engine);
     // Every enabled camera on an active object, in ascending depth.
     static std::vector<Camera*> allCameras(Engine& engine);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;

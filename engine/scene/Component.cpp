@@ -14,10 +14,6 @@ Transform* Component::transform() const {
     return owner_ ? owner_->transform() : nullptr;
 }
 
-Engine& Component::engine() const {
-    return owner_->engine();
-}
-
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

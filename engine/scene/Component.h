@@ -36,7 +36,7 @@ public:
 
     SceneObject* gameObject() const { return owner_; }
     Transform* transform() const;
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool value);
@@ -121,6 +121,7 @@ private:
     friend class Engine;
 
     SceneObject* owner_ = nullptr;
+    Engine* engine_ = nullptr;  // the owner's, kept here so per-frame hooks reach it without a hop
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

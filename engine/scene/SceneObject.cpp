@@ -41,6 +41,7 @@ SceneObject* SceneObject::CreateChild(std::string childName) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->engine_ = engine_;
     components_.push_back(std::move(c));
     engine_->RefreshComponent(raw);
 }

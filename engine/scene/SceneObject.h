@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -52,7 +53,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -65,7 +66,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, self first.
@@ -105,7 +106,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& ch : children_)
             if (ch->IsAlive()) ch->CollectInChildren<T>(out, includeInactive);
     }

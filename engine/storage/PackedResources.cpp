@@ -15,6 +15,12 @@ std::string PackedResources::ResourceBase() {
     static const std::string base = [] {
         if (const char* env = std::getenv("MG_DATA_ROOT"); env && *env) return std::string(env);
         std::error_code ec;
+#ifdef MG_CONFIGURED_DATA_ROOT
+        // The source tree of this build, wherever the build folder is.
+        if (std::filesystem::exists(std::filesystem::path(MG_CONFIGURED_DATA_ROOT) / "core", ec))
+            return std::string(MG_CONFIGURED_DATA_ROOT);
+#endif
+        // A program moved away from its build: look for a source tree above it.
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         std::filesystem::path dir = ec ? std::filesystem::current_path(ec) : exe.parent_path();
         for (int i = 0; i < 8 && !dir.empty(); ++i) {

@@ -15,7 +15,7 @@ public:
     static bool CanHandle(const SceneObject* object) {
         if (!object || !object->IsAlive()) return false;
         for (auto& c : object->components())
-            if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+            if (c->IsAlive() && c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return true;
         return false;
     }
 
@@ -34,7 +34,7 @@ public:
         std::vector<std::pair<Ref<Component>, H*>> handlers;
         for (auto& c : target->components())
             if (c->IsAlive() && c->isActiveAndEnabled())
-                if (H* h = dynamic_cast<H*>(c.get())) handlers.emplace_back(Ref<Component>(c.get()), h);
+                if (H* h = ComponentCast<H>(c.get())) handlers.emplace_back(Ref<Component>(c.get()), h);
         for (auto& [ref, h] : handlers)
             if (ref && ref->isActiveAndEnabled()) fn(*h);
         return !handlers.empty();

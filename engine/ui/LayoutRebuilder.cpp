@@ -19,7 +19,7 @@ std::vector<T*> Enabled(const SceneObject* o) {
     std::vector<T*> out;
     for (auto& c : o->components())
         if (c->IsAlive() && c->enabled())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -86,7 +86,12 @@ TEST_F(BlindBagDrawTest, TheWeightedDrawFollowsThePercentsOfTheAuthoredTable) {
     engine::Random random(20261227u);
     std::map<const ItemGet*, int> hits;
     const int draws = 100000;
-    for (int i = 0; i < draws; ++i) hits[d.GetRandomItem(random)]++;
+    {
+        // Every draw saves the rarity counters; one write for the whole sample keeps the run short.
+        engine::PreferenceStore::Transaction batch(E().prefs());
+        for (int i = 0; i < draws; ++i) hits[d.GetRandomItem(random)]++;
+        ASSERT_TRUE(batch.Commit());
+    }
     float sum = 0;
     for (const auto& row : d.itemGets) sum += row.percent;
     for (const auto& row : d.itemGets) {
