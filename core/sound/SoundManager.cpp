@@ -187,13 +187,14 @@ void SoundManager::PlaySoundLoop(const engine::AudioClipRef& clip) {
     fxSoundFootStep->Play();
 }
 
+// A trace of the click for the console's information lines: a button press is no fault.
 void SoundManager::PlaySoundButton() {
-    engine::Log::Warning("Button");
+    engine::Log::Info("Button");
     if (soundData) OneShot(fxSound.get(), soundData->AudioClickBtn);
 }
 
 void SoundManager::PlaySoundBubble() {
-    engine::Log::Warning("Button");
+    engine::Log::Info("Button");
     if (soundData) OneShot(fxSound.get(), soundData->AudioBubble);
 }
 

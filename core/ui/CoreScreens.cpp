@@ -16,6 +16,8 @@
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
@@ -92,6 +94,31 @@ LoadingCanvas* BuildLoading(engine::SceneObject* canvas) {
     return loading;
 }
 
+// The list's mascot: a skeleton that idles and now and then plays one of its extra animations. It sits
+// behind the list and takes no touches.
+void BuildChooseLevelCharacter(UIChooseLevel& screen) {
+    static const engine::SkeletonDataAsset data = [] {
+        auto d = std::make_shared<engine::SkeletonData>("hub_character");
+        d->AddBone("root");
+        d->AddSlot("body", 0, "body");
+        d->AddAnimation("idle", 2.0f);
+        d->AddAnimation("wave", 1.5f);
+        d->AddAnimation("jump", 1.0f);
+        return d;
+    }();
+    engine::SceneObject* character =
+        UiFactory::AddPanel(screen.gameObject(), "Character", UiPlacement::At({0, 0}, {40, 200}, {200, 260}));
+    character->transform()->SetSiblingIndex(1);  // over the background, under the list
+    auto* skeleton = character->AddComponent<engine::SkeletonGraphic>();
+    skeleton->skeletonDataAsset = data;
+    skeleton->raycastTarget = false;
+    skeleton->startingAnimation = screen.defaultAnimation;
+    skeleton->startingLoop = true;
+    skeleton->Initialize(true);
+    screen.skeletonGraphic = skeleton;
+    screen.animations = {"wave", "jump"};
+}
+
 UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     auto* screen = Screen<UIChooseLevel>(canvas, "UIChooseLevel");
     engine::SceneObject* root = screen->gameObject();
@@ -121,6 +148,7 @@ UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
         UiFactory::AddImage(root, "NotiChallenge", UiPlacement::At({0, 1}, {40, -280}, {60, 60}), kOrange)
             ->gameObject());
     screen->popUpUnlockLevel = BuildPopUpUnlockLevel(root);
+    BuildChooseLevelCharacter(*screen);
     return screen;
 }
 

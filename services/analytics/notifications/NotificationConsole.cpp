@@ -44,8 +44,9 @@ void NotificationConsole::Start() {
         else
             engine::Log::Warning("NotificationConsole has no notifications manager");
     } else {
-        engine::Log::Error("Player must play more than " + std::to_string(static_cast<int>(threshold - 1)) +
-                           " times to initialize notification");
+        // A new player's first runs go without notifications: an information line, not a fault.
+        engine::Log::Info("Player must play more than " + std::to_string(static_cast<int>(threshold - 1)) +
+                          " times to initialize notification");
     }
 }
 
@@ -87,6 +88,11 @@ PendingNotificationPtr NotificationConsole::SendNotification(const std::string& 
                                                              const std::string& data) {
     GameNotificationsManager* m = manager.get();
     if (!m) return nullptr;
+    if (!m->Initialized()) {
+        // Notifications stay off for this run (see Start): nothing is scheduled, and that is no fault.
+        engine::Log::Info("Notifications are off for this run; \"" + title + "\" is not scheduled");
+        return nullptr;
+    }
     std::shared_ptr<GameNotification> n = m->CreateNotification();
     if (!n) return nullptr;
     n->Title = title;

@@ -112,6 +112,9 @@ TEST_F(NotificationHelperTest, FirstRunBelowThePlayThresholdSchedulesNothing) {
     EXPECT_TRUE(Queued().empty());
     EXPECT_TRUE(NotificationHelper::PushedMessageID().empty());
     EXPECT_EQ(Device().PermissionRequestCount(), 0);
+    // A new player's first run is no fault: nothing of it reaches the console as a warning or an error.
+    for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
+        for (const std::string& line : log_.Messages(level)) ADD_FAILURE() << line;
 }
 
 TEST_F(NotificationHelperTest, OpenAppNotificationIsKeptOneDayAheadAcrossRuns) {

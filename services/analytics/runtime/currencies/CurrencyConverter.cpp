@@ -72,6 +72,8 @@ AsyncTask<bool> CurrencyConverter::LoadCurrencyDataAsync() {
 }
 
 std::optional<float> CurrencyConverter::TryConvertToUSD(const std::string& currencyCode, float amount) const {
+    // Dollars are dollars: a price in US dollars needs no rate, so it converts before any rates arrive.
+    if (TextUtils::ToLower(currencyCode) == "usd") return amount;
     if (!_state->currencyData) {
         engine::Log::Error("Currency data not loaded.");
         return std::nullopt;

@@ -41,6 +41,8 @@ TEST_F(CurrencyConverterTest, GoodFeedConvertsAndSurvivesARestart) {
     server_.Route(kCdnMin, ScriptedResponse::Answer(200, kFeed));
     auto converter = MakeConverter();
     EXPECT_FALSE(converter->HasRates());
+    EXPECT_FLOAT_EQ(converter->ConvertToUSD("usd", 2.99f), 2.99f) << "dollars need no rate";
+    EXPECT_FALSE(log_.Contains("Currency data not loaded."));
     EXPECT_EQ(converter->ConvertToUSD("VND", 50000), 0.0f);  // nothing loaded yet
     EXPECT_TRUE(log_.Contains("Currency data not loaded."));
     ASSERT_EQ(Download(*converter), std::optional<bool>(true));
