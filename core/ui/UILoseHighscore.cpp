@@ -1,5 +1,6 @@
 #include "core/ui/UILoseHighscore.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -26,11 +27,15 @@ void UILoseHighscore::OnDestroy() {
 }
 
 void UILoseHighscore::Init(int numScoreNow, int numHighScore, bool isNewHighScore) {
-    if (objectConfetti) objectConfetti->SetActive(isNewHighScore);
-    if (objectNewBest) objectNewBest->SetActive(isNewHighScore);
+    // The figures the player reads must agree: a run without a point beats nothing, and a new best is the
+    // best from now on, whatever best the game passed in from before the run.
+    bool newBest = isNewHighScore && numScoreNow > 0;
+    int best = newBest ? std::max(numScoreNow, numHighScore) : numHighScore;
+    if (objectConfetti) objectConfetti->SetActive(newBest);
+    if (objectNewBest) objectNewBest->SetActive(newBest);
     if (txtYourScore) txtYourScore->setText(std::to_string(numScoreNow));
-    if (txtBestScore) txtBestScore->setText(std::to_string(numHighScore));
-    EndScreenKit::PlayJingle(isNewHighScore);
+    if (txtBestScore) txtBestScore->setText(std::to_string(best));
+    EndScreenKit::PlayJingle(newBest);
 }
 
 void UILoseHighscore::Show(bool isShow) {

@@ -200,12 +200,22 @@ TEST_F(EndScreensTest, CappedCollabPlacesButtonsAtOnceAndHighscoreShowsTheBest) 
     EXPECT_FLOAT_EQ(win_->btnHomeRect->anchoredPosition().y, win_->mrecButtonPosY);
     E().time().timeScale = 1.0f;
 
-    highscore_->Init(12, 12, true);
-    EXPECT_TRUE(highscore_->objectNewBest->activeSelf());
-    EXPECT_EQ(highscore_->txtYourScore->text(), "12");
-    highscore_->Init(5, 12, false);
-    EXPECT_FALSE(highscore_->objectConfetti->activeSelf());
-    EXPECT_EQ(highscore_->txtBestScore->text(), "12");
+    // The marks and figures the player reads: a new best is the best shown, and a run without a point
+    // is never a new best (it beats nothing, even a best of 0).
+    struct Case {
+        int score, best;
+        bool newBest;
+        bool marks;
+        const char* bestShown;
+    };
+    for (Case k : {Case{12, 12, true, true, "12"}, Case{3, 0, true, true, "3"}, Case{0, 0, true, false, "0"},
+                   Case{5, 12, false, false, "12"}}) {
+        highscore_->Init(k.score, k.best, k.newBest);
+        EXPECT_EQ(highscore_->objectNewBest->activeSelf(), k.marks) << k.score << "/" << k.best;
+        EXPECT_EQ(highscore_->objectConfetti->activeSelf(), k.marks) << k.score << "/" << k.best;
+        EXPECT_EQ(highscore_->txtYourScore->text(), std::to_string(k.score));
+        EXPECT_EQ(highscore_->txtBestScore->text(), k.bestShown) << k.score << "/" << k.best;
+    }
 }
 
 TEST_F(EndScreensTest, ChallengeLoseHidesNoAdsForPassOwnersAndReplaysAfterTheVideo) {

@@ -210,3 +210,29 @@ TEST_F(FlappyDunkRoadTest, FromTheHubTileThroughRingsARevivedLossTheScoreScreenA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlappyDunkRoadTest, ARunWithoutAPointIsNoNewBest) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_FLAPPY_DUNK));
+    RunFrames(2);
+    ASSERT_TRUE(UnlockByVideos(driver, 5));
+    RunSeconds(2.0);
+    fd::GameManager* gm = fd::GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(driver.Click("FlappyDunkCanvas/StartPopup/BtnStart"));
+    RunFrames(2);
+    FallToTheGround(gm);
+    ASSERT_TRUE(gm->isLose);
+    RunSeconds(1.2);
+    ASSERT_TRUE(driver.Click("FlappyDunkCanvas/Screens/UiRevive/Panel/BtnNoThanks"));
+    RunSeconds(1.0);
+    ASSERT_TRUE(driver.IsVisible("FlappyDunkCanvas/Screens/UILoseHighscore/BtnNoThanks"));
+    EXPECT_EQ(gm->losePopup->txtYourScore->text(), "0");
+    EXPECT_EQ(gm->losePopup->txtBestScore->text(), "0");
+    EXPECT_FALSE(gm->losePopup->objectNewBest->activeInHierarchy()) << "NEW BEST! for a score of 0";
+}
+
+}  // namespace

@@ -128,9 +128,9 @@ TEST_F(KnifeHitRoadTest, FromTheHubTileThroughAClearedStageARevivedLossAndTheSco
     RunSeconds(1.5);
     EXPECT_FALSE(driver.IsVisible("KnifeHitCanvas/Screens/UiRevive/Panel"));
     ASSERT_TRUE(driver.IsVisible("KnifeHitCanvas/Screens/UILoseHighscore/BtnNoThanks"));
-    // The score screen shows the best as it stood when the stage began, with the new-best marks.
+    // A new best: the score screen shows it as the best too, with the new-best marks.
     EXPECT_EQ(gm->losePopup->txtYourScore->text(), "7");
-    EXPECT_EQ(gm->losePopup->txtBestScore->text(), "6");
+    EXPECT_EQ(gm->losePopup->txtBestScore->text(), "7");
     EXPECT_TRUE(gm->losePopup->objectNewBest->activeSelf());
 
     // The run ends as a loss of level 1.
