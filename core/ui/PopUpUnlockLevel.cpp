@@ -72,7 +72,11 @@ void PopUpUnlockLevel::ResetUI() {
         return;
     }
     int needed = entry->numVideo;
-    if (numVideoUnlock < needed) {
+    // The level the popup names opens the minigame as well: a player who has reached it is not asked
+    // for videos (the level's reward may have been missed, say by leaving while it played).
+    bool levelReached =
+        entry->numLevelUnlock > 0 && Pelican::HubGateway::Get().DisplayLevel() >= entry->numLevelUnlock;
+    if (numVideoUnlock < needed && !levelReached) {
         ChangeUIVideo();
         return;
     }

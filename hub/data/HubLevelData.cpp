@@ -27,7 +27,8 @@ const DataLevel& HubLevelData() {
                           LEVEL_NAME::LVL_TESSARINE};
         d.ListLevelHot = {LEVEL_NAME::LVL_TIC_TAC_TOE, LEVEL_NAME::LVL_SCREAM_CHICKEN,
                           LEVEL_NAME::LVL_MERGE_ANIMAL};
-        d.ListLevelLock = {{LEVEL_NAME::LVL_LUDO, 2, 3}, {LEVEL_NAME::LVL_KNIFE_HIT, 1, 2}};
+        // The level each lock names is the shown level whose reward unlocks the minigame (HubTables).
+        d.ListLevelLock = {{LEVEL_NAME::LVL_LUDO, 2, 5}, {LEVEL_NAME::LVL_KNIFE_HIT, 1, 3}};
         for (int i = 1; i <= 50; ++i) d.indexLevel.push_back(i);
         return d;
     }();
