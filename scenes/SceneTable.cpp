@@ -3,12 +3,14 @@
 #include "core/LevelName.h"
 #include "core/ui/CoreScreens.h"
 #include "engine/core/Engine.h"
+#include "engine/sdk/PlatformServices.h"
 #include "hub/HubRoomGateway.h"
 #include "hub/HubScreens.h"
 #include "scenes/MinigameScenes.h"
 #include "scenes/StartupScenes.h"
 #include "services/ads/AdServicesScene.h"
 #include "services/ads/PelicanAdsGateway.h"
+#include "services/ads/StoreCatalogue.h"
 #include "services/analytics/AnalyticsServicesScene.h"
 #include "services/analytics/PelicanAnalyticsGateway.h"
 
@@ -23,6 +25,8 @@ void RegisterAllScenes(engine::Engine& engine) {
     AdsGateway::Install(&PelicanAdsGateway());
     AnalyticsGateway::Install(&PelicanAnalyticsGateway());
     HubGateway::Install(&HubRoomGateway());
+    // A simulated store sells the app's products at their listed prices.
+    StoreCatalogue::Install(engine.System<engine::PlatformServices>().store());
 
     // Text resources packed with the app, one data folder per room.
     engine.resources().AddRoomFolder("core/utilities/data");

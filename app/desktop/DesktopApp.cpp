@@ -27,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/SceneTable.h"
+#include "services/ads/StoreCatalogue.h"
 
 #ifndef MG_SOURCE_DIR
 #define MG_SOURCE_DIR "."
@@ -174,13 +175,16 @@ void DesktopApp::UpdateView() {
 void DesktopApp::InstallServices() {
     engine::Engine& e = *engine_;
     auto& services = e.System<engine::PlatformServices>();
-    services.Install(std::make_unique<SdlMicrophone>(windowed()));
+    auto microphone = std::make_unique<SdlMicrophone>(windowed());
+    microphone_ = microphone.get();
+    services.Install(std::move(microphone));
     // Ads wait to be closed and purchases ask first. Without a window no one can answer: the front end
     // closes the ad once its countdown has run out and buys (see AnswerForAbsentPlayer).
     ads_ = std::make_unique<AdPlaceholder>(options_.adCloseSeconds);
-    auto store = std::make_unique<ConfirmingStore>(
-        e.dispatcher(),
-        std::make_unique<engine::sdk::SimulatedStore>(e.dispatcher(), e.data().Root(), e.clock()));
+    auto simulatedStore =
+        std::make_unique<engine::sdk::SimulatedStore>(e.dispatcher(), e.data().Root(), e.clock());
+    Pelican::StoreCatalogue::Install(*simulatedStore);
+    auto store = std::make_unique<ConfirmingStore>(e.dispatcher(), std::move(simulatedStore));
     store_ = store.get();
     services.Install(std::move(store));
     ads_->Attach(services);
@@ -269,6 +273,7 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
                 e.SetApplicationFocus(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (microphone_) microphone_->SetKeyHeld(false);  // its release goes to another window
                 e.SetApplicationFocus(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -301,6 +306,9 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
             return;
         }
     }
+    if ((ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) && !ev.key.repeat &&
+        ev.key.keysym.sym == InputMapper::kVoiceKey && microphone_)
+        microphone_->SetKeyHeld(ev.type == SDL_KEYDOWN);
     switch (input_->Handle(ev)) {
         case InputMapper::Action::Quit:
             Trace("window closed");
@@ -325,6 +333,19 @@ void DesktopApp::HandleEvent(const SDL_Event& ev) {
     }
 }
 
+void DesktopApp::ShowMicrophoneHint() {
+    if (!microphone_ || !microphone_->RecordingWithoutCapture()) {
+        overlays_->SetHint("");
+        return;
+    }
+    if (!microphone_->keyHeld()) {
+        overlays_->SetHint("No microphone: hold Space to make a sound");
+        return;
+    }
+    int percent = static_cast<int>(microphone_->KeyLevel() / SdlMicrophone::kKeyLoudLevel * 100.0f + 0.5f);
+    overlays_->SetHint("Making a sound: " + std::to_string(percent) + "% (louder the longer you hold)");
+}
+
 void DesktopApp::Draw() {
     frameRenderer_->Draw(*engine_);
     banners_->Draw(*frameRenderer_);
@@ -340,6 +361,7 @@ bool DesktopApp::Step(double realDt) {
     engine_->Frame(realDt);
     ads_->Update(realDt);
     overlays_->Update(realDt);
+    ShowMicrophoneHint();
     if (!window_) AnswerForAbsentPlayer();
     elapsed_ += realDt;
     // A frame that would show the same picture as the last one is not drawn again (an idle hub costs no

@@ -25,6 +25,7 @@ class FontCache;
 class FrameRenderer;
 class InputMapper;
 class OverlayLayer;
+class SdlMicrophone;
 class TonePlayer;
 
 // The desktop front end: a portrait window showing the game at the 1080 x 1920 logical size, scaled to
@@ -56,6 +57,7 @@ public:
     AdPlaceholder* ads() { return ads_.get(); }
     BannerPlaceholders* banners() { return banners_.get(); }
     ConfirmingStore* store() { return store_; }
+    SdlMicrophone* microphone() { return microphone_; }
     const std::vector<std::string>& traceLines() const { return traceLines_; }
     // Frames whose picture was drawn (frames that would repeat the last picture are not).
     long long framesDrawn() const { return framesDrawn_; }
@@ -85,6 +87,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void AfterFrame();
     void AnswerForAbsentPlayer();
+    void ShowMicrophoneHint();
     void Trace(const std::string& line);
 
     DesktopOptions options_;
@@ -103,7 +106,8 @@ private:
     std::unique_ptr<BannerPlaceholders> banners_;
     uint64_t bannerSignature_ = 0;
     std::unique_ptr<OverlayLayer> overlays_;
-    ConfirmingStore* store_ = nullptr;  // owned by the platform services
+    ConfirmingStore* store_ = nullptr;     // owned by the platform services
+    SdlMicrophone* microphone_ = nullptr;  // owned by the platform services
     int notificationSubscription_ = -1;
     bool running_ = false;
     bool screenshotTaken_ = false;

@@ -39,7 +39,8 @@ const char* DesktopOptions::Usage() {
            "  --fps N             frame rate cap (default 60)\n"
            "  --quiet             no trace on stdout\n"
            "  --verbose           the game's information lines on stderr, not only warnings and errors\n"
-           "keys: Escape back, F2 shake, F3 network off, F4 network on\n";
+           "keys: Escape back, F2 shake, F3 network off, F4 network on, Space (held) a sound for the\n"
+           "      microphone, louder the longer it is held\n";
 }
 
 DesktopOptions DesktopOptions::Parse(int argc, const char* const* argv) {

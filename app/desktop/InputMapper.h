@@ -23,6 +23,8 @@ public:
     static constexpr SDL_Keycode kShakeKey = SDLK_F2;
     static constexpr SDL_Keycode kNetworkOffKey = SDLK_F3;
     static constexpr SDL_Keycode kNetworkOnKey = SDLK_F4;
+    // Held, it makes a sound for the microphone (the key still reaches the game as well).
+    static constexpr SDL_Keycode kVoiceKey = SDLK_SPACE;
     static constexpr double kShakeSeconds = 0.4;
 
     explicit InputMapper(engine::Input& input);

@@ -33,6 +33,10 @@ Rect OverlayLayer::CancelButton() {
     return {160.0f, 720.0f, 340.0f, 150.0f};
 }
 
+Rect OverlayLayer::HintBand() {
+    return {90.0f, 180.0f, 900.0f, 80.0f};
+}
+
 bool OverlayLayer::capturesInput() const {
     return ads_.active() || (store_ && store_->pending());
 }
@@ -144,6 +148,11 @@ void OverlayLayer::Draw(FrameRenderer& r) const {
         r.DrawText({"Buy"}, BuyButton(), 54, TextAnchor::MiddleCenter, Color::white(), true);
     }
     float y = 140.0f;
+    if (!hint_.empty()) {
+        r.FillRect(HintBand(), Color(0.1f, 0.1f, 0.1f, 0.85f));
+        r.DrawText({hint_}, HintBand(), 36, TextAnchor::MiddleCenter, Color::white());
+        y = HintBand().yMax() + 20.0f;
+    }
     for (const std::string& text : toastTexts_) {
         r.FillRect(Rect(90, y, 900, 90), Color(0.1f, 0.1f, 0.1f, 0.85f));
         r.DrawText({text}, Rect(90, y, 900, 90), 40, TextAnchor::MiddleCenter, Color::white());

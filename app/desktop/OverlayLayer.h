@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,15 +13,15 @@ class ConfirmingStore;
 class FrameRenderer;
 
 // What the desktop front end draws over the game: the advertisement placeholder, the purchase
-// confirmation and short messages (network switched, notifications). While the ad or the question is
-// up it takes every pointer, so the game underneath cannot be touched.
+// confirmation, short messages (network switched, notifications) and a standing hint. While the ad or the
+// question is up it takes every pointer, so the game underneath cannot be touched.
 class OverlayLayer {
 public:
     OverlayLayer(AdPlaceholder& ads, ConfirmingStore* store);
 
     bool capturesInput() const;
     // Whether anything of the layer is on screen (an ad, the purchase question or a message).
-    bool showsAnything() const { return capturesInput() || !toastTexts_.empty(); }
+    bool showsAnything() const { return capturesInput() || !toastTexts_.empty() || !hint_.empty(); }
     // Pointer press and release in logical coordinates; a button acts when pressed and released on it.
     void PointerDown(engine::Vector2 p);
     void PointerUp(engine::Vector2 p);
@@ -31,6 +32,10 @@ public:
     void Update(double realDt);
     void Draw(FrameRenderer& renderer) const;
     const std::vector<std::string>& toasts() const { return toastTexts_; }
+    // A line that stays on screen until it is changed or cleared (an empty text), above the banner band.
+    void SetHint(std::string text) { hint_ = std::move(text); }
+    const std::string& hint() const { return hint_; }
+    static engine::Rect HintBand();
 
     // Buttons in logical coordinates (1080 x 1920 screen).
     static engine::Rect AdCloseButton();
@@ -47,6 +52,7 @@ private:
     Button pressed_ = Button::None;
     std::vector<std::string> toastTexts_;
     std::vector<double> toastLeft_;
+    std::string hint_;
 };
 
 }  // namespace desktop

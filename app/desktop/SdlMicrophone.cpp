@@ -1,5 +1,6 @@
 #include "app/desktop/SdlMicrophone.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -98,20 +99,42 @@ int SdlMicrophone::GetPosition(const std::string& device) const {
     return static_cast<int>(it->second.written % it->second.clip->SampleCount());
 }
 
+bool SdlMicrophone::RecordingWithoutCapture() const {
+    for (const auto& [name, rec] : recordings_)
+        if (rec.active && rec.sdlDevice == 0) return true;
+    return false;
+}
+
+void SdlMicrophone::SetKeyHeld(bool held) {
+    if (held && !keyHeld_) keySeconds_ = 0.0;
+    keyHeld_ = held;
+}
+
+float SdlMicrophone::KeyLevel() const {
+    if (!keyHeld_) return 0.0f;
+    double t = std::min(1.0, keySeconds_ / kKeyRampSeconds);
+    // Loudness grows by the same factor each second, so the quiet levels last as long as the loud ones.
+    return kKeyQuietLevel * static_cast<float>(std::pow(kKeyLoudLevel / kKeyQuietLevel, t));
+}
+
 void SdlMicrophone::Write(Recording& rec, const float* samples, long long count) {
     engine::device::AudioClipData& clip = *rec.clip;
+    float key = KeyLevel();
     for (long long i = 0; i < count; ++i) {
         if (!rec.loop && rec.written >= clip.SampleCount()) {
             rec.active = false;  // a one-shot recording ends when its clip is full
             Close(rec);
             return;
         }
-        clip.At(static_cast<size_t>(rec.written % clip.SampleCount())) = samples ? samples[i] : 0.0f;
+        float s = samples ? samples[i] : 0.0f;
+        if (key > std::fabs(s)) s = (keySample_++ % 2 == 0) ? key : -key;
+        clip.At(static_cast<size_t>(rec.written % clip.SampleCount())) = s;
         ++rec.written;
     }
 }
 
 void SdlMicrophone::Tick(double unscaledDt) {
+    if (keyHeld_ && unscaledDt > 0.0) keySeconds_ += unscaledDt;
     for (auto& [name, rec] : recordings_) {
         if (!rec.active) continue;
         if (rec.sdlDevice) {

@@ -12,7 +12,9 @@
 namespace desktop {
 
 // The machine's microphones through SDL audio capture. A machine without one (or without sound at all)
-// gets a single silent device, so games that listen still run and simply hear nothing.
+// gets a single silent device, so games that listen still run. A held key stands in for a voice: while it
+// is down the newest samples carry a loudness that grows the longer it is held (over a real microphone
+// too, whichever is louder).
 class SdlMicrophone : public engine::device::Microphone {
 public:
     static constexpr const char* kSilentDevice = "Silent Microphone";
@@ -30,6 +32,17 @@ public:
     void Tick(double unscaledDt) override;
 
     bool hasCaptureDevices() const { return !captureNames_.empty(); }
+    // Whether a recording runs without a capture device behind it: the game listens to nothing but the key.
+    bool RecordingWithoutCapture() const;
+
+    // The key that makes a sound. Its loudness starts at kKeyQuietLevel and reaches kKeyLoudLevel after
+    // kKeyRampSeconds of holding (the level of a shout to the voice games).
+    void SetKeyHeld(bool held);
+    bool keyHeld() const { return keyHeld_; }
+    float KeyLevel() const;
+    static constexpr float kKeyQuietLevel = 0.03f;
+    static constexpr float kKeyLoudLevel = 0.3f;
+    static constexpr double kKeyRampSeconds = 3.0;
 
 private:
     struct Recording {
@@ -47,6 +60,9 @@ private:
     std::vector<std::string> captureNames_;
     std::map<std::string, Recording> recordings_;
     std::vector<float> scratch_;
+    bool keyHeld_ = false;
+    double keySeconds_ = 0.0;
+    long long keySample_ = 0;  // the sign of the key's samples alternates
 };
 
 }  // namespace desktop

@@ -57,6 +57,7 @@ public:
     Knobs& knobs() { return knobs_; }
     // What the store sells, by store-specific id. While empty, every requested product is sold at $0.99.
     void SetCatalogue(std::vector<CatalogueEntry> catalogue) { catalogue_ = std::move(catalogue); }
+    const std::vector<CatalogueEntry>& catalogue() const { return catalogue_; }
     // Outcomes of the next purchases, in order; a purchase with none queued succeeds.
     void QueuePurchaseOutcome(PurchaseOutcome outcome) { outcomes_.push_back(outcome); }
     // The payer answers a deferred purchase. False when no purchase of that product is deferred.

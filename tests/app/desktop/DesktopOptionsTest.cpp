@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/desktop/DesktopOptions.h"
@@ -46,6 +51,34 @@ TEST(DesktopOptionsTest, BadValuesAndUnknownOptionsAreReported) {
     for (const auto& args : bad) {
         DesktopOptions o = ParseArgs(args);
         EXPECT_FALSE(o.ok()) << args[0];
+    }
+}
+
+TEST(DesktopOptionsTest, EveryOptionTheReadmeGivesTheGameIsOneItKnows) {
+    std::ifstream file(std::string(MG_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(file) << "README.md";
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string readme = text.str();
+    // The paragraph of the game's own options and keys.
+    size_t from = readme.find("Useful options");
+    ASSERT_NE(from, std::string::npos);
+    std::string commands = readme.substr(from, readme.find("\n\n", from) - from);
+    std::set<std::string> options;
+    std::regex option("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(commands.begin(), commands.end(), option);
+         it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    ASSERT_FALSE(options.empty());
+    for (const std::string& o : options) {
+        DesktopOptions parsed = ParseArgs({o.c_str(), "1"});
+        for (const std::string& e : parsed.errors)
+            EXPECT_NE(e, "unknown option " + o) << "the README offers " << o;
+    }
+    // The keys the README lists are the ones the help gives.
+    for (const char* key : {"Escape", "F2", "F3", "F4", "Space"}) {
+        EXPECT_NE(commands.find(key), std::string::npos) << key;
+        EXPECT_NE(std::string(DesktopOptions::Usage()).find(key), std::string::npos) << key;
     }
 }
 

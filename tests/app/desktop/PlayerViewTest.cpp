@@ -11,8 +11,11 @@
 
 #include "app/desktop/BannerPlaceholders.h"
 #include "app/desktop/CanvasDrawList.h"
+#include "app/desktop/ConfirmingStore.h"
 #include "app/desktop/DesktopApp.h"
+#include "app/desktop/OverlayLayer.h"
 #include "app/desktop/ReadableText.h"
+#include "app/desktop/SdlMicrophone.h"
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
@@ -29,6 +32,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/unlock/PopupUnlockMode.h"
+#include "minigames/scream_chicken/chickenfly/FlyManager.h"
 #include "shop/stamp/PopupShopStamp.h"
 
 namespace {
@@ -327,6 +331,84 @@ TEST_F(PlayerViewTest, ABannerIsALabelledPlaceholderAndTheHubDoesNotJumpWhenItCo
     EXPECT_EQ(px & 0xFFFFFFu, 0xF2BF33u);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
+}
+
+TEST_F(PlayerViewTest, EachStampPackShowsItsOwnPriceAndThePurchaseQuestionNamesIt) {
+    auto* ui = Pelican::GameManager::Instance()->UiController();
+    ui->PopupShopStamp->Show(true, false);
+    Run(1.0);
+    struct Pack {
+        const char* item;
+        const char* amount;
+        const char* price;
+        const char* title;
+    };
+    const Pack packs[] = {{"PACK_STAMP_1", "x100", "$0.99", "Stamps 100"},
+                          {"PACK_STAMP_2", "x300", "$1.99", "Stamps 300"},
+                          {"PACK_STAMP_3", "x700", "$3.99", "Stamps 700"},
+                          {"PACK_STAMP_4", "x1500", "$7.99", "Stamps 1500"},
+                          {"PACK_STAMP_5", "x4000", "$19.99", "Stamps 4000"}};
+    auto shown = [this](const std::string& path) {
+        for (const UiDrawCommand& c : CanvasDrawList::Build(E()))
+            if (c.kind == UiDrawCommand::Kind::Text && c.source &&
+                DesktopApp::ObjectPath(c.source->gameObject()).find(path) != std::string::npos &&
+                !c.lines.empty())
+                return c.lines[0];
+        return std::string("(not drawn)");
+    };
+    for (const Pack& p : packs) {
+        const std::string item = std::string("Canvas/PopupShopStamp/Window/") + p.item;
+        EXPECT_EQ(shown(item + "/TxtAmounts"), p.amount);
+        EXPECT_EQ(shown(item + "/BtnBuy/Text"), p.price) << p.item;
+    }
+    // The store's question names the pack and its price, not the product id.
+    E().Find("Canvas/PopupShopStamp/Window/PACK_STAMP_4/BtnBuy")
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    ASSERT_TRUE(app_->store()->pending());  // asked at once (a frame later the absent player answers)
+    EXPECT_EQ(app_->store()->pending()->title, "Stamps 1500");
+    EXPECT_EQ(app_->store()->pending()->price, "$7.99");
+    app_->store()->Cancel();
+}
+
+TEST_F(PlayerViewTest, WithoutAMicrophoneHoldingSpaceIsTheVoiceAndTheScreenSaysSo) {
+    auto* gm = Pelican::GameManager::Instance();
+    int level = -1;
+    for (size_t i = 0; i < gm->listLevels.size(); ++i)
+        if (gm->listLevels[i] == "Minigame_CHICKEN_FLY") level = static_cast<int>(i);
+    ASSERT_GE(level, 0);
+    gm->LoadAddressbleLevel(level);
+    gm->UiController()->OpenChooseLevel(false);
+    ASSERT_TRUE(
+        RunUntil([this] { return E().Find("ChickenFlyCanvas") && !E().Find("Canvas/LoadingCanvas"); }, 10.0));
+    Run(1.0);
+    EXPECT_EQ(app_->overlays()->hint(), "") << "nothing listens yet";
+    auto* fly = E().FindObjectOfType<FlyManager>();
+    ASSERT_NE(fly, nullptr);
+    if (engine::SceneObject* start = E().Find("ChickenFlyCanvas/ObjSingToPlay");
+        start && start->activeInHierarchy())
+        start->GetComponent<engine::Button>()->onClick.Invoke();
+    Run(1.0);
+    ASSERT_TRUE(app_->microphone()->RecordingWithoutCapture()) << "the game does not listen";
+    EXPECT_EQ(app_->overlays()->hint(), "No microphone: hold Space to make a sound");
+    // Held, Space is a shout the game hears: the chicken takes off, and the line says how loud it is.
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&down);
+    Run(2.0);
+    EXPECT_TRUE(fly->isBeginFly) << "the shout was not heard";
+    EXPECT_NE(app_->overlays()->hint().find("Making a sound"), std::string::npos) << app_->overlays()->hint();
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&up);
+    Run(0.2);
+    EXPECT_FALSE(app_->microphone()->keyHeld());
+    gm->LoadHome();
+    ASSERT_TRUE(RunUntil([this] { return !E().Find("ChickenFlyCanvas"); }, 10.0));
+    Run(0.5);
+    EXPECT_EQ(app_->overlays()->hint(), "") << "the line stays when nothing listens";
 }
 
 TEST_F(PlayerViewTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
