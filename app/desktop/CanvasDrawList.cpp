@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/desktop/PictureTable.h"
 #include "app/desktop/ReadableText.h"
 #include "app/desktop/ShaderLooks.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdateSystem.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -143,6 +145,37 @@ bool HasLabel(const engine::SceneObject* o) {
     return false;
 }
 
+bool TakesTouches(const engine::SceneObject& o) {
+    if (o.GetComponent<engine::Selectable>()) return true;
+    for (const auto& c : o.components())
+        if (dynamic_cast<const engine::IPointerDownHandler*>(c.get()) ||
+            dynamic_cast<const engine::IPointerClickHandler*>(c.get()) ||
+            dynamic_cast<const engine::IBeginDragHandler*>(c.get()))
+            return true;
+    return false;
+}
+
+// The picture an image is drawn with: a simple or sliced image the size of a thing (not a panel or a
+// screen), named by its sprite or, without one, by its object when a player touches it or it is an avatar
+// (an image without art that nobody touches is a shape the builder drew on purpose: a face's ear, a cup's
+// tea). A button with a
+// label of its own keeps its face, for the label says what it does.
+PictureTable::Choice PictureOf(const engine::Image& image, const engine::SpriteRef& sprite,
+                               const UiDrawCommand& cmd) {
+    // (The shapes and glyphs of the command stay as they are: they are drawn when the picture cannot be.)
+    using Type = engine::Image::Type;
+    if (image.type != Type::Simple && image.type != Type::Sliced) return {};
+    if (sprite && sprite->texture) return {};
+    const engine::SceneObject* o = image.gameObject();
+    if (o->GetComponent<engine::Selectable>() && HasLabel(o)) return {};
+    if (!sprite && (HasLabel(o) || !(TakesTouches(*o) || PictureTable::NamesAvatar(cmd.objectName))))
+        return {};
+    PictureTable::Choice choice =
+        sprite ? PictureTable::ForSprite(sprite->name, cmd.objectName) : PictureTable::For(cmd.objectName);
+    Rect b = Bounds(cmd.corners);
+    return PictureTable::Fits(choice, b.width, b.height) ? choice : PictureTable::Choice{};
+}
+
 struct Walker {
     std::vector<Keyed> out;
     int depth = 0;
@@ -245,6 +278,11 @@ struct Walker {
                 cmd.glyph = PlaceholderGlyphs::Glyph::Circle;
             if (cmd.glyph == PlaceholderGlyphs::Glyph::Circle) cmd.round = true;
             if (cmd.glyph != PlaceholderGlyphs::Glyph::None) cmd.rounded = false;
+            if (PictureTable::Choice pic = PictureOf(*image, sprite, cmd)) {
+                cmd.picture = std::string(pic.picture);
+                cmd.pictureDegrees = pic.degrees;
+                cmd.pictureTint = g.visibleColor();
+            }
             Rect local = rt.rect();
             if (image->preserveAspect && local.width > 0 && local.height > 0) {
                 Rect dr = image->drawRect();

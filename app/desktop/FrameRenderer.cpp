@@ -6,6 +6,7 @@
 #include "app/desktop/CanvasDrawList.h"
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameSignature.h"
+#include "app/desktop/WorldPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 
@@ -48,7 +49,7 @@ float PixelsPerUnit(const engine::Camera* camera, Vector3 at) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontCache& fonts)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer) {}
+    : renderer_(renderer), fonts_(fonts), textures_(renderer), pictures_(renderer) {}
 
 SDL_Vertex FrameRenderer::Vertex(Vector2 logical, Color color) const {
     Vector2 w = view_.ToWindow(logical);
@@ -127,7 +128,7 @@ void FrameRenderer::OutlineQuad(const std::array<Vector2, 4>& c, Color color) {
 
 void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, float fontPixels,
                              engine::TextAnchor alignment, Color color, bool bold, bool italic,
-                             float lineSpacing) {
+                             float lineSpacing, const Color* halo) {
     int px = static_cast<int>(std::lround(fontPixels * view_.scale()));
     if (px < 3 || lines.empty()) return;
     const float spacing = 1.15f * (lineSpacing > 0.0f ? lineSpacing : 1.0f);
@@ -163,6 +164,17 @@ void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, f
                   : column == 1 ? topLeft.x + (width - w) * 0.5f
                                 : topLeft.x + width - w;
         float y = top + lineHeight * static_cast<float>(i) + (lineHeight - h) * 0.5f;
+        if (halo) {
+            // Eight copies around the line make a rim about a tenth of the glyph height wide.
+            float r = std::max(1.0f, static_cast<float>(px) * 0.08f);
+            SDL_SetTextureColorMod(line->texture, Byte(halo->r), Byte(halo->g), Byte(halo->b));
+            SDL_SetTextureAlphaMod(line->texture, Byte(halo->a * color.a));
+            for (int k = 0; k < 8; ++k) {
+                float a = static_cast<float>(k) * kPi / 4.0f;
+                SDL_FRect around{x + std::cos(a) * r, y + std::sin(a) * r, w, h};
+                SDL_RenderCopyF(renderer_, line->texture, nullptr, &around);
+            }
+        }
         SDL_SetTextureColorMod(line->texture, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(line->texture, Byte(color.a));
         SDL_FRect dst{x, y, w, h};
@@ -207,6 +219,7 @@ void FrameRenderer::Render(const engine::RenderFrame& frame, const std::vector<U
 
 void FrameRenderer::DrawWorld(const engine::RenderFrame& frame) {
     worldItems_ = 0;
+    picturesDrawn_ = 0;
     for (const engine::CameraView& cam : frame.cameras) {
         if (cam.clearsColor) FillRect(cam.pixelRect, cam.backgroundColor.WithAlpha(1.0f));
         for (size_t i = 0; i < cam.items.size();) {
@@ -235,6 +248,9 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
                                      Project(camera, item.points[2]), Project(camera, item.points[1])};
             if (item.texture) {
                 DrawTexturedSprite(c, item);
+            } else if (WorldPictures::Picture pic = WorldPictures::Of(item, camera);
+                       pic && DrawPicture(pic.choice.picture, c, pic.choice.degrees, pic.tint, item.flipX)) {
+                ++picturesDrawn_;
             } else if (CanvasDrawList::IsRoundName(item.spriteName) ||
                        CanvasDrawList::IsRoundName(item.objectName)) {
                 FillEllipse(c, item.color);
@@ -341,7 +357,10 @@ void FrameRenderer::DrawUi(const std::vector<UiDrawCommand>& commands) {
         }
         switch (cmd.kind) {
             case UiDrawCommand::Kind::Quad:
-                if (cmd.glyph != PlaceholderGlyphs::Glyph::None)
+                if (!cmd.picture.empty() &&
+                    DrawPicture(cmd.picture, cmd.corners, cmd.pictureDegrees, cmd.pictureTint))
+                    ++picturesDrawn_;
+                else if (cmd.glyph != PlaceholderGlyphs::Glyph::None)
                     PlaceholderGlyphs::Draw(*this, cmd.glyph, cmd.corners, cmd.color);
                 else if (cmd.round)
                     FillEllipse(cmd.corners, cmd.color);
@@ -355,7 +374,7 @@ void FrameRenderer::DrawUi(const std::vector<UiDrawCommand>& commands) {
                 break;
             case UiDrawCommand::Kind::Text:
                 DrawText(cmd.lines, BoundsOf(cmd.corners), cmd.fontPixels, cmd.alignment, cmd.color, cmd.bold,
-                         cmd.italic, cmd.lineSpacing);
+                         cmd.italic, cmd.lineSpacing, cmd.halo ? &cmd.haloColor : nullptr);
                 break;
         }
         ++uiItems_;

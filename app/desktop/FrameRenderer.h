@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/PictureAtlas.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/UiDrawCommand.h"
 #include "app/desktop/ViewTransform.h"
@@ -20,8 +21,9 @@ namespace desktop {
 
 class FontCache;
 
-// Draws one frame of the game with an SDL renderer: every camera's world objects (sprites as tinted
-// placeholder shapes, lines and trails, world text, particles as dots), then every canvas on top. The
+// Draws one frame of the game with an SDL renderer: every camera's world objects (sprites as their pictures
+// or tinted placeholder shapes, lines and trails, world text, particles as dots), then every canvas on top.
+// The
 // primitives take logical screen coordinates (origin bottom-left) so overlays can draw the same way.
 class FrameRenderer {
 public:
@@ -46,15 +48,23 @@ public:
     void FillEllipse(const std::array<engine::Vector2, 4>& corners, engine::Color color, int segments = 32);
     void FillFan(const std::vector<engine::Vector2>& fan, engine::Color color);
     void OutlineQuad(const std::array<engine::Vector2, 4>& corners, engine::Color color);
-    // Lines of text in a rectangle, placed by the anchor.
+    // Lines of text in a rectangle, placed by the anchor; with a halo, each line is first drawn in the
+    // halo's colour a little off its place all round.
     void DrawText(const std::vector<std::string>& lines, engine::Rect rect, float fontPixels,
                   engine::TextAnchor alignment, engine::Color color, bool bold = false, bool italic = false,
-                  float lineSpacing = 1.0f);
+                  float lineSpacing = 1.0f, const engine::Color* halo = nullptr);
+    // A picture fitted into the quad keeping its proportions (turned by degrees, mirrored with flipX),
+    // multiplied by the tint; false when the picture cannot be drawn (no emoji font).
+    bool DrawPicture(std::string_view picture, const std::array<engine::Vector2, 4>& corners, float degrees,
+                     engine::Color tint, bool flipX = false);
 
     // Counters of the last Draw.
     int worldItems() const { return worldItems_; }
     int uiItems() const { return uiItems_; }
     const TextureCache& textures() const { return textures_; }
+    PictureAtlas& pictures() { return pictures_; }
+    // Sprites and images drawn as pictures in the last Draw.
+    int picturesDrawn() const { return picturesDrawn_; }
 
 private:
     SDL_Vertex Vertex(engine::Vector2 logical, engine::Color color) const;
@@ -70,12 +80,14 @@ private:
     ViewTransform view_;
     std::vector<SDL_Vertex> vertices_;
     TextureCache textures_;
+    PictureAtlas pictures_;
     void Render(const engine::RenderFrame& frame, const std::vector<UiDrawCommand>& ui);
 
     bool drawn_ = false;
     uint64_t signature_ = 0;
     int worldItems_ = 0;
     int uiItems_ = 0;
+    int picturesDrawn_ = 0;
 };
 
 }  // namespace desktop

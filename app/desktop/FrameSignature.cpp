@@ -47,6 +47,7 @@ uint64_t FrameSignature::Of(const engine::RenderFrame& world, const std::vector<
             h.C(item.endColor);
             h.F(item.startWidth), h.F(item.endWidth);
             h.S(item.spriteName);
+            h.S(item.objectName);
             h.S(item.text);
             h.F(item.fontSize);
             h.I(static_cast<uint64_t>(item.flipX) | (static_cast<uint64_t>(item.flipY) << 1));
@@ -68,6 +69,10 @@ uint64_t FrameSignature::Of(const engine::RenderFrame& world, const std::vector<
         h.I(static_cast<uint64_t>(c.round));
         h.I(static_cast<uint64_t>(c.glyph) * 2 + static_cast<uint64_t>(c.rounded));
         h.S(c.objectName);
+        h.S(c.picture);
+        h.F(c.pictureDegrees);
+        h.C(c.pictureTint);
+        h.I(c.halo);
     }
     return h.h;
 }

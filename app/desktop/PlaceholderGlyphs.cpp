@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/desktop/FrameRenderer.h"
+#include "app/desktop/PictureTable.h"
 
 namespace desktop {
 
@@ -84,6 +85,7 @@ Glyph PlaceholderGlyphs::ForName(const std::string& name) {
     std::string n = Lower(name);
     // A minigame's own picture (its hub icon) is art of its own, whatever words its name holds.
     if (n.empty() || n.rfind("icon_lvl_", 0) == 0) return Glyph::None;
+    if (n.rfind("icon_", 0) == 0 && !PictureTable::ForMinigame(n.substr(5)).empty()) return Glyph::None;
     if (Has(n, {"close", "btn_x", "icon_x", "exit"})) return Glyph::Close;
     if (Has(n, {"lock"})) return Glyph::Lock;
     if (Has(n, {"video", "reward_ad", "icon_ads"})) return Glyph::Video;

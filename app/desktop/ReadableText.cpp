@@ -33,6 +33,8 @@ bool Inside(const std::vector<Vector2>& poly, Vector2 p) {
 bool Covers(const UiDrawCommand& c, Vector2 p) {
     if (c.clipped && !c.clip.Contains(p)) return false;
     if (c.kind == UiDrawCommand::Kind::Text) return false;
+    // A picture's colours are its own: the labels on it take a halo instead.
+    if (!c.picture.empty()) return false;
     if (c.kind == UiDrawCommand::Kind::Polygon) return Inside(c.fan, p);
     // A glyph covers only part of its rectangle: what shows around it is what lies below.
     if (c.glyph != PlaceholderGlyphs::Glyph::None && c.glyph != PlaceholderGlyphs::Glyph::Circle)
@@ -88,10 +90,39 @@ Color ReadableText::BackdropAt(const std::vector<UiDrawCommand>& commands, size_
     return Color(base.r, base.g, base.b, 1.0f);
 }
 
+bool ReadableText::OnPicture(const std::vector<UiDrawCommand>& commands, size_t index) {
+    Vector2 p = CentreOf(commands[index]);
+    for (size_t j = index; j-- > 0;) {
+        const UiDrawCommand& c = commands[j];
+        if (c.kind != UiDrawCommand::Kind::Quad || (c.clipped && !c.clip.Contains(p))) continue;
+        if (!c.picture.empty()) {
+            std::vector<Vector2> quad(c.corners.begin(), c.corners.end());
+            if (Inside(quad, p)) return true;
+            continue;
+        }
+        if (c.color.a >= 0.999f && Covers(c, p)) return false;
+    }
+    return false;
+}
+
+Color ReadableText::BehindLabel(const std::vector<UiDrawCommand>& commands, size_t index, Color base) {
+    const UiDrawCommand& c = commands[index];
+    if (c.halo) return Color(c.haloColor.r, c.haloColor.g, c.haloColor.b, 1.0f);
+    return BackdropAt(commands, index, base);
+}
+
 void ReadableText::Apply(std::vector<UiDrawCommand>& commands, Color base) {
     for (size_t i = 0; i < commands.size(); ++i) {
         UiDrawCommand& c = commands[i];
         if (c.kind != UiDrawCommand::Kind::Text) continue;
+        if (OnPicture(commands, i)) {
+            // A label on a picture keeps its colour and reads against a rim of black or white around it.
+            Color own(c.color.r, c.color.g, c.color.b, 1.0f);
+            c.halo = true;
+            c.haloColor = Contrast(own, Color::black()) >= Contrast(own, Color::white()) ? Color::black()
+                                                                                         : Color::white();
+            continue;
+        }
         Color behind = BackdropAt(commands, i, base);
         if (Contrast(Blend(c.color, behind), behind) >= kMinimumContrast) continue;
         Color dark(0.0f, 0.0f, 0.0f, 1.0f), light(1.0f, 1.0f, 1.0f, 1.0f);

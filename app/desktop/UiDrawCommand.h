@@ -42,6 +42,16 @@ struct UiDrawCommand {
     // object) names, and whether they are a button's face (drawn as a rounded rectangle).
     PlaceholderGlyphs::Glyph glyph = PlaceholderGlyphs::Glyph::None;
     bool rounded = false;
+    // Images: the picture that stands in for their art (a colour emoji; empty for none), fitted into the
+    // rectangle, turned by pictureDegrees and tinted by the image's own colour alone (a sprite's colour is
+    // only its placeholder tint). Drawn instead of the glyph or shape when the front end has the font.
+    std::string picture;
+    float pictureDegrees = 0.0f;
+    engine::Color pictureTint = engine::Color::white();
+    // Text over a picture: what lies behind it is unknown, so it is drawn with a halo of this colour
+    // (black or white, whichever reads against the label's own).
+    bool halo = false;
+    engine::Color haloColor = engine::Color::black();
 };
 
 }  // namespace desktop

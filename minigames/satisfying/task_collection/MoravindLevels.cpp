@@ -476,6 +476,7 @@ using Builder = void (*)(LevelKit&);
 
 struct Authored {
     const char* name;
+    const char* look;  // what the task's icon shows
     float baseTime;
     Builder build;
     bool isLock;
@@ -486,16 +487,21 @@ struct Authored {
 
 const std::vector<Authored>& Table() {
     static const std::vector<Authored> table = {
-        {"Clean the Window", 120.0f, CleanTheWindow, false, TypeUnlock::Video, 0, {1}},
-        {"Tidy the Desk", 150.0f, TidyTheDesk, false, TypeUnlock::Video, 0, {1, 2}},
-        {"Take out the Rubbish", 120.0f, TakeOutTheRubbish, false, TypeUnlock::Video, 0, {1, 2}},
-        {"Paint the Fence", 180.0f, PaintTheFence, false, TypeUnlock::Video, 0, {1, 2}},
-        {"Wash the Car", 200.0f, WashTheCar, false, TypeUnlock::Video, 0, {1}},
-        {"Face Care", 240.0f, FaceCare, false, TypeUnlock::Video, 0, {1, 3, 4}},
-        {"Set the Table", 150.0f, SetTheTable, true, TypeUnlock::Video, 0, {1, 2}},
-        {"Spring Clean", 200.0f, SpringClean, true, TypeUnlock::Ticket, 5, {1}},
+        {"Clean the Window", "Window", 120.0f, CleanTheWindow, false, TypeUnlock::Video, 0, {1}},
+        {"Tidy the Desk", "Desk", 150.0f, TidyTheDesk, false, TypeUnlock::Video, 0, {1, 2}},
+        {"Take out the Rubbish", "Rubbish", 120.0f, TakeOutTheRubbish, false, TypeUnlock::Video, 0, {1, 2}},
+        {"Paint the Fence", "Paint", 180.0f, PaintTheFence, false, TypeUnlock::Video, 0, {1, 2}},
+        {"Wash the Car", "Car", 200.0f, WashTheCar, false, TypeUnlock::Video, 0, {1}},
+        {"Face Care", "Spa", 240.0f, FaceCare, false, TypeUnlock::Video, 0, {1, 3, 4}},
+        {"Set the Table", "Plate", 150.0f, SetTheTable, true, TypeUnlock::Video, 0, {1, 2}},
+        {"Spring Clean", "Broom", 200.0f, SpringClean, true, TypeUnlock::Ticket, 5, {1}},
     };
     return table;
+}
+
+// The icon's sprite, named after what it shows ("Moravind_Icon0_Window").
+std::string IconName(size_t index, const Authored& a) {
+    return std::string("Moravind_Icon").append(std::to_string(index)).append("_").append(a.look);
 }
 
 void DefineLevelArt(engine::Engine& e, size_t index, const Authored& a) {
@@ -503,7 +509,7 @@ void DefineLevelArt(engine::Engine& e, size_t index, const Authored& a) {
                            {0.85f, 0.2f, 0.2f, 1},   {0.95f, 0.88f, 0.78f, 1}, {0.78f, 0.74f, 0.7f, 1},
                            {0.4f, 0.7f, 0.9f, 1},    {0.98f, 0.8f, 0.75f, 1}};
     Color tone = tones[index % std::size(tones)];
-    LevelKit::DefineSprite(e, std::string("Moravind_Icon").append(std::to_string(index)), {3.0f, 3.0f}, tone);
+    LevelKit::DefineSprite(e, IconName(index, a), {3.0f, 3.0f}, tone);
     for (size_t k = 0; k < a.hintThresholds.size(); ++k)
         LevelKit::DefineSprite(
             e,
@@ -528,7 +534,7 @@ const D_LevelInfo& MoravindLevels::All() {
             level.levelBaseTime = a.baseTime;
             level.levelName = a.name;
             level.sceneRef = SceneName(static_cast<int>(i));
-            level.icon = std::string("Moravind_Icon").append(std::to_string(i));
+            level.icon = IconName(i, a);
             for (size_t k = 0; k < a.hintThresholds.size(); ++k)
                 level.tut.push_back(std::string("Moravind_Tut")
                                         .append(std::to_string(i))

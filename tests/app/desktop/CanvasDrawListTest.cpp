@@ -4,8 +4,10 @@
 
 #include "app/desktop/CanvasDrawList.h"
 #include "app/desktop/PlaceholderGlyphs.h"
+#include "app/desktop/ReadableText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -189,6 +191,72 @@ TEST_F(CanvasDrawListTest, TextCarriesItsLinesAndItsSizeOnScreen) {
     EXPECT_TRUE(ball->round);
 }
 
+TEST_F(CanvasDrawListTest, ImagesShowThePictureTheirNamesPickTintedOnlyByTheirOwnColour) {
+    LoadScene("ui", [this](engine::Scene& s) {
+        engine::SceneObject* c = Canvas(s, "Canvas", 0);
+        auto& sprites = engine::SpriteLibrary::Of(E());
+        ImageBox(c, "Hen")->setSprite(sprites.Get("chicken_idle"));  // a pastel placeholder tint
+        engine::Image* apple = ImageBox(c, "RedApple", {200, 0});
+        apple->setSprite(sprites.Get("apple"));
+        apple->color = engine::Color(1, 0, 0, 1);
+        ImageBox(c, "Tile", {-200, 0})->setSprite(sprites.Get("icon_xray"));
+        // A button without art or label is what its name says; one with a label keeps its face.
+        ImageBox(c, "BtnClose", {0, 300})->gameObject()->AddComponent<engine::Button>();
+        engine::Image* play = ImageBox(c, "BtnStar", {0, -300}, {300, 120});
+        play->setSprite(sprites.Get("btn_star"));
+        play->gameObject()->AddComponent<engine::Button>();
+        Box(play->gameObject(), "Label", {0, 0}, {300, 120})->AddComponent<engine::Text>()->setText("PLAY");
+        // A panel the size of a screen and a backdrop keep their shapes.
+        ImageBox(c, "ShopPanel", {0, 0}, {1000, 1500});
+        ImageBox(c, "StarShadow", {0, 600})->setSprite(sprites.Get("star_shadow"));
+        engine::Image* bar = ImageBox(c, "CoinMeter", {0, 800});
+        bar->setSprite(sprites.Get("coin"));
+        bar->type = engine::Image::Type::Filled;
+    });
+    RunFrames(1);
+    auto list = CanvasDrawList::Build(E());
+    auto picture = [&](const char* name) {
+        const UiDrawCommand* c = Find(list, name);
+        return c ? c->picture : std::string("(not drawn)");
+    };
+    EXPECT_EQ(picture("Hen"), "🐔");
+    EXPECT_EQ(Find(list, "Hen")->pictureTint, engine::Color::white()) << "the sprite's placeholder tint";
+    EXPECT_EQ(picture("RedApple"), "🍎");
+    EXPECT_EQ(Find(list, "RedApple")->pictureTint, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(picture("Tile"), "🩻");
+    EXPECT_EQ(picture("BtnClose"), "❌");
+    EXPECT_EQ(picture("BtnStar"), "");
+    EXPECT_EQ(picture("ShopPanel"), "");
+    EXPECT_EQ(picture("StarShadow"), "");
+    EXPECT_EQ(picture("CoinMeter"), "");
+}
+
+TEST_F(CanvasDrawListTest, ALabelOnAPictureReadsAgainstAHaloAndAPlainLabelNeedsNone) {
+    LoadScene("ui", [this](engine::Scene& s) {
+        engine::SceneObject* c = Canvas(s, "Canvas", 0);
+        engine::Image* coin = ImageBox(c, "Coin", {0, 0}, {200, 200});
+        coin->setSprite(engine::SpriteLibrary::Of(E()).Get("coin"));
+        auto* count = Box(coin->gameObject(), "Count", {0, 0}, {200, 80})->AddComponent<engine::Text>();
+        count->setText("12");
+        count->color = engine::Color(1.0f, 0.85f, 0.2f, 1);
+        ImageBox(c, "Backing", {0, 500}, {300, 100})->color = engine::Color(0.1f, 0.1f, 0.1f, 1);
+        auto* plain = Box(c, "Plain", {0, 500}, {300, 100})->AddComponent<engine::Text>();
+        plain->setText("Hello");
+        plain->color = engine::Color::white();
+    });
+    RunFrames(1);
+    auto list = CanvasDrawList::Build(E());
+    const UiDrawCommand* count = Find(list, "Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->halo);
+    EXPECT_EQ(count->color, engine::Color(1.0f, 0.85f, 0.2f, 1)) << "the label keeps its colour";
+    EXPECT_GE(desktop::ReadableText::Contrast(count->color, count->haloColor),
+              desktop::ReadableText::kMinimumContrast);
+    const UiDrawCommand* plain = Find(list, "Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->halo);
+}
+
 }  // namespace
 
 namespace {
@@ -213,6 +281,7 @@ TEST(PlaceholderGlyphsTest, TheGlyphComesFromTheSpriteName) {
         {"avatar_3", Glyph::Circle},
         {"piece_red", Glyph::Circle},
         {"icon_LVL_RUSH_HOME", Glyph::None},  // a minigame's own picture stays a picture
+        {"icon_xray", Glyph::None},           // not a close button
         {"tab_normal", Glyph::None},
         {"", Glyph::None},
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameRenderer.h"
 #include "engine/render/Camera.h"
@@ -99,6 +101,51 @@ TEST_F(FrameRendererTest, BlendsTranslucentFillsOverWhatIsBelow) {
     Uint32 left = At(10, 10), right = At(100, 10);
     EXPECT_EQ(right, 0xFFFFFFu);
     EXPECT_NEAR(static_cast<int>(left & 0xFF), 128, 2);
+}
+
+// A world apple (a one-unit sprite whose placeholder tint is blue) at the picture's centre: 19 x 19 pixels.
+void BuildApple(engine::Engine& engine, engine::Scene& s) {
+    engine::SceneObject* cam = s.CreateObject("Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setLocalPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->backgroundColor = Color::black();
+    engine::Sprite apple("apple", {100, 100}, 100.0f);
+    apple.color = Color(0, 0, 1, 1);
+    s.CreateObject("Apple")->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::SpriteLibrary::Of(engine).Register(apple);
+}
+
+TEST_F(FrameRendererTest, ASpriteWithAPictureIsDrawnAsThePictureInItsOwnColours) {
+    if (!frame_->pictures().ok()) GTEST_SKIP() << "no colour emoji font installed";
+    LoadScene("draw", [this](engine::Scene& s) { BuildApple(E(), s); });
+    RunFrames(1);
+    frame_->Draw(E());
+    EXPECT_EQ(frame_->picturesDrawn(), 1);
+    Uint32 centre = At(54, 97);
+    EXPECT_GT((centre >> 16) & 0xFF, 0x80u) << std::hex << centre << ": an apple is red";
+    EXPECT_LT(centre & 0xFF, 0x80u) << "not the placeholder's blue";
+    EXPECT_EQ(At(54, 80), 0x000000u) << "nothing outside the sprite";
+}
+
+// Without the emoji font the game draws the shapes of before, and says so once.
+TEST_F(FrameRendererTest, WithoutTheEmojiFontSpritesKeepTheirShapes) {
+    frame_.reset();
+    log_.Clear();
+    setenv("MG_EMOJI_FONT", "/nonexistent/NoEmoji.ttf", 1);
+    frame_ = std::make_unique<desktop::FrameRenderer>(renderer_, *fonts_);
+    unsetenv("MG_EMOJI_FONT");
+    frame_->SetView(desktop::ViewTransform(1080, 1920, 108, 192));
+    EXPECT_FALSE(frame_->pictures().ok());
+    LoadScene("draw", [this](engine::Scene& s) { BuildApple(E(), s); });
+    RunFrames(1);
+    frame_->Draw(E());
+    frame_->Draw(E());
+    EXPECT_EQ(frame_->picturesDrawn(), 0);
+    EXPECT_EQ(At(54, 97), 0x0000FFu) << "the placeholder square";
+    int said = 0;
+    for (const std::string& m : log_.Messages(engine::LogLevel::Warning))
+        said += m.find("fonts-noto-color-emoji") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ protected:
         std::vector<std::string> bad;
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i].kind != UiDrawCommand::Kind::Text || list[i].color.a < 0.5f) continue;
-            engine::Color behind = ReadableText::BackdropAt(list, i, engine::Color(0.12f, 0.12f, 0.14f, 1));
+            engine::Color behind = ReadableText::BehindLabel(list, i, engine::Color(0.12f, 0.12f, 0.14f, 1));
             double contrast = ReadableText::Contrast(ReadableText::Blend(list[i].color, behind), behind);
             if (contrast < ReadableText::kMinimumContrast)
                 bad.push_back(list[i].objectName + " \"" + (list[i].lines.empty() ? "" : list[i].lines[0]) +
@@ -294,6 +294,8 @@ TEST_F(PlayerViewTest, TabsAreLabelledAndButtonsAreToldApart) {
     const UiDrawCommand* avatar = find("ImgAvatar");
     ASSERT_TRUE(star && tile && avatar);
     EXPECT_EQ(star->glyph, desktop::PlaceholderGlyphs::Glyph::Star);
+    EXPECT_EQ(star->picture, "⭐");
+    EXPECT_FALSE(avatar->picture.empty()) << "the avatar shows a face";
     EXPECT_TRUE(tile->rounded) << "a hub tile is a button: a rounded rectangle";
     EXPECT_TRUE(avatar->round);
 }

@@ -1,0 +1,144 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/desktop/PictureAtlas.h"
+#include "app/desktop/PictureTable.h"
+#include "minigames/board_arcade/onet/OnetThemes.h"
+#include "scenes/MinigameScenes.h"
+
+namespace {
+
+using desktop::PictureTable;
+
+// How many code points a UTF-8 text holds.
+int CodePoints(std::string_view s) {
+    int n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+TEST(PictureTableTest, NamesAreCutIntoWordsAtCapitalsDigitsAndMarks) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"BtnSkinChicken", {"btn", "skin", "chicken"}},
+        {"UIGameWin", {"ui", "game", "win"}},
+        {"icon_LVL_TIC_TAC_TOE", {"icon", "lvl", "tic", "tac", "toe"}},
+        {"Tile_0_12", {"tile", "0", "12"}},
+        {"knife2 blade", {"knife", "2", "blade"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PictureTable::Words(c.name), c.words) << c.name;
+}
+
+TEST(PictureTableTest, ANamePicksThePictureOfTheThingItNames) {
+    struct Case {
+        const char* name;
+        std::string_view picture;
+    } cases[] = {
+        {"Chicken_Idle", "🐔"},
+        {"SaveCat_Handle", ""},  // a part of something larger: the picture is on the whole
+        {"ScreamChicken", "🐔"},
+        {"screamchicken", "🐔"},  // written together: a long keyword inside
+        {"BtnClose", "❌"},
+        {"Cherries", "🍒"},
+        {"apples", "🍎"},
+        {"pineapple", "🍍"},
+        {"Toilet_3", "🚽"},
+        {"lipstick", "💄"},
+        {"Tap_Hammer", "🔨"},  // the thing a compound names comes last
+        {"Knife_Gold", "🔪"},  // a colour or a material only hints
+        {"Ball_Round", "⚽"},
+        {"Merge_Fruit_3_Round", "🍋"},  // the third fruit of a numbered ladder
+        {"red", ""},                   // a colour alone keeps its shape
+        {"icon_LVL_SOCCER_WC", "⚽"},
+        {"icon_xray", "🩻"},  // the x-ray tile: its scanner, not a close button
+        {"location_pin", "📌"},  // no cat in a location
+        {"bg_star", ""},        // a backdrop word: drawn behind something
+        {"StarShadow", ""},
+        {"Panel", ""},
+        {"ExpFill", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PictureTable::For(c.name).picture, c.picture) << c.name;
+    EXPECT_FLOAT_EQ(PictureTable::For("Knife_3").degrees, 135.0f) << "the blade points up the sprite";
+    // The sprite's name first, its object's when the sprite names nothing.
+    EXPECT_EQ(PictureTable::ForSprite("toilet", "BtnChicken").picture, "🚽");
+    EXPECT_EQ(PictureTable::ForSprite("UISprite", "BtnChicken").picture, "🐔");
+}
+
+// Where a game tells its pieces apart by their sprites, their pictures differ too (or the piece keeps its
+// shape and label): a match-two board whose apples and pears looked alike could not be played.
+TEST(PictureTableTest, PiecesAGameTellsApartGetDifferentPictures) {
+    std::vector<std::vector<std::string>> sets;
+    for (const Onet::ThemeData& theme : Onet::OnetThemes::Themes()) {
+        sets.emplace_back();
+        for (const Onet::TileTemplate& tile : theme.tilePrefabs) sets.back().push_back(tile.sprite);
+    }
+    sets.push_back({"GuessIcon_arrow_up", "GuessIcon_arrow_down", "GuessIcon_arrow_left",
+                    "GuessIcon_arrow_right", "GuessIcon_star", "GuessIcon_heart", "GuessIcon_coin",
+                    "GuessIcon_dot", "GuessIcon_home", "GuessIcon_lock", "GuessIcon_gear", "GuessIcon_plus"});
+    sets.push_back({"Tooth_Good", "Tooth_Decay", "Tooth_Crack"});
+    for (const auto& names : sets) {
+        std::map<std::string_view, std::string> seen;
+        for (const std::string& name : names) {
+            std::string_view picture = PictureTable::For(name).picture;
+            if (picture.empty()) continue;
+            auto [it, fresh] = seen.emplace(picture, name);
+            EXPECT_TRUE(fresh) << name << " looks like " << it->second << " (" << picture << ")";
+        }
+    }
+}
+
+TEST(PictureTableTest, AvatarsShowTheSameFaceForTheSameName) {
+    std::string_view face = PictureTable::For("avatar_3").picture;
+    EXPECT_FALSE(face.empty());
+    EXPECT_EQ(face, PictureTable::For("avatar_3").picture);
+    EXPECT_EQ(face, PictureTable::Face("avatar_3"));
+    std::set<std::string_view> faces;
+    for (int i = 0; i < 8; ++i) faces.insert(PictureTable::Face("avatar_" + std::to_string(i)));
+    EXPECT_EQ(faces.size(), 8u) << "neighbouring avatars look alike";
+    EXPECT_TRUE(PictureTable::For("avatar_bg_2").picture.empty()) << "an avatar's backdrop";
+}
+
+TEST(PictureTableTest, EveryMinigameTileHasAPictureOfOneCodePoint) {
+    const Pelican::MinigameTable& table = Pelican::Minigames();
+    std::vector<std::string> words;
+    for (const auto& e : table.Named()) words.push_back(e.word);
+    for (const auto& e : table.Unnamed()) words.push_back(e.word);
+    ASSERT_FALSE(words.empty());
+    for (const std::string& w : words) {
+        std::string_view picture = PictureTable::ForMinigame(w);
+        EXPECT_FALSE(picture.empty()) << w << " has no tile picture";
+        EXPECT_EQ(PictureTable::For("icon_" + w).picture, picture) << w;
+    }
+    for (std::string_view p : PictureTable::AllPictures()) EXPECT_EQ(CodePoints(p), 1) << p;
+}
+
+// With the font installed, every picture of the tables can be drawn (a picture the font lacks would fall
+// back to a shape without a word).
+TEST(PictureTableTest, TheEmojiFontDrawsEveryPicture) {
+    if (desktop::PictureAtlas::FindFont().empty()) GTEST_SKIP() << "no colour emoji font installed";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        desktop::PictureAtlas atlas(renderer);
+        ASSERT_TRUE(atlas.ok());
+        for (std::string_view p : PictureTable::AllPictures()) {
+            const desktop::PictureAtlas::Entry* e = atlas.Get(p);
+            EXPECT_TRUE(e && e->width > 8 && e->height > 8) << p << " is not in the font";
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
