@@ -73,7 +73,8 @@ T* ComponentCast(C* c) {
     std::ptrdiff_t offset = offsets.Find(type);
     if (offset == detail::CastOffsets::kUnknown) {
         T* t = dynamic_cast<T*>(c);
-        offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : detail::CastOffsets::kNone;
+        offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c)
+                   : detail::CastOffsets::kNone;
         offsets.Insert(type, offset);
         return t;
     }
