@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UiController.h"
@@ -72,11 +73,14 @@ void ItemChooseCosmetic::OnClickBtnChoose() {
                     Notice(kNotEnoughStars);
                     return;
                 }
-                store->AddStar(-row.numberOfStar, true);
-                store->SetTotalStampSpend(row.numberOfStar);
-                Analytics::LogEventSpendStamp(row.numberOfStar, kSpendPosition, store->GetTotalStampSpend());
-                SetOwned(row.id);
-                Equip(row.id);
+                Pelican::SaveStep::Run("Avatar shop", [&] {
+                    store->AddStar(-row.numberOfStar, true);
+                    store->SetTotalStampSpend(row.numberOfStar);
+                    Analytics::LogEventSpendStamp(row.numberOfStar, kSpendPosition,
+                                                  store->GetTotalStampSpend());
+                    SetOwned(row.id);
+                    Equip(row.id);
+                });
                 break;
             case TypeAvatarUnlock::BUNDLE:
             case TypeAvatarUnlock::FREE:

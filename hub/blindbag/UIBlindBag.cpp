@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UiController.h"
@@ -100,14 +101,17 @@ void UIBlindBag::BuyWithStars(bool isX10) {
     prefs.SetInt("FirstClickBtnBB", 1);
     prefs.SetInt("FirstTutBlindBox", 1);
     if (objTutHand) objTutHand->SetActive(false);
-    store->AddStar(-price);
-    store->SetTotalStampSpend(price);
-    Analytics::LogEventSpendStamp(price, kSpendPosition, store->GetTotalStampSpend());
-    if (auto* nav = Nav()) {
-        nav->CheckNotiStory();
-        nav->CheckNotiBlindBag();
-    }
-    OpenBlindBag(isX10);
+    // The stars and the gifts the opening hands out are saved as one step.
+    Pelican::SaveStep::Run("Blind bag", [&] {
+        store->AddStar(-price);
+        store->SetTotalStampSpend(price);
+        Analytics::LogEventSpendStamp(price, kSpendPosition, store->GetTotalStampSpend());
+        if (auto* nav = Nav()) {
+            nav->CheckNotiStory();
+            nav->CheckNotiBlindBag();
+        }
+        OpenBlindBag(isX10);
+    });
     UpdateButtonState();
     Analytics::LogEventByNameMKT(isX10 ? "open_blind_bag_x10" : "open_blind_bag_x1");
 }

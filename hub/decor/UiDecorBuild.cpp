@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/data/SaveStep.h"
 #include "core/game/Yielders.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Log.h"
@@ -243,19 +244,22 @@ bool UiDecorBuild::StorePurchase(int chapterIndex, int objectIndex) {
     if (LobbyDecorDataManager::IsObjectUnlocked(chapterIndex, objectIndex)) return false;
     int price = info->numberToUnlock;
     if (store->GetStar() < price) return false;
-    store->AddStar(-price);
-    store->SetTotalStampSpend(price);
-    Analytics::LogEventSpendStamp(price, "unlock_item_chapter", store->GetTotalStampSpend());
-    LobbyDecorDataManager::SetObjectUnlocked(chapterIndex, objectIndex);
-    if (!DecorTutorialManager::IsDoneTutorial()) DecorTutorialManager::SetTutorialDone();
-    if (decorManager->IsAllObjectsUnlocked(chapterIndex)) {
-        int next = chapterIndex + 1;
-        if (next < decorManager->ChapterCount() && !LobbyDecorDataManager::IsChapterUnlocked(next)) {
-            LobbyDecorDataManager::SetChapterUnlocked(next);
-            LobbyDecorDataManager::SetCurrentChapter(next);
+    // The stars, the object and a finished chapter's rewards are saved as one step.
+    Pelican::SaveStep::Run("Decoration", [&] {
+        store->AddStar(-price);
+        store->SetTotalStampSpend(price);
+        Analytics::LogEventSpendStamp(price, "unlock_item_chapter", store->GetTotalStampSpend());
+        LobbyDecorDataManager::SetObjectUnlocked(chapterIndex, objectIndex);
+        if (!DecorTutorialManager::IsDoneTutorial()) DecorTutorialManager::SetTutorialDone();
+        if (decorManager->IsAllObjectsUnlocked(chapterIndex)) {
+            int next = chapterIndex + 1;
+            if (next < decorManager->ChapterCount() && !LobbyDecorDataManager::IsChapterUnlocked(next)) {
+                LobbyDecorDataManager::SetChapterUnlocked(next);
+                LobbyDecorDataManager::SetCurrentChapter(next);
+            }
+            UiOpenChapterReward::GrantRewards(data->arrRewards);
         }
-        UiOpenChapterReward::GrantRewards(data->arrRewards);
-    }
+    });
     if (auto* ui = DecorContext::Ui(); ui && ui->NavigationBar) ui->NavigationBar->CheckNotiBlindBag();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/DataTextureSkin.h"
@@ -57,26 +58,29 @@ void ItemChest::OnClickBtnChest() {
             txtAmountCoin->setText(std::string("+").append(std::to_string(gold)));
         }
     };
-    if (popup->NumberWatchVideo == 0 || popup->IsOpenPrize) {
-        int gold = Utilities::Helper::GetRandomGoldReward();
-        showCoins(gold);
-        profile->AddGold(gold, PopupChestKey::kPosition);
-    } else {
-        popup->IsOpenPrize = true;
-        if (store->GetUnlockSkin(reward.Type, reward.Id)) {
-            showCoins(reward.NumberCoinReplace);
-            profile->AddGold(reward.NumberCoinReplace, PopupChestKey::kPosition);
+    // The key and what the chest gives are saved as one step.
+    SaveStep::Run("Chest", [&] {
+        if (popup->NumberWatchVideo == 0 || popup->IsOpenPrize) {
+            int gold = Utilities::Helper::GetRandomGoldReward();
+            showCoins(gold);
+            profile->AddGold(gold, PopupChestKey::kPosition);
         } else {
-            store->SetUnlockSkin(reward.Type, reward.Id);
-            if (imgIconReward) {
-                imgIconReward->gameObject()->SetActive(true);
-                if (store->dataTextureSkin)
-                    imgIconReward->setSprite(store->dataTextureSkin->GetIcon(reward.Type, reward.Id));
+            popup->IsOpenPrize = true;
+            if (store->GetUnlockSkin(reward.Type, reward.Id)) {
+                showCoins(reward.NumberCoinReplace);
+                profile->AddGold(reward.NumberCoinReplace, PopupChestKey::kPosition);
+            } else {
+                store->SetUnlockSkin(reward.Type, reward.Id);
+                if (imgIconReward) {
+                    imgIconReward->gameObject()->SetActive(true);
+                    if (store->dataTextureSkin)
+                        imgIconReward->setSprite(store->dataTextureSkin->GetIcon(reward.Type, reward.Id));
+                }
             }
+            store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
         }
-        store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
-    }
-    profile->AddKey(-1, PopupChestKey::kPosition);
+        profile->AddKey(-1, PopupChestKey::kPosition);
+    });
     popup->SetLayoutKey();
 }
 

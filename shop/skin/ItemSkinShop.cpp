@@ -4,6 +4,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/DataTextureSkin.h"
@@ -103,9 +104,12 @@ void ItemSkinShop::OnClickBtnBehaviour(int idBehaviour) {
                 if (shopCharacter) shopCharacter->NotifyNotEnoughGold(transform());
                 return;
             }
-            if (playerData) playerData->SetUnlockSkin(typeEquipment, dataShop.idSkin);
-            profile->AddGold(-dataShop.numberCoinUnlock, "shop_skin_" + std::string(ToString(typeEquipment)));
-            Apply(true);
+            SaveStep::Run("Skin shop", [&] {
+                if (playerData) playerData->SetUnlockSkin(typeEquipment, dataShop.idSkin);
+                profile->AddGold(-dataShop.numberCoinUnlock,
+                                 "shop_skin_" + std::string(ToString(typeEquipment)));
+                Apply(true);
+            });
             if (shopCharacter) shopCharacter->ReloadLayout(typeEquipment);
             return;
         }

@@ -5,12 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace testsupport {
+
+void ResetDataFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+}
 
 int KillAtEveryWrite(const KillTrial& trial, int maxWrites) {
     for (int k = 1; k <= maxWrites; ++k) {

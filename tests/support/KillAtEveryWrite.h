@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace testsupport {
 
@@ -8,7 +9,8 @@ namespace testsupport {
 // a child gets through the flow unkilled. Writes count from the end of start() on; the store's commit of
 // a group of writes counts as one more write.
 struct KillTrial {
-    // Parent: closes the game before each fork, so no database connection crosses it.
+    // Parent: closes the game before each fork, so no database connection crosses it, and puts back the
+    // saved game the flow starts from (see ResetDataFolder).
     std::function<void()> closeGame;
     // Child: starts the game and brings it to the flow (these writes are not counted).
     std::function<void()> start;
@@ -18,6 +20,9 @@ struct KillTrial {
     // the whole flow.
     std::function<void(int killedAfter)> check;
 };
+
+// Empties a data folder, for a closeGame that starts each trial afresh.
+void ResetDataFolder(const std::string& folder);
 
 // Runs the trials and answers how many writes the whole flow made (-1 when a child failed to play it).
 int KillAtEveryWrite(const KillTrial& trial, int maxWrites = 400);

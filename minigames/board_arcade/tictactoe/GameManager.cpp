@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/tictactoe/GameManager.h"
 
 #include "core/SharedEnums.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIGameWin.h"
@@ -169,9 +170,12 @@ void GameManager::ShowWin() {
     resultShown_ = true;
     if (audioSource) audioSource->Stop();
     if (inGameTopUp) inGameTopUp->SetActive(false);
-    if (winUI) winUI->Show(true, true);
-    if (levelControl) levelControl->SetNextLevel();
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(kEventLevel);
+    // The win screen's records, the raised level and the win's counters are saved as one step.
+    Pelican::SaveStep::Run("Tic-tac-toe win", [&] {
+        if (winUI) winUI->Show(true, true);
+        if (levelControl) levelControl->SetNextLevel();
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(kEventLevel);
+    });
 }
 
 void GameManager::ShowLose() {

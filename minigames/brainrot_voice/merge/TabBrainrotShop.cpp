@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/merge/TabBrainrotShop.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UICanvas.h"
@@ -115,16 +116,18 @@ void TabBrainrotShop::Choose(int i) {
             if (m && m->shopPanel) m->shopPanel->Hide();
             return;
         }
-        Apply(i);
-        SetUnlockButton(i);
-        SetChoiceNow(i);
-        Init();
-        store->AddStar(-cost, false);
-        if (m && m->shopPanel) m->shopPanel->CheckStar();
-        store->SetTotalStampSpend(cost);
-        Analytics::LogEventSpendStamp(
-            cost, kind == Kind::Background ? "open_brairot_merge_BG" : "open_brairot_merge_theme",
-            store->GetTotalStampSpend());
+        Pelican::SaveStep::Run("Brainrot merge shop", [&] {
+            Apply(i);
+            SetUnlockButton(i);
+            SetChoiceNow(i);
+            Init();
+            store->AddStar(-cost, false);
+            if (m && m->shopPanel) m->shopPanel->CheckStar();
+            store->SetTotalStampSpend(cost);
+            Analytics::LogEventSpendStamp(
+                cost, kind == Kind::Background ? "open_brairot_merge_BG" : "open_brairot_merge_theme",
+                store->GetTotalStampSpend());
+        });
         return;
     }
     engine::Ref<TabBrainrotShop> self(this);

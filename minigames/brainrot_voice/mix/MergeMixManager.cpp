@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/mix/MergeMixManager.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/kits/SoundAll.h"
 #include "core/sound/SoundManager.h"
@@ -158,10 +159,12 @@ void MergeMixManager::OnButtonClicked(ButtonMixBrainrot* button) {
             return;
         }
         int price = button->coinLock;
-        playerData->SetNormalUnlockByCoin(button->mergeId);
-        store->AddStar(-price, false);
-        store->SetTotalStampSpend(price);
-        Analytics::LogEventSpendStamp(price, "LVL_BRAINROT_MIX_normal", store->GetTotalStampSpend());
+        Pelican::SaveStep::Run("Brainrot mix", [&] {
+            playerData->SetNormalUnlockByCoin(button->mergeId);
+            store->AddStar(-price, false);
+            store->SetTotalStampSpend(price);
+            Analytics::LogEventSpendStamp(price, "LVL_BRAINROT_MIX_normal", store->GetTotalStampSpend());
+        });
         button->SetPrice(0);
     }
     ui->ShowUnlockToUse(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UICanvas.h"
@@ -100,8 +101,10 @@ void ItemChooseLevel::OnClick() {
             gm->UiController()->PopupShopStamp->Show(true, true);
         return;
     }
-    store->AddStar(-price, false);
-    OnRewarded();
+    Pelican::SaveStep::Run("Task unlock", [&] {
+        store->AddStar(-price, false);
+        OnRewarded();
+    });
 }
 
 void ItemChooseLevel::TryWatchRewardToUnlock() {

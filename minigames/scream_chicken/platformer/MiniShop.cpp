@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/SaveStep.h"
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
@@ -150,11 +151,11 @@ void MiniShop::OnClickBtnBehaviour(TypeButtonBehavior behaviour) {
                 engine::Log::Warning("--- NOT ENOUGH SPECIAL ITEM ---");
                 return;
             }
-            // The price and the skin it buys are stored together or not at all.
-            engine::PreferenceStore::Transaction purchase(engine().prefs());
-            Data::SetSpecialItemAmount(item.TypeSpecialItem, stock - item.numberItemToUnlock);
-            Data::SetSkinUnlocked(item.typeSkin, true);
-            if (!purchase.Commit()) engine::Log::Error("Mini shop: the purchase could not be saved.");
+            // The price and the skin it buys are saved as one step.
+            Pelican::SaveStep::Run("Mini shop", [&] {
+                Data::SetSpecialItemAmount(item.TypeSpecialItem, stock - item.numberItemToUnlock);
+                Data::SetSkinUnlocked(item.typeSkin, true);
+            });
             break;
         }
         case TypeButtonBehavior::NO_ADS_BUNDLE:

@@ -1,6 +1,7 @@
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
@@ -327,17 +328,17 @@ void PlatformLevelManager::Endgame(LevelResult result) {
             if (self) self->ShowUiEndgame(LevelResult::Win);
         },
         false);
-    if (!IsLiveOpsPlay()) {
-        if (onNormalWon) onNormalWon();
-        return;
-    }
+    if (!IsLiveOpsPlay()) return;  // the normal level is raised with its end screen
     LiveOps::D_LiveOps* data = liveOpsController ? liveOpsController->DataLiveOps() : nullptr;
     int selected = popupLiveOps ? popupLiveOps->SelectLevelIndex() : 0;
     if (!data || LiveOps::LiveOpsDataManager::IsEventLevelWon(data->Id(), selected)) return;
-    LiveOps::LiveOpsDataManager::SetEventLevelWon(data->Id(), selected);
-    if (selected + 1 < static_cast<int>(data->levels.size()))
-        LiveOps::LiveOpsDataManager::SetLiveOpsLevelUnlocked(data->Id(), selected + 1);
-    if (onLiveOpsWon) onLiveOpsWon();
+    // The won level, the next one unlocked and the event's task counts are saved as one step.
+    Pelican::SaveStep::Run("Event win", [&] {
+        LiveOps::LiveOpsDataManager::SetEventLevelWon(data->Id(), selected);
+        if (selected + 1 < static_cast<int>(data->levels.size()))
+            LiveOps::LiveOpsDataManager::SetLiveOpsLevelUnlocked(data->Id(), selected + 1);
+        if (onLiveOpsWon) onLiveOpsWon();
+    });
 }
 
 void PlatformLevelManager::Revive() {
@@ -382,8 +383,14 @@ void PlatformLevelManager::ShowUiEndgame(LevelResult result) {
     }
     if (result != LevelResult::Win) return;
     if (sdk) sdk->LogWinAWithTheme(level + 1, GameMode(), SkinName());
-    // An event level advances the event, not the normal level counter.
-    if (!IsLiveOpsPlay()) SetLevel(currentTypeLevel, level + 1);
+    // An event level advances the event, not the normal level counter. The level and the event's task
+    // counts of a normal win are saved as one step.
+    if (!IsLiveOpsPlay()) {
+        Pelican::SaveStep::Run("Win", [&] {
+            SetLevel(currentTypeLevel, level + 1);
+            if (onNormalWon) onNormalWon();
+        });
+    }
     if (UiWin) UiWin->Show(true, true);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/kits/MicrophoneInput.h"
@@ -364,8 +365,10 @@ void ItemLiveOpsTask::OnClickClaim() {
     if (!task || !task->reward.typeCurrency) return;
     multiplyValue = 1;
     const std::string& id = task->reward.typeCurrency->id;
-    Data::SetCurrencyAmount(id, Data::GetCurrencyAmount(id) + task->reward.amount);
-    Data::SetTaskRewardReceived(task->idTask);
+    Pelican::SaveStep::Run("Event task reward", [&] {
+        Data::SetCurrencyAmount(id, Data::GetCurrencyAmount(id) + task->reward.amount);
+        Data::SetTaskRewardReceived(task->idTask);
+    });
     if (popup) popup->Refresh();
     Analytics::LogEventByNameMKT("receive_lo_task_reward");
 }
@@ -380,10 +383,12 @@ void ItemLiveOpsTask::OnClickClaimVideo() {
         [self, claimed] {
             if (!self || !claimed->reward.typeCurrency) return;
             const std::string& id = claimed->reward.typeCurrency->id;
-            Data::SetCurrencyAmount(
-                id, Data::GetCurrencyAmount(id) + self->multiplyValue * claimed->reward.amount);
-            Data::SetTaskRewardReceived(claimed->idTask);
-            Data::SetTaskRewardVideoReceived(claimed->idTask);
+            Pelican::SaveStep::Run("Event task reward", [&] {
+                Data::SetCurrencyAmount(
+                    id, Data::GetCurrencyAmount(id) + self->multiplyValue * claimed->reward.amount);
+                Data::SetTaskRewardReceived(claimed->idTask);
+                Data::SetTaskRewardVideoReceived(claimed->idTask);
+            });
             if (self->popup) self->popup->Refresh();
         },
         PopupLiveOps::VIDEO_REWARD_CLAIM_TASK_LIVE_OPS);
@@ -459,29 +464,34 @@ void ItemLiveOpsReward::OnClickClaim() {
         HoriEndless::ShopActions::PopupText("NOT ENOUGH " + Upper(currency->displayName) + "!");
         return;
     }
-    Data::SetCurrencyAmount(currency->id, balance - infoReward->price.amount);
-    Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
-    std::string kind(ToString(infoReward->typeReward));
-    switch (infoReward->typeReward) {
-        case TypeReward::AVATAR_BORDER:
-            if (store) store->SetFramesUnlocked(infoReward->rewardId);
-            Analytics::LogEventByNameMKT("lo_reward_" + kind + "_" + std::to_string(infoReward->rewardId));
-            break;
-        case TypeReward::AVATAR:
-            if (store) store->SetAvatarUnlocked(infoReward->rewardId);
-            Analytics::LogEventByNameMKT("lo_reward_" + kind + "_" + std::to_string(infoReward->rewardId));
-            break;
-        case TypeReward::SKIN:
-            HoriEndless::ScreamChickenDataManager::SetSkinUnlocked(infoReward->typeSkin, true);
-            Analytics::LogEventByNameMKT("lo_reward_" + kind + "_" +
-                                         std::string(HoriEndless::ToString(infoReward->typeSkin)));
-            break;
-        case TypeReward::BOOSTER:
-            // The booster lands in the player's stock.
-            AddBooster(infoReward->typeBuff);
-            break;
-    }
-    Data::SetLiveOpsRewardReceived(popup->Data()->Id(), infoReward->id);
+    // The event currency and the reward it buys are saved as one step.
+    Pelican::SaveStep::Run("Event reward", [&] {
+        Data::SetCurrencyAmount(currency->id, balance - infoReward->price.amount);
+        Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
+        std::string kind(ToString(infoReward->typeReward));
+        switch (infoReward->typeReward) {
+            case TypeReward::AVATAR_BORDER:
+                if (store) store->SetFramesUnlocked(infoReward->rewardId);
+                Analytics::LogEventByNameMKT("lo_reward_" + kind + "_" +
+                                             std::to_string(infoReward->rewardId));
+                break;
+            case TypeReward::AVATAR:
+                if (store) store->SetAvatarUnlocked(infoReward->rewardId);
+                Analytics::LogEventByNameMKT("lo_reward_" + kind + "_" +
+                                             std::to_string(infoReward->rewardId));
+                break;
+            case TypeReward::SKIN:
+                HoriEndless::ScreamChickenDataManager::SetSkinUnlocked(infoReward->typeSkin, true);
+                Analytics::LogEventByNameMKT("lo_reward_" + kind + "_" +
+                                             std::string(HoriEndless::ToString(infoReward->typeSkin)));
+                break;
+            case TypeReward::BOOSTER:
+                // The booster lands in the player's stock.
+                AddBooster(infoReward->typeBuff);
+                break;
+        }
+        Data::SetLiveOpsRewardReceived(popup->Data()->Id(), infoReward->id);
+    });
     popup->Refresh();
 }
 

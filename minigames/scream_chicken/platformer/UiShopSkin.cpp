@@ -1,6 +1,7 @@
 #include "minigames/scream_chicken/platformer/UiShopSkin.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/kits/ScreenAds.h"
@@ -116,14 +117,12 @@ void ItemSkinShop::OnClickButton() {
                 ShopActions::PopupText("NOT ENOUGH STAMPS!!!");
                 return;
             }
-            {
-                // The stars, the skin they buy and the lifetime spend are stored together or not at all.
-                engine::PreferenceStore::Transaction purchase(engine().prefs());
+            // The stars, the skin they buy and the lifetime spend are saved as one step.
+            Pelican::SaveStep::Run("Chicken skin shop", [&] {
                 store->AddStar(-price, true);
                 OnRewardVideo();
                 store->SetTotalStampSpend(price);
-                if (!purchase.Commit()) engine::Log::Error("Skin shop: the purchase could not be saved.");
-            }
+            });
             Analytics::LogEventSpendStamp(price, "unlock_avater", store->GetTotalStampSpend());
             select();
             return;

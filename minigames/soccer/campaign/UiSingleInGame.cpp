@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UiController.h"
@@ -235,8 +236,10 @@ void UiPopupAddBall::OnClickBtnCoin() {
             if (Pelican::UI::UiController* ui = gm->UiController()) ui->PopupText("NOT ENOUGH STAMPS!!!");
         return;
     }
-    data->AddStar(-kStarPrice, false);
-    OnRewardVideo();
+    Pelican::SaveStep::Run("Soccer balls", [&] {
+        data->AddStar(-kStarPrice, false);
+        OnRewardVideo();
+    });
 }
 
 void UiPopupAddBall::OnRewardVideo() {

@@ -5,6 +5,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tools/DeveloperMode.h"
@@ -227,11 +228,13 @@ void ItemSkinShopNew::OnClickBtnBehaviour(int idBehaviour) {
                 if (Pelican::UI::UiController* ui = Ui()) ui->PopupText("NOT ENOUGH STAMPS!!!");
                 return;
             }
-            data->AddStar(-dataShop.numberCoinUnlock, true);
-            data->SetUnlockSkin(typeEquipment, dataShop.idSkin);
-            Apply(true);
-            if (shopCharacter) shopCharacter->ReloadLayout(typeEquipment);
-            Equip();
+            Pelican::SaveStep::Run("Soccer shop", [&] {
+                data->AddStar(-dataShop.numberCoinUnlock, true);
+                data->SetUnlockSkin(typeEquipment, dataShop.idSkin);
+                Apply(true);
+                if (shopCharacter) shopCharacter->ReloadLayout(typeEquipment);
+                Equip();
+            });
             return;
         }
         case SoccerCardAction::UNLOCK_BY_VIDEO: {

@@ -1,6 +1,7 @@
 #include "shop/fashion/lor/UISpecialBundle.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
@@ -57,15 +58,13 @@ void UISpecialBundle::OnClickUnlockCoin() {
             gm->UiController()->PopupShopStamp->Show(true, true);
         return;
     }
-    {
-        // The stars and the lifetime spend are stored together or not at all.
-        engine::PreferenceStore::Transaction spend(engine().prefs());
+    // The stars and the bundle's items are saved as one step.
+    Pelican::SaveStep::Run("Special bundle", [&] {
         player->AddStar(-bundlePrice);
         player->SetTotalStampSpend(bundlePrice);
-        if (!spend.Commit()) engine::Log::Error("Special bundle: the purchase could not be saved.");
-    }
-    Analytics::LogEventSpendStamp(bundlePrice, kSpendPosition, player->GetTotalStampSpend());
-    GetBundle();
+        Analytics::LogEventSpendStamp(bundlePrice, kSpendPosition, player->GetTotalStampSpend());
+        GetBundle();
+    });
 }
 
 void UISpecialBundle::OnClickUnlockVideo() {

@@ -1,6 +1,7 @@
 #include "shop/fashion/wardrobe/ShopItem.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,10 +44,12 @@ void ShopItem::OnButtonPressed(TypeUnlockItem kind) {
                 WardrobeHelpers::OpenStarShop();
                 return;
             }
-            player->AddStar(-price, false);
-            player->SetTotalStampSpend(price);
-            Analytics::LogEventSpendStamp(price, SpendPosition(), player->GetTotalStampSpend());
-            Unlock();
+            Pelican::SaveStep::Run("Wardrobe", [&] {
+                player->AddStar(-price, false);
+                player->SetTotalStampSpend(price);
+                Analytics::LogEventSpendStamp(price, SpendPosition(), player->GetTotalStampSpend());
+                Unlock();
+            });
             return;
         }
     }

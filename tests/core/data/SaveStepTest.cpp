@@ -11,7 +11,10 @@ class SaveStepTest : public testsupport::EngineTest {};
 
 TEST_F(SaveStepTest, APurchaseKilledAtAnyWriteKeepsBothTheSpendAndWhatItBoughtOrNeither) {
     testsupport::KillTrial trial;
-    trial.closeGame = [this] { engine_.reset(); };
+    trial.closeGame = [this] {
+        engine_.reset();
+        testsupport::ResetDataFolder(dataFolder());
+    };
     trial.start = [this] {
         RestartEngine();
         E().prefs().SetInt("_STAR_AMOUNT", 30);
