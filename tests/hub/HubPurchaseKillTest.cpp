@@ -90,32 +90,35 @@ TEST_F(HubPurchaseKillTest, AStarAvatarIsPaidAndOwnedTogether) {
 TEST_F(HubPurchaseKillTest, AChestTakesItsKeyAndGivesItsGoldTogether) {
     // The older chest screen is placed by scene data only; here it stands on a canvas of its own.
     engine::Ref<Pelican::UI::PopupChestKey> popup;
-    ExpectAllOrNothing({"chest",
-                        [&] {
-                            engine::SceneObject* canvas =
-                                UiFactory::CreateCanvas(*E().scenes().GetActiveScene(), "LegacyCanvas", 50);
-                            engine::SceneObject* root = UiFactory::AddPanel(canvas, "PopupChestKey");
-                            popup = root->AddComponent<Pelican::UI::PopupChestKey>();
-                            engine::SceneObject* o = root->CreateChild("Chest0");
-                            auto* chest = o->AddComponent<Pelican::UI::ItemChest>();
-                            chest->btnChest = UiFactory::AddButton(o, "Btn", UiPlacement::Center({0, 0}, {100, 100}), "");
-                            chest->objRewardCoin = o->CreateChild("Coin");
-                            chest->txtAmountCoin = UiFactory::AddLabel(o, "TxtCoin", UiPlacement::Center({0, 0}, {100, 100}), "");
-                            popup->listChest.push_back(chest);
-                            popup->btnVideo = UiFactory::AddButton(root, "BtnVideo", UiPlacement::Center({0, 0}, {100, 100}), "");
-                            Pelican::Profile& gold = *GM()->GetProfile();
-                            gold.AddKey(1 - gold.GetKey());
-                            popup->Show(true, false);
-                            popup->Init(Pelican::RewardEndGame{Pelican::TypeEquipment::Hat, 3, 1, 500});
-                            return true;
-                        },
-                        [&] {
-                            if (!popup) return false;
-                            popup->listChest[0]->OnClickBtnChest();
-                            RunFrames(2);
-                            return true;
-                        },
-                        {Pelican::PlayerDataManager::GoldKey, Pelican::PlayerDataManager::KeysKey}});
+    ExpectAllOrNothing(
+        {"chest",
+         [&] {
+             engine::SceneObject* canvas =
+                 UiFactory::CreateCanvas(*E().scenes().GetActiveScene(), "LegacyCanvas", 50);
+             engine::SceneObject* root = UiFactory::AddPanel(canvas, "PopupChestKey");
+             popup = root->AddComponent<Pelican::UI::PopupChestKey>();
+             engine::SceneObject* o = root->CreateChild("Chest0");
+             auto* chest = o->AddComponent<Pelican::UI::ItemChest>();
+             chest->btnChest = UiFactory::AddButton(o, "Btn", UiPlacement::Center({0, 0}, {100, 100}), "");
+             chest->objRewardCoin = o->CreateChild("Coin");
+             chest->txtAmountCoin =
+                 UiFactory::AddLabel(o, "TxtCoin", UiPlacement::Center({0, 0}, {100, 100}), "");
+             popup->listChest.push_back(chest);
+             popup->btnVideo =
+                 UiFactory::AddButton(root, "BtnVideo", UiPlacement::Center({0, 0}, {100, 100}), "");
+             Pelican::Profile& gold = *GM()->GetProfile();
+             gold.AddKey(1 - gold.GetKey());
+             popup->Show(true, false);
+             popup->Init(Pelican::RewardEndGame{Pelican::TypeEquipment::Hat, 3, 1, 500});
+             return true;
+         },
+         [&] {
+             if (!popup) return false;
+             popup->listChest[0]->OnClickBtnChest();
+             RunFrames(2);
+             return true;
+         },
+         {Pelican::PlayerDataManager::GoldKey, Pelican::PlayerDataManager::KeysKey}});
 }
 
 }  // namespace

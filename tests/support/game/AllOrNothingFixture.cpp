@@ -79,8 +79,8 @@ int AllOrNothingTest::ExpectAllOrNothing(const Flow& flow) {
     int whole = 0;
     for (const auto& [killedAfter, values] : results) {
         EXPECT_TRUE(values == before || values == after)
-            << "killed after write " << killedAfter << ": " << Describe(values) << "\nbefore: " << Describe(before)
-            << "\nafter: " << Describe(after);
+            << "killed after write " << killedAfter << ": " << Describe(values)
+            << "\nbefore: " << Describe(before) << "\nafter: " << Describe(after);
         if (killedAfter > 0 && values == after) ++whole;
     }
     EXPECT_GT(whole, 0) << "no kill came after the flow was saved";
