@@ -49,7 +49,8 @@ TEST_F(ShopPurchaseKillTest, AWardrobeItemIsPaidAndOwnedTogether) {
     const std::string top = "FashionCanvas/ShopController/ShopCharacter/";
     ExpectAllOrNothing({"wardrobe top",
                         [&] {
-                            if (!OpenFashion() || !D().Click("FashionCanvas/UILobbyLOR/BtnDressUp")) return false;
+                            if (!OpenFashion() || !D().Click("FashionCanvas/UILobbyLOR/BtnDressUp"))
+                                return false;
                             RunSeconds(1.0);
                             Store()->SetStar(5);
                             bool tab = D().Click(top + "Tabs/Tab_(top)/Button");
@@ -93,37 +94,38 @@ TEST_F(ShopPurchaseKillTest, ASkinBoughtWithGoldIsPaidAndOwnedTogether) {
     static DataShopSkin catalogue;
     static UI::Shop::PlayerDataSkin data;
     engine::Ref<UI::Shop::ShopCharacter> shop;
-    ExpectAllOrNothing({"skin shop",
-                        [&] {
-                            catalogue = DataShopSkin();
-                            for (int i = 0; i < 2; ++i) {
-                                DataShop s;
-                                s.idSkin = i;
-                                s.typeUnlock = i == 0 ? TypeUnlockSkin::NONE : TypeUnlockSkin::COIN;
-                                s.numberCoinUnlock = 100;
-                                catalogue.dataShop[TypeEquipment::Hair].push_back(s);
-                            }
-                            catalogue.dataShop[TypeEquipment::Ball] =
-                                DataShopSkin::Default().GetDataShop(TypeEquipment::Ball);
-                            engine::SceneObject* canvas =
-                                engine::UiFactory::CreateCanvas(*E().scenes().GetSceneAt(0), "SkinCanvas", 30);
-                            shop = UI::Shop::BuildSkinShop(canvas);
-                            shop->dataShopSkin = &catalogue;
-                            Store()->SetUnlockSkin(TypeEquipment::Hair, 0);
-                            shop->Configure(&data, &UI::Shop::SkinShopTextures());
-                            shop->Show(true, false);
-                            RunFrames(2);
-                            Profile* profile = GM()->GetProfile();
-                            profile->AddGold(150 - profile->GetGold());
-                            return true;
-                        },
-                        [&] {
-                            if (!shop) return false;
-                            shop->shopContentsDictionary.at(TypeEquipment::Hair)->itemSkins[1]->listBtnBehavior[1]->Press();
-                            RunFrames(2);
-                            return true;
-                        },
-                        {PlayerDataManager::GoldKey, "DataTypeSkinHair1", "DataEquipSkinHair"}});
+    ExpectAllOrNothing(
+        {"skin shop",
+         [&] {
+             catalogue = DataShopSkin();
+             for (int i = 0; i < 2; ++i) {
+                 DataShop s;
+                 s.idSkin = i;
+                 s.typeUnlock = i == 0 ? TypeUnlockSkin::NONE : TypeUnlockSkin::COIN;
+                 s.numberCoinUnlock = 100;
+                 catalogue.dataShop[TypeEquipment::Hair].push_back(s);
+             }
+             catalogue.dataShop[TypeEquipment::Ball] =
+                 DataShopSkin::Default().GetDataShop(TypeEquipment::Ball);
+             engine::SceneObject* canvas =
+                 engine::UiFactory::CreateCanvas(*E().scenes().GetSceneAt(0), "SkinCanvas", 30);
+             shop = UI::Shop::BuildSkinShop(canvas);
+             shop->dataShopSkin = &catalogue;
+             Store()->SetUnlockSkin(TypeEquipment::Hair, 0);
+             shop->Configure(&data, &UI::Shop::SkinShopTextures());
+             shop->Show(true, false);
+             RunFrames(2);
+             Profile* profile = GM()->GetProfile();
+             profile->AddGold(150 - profile->GetGold());
+             return true;
+         },
+         [&] {
+             if (!shop) return false;
+             shop->shopContentsDictionary.at(TypeEquipment::Hair)->itemSkins[1]->listBtnBehavior[1]->Press();
+             RunFrames(2);
+             return true;
+         },
+         {PlayerDataManager::GoldKey, "DataTypeSkinHair1", "DataEquipSkinHair"}});
 }
 
 }  // namespace
