@@ -49,21 +49,22 @@ TEST_F(BrainrotShopKillTest, AMixItemIsPaidAndOwnedTogether) {
 }
 
 TEST_F(BrainrotShopKillTest, AMergeBackgroundIsPaidAndOwnedTogether) {
-    ExpectAllOrNothing({"brainrot merge background",
-                        [this] {
-                            Store()->SetStar(40);
-                            if (!Open(LEVEL_NAME::LVL_BRAINROT_MERGE)) return false;
-                            bool opened = engine::UiDriver(E()).Click("MergeCanvas/UIInGameBrainrot/BtnShop");
-                            RunFrames(2);
-                            return opened;
-                        },
-                        [this] {
-                            bool bought =
-                                engine::UiDriver(E()).Click("MergeCanvas/ShopBrainrot/Panel/Box/TabBrainrotBG/Entry_1");
-                            RunFrames(2);
-                            return bought;
-                        },
-                        {"_STAR_AMOUNT", "TotalStampSpend", "LockBrainrotMergeBG1", "CurrentBrainrotMergeBG"}});
+    ExpectAllOrNothing(
+        {"brainrot merge background",
+         [this] {
+             Store()->SetStar(40);
+             if (!Open(LEVEL_NAME::LVL_BRAINROT_MERGE)) return false;
+             bool opened = engine::UiDriver(E()).Click("MergeCanvas/UIInGameBrainrot/BtnShop");
+             RunFrames(2);
+             return opened;
+         },
+         [this] {
+             bool bought =
+                 engine::UiDriver(E()).Click("MergeCanvas/ShopBrainrot/Panel/Box/TabBrainrotBG/Entry_1");
+             RunFrames(2);
+             return bought;
+         },
+         {"_STAR_AMOUNT", "TotalStampSpend", "LockBrainrotMergeBG1", "CurrentBrainrotMergeBG"}});
 }
 
 }  // namespace
