@@ -58,32 +58,34 @@ protected:
 };
 
 TEST_F(ScreamChickenKillTest, ASkinBoughtWithStarsIsPaidAndOwnedTogether) {
-    ExpectAllOrNothing({"skin shop",
-                        [this] {
-                            if (!Open()) return false;
-                            Store()->SetStar(50);
-                            return Tap(std::string(kChooser) + "/BtnStore");
-                        },
-                        [this] { return Tap("ScreamChickenCanvas/Screens/UiShopSkin/Grid/Item2/Btn"); },  // DUCK
-                        {"_STAR_AMOUNT", "TotalStampSpend", "DATA_SKIN_UNLOCK_DUCK", "DATA_CURRENT_SKIN_EQUIPPED_"}});
+    ExpectAllOrNothing(
+        {"skin shop",
+         [this] {
+             if (!Open()) return false;
+             Store()->SetStar(50);
+             return Tap(std::string(kChooser) + "/BtnStore");
+         },
+         [this] { return Tap("ScreamChickenCanvas/Screens/UiShopSkin/Grid/Item2/Btn"); },  // DUCK
+         {"_STAR_AMOUNT", "TotalStampSpend", "DATA_SKIN_UNLOCK_DUCK", "DATA_CURRENT_SKIN_EQUIPPED_"}});
 }
 
 TEST_F(ScreamChickenKillTest, AMiniShopSkinTakesItsPumpkinsTogether) {
-    ExpectAllOrNothing({"mini shop",
-                        [this] {
-                            if (!Open()) return false;
-                            Data::SetSpecialItemAmount(he::TypeSpecialItem::PUMPKIN, 3);
-                            he::MiniShop* mini = Game()->uiChooseControl->miniShop.get();
-                            mini->currentIndex = 1;
-                            mini->Refresh();
-                            return true;
-                        },
-                        [this] {
-                            Game()->uiChooseControl->miniShop->OnClickBtnBehaviour(he::TypeButtonBehavior::PURCHASE);
-                            RunFrames(2);
-                            return true;
-                        },
-                        {"DATA_SPECIAL_ITEM_AMOUNT_PUMPKIN", "DATA_SKIN_UNLOCK_ZOOMBIE", "DATA_CURRENT_SKIN_EQUIPPED_"}});
+    ExpectAllOrNothing(
+        {"mini shop",
+         [this] {
+             if (!Open()) return false;
+             Data::SetSpecialItemAmount(he::TypeSpecialItem::PUMPKIN, 3);
+             he::MiniShop* mini = Game()->uiChooseControl->miniShop.get();
+             mini->currentIndex = 1;
+             mini->Refresh();
+             return true;
+         },
+         [this] {
+             Game()->uiChooseControl->miniShop->OnClickBtnBehaviour(he::TypeButtonBehavior::PURCHASE);
+             RunFrames(2);
+             return true;
+         },
+         {"DATA_SPECIAL_ITEM_AMOUNT_PUMPKIN", "DATA_SKIN_UNLOCK_ZOOMBIE", "DATA_CURRENT_SKIN_EQUIPPED_"}});
 }
 
 TEST_F(ScreamChickenKillTest, AnEventWinKeepsItsLevelAndItsTaskCountsTogether) {
@@ -122,8 +124,8 @@ TEST_F(ScreamChickenKillTest, EventRewardsAndTaskRewardsAreClaimedInOneStep) {
                             return Tap(std::string(kPopup) + "/TabREWARDS/Btn");
                         },
                         [this] {
-                            auto* rewards =
-                                static_cast<lo::Ui::ContentRewards*>(Game()->GetPopupLiveOps()->contents[2].get());
+                            auto* rewards = static_cast<lo::Ui::ContentRewards*>(
+                                Game()->GetPopupLiveOps()->contents[2].get());
                             for (auto& item : rewards->items) {
                                 if (item->infoReward->id != "booster_helicap") continue;
                                 item->OnClickClaim();
@@ -142,8 +144,8 @@ TEST_F(ScreamChickenKillTest, EventRewardsAndTaskRewardsAreClaimedInOneStep) {
                             return Tap(std::string(kPopup) + "/TabMISSIONS/Btn");
                         },
                         [this] {
-                            auto* missions =
-                                static_cast<lo::Ui::ContentMission*>(Game()->GetPopupLiveOps()->contents[1].get());
+                            auto* missions = static_cast<lo::Ui::ContentMission*>(
+                                Game()->GetPopupLiveOps()->contents[1].get());
                             for (auto& item : missions->items) {
                                 if (item->task->idTask != "sc_spring_event_win_1") continue;
                                 item->OnClickClaim();
