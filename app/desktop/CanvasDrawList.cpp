@@ -282,6 +282,8 @@ struct Walker {
                 cmd.picture = std::string(pic.picture);
                 cmd.pictureDegrees = pic.degrees;
                 cmd.pictureTint = g.visibleColor();
+                if (sprite && PictureTable::NamesColour(sprite->name))
+                    cmd.pictureTint = sprite->color * g.visibleColor();
             }
             Rect local = rt.rect();
             if (image->preserveAspect && local.width > 0 && local.height > 0) {

@@ -133,6 +133,9 @@ PictureTable::Choice Look(std::string_view name) {
     auto has = [&words](std::string_view w) {
         return std::find(words.begin(), words.end(), w) != words.end();
     };
+    // A frame's preview in the profile's list shows a face in it; the frame itself (over an avatar) stays
+    // a ring.
+    if (has("frame") && has("icon")) return {PictureTable::Face(name)};
     if (PictureTable::IsBackdrop(name)) return {};
     if (has("noti") || has("notification")) return {"🔴"};
     if (has("avatar")) return {PictureTable::Face(name)};
@@ -188,6 +191,15 @@ PictureTable::Choice PictureTable::ForSprite(std::string_view spriteName, std::s
     // A sprite that is a backdrop or a part stays one, whatever its object is called.
     if (IsBackdrop(spriteName)) return {};
     return For(objectName);
+}
+
+bool PictureTable::NamesColour(std::string_view name) {
+    static constexpr std::string_view kColours[] = {"red",    "green",  "blue",  "yellow", "pink",
+                                                    "purple", "orange", "white", "black",  "brown"};
+    std::vector<std::string> words = Words(name);
+    for (std::string_view colour : kColours)
+        if (std::find(words.begin(), words.end(), colour) != words.end()) return true;
+    return false;
 }
 
 bool PictureTable::NamesAvatar(std::string_view name) {

@@ -7,14 +7,17 @@
 namespace desktop {
 
 // Which picture stands in for the art of a sprite: a colour emoji (one code point, UTF-8) picked from the
-// sprite's name, or its object's, by keyword. Pure data and a lookup: the front end only rasterises what this
-// answers, and tests check the choice without any font.
+// sprite's name, or its object's, by keyword (the words are in PictureWords). Pure data and a lookup: the
+// front end only rasterises what this answers, and tests check the choice without any font.
 //
 // A name is cut into words (at underscores, spaces, digits and capitals: "BtnSkinChicken" is "btn skin
-// chicken"). A keyword matches a word, its plural, or (keywords of five letters and more) any part of the
-// name written together ("screamchicken"). The table is read top to bottom and the first keyword found wins,
-// so the things a player taps come before what they are made of. A name with a backdrop word ("bg",
-// "shadow", "panel", "fill", ...) shows no picture: it is drawn behind something else.
+// chicken"). A keyword matches a word or its plural, two words written apart ("X Ray"), or, from five
+// letters on, the end or the inside of a longer word ("screamchicken"). The thing named furthest right wins,
+// as the head of a compound comes last ("Tap_Hammer" is a hammer); words that only hint at a shape, a
+// material or a state ("round", "gold", "hit") count when nothing else is named. A numbered series gives its
+// rung
+// ("Merge_Fruit_3"). A name with a backdrop word ("bg", "shadow", "panel", ...) or a part's ("handle",
+// "body", unless the name is an icon) shows no picture: it is drawn behind or as part of something else.
 class PictureTable {
 public:
     // How a picture sits in its rectangle: turned by `degrees` (counter-clockwise) for things with a
@@ -27,6 +30,9 @@ public:
 
     // The picture one name asks for.
     static Choice For(std::string_view name);
+    // Whether a name names a colour ("Piece_Red_Round"): the game tells such sprites apart by their
+    // colour, so their pictures take the sprite's colour as well.
+    static bool NamesColour(std::string_view name);
     // Whether a name names an avatar (which shows a face whatever it holds).
     static bool NamesAvatar(std::string_view name);
     // Whether a name holds a backdrop word, or a part's ("handle", "body") and is no icon: no picture of its

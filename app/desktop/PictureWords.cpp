@@ -16,9 +16,9 @@ constexpr std::string_view kBackdrops[] = {
 // Words of a part of something larger: the picture of the whole is drawn elsewhere (a cat's body under its
 // head, a knife's handle).
 constexpr std::string_view kParts[] = {
-    "part",    "handle",  "base",   "stem",   "rim",      "arm",      "leg",   "hills", "dash",
-    "shaft",   "segment", "casing", "grip",   "bristles", "body",     "iris",  "jaw",   "brow",
-    "eyebrow", "pupil",   "cheek",  "eyedot", "place",    "tabletop", "cover", "roof"};
+    "part",    "handle", "base",  "stem",     "rim",   "arm",  "leg",  "hills", "dash",    "shaft",
+    "segment", "casing", "grip",  "bristles", "body",  "iris", "jaw",  "brow",  "eyebrow", "pupil",
+    "cheek",   "eyedot", "place", "tabletop", "cover", "roof", "pipe", "belt"};
 
 // The things a name can name. At one word, the first of equally good matches wins.
 constexpr PictureWords::Thing kThings[] = {
@@ -57,10 +57,10 @@ constexpr PictureWords::Thing kThings[] = {
     {"📷", "camera photo picture"},
     {"🤳", "selfie"},
     {"🎤", "mic microphone karaoke voice scream shout sing"},
-    {"👆", "hand finger pointer tap touch click"},
+    {"👆", "hand finger pointer touch click"},
     {"👏", "clap applause"},
     {"🚩", "flag"},
-    {"🏁", "finish goalzone finishline"},
+    {"🏁", "finish goalzone finishline milestone"},
     {"🎯", "target crosshair aim bullseye"},
     {"📍", "marker mark spot checkpoint"},
     {"🍀", "luck lucky clover"},
@@ -78,14 +78,14 @@ constexpr PictureWords::Thing kThings[] = {
     {"🔌", "charger plug outlet socket cable"},
     {"📱", "phone mobile smartphone"},
     {"💻", "computer laptop pc"},
-    {"⌨", "keyboard"},
+    {"⌨", "keyboard keyboardcap keycap"},
     {"✉", "letter mail message"},
     {"📖", "book album"},
     {"📄", "page paper document"},
     {"📅", "calendar month day days date"},
     {"🎆", "year years newyear fireworks"},
     {"🃏", "card cards"},
-    {"🎲", "dice die ludo"},
+    {"🎲", "dice ludo"},
     {"🧩", "puzzle jigsaw"},
     {"🧲", "magnet"},
     {"🪄", "magic wand"},
@@ -350,7 +350,7 @@ constexpr PictureWords::Thing kThings[] = {
     {"📿", "necklace bracelet"},
     {"👗", "dress gown skirt outfit fashion wardrobe costume"},
     {"👕", "shirt tshirt cloth clothes"},
-    {"👚", "top blouse"},
+    {"👚", "blouse"},
     {"🧥", "jacket coat"},
     {"👖", "pants jeans trousers bottom"},
     {"🩳", "shorts"},
@@ -425,7 +425,8 @@ constexpr PictureWords::Thing kThings[] = {
     {"🎈", "balloon"},
     {"🪁", "kite"},
     {"🪀", "yoyo"},
-    {"🧸", "teddy toy plush claw"},
+    {"🧸", "teddy toy plush"},
+    {"🪝", "claw hook"},
     {"♟", "chess pawn"},
     {"📣", "whistle megaphone"},
     {"🛝", "slide playground"},
@@ -547,7 +548,6 @@ constexpr PictureWords::Thing kHints[] = {
     {"⬆", "arrowup uparrow"},
     {"⬇", "arrowdown downarrow"},
     {"➡", "arrow arrowright rightarrow"},
-    {"⚪", "plain disc piece dot circle round"},
     {"▶", "play next continue resume"},
     {"🙂", "face"},
     {"❌", "x"},
@@ -558,6 +558,7 @@ constexpr PictureWords::Thing kHints[] = {
     {"🎉", "win"},
     {"💔", "broken break"},
     {"🧑", "skin"},
+    {"👆", "tap"},
 };
 
 constexpr PictureWords::Series kSeries[] = {

@@ -43,8 +43,9 @@ struct UiDrawCommand {
     PlaceholderGlyphs::Glyph glyph = PlaceholderGlyphs::Glyph::None;
     bool rounded = false;
     // Images: the picture that stands in for their art (a colour emoji; empty for none), fitted into the
-    // rectangle, turned by pictureDegrees and tinted by the image's own colour alone (a sprite's colour is
-    // only its placeholder tint). Drawn instead of the glyph or shape when the front end has the font.
+    // rectangle, turned by pictureDegrees and tinted by the image's own colour (a sprite's colour is only its
+    // placeholder tint, unless its name says the colour: "Ball_Red"). Drawn instead of the glyph or shape
+    // when the front end has the font.
     std::string picture;
     float pictureDegrees = 0.0f;
     engine::Color pictureTint = engine::Color::white();

@@ -15,6 +15,8 @@ WorldPictures::Picture WorldPictures::Of(const engine::DrawItem& item, const eng
     if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(item.source)) {
         if (sr->drawMode == engine::SpriteDrawMode::Tiled) return out;
         out.tint = sr->color;
+        if (sr->sprite && PictureTable::NamesColour(sr->sprite->name))
+            out.tint = sr->sprite->color * sr->color;
     } else {
         out.tint = item.color;
     }

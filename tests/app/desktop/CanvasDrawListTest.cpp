@@ -220,6 +220,9 @@ TEST_F(CanvasDrawListTest, ImagesShowThePictureTheirNamesPickTintedOnlyByTheirOw
         return c ? c->picture : std::string("(not drawn)");
     };
     EXPECT_EQ(picture("Hen"), "🐔");
+    // The picture is fitted into the image's own rectangle, which stays what a touch hits.
+    EXPECT_FLOAT_EQ(Find(list, "Hen")->corners[0].x, 490.0f);
+    EXPECT_FLOAT_EQ(Find(list, "Hen")->corners[2].x, 590.0f);
     EXPECT_EQ(Find(list, "Hen")->pictureTint, engine::Color::white()) << "the sprite's placeholder tint";
     EXPECT_EQ(picture("RedApple"), "🍎");
     EXPECT_EQ(Find(list, "RedApple")->pictureTint, engine::Color(1, 0, 0, 1));

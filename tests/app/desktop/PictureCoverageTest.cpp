@@ -20,6 +20,7 @@
 #include "app/desktop/WorldPictures.h"
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
+#include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Collider3D.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "hub/avatar/UiChooseAvatar.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "scenes/MinigameScenes.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -278,6 +280,25 @@ TEST_F(HubPictureTest, TilesShowTheirMinigamesPictures) {
     }
     EXPECT_GE(tiles, 4) << "no tile on screen";
     if (const char* folder = std::getenv("MG_PICTURE_SHOTS")) SaveShot(std::string(folder) + "/hub.png");
+    // The profile: the avatars of its list show faces, and so do the frames' previews.
+    Ui()->UiChooseAvatar->Show(true, false);
+    RunSeconds(1.0);
+    int faces = 0;
+    for (const UiDrawCommand& c : desktop::CanvasDrawList::Build(E())) {
+        const engine::SceneObject* o = c.source ? c.source->gameObject() : nullptr;
+        bool inList = false;
+        for (const engine::SceneObject* up = o; up; up = up->parentObject())
+            inList |= up->name() == "ListAvatars";
+        if (c.kind != UiDrawCommand::Kind::Quad || !inList) continue;
+        const auto* image = dynamic_cast<const engine::Image*>(c.source);
+        if (!image || !image->activeSprite() || image->activeSprite()->name.rfind("avatar_", 0) != 0 ||
+            image->activeSprite()->name.rfind("avatar_bg", 0) == 0)
+            continue;
+        ++faces;
+        EXPECT_FALSE(c.picture.empty()) << image->activeSprite()->name << " shows no face";
+    }
+    EXPECT_GE(faces, 4) << "no avatar in the profile's list";
+    if (const char* folder = std::getenv("MG_PICTURE_SHOTS")) SaveShot(std::string(folder) + "/profile.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMinigame, PictureCoverageTest, ::testing::ValuesIn(AllMinigames()),

@@ -106,6 +106,8 @@ TEST(PictureTableTest, AvatarsShowTheSameFaceForTheSameName) {
     for (int i = 0; i < 8; ++i) faces.insert(PictureTable::Face("avatar_" + std::to_string(i)));
     EXPECT_EQ(faces.size(), 8u) << "neighbouring avatars look alike";
     EXPECT_TRUE(PictureTable::For("avatar_bg_2").picture.empty()) << "an avatar's backdrop";
+    EXPECT_FALSE(PictureTable::For("frame_icon_2").picture.empty()) << "a frame's preview shows a face";
+    EXPECT_TRUE(PictureTable::For("frame_2").picture.empty()) << "the frame over an avatar stays a ring";
 }
 
 TEST(PictureTableTest, EveryMinigameTileHasAPictureOfOneCodePoint) {

@@ -42,7 +42,12 @@ TEST_F(WorldPicturesTest, ASpriteShowsThePictureOfItsNameInTheRenderersColour) {
         Sprite(s, "Hen", "chicken", -3);
         Sprite(s, "Knife1", "weapon_blade", -1)->color = Color(0.5f, 0.5f, 1, 1);
         Sprite(s, "Player", "skin_default", 1);  // the sprite names nothing: the object does
-        Sprite(s, "Field", "grass", 0, 8.0f);    // larger than a thing: a playfield
+        engine::Sprite red("Ball_Red", {100, 100}, 100.0f);
+        red.color = Color(1, 0, 0, 1);
+        engine::SceneObject* ball = s.CreateObject("RedBall");
+        ball->transform()->setLocalPosition({0, 2, 0});
+        ball->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteLibrary::Of(E()).Register(red);
+        Sprite(s, "Field", "grass", 0, 8.0f);  // larger than a thing: a playfield
         engine::SpriteRenderer* painted = Sprite(s, "PaintedToilet", "toilet", 3);
         auto texture = std::make_shared<engine::Texture2D>(4, 4);
         painted->sprite = std::make_shared<engine::Sprite>(*painted->sprite);
@@ -56,6 +61,8 @@ TEST_F(WorldPicturesTest, ASpriteShowsThePictureOfItsNameInTheRenderersColour) {
     EXPECT_FLOAT_EQ(pictures["Knife1"].choice.degrees, 135.0f);
     EXPECT_EQ(pictures["Knife1"].tint, Color(0.5f, 0.5f, 1, 1));
     EXPECT_EQ(pictures["Player"].choice.picture, "🧑");
+    EXPECT_EQ(pictures["RedBall"].choice.picture, "⚽");
+    EXPECT_EQ(pictures["RedBall"].tint, Color(1, 0, 0, 1)) << "a colour its name says is the game's";
     EXPECT_FALSE(pictures["Field"]);
     EXPECT_FALSE(pictures["PaintedToilet"]) << "pixels of its own";
 }
