@@ -1,86 +1,48 @@
 #include "app/headless/PlayScript.h"
 
-#include <charconv>
-#include <climits>
-#include <cmath>
-#include <functional>
+#include <algorithm>
+#include <cstdio>
 #include <istream>
 #include <optional>
-#include <sstream>
 
-#include "core/LevelName.h"
+#include "app/headless/AnalyticsLog.h"
+#include "app/headless/HubTile.h"
+#include "app/headless/SavedKeys.h"
+#include "app/headless/SceneDump.h"
+#include "app/headless/ScenePath.h"
+#include "app/headless/ScriptChecks.h"
+#include "app/headless/ScriptText.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/input/Input.h"
-#include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/physics3d/Collider3D.h"
-#include "engine/physics3d/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/TextMeshWorld.h"
-#include "engine/scene/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
-#include "hub/chooser/ItemChooseLevel.h"
+#include "scenes/LoadingStartManager.h"
+#include "scenes/SceneTable.h"
 
 namespace app {
 
 namespace {
 
-std::optional<double> Number(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+std::optional<int> Integer(const std::string& word) {
+    return ScriptText::Integer(word);
+}
+std::optional<double> Number(const std::string& word) {
+    return ScriptText::Number(word);
 }
 
-std::optional<int> Integer(const std::string& s) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
-// The rest of the line after the first n words (for texts with spaces, unquoted).
-std::string RestAfter(const std::string& line, int n) {
-    size_t i = 0;
-    for (int w = 0; w < n; ++w) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        if (i < line.size() && line[i] == '"') {
-            size_t close = line.find('"', i + 1);
-            i = close == std::string::npos ? line.size() : close + 1;
-        } else {
-            while (i < line.size() && line[i] != ' ') ++i;
-        }
-    }
-    while (i < line.size() && line[i] == ' ') ++i;
-    std::string rest = line.substr(i);
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
-    return rest;
-}
-
-std::string Describe(const engine::SceneObject* o) {
-    std::string s = o->name();
-    std::string text;
-    if (PlayScript::LabelText(o, text)) s += " \"" + text + "\"";
-    if (auto* b = o->GetComponent<engine::Button>())
-        s += b->IsInteractable() ? " [button]" : " [button, off]";
-    return s;
-}
-
-std::string PathOf(const engine::SceneObject* o) {
-    std::string p = o->name();
-    for (const engine::SceneObject* q = o->parentObject(); q; q = q->parentObject()) p = q->name() + "/" + p;
-    return p;
+std::string Seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f s", s);
+    return buf;
 }
 
 }  // namespace
@@ -88,139 +50,173 @@ std::string PathOf(const engine::SceneObject* o) {
 const char* PlayScript::CommandHelp() {
     return "  wait SECONDS                    run the game for a while\n"
            "  frames N                        run N frames\n"
-           "  expect-scene NAME               a scene of that name is loaded\n"
+           "  wait-until CHECK [TIMEOUT]      run frame by frame until the expect-* check holds (at most\n"
+           "                                  TIMEOUT seconds, 10 by default); after a check that ends in a\n"
+           "                                  text, quote the text: wait-until expect-text PATH \"3\" 5\n"
+           "  repeat N ... end                run the lines between N times (blocks nest)\n"
            "  load-minigame NUMBER|NAME       open a minigame the way its hub tile does\n"
+           "  click-tile NAME                 scroll the hub list to the minigame's tile and tap it\n"
            "  start-challenge [WORD]          start CHALLENGE play at the displayed challenge level, or at\n"
            "                                  the level that plays the entry WORD\n"
            "  home                            back to the hub\n"
+           "  back                            the device's back button (Escape)\n"
+           "  restart                         quit and start the app again on the same data folder; waits\n"
+           "                                  until the hub is up\n"
            "  click PATH                      tap the object at the path (UI or world)\n"
            "  tap X Y                         tap a screen point (pixels from the bottom-left)\n"
            "  drag PATH DX DY [STEPS]         drag from the object's centre by (DX, DY)\n"
            "  drag-screen X1 Y1 X2 Y2 [STEPS] drag between two screen points\n"
            "  hold X Y SECONDS                press, keep the pointer down, release\n"
+           "  press X Y | move X Y | release  a pointer held across commands\n"
+           "  type TEXT                       type the rest of the line into the text field with the focus\n"
+           "                                  (\\b is a backspace, \\n the return key)\n"
            "  shake                           one jolt of the device, then a third of a second\n"
            "  sing LEVEL                      the microphone hears this loudness (0 to 1) from now on\n"
-           "  press X Y | move X Y | release  a pointer held across commands\n"
-           "  expect-text PATH TEXT           the label shows the rest of the line\n"
+           "  seed N                          seed the game's random source (kept across a restart)\n"
+           "  advance-days N                  move the calendar clock on by N days (may be a fraction)\n"
+           "  set-key KEY VALUE               save a value (in the key's own type when it is saved)\n"
+           "  clear-key KEY                   delete a saved key\n"
+           "  expect-scene NAME               a scene of that name is loaded\n"
+           "  expect-text PATH TEXT           the label (UI or world text) shows the rest of the line\n"
            "  expect-active PATH [yes|no]     the object is (or is not) active\n"
            "  expect-key KEY VALUE            the saved key holds the value\n"
+           "  expect-no-key KEY               the key is not saved\n"
+           "  expect-event NAME [F=V ...]     the analytics stand-in wrote that event, with those\n"
+           "                                  parameters, since the script started\n"
            "  dump-ui                         print the active UI tree\n"
-           "  dump-world X Y                  print the world objects under a screen point\n"
+           "  dump-world [X Y]                print the world objects that draw or take taps, or those "
+           "under\n"
+           "                                  a screen point (dumps give each object's screen rectangle\n"
+           "                                  [x,y wxh], sprite, colour and text)\n"
+           "  dump-keys [PREFIX]              print the saved keys (that start with PREFIX)\n"
            "Paths run from a scene root (\"Canvas/UIGameWin/BtnHome\"); quote paths and texts with spaces.\n"
            "A failing line prints what it found and ends the run with status 1. '#' starts a comment.\n";
 }
 
-PlayScript::PlayScript(engine::Engine& engine, TraceFn trace, double frameSeconds)
-    : engine_(engine), trace_(std::move(trace)), dt_(frameSeconds) {}
+PlayScript::PlayScript(engine::Engine& engine, TraceFn trace, double frameSeconds, RestartFn restart)
+    : engine_(&engine),
+      trace_(std::move(trace)),
+      dt_(frameSeconds),
+      restart_(std::move(restart)),
+      events_(std::make_unique<AnalyticsLog>(
+          engine.data().PathOf(engine::sdk::SimulatedAnalyticsBackend::kLogFileName))) {}
 
-std::vector<std::string> PlayScript::Words(const std::string& line) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size()) break;
-        if (line[i] == '"') {
-            size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) close = line.size();
-            out.push_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-        } else {
-            size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-            out.push_back(line.substr(i, end - i));
-            i = end;
-        }
-    }
-    return out;
-}
-
-engine::SceneObject* PlayScript::FindAny(engine::Engine& engine, const std::string& path) {
-    size_t slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    for (engine::Scene* s : engine.scenes().AllScenes())
-        for (engine::SceneObject* root : s->GetRootGameObjects()) {
-            if (!root->IsAlive() || root->name() != first) continue;
-            if (slash == std::string::npos) return root;
-            engine::SceneObject* o = root;
-            size_t start = slash + 1;
-            while (o && start <= path.size()) {
-                size_t next = path.find('/', start);
-                std::string part =
-                    path.substr(start, next == std::string::npos ? std::string::npos : next - start);
-                engine::SceneObject* found = nullptr;
-                for (auto& ch : o->children())
-                    if (ch->IsAlive() && ch->name() == part) {
-                        found = ch.get();
-                        break;
-                    }
-                o = found;
-                if (next == std::string::npos) break;
-                start = next + 1;
-            }
-            if (o) return o;
-        }
-    return nullptr;
-}
-
-bool PlayScript::LabelText(const engine::SceneObject* o, std::string& out) {
-    if (!o) return false;
-    if (auto* t = o->GetComponent<engine::Text>()) {
-        out = t->text();
-        return true;
-    }
-    if (auto* w = o->GetComponent<engine::TextMeshWorld>()) {
-        out = w->text;
-        return true;
-    }
-    return false;
-}
+PlayScript::~PlayScript() = default;
 
 bool PlayScript::Fail(int lineNo, const std::string& line, const std::string& why) {
-    trace_("FAILED line " + std::to_string(lineNo) + " (" + line + "): " + why);
+    std::string where;
+    for (const Pass& p : passes_)
+        where += " (pass " + std::to_string(p.pass) + " of " + std::to_string(p.count) +
+                 " of the repeat at line " + std::to_string(p.line) + ")";
+    trace_("FAILED line " + std::to_string(lineNo) + " (" + line + "): " + why + where);
     return false;
 }
 
 bool PlayScript::Run(std::istream& in) {
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!RunLine(line, lineNo)) return false;
+    std::vector<Line> lines;
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        lines.push_back({number, text});
     }
-    if (held_) engine::Input::Of(engine_).InjectPointerUp(0, {heldX_, heldY_});
+    bool ok = RunLines(lines, 0, lines.size());
+    ReleaseHeldPointer();
+    return ok;
+}
+
+void PlayScript::ReleaseHeldPointer() {
+    if (held_) engine::Input::Of(*engine_).InjectPointerUp(0, {heldX_, heldY_});
+    held_ = false;
+}
+
+bool PlayScript::RunLines(const std::vector<Line>& lines, size_t from, size_t to) {
+    auto command = [&](size_t i) {
+        std::vector<std::string> w = ScriptText::Words(lines[i].text);
+        return w.empty() ? std::string() : w[0];
+    };
+    for (size_t i = from; i < to; ++i) {
+        const Line& l = lines[i];
+        std::string cmd = command(i);
+        if (cmd == "end") return Fail(l.number, l.text, "end without repeat");
+        if (cmd != "repeat") {
+            if (!RunLine(l.text, l.number)) return false;
+            continue;
+        }
+        std::vector<std::string> w = ScriptText::Words(l.text);
+        std::optional<int> count = w.size() == 2 ? Integer(w[1]) : std::nullopt;
+        if (!count || *count < 0)
+            return Fail(l.number, l.text, "usage: repeat N (a whole number, 0 or more)");
+        // The matching end: blocks nest.
+        size_t close = i + 1;
+        for (int depth = 1; close < to; ++close) {
+            std::string c = command(close);
+            depth += c == "repeat" ? 1 : c == "end" ? -1 : 0;
+            if (depth == 0) break;
+        }
+        if (close >= to) return Fail(l.number, l.text, "repeat without end");
+        passes_.push_back({l.number, 0, *count});
+        for (int pass = 1; pass <= *count; ++pass) {
+            passes_.back().pass = pass;
+            if (!RunLines(lines, i + 1, close)) return false;
+        }
+        passes_.pop_back();
+        i = close;
+    }
     return true;
 }
 
-bool PlayScript::OpenMinigame(int level, std::string& why) {
-    auto* gm = Pelican::GameManager::Instance();
-    if (!gm) {
-        why = "no game manager (the hub is not up yet)";
-        return false;
+bool PlayScript::WaitUntil(int lineNo, const std::string& line) {
+    std::string check = ScriptText::RestAfter(line, 1);
+    std::vector<std::string> cw = ScriptText::Words(check);
+    if (cw.empty() || !ScriptChecks::IsCheck(cw[0]))
+        return Fail(lineNo, line, "usage: wait-until CHECK [TIMEOUT] (CHECK is an expect-* command)");
+    double timeout = kDefaultWaitSeconds;
+    if (ScriptChecks::EndsWithTimeout(check)) {
+        timeout = *Number(cw.back());
+        check = ScriptText::WithoutLastWord(check);
+        if (timeout < 0) return Fail(lineNo, line, "usage: wait-until CHECK [TIMEOUT] (0 or more seconds)");
     }
-    // The hub tile's own launch; a tile off the list's screen is stood in by a hidden one.
-    Pelican::ItemChooseLevel* tile = nullptr;
-    for (Pelican::ItemChooseLevel* t : engine_.FindObjectsOfType<Pelican::ItemChooseLevel>(true))
-        if (t->numChoose == level) tile = t;
-    engine::SceneObject* standIn = nullptr;
-    if (!tile) {
-        standIn = engine_.CreateObject("ScriptTile");
-        standIn->SetActive(false);
-        tile = standIn->AddComponent<Pelican::ItemChooseLevel>();
-        tile->numChoose = level;
-        for (size_t i = 0; i < gm->ListLevelChoose.size(); ++i)
-            if (static_cast<int>(gm->ListLevelChoose[i]) == level) tile->numBtn = static_cast<int>(i);
+    double waited = 0.0;
+    for (;;) {
+        ScriptChecks::Result r = ScriptChecks::Evaluate(*engine_, *events_, check);
+        if (r.kind == ScriptChecks::Result::Kind::BadUsage) return Fail(lineNo, line, r.text);
+        if (r.passed()) {
+            trace_("ok: " + r.text + " (after " + Seconds(waited) + ")");
+            return true;
+        }
+        if (waited >= timeout - 1e-9)
+            return Fail(lineNo, line, "still " + r.text + " after " + Seconds(waited));
+        engine_->RunFrames(1, dt_);
+        waited += dt_;
     }
-    tile->CallBackChooseLvl(false);
-    if (standIn) engine_.Destroy(standIn);
-    return true;
 }
 
-bool PlayScript::RunLine(const std::string& line, int lineNo) {
-    std::vector<std::string> w = Words(line);
-    if (w.empty() || w[0][0] == '#') return true;
+bool PlayScript::Restart(int lineNo, const std::string& line) {
+    if (!restart_) return Fail(lineNo, line, "this runner cannot restart the app");
+    ReleaseHeldPointer();
+    engine::DateTime now = engine_->clock().UtcNow();
+    engine_->Quit();  // the quit hooks save what they keep
+    engine_ = &restart_();
+    engine_->clock().SetUtcNow(now);
+    if (seed_) engine_->random().Seed(*seed_);
+    trace_("restart on the same data folder");
+    engine_->scenes().LoadSceneAsync(Pelican::kLoadingScene);
+    for (double t = 0; t < kStartSeconds; t += dt_) {
+        auto* loading = Pelican::LoadingStartManager::Instance();
+        if (loading && loading->isOpenDoneLoading && Pelican::GameManager::Instance()) return true;
+        engine_->RunFrames(1, dt_);
+    }
+    return Fail(lineNo, line, "the hub did not come up within " + Seconds(kStartSeconds));
+}
+
+bool PlayScript::Pointer(const std::vector<std::string>& w, int lineNo, const std::string& line,
+                         bool& handled) {
+    handled = true;
     const std::string& cmd = w[0];
-    engine::UiDriver ui(engine_, dt_);
+    engine::Engine& e = *engine_;
+    engine::UiDriver ui(e, dt_);
     auto args = [&](size_t min, size_t max) { return w.size() - 1 >= min && w.size() - 1 <= max; };
     auto usage = [&](const char* form) { return Fail(lineNo, line, std::string("usage: ") + form); };
     auto point = [&](size_t i, float& x, float& y) {
@@ -230,42 +226,194 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
         y = static_cast<float>(*b);
         return true;
     };
+    if (cmd == "click") {
+        if (!args(1, 1)) return usage("click PATH");
+        engine::SceneObject* o = ScenePath::Find(e, w[1]);
+        if (!o) return Fail(lineNo, line, "no object at " + w[1]);
+        if (!o->activeInHierarchy()) return Fail(lineNo, line, w[1] + " is not active");
+        engine::Ref<engine::SceneObject> target(o);
+        int before = e.time().frameCount;
+        bool reached = ui.Click(w[1]);
+        const auto& last = engine::EventSystem::Of(e).lastClick();
+        // A tap whose effect removed the object itself (a button that closes its screen) reached it.
+        if (!reached && !target && last.accepted && last.frame > before && !last.target) reached = true;
+        if (!reached) {
+            return Fail(lineNo, line,
+                        "the tap did not reach " + w[1] +
+                            (last.target ? " (it went to " + ScenePath::Of(last.target.get()) + ")"
+                                         : " (nothing took it)"));
+        }
+    } else if (cmd == "tap") {
+        float x = 0, y = 0;
+        if (!args(2, 2) || !point(1, x, y)) return usage("tap X Y");
+        if (!ui.ClickAt({x, y})) return Fail(lineNo, line, "nothing took the tap");
+    } else if (cmd == "drag") {
+        float dx = 0, dy = 0;
+        std::optional<int> steps = w.size() == 5 ? Integer(w[4]) : std::optional<int>(5);
+        if (!args(3, 4) || !point(2, dx, dy) || !steps || *steps < 1) return usage("drag PATH DX DY [STEPS]");
+        if (!ScenePath::Find(e, w[1])) return Fail(lineNo, line, "no object at " + w[1]);
+        if (!ui.Drag(w[1], {0, 0}, {dx, dy}, *steps)) return Fail(lineNo, line, w[1] + " is not active");
+    } else if (cmd == "drag-screen") {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::optional<int> steps = w.size() == 6 ? Integer(w[5]) : std::optional<int>(5);
+        if (!args(4, 5) || !point(1, x1, y1) || !point(3, x2, y2) || !steps || *steps < 1)
+            return usage("drag-screen X1 Y1 X2 Y2 [STEPS]");
+        ui.DragScreen({x1, y1}, {x2, y2}, *steps);
+    } else if (cmd == "hold") {
+        float x = 0, y = 0;
+        std::optional<double> s = w.size() == 4 ? Number(w[3]) : std::nullopt;
+        if (!args(3, 3) || !point(1, x, y) || !s || *s < 0) return usage("hold X Y SECONDS");
+        engine::Input::Of(e).InjectPointerDown(0, {x, y});
+        e.RunSeconds(std::max(*s, dt_), dt_);
+        engine::Input::Of(e).InjectPointerUp(0, {x, y});
+        e.RunFrames(1, dt_);
+    } else if (cmd == "press" || cmd == "move") {
+        float x = 0, y = 0;
+        if (!args(2, 2) || !point(1, x, y)) return usage(cmd == "press" ? "press X Y" : "move X Y");
+        if (cmd == "move" && !held_) return Fail(lineNo, line, "no pointer is pressed");
+        if (cmd == "press" && held_) return Fail(lineNo, line, "the pointer is already pressed");
+        auto& in = engine::Input::Of(e);
+        if (cmd == "press")
+            in.InjectPointerDown(0, {x, y});
+        else
+            in.InjectPointerMove(0, {x, y});
+        held_ = true;
+        heldX_ = x;
+        heldY_ = y;
+        e.RunFrames(1, dt_);
+    } else if (cmd == "release") {
+        if (!args(0, 0)) return usage("release");
+        if (!held_) return Fail(lineNo, line, "no pointer is pressed");
+        ReleaseHeldPointer();
+        e.RunFrames(1, dt_);
+    } else if (cmd == "type") {
+        std::string text = ScriptText::RestAfter(line, 1);
+        if (text.empty()) return usage("type TEXT");
+        engine::InputField* field = nullptr;
+        for (engine::InputField* f : e.FindObjectsOfType<engine::InputField>())
+            if (f->isFocused()) field = f;
+        if (!field) return Fail(lineNo, line, "no text field has the focus (click one first)");
+        // \b is a backspace, \n the return key, \\ a backslash.
+        std::string typed;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c == '\\' && i + 1 < text.size()) {
+                char n = text[++i];
+                c = n == 'b' ? '\b' : n == 'n' ? '\n' : n;
+            }
+            typed += c;
+        }
+        engine::Input::Of(e).InjectText(typed);
+        e.RunFrames(2, dt_);
+    } else if (cmd == "shake") {
+        if (!args(0, 0)) return usage("shake");
+        auto& in = engine::Input::Of(e);
+        engine::Vector3 rest = in.acceleration();
+        in.SetAcceleration({rest.x + 6.0f, rest.y, rest.z});
+        e.RunFrames(1, dt_);
+        in.SetAcceleration(rest);
+        e.RunSeconds(1.0 / 3.0, dt_);
+    } else if (cmd == "sing") {
+        std::optional<double> level = args(1, 1) ? Number(w[1]) : std::nullopt;
+        if (!level || *level < 0 || *level > 1) return usage("sing LEVEL");
+        auto* mic = dynamic_cast<engine::device::SimulatedMicrophone*>(
+            &e.System<engine::PlatformServices>().microphone());
+        if (!mic) return Fail(lineNo, line, "the microphone is not the simulated one");
+        mic->SetConstantLoudness(static_cast<float>(*level));
+        e.RunFrames(1, dt_);
+    } else if (cmd == "back") {
+        if (!args(0, 0)) return usage("back");
+        engine::Input::Of(e).InjectKey(engine::KeyCode::Escape);
+        e.RunFrames(2, dt_);
+    } else {
+        handled = false;
+    }
+    return true;
+}
 
-    if (cmd == "wait") {
+bool PlayScript::Keys(const std::vector<std::string>& w, int lineNo, const std::string& line, bool& handled) {
+    handled = true;
+    const std::string& cmd = w[0];
+    engine::PreferenceStore& prefs = engine_->prefs();
+    if (cmd == "set-key") {
+        if (w.size() < 3) return Fail(lineNo, line, "usage: set-key KEY VALUE");
+        std::string value = ScriptText::RestAfter(line, 2);
+        std::string why;
+        if (!SavedKeys::Set(prefs, w[1], value, why)) return Fail(lineNo, line, why);
+        trace_("key " + w[1] + " set to " + *SavedKeys::ValueText(prefs, w[1]) + " (" +
+               SavedKeys::TypeName(prefs, w[1]) + ")");
+    } else if (cmd == "clear-key") {
+        if (w.size() != 2) return Fail(lineNo, line, "usage: clear-key KEY");
+        bool had = prefs.HasKey(w[1]);
+        prefs.DeleteKey(w[1]);
+        trace_(had ? "key " + w[1] + " cleared" : "key " + w[1] + " was not saved");
+    } else if (cmd == "dump-keys") {
+        if (w.size() > 2) return Fail(lineNo, line, "usage: dump-keys [PREFIX]");
+        std::string prefix = w.size() == 2 ? w[1] : "";
+        trace_(prefix.empty() ? "keys:" : "keys " + prefix + "*:");
+        for (const std::string& key : prefs.Keys())
+            if (key.rfind(prefix, 0) == 0)
+                trace_("  " + key + " = " + SavedKeys::ValueText(prefs, key).value_or("") + " (" +
+                       SavedKeys::TypeName(prefs, key) + ")");
+    } else {
+        handled = false;
+    }
+    return true;
+}
+
+bool PlayScript::RunLine(const std::string& line, int lineNo) {
+    std::vector<std::string> w = ScriptText::Words(line);
+    if (w.empty() || w[0][0] == '#') return true;
+    const std::string& cmd = w[0];
+    engine::Engine& e = *engine_;
+    auto args = [&](size_t min, size_t max) { return w.size() - 1 >= min && w.size() - 1 <= max; };
+    auto usage = [&](const char* form) { return Fail(lineNo, line, std::string("usage: ") + form); };
+    bool handled = false;
+    if (!Pointer(w, lineNo, line, handled)) return false;
+    if (handled) return true;
+    if (!Keys(w, lineNo, line, handled)) return false;
+    if (handled) return true;
+
+    if (ScriptChecks::IsCheck(cmd)) {
+        ScriptChecks::Result r = ScriptChecks::Evaluate(e, *events_, line);
+        if (!r.passed()) return Fail(lineNo, line, r.text);
+        trace_("ok: " + r.text);
+    } else if (cmd == "wait") {
         std::optional<double> s = args(1, 1) ? Number(w[1]) : std::nullopt;
         if (!s || *s < 0) return usage("wait SECONDS (a number of seconds, 0 or more)");
-        engine_.RunSeconds(*s, dt_);
+        e.RunSeconds(*s, dt_);
     } else if (cmd == "frames") {
         std::optional<int> n = args(1, 1) ? Integer(w[1]) : std::nullopt;
         if (!n || *n < 0) return usage("frames N (a whole number, 0 or more)");
-        engine_.RunFrames(*n, dt_);
-    } else if (cmd == "expect-scene") {
-        if (!args(1, 1)) return usage("expect-scene NAME");
-        if (!engine_.scenes().GetSceneByName(w[1])) {
-            std::string loaded;
-            for (engine::Scene* s : engine_.scenes().AllScenes())
-                loaded += (loaded.empty() ? "" : ", ") + s->name();
-            return Fail(lineNo, line, "scene " + w[1] + " is not loaded (loaded: " + loaded + ")");
-        }
-        trace_("ok: scene " + w[1] + " is loaded");
-    } else if (cmd == "load-minigame") {
-        if (!args(1, 1)) return usage("load-minigame NUMBER|NAME");
-        std::optional<int> level = Integer(w[1]);
-        auto* manager = Pelican::GameManager::Instance();
-        if (!level) {
-            for (int i = 0; i < kLevelNameCount; ++i)
-                if (ToString(static_cast<LEVEL_NAME>(i)) == w[1]) level = i;
-            // A minigame without a LEVEL_NAME value by its word, after the LEVEL_NAME slots.
-            for (size_t i = 0; manager && i < manager->listUnnamed.size(); ++i)
-                if (manager->listUnnamed[i] == w[1]) level = kLevelNameCount + static_cast<int>(i);
-        }
-        if (!level || (!LevelNameFromIndex(*level) &&
-                       !(manager && *level < static_cast<int>(manager->listLevels.size()))))
+        e.RunFrames(*n, dt_);
+    } else if (cmd == "wait-until") {
+        return WaitUntil(lineNo, line);
+    } else if (cmd == "restart") {
+        if (!args(0, 0)) return usage("restart");
+        return Restart(lineNo, line);
+    } else if (cmd == "seed") {
+        std::optional<int> n = args(1, 1) ? Integer(w[1]) : std::nullopt;
+        if (!n || *n < 0) return usage("seed N (a whole number, 0 or more)");
+        seed_ = static_cast<unsigned>(*n);
+        e.random().Seed(*seed_);
+    } else if (cmd == "advance-days") {
+        std::optional<double> days = args(1, 1) ? Number(w[1]) : std::nullopt;
+        if (!days) return usage("advance-days N (a number of days)");
+        e.clock().Advance(*days * 86400.0);
+        e.RunFrames(1, dt_);
+        trace_("the date is " + e.clock().Now().ToString());
+    } else if (cmd == "load-minigame" || cmd == "click-tile") {
+        if (!args(1, 1)) return usage(cmd == "click-tile" ? "click-tile NAME" : "load-minigame NUMBER|NAME");
+        std::optional<int> level = HubTile::Resolve(w[1]);
+        if (!level)
             return Fail(lineNo, line,
                         "no minigame " + w[1] + " (numbers 0.." + std::to_string(kLevelNameCount - 1) +
-                            ", or a name such as LVL_TIC_TAC_TOE)");
-        std::string why;
-        if (!OpenMinigame(*level, why)) return Fail(lineNo, line, why);
+                            ", a name such as LVL_TIC_TAC_TOE or the word of one such as xray)");
+        std::string why, done;
+        if (cmd == "load-minigame" ? !HubTile::Open(e, *level, why)
+                                   : !HubTile::Click(e, *level, dt_, why, done))
+            return Fail(lineNo, line, why);
+        if (!done.empty()) trace_(done);
     } else if (cmd == "start-challenge") {
         if (!args(0, 1)) return usage("start-challenge [WORD]");
         auto* gm = Pelican::GameManager::Instance();
@@ -285,166 +433,22 @@ bool PlayScript::RunLine(const std::string& line, int lineNo) {
         auto* gm = Pelican::GameManager::Instance();
         if (!gm) return Fail(lineNo, line, "no game manager");
         gm->LoadHome();
-    } else if (cmd == "click") {
-        if (!args(1, 1)) return usage("click PATH");
-        engine::SceneObject* o = FindAny(engine_, w[1]);
-        if (!o) return Fail(lineNo, line, "no object at " + w[1]);
-        if (!o->activeInHierarchy()) return Fail(lineNo, line, w[1] + " is not active");
-        engine::Ref<engine::SceneObject> target(o);
-        int before = engine_.time().frameCount;
-        bool reached = ui.Click(w[1]);
-        const auto& last = engine::EventSystem::Of(engine_).lastClick();
-        // A tap whose effect removed the object itself (a button that closes its screen) reached it.
-        if (!reached && !target && last.accepted && last.frame > before && !last.target) reached = true;
-        if (!reached) {
-            return Fail(
-                lineNo, line,
-                "the tap did not reach " + w[1] +
-                    (last.target ? " (it went to " + PathOf(last.target.get()) + ")" : " (nothing took it)"));
-        }
-    } else if (cmd == "tap") {
-        float x = 0, y = 0;
-        if (!args(2, 2) || !point(1, x, y)) return usage("tap X Y");
-        if (!ui.ClickAt({x, y})) return Fail(lineNo, line, "nothing took the tap");
-    } else if (cmd == "drag") {
-        float dx = 0, dy = 0;
-        std::optional<int> steps = w.size() == 5 ? Integer(w[4]) : std::optional<int>(5);
-        if (!args(3, 4) || !point(2, dx, dy) || !steps || *steps < 1) return usage("drag PATH DX DY [STEPS]");
-        if (!FindAny(engine_, w[1])) return Fail(lineNo, line, "no object at " + w[1]);
-        if (!ui.Drag(w[1], {0, 0}, {dx, dy}, *steps)) return Fail(lineNo, line, w[1] + " is not active");
-    } else if (cmd == "drag-screen") {
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        std::optional<int> steps = w.size() == 6 ? Integer(w[5]) : std::optional<int>(5);
-        if (!args(4, 5) || !point(1, x1, y1) || !point(3, x2, y2) || !steps || *steps < 1)
-            return usage("drag-screen X1 Y1 X2 Y2 [STEPS]");
-        ui.DragScreen({x1, y1}, {x2, y2}, *steps);
-    } else if (cmd == "hold") {
-        float x = 0, y = 0;
-        std::optional<double> s = w.size() == 4 ? Number(w[3]) : std::nullopt;
-        if (!args(3, 3) || !point(1, x, y) || !s || *s < 0) return usage("hold X Y SECONDS");
-        engine::Input::Of(engine_).InjectPointerDown(0, {x, y});
-        engine_.RunSeconds(std::max(*s, dt_), dt_);
-        engine::Input::Of(engine_).InjectPointerUp(0, {x, y});
-        engine_.RunFrames(1, dt_);
-    } else if (cmd == "sing") {
-        std::optional<double> level = args(1, 1) ? Number(w[1]) : std::nullopt;
-        if (!level || *level < 0 || *level > 1) return usage("sing LEVEL");
-        auto* mic = dynamic_cast<engine::device::SimulatedMicrophone*>(
-            &engine_.System<engine::PlatformServices>().microphone());
-        if (!mic) return Fail(lineNo, line, "the microphone is not the simulated one");
-        mic->SetConstantLoudness(static_cast<float>(*level));
-        engine_.RunFrames(1, dt_);
-    } else if (cmd == "shake") {
-        if (!args(0, 0)) return usage("shake");
-        auto& in = engine::Input::Of(engine_);
-        engine::Vector3 rest = in.acceleration();
-        in.SetAcceleration({rest.x + 6.0f, rest.y, rest.z});
-        engine_.RunFrames(1, dt_);
-        in.SetAcceleration(rest);
-        engine_.RunSeconds(1.0 / 3.0, dt_);
-    } else if (cmd == "press" || cmd == "move") {
-        float x = 0, y = 0;
-        if (!args(2, 2) || !point(1, x, y)) return usage(cmd == "press" ? "press X Y" : "move X Y");
-        if (cmd == "move" && !held_) return Fail(lineNo, line, "no pointer is pressed");
-        if (cmd == "press" && held_) return Fail(lineNo, line, "the pointer is already pressed");
-        auto& in = engine::Input::Of(engine_);
-        if (cmd == "press")
-            in.InjectPointerDown(0, {x, y});
-        else
-            in.InjectPointerMove(0, {x, y});
-        held_ = true;
-        heldX_ = x;
-        heldY_ = y;
-        engine_.RunFrames(1, dt_);
-    } else if (cmd == "release") {
-        if (!args(0, 0)) return usage("release");
-        if (!held_) return Fail(lineNo, line, "no pointer is pressed");
-        engine::Input::Of(engine_).InjectPointerUp(0, {heldX_, heldY_});
-        held_ = false;
-        engine_.RunFrames(1, dt_);
-    } else if (cmd == "expect-text") {
-        if (w.size() < 2) return usage("expect-text PATH TEXT");
-        std::string want = RestAfter(line, 2);
-        engine::SceneObject* o = FindAny(engine_, w[1]);
-        std::string have;
-        if (!o) return Fail(lineNo, line, "no object at " + w[1]);
-        if (!LabelText(o, have)) return Fail(lineNo, line, w[1] + " has no label");
-        if (have != want) return Fail(lineNo, line, "the label shows \"" + have + "\"");
-        trace_("ok: " + w[1] + " shows \"" + have + "\"");
-    } else if (cmd == "expect-active") {
-        if (!args(1, 2) || (w.size() == 3 && w[2] != "yes" && w[2] != "no"))
-            return usage("expect-active PATH [yes|no]");
-        bool want = w.size() < 3 || w[2] == "yes";
-        engine::SceneObject* o = FindAny(engine_, w[1]);
-        bool active = o && o->activeInHierarchy();
-        if (active != want)
-            return Fail(lineNo, line,
-                        !o ? "no object at " + w[1] : w[1] + (active ? " is active" : " is not active"));
-        trace_("ok: " + w[1] + (active ? " is active" : " is not active"));
-    } else if (cmd == "expect-key") {
-        if (w.size() < 3) return usage("expect-key KEY VALUE");
-        std::string want = RestAfter(line, 2);
-        auto& prefs = engine_.prefs();
-        if (!prefs.HasKey(w[1])) return Fail(lineNo, line, "the key " + w[1] + " is not saved");
-        const std::string kNoText = "\x01";
-        std::string have = prefs.GetString(w[1], kNoText);
-        if (have == kNoText) {
-            int i = prefs.GetInt(w[1], INT_MIN);
-            if (i != INT_MIN || prefs.GetFloat(w[1], -1.0f) == -1.0f) {
-                have = std::to_string(i);
-            } else {
-                std::ostringstream f;
-                f << prefs.GetFloat(w[1]);
-                have = f.str();
-            }
-        }
-        bool same = have == want;
-        if (!same) {
-            auto a = Number(have), b = Number(want);
-            same = a && b && std::fabs(*a - *b) < 1e-4;
-        }
-        if (!same) return Fail(lineNo, line, "the key " + w[1] + " holds " + have);
-        trace_("ok: " + w[1] + " = " + have);
     } else if (cmd == "dump-ui") {
         if (!args(0, 0)) return usage("dump-ui");
-        DumpUi();
+        SceneDump::Ui(e, trace_);
     } else if (cmd == "dump-world") {
-        float x = 0, y = 0;
-        if (!args(2, 2) || !point(1, x, y)) return usage("dump-world X Y");
-        DumpWorld(x, y);
+        if (w.size() == 1) {
+            SceneDump::World(e, trace_);
+            return true;
+        }
+        auto x = args(2, 2) ? Number(w[1]) : std::nullopt;
+        auto y = args(2, 2) ? Number(w[2]) : std::nullopt;
+        if (!x || !y) return usage("dump-world [X Y]");
+        SceneDump::WorldAt(e, static_cast<float>(*x), static_cast<float>(*y), trace_);
     } else {
         return Fail(lineNo, line, "unknown command " + cmd);
     }
     return true;
-}
-
-void PlayScript::DumpUi() {
-    std::function<void(const engine::SceneObject*, int)> walk = [&](const engine::SceneObject* o, int depth) {
-        if (!o->IsAlive() || !o->activeInHierarchy()) return;
-        trace_(std::string(static_cast<size_t>(depth) * 2, ' ') + Describe(o));
-        for (auto& ch : o->children()) walk(ch.get(), depth + 1);
-    };
-    trace_("ui:");
-    for (engine::Canvas* c : engine_.FindObjectsOfType<engine::Canvas>())
-        if (c->isRootCanvas()) walk(c->gameObject(), 1);
-}
-
-void PlayScript::DumpWorld(float x, float y) {
-    trace_("world at " + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y)) +
-           ":");
-    if (engine::SceneObject* top = engine::EventSystem::Of(engine_).ResolveWorldObject({x, y}))
-        trace_("  pointer target: " + PathOf(top));
-    engine::Camera* cam = engine::Camera::main(engine_);
-    if (!cam) {
-        trace_("  no main camera");
-        return;
-    }
-    engine::Vector3 world = cam->ScreenToWorldPoint({x, y, -cam->transform()->position().z});
-    for (engine::Collider2D* c :
-         engine::Physics2D::Get().OverlapPointAll(world.xy(), engine::Physics2D::kAllLayers))
-        trace_("  2D: " + PathOf(c->gameObject()));
-    for (const engine::RaycastHit& h : engine::Physics::RaycastAll(cam->ScreenPointToRay({x, y, 0})))
-        if (h.collider) trace_("  3D: " + PathOf(h.collider->gameObject()));
 }
 
 }  // namespace app

@@ -2,69 +2,76 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Engine;
-class SceneObject;
 }  // namespace engine
 
 namespace app {
+
+class AnalyticsLog;
 
 // Runs a play script against a running game, one command a line, on the engine's fixed frame. Pointer
 // commands go through the real input path: by object path through the event system (as the UI driver
 // does), by screen point (pixels from the bottom-left) through the UI raycast and the world pointer
 // resolvers. Checks that fail, unknown commands and bad arguments stop the run with the line and what was
-// found. Commands:
-//   wait SECONDS | frames N                      run the game
-//   expect-scene NAME                            a scene of that name is loaded
-//   load-minigame NUMBER|NAME                    open a minigame the way its hub tile does
-//   home                                         back to the hub
-//   click PATH                                   tap the object at the path (UI or world)
-//   tap X Y                                      tap a screen point
-//   drag PATH DX DY [STEPS]                      drag from the object's centre by (DX, DY)
-//   drag-screen X1 Y1 X2 Y2 [STEPS]              drag between two screen points
-//   hold X Y SECONDS                             press, keep the pointer down, release
-//   shake                                        one jolt of the device, then a third of a second
-//   press X Y | move X Y | release               a pointer held across commands
-//   expect-text PATH TEXT                        the label's text is the rest of the line
-//   expect-active PATH [yes|no]                  the object is (or is not) active in the scene
-//   expect-key KEY VALUE                         the saved key holds the value
-//   dump-ui                                      print the active UI tree
-//   dump-world X Y                               print the world objects under a screen point
-// Paths name objects from a scene root ("Canvas/UIGameWin/BtnHome"); a path or text with spaces goes in
-// double quotes. Lines starting with '#' are comments.
+// found. CommandHelp() lists the commands. Paths name objects from a scene root ("Canvas/UIGameWin/BtnHome");
+// a path or text with spaces goes in double quotes. Lines starting with '#' are comments.
 class PlayScript {
 public:
     using TraceFn = std::function<void(const std::string&)>;
-    PlayScript(engine::Engine& engine, TraceFn trace, double frameSeconds = 1.0 / 60.0);
+    // Starts a new run of the app on the same data folder: the old engine is destroyed (its quit hooks have
+    // run) and a new one answered, with the app's scenes registered and nothing loaded.
+    using RestartFn = std::function<engine::Engine&()>;
+
+    PlayScript(engine::Engine& engine, TraceFn trace, double frameSeconds = 1.0 / 60.0,
+               RestartFn restart = {});
+    ~PlayScript();
 
     // Answers false at the first failing line (after tracing why).
     bool Run(std::istream& in);
     bool RunLine(const std::string& line, int lineNo);
 
+    // The engine the script plays on now (a restart makes a new one).
+    engine::Engine& engine() { return *engine_; }
+
     // The command list, as --help prints it.
     static const char* CommandHelp();
 
-    // Splits a line into words; double quotes keep spaces.
-    static std::vector<std::string> Words(const std::string& line);
-    // An object by path from a scene root, active or not (null when missing).
-    static engine::SceneObject* FindAny(engine::Engine& engine, const std::string& path);
-    // The one text a label object shows (UI text or world text); false when it has none.
-    static bool LabelText(const engine::SceneObject* object, std::string& out);
+    // The longest a wait-until waits without a time-out of its own, and a restart for the hub.
+    static constexpr double kDefaultWaitSeconds = 10.0;
+    static constexpr double kStartSeconds = 15.0;
 
 private:
+    struct Line {
+        int number;
+        std::string text;
+    };
+    bool RunLines(const std::vector<Line>& lines, size_t from, size_t to);
     bool Fail(int lineNo, const std::string& line, const std::string& why);
-    bool OpenMinigame(int level, std::string& why);
-    void DumpUi();
-    void DumpWorld(float x, float y);
+    bool WaitUntil(int lineNo, const std::string& line);
+    bool Restart(int lineNo, const std::string& line);
+    bool Pointer(const std::vector<std::string>& w, int lineNo, const std::string& line, bool& handled);
+    bool Keys(const std::vector<std::string>& w, int lineNo, const std::string& line, bool& handled);
+    void ReleaseHeldPointer();
 
-    engine::Engine& engine_;
+    engine::Engine* engine_;
     TraceFn trace_;
     double dt_;
+    RestartFn restart_;
+    std::unique_ptr<AnalyticsLog> events_;
+    std::optional<unsigned> seed_;
     bool held_ = false;
     float heldX_ = 0, heldY_ = 0;
+    // The passes of the repeat blocks the running line is in, outermost first.
+    struct Pass {
+        int line, pass, count;
+    };
+    std::vector<Pass> passes_;
 };
 
 }  // namespace app

@@ -12,10 +12,12 @@
 namespace {
 
 void PrintHelp() {
-    std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--script FILE] | --list");
+    std::puts("usage: minigames_headless [--seconds S] [--data DIR] [--date DATE] [--script FILE] | --list");
     std::puts("  --list         print every minigame: name, hub title, built or placeholder (tab-separated)");
     std::puts("  --seconds S    run S seconds of game time when there is no script (default 12)");
     std::puts("  --data DIR     the saved game's folder (default: a fresh temporary one)");
+    std::puts("  --date DATE    the calendar date the clock starts at: YYYY-MM-DD (at noon, local time) or");
+    std::puts("                 \"YYYY-MM-DD HH:MM:SS\" (default 2026-01-01, noon UTC)");
     std::puts("  --script FILE  play the script, one command a line:");
     std::fputs(app::PlayScript::CommandHelp(), stdout);
     std::puts("Minigame numbers for load-minigame (the name works too; --list gives their titles):");
@@ -40,6 +42,14 @@ int main(int argc, char** argv) {
             }
         } else if (k == "--data") {
             options.dataFolder = next();
+        } else if (k == "--date") {
+            std::string v = next();
+            options.startTime = app::ParseStartDate(v);
+            if (!options.startTime) {
+                std::fprintf(stderr, "--date takes YYYY-MM-DD or \"YYYY-MM-DD HH:MM:SS\", not '%s'\n",
+                             v.c_str());
+                return 2;
+            }
         } else if (k == "--script") {
             options.scriptPath = next();
         } else if (k == "--list") {

@@ -35,10 +35,12 @@ bool InputField::Accepts(char c) const {
 }
 
 void InputField::SetText(const std::string& value, bool notify) {
-    // Same rules as typing: keep the characters that would have been accepted.
+    // Same rules as typing: keep the characters that would have been accepted. The value may be the
+    // field's own text (a listener that writes back what it was handed), so it is read before the clear.
+    std::string incoming = value;
     std::string before = text_;
     text_.clear();
-    for (char c : value)
+    for (char c : incoming)
         if (Accepts(c)) text_ += c;
     UpdateLabel();
     if (notify && text_ != before) onValueChanged.Invoke(text_);

@@ -113,7 +113,8 @@ void ItemChooseLevel::Init(int slot) {
     if (btnChoose) btnChoose->setInteractable(true);
     auto level = gm->ListLevelChoose[static_cast<size_t>(index)];
     numChoose = static_cast<int>(level);
-    gameObject()->setName(NameOf(level));
+    // A minigame without a LEVEL_NAME value is named by its word ("Tile_xray").
+    gameObject()->setName("Tile_" + gm->MinigameName(numChoose));
     auto at = static_cast<size_t>(numChoose);
     if (txtNameGame) {
         txtNameGame->setText(at < data->nameGame.size() ? data->nameGame[at] : std::string(ToString(level)));

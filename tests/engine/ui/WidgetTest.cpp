@@ -115,5 +115,20 @@ TEST_F(WidgetTest, InputFieldTypingRespectsLimitAndContentType) {
     EXPECT_EQ(label->text(), "*****");
 }
 
+TEST_F(WidgetTest, AnEndEditListenerThatWritesTheTextBackKeepsIt) {
+    // A name box whose screen stores the edited name and shows it again through the setter.
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* box = MakeImage(canvas->gameObject(), "Name", {0, 0}, {400, 80});
+    auto* field = box->gameObject()->AddComponent<InputField>();
+    std::string stored;
+    field->onEndEdit.AddListener([&](const std::string& name) {
+        field->SetTextWithoutNotify(name);
+        stored = name;
+    });
+    ASSERT_TRUE(Ui().Type("Name", "Ana"));
+    EXPECT_EQ(field->text(), "Ana");
+    EXPECT_EQ(stored, "Ana");
+}
+
 }  // namespace
 }  // namespace uitest
