@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/headless/ScenePath.h"
+#include "app/headless/ScriptText.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -109,7 +110,7 @@ std::string SceneDump::Details(engine::Engine& engine, const engine::SceneObject
     else if (auto* w = o->GetComponent<engine::TextMeshWorld>())
         s.append(" ").append(ColorText(w->color));
     std::string text;
-    if (ScenePath::LabelText(o, text)) s.append(" \"").append(text).append("\"");
+    if (ScenePath::LabelText(o, text)) s.append(" \"").append(ScriptText::Escape(text)).append("\"");
     if (auto* b = o->GetComponent<engine::Button>())
         s += b->IsInteractable() ? " [button]" : " [button, off]";
     if (!o->GetComponent<engine::RectTransform>()) {

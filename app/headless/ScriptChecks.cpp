@@ -56,13 +56,13 @@ Result ScriptChecks::Evaluate(engine::Engine& engine, AnalyticsLog& events, cons
     }
     if (cmd == "expect-text") {
         if (n < 1) return Usage("expect-text PATH TEXT");
-        std::string want = ScriptText::RestAfter(line, 2);
+        std::string want = ScriptText::Unescape(ScriptText::RestAfter(line, 2));
         engine::SceneObject* o = ScenePath::Find(engine, w[1]);
         std::string have;
         if (!o) return Miss("no object at " + w[1]);
         if (!ScenePath::LabelText(o, have)) return Miss(w[1] + " has no label");
-        if (have != want) return Miss("the label shows \"" + have + "\"");
-        return Pass(w[1] + " shows \"" + have + "\"");
+        if (have != want) return Miss("the label shows \"" + ScriptText::Escape(have) + "\"");
+        return Pass(w[1] + " shows \"" + ScriptText::Escape(have) + "\"");
     }
     if (cmd == "expect-active") {
         if (n < 1 || n > 2 || (n == 2 && w[2] != "yes" && w[2] != "no"))

@@ -62,6 +62,31 @@ std::string ScriptText::RestAfter(const std::string& line, int n) {
     return rest;
 }
 
+std::string ScriptText::Unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+            out += text[++i] == 'n' ? '\n' : '\\';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string ScriptText::Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string ScriptText::WithoutLastWord(const std::string& line) {
     std::string s = line;
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();

@@ -17,6 +17,10 @@ struct ScriptText {
     // The rest of the line after the first n words (for texts with spaces, unquoted); one pair of quotes
     // around the whole rest is taken off.
     static std::string RestAfter(const std::string& line, int n);
+    // A text as a script writes it: "\n" stands for a line break and "\\" for a backslash.
+    static std::string Unescape(const std::string& text);
+    // A shown text in one line: a line break as "\n", a backslash as "\\".
+    static std::string Escape(const std::string& text);
     // The line without its last word.
     static std::string WithoutLastWord(const std::string& line);
     // True when the word before the last one ends with a closing quote ('"5" 10'), so a number after a

@@ -9,6 +9,7 @@
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
+#include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
@@ -149,6 +150,64 @@ TEST_F(TicTacToeRoadTest, FromTheHubTileThroughAWonGameBackToTheHub) {
     EXPECT_EQ(again->levelControl->levelNow, 1);
     EXPECT_EQ(again->levelControl->levelText->text(), "LEVEL 2");
     EXPECT_FALSE(again->tutTaps.front()->activeSelf());
+}
+
+TEST_F(TicTacToeRoadTest, FromTheHubTileThroughALostGameBackToTheHub) {
+    StartApp();
+    ASSERT_NE(GM(), nullptr);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_TIC_TAC_TOE));
+    RunSeconds(2.0);
+    ttt::GameManager* gm = ttt::GameManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(driver.Click("TicTacToeCanvas/MenuPopup/Panel/BtnPVE"));
+    ASSERT_TRUE(driver.Click("TicTacToeCanvas/DifficultyMenu/Panel/BtnMedium"));
+    RunFrames(2);
+
+    // The middle level takes the first free cell, then blocks the diagonal, and its column is left open.
+    const std::pair<int, int> moves[] = {{0, 0}, {2, 2}, {1, 0}};
+    const std::pair<int, int> replies[] = {{0, 1}, {1, 1}, {2, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        auto [r, c] = moves[i];
+        ASSERT_TRUE(driver.Click("GridController/Tile_" + std::to_string(r) + "_" + std::to_string(c))) << i;
+        RunSeconds(0.7);
+        auto [ar, ac] = replies[i];
+        EXPECT_EQ(gm->TileAt(ar, ac)->State(), ttt::TileState::O_State) << i;
+    }
+
+    // The computer's column: the lose screen 2 s later, a loss to the computer, no level raised.
+    RunSeconds(1.0);
+    EXPECT_FALSE(gm->loseUI->gameObject()->activeInHierarchy());
+    RunSeconds(1.5);
+    ASSERT_TRUE(gm->loseUI->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(gm->winUI->IsShow());
+    std::vector<nlohmann::json> loses = testsupport::BackendEvents(dataFolder(), "corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    EXPECT_EQ(loses[0]["params"]["mode_play"], "lvl_tic_tac_toe");
+    EXPECT_EQ(Count(BackendEvents(), "corvid_level_win"), 0);
+    EXPECT_EQ(E().prefs().GetInt(ttt::TicTacToeSceneBuilder::kLevelKey, 0), 0);
+
+    // Home from the lose screen: the scene goes, the hub comes back, and no quit follows the loss.
+    driver.Click("TicTacToeCanvas/UILoseNormal/Panel/BtnNoThanks");
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_EQ(ttt::GameManager::instance.get(), nullptr);
+    EXPECT_EQ(testsupport::BackendEvents(dataFolder(), "corvid_level_lose").size(), 1u);
+
+    // The next run opens the same first level, with the first-play hand still on the board.
+    RestartApp();
+    StartApp();
+    engine::UiDriver again(E());
+    ASSERT_TRUE(ClickHubTile(again, LEVEL_NAME::LVL_TIC_TAC_TOE));
+    RunSeconds(2.0);
+    ttt::GameManager* next = ttt::GameManager::instance.get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->levelControl->levelNow, 0);
+    EXPECT_EQ(next->levelControl->levelText->text(), "LEVEL 1");
+    EXPECT_TRUE(next->tutTaps.front()->activeSelf());
 }
 
 }  // namespace

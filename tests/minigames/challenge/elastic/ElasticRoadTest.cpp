@@ -240,7 +240,7 @@ TEST_F(ElasticRoadTest, AShoutFliesOverTheWallAndTheWinSavesARandomMapThatAResta
     EXPECT_FLOAT_EQ(m->mapRandom->pointEnd->transform()->localPosition().z, 32.0f * 5);
 }
 
-TEST_F(ElasticRoadTest, TheAnimalRunsTheSameFirstLevelOnItsOwnLevelKey) {
+TEST_F(ElasticRoadTest, TheAnimalRunsTheSameFirstLevelOnItsOwnLevelKeyAndLosesTheSecondAtTheWall) {
     StartApp();
     ClickTile("elasticanimal", "Elastic Animal");
     ElasticManager* m = M();
@@ -256,6 +256,37 @@ TEST_F(ElasticRoadTest, TheAnimalRunsTheSameFirstLevelOnItsOwnLevelKey) {
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"]["mode_play"], "elasticanimal");
+    Voice(0.0f);
+    HomeFrom("UIGameWin");
+
+    // The second level, silent: the animal runs into the wall, the revive is declined, the level is lost.
+    ClickTile("elasticanimal", "Elastic Animal");
+    m = M();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->levelNow, 1);
+    Click("UIChooseSkinAll/BtnClose");
+    TapToPlay();
+    ASSERT_TRUE(RunUntil([m] { return !m->isStartGame; }, 15.0));
+    RunSeconds(1.6);
+    ASSERT_TRUE(Active("UiRevive"));
+    Click("UiRevive/Panel/BtnNoThanks");
+    EXPECT_TRUE(Active("UILoseNormal"));
+    auto loses = Events("corvid_level_lose");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0]["params"]["mode_play"], "elasticanimal");
+    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    EXPECT_EQ(loses[0]["params"]["reason"], "stuck_level");
+    EXPECT_EQ(Events("corvid_level_win").size(), 1u);
+    HomeFromBar();
+
+    // The next run of the app plays the second level again: only the win moved the level on.
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(E().prefs().GetInt("level_elastic_animal", 0), 1);
+    ClickTile("elasticanimal", "Elastic Animal");
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(M()->levelNow, 1);
+    EXPECT_EQ(M()->txtLevelNum->text(), "LEVEL 2");
 }
 
 }  // namespace

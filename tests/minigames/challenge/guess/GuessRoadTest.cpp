@@ -194,4 +194,71 @@ TEST_F(GuessRoadTest, PairListsOfUnequalLengthUseTheShorterAndNoPairsLeaveOneLoo
     EXPECT_EQ(Board()->btnChooseColor.size(), 16u);
 }
 
+TEST_F(GuessRoadTest, TheIconGameFromItsHubTileCountsRightTapsAndEndsItsRunOnAWrongTap) {
+    StartApp();
+    ClickTile("guessicon", "Guess The Icon");
+    ASSERT_NE(dynamic_cast<GuessIconManager*>(M()), nullptr);
+    EXPECT_EQ(Text(), "Choose the difference icon");
+    EXPECT_TRUE(Active("ObjTextTut"));
+    EXPECT_FALSE(Active("MissionTime"));
+    auto starts = Events("corvid_level_start");
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["params"]["mode_play"], "guessicon");
+    // The odd button shows the other picture of its pair.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(Button(Odd())->imgChooses->sprite(), Button(AnyOther())->imgChooses->sprite()) << i;
+        Tap(Button(Odd()));
+    }
+    EXPECT_EQ(engine::UiDriver(E())
+                  .Find("ChallengeCanvas/MissionCount/TxtNumNowNormal")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              "3");
+    // A wrong tap ends the endless run on the normal lose screen, as a finished level 1.
+    Tap(Button(AnyOther()));
+    EXPECT_TRUE(Active("UILoseNormal"));
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["mode_play"], "guessicon");
+    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    EXPECT_TRUE(Events("corvid_level_lose").empty());
+    HomeFromBar();
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+
+    // The played-minigame count survives a restart; the game opens on a fresh run.
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(E().prefs().GetInt("NumberGamesPlayed", 0), 1);
+    ClickTile("guessicon", "Guess The Icon");
+    ASSERT_NE(M(), nullptr);
+    EXPECT_FALSE(Active("UILoseNormal"));
+    EXPECT_EQ(Text(), "Choose the difference icon");
+}
+
+TEST_F(GuessRoadTest, AColourChallengeIsWonByItsRightTapsAndMovesTheSequenceOn) {
+    StartApp();
+    StartChallengeOf("guesscolor");
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(dynamic_cast<GuessIconManager*>(M()), nullptr);
+    EXPECT_TRUE(Active("MissionTime"));
+    int level = GM()->LevelDisplay;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(Active("UIGameWin")) << i;
+        Tap(Button(Odd()));
+    }
+    EXPECT_EQ(Text(), "CHOOSE THE DIFFERENCE COLOR: 0 TIMES");
+    EXPECT_FALSE(Active("MissionTime"));
+    RunSeconds(1.6);
+    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_FALSE(Active("UIGameLose"));
+    EXPECT_EQ(GM()->LevelDisplay, level + 1);
+    EXPECT_TRUE(Events("corvid_level_lose").empty());
+    HomeFrom("UIGameWin");
+
+    // The sequence's place is kept for the next run of the app.
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(GM()->LevelDisplay, level + 1);
+}
+
 }  // namespace

@@ -329,4 +329,31 @@ TEST_F(TapCorrectRoadTest, TheNeedleSceneBringsEachNewNeedleUpFromBelow) {
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
 }
 
+TEST_F(TapCorrectRoadTest, TheNeedleIsThreadedToAChallengeWinAndTheNextRunShowsNoMark) {
+    StartApp();
+    StartChallengeOf("tapneedle");
+    auto* m = Find<TapCorrectStarManager>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->isNeedle);
+    EXPECT_TRUE(Active("MissionTime"));
+    EXPECT_TRUE(m->objFakeSelect->activeInHierarchy());  // the mark, until the first challenge win
+    auto sweep = [&] { return m->pointMoveUp->transform()->position(); };
+    auto target = [&] { return m->pointCheck->transform()->position(); };
+    int level = GM()->LevelDisplay;
+    TapAt(sweep, target, true, 0.2f);
+    ASSERT_TRUE(RunUntil([this] { return Active("UIGameWin"); }, 4.0));
+    EXPECT_FALSE(Active("UIGameLose"));
+    EXPECT_EQ(GM()->LevelDisplay, level + 1);
+    EXPECT_TRUE(Events("corvid_level_lose").empty());
+    HomeFrom("UIGameWin");
+
+    // The win is kept: the next run's challenge of the needle starts without the mark.
+    RestartApp();
+    StartApp();
+    StartChallengeOf("tapneedle");
+    m = Find<TapCorrectStarManager>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->objFakeSelect->activeInHierarchy());
+}
+
 }  // namespace

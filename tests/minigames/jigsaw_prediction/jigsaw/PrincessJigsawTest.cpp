@@ -65,6 +65,16 @@ TEST_F(PrincessJigsawTest, ItsTutorialIsWonByADragItsProgressIsItsOwnAndTheBoost
     EXPECT_FALSE(Brain()->uiMainMenu->IsShow());
     EXPECT_EQ(Brain()->uiIngame->textLevel->text(), "LEVEL 2");
     EXPECT_FALSE(M()->tutorial);
+
+    // The next run of the app goes on at the second level from the tile, without the tutorial.
+    RestartApp();
+    StartApp();
+    ClickTile(tj::TessarineSceneBuilder::kPrincessWord, tj::TessarineSceneBuilder::kPrincessTitle);
+    ASSERT_NE(M(), nullptr);
+    RunSeconds(2.0);
+    EXPECT_EQ(Brain()->uiIngame->textLevel->text(), "LEVEL 2");
+    EXPECT_FALSE(M()->tutorial);
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_Level_PRINCESS", 0), 2);
 }
 
 }  // namespace

@@ -133,4 +133,54 @@ TEST_F(MakeUpRoadTest, FromTheHubTileThroughALevelToTheWinAndBackWithTheNextLeve
     EXPECT_FALSE(again->isWatchVideo);
 }
 
+TEST_F(MakeUpRoadTest, TheBodySalonFromItsHubTileThroughItsFirstLevelToTheWinAndTheSecondOpen) {
+    StartApp();
+    MakeUpPlayer player(E());
+    OpenFromHub(player, LEVEL_NAME::LVL_MAKE_UP_BODY);
+    ASSERT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_MAKE_UP_BODY");
+    mu::UIControllerMakeUp* ui = MakeUpPlayer::Ui();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->uiLevelMakeUp->IsShow());
+    // The body salon keeps its own list: the first level open, the second locked.
+    EXPECT_EQ(E().prefs().GetInt("MakeUpLevelBonusBody1", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("MakeUpLevelBonus 1", 0), 0);
+    mu::ItemLevelMakeUp* first = Page(1);
+    mu::ItemLevelMakeUp* second = Page(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->objLock->activeSelf());
+    EXPECT_TRUE(second->objLock->activeSelf());
+
+    ASSERT_TRUE(player.ClickObject(first->btnAll->gameObject()));
+    RunSeconds(2.0);
+    ASSERT_NE(MakeUpPlayer::Level(), nullptr);
+    auto starts = Events("corvid_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"].value("mode_play", ""), "lvl_make_up_body") << starts[0].dump();
+    ASSERT_TRUE(player.PlayToWin());
+    EXPECT_TRUE(ui->uiGameWin->IsShow());
+    auto wins = Events("corvid_level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"].value("level", 0), 1) << wins[0].dump();
+    EXPECT_EQ(wins[0]["params"].value("mode_play", ""), "lvl_make_up_body") << wins[0].dump();
+    EXPECT_EQ(E().prefs().GetInt("MakeUpLevelBonusBody2", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("MakeUpLevelBonus 2", 0), 0);
+
+    ASSERT_TRUE(player.ClickObject(ui->uiGameWin->btnHome->gameObject()));
+    RunSeconds(2.0);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
+    EXPECT_TRUE(Events("corvid_level_quit").empty());
+
+    // The next run of the app finds the second body level open, from the tile again.
+    RestartApp();
+    StartApp();
+    MakeUpPlayer again(E());
+    OpenFromHub(again, LEVEL_NAME::LVL_MAKE_UP_BODY);
+    mu::ItemLevelMakeUp* next = Page(2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->objLock->activeSelf());
+}
+
 }  // namespace
