@@ -23,7 +23,7 @@ void SetAlpha(engine::Text* text, float alpha) {
 void AddScoreText::OnEnable() {
     if (gameplayText) SetAlpha(gameplayText.get(), 0.0f);
     if (!baseTaken_) {
-        basePosition = transform()->position();
+        basePosition = transform()->localPosition();
         baseTaken_ = true;
     }
 }
@@ -35,15 +35,15 @@ void AddScoreText::DisplayText(int score, engine::Color textColor) {
     label->setText(std::string("+ ").append(std::to_string(score)));
     textColor.a = 1.0f;
     label->color = textColor;
-    transform()->setPosition(basePosition);
+    transform()->setLocalPosition(basePosition);
     engine::Tween::KillTarget(label);
     engine::Tween::KillTarget(gameObject());
     engine::Ref<engine::Text> keep = label;
     currentSeq = engine::Tween::Sequence();
     currentSeq
-        .Append(
-            engine::Tweens::DOMoveY(transform(), basePosition.y + 6.0f, 0.3f).SetEase(engine::Ease::OutBack))
-        .Append(engine::Tweens::DOMoveY(transform(), basePosition.y - 6.0f, 0.1f))
+        .Append(engine::Tweens::DOLocalMoveY(transform(), basePosition.y + 6.0f, 0.3f)
+                    .SetEase(engine::Ease::OutBack))
+        .Append(engine::Tweens::DOLocalMoveY(transform(), basePosition.y - 6.0f, 0.1f))
         .AppendInterval(0.3f)
         .Append(engine::Tweens::DOFade(label, 0.0f, 0.3f))
         .AppendCallback([keep] {

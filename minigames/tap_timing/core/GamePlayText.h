@@ -16,12 +16,13 @@ class SceneObject;
 
 namespace MiniGame::HorseRacing {
 
-// The "+ 3" or "+ 1" that rises beside a judgement word.
+// The "+ 3" or "+ 1" that rises beside a judgement word. It sits in the word's holder, so its place is kept
+// relative to the word (each racer's beside its own word, wherever the word has moved).
 class AddScoreText : public engine::Component {
 public:
     engine::Ref<engine::Text> gameplayText;
     engine::SequenceHandle currentSeq;
-    engine::Vector3 basePosition{};
+    engine::Vector3 basePosition{};  // in the holder, taken when first enabled
 
     void OnEnable() override;
     void DisplayText(int score, engine::Color textColor);

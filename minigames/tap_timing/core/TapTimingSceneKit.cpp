@@ -240,7 +240,7 @@ void BuildJudgementWord(SceneObject* canvas, Character* racer, engine::Camera* c
     word->player1Transform = racer->gameObject();
     word->camera = camera;
     word->rectTransform = holder->GetComponent<engine::RectTransform>();
-    SceneObject* plus = UiFactory::AddPanel(holder, "Plus", UiPlacement::Center({170, 40}, {160, 80}));
+    SceneObject* plus = UiFactory::AddPanel(holder, "Plus", UiPlacement::Center({140, 44}, {120, 80}));
     auto* add = plus->AddComponent<AddScoreText>();
     add->gameplayText = Label(plus, "Text", UiPlacement::Stretch(), "", 44, Color(1, 0.92f, 0.2f, 1));
     word->scoreText = add;

@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
+#include "minigames/tap_timing/core/GamePlayText.h"
 #include "minigames/tap_timing/core/Player.h"
 #include "minigames/tap_timing/horse_racing/EndingDestination.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingManager.h"
@@ -93,8 +96,31 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     RunSeconds(1.1);
     ASSERT_EQ(M()->gameState, RaceState::Playing);
 
-    // An idle player is beaten: the bots' nice taps carry them across first.
-    ASSERT_TRUE(RunUntil([this] { return M()->gameState == RaceState::End; }, 40.0));
+    // An idle player is beaten: the bots' nice taps carry them across first. Each "+ n" rises beside its own
+    // racer's word: in its place in the word's holder, never on another racer's.
+    int sharedChecks = 0;
+    auto plusBesideItsWord = [&] {
+        std::vector<engine::Vector3> shown;
+        for (auto& c : M()->characters) {
+            GamePlayText* word = c->gamePlayText.get();
+            if (!word || !word->scoreText || word->scoreText->gameplayText->text().empty()) continue;
+            engine::Transform* plus = word->scoreText->transform();
+            EXPECT_NEAR(plus->localPosition().x, word->scoreText->basePosition.x, 0.01f);
+            EXPECT_LE(std::fabs(plus->localPosition().y - word->scoreText->basePosition.y),
+                      7.0f);  // out-back overshoots
+            for (const engine::Vector3& other : shown)
+                EXPECT_GT(std::fabs(plus->position().x - other.x), 1.0f);
+            shown.push_back(plus->position());
+        }
+        if (shown.size() >= 2) ++sharedChecks;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            plusBesideItsWord();
+            return M()->gameState == RaceState::End;
+        },
+        40.0));
+    EXPECT_GT(sharedChecks, 0) << "two racers' points never showed at once";
     auto* finish = M()->finish->GetComponent<EndingDestination>();
     ASSERT_EQ(finish->charactersPassing.size(), 3u);
     EXPECT_NE(finish->charactersPassing.front(), 0);
