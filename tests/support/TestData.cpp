@@ -12,4 +12,8 @@ std::string SharedTestDataPath(const std::string& name) {
     return std::string(MG_SHARED_DIR_DEFAULT) + "/testdata/" + name;
 }
 
+std::string SourcePath(const std::string& relative) {
+    return std::string(MG_SOURCE_DIR_DEFAULT) + "/" + relative;
+}
+
 }  // namespace testsupport

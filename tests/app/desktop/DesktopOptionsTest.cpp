@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/desktop/DesktopOptions.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(DesktopOptionsTest, BadValuesAndUnknownOptionsAreReported) {
 }
 
 TEST(DesktopOptionsTest, EveryOptionTheReadmeGivesTheGameIsOneItKnows) {
-    std::ifstream file(std::string(MG_SOURCE_DIR) + "/README.md");
+    std::ifstream file(testsupport::SourcePath("README.md"));
     ASSERT_TRUE(file) << "README.md";
     std::stringstream text;
     text << file.rdbuf();

@@ -23,6 +23,7 @@
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
+#include "tests/support/TestData.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(HubScriptTest, APlayerPastALocksLevelIsNotAskedForVideos) {
 
 TEST_F(HubScriptTest, TheReadmeCountsTheMinigamesAsTheHubListsThem) {
     StartApp();
-    std::ifstream file(std::string(MG_SOURCE_DIR) + "/README.md");
+    std::ifstream file(testsupport::SourcePath("README.md"));
     ASSERT_TRUE(file) << "README.md";
     std::stringstream text;
     text << file.rdbuf();

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "tests/app/headless/PlayScriptFixture.h"
+#include "tests/support/TestData.h"
 
 namespace headlesstest {
 namespace {
 
-const std::string kScriptFolder = std::string(MG_SOURCE_DIR) + "/scripts/play";
+const std::string kScriptFolder = testsupport::SourcePath("scripts/play");
 
 std::string ReadScript(const std::string& name) {
     std::ifstream file(kScriptFolder + "/" + name);

@@ -73,8 +73,7 @@ std::map<std::string, std::map<int, double>> LoadReference(const std::string& pa
 }  // namespace
 
 TEST(Ease, MatchesPennerReferenceValues) {
-    std::string path = MG_SHARED_DIR "/testdata/easing-d3-ease-reference.tsv";
-    if (!std::ifstream(path)) path = testsupport::SharedTestDataPath("easing-d3-ease-reference.tsv");
+    std::string path = testsupport::SharedTestDataPath("easing-d3-ease-reference.tsv");
     if (!std::ifstream(path)) FAIL() << "the ease reference table is missing: " << path;
     int rows = 0;
     auto table = LoadReference(path, rows);

@@ -54,7 +54,6 @@ TEST(BoardRulesTest, WinLengthFollowsTheColumnCount) {
 TEST(BoardRulesTest, EndgameDataSetAgreesWithTheWinCheck) {
     // The MG_SHARED_DIR environment variable may point at another copy of the shared folder.
     std::ifstream in(testsupport::SharedTestDataPath("tic-tac-toe-endgame-uci.csv"));
-    if (!in) in.open(MG_SHARED_DIR "/testdata/tic-tac-toe-endgame-uci.csv");
     if (!in)
         FAIL() << "the endgame data set is missing: "
                << testsupport::SharedTestDataPath("tic-tac-toe-endgame-uci.csv");
