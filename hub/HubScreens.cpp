@@ -38,6 +38,7 @@
 #include "hub/decor/DecorScreensBuilder.h"
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/InteractManager.h"
+#include "hub/legacy/LegacyScreensBuilder.h"
 #include "hub/legacy/UiMainLobby.h"
 #include "hub/level/LevelRewardPopupBuilder.h"
 #include "hub/navigation/NavBarButton.h"
@@ -201,6 +202,7 @@ void BuildHubScreens(engine::SceneObject* canvas, UI::UiController& ui) {
     ProfileScreenBuilder::Build(canvas, ui);
     LevelRewardPopupBuilder::Build(canvas, ui);
     HubPopupsBuilder::Build(canvas, ui);
+    UI::LegacyScreensBuilder::Build(canvas);
     canvas->AddComponent<UI::MinigameLayering>()->ui = &ui;
 }
 

@@ -1,10 +1,12 @@
 #include "scenes/StartupScenes.h"
 
+#include "core/data/DataTexture.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/CameraShake.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreScreens.h"
+#include "core/ui/DataTextureSkin.h"
 #include "core/ui/UiController.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Engine.h"
@@ -103,6 +105,8 @@ void BuildMasterScene(engine::Scene& scene) {
     // The player data store is created first: the game manager's creation step reads it.
     auto* store = scene.CreateObject("PlayerDataManager")->AddComponent<PlayerDataManager>();
     store->dataLevel = &HubListWithUnnamed();
+    store->dataTexture = &DataTexture::Default();
+    store->dataTextureSkin = &DataTextureSkin::Default();
     BuildMasterAdServices(scene);
     BuildAnalyticsServices(scene);
 

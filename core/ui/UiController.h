@@ -17,6 +17,7 @@ class PopupPackIAP;
 class PopUpPackSpam;
 class NavigationBar;
 class UiChooseAvatar;
+class UiPopupNewMode;
 class UiPopupNoti;
 
 namespace engine {
@@ -47,6 +48,9 @@ public:
     // The game manager's controller, or null when there is no game manager or it holds none.
     static UiController* Current();
 
+    // The hub's announcement popups of a new mode and of a new decoration chapter.
+    engine::Ref<::UiPopupNewMode> UiPopupNewMode;
+    engine::Ref<::UiPopupNewMode> UiPopupNewChapter;
     engine::Ref<::UiPopupNoti> uiPopupNoti;
     engine::Ref<Quillo::Minigame::LobbyDecoration::UiTop> UiTop;
     engine::Ref<::UiChooseAvatar> UiChooseAvatar;

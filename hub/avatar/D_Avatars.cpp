@@ -22,3 +22,20 @@ bool D_Avatars::IsCanUnlockAvatar(int numberOfStars) const {
     }
     return false;
 }
+
+void D_Avatars::AutoAdd() {
+    if (arrAvatars.empty()) return;
+    std::vector<DataAvatar> rows;
+    for (size_t i = 0; i < arrAvatars.size(); ++i) {
+        if (i < arrDataAvatars.size()) {
+            rows.push_back(arrDataAvatars[i]);
+            continue;
+        }
+        DataAvatar row;
+        row.Id = static_cast<int>(i);
+        row.typeUnlock = TypeAvatarUnlock::STAR;
+        row.numberOfStar = 1;
+        rows.push_back(row);
+    }
+    arrDataAvatars = std::move(rows);
+}

@@ -25,4 +25,7 @@ struct D_Avatars {
     std::string GetIcon(int id) const;
     std::string GetBackground(int id) const;
     bool IsCanUnlockAvatar(int numberOfStars) const;
+    // Catalogue editing: one row per sprite, the existing rows kept by position and each new row given its
+    // position as id, a star unlock and a price of one star. Nothing happens without sprites.
+    void AutoAdd();
 };

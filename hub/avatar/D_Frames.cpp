@@ -11,3 +11,20 @@ bool D_Frames::IsCanUnlockAvatar(int numberOfStars) const {
     }
     return false;
 }
+
+void D_Frames::AutoAdd() {
+    if (arrFrames.empty()) return;
+    std::vector<DataFrame> rows;
+    for (size_t i = 0; i < arrFrames.size(); ++i) {
+        if (i < arrDataFrames.size()) {
+            rows.push_back(arrDataFrames[i]);
+            continue;
+        }
+        DataFrame row;
+        row.Id = static_cast<int>(i);
+        row.typeUnlock = TypeFrameUnlock::STAR;
+        row.numberOfStar = 1;
+        rows.push_back(row);
+    }
+    arrDataFrames = std::move(rows);
+}

@@ -25,6 +25,8 @@ struct D_Frames {
     std::string GetIconFrameLock(int id) const { return Pick(arrFramesLock, id); }
     std::string GetMask(int id) const { return Pick(arrFramesMask, id); }
     bool IsCanUnlockAvatar(int numberOfStars) const;
+    // Catalogue editing: one row per frame sprite, as D_Avatars::AutoAdd does.
+    void AutoAdd();
 
 private:
     static std::string Pick(const std::vector<std::string>& list, int id) {

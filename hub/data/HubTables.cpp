@@ -157,4 +157,31 @@ const Pelican::DataUnlockModeMinigame& UnlockModes() {
     return table;
 }
 
+const Pelican::DataLuckyWheel& LuckyWheel() {
+    using Pelican::TypeGift;
+    static const Pelican::DataLuckyWheel table = [] {
+        Pelican::DataLuckyWheel d;
+        d.NumberSpinDaily = 3;
+        // Slot i sits 45 degrees further clockwise than slot i - 1, slot 0 under the pointer.
+        d.ListDataRewrds = {{TypeGift::GOLD, 0, 100, 0}, {TypeGift::HAT, 1, 0, 150},
+                            {TypeGift::GOLD, 0, 200, 0}, {TypeGift::GOLD, 0, 50, 0},
+                            {TypeGift::HAT, 2, 0, 150},  {TypeGift::GOLD, 0, 300, 0},
+                            {TypeGift::GOLD, 0, 150, 0}, {TypeGift::HAT, 3, 0, 200}};
+        d.ListDataReceiveFrees = {{Pelican::TypeEquipment::Hat, 4, 3, 250},
+                                  {Pelican::TypeEquipment::Hat, 5, 6, 250},
+                                  {Pelican::TypeEquipment::Mask, 1, 10, 300}};
+        return d;
+    }();
+    return table;
+}
+
+const Pelican::DataRewardEndGame& RewardsEndGame() {
+    using Pelican::TypeEquipment;
+    static const Pelican::DataRewardEndGame table{{{TypeEquipment::Hat, 1, 3, 200},
+                                                   {TypeEquipment::Mask, 2, 4, 250},
+                                                   {TypeEquipment::Hat, 2, 5, 300},
+                                                   {TypeEquipment::Mask, 3, 5, 300}}};
+    return table;
+}
+
 }  // namespace HubTables

@@ -7,7 +7,6 @@
 #include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/DataTextureSkin.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "core/utilities/Helper.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/legacy/PopupChestKey.h"
+#include "hub/legacy/SkinRewardIcon.h"
 
 namespace Pelican::UI {
 
@@ -73,8 +73,8 @@ void ItemChest::OnClickBtnChest() {
                 store->SetUnlockSkin(reward.Type, reward.Id);
                 if (imgIconReward) {
                     imgIconReward->gameObject()->SetActive(true);
-                    if (store->dataTextureSkin)
-                        imgIconReward->setSprite(store->dataTextureSkin->GetIcon(reward.Type, reward.Id));
+                    if (engine::SpriteRef icon = SkinRewardIcon(reward.Type, reward.Id))
+                        imgIconReward->setSprite(icon);
                 }
             }
             store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);

@@ -157,10 +157,15 @@ void LuckyWheel::OnRewardVideo() {
     StartRotateWheel(false);
 }
 
+void LuckyWheel::OnBackPressed() {
+    UICanvas::OnBackPressed();
+    Pelican::SoundManager::PlayClick();
+}
+
 void LuckyWheel::StartRotateWheel(bool isFree) {
     auto* store = Store();
     if (!store || !data) return;
-    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(GameSound::Spin);
+    if (auto* sound = SoundManager::Instance()) sound->PlaySoundSpin();
     if (btnFreeSpin) btnFreeSpin->setInteractable(false);
     if (btnVideoSpin) btnVideoSpin->setInteractable(false);
     slotWheel = data->GetIdLuckyWheel();

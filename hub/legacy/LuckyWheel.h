@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/UICanvas.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "hub/unlock/DataLuckyWheel.h"
 
@@ -59,6 +60,12 @@ public:
     void OnClickBtnFreeSpin();
     void OnClickBtnVideoSpin();
     void OnRewardVideo();
+    // Closes the wheel with the button click.
+    void OnBackPressed() override;
+    // The wheel's rotation that brings a slot under the pointer after five turns.
+    static engine::Vector3 CalculateAngle(int indexPrize) {
+        return {0.0f, 0.0f, -45.0f * static_cast<float>(indexPrize) - 1800.0f};
+    }
 
 private:
     void ShowClock();

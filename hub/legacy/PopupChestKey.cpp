@@ -4,11 +4,11 @@
 #include "core/data/Profile.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/DataTextureSkin.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "hub/legacy/ItemChest.h"
+#include "hub/legacy/SkinRewardIcon.h"
 #include "services/ads/PelicanAdManager.h"
 
 namespace Pelican::UI {
@@ -47,8 +47,8 @@ void PopupChestKey::Init(const RewardEndGame& endReward) {
     for (auto& key : listObjKeys)
         if (key) key->SetActive(true);
     auto* store = PlayerDataManager::Instance();
-    if (imgIconReward && store && !store->GetUnlockSkin(reward.Type, reward.Id) && store->dataTextureSkin)
-        imgIconReward->setSprite(store->dataTextureSkin->GetIcon(reward.Type, reward.Id));
+    if (imgIconReward && store && !store->GetUnlockSkin(reward.Type, reward.Id))
+        if (engine::SpriteRef icon = SkinRewardIcon(reward.Type, reward.Id)) imgIconReward->setSprite(icon);
     for (auto& chest : listChest)
         if (chest) chest->Init(this, reward);
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
-#include "core/ui/DataTextureSkin.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hub/legacy/SkinRewardIcon.h"
 
 namespace Pelican::UI {
 
@@ -24,8 +24,9 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
             if (store && store->GetUnlockSkin(slot, data.IdType)) {
                 if (txtNumberCoin) txtNumberCoin->setText(std::to_string(data.NumberCoinReplace));
             } else {
-                if (iconReward && store && store->dataTextureSkin)
-                    iconReward->setSprite(store->dataTextureSkin->GetIcon(slot, data.IdType));
+                if (iconReward)
+                    if (engine::SpriteRef icon = SkinRewardIcon(slot, data.IdType))
+                        iconReward->setSprite(icon);
                 if (txtNumberCoin) txtNumberCoin->gameObject()->SetActive(false);
             }
             break;

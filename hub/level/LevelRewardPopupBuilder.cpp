@@ -12,6 +12,7 @@
 #include "hub/data/HubLevelData.h"
 #include "hub/data/HubTables.h"
 #include "hub/level/ItemDisplayReward.h"
+#include "hub/level/PlayerLevelReward.h"
 #include "hub/level/UiDisplayLevelReward.h"
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/top/UiTop.h"
@@ -58,6 +59,7 @@ void Build(SceneObject* canvas, UI::UiController& ui) {
     gift->dataAvatar = &HubTables::Avatars();
     gift->dataTexture = &HubLevelData();
     SceneObject* giftRoot = gift->gameObject();
+    giftRoot->AddComponent<UL::PlayerLevelReward>();
     gift->btnTapToClose =
         UiFactory::AddButton(giftRoot, "BtnTapToClose", UiPlacement::Stretch(), "", {}, kDim);
     UiFactory::AddLabel(giftRoot, "Title", UiPlacement::Center({0, 650}, {900, 140}), "LEVEL UP!", 80);

@@ -17,6 +17,7 @@
 #include "hub/data/HubTables.h"
 #include "hub/ui/HubScreenKit.h"
 #include "hub/ui/PopupNoInternet.h"
+#include "hub/ui/UiPopupNewMode.h"
 #include "hub/unlock/PopupUnlockMode.h"
 
 namespace Pelican::HubPopupsBuilder {
@@ -77,6 +78,16 @@ void BuildUnlockMode(SceneObject* canvas, UI::UiController& ui) {
     unlock->txtVideoBtn =
         UiFactory::AddLabel(unlock->btnUnlockVideo->gameObject(), "Text", UiPlacement::Stretch(), "", 52);
     ui.PopupUnlockMode = unlock;
+}
+
+// The announcement of a new mode or chapter: a title and its confirm button.
+::UiPopupNewMode* BuildNewMode(SceneObject* canvas, const char* name, const char* title, const char* text) {
+    auto* popup = Screen<::UiPopupNewMode>(canvas, name, 25);
+    SceneObject* window = Window(popup->gameObject(), {860, 760}, title);
+    UiFactory::AddLabel(window, "Text", UiPlacement::Center({0, 60}, {760, 200}), text, 48);
+    popup->btnConfirm = UiFactory::AddButton(window, "BtnConfirm", UiPlacement::Center({0, -220}, {400, 130}),
+                                             "OK", {}, kPink);
+    return popup;
 }
 
 // Notice.
@@ -141,6 +152,9 @@ void BuildNoInternet(SceneObject* canvas) {
 void Build(SceneObject* canvas, UI::UiController& ui) {
     BuildSettings(canvas, ui);
     BuildUnlockMode(canvas, ui);
+    ui.UiPopupNewMode = BuildNewMode(canvas, "UiPopupNewMode", "NEW MODE!", "A new mode is ready to play.");
+    ui.UiPopupNewChapter =
+        BuildNewMode(canvas, "UiPopupNewChapter", "NEW CHAPTER!", "A new decoration chapter is open.");
     BuildNotice(canvas, ui);
     BuildEmojiOverlay(canvas, ui);
     BuildNoInternet(canvas);

@@ -175,6 +175,26 @@ engine::SpriteRef Icon(const std::string& name, engine::Color color) {
     return sprite;
 }
 
+DataClothesRef MakeClothes() {
+    static const DataClothesRef catalogue = [] {
+        auto clothes = std::make_shared<DataClothes>();
+        for (Gender gender : {Gender::Male, Gender::Female}) {
+            auto& dict = gender == Gender::Male ? clothes->datasMale : clothes->dataFemale;
+            for (int s = 0; s <= static_cast<int>(TypeSkinFashion::wings); ++s) {
+                auto slot = static_cast<TypeSkinFashion>(s);
+                std::vector<DataItem>& items = dict[slot];
+                for (int n = 0; n < ItemCount(slot); ++n)
+                    items.push_back({Icon(std::string(ToString(gender)) + "_" + std::string(ToString(slot)) +
+                                              "_" + std::to_string(n),
+                                          engine::Color::white()),
+                                     n});
+            }
+        }
+        return clothes;
+    }();
+    return catalogue;
+}
+
 std::vector<LeftOrRight::DataLevelRef> MakeLevels() {
     // The garment of each phase names these slots; the colours tell the outfits apart on screen.
     const TypeSkinFashion phaseSlots[6][2] = {{TypeSkinFashion::hair_back, TypeSkinFashion::hair_front},
@@ -218,6 +238,7 @@ std::vector<LeftOrRight::DataLevelRef> MakeLevels() {
             data->femaleOutfits.push_back(outfit);
         }
         data->maleOutfits = {};
+        data->dataClothes = MakeClothes();
         data->SetupOptions();
         levels.push_back(data);
     }

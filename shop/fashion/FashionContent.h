@@ -30,6 +30,8 @@ engine::SkeletonDataAsset MakeSkeleton(Gender gender);
 DataSkinRef MakeDefaultOutfit(Gender gender);
 // The tone of each skin item: the first five are drawn as they are, the rest tinted.
 std::vector<engine::Color> SkinTones();
+// The icon catalogue of every wardrobe item of both genders, the one the battle garments refer to.
+DataClothesRef MakeClothes();
 // The battle levels: female decks of outfits, six garments each.
 std::vector<LeftOrRight::DataLevelRef> MakeLevels();
 // Ready-made outfits sold as the special bundle.

@@ -35,6 +35,7 @@
 #include "minigames/brainrot_voice/merge/ShopBrainrot.h"
 #include "minigames/brainrot_voice/merge/TabBrainrotShop.h"
 #include "minigames/brainrot_voice/merge/UIBoosterFruits.h"
+#include "minigames/brainrot_voice/merge/UIContinue.h"
 #include "minigames/brainrot_voice/merge/UIInGameBrainrot.h"
 #include "minigames/brainrot_voice/merge/UILobbyBrainrot.h"
 
@@ -264,6 +265,39 @@ void BuildPopup(SceneObject* canvas, FruitsManager* gm) {
     gm->popupFreeBooster = popup;
 }
 
+// The continue panel: a revive for a rewarded video, with the picture of the running theme (the Len themes
+// have their own). Nothing opens it.
+void BuildContinue(SceneObject* canvas, FruitsManager* gm) {
+    SceneObject* root = UiFactory::CreateSubCanvas(canvas, "UIContinue", 9);
+    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    SceneObject* panel =
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {820, 1000}), kPanel)->gameObject();
+    auto* view = root->AddComponent<UIContinue>();
+    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -50}, {760, 110}), "CONTINUE?", 76);
+    view->objImgBrainrot =
+        UiFactory::AddImage(panel, "ImgBrainrot", UiPlacement::Center({0, 150}, {300, 300}),
+                            "Merge_Classic_11_Round")
+            ->gameObject();
+    view->objImgLen =
+        UiFactory::AddImage(panel, "ImgLen", UiPlacement::Center({0, 150}, {300, 300}), "Merge_Len_11_Round")
+            ->gameObject();
+    view->imgProgress =
+        UiFactory::AddImage(panel, "ImgProgress", UiPlacement::Center({0, -60}, {600, 40}), kGreen);
+    view->imgProgress->type = engine::Image::Type::Filled;
+    view->imgProgress->raycastTarget = false;
+    view->txtTeaBreakCountDown =
+        UiFactory::AddLabel(panel, "TxtTeaBreakCountDown", UiPlacement::Center({0, -60}, {600, 60}), "", 40);
+    view->btnContinue = UiFactory::AddButton(
+        panel, "BtnContinue", UiPlacement::At({0.5f, 0}, {0, 250}, {460, 150}), "REVIVE", {}, kGreen);
+    UiFactory::AddImage(view->btnContinue->gameObject(), "IconVideo",
+                        UiPlacement::At({0, 0.5f}, {60, 0}, {80, 80}), "icon_video")
+        ->raycastTarget = false;
+    view->btnNoThanks = UiFactory::AddButton(
+        panel, "BtnNoThanks", UiPlacement::At({0.5f, 0}, {0, 90}, {400, 110}), "NO, THANKS", {}, kPurple);
+    view->ChangleImgFollowTheme(gm->IsBrainrot() && gm->theme.themeMerge == ThemeMergeChange::LEN);
+    root->SetActive(false);
+}
+
 void BuildEndScreens(SceneObject* canvas, FruitsManager* gm) {
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 10);
     gm->UIRevive = Pelican::BuildUiRevive(screens);
@@ -470,6 +504,7 @@ void Build(engine::Scene& scene, ThemeMerge kind) {
     BuildBoosterBar(canvas, gm);
     if (brainrot) BuildBrainrotScreens(canvas, gm, themes);
     BuildPopup(canvas, gm);
+    BuildContinue(canvas, gm);
     BuildEndScreens(canvas, gm);
     engine.EndActivationBatch();
 }

@@ -5,6 +5,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +38,71 @@ void Page::AutoCount() {
     numberOfAdItem = 0;
     for (auto* item : gameObject()->GetComponentsInChildren<ItemSelectLevel>(true))
         ++(item->IsNativeAd() ? numberOfAdItem : numberOfLevelItem);
+}
+
+namespace {
+
+template <typename T>
+std::vector<engine::Ref<T>> Collect(engine::SceneObject* root) {
+    std::vector<engine::Ref<T>> out;
+    for (T* found : root->GetComponentsInChildren<T>(true)) out.emplace_back(found);
+    return out;
+}
+
+}  // namespace
+
+void UiSelectLevel::AutoFindItem() {
+    arrItems = Collect<ItemSelectLevel>(gameObject());
+}
+
+void UiSelectLevel::AutoFindPagesAndCount() {
+    arrPages = Collect<Page>(gameObject());
+    for (auto& page : arrPages) page->AutoCount();
+}
+
+void UiSelectLevel::AutoFindIndicators() {
+    arrPageIndicators = Collect<PageIndicator>(gameObject());
+}
+
+void UiSelectLevel::AutoConfigure() {
+    auto items = Collect<ItemSelectLevel>(gameObject());
+    auto pages = Collect<Page>(gameObject());
+    auto indicators = Collect<PageIndicator>(gameObject());
+    const int levels = dataLevel ? static_cast<int>(dataLevel->arrAllLevels.size()) : 0;
+    int capacity = 0;
+    for (auto& page : pages) {
+        page->AutoCount();
+        capacity += page->numberOfLevelItem;
+    }
+    if (capacity < levels) {
+        engine::Log::Error("Not enough item to display all levels");
+        return;
+    }
+    std::vector<engine::Ref<Page>> keptPages;
+    std::vector<engine::Ref<PageIndicator>> keptIndicators;
+    int before = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        bool keep = before < levels;
+        pages[i]->gameObject()->SetActive(keep);
+        if (i < indicators.size()) indicators[i]->gameObject()->SetActive(keep);
+        if (keep) {
+            keptPages.push_back(pages[i]);
+            if (i < indicators.size()) keptIndicators.push_back(indicators[i]);
+        }
+        before += pages[i]->numberOfLevelItem;
+    }
+    for (size_t i = pages.size(); i < indicators.size(); ++i) indicators[i]->gameObject()->SetActive(false);
+    std::vector<engine::Ref<ItemSelectLevel>> keptItems;
+    int levelCells = 0;
+    for (auto& item : items) {
+        bool keep = levelCells < levels;
+        item->gameObject()->SetActive(keep);
+        if (keep) keptItems.push_back(item);
+        if (!item->IsNativeAd()) ++levelCells;
+    }
+    arrPages = std::move(keptPages);
+    arrPageIndicators = std::move(keptIndicators);
+    arrItems = std::move(keptItems);
 }
 
 void PageIndicator::Toggle(bool isActive) {

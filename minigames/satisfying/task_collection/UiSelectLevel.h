@@ -78,6 +78,15 @@ public:
     void OnClickBtnPrev();
     // The number of pages shown for the level count.
     int VisiblePages() const;
+
+    // Authoring: collects the cells, pages and indicators among the screen's children and keeps (shown)
+    // only the pages, indicators and cells the levels need; with too few level cells nothing changes.
+    void AutoConfigure();
+    // Authoring: the cells, the pages (each counting its cells) and the indicators among the children,
+    // inactive ones included.
+    void AutoFindItem();
+    void AutoFindPagesAndCount();
+    void AutoFindIndicators();
 };
 
 // Offers a locked level for a rewarded video.

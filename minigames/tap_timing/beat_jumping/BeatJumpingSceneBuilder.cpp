@@ -28,6 +28,7 @@
 #include "minigames/tap_timing/beat_jumping/Coin.h"
 #include "minigames/tap_timing/beat_jumping/EndingJump.h"
 #include "minigames/tap_timing/beat_jumping/JumpingQuabiGameManager.h"
+#include "minigames/tap_timing/beat_jumping/JumpingQuabiPopUpStrategy.h"
 #include "minigames/tap_timing/beat_jumping/JumpingRacingTap.h"
 #include "minigames/tap_timing/beat_jumping/PopHitBox.h"
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
@@ -36,6 +37,7 @@
 #include "minigames/tap_timing/core/ConfigManager.h"
 #include "minigames/tap_timing/core/Const.h"
 #include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/PopUp.h"
 #include "minigames/tap_timing/core/RaceCamera.h"
 #include "minigames/tap_timing/core/TapTimingSceneKit.h"
 
@@ -222,6 +224,7 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "BEAT JUMP", "TAP TO JUMP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP TO JUMP WHEN THE CIRCLE\nUNDER YOU TURNS GREEN");
     Kit::BuildThemeQuestion(lobby, "JUMP IN THE SNOW?", false);
+    Kit::BuildContinuePopUp(canvas)->gameObject()->AddComponent<JumpingQuabiPopUpStrategy>();
     m->camWin = m->winCam;
 
     Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_beat_jumping",

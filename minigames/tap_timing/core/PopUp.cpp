@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "minigames/tap_timing/core/TapTimingManager.h"
 
 namespace MiniGame::HorseRacing {
 
@@ -23,10 +22,6 @@ void PopUp::Start() {
 
 void PopUp::ContinueButton() {
     if (popUpStrategy) popUpStrategy->ContinueButton();
-}
-
-void ReloadGamePopUpStrategy::ContinueButton() {
-    if (TapTimingManager* m = TapTimingManager::Instance()) m->ContinuePlaying();
 }
 
 }  // namespace MiniGame::HorseRacing

@@ -28,12 +28,6 @@ public:
     void ContinueButton();
 };
 
-// Continues by reloading the running tap-timing game.
-class ReloadGamePopUpStrategy : public engine::Component, public PopUpStrategy {
-public:
-    void ContinueButton() override;
-};
-
 // A popup strategy that does nothing.
 class ClearGlassPopUpStrategy : public engine::Component, public PopUpStrategy {
 public:

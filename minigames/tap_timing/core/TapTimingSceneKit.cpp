@@ -42,6 +42,7 @@
 #include "minigames/tap_timing/core/FocusObjectTut.h"
 #include "minigames/tap_timing/core/GamePlayText.h"
 #include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/PopUp.h"
 #include "minigames/tap_timing/core/TapTimingManager.h"
 
 namespace MiniGame::HorseRacing::TapTimingSceneKit {
@@ -336,6 +337,26 @@ SceneObject* BuildScreens(SceneObject* canvas, TapTimingManager* m, const std::s
     loading->SetActive(false);
     m->loadingPanel = loading;
     return lobby;
+}
+
+PopUp* BuildContinuePopUp(SceneObject* canvas) {
+    engine::Transform* screensT = canvas->transform()->Find("Screens");
+    SceneObject* screens = screensT ? screensT->gameObject() : canvas;
+    SceneObject* root =
+        UiFactory::AddImage(screens, "PopUp", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f))->gameObject();
+    SceneObject* window = UiFactory::AddImage(root, "Window", UiPlacement::Center({0, 0}, {860, 700}),
+                                              Color(0.98f, 0.95f, 0.88f, 1))
+                              ->gameObject();
+    Label(window, "Title", UiPlacement::Center({0, 190}, {780, 120}), "KEEP GOING?", 72,
+          Color(0.2f, 0.2f, 0.3f, 1));
+    auto* popUp = root->AddComponent<PopUp>();
+    popUp->continueButton =
+        UiFactory::AddButton(window, "BtnContinue", UiPlacement::Center({0, -140}, {460, 150}), "CONTINUE",
+                             {}, Color(0.3f, 0.75f, 0.45f, 1));
+    if (engine::Transform* loading = screens->transform()->Find("LoadingPanel"))
+        root->transform()->SetSiblingIndex(loading->GetSiblingIndex());
+    root->SetActive(false);
+    return popUp;
 }
 
 void BuildScoreBoard(SceneObject* gameplayUI, TapTimingManager* m, const std::vector<std::string>& names) {

@@ -28,6 +28,7 @@ namespace MiniGame::HorseRacing {
 class Character;
 class CharacterBot;
 class Player;
+class PopUp;
 class TapTimingManager;
 
 // Builders of what every tap-timing scene holds: the effect player, the animal catalogue, the racers with
@@ -87,6 +88,9 @@ void BuildNameLabel(CharacterBot* bot, engine::Camera* camera);
 engine::SceneObject* BuildScreens(engine::SceneObject* canvas, TapTimingManager* manager,
                                   const std::string& title, const std::string& hint,
                                   const std::string& focusHint);
+// The continue popup, hidden on the screens' canvas below the loading panel: its continue button runs the
+// game's strategy, a component the scene adds to the popup's object.
+PopUp* BuildContinuePopUp(engine::SceneObject* canvas);
 // From level 1 the player picks a catalogue animal before play: the shared look chooser with every
 // catalogue portrait (its video key `videoKey`, its level name `levelName` when given), bound to the player.
 void BuildAnimalChooser(engine::Scene& scene, engine::SceneObject* canvas, LevelControl* level,

@@ -28,10 +28,12 @@
 #include "minigames/tap_timing/core/ConfigManager.h"
 #include "minigames/tap_timing/core/Const.h"
 #include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/PopUp.h"
 #include "minigames/tap_timing/core/RaceCamera.h"
 #include "minigames/tap_timing/core/TapTimingSceneKit.h"
 #include "minigames/tap_timing/horse_racing/EndingDestination.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingManager.h"
+#include "minigames/tap_timing/horse_racing/HorseRacingPopUpStrategy.h"
 #include "minigames/tap_timing/horse_racing/RacingTapStrategy.h"
 
 namespace MiniGame::HorseRacing {
@@ -180,6 +182,7 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "HORSE RACE", "TAP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP WHEN THE CIRCLE UNDER YOU\nTURNS GREEN ON A RING");
     m->themePanel = Kit::BuildThemeQuestion(lobby, "RACE IN THE SNOW?", true);
+    Kit::BuildContinuePopUp(canvas)->gameObject()->AddComponent<HorseRacingPopUpStrategy>();
 
     // From level 1 the player picks a catalogue animal before the race.
     Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_horse_racing",

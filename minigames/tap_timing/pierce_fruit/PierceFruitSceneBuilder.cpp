@@ -24,11 +24,14 @@
 #include "minigames/tap_timing/core/CharacterBot.h"
 #include "minigames/tap_timing/core/Const.h"
 #include "minigames/tap_timing/core/Player.h"
+#include "minigames/tap_timing/core/PopUp.h"
 #include "minigames/tap_timing/core/ProjectileLauncher.h"
 #include "minigames/tap_timing/core/TapTimingSceneKit.h"
+#include "minigames/tap_timing/core/TestAnim.h"
 #include "minigames/tap_timing/core/WeaponOnHand.h"
 #include "minigames/tap_timing/pierce_fruit/FierceFruitStrategy.h"
 #include "minigames/tap_timing/pierce_fruit/PierceFruitGameManager.h"
+#include "minigames/tap_timing/pierce_fruit/PierceFruitStrategy.h"
 #include "minigames/tap_timing/pierce_fruit/Shark.h"
 
 namespace MiniGame::HorseRacing {
@@ -145,6 +148,8 @@ SceneObject* BuildLauncher(engine::Scene& scene, float x, int index, SceneObject
     controller->AddTrigger("Attack");
     animator->setRuntimeAnimatorController(controller);
     launcher->animator = animator;
+    // A tester that plays the launcher's animations by trigger name.
+    o->AddComponent<TestAnim>()->animator = animator;
     return o;
 }
 
@@ -248,6 +253,7 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* lobby =
         Kit::BuildScreens(canvas, m, "PIERCE FRUIT", "TAP TO STAB WHEN YOUR CIRCLE TURNS GREEN",
                           "TAP TO STAB WHEN THE FRUIT\nREACHES THE GREEN CIRCLE");
+    Kit::BuildContinuePopUp(canvas)->gameObject()->AddComponent<PierceFruitStrategy>();
 
     Kit::BuildAnimalChooser(scene, canvas, level, lobby, m->playerHorse.get(), "video_skin_pierce_fruit",
                             "pierce_fruit");

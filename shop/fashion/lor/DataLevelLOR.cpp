@@ -1,6 +1,7 @@
 #include "shop/fashion/lor/DataLevelLOR.h"
 
 #include <string>
+#include <utility>
 
 #include "core/PelicanExtensions.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,41 @@ std::vector<ClothRef> DataOutfitLOR::GetOutfitClothes() const {
     return out;
 }
 
+std::vector<DataClothLOR::SkinDataLOR*> DataClothLOR::GetSkinDatas() {
+    std::vector<SkinDataLOR*> out;
+    for (const SkinDataLOR* entry : std::as_const(*this).GetSkinDatas())
+        out.push_back(const_cast<SkinDataLOR*>(entry));
+    return out;
+}
+
+void DataClothLOR::SetupDataClothes(DataClothesRef dataClothes, Gender clothGender, int outfitId) {
+    _dataClothes = std::move(dataClothes);
+    gender = clothGender;
+    id = outfitId;
+}
+
+void DataClothLOR::SynchronizeDataClothesToOption() {
+    if (!_dataClothes) {
+        Log::Error("DataClothes is null: Please ensure that you assigned DataClothes to option");
+        return;
+    }
+    for (SkinDataLOR* entry : GetSkinDatas()) {
+        if (_dataClothes->TrySynchronizeData(entry->type, entry->id, gender, entry->icon))
+            Log::Info("Synchronized successfully");
+        else
+            Log::Error("Synchronize failed");
+    }
+}
+
+void DataClothLOR::LoadIconFromData() {
+    if (!_dataClothes) {
+        Log::Error("DataClothes is null: Please ensure that you assigned DataClothes to option");
+        return;
+    }
+    for (SkinDataLOR* entry : GetSkinDatas())
+        entry->SetIcon(_dataClothes->GetIcon(gender, entry->type, entry->id));
+}
+
 ClothRef DataOutfitLOR::GetOutfitClothAtIndex(int phase) const {
     switch (phase) {
         case 1:
@@ -53,12 +89,19 @@ ClothRef DataOutfitLOR::GetOutfitClothAtIndex(int phase) const {
     }
 }
 
-void DataOutfitLOR::SetupOption(Gender gender, int id) {
+void DataOutfitLOR::SetupOption(DataClothesRef dataClothes, Gender gender, int id) {
     for (const ClothRef& cloth : GetOutfitClothes())
-        if (cloth) {
-            cloth->gender = gender;
-            cloth->id = id;
-        }
+        if (cloth) cloth->SetupDataClothes(dataClothes, gender, id);
+}
+
+void DataOutfitLOR::SynchronizeDataClothesToOptions() {
+    for (const ClothRef& cloth : GetOutfitClothes())
+        if (cloth) cloth->SynchronizeDataClothesToOption();
+}
+
+void DataOutfitLOR::LoadIconFromData() {
+    for (const ClothRef& cloth : GetOutfitClothes())
+        if (cloth) cloth->LoadIconFromData();
 }
 
 std::pair<ClothRef, ClothRef> DataLevelLOR::GetPairOfClothes(Gender gender, int outfitClothIndex) {
@@ -85,10 +128,26 @@ std::vector<ClothRef> DataLevelLOR::GetRandomOutfitClothes(Gender gender, int nu
 }
 
 void DataLevelLOR::SetupOptions() {
+    if (!dataClothes) {
+        Log::Error("Failed to assign data dataClothes to options: dataClothes is null");
+        return;
+    }
     for (size_t i = 0; i < maleOutfits.size(); ++i)
-        maleOutfits[i].SetupOption(Gender::Male, static_cast<int>(i));
+        maleOutfits[i].SetupOption(dataClothes, Gender::Male, static_cast<int>(i));
     for (size_t i = 0; i < femaleOutfits.size(); ++i)
-        femaleOutfits[i].SetupOption(Gender::Female, static_cast<int>(i));
+        femaleOutfits[i].SetupOption(dataClothes, Gender::Female, static_cast<int>(i));
+}
+
+void DataLevelLOR::SynchronizeDataClothesToOptions() {
+    SetupOptions();
+    for (std::vector<DataOutfitLOR>* deck : {&maleOutfits, &femaleOutfits})
+        for (DataOutfitLOR& outfit : *deck) outfit.SynchronizeDataClothesToOptions();
+}
+
+void DataLevelLOR::LoadIconFromData() {
+    SetupOptions();
+    for (std::vector<DataOutfitLOR>* deck : {&maleOutfits, &femaleOutfits})
+        for (DataOutfitLOR& outfit : *deck) outfit.LoadIconFromData();
 }
 
 }  // namespace Pelican::LeftOrRight

@@ -63,6 +63,43 @@ DataShops::TypeThemeFashion DataShops::GetTheme(Gender gender, TypeSkinFashion s
     return TypeThemeFashion::unknown;
 }
 
+namespace {
+
+template <typename Key>
+void ApplyPrice(std::vector<DataShops::DataItem>& items, Key key,
+                const std::map<Key, DataShops::DataItem::Price>& prices) {
+    auto it = prices.find(key);
+    if (it == prices.end()) return;
+    for (DataShops::DataItem& item : items) item.PriceEnum = it->second;
+}
+
+}  // namespace
+
+void DataShops::DataItems::InitDefautlCoin(TypeSkinFashion key,
+                                           const std::map<TypeSkinFashion, DataItem::Price>& prices) {
+    ApplyPrice(dataItems, key, prices);
+}
+
+void DataShops::DataItems::InitDefautlCoin(TypeSkinPet key,
+                                           const std::map<TypeSkinPet, DataItem::Price>& prices) {
+    ApplyPrice(dataItems, key, prices);
+}
+
+void DataShops::DataItems::InitDefautlCoin(TypeFurniture key,
+                                           const std::map<TypeFurniture, DataItem::Price>& prices) {
+    ApplyPrice(dataItems, key, prices);
+}
+
+void DataShops::AutoInit() {
+    for (int s = 0; s <= static_cast<int>(TypeSkinFashion::wings); ++s) {
+        auto slot = static_cast<TypeSkinFashion>(s);
+        datasMale.try_emplace(slot);
+        dataFemale.try_emplace(slot);
+    }
+    for (TypeFurniture kind : AllFurnitureKinds()) dataFurnitures.try_emplace(kind);
+    for (int k = 0; k < kPetKindCount; ++k) dataPet.try_emplace(static_cast<TypeSkinPet>(k));
+}
+
 std::string_view ToString(DataShops::TypeThemeFashion theme) {
     static constexpr std::array<std::string_view, 10> names = {
         "unknown", "student_life", "sporty",    "professional", "streetwear",

@@ -61,6 +61,13 @@ public:
     struct DataItems {
         std::string pathFolderIcon;
         std::vector<DataItem> dataItems;
+
+        // Authoring: every record takes the table's price for the key; without the key nothing changes.
+        void InitDefautlCoin(TypeSkinFashion key, const std::map<TypeSkinFashion, DataItem::Price>& prices);
+        void InitDefautlCoin(TypeSkinPet key, const std::map<TypeSkinPet, DataItem::Price>& prices);
+        void InitDefautlCoin(TypeFurniture key, const std::map<TypeFurniture, DataItem::Price>& prices);
+        // Authoring: nothing to prepare in one list.
+        void AutoInit() {}
     };
 
     std::map<TypeSkinFashion, DataItems> datasMale;
@@ -82,6 +89,15 @@ public:
     engine::SpriteRef GetIcon(TypeFurniture kind, int id) const;
     // The style theme of the clothes record with that id; unknown when there is none.
     TypeThemeFashion GetTheme(Gender gender, TypeSkinFashion slot, int id) const;
+
+    // Authoring: an empty list for every clothes slot of both genders, furniture kind and pet kind the
+    // catalogue lacks.
+    void AutoInit();
+    // Authoring: empties the clothes of both genders.
+    void ClearData() {
+        datasMale.clear();
+        dataFemale.clear();
+    }
 };
 using DataShopsRef = std::shared_ptr<DataShops>;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
+#include "shop/fashion/FashionContent.h"
 #include "shop/fashion/lor/LevelManagerLOR.h"
 #include "tests/shop/fashion/FashionFixture.h"
 
@@ -160,6 +162,52 @@ TEST_F(LevelManagerLORTest, PetOfferNeverRepeatsAndAnEmptyDeckOffersNone) {
     EXPECT_EQ(lor->GetRandomPetIcon(), nullptr);
     lor->petDatas.clear();
     EXPECT_EQ(lor->GetRandomPetIcon(), nullptr);
+}
+
+// The authoring operations over the shipped levels: the garments learn their catalogue, gender and
+// outfit, match their entries to catalogue items by icon, and take their icons from the catalogue.
+TEST_F(LevelManagerLORTest, AuthoringTiesTheGarmentsToTheClothesCatalogue) {
+    DataLevelRef level = FashionContent::MakeLevels()[0];
+    ASSERT_NE(level->dataClothes, nullptr);
+    ClothRef third = level->femaleOutfits[2].option4;
+    EXPECT_EQ(third->id, 2);
+    EXPECT_EQ(third->gender, Gender::Female);
+    EXPECT_EQ(third->_dataClothes, level->dataClothes);
+
+    level->LoadIconFromData();
+    for (const auto* entry : std::as_const(*third).GetSkinDatas())
+        EXPECT_EQ(entry->icon, level->dataClothes->GetIcon(Gender::Female, entry->type, entry->id));
+
+    // An entry whose icon is a catalogue item's takes that item's slot and id.
+    DataClothLOR::SkinDataLOR& entry = third->SkinDataLor1;
+    entry.icon = level->dataClothes->GetIcon(Gender::Female, TypeSkinFashion::hat, 3);
+    entry.type = TypeSkinFashion::top;
+    entry.id = 0;
+    level->SynchronizeDataClothesToOptions();
+    EXPECT_EQ(entry.type, TypeSkinFashion::hat);
+    EXPECT_EQ(entry.id, 3);
+    EXPECT_TRUE(log_.Contains("Synchronized successfully"));
+
+    // An icon the catalogue lacks is reported and left as it is.
+    entry.SetIcon(FashionContent::Icon("not_in_catalogue", engine::Color::white()));
+    third->SynchronizeDataClothesToOption();
+    EXPECT_TRUE(log_.Contains("Synchronize failed"));
+    EXPECT_EQ(entry.type, TypeSkinFashion::hat);
+}
+
+TEST_F(LevelManagerLORTest, AuthoringWithoutACatalogueIsReportedAndChangesNothing) {
+    DataLevelLOR level;
+    DataOutfitLOR outfit;
+    outfit.numOfClothes = 1;
+    outfit.option1 = Cloth(7);
+    level.maleOutfits = {outfit};
+    level.SetupOptions();
+    EXPECT_TRUE(log_.Contains("Failed to assign data dataClothes to options: dataClothes is null"));
+    EXPECT_EQ(outfit.option1->id, 7);
+    level.LoadIconFromData();
+    level.SynchronizeDataClothesToOptions();
+    EXPECT_TRUE(log_.Contains("DataClothes is null: Please ensure that you assigned DataClothes to option"));
+    EXPECT_EQ(outfit.option1->SkinDataLor1.icon, nullptr);
 }
 
 }  // namespace

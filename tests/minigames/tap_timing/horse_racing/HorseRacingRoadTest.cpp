@@ -180,20 +180,4 @@ TEST_F(HorseRacingRoadTest, LeavingWhileTheTutorialHoldsTimeStillLetsTimeRunAgai
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
 }
 
-TEST_F(HorseRacingRoadTest, TheContinuePopupReloadsTheRaceAndKeepsTheMasterScene) {
-    StartApp();
-    Open(LEVEL_NAME::LVL_HORSE_RACING);
-    M()->isSelectCharacter = true;  // a mark the reloaded scene does not carry
-    M()->ContinuePlaying();
-    RunFrames(2);
-    EXPECT_TRUE(Active("Screens/LoadingPanel"));
-    RunSeconds(3.0);
-    ASSERT_NE(M(), nullptr);
-    EXPECT_FALSE(M()->isSelectCharacter);
-    EXPECT_FALSE(Active("Screens/LoadingPanel"));
-    EXPECT_EQ(E().scenes().sceneCount(), 2);
-    EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_HORSE_RACING");
-    EXPECT_EQ(M()->gameState, RaceState::Lobby);
-}
-
 }  // namespace

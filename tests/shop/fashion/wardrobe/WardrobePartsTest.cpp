@@ -126,6 +126,37 @@ TEST_F(WardrobePartsTest, TheCatalogueAnswersAnEmptyListForWhatItLacks) {
     EXPECT_EQ(shops.GetIcon(TypeFurniture::bed, 0), nullptr);
 }
 
+TEST_F(WardrobePartsTest, AuthoringFillsTheMissingKeysAndDefaultPricesWithoutTouchingTheRest) {
+    DataShops shops;
+    shops.datasMale[TypeSkinFashion::hat].dataItems = {{}, {}};
+    shops.AutoInit();
+    EXPECT_EQ(shops.datasMale.size(), 18u);
+    EXPECT_EQ(shops.dataFemale.size(), 18u);
+    EXPECT_EQ(shops.dataFurnitures.size(), 7u);
+    EXPECT_EQ(shops.dataPet.size(), 2u);
+    EXPECT_EQ(shops.datasMale[TypeSkinFashion::hat].dataItems.size(), 2u);  // kept
+    EXPECT_TRUE(shops.Contains(TypeFurniture::decoration));
+    EXPECT_FALSE(shops.Contains(static_cast<TypeFurniture>(3)));  // no kind 3
+
+    using Price = DataShops::DataItem::Price;
+    DataShops::DataItems& hats = shops.datasMale[TypeSkinFashion::hat];
+    hats.InitDefautlCoin(TypeSkinFashion::hat, {{TypeSkinFashion::hat, Price::_8}});
+    for (const auto& item : hats.dataItems) EXPECT_EQ(item.price(), 8);
+    hats.InitDefautlCoin(TypeSkinFashion::hat, {{TypeSkinFashion::top, Price::_2}});  // no price for hats
+    for (const auto& item : hats.dataItems) EXPECT_EQ(item.price(), 8);
+    DataShops::DataItems pets{"", {{}}};
+    pets.InitDefautlCoin(TypeSkinPet::dog, {{TypeSkinPet::dog, Price::_3}});
+    DataShops::DataItems beds{"", {{}}};
+    beds.InitDefautlCoin(TypeFurniture::bed, {{TypeFurniture::bed, Price::_10}});
+    EXPECT_EQ(pets.dataItems[0].price(), 3);
+    EXPECT_EQ(beds.dataItems[0].price(), 10);
+
+    shops.ClearData();
+    EXPECT_TRUE(shops.datasMale.empty());
+    EXPECT_TRUE(shops.dataFemale.empty());
+    EXPECT_EQ(shops.dataPet.size(), 2u);
+}
+
 TEST_F(WardrobePartsTest, TabsShowTheirPictureForTheirState) {
     auto a = FashionContent::Icon("a", engine::Color::white());
     auto b = FashionContent::Icon("b", engine::Color::white());

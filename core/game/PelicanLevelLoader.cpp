@@ -1,0 +1,7 @@
+#include "core/game/PelicanLevelLoader.h"
+
+namespace Pelican {
+
+void PelicanLevelLoader::LoadLevel(PelicanDataLevel&) {}
+
+}  // namespace Pelican
