@@ -112,7 +112,7 @@ void BuildLose(SceneObject* legacy) {
 void BuildGoldCounter(SceneObject* legacy) {
     SceneObject* root = ScreenRoot(legacy, "UiTopGold", kOrder);
     auto* top = root->AddComponent<UiTop>();
-    SceneObject* panel = UiFactory::AddImage(root, "Panel", UiPlacement::At({0.5f, 1}, {0, -150}, {520, 120}),
+    SceneObject* panel = UiFactory::AddImage(root, "Panel", UiPlacement::At({0.5f, 1}, {0, -215}, {520, 110}),
                                              Color(0.15f, 0.15f, 0.2f, 0.85f))
                              ->gameObject();
     engine::Image* coin =

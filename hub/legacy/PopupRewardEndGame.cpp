@@ -4,11 +4,10 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,15 +72,15 @@ void PopupRewardEndGame::OnRewardedVideo() {
     Profile* profile = gm ? gm->GetProfile() : nullptr;
     if (store) {
         // The reward and the move to the next one are saved together.
-        engine::PreferenceStore::Transaction transaction(engine().prefs());
-        if (store->GetUnlockSkin(_reward.Type, _reward.Id)) {
-            if (profile) profile->AddGold(_reward.NumberCoinReplace, kVideoPlacement);
-        } else {
-            store->SetUnlockSkin(_reward.Type, _reward.Id);
-            store->SetIdEquipSkin(_reward.Type, _reward.Id);
-        }
-        SetupNextReward();
-        transaction.Commit();
+        SaveStep::Run("the end-game skin reward", [&] {
+            if (store->GetUnlockSkin(_reward.Type, _reward.Id)) {
+                if (profile) profile->AddGold(_reward.NumberCoinReplace, kVideoPlacement);
+            } else {
+                store->SetUnlockSkin(_reward.Type, _reward.Id);
+                store->SetIdEquipSkin(_reward.Type, _reward.Id);
+            }
+            SetupNextReward();
+        });
     }
     OnBackPressed();
 }
@@ -97,10 +96,10 @@ void PopupRewardEndGame::OnClickBtnClose() {
 void PopupRewardEndGame::SetupNextReward() {
     auto* store = PlayerDataManager::Instance();
     if (!store) return;
-    engine::PreferenceStore::Transaction transaction(engine().prefs());
-    store->SetProcessReceiveRewardEndGame(0);
-    store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
-    transaction.Commit();
+    SaveStep::Run("the next end-game reward", [store] {
+        store->SetProcessReceiveRewardEndGame(0);
+        store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
+    });
 }
 
 void PopupRewardEndGame::ActiveReward() {
