@@ -197,6 +197,21 @@ TEST_F(LegacyRewardScreensTest, TheSkinRewardIsWonForAVideoOrLostOnClose) {
     EXPECT_TRUE(ClickOn("PopupRewardEndGame/Window/BtnClaim"));
 }
 
+TEST_F(LegacyRewardScreensTest, ARewardSkinTheCatalogueHasNoIconForLeavesThePictureAndIsReported) {
+    StartApp();
+    auto* popup = Placed<PopupRewardEndGame>("PopupRewardEndGame");
+    popup->Show(true, false);
+    engine::SpriteRef before = popup->imgIcon->sprite();
+    // The catalogue keeps no icons for the DoReMi slot, nor a hat of id 40.
+    for (Pelican::RewardEndGame odd : {Pelican::RewardEndGame{Pelican::TypeEquipment::DO_RE_MI, 1, 3, 100},
+                                       Pelican::RewardEndGame{Pelican::TypeEquipment::Hat, 40, 3, 100}}) {
+        popup->Init(odd, TypeDialogReward::END_GAME);
+        EXPECT_EQ(popup->imgIcon->sprite(), before);
+    }
+    EXPECT_TRUE(log_.Contains("The skin catalogue has no icon for reward skin 1"));
+    EXPECT_TRUE(log_.Contains("The skin catalogue has no icon for reward skin 40"));
+}
+
 TEST_F(LegacyRewardScreensTest, WithTheRemoteFlagOffAClosedSkinRewardStaysTheCurrentOne) {
     Remote(R"({"next_reward_end_game_user_lose_it": false})");
     StartApp();
