@@ -152,9 +152,13 @@ void BuildNavigationBar(SceneObject* canvas, UI::UiController& ui) {
 void BuildMainLobby(UI::UiController& ui) {
     if (!ui.uiChooseLevel || ui.uiChooseLevel->GetComponentInChildren<UI::UiMainLobby>(true)) return;
     SceneObject* parent = ui.uiChooseLevel->gameObject();
-    SceneObject* root = UiFactory::AddPanel(
-        parent, "UiMainLobby",
-        UiPlacement::At({0.5f, 0}, {0, 240.0f + NavigationBar::kBannerHeight + 30.0f}, {460, 150}));
+    const float bottom = 240.0f + NavigationBar::kBannerHeight + 30.0f, height = 150.0f;
+    SceneObject* root =
+        UiFactory::AddPanel(parent, "UiMainLobby", UiPlacement::At({0.5f, 0}, {0, bottom}, {460, height}));
+    // The list's last row can scroll up clear of the button (and of the tab bar under it) from the lowest
+    // bottom edge the list takes.
+    if (engine::RecyclingListView* list = ui.uiChooseLevel->enhancedScroller.get())
+        list->paddingEnd = bottom + height - UIChooseLevel::kListBottomWithoutAds + 20.0f;
     root->SetActive(false);
     auto* lobby = root->AddComponent<UI::UiMainLobby>();
     lobby->btnHide = UiFactory::AddButton(root, "BtnPlay", UiPlacement::Stretch(), "CHALLENGE", {},

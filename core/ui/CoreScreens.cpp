@@ -140,6 +140,9 @@ UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     screen->SetSizeParentListGame(false);
     engine::Button* noAds = UiFactory::AddButton(
         root, "BtnNoAds", UiPlacement::At({1, 1}, {-40, -280}, {160, 160}), "NO ADS", {}, kOrange);
+    // The list starts below the NO ADS button that floats over its top right corner (20 px under the
+    // list's top edge, 160 px tall), so no tile title sits under it.
+    screen->enhancedScroller->paddingStart = 200.0f;
     engine::Ref<UIChooseLevel> ref(screen);
     noAds->onClick.AddListener([ref] {
         if (ref) ref->OnClickBtnNoAds();

@@ -54,7 +54,7 @@ void UIChooseLevel::SetSizeParentListGame(bool isHaveAds) {
         rect->setOffsetMin({min.x, y});
     };
     bottom(rectParentListGames.get(), isHaveAds ? 336.0f : 170.0f);
-    bottom(rectScroll.get(), isHaveAds ? 340.0f : 186.0f);
+    bottom(rectScroll.get(), isHaveAds ? 340.0f : kListBottomWithoutAds);
 }
 
 void UIChooseLevel::OnClickBtnNoAds() {

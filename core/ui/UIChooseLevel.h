@@ -20,6 +20,9 @@ class PopUpUnlockLevel;
 // the list view of the tiles, the animated character beside the list and the video unlock popup.
 class UIChooseLevel : public UICanvas {
 public:
+    // The scroll area's bottom edge without a banner (SetSizeParentListGame(false)); with one it is higher.
+    static constexpr float kListBottomWithoutAds = 186.0f;
+
     bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::SceneObject> objNotiChallenge;
     engine::Ref<engine::RectTransform> rectParentListGames;

@@ -17,6 +17,8 @@
 #include "app/desktop/ReadableText.h"
 #include "app/desktop/SdlMicrophone.h"
 #include "core/LevelName.h"
+#include "core/data/DataLevel.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameChallenge.h"
@@ -29,11 +31,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/unlock/PopupUnlockMode.h"
 #include "minigames/scream_chicken/chickenfly/FlyManager.h"
 #include "shop/stamp/PopupShopStamp.h"
+#include "tests/app/desktop/LabelCheck.h"
 
 namespace {
 
@@ -411,6 +415,48 @@ TEST_F(PlayerViewTest, WithoutAMicrophoneHoldingSpaceIsTheVoiceAndTheScreenSaysS
     ASSERT_TRUE(RunUntil([this] { return !E().Find("ChickenFlyCanvas"); }, 10.0));
     Run(0.5);
     EXPECT_EQ(app_->overlays()->hint(), "") << "the line stays when nothing listens";
+}
+
+TEST_F(PlayerViewTest, TheHubListLeavesRoomForTheButtonsThatFloatOverIt) {
+    auto rectOf = [this](const std::string& path) {
+        engine::Vector3 c[4];
+        E().Find(path)->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+    };
+    const std::vector<std::string> floating = {"Canvas/UIChooseLevel/UiMainLobby/BtnPlay",
+                                               "Canvas/UIChooseLevel/BtnNoAds",
+                                               "Canvas/NavigationBar/ObjectNavBar/RealBar"};
+    // The tile titles on screen, and whether any lies under a floating button.
+    auto titlesUnder = [&](std::vector<std::string>& titles) {
+        std::vector<std::string> under;
+        titles.clear();
+        for (const UiDrawCommand& c : CanvasDrawList::Build(E())) {
+            if (c.kind != UiDrawCommand::Kind::Text || c.lines.empty() || c.objectName != "Name" ||
+                !c.source || !Within(c.source->gameObject(), "Scroll"))
+                continue;
+            engine::Rect box = testsupport::LabelCheck::GlyphBox(c);
+            if (c.clipped && !c.clip.Overlaps(box)) continue;  // scrolled out of the list's view
+            titles.push_back(c.lines[0]);
+            for (const std::string& f : floating)
+                if (rectOf(f).Overlaps(box)) under.push_back(c.lines[0] + " under " + f);
+        }
+        return under;
+    };
+    Run(1.0);
+    std::vector<std::string> titles;
+    for (const std::string& u : titlesUnder(titles)) ADD_FAILURE() << "top of the list: " << u;
+    EXPECT_FALSE(titles.empty());
+    // Scrolled to the end, the last row is clear of all of them.
+    engine::RecyclingListView* list =
+        E().Find("Canvas/UIChooseLevel/Scroll")->GetComponent<engine::RecyclingListView>();
+    list->setScrollPosition(list->scrollSize());
+    Run(1.0);
+    for (const std::string& u : titlesUnder(titles)) ADD_FAILURE() << "end of the list: " << u;
+    const auto& hub = Pelican::GameManager::Instance()->ListLevelChoose;
+    const Pelican::DataLevel* record = Pelican::PlayerDataManager::Instance()->dataLevel;
+    ASSERT_TRUE(!hub.empty() && record);
+    const std::string last = record->nameGame.at(static_cast<size_t>(hub.back()));
+    EXPECT_NE(std::find(titles.begin(), titles.end(), last), titles.end()) << "the last tile, " << last;
 }
 
 TEST_F(PlayerViewTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
