@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/horse_racing/SoundManager.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -108,13 +109,15 @@ void BuildHud(SceneObject* canvas, GameManager* gm, LevelManager* levels) {
         hud, "LevelText", UiPlacement::At({0.5f, 1.0f}, {0, -60}, {500, 110}), "Level 1", 70);
     levels->levelText->raycastTarget = false;
     gm->missionText =
-        UiFactory::AddLabel(hud, "MissionText", UiPlacement::At({0.5f, 1.0f}, {0, -170}, {960, 90}), "", 42);
+        // Under the in-game bar's HOME and NEXT, which take the top corners.
+        UiFactory::AddLabel(hud, "MissionText", UiPlacement::At({0.5f, 1.0f}, {0, -260}, {960, 90}), "", 42);
     gm->missionText->raycastTarget = false;
     SceneObject* buttons = UiFactory::AddPanel(hud, "ButtonUI");
     gm->buttonUI = buttons;
     engine::Ref<LevelManager> ref(levels);
     engine::Button* hint = UiFactory::AddButton(
-        buttons, "BtnHint", UiPlacement::At({0.0f, 0.0f}, {60, 60}, {300, 130}), "HINT",
+        buttons, "BtnHint", UiPlacement::At({0.0f, 0.0f}, {60, kBannerBandHeight + 30.0f}, {300, 130}),
+        "HINT",
         [ref] {
             if (ref) ref->HintLevel();
         },
@@ -123,7 +126,8 @@ void BuildHud(SceneObject* canvas, GameManager* gm, LevelManager* levels) {
                         "icon_video")
         ->raycastTarget = false;
     engine::Button* skip = UiFactory::AddButton(
-        buttons, "BtnSkip", UiPlacement::At({1.0f, 0.0f}, {-60, 60}, {300, 130}), "SKIP",
+        buttons, "BtnSkip", UiPlacement::At({1.0f, 0.0f}, {-60, kBannerBandHeight + 30.0f}, {300, 130}),
+        "SKIP",
         [ref] {
             if (ref) ref->SkipLevel();
         },

@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/onet/OnetSceneKit.h"
 
 #include "core/kits/ParticlePool.h"
+#include "core/ui/BannerBand.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -246,23 +247,30 @@ OnetSceneKit::Parts OnetSceneKit::Build(engine::Scene& scene, OnetGame* game) {
     return parts;
 }
 
+namespace {
+constexpr float kBoosterBarHeight = 360.0f;
+// The buttons' centre, from the bar's centre: halfway up what the banner band leaves of the bar.
+constexpr float kBoosterY = kBannerBandHeight * 0.5f;
+}  // namespace
+
 void OnetSceneKit::BuildBoosters(Parts& parts) {
+    // The bar's band reaches the screen's bottom edge; its buttons sit above the banner band there.
     SceneObject* bar =
-        UiFactory::AddPanel(parts.gameScreen, "BoosterBar", UiPlacement::Band(0.0f, 260.0f, 0.0f));
+        UiFactory::AddPanel(parts.gameScreen, "BoosterBar", UiPlacement::Band(0.0f, kBoosterBarHeight, 0.0f));
     UiFactory::AddImage(bar, "Background", UiPlacement::Stretch(), kBarColor);
     parts.boosterBar = bar;
     engine::Ref<TilesMatchChecker> checker(parts.checker);
     engine::Ref<ReshuffleTiles> reshuffle(parts.reshuffle);
     engine::Ref<ExtraTime> extra(parts.extraTime);
-    SceneObject* hint = Button(bar, "BtnHint", {-330, 0}, {280, 180}, "HINT");
+    SceneObject* hint = Button(bar, "BtnHint", {-330, kBoosterY}, {280, 150}, "HINT");
     hint->GetComponent<engine::Button>()->onClick.AddListener([checker] {
         if (checker) checker->CheckAndHighlight();
     });
-    SceneObject* shuffle = Button(bar, "BtnShuffle", {0, 0}, {280, 180}, "SHUFFLE");
+    SceneObject* shuffle = Button(bar, "BtnShuffle", {0, kBoosterY}, {280, 150}, "SHUFFLE");
     shuffle->GetComponent<engine::Button>()->onClick.AddListener([reshuffle] {
         if (reshuffle) reshuffle->ReshuffleButton();
     });
-    SceneObject* time = Button(bar, "BtnAddTime", {330, 0}, {280, 180}, "+TIME");
+    SceneObject* time = Button(bar, "BtnAddTime", {330, kBoosterY}, {280, 150}, "+TIME");
     time->GetComponent<engine::Button>()->onClick.AddListener([extra] {
         if (extra) extra->AddMoreTime(false);
     });

@@ -1,5 +1,6 @@
 #include "minigames/board_arcade/onet/TileSpawner.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/sound/SoundManager.h"
@@ -177,10 +178,13 @@ Tile* TileSpawner::MakeTile(const TileTemplate* picture, int x, int y) {
         collider->setSize({kTileSize, kTileSize});
         tile->boxCollider = collider;
         auto* word = obj->CreateChild("Label")->AddComponent<engine::TextMeshWorld>();
-        std::string text = picture->name.substr(0, 5);
+        std::string text = picture->name;
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         word->text = text;
-        word->fontSize = 24.0f;
+        // The whole word, smaller when it is long: five letters fill the tile at the full size.
+        word->fontSize =
+            kTileWordSize * std::min(1.0f, static_cast<float>(kTileWordLetters) /
+                                               static_cast<float>(std::max<size_t>(1, text.size())));
         word->color = engine::Color(0.12f, 0.1f, 0.2f, 1.0f);
         word->sortingOrder = 2;
         tile->label = word;

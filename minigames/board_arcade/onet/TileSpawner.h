@@ -29,6 +29,9 @@ public:
     static constexpr float kSpawnWaitSeconds = 0.5f;
     static constexpr float kClassicRaise = 0.66f;
     static constexpr float kTileSize = 0.96f;
+    // A tile's word: this size for words of up to kTileWordLetters letters, smaller for longer ones.
+    static constexpr float kTileWordSize = 24.0f;
+    static constexpr int kTileWordLetters = 5;
 
     static TileSpawner* Instance();
     // The level mode's theme, kept across scene loads until the app closes.

@@ -150,6 +150,8 @@ void GameManager::OpenWinPanel() {
 }
 
 void GameManager::OpenLosePanel() {
+    // The lose screen says it now; its panel would cut the word in half.
+    if (loseText) loseText->SetActive(false);
     if (losePopup) losePopup->Show(true);
     if (Pelican::SDKManager* sdk = Sdk()) sdk->LoseLevelEvent(StoredLevel() + 1, REASON_LOSE::STUCK_LEVEL);
 }

@@ -146,12 +146,12 @@ void BuildTopBar(SceneObject* canvas, Built& built, BoardView* view, LevelContro
 
     auto* avatars = top->AddComponent<AvatarInGameSetUp>();
     // The sides sit inwards of the corners, where the shared in-game bar has its home and next buttons.
-    SceneObject* first = UiFactory::AddPanel(top, "FirstTurn", UiPlacement::Center({-220, 30}, {200, 200}));
+    SceneObject* first = UiFactory::AddPanel(top, "FirstTurn", UiPlacement::Center({-190, 30}, {200, 200}));
     avatars->fristTurnObj = first;
     avatars->fristTurnImage = Symbol(first, "Image", {0, 20}, 130, gm->XPrefab.sprite);
     UiFactory::AddLabel(first, "Text", UiPlacement::Band(0.0f, 50.0f, -40.0f), "You", 36)->raycastTarget =
         false;
-    SceneObject* last = UiFactory::AddPanel(top, "LastTurn", UiPlacement::Center({220, 30}, {200, 200}));
+    SceneObject* last = UiFactory::AddPanel(top, "LastTurn", UiPlacement::Center({190, 30}, {200, 200}));
     avatars->lastTurnObj = last;
     avatars->lastTurnImage = Symbol(last, "Image", {0, 20}, 130, gm->OPrefab.sprite);
     avatars->lastTurnText =

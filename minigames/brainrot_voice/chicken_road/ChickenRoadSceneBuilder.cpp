@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -233,17 +234,21 @@ void BuildUi(engine::Scene& scene, UIController* ui, ChickenController* chicken)
     engine::Text* level = UiFactory::AddLabel(
         canvas, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -260}, {800, 110}), "Level 1", 80);
     level->raycastTarget = false;
+    LabelBackdrop::Add(level);
     ui->txtLevel = level;
     SceneObject* finger =
         UiFactory::AddPanel(canvas, "TutFinger", UiPlacement::At({0.75f, 0}, {0, 420}, {460, 300}));
     UiFactory::AddImage(finger, "Hand", UiPlacement::Center({0, 60}, {120, 150}), Color(1, 0.85f, 0.7f, 1))
         ->raycastTarget = false;
-    UiFactory::AddLabel(finger, "Text", UiPlacement::Center({0, -100}, {460, 80}), "HOLD TO WALK", 48)
-        ->raycastTarget = false;
+    engine::Text* walk =
+        UiFactory::AddLabel(finger, "Text", UiPlacement::Center({0, -100}, {460, 80}), "HOLD TO WALK", 48);
+    walk->raycastTarget = false;
+    LabelBackdrop::Add(walk);
     ui->objTutFinger = finger;
     engine::Text* move = UiFactory::AddLabel(canvas, "TutMove", UiPlacement::Center({0, 420}, {1000, 90}),
                                              "HOLD LEFT OR RIGHT, MIND THE CARS", 50);
     move->raycastTarget = false;
+    LabelBackdrop::Add(move);
     ui->objTutMove = move->gameObject();
     chicken->objTutMove = move->gameObject();
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 10);

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/CameraFollow.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MapMove.h"
 #include "core/kits/MicrophoneInput.h"
 #include "core/ui/CoreScreens.h"
@@ -271,6 +272,8 @@ void BuildUi(engine::Scene& scene, DoReMiManager* gm, SquereMovement* ball, Scen
         Label(root, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -330}, {900, 110}), "LEVEL 1", 80);
     SceneObject* sign = UiFactory::AddPanel(root, "TapToPlay", UiPlacement::Center({0, -520}, {900, 140}));
     gm->txtToPlay = Label(sign, "TxtToPlay", UiPlacement::Stretch(), "SING TO PLAY", 72);
+    LabelBackdrop::Add(gm->txtLevelNum.get());
+    LabelBackdrop::Add(gm->txtToPlay.get());
     gm->objTapToPlay = sign;
     sign->SetActive(false);
     gm->txtLevelNum->gameObject()->SetActive(false);
@@ -280,6 +283,7 @@ void BuildUi(engine::Scene& scene, DoReMiManager* gm, SquereMovement* ball, Scen
     gm->textWarning->gameObject()->SetActive(false);
     gm->objPowerVoice =
         Label(root, "Voice", UiPlacement::At({0.5f, 1}, {0, -200}, {600, 60}), "SING!", 44)->gameObject();
+    LabelBackdrop::Add(gm->objPowerVoice->GetComponent<engine::Text>());
     SceneObject* bar =
         UiFactory::AddPanel(root, "UIBarFill", UiPlacement::At({0.5f, 1}, {0, -260}, {800, 40}));
     UiFactory::AddImage(bar, "Back", UiPlacement::Stretch(), "DoReMi2D_Bar");

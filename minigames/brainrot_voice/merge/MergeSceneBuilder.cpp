@@ -5,6 +5,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameLose.h"
 #include "core/ui/UIGameWin.h"
@@ -202,7 +203,8 @@ void BuildHud(SceneObject* canvas, FruitsManager* gm) {
 }
 
 UIBoosterFruits* BuildBoosterBar(SceneObject* canvas, FruitsManager* gm) {
-    SceneObject* bar = UiFactory::AddPanel(canvas, "BoosterBar", UiPlacement::Band(0.0f, 250.0f, 30.0f));
+    SceneObject* bar =
+        UiFactory::AddPanel(canvas, "BoosterBar", UiPlacement::Band(0.0f, 160.0f, kBannerBandHeight));
     auto* booster = bar->AddComponent<UIBoosterFruits>();
     SceneObject* bg = UiFactory::AddPanel(bar, "BgBooster");
     booster->bgBooster = bg;
@@ -214,7 +216,7 @@ UIBoosterFruits* BuildBoosterBar(SceneObject* canvas, FruitsManager* gm) {
     (void)slots;
     for (int i = 0; i < UIBoosterFruits::kBoosters; ++i) {
         engine::Button* btn = UiFactory::AddButton(
-            bg, names[i], UiPlacement::Center({-420.0f + 210.0f * static_cast<float>(i), 0}, {190, 190}),
+            bg, names[i], UiPlacement::Center({-420.0f + 210.0f * static_cast<float>(i), 0}, {150, 150}),
             labels[i], {}, kPurple);
         auto at = static_cast<size_t>(i);
         booster->objVideo[at] = UiFactory::AddImage(btn->gameObject(), "Video",
@@ -233,7 +235,7 @@ UIBoosterFruits* BuildBoosterBar(SceneObject* canvas, FruitsManager* gm) {
         if (i == 3) booster->btnVibraAll = btn;
     }
     booster->btnReset =
-        UiFactory::AddButton(bg, "BtnReset", UiPlacement::Center({420, 0}, {190, 190}), "RESET", {}, kOrange);
+        UiFactory::AddButton(bg, "BtnReset", UiPlacement::Center({420, 0}, {150, 150}), "RESET", {}, kOrange);
     SceneObject* none =
         UiFactory::AddPanel(canvas, "TextNoFruits", UiPlacement::At({0.5f, 0}, {0, 300}, {860, 90}));
     UiFactory::AddImage(none, "Back", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f))->raycastTarget = false;

@@ -4,6 +4,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/SoundAll.h"
+#include "core/ui/BannerBand.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -125,8 +126,8 @@ SceneObject* List(SceneObject* viewport, const std::string& name) {
 }
 
 void BuildListPanel(SceneObject* canvas, UIBrainrotMix* ui) {
-    SceneObject* panel =
-        UiFactory::AddPanel(canvas, "ListPanel", UiPlacement::At({0.5f, 0}, {0, 0}, {1080, 760}));
+    SceneObject* panel = UiFactory::AddPanel(canvas, "ListPanel",
+                                             UiPlacement::At({0.5f, 0}, {0, kBannerBandHeight}, {1080, 760}));
     UiFactory::AddImage(panel, "Back", UiPlacement::Stretch(), Color(0.1f, 0.08f, 0.2f, 0.85f));
     engine::ScrollRect* scroll =
         UiFactory::AddScrollView(panel, "Scroll", UiPlacement::Stretch(20), false, true, {1000, 600});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -167,6 +168,7 @@ void BuildGameplayUi(engine::Scene& scene, SceneObject* canvas, SaveDogeManager*
     level->levelText = UiFactory::AddLabel(
         ui, "TxtLevel", UiPlacement::At({0.5f, 1.0f}, {0, -230}, {600, 100}), "LEVEL 1", 72);
     level->levelText->raycastTarget = false;
+    LabelBackdrop::Add(level->levelText.get());
     manager->levelControl = level;
     SceneObject* bar =
         UiFactory::AddImage(ui, "LengthBar", UiPlacement::At({0.5f, 1.0f}, {0, -330}, {620, 44}),
@@ -182,6 +184,7 @@ void BuildGameplayUi(engine::Scene& scene, SceneObject* canvas, SaveDogeManager*
         UiFactory::AddLabel(ui, "ObjLevelFirst", UiPlacement::At({0.5f, 1.0f}, {0, -440}, {1000, 110}),
                             "DRAW ONE LINE TO PROTECT THE DOG!", 50);
     first->raycastTarget = false;
+    LabelBackdrop::Add(first);
     manager->objLevelFirst = first->gameObject();
     engine::Text* time = UiFactory::AddLabel(ui, "TextTimeSave",
                                              UiPlacement::At({0.5f, 1.0f}, {0, -440}, {300, 150}), "8", 120);

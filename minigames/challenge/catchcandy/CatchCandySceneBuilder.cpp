@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
@@ -135,9 +136,11 @@ void CatchCandySceneBuilder::Build(engine::Scene& scene) {
     BuildWanted(canvas, manager);
     BuildBox(scene, manager, camera);
     SceneObject* hint =
-        UiFactory::AddPanel(canvas, "TxtHint", UiPlacement::At({0.5f, 0.0f}, {0, 120}, {900, 100}));
-    UiFactory::AddLabel(hint, "Text", UiPlacement::Stretch(), "Drag the box: catch only the candy above", 44)
-        ->raycastTarget = false;
+        UiFactory::AddPanel(canvas, "TxtHint", UiPlacement::At({0.5f, 1.0f}, {0, -620}, {900, 100}));
+    engine::Text* hintText = UiFactory::AddLabel(hint, "Text", UiPlacement::Stretch(),
+                                                 "Drag the box: catch only the candy above", 44);
+    hintText->raycastTarget = false;
+    LabelBackdrop::Add(hintText);
     // Arrows either side of the box until the finger goes down.
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "ObjTut", UiPlacement::At({0.5f, 0.0f}, {0, 305}, {700, 120}));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -154,8 +155,10 @@ void CatZombieSceneBuilder::Build(engine::Scene& scene) {
     BuildZombie(scene, manager);
     SceneObject* hint =
         UiFactory::AddPanel(canvas, "TxtHint", UiPlacement::At({0.5f, 1.0f}, {0, -420}, {900, 100}));
-    UiFactory::AddLabel(hint, "Text", UiPlacement::Stretch(), "Tap fast: candy stops the zombie", 48)
-        ->raycastTarget = false;
+    engine::Text* hintText =
+        UiFactory::AddLabel(hint, "Text", UiPlacement::Stretch(), "Tap fast: candy stops the zombie", 48);
+    hintText->raycastTarget = false;
+    LabelBackdrop::Add(hintText);
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();
 }

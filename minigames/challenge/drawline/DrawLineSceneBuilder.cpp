@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -111,9 +112,11 @@ LevelController* BuildLevel(SceneObject* parent, int index) {
     level->txtPercent =
         UiFactory::AddLabel(root, "TxtPercent", UiPlacement::Center({180, 480}, {600, 110}), "0%", 90);
     level->txtPercent->raycastTarget = false;
-    UiFactory::AddLabel(root, "TxtHint", UiPlacement::Center({0, -880}, {1000, 80}),
-                        "Hold and drag: make the bar as long as the line", 42)
-        ->raycastTarget = false;
+    // Above the line, clear of the banner band at the bottom.
+    engine::Text* hint = UiFactory::AddLabel(root, "TxtHint", UiPlacement::Center({0, 600}, {1000, 80}),
+                                             "Hold and drag: make the bar as long as the line", 42);
+    hint->raycastTarget = false;
+    LabelBackdrop::Add(hint);
     return level;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UILeftMove.h"
@@ -121,6 +122,8 @@ void EggSceneBuilder::Build(engine::Scene& scene) {
     c->textTime = UiFactory::AddLabel(canvas, "TextTime",
                                       UiPlacement::At({0.5f, 1.0f}, {0, -560}, {400, 100}), "00:00", 80);
     c->textTime->raycastTarget = false;
+    LabelBackdrop::Add(c->txtDescription.get());
+    LabelBackdrop::Add(c->textTime.get());
 
     std::vector<std::string> eggIcons;
     for (const Look& l : kEggs) eggIcons.push_back(std::string("Egg_IconEgg").append(l.name));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
@@ -125,7 +126,7 @@ void Build(engine::Scene& scene, GuessColorManager* manager, bool icons) {
     manager->uIGameplayGuessColor = BuildBoard(canvas, icons);
     manager->txtText = UiFactory::AddLabel(canvas, "TxtText", UiPlacement::Center({0, 470}, {1000, 110}),
                                            GuessColorManager::CountText(GuessSceneBuilder::kCountDone), 52);
-    manager->txtText->color = Color(0.15f, 0.15f, 0.25f, 1);
+    LabelBackdrop::Add(manager->txtText.get());
     manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Guess_Right"});
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "ObjTextTut", UiPlacement::At({0.5f, 0.0f}, {0, 190}, {900, 110}));

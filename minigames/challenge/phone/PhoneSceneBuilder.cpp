@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
@@ -171,7 +172,7 @@ void PhoneSceneBuilder::Build(engine::Scene& scene) {
     engine::Text* text =
         UiFactory::AddLabel(canvas, "ObjText", UiPlacement::At({0.5f, 1.0f}, {0, -460}, {1000, 90}),
                             "CHARGE FOUR PHONES AT ONCE", 54);
-    text->color = Color(0.1f, 0.12f, 0.2f, 1);
+    LabelBackdrop::Add(text);
     c->objText = text->gameObject();
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
@@ -205,9 +206,10 @@ void PinWoodSceneBuilder::Build(engine::Scene& scene) {
     c->prefabPin = NewPin;
     BuildPost(scene, c);
     BuildCats(scene, c);
-    c->finger = UiFactory::AddLabel(canvas, "Finger", UiPlacement::At({0.5f, 0}, {0, 260}, {1000, 90}),
-                                    "TAP TO DRIVE A PIN IN", 56)
-                    ->gameObject();
+    engine::Text* finger = UiFactory::AddLabel(
+        canvas, "Finger", UiPlacement::At({0.5f, 0}, {0, 260}, {1000, 90}), "TAP TO DRIVE A PIN IN", 56);
+    LabelBackdrop::Add(finger);
+    c->finger = finger->gameObject();
     c->uIChooseSkinPinWood = BuildChooser(canvas);
     ChallengeSceneKit::EndScreens(canvas, game);
     // The game opens its own lose screen on a time-out.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
@@ -312,6 +313,8 @@ void BuildHud(SceneObject* canvas, GreenRedLightManager* manager) {
         UiFactory::AddLabel(canvas, "TxtTime", UiPlacement::At({1, 1}, {-60, -460}, {200, 130}), "05", 80);
     manager->txtLevel = UiFactory::AddLabel(canvas, "TxtLevel",
                                             UiPlacement::At({0, 1}, {40, -475}, {280, 110}), "LEVEL 1", 52);
+    LabelBackdrop::Add(manager->txtTime.get());
+    LabelBackdrop::Add(manager->txtLevel.get());
 
     SceneObject* stickArea =
         UiFactory::AddImage(canvas, "Joystick", UiPlacement::At({0.5f, 0}, {0, 200}, {340, 340}),
@@ -336,10 +339,11 @@ void BuildHud(SceneObject* canvas, GreenRedLightManager* manager) {
     manager->objOneShield = UiFactory::AddLabel(shield->gameObject(), "Free",
                                                 UiPlacement::At({0.5f, 1}, {0, 30}, {200, 60}), "FREE", 40)
                                 ->gameObject();
-    manager->objTut =
+    engine::Text* tut =
         UiFactory::AddLabel(canvas, "TutMove", UiPlacement::At({0.5f, 0.5f}, {0, -60}, {1000, 80}),
-                            "Hold the stick to run; stand still on red!", 44)
-            ->gameObject();
+                            "Hold the stick to run; stand still on red!", 44);
+    LabelBackdrop::Add(tut);
+    manager->objTut = tut->gameObject();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -107,7 +108,7 @@ void TestTubeSceneBuilder::Build(engine::Scene& scene) {
     engine::Text* tut =
         UiFactory::AddLabel(canvas, "ObjTextTut", UiPlacement::At({0.5f, 0.0f}, {0, 200}, {1000, 90}),
                             "HOLD TO MOVE, LET GO TO CATCH", 54);
-    tut->color = Color(0.15f, 0.15f, 0.25f, 1);
+    LabelBackdrop::Add(tut);
     c->objTextTut = tut->gameObject();
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();

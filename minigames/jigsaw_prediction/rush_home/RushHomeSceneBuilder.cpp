@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/SoundAll.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
@@ -94,12 +95,13 @@ void BuildHud(SceneObject* canvas, RushHomeManager* manager, LevelControl* level
         hud, "LevelText", UiPlacement::At({0.5f, 1.0f}, {0, -70}, {600, 100}), "LEVEL 1", 64);
     label->raycastTarget = false;
     level->levelText = label;
-    UiFactory::AddLabel(hud, "TxtGuide", UiPlacement::At({0.5f, 1.0f}, {0, -160}, {1000, 70}),
+    // Under the in-game bar's HOME and NEXT, which take the top corners.
+    UiFactory::AddLabel(hud, "TxtGuide", UiPlacement::At({0.5f, 1.0f}, {0, -260}, {1000, 70}),
                         "Draw each one home to its own colour", 40)
         ->raycastTarget = false;
     engine::Ref<RushHomeManager> ref(manager);
     engine::Button* hint = UiFactory::AddButton(
-        hud, "BtnHint", UiPlacement::At({1.0f, 0.0f}, {-60, 60}, {260, 130}), "HINT",
+        hud, "BtnHint", UiPlacement::At({1.0f, 0.0f}, {-60, kBannerBandHeight + 30.0f}, {260, 130}), "HINT",
         [ref] {
             if (ref) ref->OnClickBtnHint();
         },

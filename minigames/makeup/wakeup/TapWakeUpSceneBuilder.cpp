@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -197,6 +198,7 @@ void TapWakeUpSceneBuilder::Build(engine::Scene& scene) {
     ui->minigame = controller;
     ui->levelText = UiFactory::AddLabel(canvas, "LevelText",
                                         UiPlacement::At({0.5f, 1.0f}, {0, -300}, {600, 100}), "", 64);
+    LabelBackdrop::Add(ui->levelText.get());
     SceneObject* counter =
         UiFactory::AddImage(canvas, "TapCounter", UiPlacement::At({0.5f, 1.0f}, {0, -430}, {520, 140}),
                             Color(0.1f, 0.1f, 0.2f, 0.7f))

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -249,6 +250,7 @@ void BuildHud(SceneObject* canvas, engine::Scene& scene, GameManagerSaveCat* m) 
     level->LEVEL_KEY = GameManagerSaveCat::kLevelKey;
     level->levelText = UiFactory::AddLabel(
         hud, "TxtLevel", UiPlacement::At({0.5f, 1.0f}, {0, -200}, {600, 100}), "LEVEL 1", 70);
+    LabelBackdrop::Add(level->levelText.get());
     m->levelControl = level;
 
     SceneObject* hand =

@@ -4,6 +4,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/CameraFollow.h"
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/MicrophoneInput.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -254,12 +255,14 @@ void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     auto* ui = canvas->AddComponent<AnimalSoundUIControl>();
     ui->levelDisplay =
         UiFactory::AddLabel(canvas, "TextLevel", UiPlacement::At({0.5f, 1}, {0, -220}, {700, 100}), "", 70);
+    LabelBackdrop::Add(ui->levelDisplay.get());
     ui->backBtn = UiFactory::AddButton(canvas, "BtnBack", UiPlacement::At({1, 1}, {-150, -90}, {240, 100}),
                                        "BACK", {}, Color(0.95f, 0.95f, 0.98f, 1));
     ui->startBtn = UiFactory::AddButton(canvas, "BtnStart", UiPlacement::At({0.5f, 0}, {0, 260}, {640, 150}),
                                         "START", {}, Color(0.35f, 0.8f, 0.5f, 1));
-    UiFactory::AddLabel(ui->startBtn->gameObject(), "Hint", UiPlacement::Center({0, 130}, {900, 70}),
-                        "Quiet for the bottom item, loud for the top", 38);
+    LabelBackdrop::Add(UiFactory::AddLabel(ui->startBtn->gameObject(), "Hint",
+                                           UiPlacement::Center({0, 130}, {900, 70}),
+                                           "Quiet for the bottom item, loud for the top", 38));
     ui->warningMessage =
         UiFactory::AddLabel(canvas, "TextWarning", UiPlacement::At({0.5f, 0.5f}, {0, 200}, {900, 160}),
                             "No microphone: allow it in the settings to play.", 48)

@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameLose.h"
 #include "core/ui/UIGameWin.h"
@@ -112,7 +113,8 @@ SceneObject* HudGroup(SceneObject* canvas, const char* name, const char* title, 
 }
 
 SceneObject* Hint(SceneObject* canvas, const char* name, const char* text) {
-    SceneObject* tut = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, 62}, {960, 90}));
+    SceneObject* tut = UiFactory::AddPanel(
+        canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, kBannerBandHeight + 20.0f}, {960, 90}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))
         ->raycastTarget = false;
     UiFactory::AddLabel(tut, "Text", UiPlacement::Stretch(10), text, 46)->raycastTarget = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/ui/BannerBand.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -100,7 +101,8 @@ void RythmBoxSceneBuilder::Build(engine::Scene& scene) {
                         70);
     engine::Ref<RythmBoxPlayer> self = player;
     UiFactory::AddButton(
-        canvas, "BtnAutoPlay", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {420, 120}), "PLAY A SONG",
+        canvas, "BtnAutoPlay", UiPlacement::At({0.5f, 0.0f}, {0, kBannerBandHeight + 30.0f}, {420, 120}),
+        "PLAY A SONG",
         [self] {
             if (self) self->Play();
         },

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -399,7 +400,8 @@ void MoravindSceneBuilder::Build(engine::Scene& scene) {
     brain->uiSetting = BuildSetting(canvas);
     engine::Ref<UiBrain> brainRef(brain);
     UiFactory::AddButton(
-        brain->menuBackground.get(), "BtnPages", UiPlacement::At({0.5f, 0.0f}, {0, 110}, {360, 120}), "PAGES",
+        brain->menuBackground.get(), "BtnPages",
+        UiPlacement::At({0.5f, 0.0f}, {0, kBannerBandHeight + 30.0f}, {360, 120}), "PAGES",
         [brainRef] {
             if (brainRef && brainRef->uiSelectLevel) brainRef->uiSelectLevel->Show(true, true);
         },

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kits/LabelBackdrop.h"
 #include "core/kits/ParticlePool.h"
 #include "core/kits/horse_racing/SoundData.h"
 #include "core/kits/horse_racing/SoundManager.h"
@@ -160,7 +161,8 @@ void BuildRoadside(engine::Engine& e, engine::Transform* root, int rows, float f
 }
 
 SceneObject* BuildThemeQuestion(SceneObject* lobby, const std::string& question, bool isRacing) {
-    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 330}, {760, 300}),
+    // Under the lobby's title and level, which it would otherwise cover.
+    SceneObject* panel = UiFactory::AddImage(lobby, "ChoosThemeUI", UiPlacement::Center({0, 180}, {760, 300}),
                                              Color(0.1f, 0.15f, 0.3f, 0.75f))
                              ->gameObject();
     UiFactory::AddLabel(panel, "Question", UiPlacement::Center({0, 70}, {720, 90}), question, 52)
@@ -264,12 +266,14 @@ SceneObject* BuildScreens(SceneObject* canvas, TapTimingManager* m, const std::s
                           const std::string& hint, const std::string& focusHint) {
     // The lobby: the title, the level and the tap-to-play button.
     SceneObject* lobby = UiFactory::AddPanel(canvas, "LobbyUI");
-    Label(lobby, "Title", UiPlacement::At({0.5f, 1}, {0, -330}, {1000, 140}), title, 96,
-          Color(1, 0.95f, 0.5f, 1));
+    // On the track and the grass behind them, the lobby's words each have a band of their own.
+    LabelBackdrop::Add(Label(lobby, "Title", UiPlacement::At({0.5f, 1}, {0, -330}, {1000, 140}), title, 96,
+                             Color(1, 0.95f, 0.5f, 1)));
     engine::Text* level =
         Label(lobby, "TxtLevel", UiPlacement::At({0.5f, 1}, {0, -460}, {600, 90}), "LEVEL 1", 64);
+    LabelBackdrop::Add(level);
     if (m->levelControl) m->levelControl->levelText = level;
-    Label(lobby, "Hint", UiPlacement::At({0.5f, 0}, {0, 560}, {1000, 90}), hint, 44);
+    LabelBackdrop::Add(Label(lobby, "Hint", UiPlacement::At({0.5f, 0}, {0, 560}, {1000, 90}), hint, 44));
     m->tapToPlay =
         UiFactory::AddButton(lobby, "BtnTapToPlay", UiPlacement::At({0.5f, 0}, {0, 380}, {640, 170}),
                              "TAP TO PLAY", {}, Color(0.95f, 0.55f, 0.15f, 1));
@@ -287,8 +291,9 @@ SceneObject* BuildScreens(SceneObject* canvas, TapTimingManager* m, const std::s
     // The tutorial panel: tapping anywhere on it closes it (the tap is judged too).
     engine::Button* panel =
         UiFactory::AddButton(canvas, "TutorialPanel", UiPlacement::Stretch(), "", {}, Color(0, 0, 0, 0.25f));
-    Label(panel->gameObject(), "Text", UiPlacement::Center({0, -300}, {1000, 140}), "TAP NOW!", 110,
-          Color(1, 0.92f, 0.2f, 1));
+    // Above the racers and the games' boards and decks, where nothing of the game sits under it.
+    LabelBackdrop::Add(Label(panel->gameObject(), "Text", UiPlacement::Center({0, 420}, {1000, 140}),
+                             "TAP NOW!", 110, Color(1, 0.92f, 0.2f, 1)));
     engine::Ref<TapTimingManager> self = m;
     panel->onClick.AddListener([self] {
         if (self) self->ShowTut(false);

@@ -44,9 +44,8 @@ float Overlap(const Rect& a, const Rect& b) {
 
 bool Visible(const UiDrawCommand& c) {
     return c.kind == UiDrawCommand::Kind::Text && c.color.a >= 0.5f && !c.lines.empty() &&
-           std::any_of(c.lines.begin(), c.lines.end(), [](const std::string& l) {
-               return l.find_first_not_of(' ') != std::string::npos;
-           });
+           std::any_of(c.lines.begin(), c.lines.end(),
+                       [](const std::string& l) { return l.find_first_not_of(' ') != std::string::npos; });
 }
 
 const engine::SceneObject* ObjectOf(const UiDrawCommand& c) {
@@ -109,7 +108,8 @@ Picture WithoutLabels(desktop::DesktopApp& app) {
 bool Beneath(const std::vector<UiDrawCommand>& list, size_t i, const Rect& box) {
     for (size_t j = i + 1; j < list.size(); ++j) {
         const UiDrawCommand& q = list[j];
-        if (q.kind == UiDrawCommand::Kind::Text || q.glyph != desktop::PlaceholderGlyphs::Glyph::None) continue;
+        if (q.kind == UiDrawCommand::Kind::Text || q.glyph != desktop::PlaceholderGlyphs::Glyph::None)
+            continue;
         if (q.clipped && !q.clip.Contains(box.center())) continue;
         if (Bounds(q).Contains(box.center())) return true;
     }
@@ -126,7 +126,8 @@ Rect LabelCheck::GlyphBox(const UiDrawCommand& text) {
     Rect r = Bounds(text);
     float widest = 0.0f;
     for (const std::string& line : text.lines)
-        widest = std::max(widest, static_cast<float>(line.size()) * engine::Text::kGlyphWidth * text.fontPixels);
+        widest =
+            std::max(widest, static_cast<float>(line.size()) * engine::Text::kGlyphWidth * text.fontPixels);
     float tall = static_cast<float>(text.lines.size()) * text.fontPixels * engine::Text::kLineHeight;
     float w = std::min(widest, r.width), h = std::min(tall, r.height);
     int a = static_cast<int>(text.alignment);
@@ -159,7 +160,9 @@ std::vector<std::string> LabelCheck::Unreadable(desktop::DesktopApp& app) {
         std::sort(samples.begin(), samples.end(), [](const Color& a, const Color& b) {
             return ReadableText::Luminance(a) < ReadableText::Luminance(b);
         });
-        Color behind = samples[samples.size() / 2];
+        // A label drawn with a halo reads against its rim, whatever lies behind.
+        Color behind =
+            c.halo ? Color(c.haloColor.r, c.haloColor.g, c.haloColor.b, 1.0f) : samples[samples.size() / 2];
         double contrast = ReadableText::Contrast(ReadableText::Blend(c.color, behind), behind);
         if (contrast < ReadableText::kMinimumContrast) {
             char figure[32];
@@ -199,7 +202,8 @@ std::vector<std::string> LabelCheck::PartlyCovered(desktop::DesktopApp& app) {
         bool below = false;
         for (size_t j = i + 1; j < list.size() && !below; ++j) {
             const UiDrawCommand& q = list[j];
-            if (q.kind == UiDrawCommand::Kind::Text || q.glyph != desktop::PlaceholderGlyphs::Glyph::None) continue;
+            if (q.kind == UiDrawCommand::Kind::Text || q.glyph != desktop::PlaceholderGlyphs::Glyph::None)
+                continue;
             below = Overlap(box, Bounds(q)) >= area * 0.99f && !q.clipped;
         }
         if (below) continue;

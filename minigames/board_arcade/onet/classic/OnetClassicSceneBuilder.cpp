@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
 
 #include "core/game/LevelManager.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiRevive.h"
@@ -111,7 +112,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     gm->levelCurrentText = UiFactory::AddLabel(
         top, "Level", UiPlacement::At({0.5f, 1.0f}, {-40, -55}, {360, 70}), "Level 1", 50);
     gameUI->scoreText = UiFactory::AddLabel(
-        top, "Score", UiPlacement::At({0.5f, 1.0f}, {-40, -130}, {360, 80}), "000000", 64);
+        top, "Score", UiPlacement::At({0.5f, 1.0f}, {-40, -115}, {360, 80}), "000000", 64);
     UiFactory::AddLabel(top, "BestTitle", UiPlacement::At({1.0f, 1.0f}, {-150, -60}, {260, 60}), "BEST", 40);
     gm->highestScoreInGame = UiFactory::AddLabel(
         top, "Best", UiPlacement::At({1.0f, 1.0f}, {-150, -125}, {260, 70}), "000000", 50);
@@ -134,7 +135,8 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     // The menu: the best score and the start control.
     SceneObject* menu = parts.menu;
     gm->highScoreText = UiFactory::AddLabel(
-        menu, "HighScore", UiPlacement::At({0.5f, 0.0f}, {0, 120}, {560, 130}), "High Score\n000000", 52);
+        menu, "HighScore", UiPlacement::At({0.5f, 0.0f}, {0, kBannerBandHeight + 20.0f}, {560, 130}),
+        "High Score\n000000", 52);
     engine::Button* play = UiFactory::AddButton(menu, "BtnPlay", UiPlacement::Center({0, -480}, {520, 170}),
                                                 "PLAY", {}, Color(0.3f, 0.85f, 0.4f, 1.0f));
     gm->StartButton = play;
