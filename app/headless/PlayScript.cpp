@@ -86,10 +86,9 @@ const char* PlayScript::CommandHelp() {
            "  expect-event NAME [F=V ...]     the analytics stand-in wrote that event, with those\n"
            "                                  parameters, since the script started\n"
            "  dump-ui                         print the active UI tree\n"
-           "  dump-world [X Y]                print the world objects that draw or take taps, or those "
-           "under\n"
-           "                                  a screen point (dumps give each object's screen rectangle\n"
-           "                                  [x,y wxh], sprite, colour and text)\n"
+           "  dump-world [X Y]                print every world object, or those under a screen point\n"
+           "                                  (dumps give each object's screen rectangle [x,y wxh], sprite,\n"
+           "                                  colour and text; one that draws nothing, its point [x,y 0x0])\n"
            "  dump-keys [PREFIX]              print the saved keys (that start with PREFIX)\n"
            "Paths run from a scene root (\"Canvas/UIGameWin/BtnHome\"); quote paths and texts with spaces.\n"
            "A failing line prints what it found and ends the run with status 1. '#' starts a comment.\n";

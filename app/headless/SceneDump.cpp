@@ -76,17 +76,15 @@ std::string ScreenRect(engine::Engine& engine, const engine::SceneObject* o) {
         box = c2->bounds();
     else if (auto* c3 = o->GetComponent<engine::Collider3D>())
         box = c3->bounds();
-    if (!box) return "";
     engine::Camera* cam = CameraFor(engine, o);
     if (!cam) return "[no camera]";
+    if (!box) {
+        // Nothing drawn: the screen point the object stands at.
+        engine::Vector3 p = cam->WorldToScreenPoint(o->transform()->position());
+        return RectText({p.x, p.y}, {p.x, p.y});
+    }
     engine::Vector3 lo = cam->WorldToScreenPoint(box->min()), hi = cam->WorldToScreenPoint(box->max());
     return RectText({lo.x, lo.y}, {hi.x, hi.y});
-}
-
-bool Draws(const engine::SceneObject* o) {
-    auto* r = o->GetComponent<engine::Renderer>();
-    return (r && r->enabled() && r->HasContent()) || o->GetComponent<engine::Collider2D>() ||
-           o->GetComponent<engine::Collider3D>();
 }
 
 }  // namespace
@@ -97,7 +95,9 @@ std::string SceneDump::Describe(engine::Engine& engine, const engine::SceneObjec
 
 std::string SceneDump::Details(engine::Engine& engine, const engine::SceneObject* o) {
     std::string s;
-    if (std::string rect = ScreenRect(engine, o); !rect.empty()) s.append(" ").append(rect);
+    // Inside a canvas an object without a rectangle of its own has no place on screen to show.
+    bool placed = o->GetComponent<engine::RectTransform>() || !o->GetComponentInParent<engine::Canvas>();
+    if (placed) s.append(" ").append(ScreenRect(engine, o));
     if (auto* image = o->GetComponent<engine::Image>()) {
         if (image->activeSprite()) s.append(" sprite=").append(image->activeSprite()->name);
     } else if (auto* sprite = o->GetComponent<engine::SpriteRenderer>()) {
@@ -135,9 +135,7 @@ void SceneDump::Ui(engine::Engine& engine, const Out& out) {
 void SceneDump::World(engine::Engine& engine, const Out& out) {
     std::function<void(const engine::SceneObject*)> walk = [&](const engine::SceneObject* o) {
         if (!o->IsAlive() || !o->activeInHierarchy() || o->GetComponent<engine::Canvas>()) return;
-        if (Draws(o)) {
-            out("  " + ScenePath::Of(o) + Details(engine, o));
-        }
+        out("  " + ScenePath::Of(o) + Details(engine, o));
         for (auto& ch : o->children()) walk(ch.get());
     };
     out("world:");

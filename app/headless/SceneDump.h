@@ -18,7 +18,8 @@ public:
 
     // Every active object of every root canvas, as an indented tree.
     static void Ui(engine::Engine& engine, const Out& out);
-    // Every active world object that draws something or takes pointer hits, by its path.
+    // Every active world object outside the canvases, by its path: the rectangle of what it draws or
+    // collides with, else the point it stands at.
     static void World(engine::Engine& engine, const Out& out);
     // The world objects under a screen point: the pointer's target, then the 2D and 3D hits.
     static void WorldAt(engine::Engine& engine, float x, float y, const Out& out);
