@@ -88,7 +88,8 @@ const char* PlayScript::CommandHelp() {
            "  dump-ui                         print the active UI tree\n"
            "  dump-world [X Y]                print every world object, or those under a screen point\n"
            "                                  (dumps give each object's screen rectangle [x,y wxh], sprite,\n"
-           "                                  colour and text; one that draws nothing, its point [x,y 0x0])\n"
+           "                                  colour and text; a world object also the point it stands at,\n"
+           "                                  @x,y)\n"
            "  dump-keys [PREFIX]              print the saved keys (that start with PREFIX)\n"
            "Paths run from a scene root (\"Canvas/UIGameWin/BtnHome\"); quote paths and texts with spaces.\n"
            "A failing line prints what it found and ends the run with status 1. '#' starts a comment.\n";

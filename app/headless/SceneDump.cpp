@@ -78,13 +78,18 @@ std::string ScreenRect(engine::Engine& engine, const engine::SceneObject* o) {
         box = c3->bounds();
     engine::Camera* cam = CameraFor(engine, o);
     if (!cam) return "[no camera]";
+    // The screen point the object stands at: what a game measures when it asks where the object is.
+    engine::Vector3 p = cam->WorldToScreenPoint(o->transform()->position());
+    std::string at(1, '@');
+    at.append(std::to_string(std::lround(p.x))).append(",").append(std::to_string(std::lround(p.y)));
+    std::string rect;
     if (!box) {
-        // Nothing drawn: the screen point the object stands at.
-        engine::Vector3 p = cam->WorldToScreenPoint(o->transform()->position());
-        return RectText({p.x, p.y}, {p.x, p.y});
+        rect = RectText({p.x, p.y}, {p.x, p.y});
+    } else {
+        engine::Vector3 lo = cam->WorldToScreenPoint(box->min()), hi = cam->WorldToScreenPoint(box->max());
+        rect = RectText({lo.x, lo.y}, {hi.x, hi.y});
     }
-    engine::Vector3 lo = cam->WorldToScreenPoint(box->min()), hi = cam->WorldToScreenPoint(box->max());
-    return RectText({lo.x, lo.y}, {hi.x, hi.y});
+    return rect.append(" ").append(at);
 }
 
 }  // namespace
