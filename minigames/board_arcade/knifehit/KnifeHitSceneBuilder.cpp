@@ -7,6 +7,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/kits/horse_racing/SoundManager.h"
+#include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiRevive.h"
@@ -260,8 +261,8 @@ void BuildPlayArea(SceneObject* gamePlay, GameManager* gm) {
     levels->textLevelCurrent =
         UiFactory::AddLabel(strip, "TextLevel", UiPlacement::Center({0, -45}, {500, 60}), "State 1", 40);
 
-    SceneObject* counter =
-        UiFactory::AddPanel(gamePlay, "CountKnifeUI", UiPlacement::At({0.0f, 0.0f}, {40, 60}, {80, 900}));
+    SceneObject* counter = UiFactory::AddPanel(
+        gamePlay, "CountKnifeUI", UiPlacement::At({0.0f, 0.0f}, {40, kBannerBandHeight + 20.0f}, {80, 900}));
     auto* count = counter->AddComponent<CountKnifeUI>();
     count->onKnife = "KnifeIcon_On";
     count->offKnife = "KnifeIcon_Off";

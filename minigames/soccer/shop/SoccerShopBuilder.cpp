@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/ui/BannerBand.h"
 #include "core/ui/DataTextureSkin.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
@@ -242,8 +243,8 @@ void SoccerSceneBuilder::BuildShop(SceneObject* canvas, SimpleLevelMenuManager* 
         shop->listContents.emplace_back(tab);
         ++i;
     }
-    SceneObject* dots =
-        UiFactory::AddPanel(root, "PageDots", UiPlacement::At({0.5f, 0}, {0, 110}, {400, 60}));
+    SceneObject* dots = UiFactory::AddPanel(
+        root, "PageDots", UiPlacement::At({0.5f, 0}, {0, kBannerBandHeight + 8.0f}, {400, 44}));
     for (int d = 0; d < 3; ++d) {
         engine::Image* dot = UiFactory::AddImage(
             dots, std::string("Dot").append(std::to_string(d)),
