@@ -4,10 +4,11 @@
 // open and the busiest frame of the way home, in microseconds of this thread's processor time and as
 // ratios of the hub's steady mean measured in the same run.
 //
-//   minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals]
+//   minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals] [--census]
 //
 // With several sweeps every figure is the median over them. --goals ends with status 1 when a figure is
 // over the frame-cost goals (steady mean 200, p99 500, open 2000, home 500 microseconds; median open 500).
+// --census prints, for each minigame, the largest subtrees of its scene by object count.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,9 @@
 #include "engine/core/Log.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "scenes/LoadingStartManager.h"
@@ -47,7 +51,44 @@ double Frame(engine::Engine& e) {
 struct Row {
     std::string name;
     double mean = 0, p99 = 0, open = 0, home = 0;
+    int objects = 0;  // objects of the minigame's scenes once it is open
 };
+
+int CountObjects(const engine::SceneObject* o) {
+    int n = 1;
+    for (const auto& ch : o->children()) n += CountObjects(ch.get());
+    return n;
+}
+
+// The largest subtrees down to a depth, by object count: where a scene's objects are.
+void Census(const engine::SceneObject* o, const std::string& path, int depth,
+            std::vector<std::pair<int, std::string>>& out) {
+    out.emplace_back(CountObjects(o), path);
+    if (depth == 0) return;
+    for (const auto& ch : o->children()) Census(ch.get(), path + "/" + ch->name(), depth - 1, out);
+}
+
+void PrintCensus(engine::Engine& e, const std::string& name) {
+    std::vector<std::pair<int, std::string>> subtrees;
+    auto scenes = e.scenes().AllScenes();
+    for (size_t i = 1; i + 1 < scenes.size(); ++i)
+        for (engine::SceneObject* root : scenes[i]->GetRootGameObjects())
+            Census(root, root->name(), 4, subtrees);
+    std::sort(subtrees.begin(), subtrees.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("%s: largest subtrees\n", name.c_str());
+    for (size_t i = 0; i < subtrees.size() && i < 15; ++i)
+        std::printf("  %6d  %s\n", subtrees[i].first, subtrees[i].second.c_str());
+}
+
+// Objects in the scenes loaded after the master scene (the minigame's own).
+int MinigameObjects(engine::Engine& e) {
+    int n = 0;
+    auto scenes = e.scenes().AllScenes();
+    for (size_t i = 1; i + 1 < scenes.size(); ++i)
+        for (engine::SceneObject* root : scenes[i]->GetRootGameObjects()) n += CountObjects(root);
+    return n;
+}
 
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0.0;
@@ -122,7 +163,7 @@ std::unique_ptr<engine::Engine> StartApp() {
     return e;
 }
 
-std::vector<Row> Sweep(int frames, const std::string& only) {
+std::vector<Row> Sweep(int frames, const std::string& only, bool census) {
     std::vector<Row> rows;
     auto e = StartApp();
     auto* gm = Pelican::GameManager::Instance();
@@ -145,6 +186,8 @@ std::vector<Row> Sweep(int frames, const std::string& only) {
         row.name = name;
         Launch(*e, static_cast<int>(level));
         row.open = BusiestUntilSettled(*e);
+        row.objects = MinigameObjects(*e);
+        if (census) PrintCensus(*e, name);
         std::vector<double> steady;
         Steady(*e, frames, steady);
         double sum = 0;
@@ -163,7 +206,7 @@ std::vector<Row> Sweep(int frames, const std::string& only) {
 
 int main(int argc, char** argv) {
     int sweeps = 1, frames = 300;
-    bool goals = false;
+    bool goals = false, census = false;
     std::string only;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -175,14 +218,18 @@ int main(int argc, char** argv) {
             only = argv[++i];
         } else if (a == "--goals") {
             goals = true;
+        } else if (a == "--census") {
+            census = true;
         } else {
-            std::fprintf(stderr, "usage: minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals]\n");
+            std::fprintf(
+                stderr,
+                "usage: minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals] [--census]\n");
             return 2;
         }
     }
     engine::Log::SetEnabled(false);
     std::vector<std::vector<Row>> all;
-    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, only));
+    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, only, census && s == 0));
 
     std::vector<Row> rows;
     for (size_t r = 0; r < all.front().size(); ++r) {
@@ -194,17 +241,18 @@ int main(int argc, char** argv) {
             open.push_back(sweep[r].open);
             home.push_back(sweep[r].home);
         }
-        rows.push_back({all.front()[r].name, Median(mean), Median(p99), Median(open), Median(home)});
+        rows.push_back({all.front()[r].name, Median(mean), Median(p99), Median(open), Median(home),
+                        all.front()[r].objects});
     }
 
     double hub = std::max(rows.front().mean, 1e-3);
-    std::printf("%-28s %9s %9s %9s %9s   %8s %8s %8s %8s\n", "minigame", "mean_us", "p99_us", "open_us",
-                "home_us", "mean/hub", "p99/hub", "open/hub", "home/hub");
+    std::printf("%-28s %9s %9s %9s %9s   %8s %8s %8s %8s %8s\n", "minigame", "mean_us", "p99_us", "open_us",
+                "home_us", "mean/hub", "p99/hub", "open/hub", "home/hub", "objects");
     int over = 0;
     std::vector<double> opens;
     for (const Row& r : rows) {
-        std::printf("%-28s %9.1f %9.1f %9.1f %9.1f   %8.1f %8.1f %8.1f %8.1f\n", r.name.c_str(), r.mean,
-                    r.p99, r.open, r.home, r.mean / hub, r.p99 / hub, r.open / hub, r.home / hub);
+        std::printf("%-28s %9.1f %9.1f %9.1f %9.1f   %8.1f %8.1f %8.1f %8.1f %8d\n", r.name.c_str(), r.mean,
+                    r.p99, r.open, r.home, r.mean / hub, r.p99 / hub, r.open / hub, r.home / hub, r.objects);
         if (r.name == "hub") continue;
         opens.push_back(r.open);
         if (r.mean > 200 || r.p99 > 500 || r.open > 2000 || r.home > 500) ++over;

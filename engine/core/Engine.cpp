@@ -315,13 +315,19 @@ void Engine::EndActivationBatch() {
     while (!batchQueue_.empty()) {
         std::vector<Ref<Object>> queue;
         queue.swap(batchQueue_);
+        // Objects come in creation order, parents first: a parent's pass brings its whole tree up to date,
+        // so an object or component that pass already reached is passed over instead of walked again.
+        // (Whatever a hook changes after that is applied at once, outside the batch.)
+        if (++activationPass_ == 0) activationPass_ = 1;
         for (auto& ref : queue) {
             Object* o = ref.get();
             if (!o) continue;
             if (auto* so = dynamic_cast<SceneObject*>(o)) {
-                ApplyActive(so, so->activeInHierarchy());
+                if (so->appliedPass_ != activationPass_) ApplyActive(so, so->activeInHierarchy());
             } else if (auto* c = dynamic_cast<Component*>(o)) {
-                if (c->gameObject()) ApplyComponent(c, c->gameObject()->activeInHierarchy());
+                SceneObject* owner = c->gameObject();
+                if (owner && owner->appliedPass_ != activationPass_)
+                    ApplyComponent(c, owner->activeInHierarchy());
             }
         }
     }
@@ -377,6 +383,7 @@ void Engine::ApplyComponent(Component* c, bool objectActive) {
 
 void Engine::ApplyActive(SceneObject* object, bool active) {
     if (!object->IsAlive()) return;
+    object->appliedPass_ = activationPass_;
     // Copies: hooks may add components or children.
     std::vector<Component*> comps;
     comps.reserve(object->components_.size());

@@ -209,6 +209,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     int batchDepth_ = 0;
     std::vector<Ref<Object>> batchQueue_;
+    uint32_t activationPass_ = 0;  // stamps the objects each batch's activation has already applied
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;

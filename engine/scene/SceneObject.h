@@ -121,6 +121,7 @@ private:
     bool activeSelf_ = true;
     bool finalized_ = false;      // its destroy hooks ran; freed when the flush ends
     bool releaseMarked_ = false;  // scratch mark of the engine's release pass
+    uint32_t appliedPass_ = 0;    // the engine's activation pass that last brought this object up to date
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/texture/Texture2D.h"
 
@@ -57,10 +58,9 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-void Put(Texture2D& t, int x, int y, Color c) {
+void Put(Texture2D& t, int x, int y, Color32 v) {
     uint8_t* p = t.mutableData() +
                  (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
-    Color32 v = Color32::From(c);
     p[0] = v.r, p[1] = v.g, p[2] = v.b, p[3] = v.a;
 }
 
@@ -111,25 +111,42 @@ std::shared_ptr<Texture2D> JigsawArt::PaintPicture(int seed) {
     for (int i = 0; i < blobs; ++i)
         dots.push_back({rng.Next() * 240, rng.Next() * 110, 8 + rng.Next() * 16,
                         Hue(baseHue + 0.15f * static_cast<float>(i) + 0.5f, 0.8f, 0.95f)});
-    for (int y = 0; y < kPictureSize; ++y)
+    // The hills' heights depend on the column only.
+    std::vector<float> hill1Top(kPictureSize), hill2Top(kPictureSize);
+    for (int x = 0; x < kPictureSize; ++x) {
+        float fx = static_cast<float>(x);
+        hill1Top[static_cast<size_t>(x)] = 80 + 25 * std::sin(fx * freq + phase);
+        hill2Top[static_cast<size_t>(x)] = 45 + 18 * std::sin(fx * freq * 1.7f + phase * 2.0f);
+    }
+    // Every colour but the hills' shading is known before the walk: each pixel takes the last of the
+    // layers it lies in, sky, sun, hills, blobs.
+    const Color32 sun32 = Color32::From(sun), hill2_32 = Color32::From(hill2);
+    std::vector<Color32> dots32;
+    for (const Blob& b : dots) dots32.push_back(Color32::From(b.c));
+    for (int y = 0; y < kPictureSize; ++y) {
+        float fy = static_cast<float>(y);
+        Color sky = Mix(skyLow, skyTop, fy / kPictureSize);
+        const Color32 sky32 = Color32::From(sky), stripe32 = Color32::From(Mix(sky, Color::white(), 0.25f));
         for (int x = 0; x < kPictureSize; ++x) {
-            float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            Color c = Mix(skyLow, skyTop, fy / kPictureSize);
+            float fx = static_cast<float>(x);
             // Diagonal stripes in the sky, so every tile differs.
-            if ((x + y) / 12 % 5 == 0) c = Mix(c, Color::white(), 0.25f);
+            Color32 c = (x + y) / 12 % 5 == 0 ? stripe32 : sky32;
             float dx = fx - sunX, dy = fy - sunY;
-            if (dx * dx + dy * dy < sunR * sunR) c = sun;
-            float h1 = 80 + 25 * std::sin(fx * freq + phase);
-            float h2 = 45 + 18 * std::sin(fx * freq * 1.7f + phase * 2.0f);
-            if (fy < h1) c = Mix(hill, hill2, fy / std::max(1.0f, h1) * 0.5f);
-            if (fy < h2) c = hill2;
-            for (const Blob& b : dots) {
-                float bx = fx - b.x, by = fy - b.y;
-                if (bx * bx + by * by < b.r * b.r) c = b.c;
+            if (dx * dx + dy * dy < sunR * sunR) c = sun32;
+            float h1 = hill1Top[static_cast<size_t>(x)];
+            float h2 = hill2Top[static_cast<size_t>(x)];
+            if (fy < h2) {
+                c = hill2_32;
+            } else if (fy < h1) {
+                c = Color32::From(Mix(hill, hill2, fy / std::max(1.0f, h1) * 0.5f));
             }
-            // A thin grid of light lines helps to see the cuts.
+            for (size_t i = 0; i < dots.size(); ++i) {
+                float bx = fx - dots[i].x, by = fy - dots[i].y;
+                if (bx * bx + by * by < dots[i].r * dots[i].r) c = dots32[i];
+            }
             Put(*texture, x, y, c);
         }
+    }
     texture->MarkChanged(0, kPictureSize);
     texture->Apply();
     return texture;

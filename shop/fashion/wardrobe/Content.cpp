@@ -14,7 +14,21 @@ void Content::Show(bool isShow) {
 
 void Content::SetData(const std::vector<DataShops::DataItem>* records) {
     if (!records || !pageOnly) return;
-    pageOnly->SetItems(*records);
+    pending_ = *records;
+    // A hidden content makes its buttons when it is first shown: the wardrobe holds a content per slot
+    // and the player opens a few of them.
+    if (gameObject()->activeInHierarchy()) FillPage();
+}
+
+void Content::OnEnable() {
+    if (pending_) FillPage();
+}
+
+void Content::FillPage() {
+    if (!pending_ || !pageOnly) return;
+    std::vector<DataShops::DataItem> records = std::move(*pending_);
+    pending_.reset();
+    pageOnly->SetItems(records);
     pageOnly->SetType(typeSkin);
 }
 

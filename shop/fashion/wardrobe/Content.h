@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -23,6 +24,14 @@ public:
     // The records in the wardrobe's owned-first order for this content's slot; while the fashion saved
     // data is absent every item counts as not owned (catalogue order).
     std::vector<DataShops::DataItem> GetSortedDataItem(const std::vector<DataShops::DataItem>& records) const;
+
+    void OnEnable() override;
+
+private:
+    void FillPage();
+
+    // Records handed over while the content was hidden, for its next showing.
+    std::optional<std::vector<DataShops::DataItem>> pending_;
 };
 
 }  // namespace Pelican::Shop
