@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/ActionMultiClean.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"
 

@@ -38,7 +38,7 @@
 #include "minigames/brainrot_voice/doremi/SkinMap.h"
 #include "minigames/brainrot_voice/doremi/SquereMovement.h"
 #include "minigames/brainrot_voice/doremi/UIBarFill.h"
-#include "minigames/brainrot_voice/doremi3d/RunnerMovers3D.h"
+#include "minigames/brainrot_voice/doremi_kit/ObjCheckVoice.h"
 
 namespace TobiRK::Minigame::DoReMi {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "minigames/brainrot_voice/doremi/ChunkLayout.h"
 #include "minigames/brainrot_voice/doremi/SkinMap.h"
+#include "minigames/brainrot_voice/doremi_kit/ChunkLayout.h"
 
 namespace TobiRK::Minigame::DoReMi {
 

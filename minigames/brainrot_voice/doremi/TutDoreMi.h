@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/brainrot_voice/doremi3d/TutDoreMi3D.h"
+#include "minigames/brainrot_voice/doremi_kit/TutDoreMi3D.h"
 
 namespace TobiRK::Minigame::DoReMi {
 

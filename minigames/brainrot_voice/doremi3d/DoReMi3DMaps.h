@@ -6,8 +6,7 @@
 #include "engine/core/Math.h"
 
 // The authored maps of the 3D runner: fixed maps (one per level from level 0), karaoke maps and the chunk
-// templates of random layouts, as lists of pieces along the road (z grows towards the finish), and the
-// looks of the numbered themes.
+// templates of random layouts, as lists of pieces along the road (z grows towards the finish).
 namespace DoReMi3DMaps {
 
 enum class PieceKind {
@@ -37,16 +36,5 @@ const std::vector<Layout>& FixedMaps();
 const std::vector<Layout>& KaraokeMaps();
 // Chunk templates of random layouts: each is 8 units long, centred on its own origin.
 const std::vector<Layout>& ChunkTemplates();
-
-struct Theme {
-    std::string name;
-    engine::Color ball;
-    engine::Color road;
-    engine::Color pillar;
-};
-// Theme 8 is Halloween, theme 9 Christmas.
-const std::vector<Theme>& Themes();
-constexpr int kHalloweenTheme = 8;
-constexpr int kChristmasTheme = 9;
 
 }  // namespace DoReMi3DMaps

@@ -18,7 +18,6 @@
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -29,7 +28,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "minigames/brainrot_voice/doremi/PowerBar.h"
 #include "minigames/brainrot_voice/doremi3d/DoReMi3DMaps.h"
 #include "minigames/brainrot_voice/doremi3d/DoReMiManager3D.h"
 #include "minigames/brainrot_voice/doremi3d/MapRandom3D.h"
@@ -37,12 +35,17 @@
 #include "minigames/brainrot_voice/doremi3d/SkinManager3D.h"
 #include "minigames/brainrot_voice/doremi3d/SkinMap3D.h"
 #include "minigames/brainrot_voice/doremi3d/SquereMovement3D.h"
-#include "minigames/brainrot_voice/doremi3d/TutDoreMi3D.h"
 #include "minigames/brainrot_voice/doremi3d/UIChooseModeDoReMi3D.h"
 #include "minigames/brainrot_voice/doremi3d/UIChooseSkinDoReMi3D.h"
+#include "minigames/brainrot_voice/doremi_kit/DoReMiScreens.h"
+#include "minigames/brainrot_voice/doremi_kit/DoReMiThemes.h"
+#include "minigames/brainrot_voice/doremi_kit/ObjCheckVoice.h"
+#include "minigames/brainrot_voice/doremi_kit/PowerBar.h"
+#include "minigames/brainrot_voice/doremi_kit/TutDoreMi3D.h"
 
 namespace {
 
+namespace DoReMiScreens = TobiRK::Minigame::DoReMi::DoReMiScreens;
 using DoReMi3DMaps::Layout;
 using DoReMi3DMaps::Piece;
 using DoReMi3DMaps::PieceKind;
@@ -124,7 +127,7 @@ void Wall(engine::Engine& e, Transform* parent, const Piece& piece) {
     o->setTag("Wall");
     o->transform()->setLocalPosition({0, 0, piece.z});
     Trigger(o, {kRoadWidth + 2, 30, 0.3f});
-    o->AddComponent<ObjCheckVoice>()->numVoice = piece.voice;
+    o->AddComponent<TobiRK::Minigame::DoReMi::ObjCheckVoice>()->numVoice = piece.voice;
     // Markers at the road's sides show the height the next gate opens at.
     float y = kRoadY + static_cast<float>(piece.voice) + 0.5f;
     for (float x : {-kRoadWidth / 2 - 0.3f, kRoadWidth / 2 + 0.3f})
@@ -221,9 +224,7 @@ void RegisterArt(engine::Engine& e) {
         s.color = color;
         library.Register(s);
     };
-    const auto& themes = DoReMi3DMaps::Themes();
-    for (size_t i = 0; i < themes.size(); ++i)
-        sprite(Numbered("DoReMi_Theme", static_cast<int>(i)), {300, 300}, themes[i].pillar);
+    DoReMiScreens::RegisterThemePictures(e);
     sprite("DoReMi_Ball_Round", {120, 120}, Color(1.0f, 0.85f, 0.2f, 1));
     sprite("DoReMi_Hand", {120, 150}, Color(1.0f, 0.85f, 0.7f, 1));
     sprite("DoReMi_Bar", {60, 600}, Color(0.15f, 0.15f, 0.2f, 0.8f));
@@ -239,7 +240,7 @@ SkinManager3D* BuildLooks(engine::Scene& scene, engine::Camera* camera, Looks& l
     skins->matBall = looks.ball;
     skins->matRoad = looks.road;
     skins->matPillar = looks.pillar;
-    for (const auto& theme : DoReMi3DMaps::Themes()) {
+    for (const auto& theme : TobiRK::Minigame::DoReMi::Themes()) {
         skins->texBall.push_back("DoReMi_Ball_" + theme.name);
         skins->texRoad.push_back("DoReMi_Road_" + theme.name);
         skins->texPillar.push_back("DoReMi_Pillar_" + theme.name);
@@ -388,84 +389,25 @@ void BuildInGame(SceneObject* canvas, DoReMiManager3D* gm, SquereMovement3D* bal
 }
 
 void BuildModeChooser(SceneObject* canvas, DoReMiManager3D* gm) {
-    SceneObject* root = UiFactory::AddPanel(canvas, "UIChooseModeDoReMi");
-    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.15f, 0.6f));
-    Label(root, "Title", UiPlacement::Center({0, 560}, {1000, 150}), "DO RE MI", 110,
-          Color(1, 0.9f, 0.4f, 1));
-    Label(root, "Hint", UiPlacement::Center({0, 420}, {1000, 80}), "CHOOSE HOW TO PLAY", 50);
-    auto* chooser = root->AddComponent<UIChooseModeDoReMi3D>();
-    chooser->BtnVoice = UiFactory::AddButton(root, "BtnVoice", UiPlacement::Center({0, 180}, {620, 170}),
-                                             "VOICE", {}, Color(0.3f, 0.75f, 0.45f, 1));
-    chooser->BtnTapTap = UiFactory::AddButton(root, "BtnTapTap", UiPlacement::Center({0, -40}, {620, 170}),
-                                              "TAP & HOLD", {}, Color(0.3f, 0.55f, 0.95f, 1));
-    chooser->BtnKaraoke = UiFactory::AddButton(root, "BtnKaraoke", UiPlacement::Center({0, -260}, {620, 170}),
-                                               "KARAOKE", {}, Color(0.9f, 0.4f, 0.65f, 1));
-    engine::Image* video = UiFactory::AddImage(chooser->BtnKaraoke->gameObject(), "Video",
-                                               UiPlacement::At({1, 0.5f}, {-70, 0}, {90, 90}), "video");
-    video->raycastTarget = false;
-    chooser->objVideo = video->gameObject();
-    chooser->objWarning = Label(root, "Warning", UiPlacement::Center({0, -460}, {1000, 90}),
-                                "ALLOW THE MICROPHONE TO SING", 46, Color(1, 0.45f, 0.45f, 1))
-                              ->gameObject();
-    chooser->objWarning->SetActive(false);
-    root->SetActive(false);
-    gm->UIChooseModeDoReMi = chooser;
+    gm->UIChooseModeDoReMi =
+        DoReMiScreens::ModeChooser<UIChooseModeDoReMi3D>(canvas, Color(0.05f, 0.05f, 0.15f, 0.6f));
 }
 
 void BuildThemeChooser(SceneObject* canvas, DoReMiManager3D* gm) {
-    SceneObject* root = UiFactory::AddPanel(canvas, "UIChooseSkinDoReMi");
-    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.15f, 0.6f));
-    Label(root, "Title", UiPlacement::Center({0, 420}, {1000, 130}), "CHOOSE A THEME", 84,
-          Color(1, 0.9f, 0.4f, 1));
+    SceneObject* root = DoReMiScreens::ThemeChooserPanel(canvas, Color(0.05f, 0.05f, 0.15f, 0.6f));
     auto* chooser = root->AddComponent<UIChooseSkinDoReMi3D>();
-    auto offer = [root](const std::string& name, float x, engine::Ref<engine::Image>& image,
-                        engine::Ref<SceneObject>& badge) {
-        engine::Button* btn = UiFactory::AddButton(root, name, UiPlacement::Center({x, 30}, {400, 400}), "",
-                                                   {}, Color(0.95f, 0.95f, 1, 1));
-        engine::Image* picture =
-            UiFactory::AddImage(btn->gameObject(), "Picture", UiPlacement::Stretch(30), "DoReMi_Theme0");
-        picture->raycastTarget = false;
-        image = picture;
-        engine::Image* video = UiFactory::AddImage(btn->gameObject(), "Video",
-                                                   UiPlacement::At({1, 0}, {-60, 60}, {100, 100}), "video");
-        video->raycastTarget = false;
-        badge = video->gameObject();
-        return btn;
-    };
-    chooser->btnSkinOne = offer("BtnSkinOne", -235, chooser->imgSkinOne, chooser->objVideo1);
-    chooser->btnSkinTwo = offer("BtnSkinTwo", 235, chooser->imgSkinTwo, chooser->objVideo2);
-    chooser->btnClose = UiFactory::AddButton(root, "BtnClose", UiPlacement::Center({0, -420}, {520, 140}),
-                                             "NO THANKS", {}, Color(0.6f, 0.6f, 0.7f, 1));
-    for (size_t i = 0; i < DoReMi3DMaps::Themes().size(); ++i)
-        chooser->spriteSkin.push_back(Numbered("DoReMi_Theme", static_cast<int>(i)));
+    chooser->btnSkinOne =
+        DoReMiScreens::ThemeOffer(root, "BtnSkinOne", -235, chooser->imgSkinOne, &chooser->objVideo1);
+    chooser->btnSkinTwo =
+        DoReMiScreens::ThemeOffer(root, "BtnSkinTwo", 235, chooser->imgSkinTwo, &chooser->objVideo2);
+    DoReMiScreens::FinishThemeChooser(root, chooser, -420);
     root->SetActive(false);
     gm->UIChooseSkinDoReMi = chooser;
 }
 
 void BuildTutorial(SceneObject* canvas, DoReMiManager3D* gm) {
-    SceneObject* root = UiFactory::AddPanel(canvas, "TutDoreMi");
-    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.15f, 0.85f));
-    auto* tut = root->AddComponent<TutDoreMi3D>();
-    SceneObject* stage = UiFactory::AddPanel(root, "Stage", UiPlacement::Center({0, 0}, {300, 1100}));
-    engine::Image* ball = UiFactory::AddImage(stage, "Ball", UiPlacement::Center({0, -483.2f}, {120, 120}),
-                                              "DoReMi_Ball_Round");
-    ball->raycastTarget = false;
-    tut->pointBall = ball->rectTransform();
-    tut->doVibra =
-        engine::Tweens::DOShakePosition(ball->transform(), 0.3f, 6.0f, 20).SetLoops(-1).SetAutoKill(false);
-    tut->doVibra.Pause();
-    engine::Image* pressed =
-        UiFactory::AddImage(root, "Finger1", UiPlacement::Center({220, -560}, {110, 140}), "DoReMi_Hand");
-    engine::Image* lifted = UiFactory::AddImage(root, "Finger2", UiPlacement::Center({240, -520}, {120, 150}),
-                                                "DoReMi_Hand", Color(1, 1, 1, 0.8f));
-    pressed->raycastTarget = lifted->raycastTarget = false;
-    tut->objFinger1 = pressed->gameObject();
-    tut->objFinger2 = lifted->gameObject();
-    SceneObject* fx = root->CreateChild("FxTouch");
-    auto* particles = fx->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    tut->fxTouch = particles;
-    tut->txtTut = Label(root, "Text", UiPlacement::Center({0, 720}, {1000, 110}), "TAP TO BRING UP", 64);
+    auto* tut = DoReMiScreens::TutorialPanel<TutDoreMi3D>(canvas, "DoReMi_Ball_Round");
+    SceneObject* root = tut->gameObject();
     gm->btnCloseTut = UiFactory::AddButton(root, "BtnCloseTut", UiPlacement::Center({0, -760}, {480, 140}),
                                            "GOT IT", {}, Color(0.3f, 0.75f, 0.45f, 1));
     root->SetActive(false);

@@ -25,9 +25,9 @@
 #include "minigames/brainrot_voice/doremi3d/SkinManager3D.h"
 #include "minigames/brainrot_voice/doremi3d/SkinMap3D.h"
 #include "minigames/brainrot_voice/doremi3d/SquereMovement3D.h"
-#include "minigames/brainrot_voice/doremi3d/TutDoreMi3D.h"
 #include "minigames/brainrot_voice/doremi3d/UIChooseModeDoReMi3D.h"
 #include "minigames/brainrot_voice/doremi3d/UIChooseSkinDoReMi3D.h"
+#include "minigames/brainrot_voice/doremi_kit/TutDoreMi3D.h"
 #include "services/analytics/SDKManager.h"
 
 engine::Ref<DoReMiManager3D> DoReMiManager3D::Ins;

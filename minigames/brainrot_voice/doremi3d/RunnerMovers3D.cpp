@@ -6,6 +6,7 @@
 #include "engine/physics3d/Collider3D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/brainrot_voice/doremi_kit/SquareMover.h"
 
 void MapMove3D::UpdateInGame(float dt) {
     transform()->Translate({0, 0, -speedMove * dt});
@@ -20,7 +21,5 @@ void CameraFollow3D::UpdateInGame(float dt) {
 }
 
 void DestroyBox3D::OnTriggerEnter(engine::Collider3D* other) {
-    if (!other || !other->gameObject()->CompareTag("BoxCheckItem")) return;
-    engine::Transform* parent = other->transform()->parent();
-    if (parent) engine().Destroy(parent->gameObject());
+    TobiRK::Minigame::DoReMi::DestroyPassedHolder(other);
 }

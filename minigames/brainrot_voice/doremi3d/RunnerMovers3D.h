@@ -31,9 +31,3 @@ class DestroyBox3D : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider3D* other) override;
 };
-
-// On a scene object tagged "Wall": the height level the ball holds while singing after passing it.
-class ObjCheckVoice : public engine::Component {
-public:
-    int numVoice = 4;
-};

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "minigames/brainrot_voice/doremi3d/DoReMi3DMaps.h"
 #include "minigames/brainrot_voice/doremi3d/DoReMiManager3D.h"
+#include "minigames/brainrot_voice/doremi_kit/DoReMiThemes.h"
 
 namespace {
 void ShowAll(const std::vector<engine::Ref<engine::SceneObject>>& list, bool shown) {
@@ -36,8 +36,8 @@ void SkinManager3D::ChangeMatAll(int n) {
     SetTexture(matBall, texBall, tintBall, n);
     SetTexture(matRoad, texRoad, tintRoad, n);
     SetTexture(matPillar, texPillar, tintPillar, n);
-    const bool christmas = n == DoReMi3DMaps::kChristmasTheme;
-    const bool halloween = n == DoReMi3DMaps::kHalloweenTheme;
+    const bool christmas = n == TobiRK::Minigame::DoReMi::kChristmasTheme;
+    const bool halloween = n == TobiRK::Minigame::DoReMi::kHalloweenTheme;
     if (objBallNormal) objBallNormal->SetActive(!halloween);
     ShowAll(objMapHallowen, halloween);
     ShowAll(objChristmas, christmas);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/kits/MicrophoneInput.h"
 #include "core/kits/SoundAll.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -16,44 +15,8 @@
 #include "minigames/brainrot_voice/doremi3d/DoReMiManager3D.h"
 #include "minigames/brainrot_voice/doremi3d/RunnerMovers3D.h"
 
-namespace {
-float Towards(float from, float to, float step) {
-    if (std::fabs(to - from) <= step) return to;
-    return from + (to > from ? step : -step);
-}
-}  // namespace
-
-float SquereMovement3D::Voice() {
-    float level = microInput ? microInput->GetCurrentMicVolume() : 0.0f;
-    return std::clamp(level * 30.0f, 0.0f, kTop);
-}
-
 void SquereMovement3D::ResetForStart() {
-    transform()->setPosition({0, 0, 0});
-    if (mapMove) mapMove->transform()->setPosition({0, 0, 0});
-    numSoSanh = 1;
-    numVoiceMove = 4.0f;
-    numVoiceGet = 4.0f;
-}
-
-void SquereMovement3D::MoveTo(float height, float rate, float dt) {
-    engine::Vector3 p = transform()->position();
-    transform()->setPosition({0, Towards(p.y, height, rate * dt), 0});
-}
-
-void SquereMovement3D::ReturnChild(float dt) {
-    if (!animChild) return;
-    engine::Transform* child = animChild->transform();
-    engine::Vector3 p = child->localPosition();
-    float step = dt;
-    float d = p.magnitude();
-    child->setLocalPosition(d <= step ? engine::Vector3{0, 0, 0} : p - p * (step / d));
-}
-
-void SquereMovement3D::PlayAnim(bool playing) {
-    if (playing && !isPlayFx) dotweenAnim.Restart();
-    if (!playing && isPlayFx) dotweenAnim.Pause();
-    isPlayFx = playing;
+    ResetBall(mapMove ? mapMove->transform() : nullptr);
 }
 
 void SquereMovement3D::UpdateVoice(float dt) {
@@ -61,21 +24,7 @@ void SquereMovement3D::UpdateVoice(float dt) {
         AfterFinish(dt);
         return;
     }
-    float v = Voice();
-    if (v >= 0.3f && v <= 7.0f) {
-        numVoiceMove = Towards(numVoiceMove, numVoiceGet, 0.5f * dt);
-        MoveTo(numVoiceMove, 20.0f, dt);
-        PlayAnim(true);
-        return;
-    }
-    numVoiceMove = numVoiceGet;
-    PlayAnim(false);
-    if (v < 0.3f) {
-        MoveTo(0.0f, 20.0f, dt);
-        ReturnChild(dt);
-    } else {
-        MoveTo(kTop, 20.0f, dt);
-    }
+    StepVoice(dt, 0.3f, numVoiceGet, 0.5f, kTop);
 }
 
 void SquereMovement3D::UpdateTapHold(float dt) {
@@ -144,48 +93,24 @@ void SquereMovement3D::StopNote() {
 
 void SquereMovement3D::AfterFinish(float dt) {
     StopNote();
-    PlayAnim(false);
-    if (isDone) return;
-    MoveTo(0.0f, 10.0f, dt);
-    if (transform()->position().y != 0.0f) return;
-    isDone = true;
-    engine::Transform* t = transform();
-    engine::Tweens::DOJump(t, t->position(), 1.2f, 1, 0.5f).SetEase(engine::Ease::Linear).OnComplete([t] {
-        engine::Tweens::DOJump(t, t->position(), 0.75f, 1, 0.5f).SetEase(engine::Ease::Linear);
-    });
+    Land(dt, 1.2f, 0.75f);
 }
 
 void SquereMovement3D::KnockBack() {
-    if (mapMove) engine::Tweens::DOMoveZ(mapMove->transform(), 7.0f, 0.5f).SetRelative(true);
-    if (!cameraFollow) return;
-    cameraFollow->isFollow = false;
-    engine::Ref<CameraFollow3D> follow = cameraFollow;
-    engine::Tweens::DOMoveZ(follow->transform(), 2.0f, 0.5f)
-        .SetRelative(true)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([follow] {
-            if (follow) follow->isFollow = true;
-        });
+    PushBack(mapMove ? mapMove->transform() : nullptr, cameraFollow, &engine::Tweens::DOMoveZ);
+}
+
+void SquereMovement3D::Win() {
+    if (DoReMiManager3D* gm = DoReMiManager3D::Ins.get()) gm->WinGame();
+}
+
+void SquereMovement3D::OnShapeTaken(int before) {
+    if (before != 3) return;
+    isLevelTut = false;
+    if (DoReMiManager3D* gm = DoReMiManager3D::Ins.get())
+        if (gm->objTutTap) gm->objTutTap->SetActive(false);
 }
 
 void SquereMovement3D::OnTriggerEnter(engine::Collider3D* other) {
-    if (!other) return;
-    engine::SceneObject* o = other->gameObject();
-    if (o->CompareTag("BoxCheckItem")) {
-        KnockBack();
-    } else if (o->CompareTag("Finish")) {
-        if (isDoneGame) return;
-        isDoneGame = true;
-        if (DoReMiManager3D* gm = DoReMiManager3D::Ins.get()) gm->WinGame();
-    } else if (o->CompareTag("Shape")) {
-        o->SetActive(false);
-        int before = numSoSanh++;
-        if (before == 3) {
-            isLevelTut = false;
-            if (DoReMiManager3D* gm = DoReMiManager3D::Ins.get())
-                if (gm->objTutTap) gm->objTutTap->SetActive(false);
-        }
-    } else if (o->CompareTag("Wall")) {
-        if (auto* wall = o->GetComponent<ObjCheckVoice>()) numVoiceGet = static_cast<float>(wall->numVoice);
-    }
+    if (other) Touch(other->gameObject());
 }

@@ -32,7 +32,7 @@
 #include "minigames/challenge/catrotate/UIChooseSkinObject.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::CatRotate {
 namespace {
@@ -41,7 +41,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 struct Skin {
     const char* name;

@@ -24,7 +24,7 @@
 #include "minigames/challenge/catzombie/ZombieMove.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::CatZombie {
 namespace {
@@ -33,7 +33,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 constexpr float kGroundY = -3.0f;
 constexpr float kMuzzleY = -1.7f;

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "minigames/challenge/catzombie/FxBullet.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::CatZombie {
@@ -46,7 +46,7 @@ void CatvsZombieManager::Shoot() {
     if (!objCatOpen) return;
     objCatOpen->SetActive(true);
     engine::Ref<engine::SceneObject> pose = objCatOpen;
-    StartCoroutine(TapCorrect::TapSceneParts::After(kShotPose, [pose] {
+    StartCoroutine(TapSceneParts::After(kShotPose, [pose] {
         if (pose) pose->SetActive(false);
     }));
 }

@@ -7,7 +7,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/chopscrew/DadNails.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::ChopScrew {
@@ -21,7 +21,7 @@ void ChopScrewManager::Start() {
     game->Begin({});
     game->loseDelay = 0.0f;
     engine::Ref<ChopScrewManager> self = this;
-    StartCoroutine(TapCorrect::TapSceneParts::After(kLoseAfter, [self] {
+    StartCoroutine(TapSceneParts::After(kLoseAfter, [self] {
         if (self) self->LoseCheck();
     }));
     if (missionCount) {

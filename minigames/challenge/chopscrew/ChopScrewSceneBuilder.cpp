@@ -17,13 +17,12 @@
 #include "minigames/challenge/chopscrew/DadNails.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::ChopScrew {
 namespace {
 
 using engine::SceneObject;
-using TapCorrect::TapSceneParts;
 
 constexpr int kNails = 18;
 constexpr float kFirstNail = 2.0f;

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 
@@ -113,7 +113,7 @@ void ChopWoodManager::WinGame() {
     isGameDone = true;
     engine::Ref<MissionCount> count = missionCount;
     game->Win(0);
-    StartCoroutine(TapCorrect::TapSceneParts::After(game->winDelay, [count] {
+    StartCoroutine(TapSceneParts::After(game->winDelay, [count] {
         if (count) count->gameObject()->SetActive(false);
     }));
 }
@@ -126,7 +126,7 @@ void ChopWoodManager::LoseGame() {
 }
 
 void ChopWoodManager::OnDestroy() {
-    if (freePlay_) TapCorrect::TapSceneParts::LogLeaveFreePlay();
+    if (freePlay_) TapSceneParts::LogLeaveFreePlay();
 }
 
 }  // namespace Challenge::ChopWood

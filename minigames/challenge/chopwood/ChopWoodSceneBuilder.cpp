@@ -15,13 +15,12 @@
 #include "minigames/challenge/chopwood/ChopWoodManager.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::ChopWood {
 namespace {
 
 using engine::SceneObject;
-using TapCorrect::TapSceneParts;
 
 constexpr float kCountdownSeconds = 10.0f;
 constexpr int kBlowsMin = 10;  // also the blows per plank in free play

@@ -25,7 +25,7 @@
 #include "minigames/challenge/cut50/KnifeMoveUpDown.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::Cut50 {
 namespace {
@@ -35,7 +35,6 @@ using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
 using engine::Vector2;
-using TapCorrect::TapSceneParts;
 
 struct Item {
     const char* name;

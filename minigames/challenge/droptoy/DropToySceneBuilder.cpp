@@ -21,7 +21,7 @@
 #include "minigames/challenge/droptoy/Toy.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::DropToy {
 namespace {
@@ -60,7 +60,7 @@ void RegisterSprites(engine::Engine& engine) {
 Toy* NewToy(SceneObject* parent) {
     SceneObject* obj = parent->CreateChild("Toy");
     auto* toy = obj->AddComponent<Toy>();
-    toy->sprRenderer = TapCorrect::TapSceneParts::SpriteAt(obj, "Look", "DT_ToyBall_Red", {0, 0, 0}, 6);
+    toy->sprRenderer = TapSceneParts::SpriteAt(obj, "Look", "DT_ToyBall_Red", {0, 0, 0}, 6);
     obj->AddComponent<engine::Rigidbody2D>()->setGravityScale(1.5f);
     obj->AddComponent<engine::CircleCollider2D>()->setRadius(0.45f);
     return toy;
@@ -68,16 +68,15 @@ Toy* NewToy(SceneObject* parent) {
 
 void BuildClaw(engine::Scene& scene, DropToyController* c) {
     SceneObject* rail = scene.CreateObject("Rail");
-    TapCorrect::TapSceneParts::SpriteAt(rail, "Bar", "DT_Rail", {0, kClawY + 0.5f, 0}, 1);
+    TapSceneParts::SpriteAt(rail, "Bar", "DT_Rail", {0, kClawY + 0.5f, 0}, 1);
     SceneObject* claw = scene.CreateObject("Claw");
     claw->transform()->setPosition({-kClawSwing, kClawY, 0});
     c->listObjClaws.push_back(
-        TapCorrect::TapSceneParts::SpriteAt(claw, "Closed", "DT_ClawClosed", {0, 0, 0}, 3)->gameObject());
+        TapSceneParts::SpriteAt(claw, "Closed", "DT_ClawClosed", {0, 0, 0}, 3)->gameObject());
     c->listObjClaws.push_back(
-        TapCorrect::TapSceneParts::SpriteAt(claw, "Open", "DT_ClawOpen", {0, 0.1f, 0}, 3)->gameObject());
+        TapSceneParts::SpriteAt(claw, "Open", "DT_ClawOpen", {0, 0.1f, 0}, 3)->gameObject());
     c->listObjClaws[1]->SetActive(false);
-    c->sprSpawnToy =
-        TapCorrect::TapSceneParts::SpriteAt(claw, "SpawnToy", "DT_ToyBall_Red", {0, -0.8f, 0}, 4);
+    c->sprSpawnToy = TapSceneParts::SpriteAt(claw, "SpawnToy", "DT_ToyBall_Red", {0, -0.8f, 0}, 4);
     engine::Tweens::DOMoveX(claw->transform(), kClawSwing, 1.2f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
@@ -88,13 +87,12 @@ void BuildGround(engine::Scene& scene, DropToyController* c) {
     SceneObject* ground = scene.CreateObject("Ground");
     ground->transform()->setPosition({1.5f, kGroundY, 0});
     for (float side : {-1.0f, 1.0f}) {
-        SceneObject* platform =
-            TapCorrect::TapSceneParts::SpriteAt(ground, side < 0 ? "PlatformLeft" : "PlatformRight",
-                                                "DT_Platform", {side * (kGap / 2 + 3.0f), 0, 0}, 2)
-                ->gameObject();
+        SceneObject* platform = TapSceneParts::SpriteAt(ground, side < 0 ? "PlatformLeft" : "PlatformRight",
+                                                        "DT_Platform", {side * (kGap / 2 + 3.0f), 0, 0}, 2)
+                                    ->gameObject();
         platform->AddComponent<engine::BoxCollider2D>()->setSize({6.0f, 0.6f});
     }
-    TapCorrect::TapSceneParts::SpriteAt(ground, "GapMark", "DT_GapMark", {0, 0.25f, 0}, 2);
+    TapSceneParts::SpriteAt(ground, "GapMark", "DT_GapMark", {0, 0.25f, 0}, 2);
     SceneObject* finish = ground->CreateChild("Gap");
     finish->setTag("Finish");
     finish->transform()->setLocalPosition({0, -1.4f, 0});
@@ -122,7 +120,7 @@ void DropToySceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     c->game = game;
     c->missionTime = game->missionTime;
-    c->missionCount = TapCorrect::TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
+    c->missionCount = TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
     c->soundAll = ChallengeSceneKit::Sounds(scene, {"DT_Drop", "DT_Hit", "DT_Exit"});
     c->prefabToy = NewToy;
     BuildClaw(scene, c);

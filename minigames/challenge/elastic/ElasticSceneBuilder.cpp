@@ -34,7 +34,7 @@
 #include "minigames/challenge/elastic/PlayerCheck.h"
 #include "minigames/challenge/elastic/UIMicCar.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::Elastic {
 namespace {

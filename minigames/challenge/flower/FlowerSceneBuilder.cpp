@@ -26,7 +26,7 @@
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SidePickerKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::Flower {
 namespace {
@@ -35,7 +35,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 struct Kind {
     const char* name;

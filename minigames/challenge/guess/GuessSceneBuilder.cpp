@@ -21,7 +21,7 @@
 #include "minigames/challenge/guess/UIGameplayGuessColor.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::Guess {
 namespace {
@@ -117,7 +117,7 @@ void Build(engine::Scene& scene, GuessColorManager* manager, bool icons) {
     game->ownProgress = true;  // the count is the whole game: no level or Win key of its own
     game->winDelay = GuessColorManager::kWinDelay;
     game->missionTime = ChallengeSceneKit::Countdown(canvas, GuessSceneBuilder::kCountdownSeconds);
-    game->missionCount = TapCorrect::TapSceneParts::Counter(canvas, 1, 1);
+    game->missionCount = TapSceneParts::Counter(canvas, 1, 1);
 
     manager->game = game;
     manager->canvasParent = canvas;

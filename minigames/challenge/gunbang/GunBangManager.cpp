@@ -15,7 +15,7 @@
 #include "minigames/challenge/gunbang/GunAnim.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 
@@ -146,7 +146,7 @@ void GunBangManager::WinGame() {
     if (gunAnim) gunAnim->SetBang(false);
     engine::Ref<MissionCount> count = missionCount;
     game->Win(0);
-    StartCoroutine(TapCorrect::TapSceneParts::After(game->winDelay, [count] {
+    StartCoroutine(TapSceneParts::After(game->winDelay, [count] {
         if (count) count->gameObject()->SetActive(false);
     }));
 }
@@ -159,7 +159,7 @@ void GunBangManager::LoseGame() {
 }
 
 void GunBangManager::OnDestroy() {
-    if (freePlay_) TapCorrect::TapSceneParts::LogLeaveFreePlay();
+    if (freePlay_) TapSceneParts::LogLeaveFreePlay();
     if (Ins == this) Ins = nullptr;
 }
 

@@ -26,14 +26,13 @@
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SidePickerKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::Kneading {
 namespace {
 
 using engine::Color;
 using engine::SceneObject;
-using TapCorrect::TapSceneParts;
 
 constexpr float kCountdownSeconds = 30.0f;
 constexpr float kSide = 200.0f;

@@ -24,7 +24,7 @@
 #include "minigames/challenge/phone/Socket.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::PhoneCharge {
 namespace {
@@ -33,7 +33,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 constexpr float kCountdownSeconds = 40.0f;
 constexpr float kOutletStep = 2.4f;  // between neighbouring outlets of a strip

@@ -24,7 +24,7 @@
 #include "minigames/challenge/pinwood/UIChooseSkinPinWood.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::PinWood {
 namespace {
@@ -34,7 +34,6 @@ using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
 using engine::Vector3;
-using TapCorrect::TapSceneParts;
 
 constexpr float kCountdownSeconds = 40.0f;
 constexpr float kPinY = -5.0f;

@@ -23,7 +23,7 @@
 #include "minigames/challenge/pushspring/ScaleController.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::PushSpring {
 namespace {
@@ -32,7 +32,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 constexpr float kLaneY = -2.3f;
 constexpr float kBallX = -4.4f;

@@ -19,7 +19,7 @@
 #include "minigames/challenge/radishtap/RadishPart.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::RadishTap {
@@ -199,7 +199,7 @@ void CutRadishManager::WinGame() {
     isDoneGame = true;
     if (!game->Win(0)) return;
     engine::Ref<MissionCount> count = game->missionCount;
-    StartCoroutine(TapCorrect::TapSceneParts::After(game->winDelay, [count] {
+    StartCoroutine(TapSceneParts::After(game->winDelay, [count] {
         if (count) count->gameObject()->SetActive(false);
     }));
     if (recordVariant_ != -1) return;

@@ -21,14 +21,13 @@
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SidePickerKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::RadishTap {
 namespace {
 
 using engine::Color;
 using engine::SceneObject;
-using TapCorrect::TapSceneParts;
 
 struct Vegetable {
     const char* name;

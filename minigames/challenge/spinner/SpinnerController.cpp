@@ -15,7 +15,7 @@
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::Spinner {
@@ -167,7 +167,7 @@ void SpinnerController::LoseGame() {
 }
 
 void SpinnerController::OnDestroy() {
-    if (freePlay_) TapCorrect::TapSceneParts::LogLeaveFreePlay();
+    if (freePlay_) TapSceneParts::LogLeaveFreePlay();
 }
 
 }  // namespace Challenge::Spinner

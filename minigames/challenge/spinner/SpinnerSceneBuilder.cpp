@@ -20,8 +20,8 @@
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SidePickerKit.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/spinner/SpinnerController.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 
 namespace Challenge::Spinner {
 namespace {
@@ -30,7 +30,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 struct Design {
     const char* name;

@@ -19,9 +19,9 @@
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/striking/Obstacle.h"
 #include "minigames/challenge/striking/PlayerController.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::StrikingTiger {
@@ -145,7 +145,7 @@ void LevelController::WinGame() {
     engine::Ref<MissionCount> count = missionCount;
     game->Win(0);
     engine().prefs().SetInt(kFirstWinKey, 1);
-    StartCoroutine(TapCorrect::TapSceneParts::After(game->winDelay, [count] {
+    StartCoroutine(TapSceneParts::After(game->winDelay, [count] {
         if (count) count->gameObject()->SetActive(false);
     }));
 }

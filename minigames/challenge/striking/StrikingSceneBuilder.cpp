@@ -23,11 +23,11 @@
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/striking/CameraController.h"
 #include "minigames/challenge/striking/LevelController.h"
 #include "minigames/challenge/striking/Obstacle.h"
 #include "minigames/challenge/striking/PlayerController.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 
 namespace Challenge::StrikingTiger {
 namespace {
@@ -36,7 +36,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 const char* const kRowTemplates[] = {"StrikingTiger/Row0", "StrikingTiger/Row1", "StrikingTiger/Row2"};
 const char* const kPictures[] = {"Striking_Tiger", "Striking_Hamster", "Striking_Fox", "Striking_Panda"};

@@ -3,8 +3,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/TapCorrectBombManager.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 
 namespace Challenge::TapCorrect {
 

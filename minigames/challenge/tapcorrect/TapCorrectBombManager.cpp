@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/TapBomb.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::TapCorrect {

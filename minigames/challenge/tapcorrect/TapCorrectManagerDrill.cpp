@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 

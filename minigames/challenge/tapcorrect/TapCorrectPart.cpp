@@ -13,9 +13,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
 #include "minigames/challenge/tapcorrect/TapPart.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::TapCorrect {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
 #include "minigames/challenge/tapcorrect/TapBomb.h"
 #include "minigames/challenge/tapcorrect/TapCorrectBombManager.h"
@@ -24,7 +25,6 @@
 #include "minigames/challenge/tapcorrect/TapCorrectPart.h"
 #include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
 #include "minigames/challenge/tapcorrect/TapPart.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 
 namespace Challenge::TapCorrect {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/testtube/Hand.h"
 #include "minigames/challenge/testtube/Tube.h"
 #include "minigames/challenge/testtube/TubeLevelController.h"
@@ -28,7 +28,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 constexpr int kTubes = 8;
 constexpr float kRackY = 8.0f;

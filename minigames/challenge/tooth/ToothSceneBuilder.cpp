@@ -20,7 +20,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tooth/AnimalChange.h"
 #include "minigames/challenge/tooth/AnimalTooth.h"
 #include "minigames/challenge/tooth/ToothAll.h"
@@ -32,7 +32,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-using TapCorrect::TapSceneParts;
 
 struct Animal {
     const char* name;

@@ -12,10 +12,10 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceCells.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 
 namespace Minigame::Tessarine {

@@ -20,11 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawArt.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoosters.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceCells.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 #include "services/analytics/SDKManager.h"
 

@@ -9,10 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceCells.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 
 // The picture menu of the jigsaw's manager: the chapter's cards, turned as their levels are won, and the

@@ -23,13 +23,13 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/GroupDragByPhysics2D.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawArt.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoosters.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawLevels.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 
 namespace Minigame::Tessarine {
@@ -71,6 +71,10 @@ SoundController* BuildSound(engine::Scene& scene) {
         return s;
     };
     auto* sound = o->AddComponent<SoundController>();
+    sound->holdEffects = [] {
+        const PieceManager* m = PieceManager::Instance();
+        return m && m->isFirstInit;
+    };
     sound->bgmSound = source(true);
     sound->fxSound = source(false);
     sound->fxSound1 = source(false);

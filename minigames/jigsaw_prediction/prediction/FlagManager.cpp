@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/PlayerRicochet.h"
 
 namespace Minigame::Prediction {

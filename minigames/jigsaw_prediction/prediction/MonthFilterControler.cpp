@@ -11,7 +11,7 @@
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/GameManager.h"
 #include "minigames/jigsaw_prediction/prediction/UIBrain.h"
 

@@ -26,7 +26,7 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/Barrier.h"
 #include "minigames/jigsaw_prediction/prediction/DiagonalBackground.h"
 #include "minigames/jigsaw_prediction/prediction/GameManager.h"

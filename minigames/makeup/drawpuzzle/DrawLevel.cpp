@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Polyline.h"
 #include "engine/scene/SceneObject.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/drawpuzzle/DrawManager.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
 #include "services/analytics/SDKManager.h"
 
 namespace TobiRK::Minigame::DrawPuzze {

@@ -11,8 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/drawpuzzle/DrawLevel.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
 
 namespace TobiRK::Minigame::DrawPuzze {
 

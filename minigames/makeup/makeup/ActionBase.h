@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "minigames/makeup/makeup/TransformRef.h"
+#include "minigames/makeup/common/TransformRef.h"
 
 namespace engine {
 class Animator;

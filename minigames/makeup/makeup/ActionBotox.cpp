@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/LevelConversation.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"

@@ -4,7 +4,7 @@
 #include "engine/paint/ScratchCardManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"

@@ -3,7 +3,7 @@
 #include "engine/paint/ScratchCard.h"
 #include "engine/paint/ScratchCardManager.h"
 #include "engine/scene/SceneObject.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "minigames/makeup/common/TransformRef.h"
 #include "minigames/makeup/makeup/ActionBase.h"
-#include "minigames/makeup/makeup/TransformRef.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenAnimation.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/EyeAnim.h"
 #include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/LevelController.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "minigames/makeup/common/CheckPoints.h"
+#include "minigames/makeup/common/TransformRef.h"
 #include "minigames/makeup/makeup/ActionClean.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
-#include "minigames/makeup/makeup/TransformRef.h"
 
 namespace engine {
 class BoxCollider2D;

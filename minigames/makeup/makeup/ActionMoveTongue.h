@@ -1,7 +1,7 @@
 #pragma once
 
+#include "minigames/makeup/common/TransformRef.h"
 #include "minigames/makeup/makeup/ActionBase.h"
-#include "minigames/makeup/makeup/TransformRef.h"
 
 namespace engine {
 class TweenAnimation;

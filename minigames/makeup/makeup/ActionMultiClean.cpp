@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/PlayerData.h"

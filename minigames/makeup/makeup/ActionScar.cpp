@@ -9,7 +9,7 @@
 #include "engine/render/Polyline.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/MakeUpManager.h"

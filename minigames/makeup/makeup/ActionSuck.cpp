@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "minigames/makeup/makeup/TransformRef.h"
+#include "minigames/makeup/common/TransformRef.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
 

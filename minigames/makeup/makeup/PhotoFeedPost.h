@@ -2,8 +2,8 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/scene/Object.h"
+#include "minigames/makeup/common/TransformRef.h"
 #include "minigames/makeup/makeup/ItemPhotoFeed.h"
-#include "minigames/makeup/makeup/TransformRef.h"
 
 namespace engine {
 class Button;

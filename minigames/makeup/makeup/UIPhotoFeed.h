@@ -4,7 +4,7 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/scene/Object.h"
-#include "minigames/makeup/makeup/TransformRef.h"
+#include "minigames/makeup/common/TransformRef.h"
 
 namespace engine {
 class Button;

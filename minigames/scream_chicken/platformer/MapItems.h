@@ -6,7 +6,7 @@
 #include "core/data/TypeSpecialItem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "minigames/scream_chicken/platformer/ScreamChickenTypes.h"
+#include "minigames/scream_chicken/common/ScreamChickenTypes.h"
 
 namespace engine {
 class Collider2D;

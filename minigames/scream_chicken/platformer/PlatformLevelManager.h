@@ -9,7 +9,7 @@
 #include "core/SharedEnums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "minigames/scream_chicken/platformer/ScreamChickenTypes.h"
+#include "minigames/scream_chicken/common/ScreamChickenTypes.h"
 
 class UIGameWin;
 class UILoseNormal;

@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
 
 namespace Quillo::Minigame::HoriEndless {
 

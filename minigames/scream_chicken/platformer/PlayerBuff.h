@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenHandle.h"
-#include "minigames/scream_chicken/platformer/ScreamChickenTypes.h"
+#include "minigames/scream_chicken/common/ScreamChickenTypes.h"
 
 namespace engine {
 class SceneObject;

@@ -1,5 +1,7 @@
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
 
+#include "minigames/scream_chicken/common/MiniShopCatalogue.h"
+
 namespace Quillo::Minigame::HoriEndless::ScreamChickenContent {
 
 using S = TypeSkin;
@@ -43,22 +45,7 @@ const D_MiniShop& ShopCatalogue() {
             {S::BALLERINA, I::STAMPS, 400}, {S::ZOOMBIE, I::PUMPKIN, 5},  {S::TAVEN, I::LIVE_OPS, 0},
             {S::SOLKA, I::LIVE_OPS, 0},     {S::LOOK_31, I::EXPIRED, 0},  {S::PRYNN, I::STAMPS, 500},
         };
-        d.dictInfoSpecialItem = {{I::PUMPKIN, {"SC_Pumpkin"}},
-                                 {I::WINTER, {"SC_Snowflake"}},
-                                 {I::STAMPS, {"star"}},
-                                 {I::VIDEO, {"video"}}};
-        return d;
-    }();
-    return shop;
-}
-
-const D_MiniShop& MiniShopCatalogue() {
-    static const D_MiniShop shop = [] {
-        D_MiniShop d;
-        d.arrItems = {{S::ORIGINAL, I::STAMPS, 0}, {S::ZOOMBIE, I::PUMPKIN, 3}, {S::CAT, I::BUNDLE, 0},
-                      {S::WOODMAN, I::EXPIRED, 0}, {S::PENGUIN, I::WINTER, 4},  {S::TAVEN, I::LIVE_OPS, 0},
-                      {S::DUCK, I::STAMPS, 2},     {S::OWL, I::VIDEO, 1}};
-        d.dictInfoSpecialItem = ShopCatalogue().dictInfoSpecialItem;
+        d.dictInfoSpecialItem = SpecialItemIcons();
         return d;
     }();
     return shop;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/data/TypeSkin.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
 #include "minigames/scream_chicken/platformer/LiveOps.h"
-#include "minigames/scream_chicken/platformer/MiniShop.h"
 
 namespace engine {
 class Engine;
@@ -26,7 +26,6 @@ constexpr int kPriorityPeriod = 5;
 const std::vector<TypeSkin>& OfferSkins();
 const std::vector<TypeSkin>& PrioritizedSkins();
 const D_MiniShop& ShopCatalogue();
-const D_MiniShop& MiniShopCatalogue();
 // The live event under key 0; a fresh copy (its run-time state lives with the scene).
 std::shared_ptr<LiveOps::D_LiveOps> MakeLiveEvent();
 // Tags the scene's task triggers count.

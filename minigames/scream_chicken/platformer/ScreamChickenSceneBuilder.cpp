@@ -30,6 +30,9 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/data/BlindBagTable.h"
 #include "hub/data/HubTables.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
+#include "minigames/scream_chicken/common/MiniShopBuilder.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/platformer/BubbleTeaPlayer.h"
 #include "minigames/scream_chicken/platformer/CameraFollow.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
@@ -37,14 +40,11 @@
 #include "minigames/scream_chicken/platformer/DieCheckBox.h"
 #include "minigames/scream_chicken/platformer/LiveOps.h"
 #include "minigames/scream_chicken/platformer/MapPlatforms.h"
-#include "minigames/scream_chicken/platformer/MiniShop.h"
-#include "minigames/scream_chicken/platformer/MiniShopBuilder.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerAnimation.h"
 #include "minigames/scream_chicken/platformer/PlayerBuff.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/platformer/PopupLiveOps.h"
 #include "minigames/scream_chicken/platformer/QuilloBrain.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
@@ -384,7 +384,13 @@ UIChooseControl* BuildChooser(SceneObject* screens, PlatformLevelManager* m) {
     Label(root, "Title", UiPlacement::At({0.5f, 1}, {0, -300}, {1000, 140}), "SCREAM CHICKEN", 96);
     chooser->skinChanger =
         MiniShopBuilder::UiChicken(root, "SkinPreview", UiPlacement::At({0.5f, 0.5f}, {0, 280}, {380, 380}));
-    chooser->miniShop = MiniShopBuilder::Build(root, m);
+    engine::Ref<PlatformLevelManager> manager = m;
+    chooser->miniShop = MiniShopBuilder::Build(root, [manager] {
+        LiveOpsController* live = manager ? manager->GetLiveOpsController() : nullptr;
+        if (!live || !live->IsEventHappening() || !manager->GetPopupLiveOps()) return false;
+        manager->GetPopupLiveOps()->Toggle(true);
+        return true;
+    });
     chooser->btnTap = UiFactory::AddButton(
         root, "BtnTap", UiPlacement::At({0.5f, 0.5f}, {-230, -160}, {400, 170}), "TAP", {}, kGreen);
     chooser->btnVoice = UiFactory::AddButton(

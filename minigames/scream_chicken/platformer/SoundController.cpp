@@ -6,7 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 
 namespace Quillo::Minigame::HoriEndless {
 

@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/platformer/SoundController.h"
 
 namespace Quillo::Minigame::HoriEndless {

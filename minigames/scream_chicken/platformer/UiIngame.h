@@ -2,7 +2,7 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/scene/Object.h"
-#include "minigames/scream_chicken/platformer/ScreamChickenTypes.h"
+#include "minigames/scream_chicken/common/ScreamChickenTypes.h"
 
 namespace engine {
 class Button;

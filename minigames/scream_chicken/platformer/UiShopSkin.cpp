@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/common/ShopActions.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
-#include "minigames/scream_chicken/platformer/ShopActions.h"
 #include "minigames/scream_chicken/platformer/UIChooseControl.h"
 #include "services/analytics/Analytics.h"
 

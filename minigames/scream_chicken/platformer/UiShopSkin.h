@@ -7,7 +7,7 @@
 #include "core/data/D_SkinInfoScreamChicken.h"
 #include "core/ui/UICanvas.h"
 #include "engine/scene/Object.h"
-#include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
 
 namespace engine {
 class Button;

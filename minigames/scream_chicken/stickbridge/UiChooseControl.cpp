@@ -15,7 +15,7 @@
 #include "engine/device/Permissions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
-#include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_LevelManager.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_Player.h"
 #include "services/analytics/SDKManager.h"

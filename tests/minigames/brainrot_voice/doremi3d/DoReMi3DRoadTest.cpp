@@ -26,6 +26,7 @@
 #include "minigames/brainrot_voice/doremi3d/SquereMovement3D.h"
 #include "minigames/brainrot_voice/doremi3d/UIChooseModeDoReMi3D.h"
 #include "minigames/brainrot_voice/doremi3d/UIChooseSkinDoReMi3D.h"
+#include "minigames/brainrot_voice/doremi_kit/DoReMiThemes.h"
 #include "tests/support/game/HubRoadFixture.h"
 
 namespace {
@@ -270,10 +271,10 @@ TEST_F(DoReMi3DRoadTest, ChristmasKeepsTheHalloweenSkyAndOtherThemesRestoreTheOr
     engine::UiDriver driver(E());
     OpenFromTile(driver);
     SkinManager3D* skins = M()->skinManager.get();
-    skins->ChangeMatAll(DoReMi3DMaps::kHalloweenTheme);
+    skins->ChangeMatAll(TobiRK::Minigame::DoReMi::kHalloweenTheme);
     EXPECT_EQ(skins->sky, skins->skyboxs[1]);
     EXPECT_FALSE(skins->objBallNormal->activeSelf());
-    skins->ChangeMatAll(DoReMi3DMaps::kChristmasTheme);
+    skins->ChangeMatAll(TobiRK::Minigame::DoReMi::kChristmasTheme);
     EXPECT_EQ(skins->sky, skins->skyboxs[1]);
     EXPECT_TRUE(skins->objChristmas[0]->activeSelf());
     EXPECT_FALSE(skins->objMapHallowen[0]->activeSelf());

@@ -4,6 +4,7 @@
 
 #include "core/kits/MissionCount.h"
 #include "engine/storage/PreferenceStore.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
 #include "minigames/challenge/tapcorrect/TapBomb.h"
 #include "minigames/challenge/tapcorrect/TapCorrectBombManager.h"
@@ -11,17 +12,16 @@
 #include "minigames/challenge/tapcorrect/TapCorrectPart.h"
 #include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
 #include "minigames/challenge/tapcorrect/TapPart.h"
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
 
+using Challenge::TapSceneParts;
 using Challenge::TapCorrect::TapBomb;
 using Challenge::TapCorrect::TapCorrectBombManager;
 using Challenge::TapCorrect::TapCorrectManagerDrill;
 using Challenge::TapCorrect::TapCorrectPart;
 using Challenge::TapCorrect::TapCorrectStarManager;
-using Challenge::TapCorrect::TapSceneParts;
 
 TEST(TapHitTest, CountsWithinTheToleranceInTheFlatPlaneOnly) {
     struct Case {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/BlessingFilterControler.h"
 #include "minigames/jigsaw_prediction/prediction/MonthFilterControler.h"
 #include "minigames/jigsaw_prediction/prediction/UIPrediction.h"

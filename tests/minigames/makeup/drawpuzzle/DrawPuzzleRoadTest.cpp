@@ -21,10 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hub/ui/PopupRateGame.h"
+#include "minigames/makeup/common/CheckPoints.h"
 #include "minigames/makeup/drawpuzzle/DrawLevel.h"
 #include "minigames/makeup/drawpuzzle/DrawLevels.h"
 #include "minigames/makeup/drawpuzzle/DrawManager.h"
-#include "minigames/makeup/makeup/CheckPoints.h"
 #include "tests/minigames/makeup/HubRoad.h"
 
 namespace {

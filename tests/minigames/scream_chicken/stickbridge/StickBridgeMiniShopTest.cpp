@@ -7,7 +7,7 @@
 #include "core/data/ScreamChickenDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
 #include "minigames/scream_chicken/stickbridge/UiChooseControl.h"
 #include "tests/minigames/scream_chicken/stickbridge/StickBridgeRoad.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/brainrot_voice/doremi3d/TutDoreMi3D.h"
+#include "minigames/brainrot_voice/doremi_kit/TutDoreMi3D.h"
 
 #include "core/game/Yielders.h"
 #include "engine/core/Engine.h"

@@ -1,9 +1,8 @@
-#include "minigames/jigsaw_prediction/jigsaw/SoundController.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
-#include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
 
 namespace Minigame::Tessarine {
 
@@ -23,8 +22,7 @@ void SoundController::OnDestroy() {
 }
 
 bool SoundController::Muted() const {
-    const PieceManager* m = PieceManager::Instance();
-    return m && m->isFirstInit;
+    return holdEffects && holdEffects();
 }
 
 void SoundController::PlaySound(TessaroSound sound) {

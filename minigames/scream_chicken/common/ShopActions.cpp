@@ -1,4 +1,4 @@
-#include "minigames/scream_chicken/platformer/ShopActions.h"
+#include "minigames/scream_chicken/common/ShopActions.h"
 
 #include "core/game/GameManager.h"
 #include "core/ui/UiController.h"

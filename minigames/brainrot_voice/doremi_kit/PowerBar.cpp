@@ -1,4 +1,4 @@
-#include "minigames/brainrot_voice/doremi/PowerBar.h"
+#include "minigames/brainrot_voice/doremi_kit/PowerBar.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "minigames/makeup/makeup/CheckPoints.h"
+#include "minigames/makeup/common/CheckPoints.h"
 
 #include <cmath>
 

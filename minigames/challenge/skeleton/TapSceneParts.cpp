@@ -1,4 +1,4 @@
-#include "minigames/challenge/tapcorrect/TapSceneParts.h"
+#include "minigames/challenge/skeleton/TapSceneParts.h"
 
 #include "core/game/Yielders.h"
 #include "core/kits/MissionCount.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "services/analytics/SDKManager.h"
 
-namespace Challenge::TapCorrect {
+namespace Challenge {
 
 using engine::Color;
 using engine::SceneObject;
@@ -75,4 +75,4 @@ void TapSceneParts::LogLeaveFreePlay() {
     if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
 }
 
-}  // namespace Challenge::TapCorrect
+}  // namespace Challenge

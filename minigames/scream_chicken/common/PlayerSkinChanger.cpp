@@ -1,4 +1,4 @@
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"

@@ -13,7 +13,7 @@ class SpriteRenderer;
 }  // namespace engine
 class MissionCount;
 
-namespace Challenge::TapCorrect {
+namespace Challenge {
 
 // Scene parts and rules the timing toys share.
 struct TapSceneParts {
@@ -34,4 +34,4 @@ struct TapSceneParts {
     static void LogLeaveFreePlay();
 };
 
-}  // namespace Challenge::TapCorrect
+}  // namespace Challenge

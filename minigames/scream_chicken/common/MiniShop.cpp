@@ -1,4 +1,4 @@
-#include "minigames/scream_chicken/platformer/MiniShop.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
 
 #include <algorithm>
 
@@ -17,11 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "minigames/scream_chicken/platformer/LiveOps.h"
-#include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
-#include "minigames/scream_chicken/platformer/PopupLiveOps.h"
-#include "minigames/scream_chicken/platformer/ShopActions.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/common/ShopActions.h"
 
 namespace Quillo::Minigame::HoriEndless {
 
@@ -161,14 +158,9 @@ void MiniShop::OnClickBtnBehaviour(TypeButtonBehavior behaviour) {
         case TypeButtonBehavior::NO_ADS_BUNDLE:
             ShopActions::ShowNoAdsBundle();
             break;
-        case TypeButtonBehavior::LIVE_OPS: {
-            LiveOpsController* live = levelManager ? levelManager->GetLiveOpsController() : nullptr;
-            if (live && live->IsEventHappening() && levelManager->GetPopupLiveOps())
-                levelManager->GetPopupLiveOps()->Toggle(true);
-            else
-                ShopActions::PopupText("NOT IN EVENT TIME!");
+        case TypeButtonBehavior::LIVE_OPS:
+            if (!openLiveEvent || !openLiveEvent()) ShopActions::PopupText("NOT IN EVENT TIME!");
             break;
-        }
     }
     Refresh();
 }

@@ -21,7 +21,6 @@ class Text;
 
 namespace Quillo::Minigame::HoriEndless {
 
-class PlatformLevelManager;
 class PlayerSkinChanger;
 
 // One skin of a shop catalogue and how it is obtained.
@@ -79,7 +78,8 @@ public:
     float distance = 0.0f;
     std::vector<float> pos;
     int currentIndex = 0;
-    engine::Ref<PlatformLevelManager> levelManager;
+    // Opens the live event's popup when the event runs; false when it does not (or there is none).
+    std::function<bool()> openLiveEvent;
 
     void Start() override;
     void Update() override;

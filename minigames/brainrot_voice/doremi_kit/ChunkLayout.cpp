@@ -1,4 +1,4 @@
-#include "minigames/brainrot_voice/doremi/ChunkLayout.h"
+#include "minigames/brainrot_voice/doremi_kit/ChunkLayout.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "minigames/scream_chicken/platformer/MiniShopBuilder.h"
+#include "minigames/scream_chicken/common/MiniShopBuilder.h"
 
 #include <string>
 
@@ -12,10 +12,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "hub/data/BlindBagTable.h"
-#include "minigames/scream_chicken/platformer/MiniShop.h"
-#include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
-#include "minigames/scream_chicken/platformer/PlayerSkinChanger.h"
-#include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
+#include "minigames/scream_chicken/common/MiniShopCatalogue.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 
 namespace Quillo::Minigame::HoriEndless::MiniShopBuilder {
 namespace {
@@ -24,7 +23,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
-namespace Content = ScreamChickenContent;
 
 const Color kPanel{0.12f, 0.16f, 0.28f, 0.95f};
 const Color kGreen{0.3f, 0.75f, 0.35f, 1};
@@ -77,20 +75,20 @@ PlayerSkinChanger* UiChicken(SceneObject* parent, const std::string& name, UiPla
     return changer;
 }
 
-MiniShop* Build(SceneObject* parent, PlatformLevelManager* levelManager, float y) {
+MiniShop* Build(SceneObject* parent, std::function<bool()> openLiveEvent, float y) {
     SceneObject* root =
         UiFactory::AddPanel(parent, "MiniShop", UiPlacement::At({0.5f, 0.5f}, {0, y}, {900, 520}));
     UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), kPanel)->raycastTarget = false;
     auto* shop = root->AddComponent<MiniShop>();
-    shop->dataShop = &Content::MiniShopCatalogue();
-    shop->levelManager = levelManager;
+    shop->dataShop = &MiniShopCatalogue();
+    shop->openLiveEvent = std::move(openLiveEvent);
     SceneObject* stock =
         UiFactory::AddPanel(root, "PumpkinCurrencyHolder", UiPlacement::At({0.5f, 1}, {0, -20}, {300, 70}));
     shop->pumpkinCurrencyHolder = stock;
     shop->iconCurrency =
         UiFactory::AddImage(stock, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {60, 60}), "SC_Pumpkin");
     shop->txtPumpkin = Label(stock, "TxtPumpkin", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {200, 70}), "0", 48);
-    int n = static_cast<int>(Content::MiniShopCatalogue().arrItems.size());
+    int n = static_cast<int>(MiniShopCatalogue().arrItems.size());
     engine::ScrollRect* scroll =
         UiFactory::AddScrollView(root, "Carousel", UiPlacement::At({0.5f, 0.5f}, {0, 30}, {400, 300}), true,
                                  false, {400.0f * static_cast<float>(n), 380});

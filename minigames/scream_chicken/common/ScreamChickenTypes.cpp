@@ -1,4 +1,4 @@
-#include "minigames/scream_chicken/platformer/ScreamChickenTypes.h"
+#include "minigames/scream_chicken/common/ScreamChickenTypes.h"
 
 #include <iterator>
 

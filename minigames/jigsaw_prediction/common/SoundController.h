@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -14,9 +15,10 @@ namespace Minigame::Tessarine {
 
 enum class TessaroSound { DealCards = 0, Drag = 1, Drop = 2, Pairing = 3, OpenCard = 4, Compelete = 5 };
 
-// The jigsaw's sound player: music, the named card effects, the praise and the click, and the effects
-// the prediction toys play through it. The card effects stay silent during the first-ever deal, until
-// the player's first drag. The settings are read once, when it is first enabled.
+// The family's sound player: music, the jigsaw's named card effects, the praise and the click, and the
+// effects the prediction toys play through it. The effects stay silent while `holdEffects` says so (the
+// jigsaw holds them during the first-ever deal, until the player's first drag). The settings are read
+// once, when it is first enabled.
 class SoundController : public engine::Component {
 public:
     static constexpr float kOpenCardHold = 1.0f;
@@ -29,6 +31,7 @@ public:
         pop, swap, completeImage;
     std::vector<engine::AudioClipRef> soundList, soundLisutCamThan;
     bool flagOpenCard = false;
+    std::function<bool()> holdEffects;
 
     void PlaySound(TessaroSound sound);
     void PlayFxSound(const engine::AudioClipRef& clip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,7 +14,6 @@ class SceneObject;
 namespace Quillo::Minigame::HoriEndless {
 
 class MiniShop;
-class PlatformLevelManager;
 class PlayerSkinChanger;
 
 // The pieces the scream-chicken scenes share: the skins' pictures, a UI chicken whose look follows a skin,
@@ -27,9 +27,9 @@ engine::Color Hue(int i);
 void RegisterSprites(engine::Engine& engine);
 PlayerSkinChanger* UiChicken(engine::SceneObject* parent, const std::string& name, engine::UiPlacement at);
 // The carousel of the mini shop catalogue with its stock, arrows and six action buttons, centred at y
-// under the parent. Without a level manager (outside the platformer) the event button only tells that
-// the event is not running.
-MiniShop* Build(engine::SceneObject* parent, PlatformLevelManager* levelManager, float y = 200.0f);
+// under the parent. The event button opens the live event through openLiveEvent; without one (outside
+// the platformer), or when it finds no event running, the button only tells that the event is not running.
+MiniShop* Build(engine::SceneObject* parent, std::function<bool()> openLiveEvent, float y = 200.0f);
 
 }  // namespace MiniShopBuilder
 
