@@ -2,7 +2,8 @@
 // plays steady frames with taps, drags, a shake, a hold and singing, and goes home. Prints one row per
 // minigame, and one for the hub: the steady frame's mean and 99th percentile, the busiest frame of the
 // open and the busiest frame of the way home, in microseconds of this thread's processor time and as
-// ratios of the hub's steady mean measured in the same run.
+// ratios of the hub's steady mean measured in the same run. The hub's row gives, as its open, the
+// processor time from start-up to a hub that takes taps.
 //
 //   minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals] [--census]
 //
@@ -159,13 +160,17 @@ std::unique_ptr<engine::Engine> StartApp() {
         auto* loading = Pelican::LoadingStartManager::Instance();
         if (loading && loading->isOpenDoneLoading && Pelican::GameManager::Instance()) break;
     }
-    e->RunFrames(120, kFrame);
     return e;
 }
 
 std::vector<Row> Sweep(int frames, const std::string& only, bool census) {
     std::vector<Row> rows;
+    double t0 = ThreadMicros();
     auto e = StartApp();
+    // Processor time from the engine's creation to a hub that takes taps (the frames run after it for
+    // the hub's entrance are left out).
+    double startMicros = ThreadMicros() - t0;
+    e->RunFrames(120, kFrame);
     auto* gm = Pelican::GameManager::Instance();
     if (!gm) {
         std::fprintf(stderr, "minigame_sweep: the hub did not come up\n");
@@ -176,7 +181,7 @@ std::vector<Row> Sweep(int frames, const std::string& only, bool census) {
         Steady(*e, frames, hub);
         double sum = 0;
         for (double t : hub) sum += t;
-        rows.push_back({"hub", sum / static_cast<double>(hub.size()), Percentile(hub, 0.99), 0, 0});
+        rows.push_back({"hub", sum / static_cast<double>(hub.size()), Percentile(hub, 0.99), startMicros, 0});
     }
     for (size_t level = 0; level < gm->listLevels.size(); ++level) {
         std::string name = gm->MinigameName(static_cast<int>(level));
