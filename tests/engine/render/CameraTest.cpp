@@ -73,6 +73,35 @@ TEST_F(CameraTest, ViewportRectAndLookups) {
     EXPECT_EQ(Camera::main(E()), nullptr);
 }
 
+// A minigame's scene loaded over the master scene has its own main camera: that one is the main camera
+// while it is shown, whatever was loaded first; when it goes, the master's is the main camera again.
+TEST_F(CameraTest, TheMainCameraIsTheShownScenesOwn) {
+    E().sceneBuilders().Register("Minigame", [](Scene& s) {
+        SceneObject* o = s.CreateObject("Main Camera");
+        o->setTag("MainCamera");
+        o->AddComponent<Camera>();
+    });
+    Scene* minigame = E().scenes().LoadSceneImmediate("Minigame", LoadSceneMode::Additive);
+    ASSERT_NE(minigame, nullptr);
+    Camera* own = minigame->GetRootGameObjects().front()->GetComponent<Camera>();
+    EXPECT_EQ(Camera::main(E()), own);
+    EXPECT_EQ(Camera::allCameras(E()), (std::vector<Camera*>{cam, own}))
+        << "equal depths draw in scene order";
+
+    own->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(E()), cam) << "an inactive camera is no main camera";
+    own->gameObject()->SetActive(true);
+    own->gameObject()->setTag("Untagged");
+    EXPECT_EQ(Camera::main(E()), cam) << "only a camera tagged MainCamera is";
+    own->gameObject()->setTag("MainCamera");
+    EXPECT_EQ(Camera::main(E()), own);
+
+    E().scenes().UnloadSceneAsync(minigame);
+    RunFrames(2);
+    EXPECT_EQ(Camera::main(E()), cam);
+    EXPECT_EQ(Camera::allCameras(E()), (std::vector<Camera*>{cam}));
+}
+
 TEST_F(CameraTest, SpriteLibraryBuildsPlaceholdersOnce) {
     auto& lib = SpriteLibrary::Of(E());
     SpriteRef a = lib.Get("coin");

@@ -6,6 +6,8 @@
 #include "core/game/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PreferenceStore.h"
@@ -63,6 +65,26 @@ protected:
         RunFrames(1);
     }
 };
+
+// While the game is shown its own camera is the main one, so a world query at a tube's screen point (as a
+// play script's dump-world makes it) finds that tube.
+TEST_F(TestTubeRoadTest, AWorldQueryThroughTheMainCameraFindsTheTubeUnderThePoint) {
+    StartApp();
+    ClickTile("testtube", "Test Tubes");
+    ASSERT_NE(C(), nullptr);
+    RunSeconds(1.0);
+    engine::Camera* main = engine::Camera::main(E());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, C()->mainCamera.get());
+    Tube* tube = AllTubes().front();
+    engine::Vector2 at = Screen(tube->transform()->position());
+    engine::Vector3 world = main->ScreenToWorldPoint({at.x, at.y, -main->transform()->position().z});
+    bool found = false;
+    for (engine::Collider2D* c :
+         engine::Physics2D::Get().OverlapPointAll(world.xy(), engine::Physics2D::kAllLayers))
+        found = found || c->gameObject() == tube->gameObject();
+    EXPECT_TRUE(found);
+}
 
 TEST_F(TestTubeRoadTest, FreePlayCatchesTheTargetThenTheTargetIsDrawnAgain) {
     StartApp();
