@@ -19,16 +19,16 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<LoadingStartManager> g_instance;
+engine::Ref<LoadingStartManager> g_loadingStartManager;
 constexpr int kMaxMasterLoadAttempts = 3;
 }  // namespace
 
 LoadingStartManager* LoadingStartManager::Instance() {
-    return g_instance.get();
+    return g_loadingStartManager.get();
 }
 
 void LoadingStartManager::Awake() {
-    g_instance = this;
+    g_loadingStartManager = this;
 }
 
 void LoadingStartManager::OnDestroy() {}

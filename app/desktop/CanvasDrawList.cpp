@@ -9,6 +9,7 @@
 #include "app/desktop/PictureTable.h"
 #include "app/desktop/ReadableText.h"
 #include "app/desktop/ShaderLooks.h"
+#include "engine/core/AsciiLower.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -132,11 +133,6 @@ std::vector<Vector2> RadialFan(engine::Image::FillMethod method, int origin, boo
         fan.push_back(
             ExitPoint(centre, from + sign * sweep * static_cast<float>(i) / static_cast<float>(steps - 1)));
     return fan;
-}
-
-std::string Lower(std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
 }
 
 bool HasLabel(const engine::SceneObject* o) {
@@ -274,7 +270,7 @@ struct Walker {
                 cmd.glyph = PlaceholderGlyphs::ForName(cmd.objectName);
             // Avatars are round, whatever picture they hold.
             if (cmd.glyph == PlaceholderGlyphs::Glyph::None &&
-                Lower(cmd.objectName).find("avatar") != std::string::npos)
+                engine::AsciiLower(cmd.objectName).find("avatar") != std::string::npos)
                 cmd.glyph = PlaceholderGlyphs::Glyph::Circle;
             if (cmd.glyph == PlaceholderGlyphs::Glyph::Circle) cmd.round = true;
             if (cmd.glyph != PlaceholderGlyphs::Glyph::None) cmd.rounded = false;
@@ -326,7 +322,7 @@ struct Walker {
 }  // namespace
 
 bool CanvasDrawList::IsRoundName(const std::string& name) {
-    std::string n = Lower(name);
+    std::string n = engine::AsciiLower(name);
     for (const char* word : {"circle", "round", "ball", "dot", "bubble", "coin"})
         if (n.find(word) != std::string::npos) return true;
     return false;

@@ -8,6 +8,7 @@
 #include "app/desktop/FrameSignature.h"
 #include "app/desktop/WorldPictures.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 
 namespace desktop {
@@ -18,8 +19,6 @@ using engine::Color;
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
-
-constexpr float kPi = 3.14159265f;
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -94,7 +93,7 @@ void FrameRenderer::FillEllipse(const std::array<Vector2, 4>& c, Color color, in
     SDL_Vertex mid = Vertex(centre, color);
     Vector2 prev = centre + u;
     for (int i = 1; i <= segments; ++i) {
-        float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
         Vector2 p = centre + u * std::cos(a) + v * std::sin(a);
         vertices_.push_back(mid);
         vertices_.push_back(Vertex(prev, color));

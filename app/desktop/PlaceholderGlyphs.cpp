@@ -7,6 +7,7 @@
 
 #include "app/desktop/FrameRenderer.h"
 #include "app/desktop/PictureTable.h"
+#include "engine/core/AsciiLower.h"
 
 namespace desktop {
 
@@ -17,11 +18,6 @@ using engine::Vector2;
 using Glyph = PlaceholderGlyphs::Glyph;
 
 constexpr float kPi = 3.14159265f;
-
-std::string Lower(std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
 
 bool Has(const std::string& n, std::initializer_list<const char*> words) {
     for (const char* w : words)
@@ -82,7 +78,7 @@ Color Darker(Color c) {
 }  // namespace
 
 Glyph PlaceholderGlyphs::ForName(const std::string& name) {
-    std::string n = Lower(name);
+    std::string n = engine::AsciiLower(name);
     // A minigame's own picture (its hub icon) is art of its own, whatever words its name holds.
     if (n.empty() || n.rfind("icon_lvl_", 0) == 0) return Glyph::None;
     if (n.rfind("icon_", 0) == 0 && !PictureTable::ForMinigame(n.substr(5)).empty()) return Glyph::None;

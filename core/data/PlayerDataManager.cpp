@@ -13,7 +13,7 @@
 namespace Pelican {
 namespace {
 
-PlayerDataManager* g_instance = nullptr;
+PlayerDataManager* g_playerDataManager = nullptr;
 
 std::string Key(const char* prefix, std::string_view name) {
     return std::string(prefix).append(name);
@@ -31,16 +31,16 @@ std::string Format(const char* pattern, int value) {
 }  // namespace
 
 PlayerDataManager* PlayerDataManager::Instance() {
-    return g_instance;
+    return g_playerDataManager;
 }
 
 void PlayerDataManager::Awake() {
     pelicanDataLevel_.reset();
-    g_instance = this;
+    g_playerDataManager = this;
 }
 
 void PlayerDataManager::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_playerDataManager == this) g_playerDataManager = nullptr;
 }
 
 engine::PreferenceStore& PlayerDataManager::Prefs() {

@@ -5,11 +5,11 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<PrefabStorage> g_instance;
+engine::Ref<PrefabStorage> g_prefabStorage;
 }
 
 PrefabStorage* PrefabStorage::Instance() {
-    if (!g_instance) {
+    if (!g_prefabStorage) {
         engine::Engine* e = engine::Engine::Current();
         if (!e) return nullptr;
         auto all = e->FindObjectsOfType<PrefabStorage>();
@@ -17,13 +17,13 @@ PrefabStorage* PrefabStorage::Instance() {
             e->Destroy(all[i]->gameObject());
             engine::Log::Warning("There shouldn't be more than one PrefabStorage!");
         }
-        if (!all.empty()) g_instance = all.front();
+        if (!all.empty()) g_prefabStorage = all.front();
     }
-    return g_instance.get();
+    return g_prefabStorage.get();
 }
 
 void PrefabStorage::Awake() {
-    g_instance = this;
+    g_prefabStorage = this;
 }
 
 void PrefabStorage::OnDestroy() {}

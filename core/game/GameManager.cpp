@@ -32,13 +32,13 @@
 
 namespace Pelican {
 namespace {
-GameManager* g_instance = nullptr;
+GameManager* g_gameManager = nullptr;
 using Quillo::Minigame::HoriEndless::ScreamChickenDataManager;
 using Quillo::Minigame::HoriEndless::TypeSkin;
 }  // namespace
 
 GameManager* GameManager::Instance() {
-    return g_instance;
+    return g_gameManager;
 }
 
 void GameManager::Vibrate(engine::Engine& engine, int milliseconds) {
@@ -73,7 +73,7 @@ void GameManager::SetCurrentSubModePlaying(const std::string& value) {
 // ---------------------------------------------------------------- start-up
 
 void GameManager::Awake() {
-    g_instance = this;
+    g_gameManager = this;
     fsm_ = std::make_unique<GameFSM>(this);
     profile_ = std::make_unique<Profile>();
     HubGateway::Get().InitPlayerLevel();
@@ -144,7 +144,7 @@ engine::Routine GameManager::WaitSecondsRoutine(float seconds) {
 
 void GameManager::OnDestroy() {
     AdsGateway::Get().RemoveRevenuePaidHandler(revenueToken_);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_gameManager == this) g_gameManager = nullptr;
 }
 
 // ---------------------------------------------------------------- frame

@@ -7,15 +7,15 @@ namespace Pelican {
 namespace {
 // The level manager created last; kept when its scene unloads, as the game expects, but read through a
 // handle so a stale one reads as absent.
-engine::Ref<LevelManager> g_instance;
+engine::Ref<LevelManager> g_levelManager;
 }  // namespace
 
 LevelManager* LevelManager::Instance() {
-    return g_instance.get();
+    return g_levelManager.get();
 }
 
 void LevelManager::Awake() {
-    g_instance = this;
+    g_levelManager = this;
 }
 
 void LevelManager::Start() {

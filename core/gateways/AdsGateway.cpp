@@ -3,16 +3,16 @@
 namespace Pelican {
 
 namespace {
-AdsGateway g_none;
-AdsGateway* g_installed = nullptr;
+AdsGateway g_noAds;
+AdsGateway* g_installedAds = nullptr;
 }  // namespace
 
 AdsGateway& AdsGateway::Get() {
-    return g_installed ? *g_installed : g_none;
+    return g_installedAds ? *g_installedAds : g_noAds;
 }
 
 void AdsGateway::Install(AdsGateway* gateway) {
-    g_installed = gateway;
+    g_installedAds = gateway;
 }
 
 }  // namespace Pelican

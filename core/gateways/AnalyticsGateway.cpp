@@ -3,16 +3,16 @@
 namespace Pelican {
 
 namespace {
-AnalyticsGateway g_none;
-AnalyticsGateway* g_installed = nullptr;
+AnalyticsGateway g_noAnalytics;
+AnalyticsGateway* g_installedAnalytics = nullptr;
 }  // namespace
 
 AnalyticsGateway& AnalyticsGateway::Get() {
-    return g_installed ? *g_installed : g_none;
+    return g_installedAnalytics ? *g_installedAnalytics : g_noAnalytics;
 }
 
 void AnalyticsGateway::Install(AnalyticsGateway* gateway) {
-    g_installed = gateway;
+    g_installedAnalytics = gateway;
 }
 
 }  // namespace Pelican

@@ -3,16 +3,16 @@
 namespace Pelican {
 
 namespace {
-HubGateway g_none;
-HubGateway* g_installed = nullptr;
+HubGateway g_noHub;
+HubGateway* g_installedHub = nullptr;
 }  // namespace
 
 HubGateway& HubGateway::Get() {
-    return g_installed ? *g_installed : g_none;
+    return g_installedHub ? *g_installedHub : g_noHub;
 }
 
 void HubGateway::Install(HubGateway* gateway) {
-    g_installed = gateway;
+    g_installedHub = gateway;
 }
 
 }  // namespace Pelican

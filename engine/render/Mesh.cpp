@@ -53,7 +53,7 @@ private:
     Mesh mesh_;
 };
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kMeshPi = 3.14159265358979f;
 
 // Rings of a round shape from top to bottom: each ring's height and radius; the grid between them.
 std::shared_ptr<Mesh> Revolve(const std::string& name, const std::vector<std::pair<float, float>>& rings,
@@ -63,7 +63,7 @@ std::shared_ptr<Mesh> Revolve(const std::string& name, const std::vector<std::pa
     for (size_t i = 0; i < rings.size(); ++i) {
         std::vector<int> row;
         for (int j = 0; j <= slices; ++j) {
-            float a = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
+            float a = 2.0f * kMeshPi * static_cast<float>(j) / static_cast<float>(slices);
             row.push_back(
                 b.Vertex({std::cos(a) * rings[i].second, rings[i].first, std::sin(a) * rings[i].second},
                          {static_cast<float>(j) / static_cast<float>(slices),
@@ -141,7 +141,7 @@ std::shared_ptr<Mesh> Make(PrimitiveType type) {
         case PrimitiveType::Sphere: {
             std::vector<std::pair<float, float>> rings;
             for (int i = 0; i <= 12; ++i) {
-                float phi = kPi * static_cast<float>(i) / 12.0f;
+                float phi = kMeshPi * static_cast<float>(i) / 12.0f;
                 rings.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi)});
             }
             return Revolve("Sphere", rings, slices, false, 0.0f);
@@ -149,11 +149,11 @@ std::shared_ptr<Mesh> Make(PrimitiveType type) {
         case PrimitiveType::Capsule: {
             std::vector<std::pair<float, float>> rings;
             for (int i = 0; i <= 6; ++i) {
-                float phi = kPi * static_cast<float>(i) / 12.0f;
+                float phi = kMeshPi * static_cast<float>(i) / 12.0f;
                 rings.push_back({0.5f + 0.5f * std::cos(phi), 0.5f * std::sin(phi)});
             }
             for (int i = 6; i <= 12; ++i) {
-                float phi = kPi * static_cast<float>(i) / 12.0f;
+                float phi = kMeshPi * static_cast<float>(i) / 12.0f;
                 rings.push_back({-0.5f + 0.5f * std::cos(phi), 0.5f * std::sin(phi)});
             }
             return Revolve("Capsule", rings, slices, false, 0.5f);

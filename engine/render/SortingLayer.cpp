@@ -5,14 +5,14 @@
 namespace engine {
 
 namespace {
-std::vector<std::string>& Table() {
+std::vector<std::string>& SortingTable() {
     static std::vector<std::string> table{"Default"};
     return table;
 }
 }  // namespace
 
 void SortingLayer::SetLayers(const std::vector<std::string>& names) {
-    auto& t = Table();
+    auto& t = SortingTable();
     t.clear();
     for (const auto& n : names)
         if (std::find(t.begin(), t.end(), n) == t.end()) t.push_back(n);
@@ -20,11 +20,11 @@ void SortingLayer::SetLayers(const std::vector<std::string>& names) {
 }
 
 const std::vector<std::string>& SortingLayer::layers() {
-    return Table();
+    return SortingTable();
 }
 
 int SortingLayer::GetLayerValueFromName(const std::string& name) {
-    auto& t = Table();
+    auto& t = SortingTable();
     const std::string& key = name.empty() ? std::string("Default") : name;
     auto it = std::find(t.begin(), t.end(), key);
     if (it != t.end()) return static_cast<int>(it - t.begin());

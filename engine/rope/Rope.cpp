@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-float Cross(Vector2 a, Vector2 b) {
+float Cross2(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 float SignOf(float v) {
@@ -24,8 +24,8 @@ float SignOf(float v) {
 }
 
 // Whether p lies in the triangle a, b, c (either winding), with a little slack.
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
+bool InTriangleLoose(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    float d1 = Cross2(b - a, p - a), d2 = Cross2(c - b, p - b), d3 = Cross2(a - c, p - c);
     const float e = 1e-5f;
     bool neg = d1 < -e || d2 < -e || d3<-e, pos = d1> e || d2 > e || d3 > e;
     return !(neg && pos);
@@ -160,7 +160,7 @@ void Rope::SetCorners(const std::vector<Vector2>& corners) {
     RopePiece* behind = nullptr;
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         RopePiece* p = AddPiece(pts[i], pts[i + 1], behind);
-        if (i > 0) p->wrapSign_ = SignOf(Cross(pts[i] - pts[i - 1], pts[i + 1] - pts[i]));
+        if (i > 0) p->wrapSign_ = SignOf(Cross2(pts[i] - pts[i - 1], pts[i + 1] - pts[i]));
         behind = p;
     }
     lastFront_ = f;
@@ -227,14 +227,14 @@ bool Rope::WrapOnce(Vector2 front) {
     // The corner the stretch swept past first: inside the swept triangle, nearest in angle to where the
     // stretch was; failing that (it did not move, or jumped), the corner nearest the stretch.
     Vector2 d0 = lastFront_ - b;
-    float sweep = SignOf(Cross(d0, d1));
+    float sweep = SignOf(Cross2(d0, d1));
     const Vector2* best = nullptr;
     float bestAngle = 1e9f;
     if (sweep != 0) {
         for (const Vector2& c : corners) {
-            if (!InTriangle(c, b, lastFront_, front)) continue;
+            if (!InTriangleLoose(c, b, lastFront_, front)) continue;
             Vector2 dc = c - b;
-            float angle = std::atan2(Cross(d0, dc), Vector2::Dot(d0, dc)) * sweep;
+            float angle = std::atan2(Cross2(d0, dc), Vector2::Dot(d0, dc)) * sweep;
             if (angle < bestAngle) {
                 bestAngle = angle;
                 best = &c;
@@ -256,7 +256,7 @@ bool Rope::WrapOnce(Vector2 front) {
     Vector2 centre = hitCollider->bounds().center.xy();
     Vector2 corner = *best + (*best - centre).normalized() * wrapOffset;
     if ((corner - b).sqrMagnitude() < 1e-8f) return false;
-    float sign = SignOf(Cross(corner - b, front - corner));
+    float sign = SignOf(Cross2(corner - b, front - corner));
     if (sign == 0) return false;
     RopePiece* n = AddPiece(corner, front, p);
     n->wrapSign_ = sign;
@@ -315,7 +315,7 @@ void Rope::Step() {
     while (RopePiece* p = firstPiece()) {
         RopePiece* q = p->backPiece();
         if (!q) break;
-        if (Cross(p->backPoint_ - q->backPoint_, front - p->backPoint_) * p->wrapSign_ > 0) break;
+        if (Cross2(p->backPoint_ - q->backPoint_, front - p->backPoint_) * p->wrapSign_ > 0) break;
         RemoveFirst();
     }
     firstPiece()->frontPoint_ = front;

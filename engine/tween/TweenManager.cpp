@@ -10,24 +10,24 @@
 namespace engine {
 namespace {
 
-TweenManager* g_current = nullptr;
+TweenManager* g_currentTweens = nullptr;
 
 }  // namespace
 
-TweenManager::TweenManager() : previous_(g_current) {
-    g_current = this;
+TweenManager::TweenManager() : previous_(g_currentTweens) {
+    g_currentTweens = this;
 }
 
 TweenManager::~TweenManager() {
-    if (g_current == this) g_current = previous_;
+    if (g_currentTweens == this) g_currentTweens = previous_;
 }
 
 TweenManager* TweenManager::Current() {
-    return g_current;
+    return g_currentTweens;
 }
 
 void TweenManager::MakeCurrent() {
-    g_current = this;
+    g_currentTweens = this;
 }
 
 void TweenManager::Update(UpdateType type, float dt, float unscaledDt) {

@@ -5,15 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/AsciiLower.h"
+
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 std::string_view Unquote(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -22,7 +18,7 @@ std::string_view Unquote(std::string_view v) {
 }
 
 bool ParseColor(std::string_view value, Color& out) {
-    std::string v = Lower(Unquote(value));
+    std::string v = AsciiLower(Unquote(value));
     if (!v.empty() && v[0] == '#')
         return Color::TryParseHtml(v.c_str(), out) && (v.size() == 7 || v.size() == 9);
     static const std::pair<const char*, Color> kNamed[] = {{"red", Color::red()},
@@ -60,7 +56,7 @@ bool ParseSize(std::string_view value, float base, float& out) {
     return true;
 }
 
-struct State {
+struct ParseState {
     int bold = 0, italic = 0;
     std::vector<Color> colors;
     std::vector<float> sizes;
@@ -70,7 +66,7 @@ struct State {
 
 std::vector<TextRun> RichText::Parse(const std::string& text, const TextRun& base) {
     std::vector<TextRun> runs;
-    State st;
+    ParseState st;
     auto style = [&] {
         TextRun r;
         r.color = st.colors.empty() ? base.color : st.colors.back();
@@ -119,7 +115,7 @@ std::vector<TextRun> RichText::Parse(const std::string& text, const TextRun& bas
             name = body.substr(0, eq);
             value = body.substr(eq + 1);
         }
-        std::string key = Lower(name);
+        std::string key = AsciiLower(name);
         bool ok = false;
         if (key == "br" || key == "br/") {
             ok = value.empty();

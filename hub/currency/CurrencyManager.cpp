@@ -16,7 +16,7 @@
 namespace Quillo::Minigame::LobbyDecoration {
 namespace {
 
-engine::Ref<CurrencyManager> g_instance;
+engine::Ref<CurrencyManager> g_currencyManager;
 
 UiTop* Top() {
     auto* ui = Pelican::UI::UiController::Current();
@@ -26,13 +26,13 @@ UiTop* Top() {
 }  // namespace
 
 CurrencyManager* CurrencyManager::Instance() {
-    return g_instance.get();
+    return g_currencyManager.get();
 }
 void CurrencyManager::Awake() {
-    g_instance = this;
+    g_currencyManager = this;
 }
 void CurrencyManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_currencyManager.get() == this) g_currencyManager = nullptr;
 }
 
 int CurrencyManager::StarReward(LEVEL_NAME levelName) const {

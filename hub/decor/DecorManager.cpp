@@ -25,7 +25,7 @@
 
 namespace Quillo::Minigame::LobbyDecoration {
 namespace {
-engine::Ref<DecorManager> g_instance;
+engine::Ref<DecorManager> g_decorManager;
 
 template <typename T>
 void HideNow(const engine::Ref<T>& screen) {
@@ -35,16 +35,16 @@ void HideNow(const engine::Ref<T>& screen) {
 }  // namespace
 
 DecorManager* DecorManager::Instance() {
-    return g_instance.get();
+    return g_decorManager.get();
 }
 
 void DecorManager::Awake() {
-    g_instance = this;
+    g_decorManager = this;
     if (!LobbyDecorDataManager::IsChapterUnlocked(0)) LobbyDecorDataManager::SetChapterUnlocked(0);
 }
 
 void DecorManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_decorManager.get() == this) g_decorManager = nullptr;
 }
 
 const D_ChapterInfo* DecorManager::ChapterData(int index) const {

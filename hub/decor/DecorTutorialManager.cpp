@@ -13,17 +13,17 @@
 
 namespace Quillo::Minigame::LobbyDecoration {
 namespace {
-engine::Ref<DecorTutorialManager> g_instance;
+engine::Ref<DecorTutorialManager> g_decorTutorialManager;
 }
 
 DecorTutorialManager* DecorTutorialManager::Instance() {
-    return g_instance.get();
+    return g_decorTutorialManager.get();
 }
 void DecorTutorialManager::Awake() {
-    g_instance = this;
+    g_decorTutorialManager = this;
 }
 void DecorTutorialManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_decorTutorialManager.get() == this) g_decorTutorialManager = nullptr;
 }
 
 void DecorTutorialManager::InitializeActions() {

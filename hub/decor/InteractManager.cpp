@@ -14,17 +14,17 @@
 
 namespace Quillo::Minigame::LobbyDecoration {
 namespace {
-engine::Ref<InteractManager> g_instance;
+engine::Ref<InteractManager> g_interactManager;
 }
 
 InteractManager* InteractManager::Instance() {
-    return g_instance.get();
+    return g_interactManager.get();
 }
 void InteractManager::Awake() {
-    g_instance = this;
+    g_interactManager = this;
 }
 void InteractManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_interactManager.get() == this) g_interactManager = nullptr;
 }
 
 void InteractManager::Init() {

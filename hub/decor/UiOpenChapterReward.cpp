@@ -17,7 +17,7 @@
 namespace Quillo::Minigame::LobbyDecoration {
 namespace {
 
-UiTop* Top() {
+UiTop* TopBar() {
     auto* ui = DecorContext::Ui();
     return ui ? ui->UiTop.get() : nullptr;
 }
@@ -52,7 +52,7 @@ void UiOpenChapterReward::Setup(const std::vector<InfoChapterReward>& infos, boo
     Start();
     isAllChapterUnlocked = isLastChapter;
     arrInfoRewards = infos;
-    if (auto* top = Top()) top->ToggleBtnAvaInteractable(false);
+    if (auto* top = TopBar()) top->ToggleBtnAvaInteractable(false);
     if (btnTapToReceive) btnTapToReceive->setInteractable(false);
     if (objectTapToReceive) objectTapToReceive->SetActive(false);
     if (fxOpen) fxOpen->SetActive(false);
@@ -143,7 +143,7 @@ void UiOpenChapterReward::OnClickBtnTap() {
             .SetEase(engine::Ease::InBack)
             .OnComplete([itemRef] {
                 if (itemRef) itemRef->transform()->setLocalScale({0, 0, 0});
-                if (auto* top = Top()) top->PopAvatar();
+                if (auto* top = TopBar()) top->PopAvatar();
                 DecorContext::Sound(Pelican::GameSound::Stamp_Acquired);
             });
     }
@@ -160,7 +160,7 @@ void UiOpenChapterReward::OnClickBtnTap() {
         manager->CoroutineDelayedCall(4.0f, [manager, isLast] {
             if (!manager) return;
             manager->DisableFireworks();
-            if (auto* top = Top()) top->ToggleBtnAvaInteractable(true);
+            if (auto* top = TopBar()) top->ToggleBtnAvaInteractable(true);
             if (isLast) {
                 manager->ToggleInteractableUi(true);
             } else if (manager->uiUnlockNewChapter) {

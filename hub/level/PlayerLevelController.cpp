@@ -9,11 +9,11 @@
 
 namespace Quillo::Minigame::UserLevel {
 namespace {
-engine::Ref<PlayerLevelController> g_instance;
+engine::Ref<PlayerLevelController> g_playerLevelController;
 }
 
 PlayerLevelController* PlayerLevelController::Instance() {
-    return g_instance.get();
+    return g_playerLevelController.get();
 }
 
 const D_PlayerLevel* PlayerLevelController::DefaultTable() {
@@ -23,7 +23,7 @@ const D_PlayerLevel* PlayerLevelController::DefaultTable() {
 void PlayerLevelController::InitSingleton() {
     if (isInit) return;
     isInit = true;
-    g_instance = this;
+    g_playerLevelController = this;
     LoadStored();
 }
 
@@ -41,7 +41,7 @@ void PlayerLevelController::Start() {
 }
 
 void PlayerLevelController::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_playerLevelController.get() == this) g_playerLevelController = nullptr;
 }
 
 bool PlayerLevelController::IsMaxLevel() const {

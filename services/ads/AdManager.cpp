@@ -13,24 +13,24 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<AdManager> g_instance;
+engine::Ref<AdManager> g_adManager;
 }
 
 AdManager* AdManager::Instance() {
-    return g_instance.get();
+    return g_adManager.get();
 }
 
 void AdManager::Awake() {
-    if (g_instance && g_instance.get() != this) {
+    if (g_adManager && g_adManager.get() != this) {
         engine().Destroy(gameObject());
         return;
     }
-    g_instance = this;
+    g_adManager = this;
     if (!gameObject()->parentObject()) engine().DontDestroyOnLoad(gameObject());
 }
 
 void AdManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_adManager.get() == this) g_adManager.reset();
 }
 
 void AdManager::Init() {

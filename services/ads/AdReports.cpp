@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/AsciiLower.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
@@ -46,11 +47,6 @@ namespace Helpers = Corvid::Analytics::Runtime::Helpers;
 void Record(std::string line) {
     engine::Log::Info("[AdReport] " + line);
     if (SentReports* r = Reports()) r->lines.push_back(std::move(line));
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 const char* AdsTypeName(int type) {
@@ -135,8 +131,8 @@ void AdReports::ReportCameBack(const std::string& source) {
     std::optional<AdInfo> info = AdPlayerData::LoadAdInfo();
     if (!info) return;
     info->source = source;
-    Record("corvid_ad_cameback|" + info->location + "|" + Lower(AdsTypeName(info->type)) + "|" +
-           Lower(info->source) + "|max");
+    Record("corvid_ad_cameback|" + info->location + "|" + engine::AsciiLower(AdsTypeName(info->type)) + "|" +
+           engine::AsciiLower(info->source) + "|max");
     gs->LogAdCameBack(*info);
 }
 

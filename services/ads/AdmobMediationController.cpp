@@ -10,20 +10,20 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<AdmobMediationController> g_instance;
+engine::Ref<AdmobMediationController> g_admobMediationController;
 }
 
 AdmobMediationController* AdmobMediationController::Instance() {
-    return g_instance.get();
+    return g_admobMediationController.get();
 }
 
 void AdmobMediationController::Awake() {
-    g_instance = this;
+    g_admobMediationController = this;
     RegisterInvokable("AutoDestroyCollabBanner", [this] { AutoDestroyCollabBanner(); });
 }
 
 void AdmobMediationController::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_admobMediationController.get() == this) g_admobMediationController.reset();
     for (auto& view : _listBannerView)
         if (view) view->Destroy();
     _listBannerView.clear();

@@ -15,21 +15,21 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<BlackBorderBanner> g_instance;
+engine::Ref<BlackBorderBanner> g_blackBorderBanner;
 }
 
 BlackBorderBanner* BlackBorderBanner::Instance() {
-    return g_instance.get();
+    return g_blackBorderBanner.get();
 }
 
 void BlackBorderBanner::Awake() {
-    g_instance = this;
+    g_blackBorderBanner = this;
     if (!gameObject()->parentObject()) engine().DontDestroyOnLoad(gameObject());
     engine::Log::Info("screen dpi " + std::to_string(engine().screen().dpi));
 }
 
 void BlackBorderBanner::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_blackBorderBanner.get() == this) g_blackBorderBanner.reset();
 }
 
 void BlackBorderBanner::Start() {

@@ -18,7 +18,7 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<NativeAdsMananger> g_instance;
+engine::Ref<NativeAdsMananger> g_nativeAdsMananger;
 
 std::vector<std::string> SplitUnits(const std::string& text) {
     std::vector<std::string> out;
@@ -41,16 +41,16 @@ const char* const NativeAdsMananger::AdUnitsDefault =
     "native-app-open,native-interstitial,native-collab-1,native-collab-2,native-banner,native-fashion";
 
 NativeAdsMananger* NativeAdsMananger::Instance() {
-    return g_instance.get();
+    return g_nativeAdsMananger.get();
 }
 
 void NativeAdsMananger::Awake() {
-    if (g_instance && g_instance.get() != this) return;
-    g_instance = this;
+    if (g_nativeAdsMananger && g_nativeAdsMananger.get() != this) return;
+    g_nativeAdsMananger = this;
 }
 
 void NativeAdsMananger::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_nativeAdsMananger.get() == this) g_nativeAdsMananger.reset();
     if (googleToken_) GoogleMobileAdsController::OnGoogleMobileAdsInitialized().Remove(googleToken_);
 }
 

@@ -9,7 +9,7 @@
 
 namespace Pelican {
 namespace {
-engine::Ref<OddeAdsController> g_instance;
+engine::Ref<OddeAdsController> g_oddeAdsController;
 struct AudioAdClock : engine::EngineSystem {
     engine::DateTime cappedTime;
 };
@@ -20,7 +20,7 @@ AudioSdk& Sdk() {
 }  // namespace
 
 OddeAdsController* OddeAdsController::Instance() {
-    return g_instance.get();
+    return g_oddeAdsController.get();
 }
 
 engine::DateTime& OddeAdsController::cappedTime() {
@@ -34,11 +34,11 @@ bool OddeAdsController::IsCapping() {
 }
 
 void OddeAdsController::Awake() {
-    g_instance = this;
+    g_oddeAdsController = this;
 }
 
 void OddeAdsController::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_oddeAdsController.get() == this) g_oddeAdsController.reset();
 }
 
 void OddeAdsController::Start() {

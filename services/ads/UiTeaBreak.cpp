@@ -11,19 +11,19 @@
 #include "services/analytics/Analytics.h"
 
 namespace {
-engine::Ref<UiTeaBreak> g_instance;
+engine::Ref<UiTeaBreak> g_uiTeaBreak;
 }
 
 UiTeaBreak* UiTeaBreak::Instance() {
-    return g_instance.get();
+    return g_uiTeaBreak.get();
 }
 
 void UiTeaBreak::Awake() {
-    g_instance = this;
+    g_uiTeaBreak = this;
 }
 
 void UiTeaBreak::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_uiTeaBreak.get() == this) g_uiTeaBreak.reset();
     if (running_) engine().time().timeScale = 1.0f;  // never leave the game frozen
 }
 

@@ -7,19 +7,19 @@
 #include "services/ads/PelicanAdManager.h"
 
 namespace {
-engine::Ref<UiTeaBreakNew> g_instance;
+engine::Ref<UiTeaBreakNew> g_uiTeaBreakNew;
 }
 
 UiTeaBreakNew* UiTeaBreakNew::Instance() {
-    return g_instance.get();
+    return g_uiTeaBreakNew.get();
 }
 
 void UiTeaBreakNew::Awake() {
-    g_instance = this;
+    g_uiTeaBreakNew = this;
 }
 
 void UiTeaBreakNew::OnDestroy() {
-    if (g_instance.get() == this) g_instance.reset();
+    if (g_uiTeaBreakNew.get() == this) g_uiTeaBreakNew.reset();
 }
 
 void UiTeaBreakNew::Start() {

@@ -19,7 +19,7 @@ namespace Runtime = Corvid::Analytics::Runtime;
 using Quillo::Minigame::UserLevel::PlayerLevelDataManager;
 
 namespace {
-engine::Ref<SDKManager> g_instance;
+engine::Ref<SDKManager> g_sdkManager;
 
 Runtime::AnalyticService* Hub() {
     GameService* gs = GameService::Instance();
@@ -28,11 +28,11 @@ Runtime::AnalyticService* Hub() {
 }  // namespace
 
 SDKManager* SDKManager::Instance() {
-    return g_instance.get();
+    return g_sdkManager.get();
 }
 
 void SDKManager::Awake() {
-    g_instance = this;
+    g_sdkManager = this;
 }
 
 void SDKManager::Start() {
@@ -40,7 +40,7 @@ void SDKManager::Start() {
 }
 
 void SDKManager::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_sdkManager.get() == this) g_sdkManager = nullptr;
 }
 
 void SDKManager::Update() {

@@ -11,7 +11,7 @@ namespace Runtime = Corvid::Analytics::Runtime;
 
 namespace {
 
-std::weak_ptr<Runtime::AnalyticService>& Hub() {
+std::weak_ptr<Runtime::AnalyticService>& HubService() {
     static std::weak_ptr<Runtime::AnalyticService> hub;
     return hub;
 }
@@ -30,13 +30,13 @@ engine::PreferenceStore* Prefs() {
 
 void TaiChi2::SetService(const std::shared_ptr<Runtime::AnalyticService>& analyticService,
                          const std::shared_ptr<Runtime::RemoteConfigService>& remoteConfig) {
-    Hub() = analyticService;
+    HubService() = analyticService;
     Config() = remoteConfig;
     if (analyticService) analyticService->Initialize();
 }
 
 void TaiChi2::ClearService() {
-    Hub().reset();
+    HubService().reset();
     Config().reset();
 }
 
@@ -69,7 +69,7 @@ void TaiChi2::MarkTracked(const std::string& key) {
 }
 
 void TaiChi2::CorvidLogCustom(const std::string& eventName, const Runtime::ExtraParams& params) {
-    if (auto hub = Hub().lock()) hub->LogCustomEvent(Runtime::CustomParam(eventName, params), true);
+    if (auto hub = HubService().lock()) hub->LogCustomEvent(Runtime::CustomParam(eventName, params), true);
 }
 
 void TaiChi2::Send(const std::string& eventName, double value) {

@@ -47,6 +47,10 @@ public:
     void PlaySoundLeftOrRightLOR(float delay);
 
     void PlaySoundBtnClick(bool isVibrate = true);
+    // The button click, with its vibration, when the fashion sounds are loaded.
+    static void Click() {
+        if (instance_) instance_->PlaySoundBtnClick(true);
+    }
     void PlaySoundBtnClick2() { PlaySound(soundData.AudioClickBtn2); }
     void PlaySoundSpinWheel() { PlaySound(soundData.SpinWheel); }
     void PlayCoinFlyingSound() { PlayContinueSound(soundData.AudioCoin); }

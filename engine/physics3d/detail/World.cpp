@@ -61,7 +61,7 @@ Vector3 MaskRotation(Vector3 v, std::uint32_t c) {
     return MaskAxes(v, c, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
 }
 
-bool IsFinite(Vector3 v) {
+bool IsFiniteMotion(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
@@ -190,7 +190,7 @@ void World::Impl::Integrate(float dt) {
             s.angularVelocity =
                 Vector3::ClampMagnitude(s.angularVelocity, std::max(0.0f, s.maxAngularVelocity));
             s.angularVelocity = MaskRotation(s.angularVelocity, s.constraints);
-            if (!IsFinite(s.velocity) || !IsFinite(s.angularVelocity)) {
+            if (!IsFiniteMotion(s.velocity) || !IsFiniteMotion(s.angularVelocity)) {
                 Log::Warning("physics3d: body " + std::to_string(id) + " got a non-finite velocity; stopped");
                 s.velocity = s.angularVelocity = Vector3{};
             }
@@ -566,7 +566,7 @@ std::vector<RaycastHit> World::RaycastAll(Vector3 origin, Vector3 direction, flo
                                           std::uint32_t layerMask, bool includeTriggers) const {
     std::vector<RaycastHit> hits;
     Vector3 dir = direction.normalized();
-    if (dir.sqrMagnitude() == 0.0f || !IsFinite(origin)) {
+    if (dir.sqrMagnitude() == 0.0f || !IsFiniteMotion(origin)) {
         Log::Warning("physics3d: raycast with a zero direction or bad origin");
         return hits;
     }

@@ -7,7 +7,7 @@ namespace engine::sdk {
 namespace {
 
 constexpr int kErrorNotInitialized = -1;
-constexpr int kErrorNoFill = 20001;
+constexpr int kSecondNetworkNoFill = 20001;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ private:
             code = *k.loadErrorCode;
         } else if (k.forceNoFill ||
                    !(k.fillRate >= 1.0f || (k.fillRate > 0.0f && sdk_.random_.Value() < k.fillRate))) {
-            code = kErrorNoFill;
+            code = kSecondNetworkNoFill;
         }
         if (code != 0) {
             loaded_ = false;

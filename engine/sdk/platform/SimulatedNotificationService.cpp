@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kStateVersion = 1;
 
-nlohmann::json ToJson(const LocalNotification& n, NotificationStatus status) {
+nlohmann::json NotificationJson(const LocalNotification& n, NotificationStatus status) {
     return {{"id", n.id.value_or(0)},
             {"title", n.title},
             {"text", n.text},
@@ -103,7 +103,7 @@ void SimulatedNotificationService::Save() const {
     }
     root["notifications"] = nlohmann::json::array();
     for (const auto& [id, entry] : entries_)
-        root["notifications"].push_back(ToJson(entry.notification, entry.status));
+        root["notifications"].push_back(NotificationJson(entry.notification, entry.status));
     PlatformFiles::WriteAtomically(statePath_,
                                    root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }

@@ -19,7 +19,7 @@ namespace DrawStickMan::SamoLD {
 
 namespace {
 
-Pelican::SDKManager* Sdk() {
+Pelican::SDKManager* LevelSdk() {
     return Pelican::SDKManager::Instance();
 }
 
@@ -78,7 +78,7 @@ void LevelManager::SpawnLevel(int levelIndex) {
     currentLevelInstance = level;
     GameManager* gm = GameManager::Instance();
     if (skipping && gm)
-        if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(gm->LevelNow() + 1, false);
+        if (Pelican::SDKManager* sdk = LevelSdk()) sdk->StartLevelEvent(gm->LevelNow() + 1, false);
 }
 
 void LevelManager::UpdateLevelText() {
@@ -130,7 +130,7 @@ void LevelManager::HintLevelRoutine() {
     if (!MayGrant()) return;
     lastHintOrSkipTime = engine().time().realtimeSinceStartup;
     GameManager* gm = GameManager::Instance();
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->SpendItem("hint_thief", 1, gm ? gm->LevelNow() + 1 : 1);
+    if (Pelican::SDKManager* sdk = LevelSdk()) sdk->SpendItem("hint_thief", 1, gm ? gm->LevelNow() + 1 : 1);
     ShowTutorial(true);
 }
 
@@ -156,7 +156,7 @@ void LevelManager::SkipLevelRoutine() {
         gm->levelControl->Init();
     }
     ++gm->currentFakeLevel;
-    if (Pelican::SDKManager* sdk = Sdk()) {
+    if (Pelican::SDKManager* sdk = LevelSdk()) {
         sdk->SpendItem("skip_thief", 1, gm->LevelNow());
         sdk->EarnItem("skip_thief", 1);
         // The skipped level is reported as won, by its shown number.

@@ -21,25 +21,25 @@
 namespace Onet {
 
 namespace {
-engine::Ref<TileSpawner>& InstanceRef() {
+engine::Ref<TileSpawner>& SpawnerRef() {
     static engine::Ref<TileSpawner> instance;
     return instance;
 }
 }  // namespace
 
 TileSpawner* TileSpawner::Instance() {
-    return InstanceRef().get();
+    return SpawnerRef().get();
 }
 
 void TileSpawner::Awake() {
-    InstanceRef() = this;
+    SpawnerRef() = this;
     bool classic = gameManager && gameManager->IsClassic();
     size_t theme = static_cast<size_t>(currentThemeType);
     if (!classic && theme < themes.size()) currentThemeData = themes[theme];
 }
 
 void TileSpawner::OnDestroy() {
-    if (InstanceRef().get() == this) InstanceRef().reset();
+    if (SpawnerRef().get() == this) SpawnerRef().reset();
 }
 
 void TileSpawner::OnEnable() {

@@ -58,7 +58,7 @@ const Color kGreen{0.3f, 0.75f, 0.35f, 1};
 const Color kBlue{0.27f, 0.6f, 0.95f, 1};
 const Color kPurple{0.45f, 0.35f, 0.75f, 1};
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
+engine::SpriteRenderer* DrawSprite(SceneObject* o, const std::string& sprite, int order) {
     auto* renderer = o->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
     renderer->sortingOrder = order;
@@ -71,7 +71,7 @@ void Wall(engine::Scene& scene, SceneObject* parent, const std::string& name, Ve
     wall->setTag(FruitCircle::kWallTag);
     wall->transform()->setPosition(centre);
     wall->transform()->setLocalScale({size.x, size.y, 1});
-    Draw(wall, "MergeWall", 2);
+    DrawSprite(wall, "MergeWall", 2);
     wall->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
 }
 
@@ -96,7 +96,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
     camera->backgroundColor = Color(0.55f, 0.75f, 0.95f, 1);
 
     SceneObject* bg = scene.CreateObject("Background");
-    engine::SpriteRenderer* bgSprite = Draw(bg, "MergeBG_Sky", -10);
+    engine::SpriteRenderer* bgSprite = DrawSprite(bg, "MergeBG_Sky", -10);
     bgSprite->transform()->setLocalScale({1.0f, 1.0f, 1});
     if (themes) themes->spriteRenderersBG.emplace_back(bgSprite);
 
@@ -104,7 +104,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
     gm->objBox = box;
     SceneObject* boxArt = engine.CreateObject("BoxArt", box->transform());
     boxArt->transform()->setPosition({0, (B::kFloorY + B::kWallTopY) * 0.5f, 0});
-    gm->imageBox = Draw(boxArt, gm->theme.imageBox, -5);
+    gm->imageBox = DrawSprite(boxArt, gm->theme.imageBox, -5);
     float wallHeight = B::kWallTopY - B::kFloorY + 0.4f;
     float midY = (B::kWallTopY + B::kFloorY) * 0.5f;
     Wall(scene, box, "WallLeft", {-B::kBoxHalfWidth - 0.2f, midY, 0}, {0.4f, wallHeight});
@@ -122,7 +122,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
 
     SceneObject* line = scene.CreateObject("DangerLine");
     line->transform()->setPosition({0, B::kDangerY, 0});
-    gm->spriteVach = Draw(line, "MergeDangerLine", 3);
+    gm->spriteVach = DrawSprite(line, "MergeDangerLine", 3);
     gm->spriteVach->color = Color(1, 0, 0, 0);
 
     SceneObject* born = scene.CreateObject("PointBorn");
@@ -132,7 +132,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
     gm->reviveClearY = B::kFloorY + (B::kDangerY - B::kFloorY) * 0.55f;
 
     SceneObject* knife = scene.CreateObject("Knife");
-    Draw(knife, "MergeKnife", 9);
+    DrawSprite(knife, "MergeKnife", 9);
     knife->SetActive(false);
     gm->objKnife = knife;
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kShopTutKey = "tut_merge_brainrot_tut";
 
-FruitsManager* Game() {
+FruitsManager* Fruits() {
     return FruitsManager::Ins.get();
 }
 
@@ -47,7 +47,7 @@ void UILobbyBrainrot::Bind() {
 }
 
 void UILobbyBrainrot::Init() {
-    FruitsManager* gm = Game();
+    FruitsManager* gm = Fruits();
     if (!gm) return;
     if (!isJoinInGame && continueButton)
         continueButton->setInteractable(engine().prefs().GetInt(gm->CountKey(), 0) != 0);
@@ -56,13 +56,13 @@ void UILobbyBrainrot::Init() {
 }
 
 void UILobbyBrainrot::CheckHighscore() {
-    FruitsManager* gm = Game();
+    FruitsManager* gm = Fruits();
     if (gm && txtHighscore) txtHighscore->setText(std::to_string(gm->GetNumScore()));
 }
 
 void UILobbyBrainrot::OnNewGame() {
     Pelican::SoundManager::PlayClick();
-    FruitsManager* gm = Game();
+    FruitsManager* gm = Fruits();
     BrainrotMergeManager* themes = BrainrotMergeManager::Ins.get();
     if (!gm) return;
     isJoinInGame = true;
@@ -91,7 +91,7 @@ void UILobbyBrainrot::OnNewGame() {
 
 void UILobbyBrainrot::OnContinue() {
     Pelican::SoundManager::PlayClick();
-    FruitsManager* gm = Game();
+    FruitsManager* gm = Fruits();
     BrainrotMergeManager* themes = BrainrotMergeManager::Ins.get();
     if (!gm) return;
     if (isJoinInGame) {
@@ -118,7 +118,7 @@ void UILobbyBrainrot::OnShop() {
     Pelican::SoundManager::PlayClick();
     BrainrotMergeManager* themes = BrainrotMergeManager::Ins.get();
     if (themes && themes->shopPanel) themes->shopPanel->Show();
-    FruitsManager* gm = Game();
+    FruitsManager* gm = Fruits();
     if (gm && gm->IsBrainrot() && objShopTut && objShopTut->activeSelf()) {
         objShopTut->SetActive(false);
         engine().prefs().SetInt(kShopTutKey, 1);
@@ -126,7 +126,7 @@ void UILobbyBrainrot::OnShop() {
 }
 
 void UILobbyBrainrot::OnBack() {
-    FruitsManager* gm = Game();
+    FruitsManager* gm = Fruits();
     if (!gm) return;
     if (gm->CanSave() && !gm->isDoneGame) gm->SavePostion();
     if (UIInGameNormal* bar = NormalBar()) bar->Show(true, true);

@@ -10,6 +10,7 @@
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
+#include "minigames/challenge/tapcorrect/TapCorrectTiming.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 
@@ -18,10 +19,7 @@ namespace Challenge::TapCorrect {
 namespace {
 constexpr float kToStop = 0.35f;
 constexpr float kDrilling = 1.5f;
-constexpr float kMissStrike = 0.4f;
-constexpr float kBack = 0.5f;
-constexpr float kSlide = 0.5f;
-constexpr int kHitVibrationMs = 50;
+constexpr float kDrillMissStrike = 0.4f;
 }  // namespace
 
 void TapCorrectManagerDrill::Start() {
@@ -63,7 +61,7 @@ void TapCorrectManagerDrill::Tap() {
     engine::Ref<TapCorrectManagerDrill> self = this;
     if (!hit) {
         engine::Tweens::DOMove(pointDrill->transform(), pointMoveDownFalse->transform()->position(),
-                               kMissStrike)
+                               kDrillMissStrike)
             .SetEase(engine::Ease::InQuad)
             .OnComplete([self] {
                 if (!self) return;

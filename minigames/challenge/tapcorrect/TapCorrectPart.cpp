@@ -15,16 +15,11 @@
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
+#include "minigames/challenge/tapcorrect/TapCorrectTiming.h"
 #include "minigames/challenge/tapcorrect/TapPart.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::TapCorrect {
-
-namespace {
-constexpr float kHitStrike = 1.0f;
-constexpr float kMissStrike = 0.75f;
-constexpr int kHitVibrationMs = 50;
-}  // namespace
 
 float TapCorrectPart::ScreenFactor(int width, int height) {
     if (width <= 0 || height <= 0) return 1.0f;

@@ -12,18 +12,14 @@
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/tapcorrect/NailWood.h"
+#include "minigames/challenge/tapcorrect/TapCorrectTiming.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::TapCorrect {
 
 namespace {
-constexpr float kHitStrike = 1.0f;
-constexpr float kMissStrike = 0.75f;
 constexpr float kAfterHit = 0.4f;
-constexpr float kBack = 0.5f;
-constexpr float kSlide = 0.5f;
-constexpr int kHitVibrationMs = 50;
 }  // namespace
 
 void TapCorrectStarManager::Start() {

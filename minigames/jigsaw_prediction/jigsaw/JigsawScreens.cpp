@@ -29,7 +29,7 @@ void Click() {
     if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
 }
 
-void ShowCoreBar(bool show) {
+void ToggleCoreBar(bool show) {
     Pelican::GameManager* core = Pelican::GameManager::Instance();
     Pelican::UI::UiController* ui = core ? core->uiController.get() : nullptr;
     if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(show, true);
@@ -223,7 +223,7 @@ void UIMainMenuTessarine::OnClickPlay() {
         m->StartLevel(m->indexLevel, true);
     else
         m->StartLevel();
-    ShowCoreBar(false);
+    ToggleCoreBar(false);
     Click();
 }
 
@@ -243,7 +243,7 @@ void UIMainMenuTessarine::OnClickCollection() {
         return;
     }
     if (brain->uiCollection) brain->uiCollection->Show(true, true);
-    ShowCoreBar(false);
+    ToggleCoreBar(false);
 }
 
 void UIMainMenuTessarine::ShowButton() {
@@ -318,7 +318,7 @@ void UICollection::ShowViewCollection(const engine::SpriteRef& sprite, const std
 
 void UICollection::Close() {
     Show(false, true);
-    ShowCoreBar(true);
+    ToggleCoreBar(true);
     Click();
 }
 

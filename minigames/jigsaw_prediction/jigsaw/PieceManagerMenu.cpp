@@ -23,7 +23,7 @@ namespace {
 
 using engine::Vector2;
 
-std::string Numbered(const char* word, int i) {
+std::string MenuNumbered(const char* word, int i) {
     std::string name = word;
     name.append(std::to_string(i));
     return name;
@@ -101,7 +101,7 @@ void PieceManager::OpenAllPieceMenu(Vector2 q, Vector2) {
     for (int i = 0; i < 25; ++i) {
         PieceMenu* card = GetPieceMenuFromPool();
         if (!card) return;
-        card->gameObject()->setName(Numbered("PieceMenu_", i));
+        card->gameObject()->setName(MenuNumbered("PieceMenu_", i));
         auto* rect = Rect(card->gameObject());
         if (rect) {
             rect->setSizeDelta(q);
@@ -133,7 +133,7 @@ engine::Routine PieceManager::LoadMenuPiece(bool animCard) {
     int done = (indexLevel - 1) % kChapterSize;
     engine::PreferenceStore& prefs = engine().prefs();
     prefs.SetInt("Open_Collection_Tessarine", indexCollection);
-    std::string celebratedKey = Numbered("Open_Collection_", indexCollection) + "_Tessarine";
+    std::string celebratedKey = MenuNumbered("Open_Collection_", indexCollection) + "_Tessarine";
     UiBrain* brain = UiBrain::Instance();
     if (done == 0 && indexLevel != 1 && !isCompleteMenu && prefs.GetInt(celebratedKey, 0) == 0) {
         int chapter = indexCollection - 1;
@@ -164,7 +164,7 @@ engine::Routine PieceManager::LoadMenuPiece(bool animCard) {
         PieceMenu* card = GetPieceMenuFromPool();
         if (!card) break;
         engine::Ref<PieceMenu> ref = card;
-        card->gameObject()->setName(Numbered("PieceMenu_", i));
+        card->gameObject()->setName(MenuNumbered("PieceMenu_", i));
         card->ResetBackCard();
         card->ShowTextLevel(indexCollection * 25 + i + 1);
         card->transform()->setLocalScale({1, 1, 1});

@@ -18,7 +18,7 @@ namespace Minigame::Tessarine {
 
 namespace {
 
-Pelican::UI::UiController* Controller() {
+Pelican::UI::UiController* BrainUi() {
     Pelican::GameManager* core = Pelican::GameManager::Instance();
     return core ? core->uiController.get() : nullptr;
 }
@@ -61,13 +61,13 @@ void UiBrain::MenuNow() {
 }
 
 void UiBrain::ShowMenu(bool loading) {
-    Pelican::UI::UiController* ui = Controller();
+    Pelican::UI::UiController* ui = BrainUi();
     if (loading && ui) {
         engine::Ref<UiBrain> self = this;
         ui->OpenLoading(true, [self] {
             if (!self) return;
             self->MenuNow();
-            if (Pelican::UI::UiController* c = Controller()) c->OpenLoading(false);
+            if (Pelican::UI::UiController* c = BrainUi()) c->OpenLoading(false);
         });
         return;
     }
@@ -86,13 +86,13 @@ void UiBrain::IngameNow(bool deactivateMenu) {
 }
 
 void UiBrain::ShowIngameLoading(bool loading) {
-    Pelican::UI::UiController* ui = Controller();
+    Pelican::UI::UiController* ui = BrainUi();
     if (loading && ui) {
         engine::Ref<UiBrain> self = this;
         ui->OpenLoading(true, [self] {
             if (!self) return;
             self->IngameNow(false);
-            if (Pelican::UI::UiController* c = Controller()) c->OpenLoading(false);
+            if (Pelican::UI::UiController* c = BrainUi()) c->OpenLoading(false);
         });
         return;
     }
@@ -115,7 +115,7 @@ engine::Routine UiBrain::UnlockLater(float time) {
 }
 
 engine::Routine UiBrain::PanelWin() {
-    Pelican::UI::UiController* ui = Controller();
+    Pelican::UI::UiController* ui = BrainUi();
     if (ui && ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     co_await engine::WaitSeconds(kWinScreenDelay);
     PieceManager* m = PieceManager::Instance();
@@ -142,7 +142,7 @@ void UiBrain::OnClickBack() {
     PieceManager* m = PieceManager::Instance();
     if (m && m->useBooster) return;
     ShowMenu(true);
-    Pelican::UI::UiController* ui = Controller();
+    Pelican::UI::UiController* ui = BrainUi();
     if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(true, true);
     Pelican::SoundManager::PlayClick();
     // Only the key of the normal mode is cleared: the other modes always continue their level.

@@ -30,7 +30,7 @@
 namespace TobiRK::Minigame::CutDress {
 
 namespace {
-CutDressManager* gIns = nullptr;
+CutDressManager* g_cutDressManager = nullptr;
 
 Pelican::GameManager* Gm() {
     return Pelican::GameManager::Instance();
@@ -44,7 +44,7 @@ void ShowMasterCamera(bool shown) {
 }  // namespace
 
 CutDressManager* CutDressManager::Ins() {
-    return gIns;
+    return g_cutDressManager;
 }
 
 int CutDressManager::LevelCount() const {
@@ -52,7 +52,7 @@ int CutDressManager::LevelCount() const {
 }
 
 void CutDressManager::Awake() {
-    gIns = this;
+    g_cutDressManager = this;
     // Every level gets a row: an odd table's last level shares its row with a hidden page.
     if (scrollerControllerCustom) scrollerControllerCustom->SetPageCount(LevelCount());
 }
@@ -87,7 +87,7 @@ void CutDressManager::Start() {
 
 void CutDressManager::OnDestroy() {
     ShowMasterCamera(true);
-    if (gIns == this) gIns = nullptr;
+    if (g_cutDressManager == this) g_cutDressManager = nullptr;
 }
 
 void CutDressManager::SpawnLevel(int index) {

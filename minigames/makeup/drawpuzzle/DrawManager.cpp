@@ -31,7 +31,7 @@
 namespace TobiRK::Minigame::DrawPuzze {
 
 namespace {
-DrawManager* gIns = nullptr;
+DrawManager* g_drawManager = nullptr;
 
 // The hub's camera is hidden while the puzzle runs, so that only the puzzle's world is drawn.
 void ShowMasterCamera(bool shown) {
@@ -41,11 +41,11 @@ void ShowMasterCamera(bool shown) {
 }  // namespace
 
 DrawManager* DrawManager::Ins() {
-    return gIns;
+    return g_drawManager;
 }
 
 void DrawManager::Awake() {
-    gIns = this;
+    g_drawManager = this;
 }
 
 int DrawManager::LevelNow() const {
@@ -98,7 +98,7 @@ void DrawManager::OnDestroy() {
     if (isStarted_ && !isWinShown_)
         if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(LevelNow(), 1);
     ShowMasterCamera(true);
-    if (gIns == this) gIns = nullptr;
+    if (g_drawManager == this) g_drawManager = nullptr;
 }
 
 float DrawManager::OrthographicSize(float screenAspect, float aspect) {

@@ -10,15 +10,15 @@
 #include "services/analytics/SDKManager.h"
 
 namespace {
-KeyboardManager* gIns = nullptr;
+KeyboardManager* g_keyboardManager = nullptr;
 }
 
 KeyboardManager* KeyboardManager::Ins() {
-    return gIns;
+    return g_keyboardManager;
 }
 
 void KeyboardManager::Awake() {
-    gIns = this;
+    g_keyboardManager = this;
 }
 
 void KeyboardManager::Start() {
@@ -28,7 +28,7 @@ void KeyboardManager::Start() {
 
 void KeyboardManager::OnDestroy() {
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
-    if (gIns == this) gIns = nullptr;
+    if (g_keyboardManager == this) g_keyboardManager = nullptr;
 }
 
 void KeyboardManager::ChangeKeyboard(int numKeyboard) {

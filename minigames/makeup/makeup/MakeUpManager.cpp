@@ -20,7 +20,7 @@
 namespace TobiRK::Minigame::MakeUpASMR {
 
 namespace {
-MakeUpManager* gIns = nullptr;
+MakeUpManager* g_makeUpManager = nullptr;
 
 void ShowCoreBar(bool shown) {
     Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
@@ -29,11 +29,11 @@ void ShowCoreBar(bool shown) {
 }  // namespace
 
 MakeUpManager* MakeUpManager::Ins() {
-    return gIns;
+    return g_makeUpManager;
 }
 
 void MakeUpManager::Awake() {
-    gIns = this;
+    g_makeUpManager = this;
 }
 
 void MakeUpManager::Start() {
@@ -127,7 +127,7 @@ void MakeUpManager::OnDestroy() {
             if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
                 sdk->QuitLevelEvent(levelNow, true);
     }
-    if (gIns == this) gIns = nullptr;
+    if (g_makeUpManager == this) g_makeUpManager = nullptr;
 }
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

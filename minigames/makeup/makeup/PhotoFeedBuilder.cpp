@@ -29,12 +29,12 @@ const Color kFeedBack{0.98f, 0.9f, 0.94f, 1.0f};
 const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kHeart{0.92f, 0.25f, 0.4f, 1.0f};
 const Color kInk{0.3f, 0.12f, 0.3f, 1.0f};
-const Color kBlue{0.3f, 0.55f, 0.95f, 1.0f};
+const Color kFeedBlue{0.3f, 0.55f, 0.95f, 1.0f};
 constexpr float kPageWidth = 1000.0f;
 constexpr float kPageHeight = 440.0f;
 constexpr float kPageGap = 20.0f;
 
-std::string Numbered(const char* prefix, int n) {
+std::string FeedNumbered(const char* prefix, int n) {
     std::string name(prefix);
     name.append(std::to_string(n));
     return name;
@@ -61,7 +61,7 @@ engine::Text* LikeLabel(SceneObject* parent, const UiPlacement& at, int fontSize
 
 ItemPhotoFeed* BuildPost(SceneObject* page, int index, float x, PhotoFeedPost* opened,
                          const FeedPictureFactory& picture) {
-    engine::Button* button = UiFactory::AddButton(page, Numbered("Post_", index),
+    engine::Button* button = UiFactory::AddButton(page, FeedNumbered("Post_", index),
                                                   UiPlacement::Center({x, 0}, {310, 400}), "", {}, kCard);
     SceneObject* root = button->gameObject();
     auto* post = root->AddComponent<ItemPhotoFeed>();
@@ -86,7 +86,7 @@ PhotoFeedPost* BuildOpenedPost(SceneObject* canvas) {
             ->transform();
     post->textLike = LikeLabel(card, UiPlacement::At({0.5f, 0.0f}, {-120, 100}, {300, 90}), 64);
     post->btnBack = UiFactory::AddButton(
-        card, "BtnBack", UiPlacement::At({0.5f, 0.0f}, {170, 100}, {260, 110}), "BACK", {}, kBlue);
+        card, "BtnBack", UiPlacement::At({0.5f, 0.0f}, {170, 100}, {260, 110}), "BACK", {}, kFeedBlue);
     root->SetActive(false);
     return post;
 }
@@ -125,7 +125,7 @@ FeedPictureFactory FeedPortrait() {
             SceneObject* row = UiFactory::AddPanel(picture, s.name, Span(s.min, s.max));
             auto* choose = row->AddComponent<ItemBGChoose>();
             for (size_t k = 0; k < s.options.size(); ++k) {
-                engine::Image* img = UiFactory::AddImage(row, Numbered("Option_", static_cast<int>(k)),
+                engine::Image* img = UiFactory::AddImage(row, FeedNumbered("Option_", static_cast<int>(k)),
                                                          UiPlacement::Stretch(), s.options[k]);
                 img->raycastTarget = false;
                 choose->itemTurnOffOn.emplace_back(img->gameObject());
@@ -153,7 +153,7 @@ PhotoFeedPanels BuildPhotoFeed(SceneObject* canvas, int pageCount, FeedPictureFa
         UiFactory::AddLabel(root, "TextPage", UiPlacement::At({0.5f, 1.0f}, {140, -400}, {140, 70}), "0", 56);
     feed->textPage->color = kInk;
     feed->btnBack = UiFactory::AddButton(
-        root, "BtnBack", UiPlacement::At({0.0f, 1.0f}, {150, -150}, {220, 110}), "BACK", {}, kBlue);
+        root, "BtnBack", UiPlacement::At({0.0f, 1.0f}, {150, -150}, {220, 110}), "BACK", {}, kFeedBlue);
 
     float contentHeight = static_cast<float>(pageCount) * (kPageHeight + kPageGap);
     engine::ScrollRect* scroll =
@@ -171,8 +171,9 @@ PhotoFeedPanels BuildPhotoFeed(SceneObject* canvas, int pageCount, FeedPictureFa
 
     panels.post = BuildOpenedPost(canvas);
     for (int i = 0; i < pageCount; ++i) {
-        SceneObject* page = UiFactory::AddPanel(
-            hidden, Numbered("Page_", i), UiPlacement::At({0.5f, 1.0f}, {0, 0}, {kPageWidth, kPageHeight}));
+        SceneObject* page =
+            UiFactory::AddPanel(hidden, FeedNumbered("Page_", i),
+                                UiPlacement::At({0.5f, 1.0f}, {0, 0}, {kPageWidth, kPageHeight}));
         feed->pages.emplace_back(page);
         for (int k = 0; k < UIPhotoFeed::kPostsPerPage; ++k) {
             float x = -330.0f + 330.0f * static_cast<float>(k);

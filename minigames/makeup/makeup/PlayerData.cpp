@@ -7,7 +7,7 @@
 namespace TobiRK::Minigame::MakeUpASMR {
 
 namespace {
-PlayerData* gIns = nullptr;
+PlayerData* g_playerData = nullptr;
 
 std::string Numbered(const char* prefix, int n) {
     std::string key(prefix);
@@ -17,15 +17,15 @@ std::string Numbered(const char* prefix, int n) {
 }  // namespace
 
 PlayerData* PlayerData::Ins() {
-    return gIns;
+    return g_playerData;
 }
 
 void PlayerData::Awake() {
-    gIns = this;
+    g_playerData = this;
 }
 
 void PlayerData::OnDestroy() {
-    if (gIns == this) gIns = nullptr;
+    if (g_playerData == this) g_playerData = nullptr;
 }
 
 int PlayerData::Get(const std::string& key, int fallback) const {

@@ -114,7 +114,7 @@ void Sprite(engine::Engine& engine, const std::string& name, Vector2 units, Colo
     library.Register(sprite);
 }
 
-void RegisterSprites(engine::Engine& engine) {
+void RegisterFacePuzzleSprites(engine::Engine& engine) {
     for (const FaceLook& face : Faces()) {
         Sprite(engine, Key(face.name, "Head"), {6.6f, 6.6f}, face.head);
         for (const PartLook& part : face.parts) {
@@ -250,7 +250,7 @@ FaceSelectUI* BuildFaceSelect(SceneObject* screens, engine::Scene& scene) {
 
 void FacePuzzleSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
-    RegisterSprites(engine);
+    RegisterFacePuzzleSprites(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
     SceneObject* cam = scene.CreateObject("FacePuzzleCamera");

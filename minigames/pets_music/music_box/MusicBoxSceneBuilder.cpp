@@ -41,7 +41,7 @@ std::string Name(const char* stem, int i) {
     return std::string(stem).append(std::to_string(i));
 }
 
-void Sprite(engine::Engine& engine, const std::string& name, Color color, Vector2 size = {200, 200}) {
+void BoxSprite(engine::Engine& engine, const std::string& name, Color color, Vector2 size = {200, 200}) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     if (library.Contains(name)) return;
     engine::Sprite sprite(name, size);
@@ -49,19 +49,19 @@ void Sprite(engine::Engine& engine, const std::string& name, Color color, Vector
     library.Register(sprite);
 }
 
-void RegisterSprites(engine::Engine& engine) {
+void RegisterMusicBoxSprites(engine::Engine& engine) {
     for (const ThemeData& t : DefaultThemeList().themes) {
-        Sprite(engine, t.selectionSprite, t.data.character);
+        BoxSprite(engine, t.selectionSprite, t.data.character);
         for (const InstrumentOption& slot : t.data.instrumentOptions)
             for (const MBInstrumentData& d : slot.option) {
-                Sprite(engine, d.onSprite, d.color);
-                Sprite(engine, d.offSprite,
-                       Color(d.color.r * 0.55f, d.color.g * 0.55f, d.color.b * 0.55f, 1));
+                BoxSprite(engine, d.onSprite, d.color);
+                BoxSprite(engine, d.offSprite,
+                          Color(d.color.r * 0.55f, d.color.g * 0.55f, d.color.b * 0.55f, 1));
             }
     }
-    Sprite(engine, MusicBoxInstElement::kRandomSprite, {0.6f, 0.6f, 0.65f, 1});
-    Sprite(engine, "MB_Lock", {1, 1, 1, 1}, {64, 64});
-    Sprite(engine, "MB_HandArrow", {1, 1, 1, 1}, {90, 90});
+    BoxSprite(engine, MusicBoxInstElement::kRandomSprite, {0.6f, 0.6f, 0.65f, 1});
+    BoxSprite(engine, "MB_Lock", {1, 1, 1, 1}, {64, 64});
+    BoxSprite(engine, "MB_HandArrow", {1, 1, 1, 1}, {90, 90});
 }
 
 FadeAnim* AddFade(SceneObject* o) {
@@ -235,9 +235,9 @@ SceneObject* MusicBoxSceneBuilder::BuildPlayScreen(const MusicBoxTheme& theme, e
 
 void MusicBoxSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
-    RegisterSprites(engine);
-    Sprite(engine, "MB_PanelOn", {0.98f, 0.85f, 0.3f, 1}, {60, 60});
-    Sprite(engine, "MB_PanelOff", {0.85f, 0.85f, 0.85f, 1}, {60, 60});
+    RegisterMusicBoxSprites(engine);
+    BoxSprite(engine, "MB_PanelOn", {0.98f, 0.85f, 0.3f, 1}, {60, 60});
+    BoxSprite(engine, "MB_PanelOff", {0.85f, 0.85f, 0.85f, 1}, {60, 60});
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
     SceneObject* cam = scene.CreateObject("MusicBoxCamera");

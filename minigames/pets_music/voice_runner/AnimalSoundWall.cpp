@@ -11,18 +11,18 @@
 namespace Minigame::KirPA {
 
 namespace {
-void Show(engine::Component* c, bool shown) {
+void ShowPart(engine::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 }  // namespace
 
 void AnimalSoundWall::ResetState() {
-    Show(wallTextDisplay.get(), false);
-    Show(panelTextDisplay.get(), false);
-    Show(panelImage.get(), false);
-    Show(spriteWall.get(), false);
-    Show(colorWall.get(), false);
-    Show(spriteDisplay.get(), false);
+    ShowPart(wallTextDisplay.get(), false);
+    ShowPart(panelTextDisplay.get(), false);
+    ShowPart(panelImage.get(), false);
+    ShowPart(spriteWall.get(), false);
+    ShowPart(colorWall.get(), false);
+    ShowPart(spriteDisplay.get(), false);
     collapsed_ = false;
     transform()->setLocalScale({1, 1, 1});
 }
@@ -35,10 +35,10 @@ void AnimalSoundWall::SetUp(const AnimalSoundData& item) {
     switch (item.dataType) {
         case SoundDataType::Color:
             if (colorWall) {
-                Show(colorWall.get(), true);
+                ShowPart(colorWall.get(), true);
                 colorWall->color = item.color;
             }
-            Show(panelTextDisplay.get(), true);
+            ShowPart(panelTextDisplay.get(), true);
             if (panelTextDisplay) {
                 panelTextDisplay->text = item.id;
                 panelTextDisplay->color = item.color;
@@ -48,23 +48,23 @@ void AnimalSoundWall::SetUp(const AnimalSoundData& item) {
             if (item.index >= 0 && static_cast<size_t>(item.index) < numberPanels.size() &&
                 numberPanels[static_cast<size_t>(item.index)])
                 numberPanels[static_cast<size_t>(item.index)]->SetActive(true);
-            Show(colorWall.get(), true);
+            ShowPart(colorWall.get(), true);
             if (colorWall) colorWall->color = {0.85f, 0.85f, 0.9f, 1};
-            Show(panelTextDisplay.get(), true);
+            ShowPart(panelTextDisplay.get(), true);
             if (panelTextDisplay) panelTextDisplay->text = item.id;
             break;
         case SoundDataType::Sprite:
             SetSprite(item.sprite, item.color);
             SetTextContent(item.id);
             if (item.usePanel) {
-                Show(colorWall.get(), true);
+                ShowPart(colorWall.get(), true);
                 if (colorWall) colorWall->color = {0.85f, 0.85f, 0.9f, 1};
-                Show(panelImage.get(), true);
-                Show(panelTextDisplay.get(), item.useId);
+                ShowPart(panelImage.get(), true);
+                ShowPart(panelTextDisplay.get(), item.useId);
             } else {
-                Show(spriteWall.get(), true);
-                Show(spriteDisplay.get(), true);
-                Show(wallTextDisplay.get(), item.useId);
+                ShowPart(spriteWall.get(), true);
+                ShowPart(spriteDisplay.get(), true);
+                ShowPart(wallTextDisplay.get(), item.useId);
             }
             break;
     }

@@ -40,11 +40,12 @@ using engine::UiFactory;
 using engine::UiPlacement;
 using engine::Vector2;
 
-std::string Name(const char* stem, int i) {
+std::string RunnerName(const char* stem, int i) {
     return std::string(stem).append(std::to_string(i));
 }
 
-void Sprite(engine::Engine& engine, const std::string& name, Vector2 units, Color color = Color::white()) {
+void RunnerSprite(engine::Engine& engine, const std::string& name, Vector2 units,
+                  Color color = Color::white()) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     if (library.Contains(name)) return;
     engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
@@ -52,25 +53,26 @@ void Sprite(engine::Engine& engine, const std::string& name, Vector2 units, Colo
     library.Register(sprite);
 }
 
-void RegisterSprites(engine::Engine& engine) {
+void RegisterVoiceRunnerSprites(engine::Engine& engine) {
     for (const auto& [mode, items] : DefaultSoundData())
         for (const AnimalSoundData& item : items)
-            if (!item.sprite.empty()) Sprite(engine, item.sprite, {1, 1});
+            if (!item.sprite.empty()) RunnerSprite(engine, item.sprite, {1, 1});
     for (int m = 0; m < kGameModeCount; ++m)
-        Sprite(engine, std::string("AS_Theme_").append(ToString(static_cast<ASGameMode>(m))), {2, 2},
-               DefaultSoundData().at(static_cast<ASGameMode>(m)).front().color);
-    Sprite(engine, "AS_Road", {5.6f, 1}, {0.35f, 0.35f, 0.4f, 1});
-    Sprite(engine, "AS_Brick", {5, 1.1f}, {0.75f, 0.4f, 0.3f, 1});
-    Sprite(engine, "AS_Plain", {5, 1.1f});
-    Sprite(engine, "AS_Runner", {1.2f, 1.2f}, {0.95f, 0.95f, 0.95f, 1});
-    Sprite(engine, "AS_Ring", {1.7f, 1.7f});
-    Sprite(engine, "AS_Wheel", {1.5f, 1.5f}, {0.3f, 0.3f, 0.35f, 1});
-    Sprite(engine, "AS_Default", {0.8f, 0.8f}, {0.8f, 0.8f, 0.8f, 1});
-    Sprite(engine, "AS_Finish", {5.6f, 0.5f}, {1, 1, 1, 1});
+        RunnerSprite(engine, std::string("AS_Theme_").append(ToString(static_cast<ASGameMode>(m))), {2, 2},
+                     DefaultSoundData().at(static_cast<ASGameMode>(m)).front().color);
+    RunnerSprite(engine, "AS_Road", {5.6f, 1}, {0.35f, 0.35f, 0.4f, 1});
+    RunnerSprite(engine, "AS_Brick", {5, 1.1f}, {0.75f, 0.4f, 0.3f, 1});
+    RunnerSprite(engine, "AS_Plain", {5, 1.1f});
+    RunnerSprite(engine, "AS_Runner", {1.2f, 1.2f}, {0.95f, 0.95f, 0.95f, 1});
+    RunnerSprite(engine, "AS_Ring", {1.7f, 1.7f});
+    RunnerSprite(engine, "AS_Wheel", {1.5f, 1.5f}, {0.3f, 0.3f, 0.35f, 1});
+    RunnerSprite(engine, "AS_Default", {0.8f, 0.8f}, {0.8f, 0.8f, 0.8f, 1});
+    RunnerSprite(engine, "AS_Finish", {5.6f, 0.5f}, {1, 1, 1, 1});
 }
 
-engine::SpriteRenderer* Renderer(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 engine::Vector3 at, int order, Color color = Color::white()) {
+engine::SpriteRenderer* RunnerRenderer(SceneObject* parent, const std::string& name,
+                                       const std::string& sprite, engine::Vector3 at, int order,
+                                       Color color = Color::white()) {
     SceneObject* o = parent->CreateChild(name);
     o->transform()->setLocalPosition(at);
     auto* r = o->AddComponent<engine::SpriteRenderer>();
@@ -93,7 +95,7 @@ engine::TextMeshWorld* WorldText(SceneObject* parent, const std::string& name, e
 std::vector<engine::Ref<SceneObject>> NumberPanels(SceneObject* parent, engine::Vector3 at, int order) {
     std::vector<engine::Ref<SceneObject>> panels;
     for (int k = 0; k < VoiceRunnerSceneBuilder::kNumbers; ++k) {
-        engine::TextMeshWorld* t = WorldText(parent, Name("Number", k), at, 90, order);
+        engine::TextMeshWorld* t = WorldText(parent, RunnerName("Number", k), at, 90, order);
         t->text = std::to_string(k);
         t->gameObject()->SetActive(false);
         panels.push_back(t->gameObject());
@@ -102,14 +104,14 @@ std::vector<engine::Ref<SceneObject>> NumberPanels(SceneObject* parent, engine::
 }
 
 AnimalSoundWall* BuildWall(SceneObject* road, int i) {
-    SceneObject* o = road->CreateChild(Name("Wall", i));
+    SceneObject* o = road->CreateChild(RunnerName("Wall", i));
     o->transform()->setLocalPosition(
         {0, AnimalSoundStageControl::kFirstWall + AnimalSoundStageControl::kWallSpacing * i, 0});
     auto* wall = o->AddComponent<AnimalSoundWall>();
-    wall->spriteWall = Renderer(o, "SpriteWall", "AS_Brick", {0, 0, 0}, 2);
-    wall->colorWall = Renderer(o, "ColorWall", "AS_Plain", {0, 0, 0}, 2);
-    wall->spriteDisplay = Renderer(o, "Picture", "", {-1.5f, 0, 0}, 3);
-    wall->panelImage = Renderer(o, "Panel", "", {-1.5f, 0, 0}, 3);
+    wall->spriteWall = RunnerRenderer(o, "SpriteWall", "AS_Brick", {0, 0, 0}, 2);
+    wall->colorWall = RunnerRenderer(o, "ColorWall", "AS_Plain", {0, 0, 0}, 2);
+    wall->spriteDisplay = RunnerRenderer(o, "Picture", "", {-1.5f, 0, 0}, 3);
+    wall->panelImage = RunnerRenderer(o, "Panel", "", {-1.5f, 0, 0}, 3);
     wall->wallTextDisplay = WorldText(o, "WallText", {0.7f, 0, 0}, 56, 4);
     wall->panelTextDisplay = WorldText(o, "PanelText", {0.7f, 0, 0}, 56, 4);
     wall->numberPanels = NumberPanels(o, {-1.5f, 0, 0}, 4);
@@ -120,14 +122,14 @@ AnimalSoundPlayer* BuildRunner(engine::Scene& scene, AnimalSoundRoad* road) {
     SceneObject* o = scene.CreateObject("Runner");
     auto* runner = o->AddComponent<AnimalSoundPlayer>();
     runner->road = road;
-    runner->colorRing = Renderer(o, "Ring", "AS_Ring", {0, 0, 0}, 5);
+    runner->colorRing = RunnerRenderer(o, "Ring", "AS_Ring", {0, 0, 0}, 5);
     runner->ringMaterial = std::make_shared<engine::Material>("Sprites/Default");
     runner->ringMaterial->name = "RunnerRing";
-    Renderer(o, "Body", "AS_Runner", {0, 0, 0}, 6);
-    SceneObject* wheel = Renderer(o, "Wheel", "AS_Wheel", {0, 0, 0}, 7)->gameObject();
+    RunnerRenderer(o, "Body", "AS_Runner", {0, 0, 0}, 6);
+    SceneObject* wheel = RunnerRenderer(o, "Wheel", "AS_Wheel", {0, 0, 0}, 7)->gameObject();
     runner->wheel = wheel;
-    runner->centerImageDisplay = Renderer(wheel, "Center", "", {0, 0, 0}, 8);
-    runner->spriteDisplay = Renderer(o, "Sprite", "", {0, 0, 0}, 8);
+    runner->centerImageDisplay = RunnerRenderer(wheel, "Center", "", {0, 0, 0}, 8);
+    runner->spriteDisplay = RunnerRenderer(o, "Sprite", "", {0, 0, 0}, 8);
     runner->numberPanels = NumberPanels(o, {0, 0, 0}, 9);
     runner->itemLabel = WorldText(o, "Label", {0, -1.3f, 0}, 48, 9);
     runner->defaultSprite = "AS_Default";
@@ -153,7 +155,7 @@ AnimalSoundGauge* BuildGauge(SceneObject* canvas) {
     gauge->barHeight = 1000.0f;
     for (int i = 0; i < AnimalSoundStageControl::kGaugeItems; ++i) {
         SceneObject* slot = UiFactory::AddPanel(
-            o, Name("Slot", i), UiPlacement::At({0.5f, 0}, {0, 100.0f + 200.0f * i}, {160, 160}));
+            o, RunnerName("Slot", i), UiPlacement::At({0.5f, 0}, {0, 100.0f + 200.0f * i}, {160, 160}));
         auto* element = slot->AddComponent<AnimalGaugeElement>();
         engine::Image* picture = UiFactory::AddImage(slot, "Picture", UiPlacement::Stretch(), "");
         picture->raycastTarget = false;
@@ -212,8 +214,8 @@ AnimalSoundThemeSelect* BuildThemeSelect(SceneObject* screens) {
 
 void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
-    RegisterSprites(engine);
-    Sprite(engine, "AS_video", {0.8f, 0.8f}, {0.9f, 0.25f, 0.3f, 1});
+    RegisterVoiceRunnerSprites(engine);
+    RunnerSprite(engine, "AS_video", {0.8f, 0.8f}, {0.9f, 0.25f, 0.3f, 1});
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 
@@ -227,7 +229,7 @@ void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* roadObject = scene.CreateObject("Road");
     auto* road = roadObject->AddComponent<AnimalSoundRoad>();
     for (int i = 0; i < 9; ++i)
-        Renderer(roadObject, Name("Strip", i), "AS_Road", {0, -4.0f + 18.0f * i, 0}, 0)
+        RunnerRenderer(roadObject, RunnerName("Strip", i), "AS_Road", {0, -4.0f + 18.0f * i, 0}, 0)
             ->transform()
             ->setLocalScale({1, 18, 1});
     SceneObject* stageObject = scene.CreateObject("Stage");
@@ -235,7 +237,7 @@ void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     stage->soundData = DefaultSoundData();
     stage->levels = DefaultLevels();
     for (int i = 0; i < kWalls; ++i) stage->walls.push_back(BuildWall(roadObject, i));
-    SceneObject* finish = Renderer(roadObject, "Finish", "AS_Finish", {0, 0, 0}, 1)->gameObject();
+    SceneObject* finish = RunnerRenderer(roadObject, "Finish", "AS_Finish", {0, 0, 0}, 1)->gameObject();
     WorldText(finish, "Text", {0, 0.8f, 0}, 60, 4)->text = "FINISH";
     stage->boxFinish = finish;
 

@@ -27,7 +27,7 @@ namespace Quillo::Moravind {
 
 namespace {
 
-bool Playable(const LevelInfo& level) {
+bool PlayableLevel(const LevelInfo& level) {
     return !level.isLock || QuilloDataManager::IsLevelUnlocked(level.levelId);
 }
 
@@ -132,7 +132,7 @@ void ItemSelectLevel::DisplayLevelInfo(const LevelInfo& level) {
     if (imgIcon && !level.icon.empty()) imgIcon->setSprite(engine::SpriteLibrary::Load(level.icon));
     if (txtName) txtName->setText(level.levelName);
     // The same rule as the list and the continue path: a level without a lock is open.
-    isUnlocked = Playable(level);
+    isUnlocked = PlayableLevel(level);
     if (lockHolder) lockHolder->SetActive(!isUnlocked);
     if (starHolder) starHolder->SetActive(isUnlocked);
     if (isUnlocked) InitStar(StarDataManager::GetLevelStar(level.levelId));

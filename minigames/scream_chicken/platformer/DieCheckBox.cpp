@@ -13,7 +13,7 @@
 namespace Quillo::Minigame::HoriEndless {
 namespace {
 
-engine::Collider2D* ChickenOf(PlatformLevelManager* manager) {
+engine::Collider2D* ChickenColliderOf(PlatformLevelManager* manager) {
     if (!manager || !manager->Player() || !manager->Player()->Movement()) return nullptr;
     return manager->Player()->Movement()->NaturalCollider();
 }
@@ -22,7 +22,7 @@ engine::Collider2D* ChickenOf(PlatformLevelManager* manager) {
 
 void DieCheckBox::Initialize(PlatformLevelManager* manager) {
     levelManager = manager;
-    playerCollider = ChickenOf(manager);
+    playerCollider = ChickenColliderOf(manager);
 }
 
 void DieCheckBox::AddListeners() {
@@ -70,7 +70,7 @@ void EndgameGoal::Start() {
 
 void EndgameGoal::Initialize(PlatformLevelManager* manager) {
     levelManager = manager;
-    playerCollider = ChickenOf(manager);
+    playerCollider = ChickenColliderOf(manager);
 }
 
 void EndgameGoal::OnEnter(engine::Collider2D* other) {

@@ -16,7 +16,7 @@
 namespace Quillo::Minigame::HoriEndless {
 namespace {
 
-void Play(PlatformLevelManager* manager, ScreamChickenSound sound) {
+void PlayItemSound(PlatformLevelManager* manager, ScreamChickenSound sound) {
     if (manager && manager->GetSoundController()) manager->GetSoundController()->PlaySound(sound);
 }
 
@@ -42,13 +42,13 @@ void ItemBuff::EnterTrigger(engine::Collider2D* other) {
     if (!other || other != playerCollider || !levelManager) return;
     switch (typeBuff) {
         case TypeBuff::HELICAP:
-            Play(levelManager.get(), ScreamChickenSound::GET_HELICAP);
+            PlayItemSound(levelManager.get(), ScreamChickenSound::GET_HELICAP);
             break;
         case TypeBuff::LIFE_BOAY:
-            Play(levelManager.get(), ScreamChickenSound::GET_LIFEBOAY);
+            PlayItemSound(levelManager.get(), ScreamChickenSound::GET_LIFEBOAY);
             break;
         case TypeBuff::BUBBLE_SHIELD:
-            Play(levelManager.get(), ScreamChickenSound::GET_BUBBLE);
+            PlayItemSound(levelManager.get(), ScreamChickenSound::GET_BUBBLE);
             break;
     }
     if (PlayerController* player = levelManager->Player())
@@ -58,7 +58,7 @@ void ItemBuff::EnterTrigger(engine::Collider2D* other) {
 
 void JellyBounce::EnterTrigger(engine::Collider2D* other) {
     if (!other || other != playerCollider || !levelManager || !levelManager->Player()) return;
-    Play(levelManager.get(), ScreamChickenSound::JUMP_JELLY);
+    PlayItemSound(levelManager.get(), ScreamChickenSound::JUMP_JELLY);
     float baseY = baseTransform ? baseTransform->position().y : transform()->position().y;
     float direction = other->transform()->position().y > baseY ? 1.0f : -1.0f;
     levelManager->Player()->Movement()->BubbleJump(direction, configJumpForce);
@@ -75,7 +75,7 @@ void Pumpkin::Initialize(PlatformLevelManager* manager) {
 void Pumpkin::EnterTrigger(engine::Collider2D* other) {
     if (isBroken || !other || other != playerCollider) return;
     ScreamChickenDataManager::IncreaseSpecialItemAmount(typeSpecialItem);
-    Play(levelManager.get(), ScreamChickenSound::PUMPKIN_BREAK);
+    PlayItemSound(levelManager.get(), ScreamChickenSound::PUMPKIN_BREAK);
     isBroken = true;
     if (visual) {
         visual->SetActive(false);

@@ -13,7 +13,7 @@
 namespace Quillo::Minigame::HoriEndless {
 namespace {
 
-void Play(PlatformLevelManager* manager, ScreamChickenSound sound) {
+void PlayPiranhaSound(PlatformLevelManager* manager, ScreamChickenSound sound) {
     if (manager && manager->GetSoundController()) manager->GetSoundController()->PlaySound(sound);
 }
 
@@ -35,7 +35,7 @@ void PiranhaMovement::Start() {
         engine::Ref<ObjectTrap> trap = objectTrap;
         objectTrap->OnBitePlayer = [previous, trap] {
             if (previous) previous();
-            if (trap) Play(trap->LevelManager(), ScreamChickenSound::PIRANHA_BITE);
+            if (trap) PlayPiranhaSound(trap->LevelManager(), ScreamChickenSound::PIRANHA_BITE);
         };
     }
 }
@@ -52,7 +52,7 @@ void PiranhaMovement::Update() {
         SimplePool::Spawn(fxSplashSmall, {p.x, surface, p.z}, engine::Quaternion::identity());
     isSplash = !isSplash;
     if (OwnAudio::ChickenNear(manager, p.x, soundDistanceThreshhold))
-        Play(manager, ScreamChickenSound::WATER_DROP_SHORT);
+        PlayPiranhaSound(manager, ScreamChickenSound::WATER_DROP_SHORT);
 }
 
 void PiranhaMovement::OnDestroy() {

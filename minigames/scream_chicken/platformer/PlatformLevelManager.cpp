@@ -39,7 +39,7 @@
 namespace Quillo::Minigame::HoriEndless {
 namespace {
 
-PlatformLevelManager* g_instance = nullptr;
+PlatformLevelManager* g_platformLevelManager = nullptr;
 
 Pelican::UI::UiController* Ui() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
@@ -58,11 +58,11 @@ void ShowNormalBar(bool isOn) {
 }  // namespace
 
 PlatformLevelManager* PlatformLevelManager::Instance() {
-    return g_instance;
+    return g_platformLevelManager;
 }
 
 void PlatformLevelManager::Awake() {
-    g_instance = this;
+    g_platformLevelManager = this;
 }
 
 int PlatformLevelManager::GetLevel(SC_TypeLevel type) {
@@ -164,7 +164,7 @@ void PlatformLevelManager::Start() {
 }
 
 void PlatformLevelManager::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_platformLevelManager == this) g_platformLevelManager = nullptr;
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (mainCameraHidden_ && gm && gm->mainCamera) gm->mainCamera->gameObject()->SetActive(true);
     if (subscribed_) {

@@ -9,26 +9,26 @@
 
 namespace Quillo::Minigame::HoriEndless {
 namespace {
-QuilloBrain* g_instance = nullptr;
+QuilloBrain* g_quilloBrain = nullptr;
 }
 
 QuilloBrain* QuilloBrain::Instance() {
-    return g_instance;
+    return g_quilloBrain;
 }
 
 QuilloBrain* QuilloBrain::Ensure(engine::Engine& engine) {
-    if (g_instance) return g_instance;
+    if (g_quilloBrain) return g_quilloBrain;
     engine::SceneObject* holder = engine.CreateObject("QuilloBrain");
     engine.DontDestroyOnLoad(holder);
     return holder->AddComponent<QuilloBrain>();
 }
 
 void QuilloBrain::Awake() {
-    g_instance = this;
+    g_quilloBrain = this;
 }
 
 void QuilloBrain::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_quilloBrain == this) g_quilloBrain = nullptr;
 }
 
 void TitleSwapImage::Start() {

@@ -44,7 +44,7 @@ engine::Color SkinTint(HoriEndless::TypeSkin skin) {
     return tints[static_cast<size_t>(i) % std::size(tints)];
 }
 
-std::string Fixed2(float v) {
+std::string PlayerFixed2(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
     return text;
@@ -176,7 +176,7 @@ void SBridge_Player::GrowByVoice() {
     float v = microphoneInput ? microphoneInput->GetCurrentMicVolume() : 0.0f;
     float n = (std::clamp(v * 30.0f, minVoiceClamp, maxVoiceClamp) - minVoiceClamp) /
               (maxVoiceClamp - minVoiceClamp);
-    if (txtVoice) txtVoice->setText(Fixed2(v).append(" + ").append(Fixed2(n)));
+    if (txtVoice) txtVoice->setText(PlayerFixed2(v).append(" + ").append(PlayerFixed2(n)));
     if (SBridge_LevelManager* m = levelManager_.get())
         if (UiIngame* bar = m->Ingame()) bar->SetVoiceFill(std::max(0.0f, v));
     if (v > 0.05f) bridgeHeightValue_ += n * buildSpeed * engine().time().deltaTime;

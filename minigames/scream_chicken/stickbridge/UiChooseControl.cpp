@@ -26,8 +26,8 @@ namespace {
 using HoriEndless::ScreamChickenDataManager;
 
 constexpr int kModeNone = 0;
-constexpr int kModeVoice = 1;
-constexpr int kModeTap = 2;
+constexpr int kChooseVoice = 1;
+constexpr int kChooseTap = 2;
 
 void HideNormalBar() {
     if (auto* ui = Pelican::UI::UiController::Current())
@@ -87,7 +87,7 @@ void UiChooseControl::PlayModeTap() {
     if (m->Player()) m->Player()->SetControl(false);
     m->InitializeMap(SC_TypeLevel::TAP);
     ScreamChickenDataManager::SetEndless(false);
-    SetLaunchMode(kModeTap);
+    SetLaunchMode(kChooseTap);
     ReportStart(m->GetLevel(SC_TypeLevel::TAP) + 1, "TAP");
 }
 
@@ -131,7 +131,7 @@ void UiChooseControl::StartVoice() {
         player->SetControl(true);
     }
     m->InitializeMap(SC_TypeLevel::VOICE);
-    SetLaunchMode(kModeVoice);
+    SetLaunchMode(kChooseVoice);
     ReportStart(m->GetLevel(SC_TypeLevel::VOICE) + 1, "VOICE");
 }
 

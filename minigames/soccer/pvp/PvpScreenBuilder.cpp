@@ -24,12 +24,12 @@ using engine::UiFactory;
 using engine::UiPlacement;
 using namespace Pelican::VintorSoccer;
 
-const Color kPanel{0.1f, 0.16f, 0.26f, 0.92f};
-const Color kBlue{0.25f, 0.55f, 0.95f, 1};
+const Color kScreenPanel{0.1f, 0.16f, 0.26f, 0.92f};
+const Color kScreenBlue{0.25f, 0.55f, 0.95f, 1};
 const Color kRed{0.9f, 0.3f, 0.3f, 1};
-const Color kOrange{0.98f, 0.62f, 0.2f, 1};
-const Color kGreen{0.2f, 0.72f, 0.35f, 1};
-const Color kGrey{0.45f, 0.48f, 0.55f, 1};
+const Color kScreenOrange{0.98f, 0.62f, 0.2f, 1};
+const Color kScreenGreen{0.2f, 0.72f, 0.35f, 1};
+const Color kScreenGrey{0.45f, 0.48f, 0.55f, 1};
 
 // A character drawn in the interface: body, head and hair (and glasses), `k` times the base size.
 Baller_SkinChanger* AddFigure(SceneObject* parent, const std::string& name, engine::Vector2 at, float k,
@@ -83,8 +83,8 @@ void BuildLobby(SceneObject* canvas, PvpGameplayManager& match) {
     auto* lobby = Screen<UiPvpLobby>(canvas, "UiPvpLobby", 5);
     SceneObject* root = lobby->gameObject();
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0.05f, 0.08f, 0.15f, 0.9f));
-    UiFactory::AddImage(root, "PlayerSide", UiPlacement::Center({0, 380}, {900, 420}), kBlue)->raycastTarget =
-        false;
+    UiFactory::AddImage(root, "PlayerSide", UiPlacement::Center({0, 380}, {900, 420}), kScreenBlue)
+        ->raycastTarget = false;
     UiFactory::AddImage(root, "EnemySide", UiPlacement::Center({0, -380}, {900, 420}), kRed)->raycastTarget =
         false;
     lobby->playerName =
@@ -102,7 +102,8 @@ void BuildChooseTeam(SceneObject* canvas, PvpGameplayManager& match) {
     SceneObject* root = popup->gameObject();
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
     SceneObject* panel =
-        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {940, 1000}), kPanel)->gameObject();
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {940, 1000}), kScreenPanel)
+            ->gameObject();
     UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -80}, {860, 100}), "CHOOSE YOUR TEAM",
                         64);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(canvas->engine());
@@ -121,7 +122,7 @@ void BuildChooseTeam(SceneObject* canvas, PvpGameplayManager& match) {
         popup->arrFlag.push_back(library.Contains(flag) ? library.Get(flag) : nullptr);
     }
     popup->btnPlay = UiFactory::AddButton(panel, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 120}, {520, 160}),
-                                          "PLAY", {}, kOrange);
+                                          "PLAY", {}, kScreenOrange);
     match.screens.chooseTeam = popup;
 }
 
@@ -129,13 +130,13 @@ void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
     auto* bar = Screen<UiPvpIngame>(canvas, "UiPvpIngame", 2);
     SceneObject* root = bar->gameObject();
     SceneObject* top =
-        UiFactory::AddImage(root, "Top", UiPlacement::At({0.5f, 1}, {0, -20}, {1040, 190}), kPanel)
+        UiFactory::AddImage(root, "Top", UiPlacement::At({0.5f, 1}, {0, -20}, {1040, 190}), kScreenPanel)
             ->gameObject();
     bar->playerName =
         UiFactory::AddLabel(top, "TxtPlayerName", UiPlacement::Center({-300, 40}, {380, 70}), "YOU", 52);
     bar->enemyName =
         UiFactory::AddLabel(top, "TxtEnemyName", UiPlacement::Center({300, 40}, {380, 70}), "", 44);
-    bar->playerHealthBar = AddHealthBar(top, "PlayerHealthBar", {-300, 0}, kBlue);
+    bar->playerHealthBar = AddHealthBar(top, "PlayerHealthBar", {-300, 0}, kScreenBlue);
     bar->enemyHealthBar = AddHealthBar(top, "EnemyHealthBar", {300, 0}, kRed);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(canvas->engine());
     bar->arrSpriteBall = {library.Get("Soccer_BallIcon_Off_Round"), library.Get("Soccer_BallIcon_On_Round")};
@@ -153,7 +154,7 @@ void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
         bar->arrBallScoreEnemy.emplace_back(e);
     }
     bar->btnSetting = UiFactory::AddButton(root, "BtnHome", UiPlacement::At({0, 1}, {30, -230}, {180, 110}),
-                                           "HOME", {}, kGrey);
+                                           "HOME", {}, kScreenGrey);
     match.screens.ingame = bar;
 
     auto* timer = Screen<UiPvpTimer>(canvas, "UiPvpTimer", 3);
@@ -182,8 +183,8 @@ void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
     SceneObject* root =
         UiFactory::AddPanel(panel->gameObject(), "Boosters", UiPlacement::At({1, 0}, {-40, 200}, {200, 660}));
     auto booster = [&](const char* name, float y, const char* label, TypeBooster type) {
-        engine::Button* b =
-            UiFactory::AddButton(root, name, UiPlacement::Center({0, y}, {190, 190}), label, {}, kOrange);
+        engine::Button* b = UiFactory::AddButton(root, name, UiPlacement::Center({0, y}, {190, 190}), label,
+                                                 {}, kScreenOrange);
         UiFactory::AddImage(b->gameObject(), "icon_video", UiPlacement::At({1, 1}, {0, 0}, {56, 56}),
                             "icon_video")
             ->raycastTarget = false;
@@ -192,7 +193,7 @@ void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
     booster("BtnGrowSize", 220, "GROW", TypeBooster::PVP_GROW_SIZE);
     booster("BtnShrinkGoal", 0, "SHRINK", TypeBooster::PVP_SHRINK_GOAL);
     engine::Button* hairBtn = UiFactory::AddButton(
-        root, "BtnChangeHair", UiPlacement::Center({0, -220}, {190, 190}), "", {}, kGreen);
+        root, "BtnChangeHair", UiPlacement::Center({0, -220}, {190, 190}), "", {}, kScreenGreen);
     auto* hair = hairBtn->gameObject()->AddComponent<ButtonChangeHairPvp>();
     hair->btnChangeHar = hairBtn;
     hair->arrHairName = match.DataConfig().arrHairName;
@@ -226,7 +227,7 @@ void BuildPlayerInfo(SceneObject* canvas, PvpGameplayManager& match) {
 
 void BuildScreens(SceneObject* canvas, PvpGameplayManager& match) {
     BuildMatchBar(canvas, match);
-    match.screens.playerTurn = BuildTurnBadge(canvas, "UiPlayerTurn", "YOUR TURN", kBlue);
+    match.screens.playerTurn = BuildTurnBadge(canvas, "UiPlayerTurn", "YOUR TURN", kScreenBlue);
     match.screens.enemyTurn = BuildTurnBadge(canvas, "UiEnemyTurn", "RIVAL TURN", kRed);
     BuildBoosterPanel(canvas, match);
     BuildPlayerInfo(canvas, match);

@@ -19,7 +19,7 @@ namespace Pelican::VintorSoccer {
 
 namespace {
 
-FeelManager* Feel() {
+FeelManager* EnemyFeel() {
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     return hub ? hub->FeelManager() : nullptr;
 }
@@ -87,7 +87,7 @@ void Pvp_Enemy::StartTurn(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boost
              tm->StartRoutine({{used ? 0.5f : 0.0f,
                                 [self] {
                                     if (!self) return;
-                                    if (FeelManager* feel = Feel())
+                                    if (FeelManager* feel = EnemyFeel())
                                         feel->PlayFeedback(TypeFeedback::AIMING_CAMERA_SHAKE, true);
                                     self->state = PlayerState::AIMING;
                                 }},
@@ -102,7 +102,7 @@ void Pvp_Enemy::StartTurn(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boost
 void Pvp_Enemy::Shoot(Pvp_TurnManager& turns) {
     currentBall = baller ? baller->ShootByVelocity(decision.direction, decision.currentVelocity) : nullptr;
     state = PlayerState::IDLE;
-    if (FeelManager* feel = Feel()) feel->StopFeedback(TypeFeedback::AIMING_CAMERA_SHAKE);
+    if (FeelManager* feel = EnemyFeel()) feel->StopFeedback(TypeFeedback::AIMING_CAMERA_SHAKE);
     turns.OnKicked(TypeTurn::ENEMY);
     SoundController::Play(GameSound::BALL_KICK);
 }

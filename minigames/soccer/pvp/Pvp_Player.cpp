@@ -20,7 +20,7 @@ namespace Pelican::VintorSoccer {
 
 namespace {
 
-FeelManager* Feel() {
+FeelManager* PlayerFeel() {
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     return hub ? hub->FeelManager() : nullptr;
 }
@@ -106,7 +106,7 @@ void Pvp_Player::OnControlHold() {
             shotEnabled = false;
         }
     }
-    if (FeelManager* feel = Feel()) {
+    if (FeelManager* feel = PlayerFeel()) {
         if (forcePercentage >= 90.0f)
             feel->PlayFeedback(TypeFeedback::AIMING_CAMERA_SHAKE, true);
         else
@@ -135,7 +135,7 @@ bool Pvp_Player::OnControlUp() {
     }
     lastAngle = AimAngle();
     lastPower = static_cast<int>(forcePercentage * 100.0f);
-    if (FeelManager* feel = Feel()) feel->StopFeedback(TypeFeedback::AIMING_CAMERA_SHAKE);
+    if (FeelManager* feel = PlayerFeel()) feel->StopFeedback(TypeFeedback::AIMING_CAMERA_SHAKE);
     return launched;
 }
 

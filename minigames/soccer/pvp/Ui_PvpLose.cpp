@@ -10,7 +10,7 @@ namespace Pelican::VintorSoccer {
 
 namespace {
 
-void ShowInter(const char* placement) {
+void ShowLoseInter(const char* placement) {
     if (InterAdsController* gate = InterAdsController::Instance()) gate->ShowInter(placement);
 }
 
@@ -27,13 +27,13 @@ void Ui_PvpLose::OnClickBtnRetry() {
     Pelican::SoundManager::PlayClick();
     OnBackPressed();
     if (SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance()) hub->LoadPvp();
-    ShowInter(StringHelper::INTER_PVP_LOSE_RETRY);
+    ShowLoseInter(StringHelper::INTER_PVP_LOSE_RETRY);
 }
 
 void Ui_PvpLose::OnClickBtnCampaign() {
     Pelican::SoundManager::PlayClick();
     OnBackPressed();
-    ShowInter(StringHelper::INTER_ENDGAME_PVP_LOSE);
+    ShowLoseInter(StringHelper::INTER_ENDGAME_PVP_LOSE);
 }
 
 }  // namespace Pelican::VintorSoccer

@@ -37,14 +37,14 @@ using engine::UiPlacement;
 using engine::Vector2;
 using namespace Pelican::VintorSoccer;
 
-const Color kPanel{0.1f, 0.16f, 0.26f, 0.97f};
-const Color kCard{0.2f, 0.26f, 0.4f, 1};
-const Color kGreen{0.2f, 0.72f, 0.35f, 1};
-const Color kOrange{0.98f, 0.62f, 0.2f, 1};
-const Color kGrey{0.45f, 0.48f, 0.55f, 1};
+const Color kRewardPanel{0.1f, 0.16f, 0.26f, 0.97f};
+const Color kRewardCard{0.2f, 0.26f, 0.4f, 1};
+const Color kRewardGreen{0.2f, 0.72f, 0.35f, 1};
+const Color kRewardOrange{0.98f, 0.62f, 0.2f, 1};
+const Color kRewardGrey{0.45f, 0.48f, 0.55f, 1};
 const Color kPurple{0.55f, 0.3f, 0.85f, 1};
 
-engine::SpriteRef Flat(engine::Engine& e, const std::string& name, Color color) {
+engine::SpriteRef FlatReward(engine::Engine& e, const std::string& name, Color color) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(e);
     if (!library.Contains(name)) {
         engine::Sprite s(name, {100, 100});
@@ -64,7 +64,7 @@ SceneObject* Popup(SceneObject* canvas, const std::string& name, int order, Vect
     SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, order);
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.65f));
     SceneObject* panel =
-        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, size), kPanel)->gameObject();
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, size), kRewardPanel)->gameObject();
     // Clear of the close button in the top right corner.
     UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -70}, {size.x - 300, 100}), title, 66);
     root->SetActive(false);
@@ -73,7 +73,7 @@ SceneObject* Popup(SceneObject* canvas, const std::string& name, int order, Vect
 
 engine::Button* CloseButton(SceneObject* panel) {
     return UiFactory::AddButton(panel, "BtnClose", UiPlacement::At({1, 1}, {-20, -20}, {110, 110}), "X", {},
-                                kGrey);
+                                kRewardGrey);
 }
 
 ItemDisplayIapReward* RewardItem(SceneObject* parent, const std::string& name, Vector2 at,
@@ -81,7 +81,7 @@ ItemDisplayIapReward* RewardItem(SceneObject* parent, const std::string& name, V
     SceneObject* obj = UiFactory::AddPanel(parent, name, UiPlacement::Center(at, {200, 200}));
     auto* item = obj->AddComponent<ItemDisplayIapReward>();
     item->dataTextureSkin = skins;
-    item->imgBorder = UiFactory::AddImage(obj, "Border", UiPlacement::Stretch(), kCard);
+    item->imgBorder = UiFactory::AddImage(obj, "Border", UiPlacement::Stretch(), kRewardCard);
     item->imgBorder->raycastTarget = false;
     item->imgIcon = UiFactory::AddImage(item->imgBorder->gameObject(), "Icon",
                                         UiPlacement::Center({0, 20}, {120, 120}), "");
@@ -96,9 +96,9 @@ void BuildDailyReward(SceneObject* canvas, SimpleLevelMenuManager* hub) {
     SceneObject* panel = Popup(canvas, "UiDailyReward", 7, {1000, 1400}, "DAILY REWARD");
     auto* popup = panel->parentObject()->AddComponent<UiDailyReward>();
     popup->btnClose = CloseButton(panel);
-    const engine::SpriteRef bgs[3] = {Flat(e, "Soccer_Day_Claimed", Color(0.3f, 0.34f, 0.42f, 1)),
-                                      Flat(e, "Soccer_Day_Other", kCard),
-                                      Flat(e, "Soccer_Day_Today", Color(0.95f, 0.7f, 0.2f, 1))};
+    const engine::SpriteRef bgs[3] = {FlatReward(e, "Soccer_Day_Claimed", Color(0.3f, 0.34f, 0.42f, 1)),
+                                      FlatReward(e, "Soccer_Day_Other", kRewardCard),
+                                      FlatReward(e, "Soccer_Day_Today", Color(0.95f, 0.7f, 0.2f, 1))};
     for (size_t i = 0; i < 7; ++i) {
         bool last = i == 6;
         // Three rows of two, the seventh day wide across the bottom.
@@ -142,11 +142,12 @@ void BuildDailyReward(SceneObject* canvas, SimpleLevelMenuManager* hub) {
                 ->raycastTarget = false;
         return std::make_pair(b, text);
     };
-    auto [claim, claimText] = button("BtnClaim", -315, "CLAIM", kGreen, false);
-    auto [bonus, bonusText] = button("BtnBonus", 0, "X2", kOrange, true);
-    auto [cosmetic, cosmeticText] = button(
-        "BtnBonusCosmetic", 315,
-        std::string("+").append(std::to_string(popup->dataDailyReward->bonusCoinIfCosmetic)), kOrange, true);
+    auto [claim, claimText] = button("BtnClaim", -315, "CLAIM", kRewardGreen, false);
+    auto [bonus, bonusText] = button("BtnBonus", 0, "X2", kRewardOrange, true);
+    auto [cosmetic, cosmeticText] =
+        button("BtnBonusCosmetic", 315,
+               std::string("+").append(std::to_string(popup->dataDailyReward->bonusCoinIfCosmetic)),
+               kRewardOrange, true);
     (void)cosmeticText;
     popup->btnClaim = claim;
     popup->txtClaim = claimText;
@@ -166,14 +167,14 @@ void BuildForceAdSaving(SceneObject* canvas, SimpleLevelMenuManager* hub) {
                                                Color(0.05f, 0.07f, 0.12f, 1));
     track->raycastTarget = false;
     popup->imgProgressFill =
-        UiFactory::AddImage(track->gameObject(), "Fill", UiPlacement::Stretch(4), kGreen);
+        UiFactory::AddImage(track->gameObject(), "Fill", UiPlacement::Stretch(4), kRewardGreen);
     popup->imgProgressFill->type = engine::Image::Type::Filled;
     popup->imgProgressFill->fillMethod = engine::Image::FillMethod::Horizontal;
     popup->imgProgressFill->raycastTarget = false;
-    const engine::SpriteRef bg[2] = {Flat(e, "Soccer_Milestone_Claimed", Color(0.3f, 0.34f, 0.42f, 1)),
-                                     Flat(e, "Soccer_Milestone", kCard)};
-    const engine::SpriteRef circle[2] = {Flat(e, "Soccer_Milestone_On", Color(0.95f, 0.7f, 0.2f, 1)),
-                                         Flat(e, "Soccer_Milestone_Off", kGrey)};
+    const engine::SpriteRef bg[2] = {FlatReward(e, "Soccer_Milestone_Claimed", Color(0.3f, 0.34f, 0.42f, 1)),
+                                     FlatReward(e, "Soccer_Milestone", kRewardCard)};
+    const engine::SpriteRef circle[2] = {FlatReward(e, "Soccer_Milestone_On", Color(0.95f, 0.7f, 0.2f, 1)),
+                                         FlatReward(e, "Soccer_Milestone_Off", kRewardGrey)};
     for (size_t i = 0; i < 3; ++i) {
         SceneObject* obj = UiFactory::AddPanel(
             panel, Numbered("Milestone_", i),
@@ -202,14 +203,14 @@ void BuildForceAdSaving(SceneObject* canvas, SimpleLevelMenuManager* hub) {
         popup->arrItems.emplace_back(item);
     }
     popup->btnClaim = UiFactory::AddButton(panel, "BtnClaim", UiPlacement::At({0.5f, 0}, {0, 80}, {480, 150}),
-                                           "CLAIM", {}, kGreen);
+                                           "CLAIM", {}, kRewardGreen);
 }
 
 UiShowRewards* BuildShowRewards(SceneObject* canvas, SimpleLevelMenuManager* hub) {
     SceneObject* panel = Popup(canvas, "UiShowRewards", 9, {1000, 900}, "YOU GOT");
     auto* popup = panel->parentObject()->AddComponent<UiShowRewards>();
     popup->btnClose = UiFactory::AddButton(panel, "BtnClose", UiPlacement::At({0.5f, 0}, {0, 80}, {480, 150}),
-                                           "OK", {}, kGreen);
+                                           "OK", {}, kRewardGreen);
     for (size_t i = 0; i < 6; ++i) {
         Vector2 at{-290.0f + 290.0f * static_cast<float>(i % 3), 170.0f - 250.0f * static_cast<float>(i / 3)};
         popup->arrItems.emplace_back(RewardItem(panel, Numbered("Reward_", i), at, hub->DataTextureSkin));
@@ -222,14 +223,14 @@ template <typename Pack>
 Pack* PackPanel(SceneObject* parent, const std::string& name, Vector2 at, const std::string& title, IdPack id,
                 int items, UiShowRewards* rewards, SimpleLevelMenuManager* hub) {
     SceneObject* root =
-        UiFactory::AddImage(parent, name, UiPlacement::Center(at, {900, 400}), kCard)->gameObject();
+        UiFactory::AddImage(parent, name, UiPlacement::Center(at, {900, 400}), kRewardCard)->gameObject();
     auto* pack = root->AddComponent<Pack>();
     pack->idPack = id;
     pack->uiShowRewards = rewards;
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0, 1}, {30, -20}, {560, 80}), title, 52,
                         engine::TextAnchor::MiddleLeft);
-    pack->btnPurchase = UiFactory::AddButton(root, "BtnPurchase",
-                                             UiPlacement::At({1, 0}, {-30, 30}, {280, 130}), "", {}, kGreen);
+    pack->btnPurchase = UiFactory::AddButton(
+        root, "BtnPurchase", UiPlacement::At({1, 0}, {-30, 30}, {280, 130}), "", {}, kRewardGreen);
     pack->txtPrice =
         UiFactory::AddLabel(pack->btnPurchase->gameObject(), "TxtPrice", UiPlacement::Stretch(), "?", 50);
     if constexpr (!std::is_same_v<Pack, UiPackBasicNoAds>) {
@@ -245,7 +246,7 @@ UiNoAdsShop* BuildNoAdsShop(SceneObject* canvas, SimpleLevelMenuManager* hub, Ui
     SceneObject* panel = Popup(canvas, "UiNoAdsShop", 7, {1000, 1250}, "NO ADS");
     auto* shop = panel->parentObject()->AddComponent<UiNoAdsShop>();
     shop->btnBack = UiFactory::AddButton(panel, "BtnBack", UiPlacement::At({0.5f, 0}, {0, 60}, {400, 130}),
-                                         "BACK", {}, kGrey);
+                                         "BACK", {}, kRewardGrey);
     shop->arrPacks.emplace_back(PackPanel<UiPackBasicNoAds>(panel, "UiPackBasicNoAds", {0, 220}, "REMOVE ADS",
                                                             IdPack::NO_ADS_BASIC, 0, rewards, hub));
     shop->arrPacks.emplace_back(PackPanel<UiPackPremiumNoAds>(
@@ -276,7 +277,7 @@ void BuildPopupPack(SceneObject* canvas, SimpleLevelMenuManager* hub, UiShowRewa
     popup->uiPackSkin->btnPurchase->gameObject()->SetActive(false);
     popup->uiPackSkin->btnPurchase = nullptr;
     popup->btnPurchase = UiFactory::AddButton(
-        panel, "BtnPurchase", UiPlacement::At({0.5f, 0}, {0, 80}, {480, 150}), "", {}, kGreen);
+        panel, "BtnPurchase", UiPlacement::At({0.5f, 0}, {0, 80}, {480, 150}), "", {}, kRewardGreen);
     popup->txtPrice =
         UiFactory::AddLabel(popup->btnPurchase->gameObject(), "TxtPrice", UiPlacement::Stretch(), "?", 56);
 }
@@ -285,7 +286,7 @@ void BuildOfferButtons(SimpleLevelMenuManager* hub, UiNoAdsShop* shop) {
     SceneObject* menu = hub->uiMainMenu.get();
     if (!menu) return;
     engine::Button* noAds = UiFactory::AddButton(menu, "BtnNoAds", UiPlacement::Center({0, -780}, {400, 130}),
-                                                 "NO ADS", {}, kGrey);
+                                                 "NO ADS", {}, kRewardGrey);
     noAds->gameObject()->AddComponent<ButtonNoAds>()->btnNoAds = noAds;
     engine::Button* offer = UiFactory::AddButton(
         menu, "BtnSpecialOffer", UiPlacement::Center({0, -620}, {640, 130}), "SPECIAL OFFER", {}, kPurple);
@@ -301,10 +302,10 @@ void BuildOfferButtons(SimpleLevelMenuManager* hub, UiNoAdsShop* shop) {
 void SoccerSceneBuilder::BuildRewardPanels(SceneObject* canvas, SimpleLevelMenuManager* hub) {
     // Reward pictures without art of their own.
     engine::Engine& e = canvas->engine();
-    Flat(e, "icon_no_ads", Color(0.9f, 0.25f, 0.25f, 1));
-    Flat(e, "icon_skin", Color(0.6f, 0.35f, 0.9f, 1));
-    Flat(e, "icon_pet", Color(0.95f, 0.6f, 0.25f, 1));
-    Flat(e, "icon_gem", Color(0.3f, 0.85f, 0.95f, 1));
+    FlatReward(e, "icon_no_ads", Color(0.9f, 0.25f, 0.25f, 1));
+    FlatReward(e, "icon_skin", Color(0.6f, 0.35f, 0.9f, 1));
+    FlatReward(e, "icon_pet", Color(0.95f, 0.6f, 0.25f, 1));
+    FlatReward(e, "icon_gem", Color(0.3f, 0.85f, 0.95f, 1));
     BuildDailyReward(canvas, hub);
     BuildForceAdSaving(canvas, hub);
     UiShowRewards* rewards = BuildShowRewards(canvas, hub);

@@ -45,7 +45,7 @@ const Pelican::DataTextureSkin& Skins() {
     return hub && hub->DataTextureSkin ? *hub->DataTextureSkin : Pelican::DataTextureSkin::Default();
 }
 
-Pelican::UI::UiController* Ui() {
+Pelican::UI::UiController* ShopUi() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     return gm ? gm->UiController() : nullptr;
 }
@@ -225,7 +225,7 @@ void ItemSkinShopNew::OnClickBtnBehaviour(int idBehaviour) {
         case SoccerCardAction::UNLOCK_BY_COIN: {
             Pelican::PlayerDataManager* data = Data();
             if (!data || data->GetStar() < dataShop.numberCoinUnlock) {
-                if (Pelican::UI::UiController* ui = Ui()) ui->PopupText("NOT ENOUGH STAMPS!!!");
+                if (Pelican::UI::UiController* ui = ShopUi()) ui->PopupText("NOT ENOUGH STAMPS!!!");
                 return;
             }
             Pelican::SaveStep::Run("Soccer shop", [&] {
@@ -489,7 +489,7 @@ void ShopCharacterNew::SetupTabBottom(int currentTab, int countTab) {
 void ShopCharacterNew::OnClickBtnBack() {
     Pelican::SoundManager::PlayClick();
     Show(false, false);
-    if (Pelican::UI::UiController* ui = Ui())
+    if (Pelican::UI::UiController* ui = ShopUi())
         if (ui->uiInGameNormal) ui->uiInGameNormal->Show(true, true);
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     if (hub && hub->gameMode == SimpleLevelMenuManager::kModeCampaign)

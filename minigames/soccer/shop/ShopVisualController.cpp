@@ -17,7 +17,7 @@ namespace Pelican::VintorSoccer {
 
 namespace {
 
-int Equipped(TypeEquipment type) {
+int EquippedIndex(TypeEquipment type) {
     Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
     return data ? data->GetIdEquipSkin(type) : 0;
 }
@@ -150,7 +150,7 @@ void Shop_FlagController::Toggle(bool on) {
 }
 
 void Shop_FlagController::Refresh() {
-    Change(Equipped(TypeEquipment::Flag));
+    Change(EquippedIndex(TypeEquipment::Flag));
 }
 
 void Shop_FlagController::Change(int index) {
@@ -191,8 +191,8 @@ void ShopVisualController::ReloadAllVisuals(TypeEquipment selectedType) {
         engine::Log::Error("[ShopVisualController] no preview character.");
         return;
     }
-    int hair = Equipped(TypeEquipment::Hair);
-    int glasses = Equipped(TypeEquipment::Glasses);
+    int hair = EquippedIndex(TypeEquipment::Hair);
+    int glasses = EquippedIndex(TypeEquipment::Glasses);
     ShowCharacter(true);
     if (ballVisual && isBallVisualInit) {
         ShowBall(true);
@@ -202,8 +202,8 @@ void ShopVisualController::ReloadAllVisuals(TypeEquipment selectedType) {
     skin->Preview(TypeEquipment::Hair, hair);
     skin->Preview(TypeEquipment::Glasses, glasses);
     skin->ApplySavedHairColor(hair);
-    if (ballVisual) ballVisual->Change(Equipped(TypeEquipment::Ball));
-    if (flagController) flagController->Change(Equipped(TypeEquipment::Flag));
+    if (ballVisual) ballVisual->Change(EquippedIndex(TypeEquipment::Ball));
+    if (flagController) flagController->Change(EquippedIndex(TypeEquipment::Flag));
     ReloadColorPicker(selectedType, hair, glasses);
 }
 
@@ -227,7 +227,7 @@ void ShopVisualController::ReloadColorPicker(TypeEquipment selectedType, int hai
 }
 
 void ShopVisualController::PreviewEquippedHairOnOpen() {
-    int hair = Equipped(TypeEquipment::Hair);
+    int hair = EquippedIndex(TypeEquipment::Hair);
     ShowCharacter(true);
     if (skinChanger) skinChanger->Preview(TypeEquipment::Hair, hair);
     ShowBall(false);
@@ -247,7 +247,7 @@ void ShopVisualController::ToggleVisual(TypeEquipment kind) {
         if (kind == TypeEquipment::Flag) flagController->Refresh();
     }
     if (kind == TypeEquipment::Hair) {
-        int hair = Equipped(TypeEquipment::Hair);
+        int hair = EquippedIndex(TypeEquipment::Hair);
         if (skinChanger) skinChanger->Preview(TypeEquipment::Hair, hair);
         if (colorPicker) colorPicker->Toggle(TypeEquipment::Hair, hair);
     } else if (colorPicker) {

@@ -28,13 +28,13 @@ using engine::UiPlacement;
 using namespace Pelican::VintorSoccer;
 using Pelican::TypeEquipment;
 
-const Color kPanel{0.1f, 0.16f, 0.26f, 1.0f};
-const Color kCard{0.2f, 0.26f, 0.4f, 1};
-const Color kOrange{0.98f, 0.62f, 0.2f, 1};
-const Color kGreen{0.2f, 0.72f, 0.35f, 1};
-const Color kGrey{0.45f, 0.48f, 0.55f, 1};
+const Color kShopPanel{0.1f, 0.16f, 0.26f, 1.0f};
+const Color kShopCard{0.2f, 0.26f, 0.4f, 1};
+const Color kShopOrange{0.98f, 0.62f, 0.2f, 1};
+const Color kShopGreen{0.2f, 0.72f, 0.35f, 1};
+const Color kShopGrey{0.45f, 0.48f, 0.55f, 1};
 
-engine::SpriteRef Flat(engine::Engine& e, const std::string& name, Color color) {
+engine::SpriteRef FlatShop(engine::Engine& e, const std::string& name, Color color) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(e);
     if (!library.Contains(name)) {
         engine::Sprite s(name, {100, 100});
@@ -46,14 +46,14 @@ engine::SpriteRef Flat(engine::Engine& e, const std::string& name, Color color) 
 
 ItemSkinShopNew* Card(SceneObject* parent) {
     engine::Engine& e = parent->engine();
-    Flat(e, "Soccer_Card_Off", kCard);
+    FlatShop(e, "Soccer_Card_Off", kShopCard);
     engine::Image* bg =
         UiFactory::AddImage(parent, "Card", UiPlacement::Center({0, 0}, {280, 300}), "Soccer_Card_Off");
     SceneObject* card = bg->gameObject();
     auto* item = card->AddComponent<ItemSkinShopNew>();
     item->ImgBg = bg;
-    item->backgrounds = {Flat(e, "Soccer_Card_Off", kCard),
-                         Flat(e, "Soccer_Card_On", Color(0.95f, 0.75f, 0.2f, 1))};
+    item->backgrounds = {FlatShop(e, "Soccer_Card_Off", kShopCard),
+                         FlatShop(e, "Soccer_Card_On", Color(0.95f, 0.75f, 0.2f, 1))};
     item->btnView = UiFactory::AddButton(card, "BtnView", UiPlacement::Center({0, 40}, {240, 200}), "", {},
                                          Color(1, 1, 1, 0.08f));
     item->icon =
@@ -71,20 +71,20 @@ ItemSkinShopNew* Card(SceneObject* parent) {
         b->gameObject()->SetActive(false);
         return b;
     };
-    action(SoccerCardAction::SPIN, "BtnSpin", "SPIN", kGrey);
-    engine::Button* coin = action(SoccerCardAction::UNLOCK_BY_COIN, "BtnCoin", "", kOrange);
+    action(SoccerCardAction::SPIN, "BtnSpin", "SPIN", kShopGrey);
+    engine::Button* coin = action(SoccerCardAction::UNLOCK_BY_COIN, "BtnCoin", "", kShopOrange);
     UiFactory::AddImage(coin->gameObject(), "icon_star", UiPlacement::Center({-70, 0}, {46, 46}), "icon_star")
         ->raycastTarget = false;
     item->txtCoin =
         UiFactory::AddLabel(coin->gameObject(), "TxtCoin", UiPlacement::Center({30, 0}, {140, 60}), "0", 36);
-    engine::Button* video = action(SoccerCardAction::UNLOCK_BY_VIDEO, "BtnVideo", "", kGreen);
+    engine::Button* video = action(SoccerCardAction::UNLOCK_BY_VIDEO, "BtnVideo", "", kShopGreen);
     UiFactory::AddImage(video->gameObject(), "icon_video", UiPlacement::Center({-70, 0}, {46, 46}),
                         "icon_video")
         ->raycastTarget = false;
     item->txtVideo = UiFactory::AddLabel(video->gameObject(), "TxtVideo",
                                          UiPlacement::Center({30, 0}, {140, 60}), "0/0", 36);
-    action(SoccerCardAction::REMOVE, "BtnRemove", "REMOVE", kGrey);
-    action(SoccerCardAction::USE, "BtnUse", "USE", kGreen);
+    action(SoccerCardAction::REMOVE, "BtnRemove", "REMOVE", kShopGrey);
+    action(SoccerCardAction::USE, "BtnUse", "USE", kShopGreen);
     // The coin and video buttons of an item that takes both sit side by side.
     coin->gameObject()->GetComponent<engine::RectTransform>()->setSizeDelta({130, 70});
     coin->gameObject()->GetComponent<engine::RectTransform>()->setAnchoredPosition({-65, -100});
@@ -182,16 +182,16 @@ ShopVisualController* BuildPreview(SceneObject* root, SimpleLevelMenuManager* hu
 void SoccerSceneBuilder::BuildShop(SceneObject* canvas, SimpleLevelMenuManager* hub) {
     engine::Engine& e = canvas->engine();
     SceneObject* root = UiFactory::CreateSubCanvas(canvas, "ShopCharacterNew", 5);
-    UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), kPanel);
+    UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), kShopPanel);
     auto* shop = root->AddComponent<ShopCharacterNew>();
     shop->dataShopSkin = &ShopCharacterNew::SoccerCatalogue();
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1}, {0, -90}, {700, 100}), "SHOP", 80);
     shop->btnBack = UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 1}, {130, -90}, {200, 110}),
-                                         "BACK", {}, kGrey);
+                                         "BACK", {}, kShopGrey);
     shop->btnVideo = UiFactory::AddButton(root, "BtnVideo", UiPlacement::At({1, 1}, {-150, -90}, {240, 110}),
-                                          "+1000", {}, kGreen);
+                                          "+1000", {}, kShopGreen);
     shop->btnHack = UiFactory::AddButton(root, "BtnHack", UiPlacement::At({1, 1}, {-150, -210}, {240, 90}),
-                                         "GOLD", {}, kGrey);
+                                         "GOLD", {}, kShopGrey);
     ShopVisualController* preview = BuildPreview(root, hub);
     shop->visualController = preview;
     hub->visualLobby = preview;
@@ -211,7 +211,8 @@ void SoccerSceneBuilder::BuildShop(SceneObject* canvas, SimpleLevelMenuManager* 
         top->typeSkin = kind;
         top->btnTab = b;
         top->imgButton = b->GetComponent<engine::Image>();
-        top->listSprStateTabs = {Flat(e, "Soccer_Tab_On", kOrange), Flat(e, "Soccer_Tab_Off", kGrey)};
+        top->listSprStateTabs = {FlatShop(e, "Soccer_Tab_On", kShopOrange),
+                                 FlatShop(e, "Soccer_Tab_Off", kShopGrey)};
         shop->listTabsTop.emplace_back(top);
 
         engine::ScrollRect* scroll =
@@ -251,8 +252,8 @@ void SoccerSceneBuilder::BuildShop(SceneObject* canvas, SimpleLevelMenuManager* 
             UiPlacement::Center({-80.0f + 80.0f * static_cast<float>(d), 0}, {40, 40}), Color::white());
         auto* element = dot->gameObject()->AddComponent<ElementTabBottom>();
         element->imgIcon = dot;
-        element->listSprTab = {Flat(e, "Soccer_Dot_On_Round", kOrange),
-                               Flat(e, "Soccer_Dot_Off_Round", kGrey)};
+        element->listSprTab = {FlatShop(e, "Soccer_Dot_On_Round", kShopOrange),
+                               FlatShop(e, "Soccer_Dot_Off_Round", kShopGrey)};
         dot->gameObject()->SetActive(false);
         shop->listObjTabBottom.emplace_back(element);
     }

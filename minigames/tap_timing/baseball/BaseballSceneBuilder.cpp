@@ -47,7 +47,7 @@ using engine::Vector3;
 using MiniGame::ValdekJO::PoolType;
 namespace Kit = TapTimingSceneKit;
 
-const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+const float kBaseballLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 // The launchers' addresses: every fourth wave calls 1, 2 and 3 in turn; 0 hears only the ordinary waves.
 const int kLauncherIndex[] = {1, 2, 3, 0};
 constexpr float kLauncherZ = -10.0f;
@@ -187,7 +187,7 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
                Color(0.4f, 0.7f, 0.35f, 1));
 
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kLaneX[i], 0, 0};
+        Vector3 at{kBaseballLaneX[i], 0, 0};
         Character* batter = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -209,11 +209,11 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
         SceneObject* from = engine.CreateObject("ReturnPoint", batter->transform());
         from->transform()->setLocalPosition({0, 1.0f, 1.2f});
         strategy->startPoint = from;
-        strategy->endPoint = BuildEgg(scene, kLaneX[i])->gameObject();
+        strategy->endPoint = BuildEgg(scene, kBaseballLaneX[i])->gameObject();
         SceneObject* aim = engine.CreateObject("Aim", batter->transform());
         aim->transform()->setLocalPosition({0, 1.0f, 0});
         m->characters.emplace_back(batter);
-        m->cannon.emplace_back(BuildLauncher(scene, kLaneX[i], kLauncherIndex[i], aim));
+        m->cannon.emplace_back(BuildLauncher(scene, kBaseballLaneX[i], kLauncherIndex[i], aim));
     }
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "BaseballCanvas", -1);

@@ -53,16 +53,16 @@ using engine::Vector3;
 using MiniGame::ValdekJO::PoolType;
 namespace Kit = TapTimingSceneKit;
 
-constexpr float kTutorialFinish = 92.0f;
-constexpr float kRaceFinish = 150.0f;
-const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+constexpr float kJumpTutorialFinish = 92.0f;
+constexpr float kJumpRaceFinish = 150.0f;
+const float kJumpLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 const char* const kCoin = "BeatJumping/Coin";
 const char* const kCoinRed = "BeatJumping/CoinRed";
 
 using TapTimingSceneKit::Numbered;
 
 // A lane of jump rings, each with a block floating over it.
-JumpLaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {
+JumpLaneLayout JumpLayout(engine::Engine* e, std::vector<float> ringZ) {
     return [e, ringZ](engine::Transform* parent) {
         SceneObject* lane = e->CreateObject("Lane", parent);
         for (size_t i = 0; i < ringZ.size(); ++i) {
@@ -105,15 +105,15 @@ void RegisterCoins(engine::Engine& engine) {
     coin(kCoinRed, PoolType::CoinRed, Color(0.95f, 0.2f, 0.2f, 1));
 }
 
-SceneObject* Theme(engine::Scene& scene, const char* name, Color side, Color tree, bool snow) {
+SceneObject* JumpTheme(engine::Scene& scene, const char* name, Color side, Color tree, bool snow) {
     SceneObject* root = scene.CreateObject(name);
     Kit::BuildRoadside(scene.engine(), root->transform(), 9, 8.0f, 80.0f, 200.0f, side, tree, snow);
     root->SetActive(false);
     return root;
 }
 
-SceneObject* Finish(engine::Scene& scene) {
-    SceneObject* o = Kit::BuildFinishLine(scene, kRaceFinish, Color(0.6f, 0.3f, 1.0f, 1));
+SceneObject* JumpFinish(engine::Scene& scene) {
+    SceneObject* o = Kit::BuildFinishLine(scene, kJumpRaceFinish, Color(0.6f, 0.3f, 1.0f, 1));
     o->AddComponent<EndingJump>()->maxCharCount = 4;
     return o;
 }
@@ -173,7 +173,7 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
                Color(0.5f, 0.72f, 0.4f, 1));
 
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kLaneX[i], 0, 0};
+        Vector3 at{kJumpLaneX[i], 0, 0};
         Character* racer = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -185,20 +185,22 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
         // Everybody walks at one speed: the score decides.
         racer->isUsingSpeedBoost = false;
         racer->movingSpeed = racer->baseMovingSpeed = 7.0f;
-        racer->zOffset = kRaceFinish + 8.0f;
+        racer->zOffset = kJumpRaceFinish + 8.0f;
         racer->gameObject()->AddComponent<JumpingRacingTap>();
         m->characters.emplace_back(racer);
     }
     follow->target = m->playerHorse->gameObject();
 
     engine::Engine* e = &engine;
-    m->stepsPrefab = {Layout(e, Spaced(10, 9, kTutorialFinish - 8)),
-                      Layout(e, Spaced(10, 8, kRaceFinish - 6)), Layout(e, Spaced(12, 10, kRaceFinish - 6)),
-                      Layout(e, Spaced(9, 11, kRaceFinish - 6))};
-    m->finishZ = {kTutorialFinish, kRaceFinish, kRaceFinish, kRaceFinish};
-    m->finish = Finish(scene);
-    m->themes = {Theme(scene, "Theme0", Color(0.95f, 0.95f, 0.95f, 1), Color(0.2f, 0.6f, 0.25f, 1), false),
-                 Theme(scene, "Theme1", Color(0.55f, 0.35f, 0.2f, 1), Color(0.15f, 0.45f, 0.3f, 1), true)};
+    m->stepsPrefab = {JumpLayout(e, Spaced(10, 9, kJumpTutorialFinish - 8)),
+                      JumpLayout(e, Spaced(10, 8, kJumpRaceFinish - 6)),
+                      JumpLayout(e, Spaced(12, 10, kJumpRaceFinish - 6)),
+                      JumpLayout(e, Spaced(9, 11, kJumpRaceFinish - 6))};
+    m->finishZ = {kJumpTutorialFinish, kJumpRaceFinish, kJumpRaceFinish, kJumpRaceFinish};
+    m->finish = JumpFinish(scene);
+    m->themes = {
+        JumpTheme(scene, "Theme0", Color(0.95f, 0.95f, 0.95f, 1), Color(0.2f, 0.6f, 0.25f, 1), false),
+        JumpTheme(scene, "Theme1", Color(0.55f, 0.35f, 0.2f, 1), Color(0.15f, 0.45f, 0.3f, 1), true)};
     m->themes[0]->SetActive(true);
     SceneObject* snow = engine.CreateObject("SnowStorm", camera->transform());
     snow->transform()->setLocalPosition({0, 8, 10});

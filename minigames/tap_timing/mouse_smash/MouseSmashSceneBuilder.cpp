@@ -49,7 +49,7 @@ using engine::Vector3;
 namespace Kit = TapTimingSceneKit;
 
 // The lanes, the player's first; every lane sits at its own whole x.
-const float kLaneX[] = {0.0f, -2.0f, 2.0f, 4.0f};
+const float kSmashLaneX[] = {0.0f, -2.0f, 2.0f, 4.0f};
 // The row each lane answers besides the call to every row (the salvos call rows 1, 2 and 3).
 const int kRowIndex[] = {1, 2, 3, 2};
 const float kLightZ[] = {5.8f, 4.6f, 3.4f, 2.2f};
@@ -73,7 +73,7 @@ MouseSlotMove* Row(engine::Scene& scene, int lane, const engine::MaterialRef& sh
                    const engine::MaterialRef& normal) {
     engine::Engine& e = scene.engine();
     SceneObject* rowObj = scene.CreateObject(Numbered("Row", lane));
-    rowObj->transform()->setPosition({kLaneX[lane], 0, 0});
+    rowObj->transform()->setPosition({kSmashLaneX[lane], 0, 0});
     auto* row = rowObj->AddComponent<MouseSlotMove>();
     row->index = kRowIndex[lane];
     row->shineMaterial = shine;
@@ -138,7 +138,7 @@ void BuildScoreBoard(SceneObject* gameplay, TapTimingManager* m, const std::vect
     for (size_t i = 0; i < m->characters.size(); ++i) {
         Character* c = m->characters[i].get();
         int slot = 0;
-        for (float x : kLaneX) slot += x < kLaneX[i] ? 1 : 0;
+        for (float x : kSmashLaneX) slot += x < kSmashLaneX[i] ? 1 : 0;
         SceneObject* cell =
             UiFactory::AddImage(
                 board, Numbered("Score", static_cast<int>(i)),
@@ -203,7 +203,7 @@ void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
 
     // The racers, the player first, each with its hammer and its row.
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kLaneX[i], 0, 0};
+        Vector3 at{kSmashLaneX[i], 0, 0};
         Character* racer = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);

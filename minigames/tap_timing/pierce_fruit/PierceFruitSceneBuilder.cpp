@@ -46,11 +46,11 @@ using engine::Vector3;
 using MiniGame::ValdekJO::PoolType;
 namespace Kit = TapTimingSceneKit;
 
-const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+const float kFruitLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 // The launchers' addresses: every fourth wave calls 1, 2 and 3 in turn; the racer at x 6 shares 1 with
 // the player.
-const int kLauncherIndex[] = {1, 2, 3, 1};
-constexpr float kLauncherZ = -10.0f;
+const int kFruitLauncherIndex[] = {1, 2, 3, 1};
+constexpr float kFruitLauncherZ = -10.0f;
 constexpr int kSpearPlaces = 3;  // the largest wave throws three fruit
 
 using TapTimingSceneKit::Numbered;
@@ -124,10 +124,10 @@ SceneObject* BuildSpear(engine::Engine& e, engine::Transform* hand, Vector3 at) 
     return spear;
 }
 
-SceneObject* BuildLauncher(engine::Scene& scene, float x, int index, SceneObject* aim) {
+SceneObject* BuildFruitLauncher(engine::Scene& scene, float x, int index, SceneObject* aim) {
     engine::Engine& e = scene.engine();
     SceneObject* o = scene.CreateObject(Numbered("Launcher", index));
-    o->transform()->setPosition({x, 0, kLauncherZ});
+    o->transform()->setPosition({x, 0, kFruitLauncherZ});
     auto* launcher = o->AddComponent<ProjectileLauncher>();
     launcher->index = index;
     launcher->duration = 1.5f;
@@ -212,7 +212,7 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
     BuildSea(scene);
 
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kLaneX[i], 0, 0};
+        Vector3 at{kFruitLaneX[i], 0, 0};
         Character* racer = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -235,7 +235,7 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
         aim->transform()->setLocalPosition({0, 1.0f, 0});
         m->characters.emplace_back(racer);
         m->characterModels.emplace_back(racer->modelParent.get());
-        m->cannon.emplace_back(BuildLauncher(scene, kLaneX[i], kLauncherIndex[i], aim));
+        m->cannon.emplace_back(BuildFruitLauncher(scene, kFruitLaneX[i], kFruitLauncherIndex[i], aim));
     }
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "PierceFruitCanvas", -1);

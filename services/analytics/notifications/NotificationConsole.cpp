@@ -9,29 +9,29 @@
 namespace Pelican::Notifications {
 
 namespace {
-engine::Ref<NotificationConsole> g_instance;
+engine::Ref<NotificationConsole> g_notificationConsole;
 }
 
 NotificationConsole* NotificationConsole::Instance() {
-    return g_instance.get();
+    return g_notificationConsole.get();
 }
 
 void NotificationConsole::Awake() {
-    if (g_instance && g_instance.get() != this) {
+    if (g_notificationConsole && g_notificationConsole.get() != this) {
         engine().Destroy(gameObject());
         return;
     }
-    g_instance = this;
+    g_notificationConsole = this;
     // The per-kind table lives for one app run.
     NotificationHelper::Reset();
 }
 
 void NotificationConsole::OnDestroy() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_notificationConsole.get() == this) g_notificationConsole = nullptr;
 }
 
 void NotificationConsole::Start() {
-    if (g_instance.get() != this) return;
+    if (g_notificationConsole.get() != this) return;
     double threshold = 2.0;
     if (GameService* gs = GameService::Instance())
         threshold = gs->GetDoubleValue("notification_prompt_mini_relax", 2.0);

@@ -13,14 +13,6 @@
 
 namespace Pelican::LeftOrRight {
 
-namespace {
-
-void Click() {
-    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBtnClick(true);
-}
-
-}  // namespace
-
 void UIItemAlbum::Start() {
     if (btnShowDetail) btnShowDetail->onClick.AddListener([this] { OnClickShowDetail(); });
 }
@@ -34,7 +26,7 @@ void UIItemAlbum::Setup(int outfitIndex, UIPopupItemAlbumDetail* popup) {
 }
 
 void UIItemAlbum::OnClickShowDetail() {
-    Click();
+    SoundManagerFashion::Click();
     if (popup_ && character && character->skinChanger)
         popup_->ShowDetail(*character->skinChanger, outfitIndex_);
 }
@@ -44,7 +36,7 @@ void UIAlbum::Start() {
 }
 
 void UIAlbum::Close() {
-    Click();
+    SoundManagerFashion::Click();
     Show(false, true);
     if (mainFashion && mainFashion->objAdsFashion) mainFashion->objAdsFashion->SetActive(true);
 }
@@ -104,13 +96,13 @@ void UIPopupItemAlbumDetail::ShowDetail(CharacterSkinChanger& target, int outfit
 }
 
 void UIPopupItemAlbumDetail::OnClickRemove() {
-    Click();
+    SoundManagerFashion::Click();
     AlbumHelper::RemoveSavedOutfit(outfitIndex_);
     if (album) album->SetupItemAlbum();
 }
 
 void UIPopupItemAlbumDetail::OnClickEquip() {
-    Click();
+    SoundManagerFashion::Click();
     engine::Ref<UIPopupItemAlbumDetail> self(this);
     PelicanAdManager::ShowAdsReward(
         [self] {
@@ -135,7 +127,7 @@ void UIPopupItemAlbumDetail::ApplySkin() {
 }
 
 void UIPopupItemAlbumDetail::ClickBack() {
-    Click();
+    SoundManagerFashion::Click();
     Show(false, true);
 }
 

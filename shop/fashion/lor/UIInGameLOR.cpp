@@ -28,18 +28,6 @@
 
 namespace Pelican::LeftOrRight {
 
-namespace {
-
-SoundManagerFashion* Sound() {
-    return SoundManagerFashion::Instance();
-}
-
-void Click() {
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundBtnClick(true);
-}
-
-}  // namespace
-
 void UIInGameLOR::Awake() {
     RegisterInvokable("InvokeInteractableLater", [this] { ChangeInteractable(true); });
     for (UIItemOptionLOR* option : {btnLeft, btnRight})
@@ -93,7 +81,7 @@ void UIInGameLOR::Setup() {
         if (items[i] && i < icons.size()) items[i]->SetIconPhase(icons[i]);
     std::pair<ClothRef, ClothRef> pair;
     if (level) pair = level->GetPairOfClothes(Gender::Female, lor->Phase());
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundLeftOrRightLOR(1.5f);
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundLeftOrRightLOR(1.5f);
     ChangeInteractable(false);
     if (btnLeft) btnLeft->Setup(pair.first);
     if (btnRight) btnRight->Setup(pair.second);
@@ -162,7 +150,8 @@ engine::Routine UIInGameLOR::RemainRoutine(UIItemOptionLOR* chosen) {
     if (iconFlyingFx && cloth && target)
         iconFlyingFx->PlayFx(cloth->icon, target->transform(), chosen->transform()->position(),
                              target->transform()->position(), [] {
-                                 if (SoundManagerFashion* sound = Sound()) sound->PlaySoundChosenLOR();
+                                 if (SoundManagerFashion* sound = SoundManagerFashion::Instance())
+                                     sound->PlaySoundChosenLOR();
                              });
     co_await engine::WaitSeconds(1.0f);
     if (remaining) remaining->BreakBubble();
@@ -190,7 +179,7 @@ void UIInGameLOR::CompletedAllPhase() {
                          .SetTarget(item);
         if (i > 0)
             tween.OnComplete([] {
-                if (SoundManagerFashion* sound = Sound()) sound->PlaySoundChosenLOR();
+                if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundChosenLOR();
             });
     }
 }
@@ -223,7 +212,7 @@ engine::Routine UIInGameLOR::NewOptionRoutine() {
 }
 
 void UIInGameLOR::OnClickSpecialBundle() {
-    Click();
+    SoundManagerFashion::Click();
     LevelManagerLOR* lor = LevelManagerLOR::Instance();
     if (!lor || !specialBundle || lor->bundleDatas.empty()) return;
     specialBundle->Init(
@@ -246,7 +235,7 @@ void UIInGameLOR::HandleSelectPet() {
 }
 
 void UIInGameLOR::OnClickHome() {
-    Click();
+    SoundManagerFashion::Click();
     Show(false, true);
     if (showMain) showMain();
     if (GameManager* gm = GameManager::Instance();

@@ -17,14 +17,6 @@
 
 namespace Pelican::LeftOrRight {
 
-namespace {
-
-void Click() {
-    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBtnClick(true);
-}
-
-}  // namespace
-
 void UILobbyLOR::Start() {
     if (btnDressUp) btnDressUp->onClick.AddListener([this] { OnClickDressUp(); });
     if (btnBattle) btnBattle->onClick.AddListener([this] { OnClickBattle(); });
@@ -41,7 +33,7 @@ void UILobbyLOR::Show(bool isShown, bool isShowAni) {
 }
 
 void UILobbyLOR::OnClickDressUp() {
-    Click();
+    SoundManagerFashion::Click();
     if (mainFashion) mainFashion->Show(false, true);
     if (openWardrobe) openWardrobe();
     if (objTutDressUp) objTutDressUp->SetActive(false);
@@ -57,7 +49,7 @@ void UILobbyLOR::OnClickDressUp() {
 }
 
 void UILobbyLOR::OnClickBattle() {
-    Click();
+    SoundManagerFashion::Click();
     if (mainFashion) mainFashion->Show(false, true);
     if (LevelManagerLOR* lor = LevelManagerLOR::Instance()) lor->SetGameModeLOR(GameModeLOR::Battle);
     if (matchMaking) matchMaking->Show(true, true);

@@ -17,14 +17,6 @@
 
 namespace Pelican::LeftOrRight {
 
-namespace {
-
-SoundManagerFashion* Sound() {
-    return SoundManagerFashion::Instance();
-}
-
-}  // namespace
-
 void UIMatchMakingLOR::Start() {
     if (btnStart) btnStart->onClick.AddListener([this] { OnClickStart(); });
 }
@@ -74,7 +66,7 @@ engine::Routine UIMatchMakingLOR::SearchRoutine() {
         name = left > 1 ? "???" : Utilities::NameGenerator::GetName(Utilities::Gender::Female);
         searchNames_.push_back(name);
         if (opponentInfoFindMatch) opponentInfoFindMatch->Setup(name);
-        if (SoundManagerFashion* sound = Sound()) sound->PlaySoundSearchLOR();
+        if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundSearchLOR();
         co_await engine::WaitSeconds(d);
     }
     co_await engine::WaitSeconds(0.5f);
@@ -84,13 +76,13 @@ engine::Routine UIMatchMakingLOR::SearchRoutine() {
         lor->SetOpponentName(name);
     }
     if (btnStart) btnStart->gameObject()->SetActive(true);
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundNewOptionLOR();
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundNewOptionLOR();
     engine().System<engine::PlatformServices>().device().Vibrate(30);
     search_ = {};
 }
 
 void UIMatchMakingLOR::OnClickStart() {
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundBtnClick(true);
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBtnClick(true);
     if (btnStart) btnStart->gameObject()->SetActive(false);
     StartCoroutine(StartRoutine());
 }
@@ -98,7 +90,7 @@ void UIMatchMakingLOR::OnClickStart() {
 engine::Routine UIMatchMakingLOR::StartRoutine() {
     PlayAnims(findMatchAnims, false);
     co_await engine::WaitSeconds(0.5f);
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundSwing();
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundSwing();
     SetOnOffContent(findMatchContent, false);
     SetOnOffContent(startMatchContent, true);
     PlayAnims(startMatchAnims, true);
@@ -114,7 +106,7 @@ engine::Routine UIMatchMakingLOR::StartRoutine() {
         opponentInfoStartMatch->SetHairRandom();
     }
     co_await engine::WaitSeconds(1.0f);
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundSwing();
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundSwing();
     PlayAnims(startMatchAnims, false);
     co_await engine::WaitSeconds(0.5f);
     OnBackPressed();

@@ -15,14 +15,6 @@
 
 namespace Pelican::LeftOrRight {
 
-namespace {
-
-void Click() {
-    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBtnClick(true);
-}
-
-}  // namespace
-
 void UIPicturingLOR::Start() {
     if (btnCollect) btnCollect->onClick.AddListener([this] { OnClickCollect(); });
     if (btnCollectX3) btnCollectX3->onClick.AddListener([this] { OnClickCollectX3(); });
@@ -51,13 +43,13 @@ void UIPicturingLOR::Setup(CharacterManager* targetCharacter, int) {
 }
 
 void UIPicturingLOR::OnClickCollect() {
-    Click();
+    SoundManagerFashion::Click();
     PelicanAdManager::ShowInterstitialGameFashionMagic("inter_end_game_win_replay");
     LoadReplay();
 }
 
 void UIPicturingLOR::OnClickCollectX3() {
-    Click();
+    SoundManagerFashion::Click();
     engine::Ref<UIPicturingLOR> self(this);
     PelicanAdManager::ShowAdsReward(
         [self] {

@@ -30,10 +30,6 @@ void Active(engine::SceneObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
-SoundManagerFashion* Sound() {
-    return SoundManagerFashion::Instance();
-}
-
 }  // namespace
 
 void UIReviewLOR::Awake() {
@@ -129,7 +125,7 @@ void UIReviewLOR::ChangeState(ReviewState state) {
             waitRoutine_ = scoringRoutine_ = {};
             CancelInvoke("HandlePlayerClickTap");
             CancelInvoke("ChangeStateReview");
-            if (SoundManagerFashion* sound = Sound())
+            if (SoundManagerFashion* sound = SoundManagerFashion::Instance())
                 playerWon_ ? sound->PlaySoundWinLOR() : sound->PlaySoundLoseLOR();
             StartCoroutine(ResultRoutine(playerWon_));
             break;
@@ -141,7 +137,7 @@ void UIReviewLOR::ChangeState(ReviewState state) {
 
 engine::Routine UIReviewLOR::WaitRoutine() {
     Active(waitForOpponentContent, true);
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundTimerLOR();
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundTimerLOR();
     int elapsed = 0;
     while (elapsed < static_cast<int>(waitTime)) {
         if (txtWaitingTimer)
@@ -157,7 +153,7 @@ engine::Routine UIReviewLOR::WaitRoutine() {
 }
 
 engine::Routine UIReviewLOR::ScoringRoutine() {
-    if (SoundManagerFashion* sound = Sound()) sound->PlayMusicDanceLOR();
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlayMusicDanceLOR();
     Active(uiButtonTap ? uiButtonTap->gameObject() : nullptr, true);
     Active(uiVersusBar ? uiVersusBar->gameObject() : nullptr, true);
     Active(Comments, true);
@@ -217,7 +213,7 @@ engine::Routine UIReviewLOR::ResultRoutine(bool playerWins) {
 }
 
 void UIReviewLOR::OnClickRetry() {
-    if (SoundManagerFashion* sound = Sound()) sound->PlaySoundBtnClick(true);
+    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBtnClick(true);
     Show(false, true);
     LoadLevel();
 }

@@ -19,18 +19,10 @@
 
 namespace Pelican::LeftOrRight {
 
-namespace {
-
-void Click() {
-    if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundBtnClick(true);
-}
-
-}  // namespace
-
 void UISpecialBundle::Awake() {
     if (btnBack)
         btnBack->onClick.AddListener([this] {
-            Click();
+            SoundManagerFashion::Click();
             Show(false, true);
         });
     if (btnUnlockCoin) btnUnlockCoin->onClick.AddListener([this] { OnClickUnlockCoin(); });
@@ -49,7 +41,7 @@ void UISpecialBundle::Init(const DataSkinRef& bundle) {
 }
 
 void UISpecialBundle::OnClickUnlockCoin() {
-    Click();
+    SoundManagerFashion::Click();
     PlayerDataManager* player = PlayerDataManager::Instance();
     if (!player) return;
     if (player->GetStar() < bundlePrice) {
@@ -68,7 +60,7 @@ void UISpecialBundle::OnClickUnlockCoin() {
 }
 
 void UISpecialBundle::OnClickUnlockVideo() {
-    Click();
+    SoundManagerFashion::Click();
     engine::Ref<UISpecialBundle> self(this);
     PelicanAdManager::ShowAdsReward(
         [self] {

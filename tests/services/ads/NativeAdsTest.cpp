@@ -49,7 +49,10 @@ TEST(AdPaidEventTest, ParsesJsonOrFieldByFieldAndRoundsMicrosToEven) {
     // A long field outside JSON is read by a scan (a regular expression would overflow the stack).
     AdPaidEvent e;
     const std::string unit(200000, 'u');
-    ASSERT_TRUE(AdPaidEvent::TryParse(R"(paid: "AdUnitIdentifier": ")" + unit.substr(0, 60000) + "\" x", e));
+    std::string message = R"(paid: "AdUnitIdentifier": ")";
+    message += unit.substr(0, 60000);
+    message += "\" x";
+    ASSERT_TRUE(AdPaidEvent::TryParse(message, e));
     EXPECT_EQ(e.AdUnitIdentifier.size(), 60000u);
     EXPECT_FALSE(
         AdPaidEvent::TryParse(R"(paid: "AdUnitIdentifier": ")" + unit + "\"", e));  // longer than any message

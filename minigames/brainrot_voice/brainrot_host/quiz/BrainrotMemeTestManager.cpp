@@ -9,7 +9,7 @@ namespace Minigame::ValdekJO {
 
 namespace {
 
-std::string WhoIs(const std::string& name) {
+std::string MemeWhoIs(const std::string& name) {
     return std::string("<color=#672478>Who is </color>").append(name).append("?");
 }
 
@@ -21,7 +21,7 @@ std::vector<std::string> BrainrotMemeTestManager::AllNames() const {
     return names;
 }
 void BrainrotMemeTestManager::ShowQuestion(const std::string& name) {
-    if (question) question->setText(WhoIs(name));
+    if (question) question->setText(MemeWhoIs(name));
 }
 std::string BrainrotMemeTestManager::OptionPicture(const std::string& option, const std::string&) const {
     const auto* c = brainRotData.Find(option);

@@ -13,7 +13,7 @@
 namespace Corvid::Analytics::Runtime::AppsFlyer {
 namespace {
 
-engine::sdk::AttributionSdk& Sdk() {
+engine::sdk::AttributionSdk& ServiceSdk() {
     return RuntimePlatform::Services().attribution();
 }
 
@@ -29,7 +29,7 @@ AppsFlyerService::AppsFlyerService(std::string devKey, std::string appId, bool i
     : _devKey(std::move(devKey)), _appID(std::move(appId)), _isDebug(isDebug) {}
 
 std::string AppsFlyerService::AppsFlyerId() const {
-    return Sdk().GetAttributionId();
+    return ServiceSdk().GetAttributionId();
 }
 
 AppsFlyerObject* AppsFlyerService::CreateAppsflyerObject() {
@@ -53,7 +53,7 @@ AppsFlyerObject* AppsFlyerService::CreateAppsflyerObject() {
 }
 
 void AppsFlyerService::InitializeSdk() {
-    engine::sdk::AttributionSdk& sdk = Sdk();
+    engine::sdk::AttributionSdk& sdk = ServiceSdk();
     sdk.SetDebug(_isDebug);
     engine::Ref<AppsFlyerObject> listener(CreateAppsflyerObject());
     engine::sdk::ConversionListener callbacks;
@@ -134,7 +134,7 @@ void AppsFlyerService::SendSpec(const EventSpec& eventDef, const ExtraParams& ex
 
 void AppsFlyerService::SendEvent(const std::string& name) {
     if (!CheckEnable(name)) return;
-    Sdk().LogEvent(name, _parameters);
+    ServiceSdk().LogEvent(name, _parameters);
 }
 
 void AppsFlyerService::SubscribeProgress(const ProgressParam& param, const ExtraParams& extras) {
@@ -169,7 +169,7 @@ void AppsFlyerService::SubscribeUserProperties(const std::pair<std::string, std:
     }
     // The first value of a key stays.
     if (!known) _userProperties.push_back(property);
-    Sdk().SetAdditionalData(_userProperties);
+    ServiceSdk().SetAdditionalData(_userProperties);
 }
 
 void AppsFlyerService::SubscribeIAP(const IAPParam& param, const ExtraParams& extras) {
@@ -185,7 +185,7 @@ void AppsFlyerService::SubscribeItem(const ItemParam& param, const ExtraParams& 
 }
 
 void AppsFlyerService::SetUserId(const std::string& userId) {
-    Sdk().SetCustomerUserId(userId);
+    ServiceSdk().SetCustomerUserId(userId);
 }
 
 void AppsFlyerService::SubscribeShop(const ShopParam& param, const ExtraParams& extras) {

@@ -17,7 +17,7 @@ using Runtime::ExtraParamType;
 using Runtime::RuntimePlatform;
 using Runtime::TextUtils;
 
-engine::sdk::AnalyticsBackend& Backend() {
+engine::sdk::AnalyticsBackend& ServiceBackend() {
     return RuntimePlatform::Services().analytics();
 }
 
@@ -30,7 +30,7 @@ bool FirebaseService::Continuation(engine::sdk::DependencyStatus status) {
 Runtime::AsyncTask<> FirebaseService::Initialize() {
     Runtime::AsyncTask<> done;
     std::weak_ptr<char> alive = _alive;
-    Backend().CheckAndFixDependenciesAsync([this, alive, done](engine::sdk::DependencyStatus status) {
+    ServiceBackend().CheckAndFixDependenciesAsync([this, alive, done](engine::sdk::DependencyStatus status) {
         if (!Continuation(status)) {
             done.SetError("Could not resolve all analytics backend dependencies: Unavailable");
             return;
@@ -46,7 +46,7 @@ Runtime::AsyncTask<> FirebaseService::Initialize() {
 
 Runtime::AsyncTask<ExtraParam> FirebaseService::GetInstallId() {
     Runtime::AsyncTask<ExtraParam> id;
-    Backend().GetInstallationIdAsync([id](const engine::sdk::InstallationIdResult& result) {
+    ServiceBackend().GetInstallationIdAsync([id](const engine::sdk::InstallationIdResult& result) {
         if (!result.ok) {
             id.SetError(result.error.empty() ? "the installation id request failed" : result.error);
             return;
@@ -83,7 +83,7 @@ void FirebaseService::AddFromExtra(const ExtraParams& extras, bool isLower) {
 }
 
 void FirebaseService::Log(const std::string& name) {
-    Backend().LogEvent(name, _parameters);
+    ServiceBackend().LogEvent(name, _parameters);
 }
 
 void FirebaseService::SubscribeProgress(const Runtime::ProgressParam& param, const ExtraParams& extras) {
@@ -147,7 +147,7 @@ void FirebaseService::LogAdImpression(const AdsParam& param, const ExtraParams& 
             if (p.name != "value") parameters.push_back(p);
         }
         parameters.emplace_back("value", sum);
-        Backend().LogEvent("ad_impression_threshold_" + std::to_string(threshold), parameters);
+        ServiceBackend().LogEvent("ad_impression_threshold_" + std::to_string(threshold), parameters);
     }
 }
 
@@ -158,7 +158,7 @@ void FirebaseService::SubscribeCustom(const Runtime::CustomParam& param, bool is
 }
 
 void FirebaseService::SubscribeUserProperties(const std::pair<std::string, std::string>& property) {
-    Backend().SetUserProperty(TextUtils::ToLower(property.first), property.second);
+    ServiceBackend().SetUserProperty(TextUtils::ToLower(property.first), property.second);
 }
 
 void FirebaseService::SubscribeIAP(const Runtime::IAPParam& param, const ExtraParams& extras) {
@@ -186,7 +186,7 @@ void FirebaseService::SubscribeItem(const Runtime::ItemParam& param, const Extra
 }
 
 void FirebaseService::SetUserId(const std::string& userId) {
-    Backend().SetUserId(userId);
+    ServiceBackend().SetUserId(userId);
 }
 
 void FirebaseService::SubscribeShop(const Runtime::ShopParam& param, const ExtraParams& extras) {
