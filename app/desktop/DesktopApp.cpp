@@ -43,6 +43,9 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kHeadlessDefaultSeconds = 10.0;
 constexpr int kTileLookFrames = 15;
 constexpr int kTileLooks = 60;
+constexpr int kSettledFrames = 10;
+constexpr double kSettleSeconds = 3.0;
+constexpr double kScreenshotTriggerSeconds = 120.0;
 
 // Every room's packed data folder ("<room>/data", also one level deeper for minigame families).
 void AddResourceRoots(engine::Engine& e) {
@@ -93,7 +96,19 @@ DesktopApp::~DesktopApp() {
     Shutdown();
 }
 
+bool DesktopApp::ScreenshotDue() const {
+    if (options_.screenshotPath.empty() || screenshotTaken_) return false;
+    if (options_.screenshotOn.empty()) return elapsed_ >= options_.screenshotAfter;
+    // After the awaited trace line, once no ad or question is up and the picture has come to rest (or a
+    // few seconds at most, for a screen that keeps moving).
+    if (screenshotTriggerAt_ < 0.0 || overlays_->capturesInput()) return false;
+    return settledFrames_ >= kSettledFrames || elapsed_ - screenshotTriggerAt_ >= kSettleSeconds;
+}
+
 void DesktopApp::Trace(const std::string& line) {
+    if (!options_.screenshotOn.empty() && screenshotTriggerAt_ < 0.0 &&
+        line.rfind(options_.screenshotOn, 0) == 0)
+        screenshotTriggerAt_ = elapsed_;
     traceLines_.push_back(line);
     if (traceLines_.size() > 2000) traceLines_.erase(traceLines_.begin(), traceLines_.begin() + 1000);
     if (!options_.trace) return;
@@ -366,8 +381,7 @@ bool DesktopApp::Step(double realDt) {
     elapsed_ += realDt;
     // A frame that would show the same picture as the last one is not drawn again (an idle hub costs no
     // drawing); the overlays and a screenshot always draw.
-    bool screenshotDue =
-        !options_.screenshotPath.empty() && !screenshotTaken_ && elapsed_ >= options_.screenshotAfter;
+    bool screenshotDue = ScreenshotDue();
     bool overlay = overlays_->showsAnything();
     uint64_t banners = banners_->Signature();
     bool drew = true;
@@ -380,8 +394,9 @@ bool DesktopApp::Step(double realDt) {
     overlayShown_ = overlay;
     bannerSignature_ = banners;
     if (drew) ++framesDrawn_;
+    settledFrames_ = drew ? 0 : settledFrames_ + 1;
     AfterFrame();
-    if (!options_.screenshotPath.empty() && !screenshotTaken_ && elapsed_ >= options_.screenshotAfter) {
+    if (screenshotDue) {
         screenshotTaken_ = true;
         bool ok = SaveScreenshot(options_.screenshotPath);
         if (ok) {
@@ -398,6 +413,11 @@ bool DesktopApp::Step(double realDt) {
         running_ = false;
     }
     if (options_.runSeconds > 0.0 && elapsed_ >= options_.runSeconds) running_ = false;
+    if (!options_.screenshotOn.empty() && !screenshotTaken_ && screenshotTriggerAt_ < 0.0 &&
+        elapsed_ >= kScreenshotTriggerSeconds) {
+        Trace("no \"" + options_.screenshotOn + "\" line came: no screenshot");
+        running_ = false;
+    }
     if (!window_ && options_.runSeconds <= 0.0 && options_.screenshotPath.empty() &&
         elapsed_ >= kHeadlessDefaultSeconds)
         running_ = false;
@@ -450,6 +470,15 @@ void DesktopApp::AfterFrame() {
             Trace("hub tiles none");
         }
     }
+    // A minigame is shown once its scene is loaded and the loading screen has gone.
+    engine::Scene* minigame = nullptr;
+    for (int i = 0; i < e.scenes().sceneCount(); ++i)
+        if (engine::Scene* s = e.scenes().GetSceneAt(i);
+            s->name() != "Master" && s->name() != Pelican::kLoadingScene)
+            minigame = s;
+    std::string shown = minigame && !e.Find("Canvas/LoadingCanvas") ? minigame->name() : std::string();
+    if (shown != minigameShown_ && !shown.empty()) Trace("minigame shown " + shown);
+    minigameShown_ = shown;
     // Clicks the event system delivered.
     const auto& click = engine::EventSystem::Of(e).lastClick();
     if (click.frame != lastClickFrame_ && click.frame >= 0) {

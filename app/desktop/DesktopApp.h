@@ -89,6 +89,7 @@ private:
     void AnswerForAbsentPlayer();
     void ShowMicrophoneHint();
     void Trace(const std::string& line);
+    bool ScreenshotDue() const;
 
     DesktopOptions options_;
     bool sdlStarted_ = false;
@@ -121,6 +122,9 @@ private:
     bool adCloseable_ = false;
     bool purchaseOpen_ = false;
     bool overlayShown_ = false;
+    double screenshotTriggerAt_ = -1.0;  // when the --screenshot-on line came
+    int settledFrames_ = 0;              // frames in a row that drew nothing new
+    std::string minigameShown_;
     long long framesDrawn_ = 0;
     std::vector<std::string> traceLines_;
 };

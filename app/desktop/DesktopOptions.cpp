@@ -29,6 +29,8 @@ const char* DesktopOptions::Usage() {
     return "usage: minigames [options]\n"
            "  --screenshot FILE   write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS     when to take the screenshot (default 3)\n"
+           "  --screenshot-on T   take it once a trace line starting with T came (\"hub shown\",\n"
+           "                      \"minigame shown\") and the picture has come to rest\n"
            "  --data DIR          data folder (default: the user's preference path)\n"
            "  --scene NAME        first scene (default Loading)\n"
            "  --headless          run without a window even when a display is present\n"
@@ -60,6 +62,8 @@ DesktopOptions DesktopOptions::Parse(int argc, const char* const* argv) {
             if (value(v)) o.screenshotPath = v;
         } else if (key == "--after") {
             if (value(v) && !ParseDouble(v, o.screenshotAfter)) o.errors.push_back("bad --after value " + v);
+        } else if (key == "--screenshot-on") {
+            if (value(v)) o.screenshotOn = v;
         } else if (key == "--data") {
             if (value(v)) o.dataFolder = v;
         } else if (key == "--scene") {

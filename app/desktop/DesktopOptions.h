@@ -12,6 +12,7 @@ namespace desktop {
 struct DesktopOptions {
     std::string screenshotPath;    // empty: no screenshot
     double screenshotAfter = 3.0;  // seconds since start (game time when headless)
+    std::string screenshotOn;      // not empty: after the first trace line starting with it, instead
     std::string dataFolder;        // empty: the user's preference path
     std::string startScene = "Loading";
     bool headless = false;          // no window even when a display is present

@@ -20,9 +20,9 @@ DesktopOptions ParseArgs(std::vector<const char*> args) {
 }
 
 TEST(DesktopOptionsTest, ReadsTheScreenshotAndRunOptions) {
-    DesktopOptions o =
-        ParseArgs({"--screenshot", "out.png", "--after", "2.5", "--data", "/tmp/d", "--headless", "--window",
-                   "540x960", "--ad-seconds", "1", "--scene", "Master", "--quiet"});
+    DesktopOptions o = ParseArgs({"--screenshot", "out.png", "--after", "2.5", "--data", "/tmp/d",
+                                  "--headless", "--window", "540x960", "--ad-seconds", "1", "--scene",
+                                  "Master", "--quiet", "--screenshot-on", "minigame shown", "--verbose"});
     ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.screenshotPath, "out.png");
     EXPECT_DOUBLE_EQ(o.screenshotAfter, 2.5);
@@ -33,6 +33,8 @@ TEST(DesktopOptionsTest, ReadsTheScreenshotAndRunOptions) {
     EXPECT_DOUBLE_EQ(o.adCloseSeconds, 1.0);
     EXPECT_EQ(o.startScene, "Master");
     EXPECT_FALSE(o.trace);
+    EXPECT_EQ(o.screenshotOn, "minigame shown");
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(DesktopOptionsTest, DefaultsStartTheLoadingSceneInAWindow) {
@@ -47,7 +49,7 @@ TEST(DesktopOptionsTest, DefaultsStartTheLoadingSceneInAWindow) {
 TEST(DesktopOptionsTest, BadValuesAndUnknownOptionsAreReported) {
     const std::vector<std::vector<const char*>> bad = {
         {"--after", "soon"}, {"--after", "-1"}, {"--after"}, {"--window", "540"}, {"--window", "0x10"},
-        {"--fps", "0"},      {"--fps", "2.5"},  {"--bogus"}, {"--seconds", "x"},
+        {"--fps", "0"},      {"--fps", "2.5"},  {"--bogus"}, {"--seconds", "x"},  {"--screenshot-on"},
     };
     for (const auto& args : bad) {
         DesktopOptions o = ParseArgs(args);

@@ -81,6 +81,18 @@ public:
             }
         }
     }
+    // The first trace line from index `from` on that starts with one of the texts, waiting up to the timeout.
+    std::optional<std::string> WaitForAny(const std::vector<std::string>& starts, double seconds,
+                                          size_t from = 0) {
+        auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        for (size_t seen = from;;) {
+            for (; seen < lines_.size(); ++seen)
+                for (const std::string& s : starts)
+                    if (lines_[seen].rfind(s, 0) == 0) return lines_[seen];
+            if (Clock::now() >= deadline || !ReadSome(deadline)) return std::nullopt;
+        }
+    }
+    size_t LineCount() const { return lines_.size(); }
     // Index of the last trace line read so far that starts with the text, -1 when none.
     long LastIndex(const std::string& start) const {
         for (size_t i = lines_.size(); i-- > 0;)
@@ -314,8 +326,9 @@ protected:
 
 TEST_F(DesktopEndToEndTest, TheWindowOpensAndTheScreenshotShowsTheGame) {
     std::string shot = (folder_ / "start.png").string();
-    AppProcess app({"--data", (folder_ / "data").string(), "--screenshot", shot, "--after", "3"},
-                   (folder_ / "app.log").string());
+    AppProcess app(
+        {"--data", (folder_ / "data").string(), "--screenshot", shot, "--screenshot-on", "hub shown"},
+        (folder_ / "app.log").string());
     ASSERT_TRUE(app.started());
     auto window = app.WaitFor("window ", 30);
     ASSERT_TRUE(window) << app.Transcript();
@@ -334,9 +347,9 @@ TEST_F(DesktopEndToEndTest, ClickingAHubTileWithTheMouseShowsItsMinigame) {
     XPointer pointer;
     ASSERT_TRUE(pointer.ok());
     std::string shot = (folder_ / "minigame.png").string();
-    AppProcess app(
-        {"--data", (folder_ / "data").string(), "--screenshot", shot, "--after", "30", "--ad-seconds", "0.5"},
-        (folder_ / "app.log").string());
+    AppProcess app({"--data", (folder_ / "data").string(), "--screenshot", shot, "--screenshot-on",
+                    "minigame shown", "--ad-seconds", "0.5"},
+                   (folder_ / "app.log").string());
     ASSERT_TRUE(app.started());
     auto window = app.WaitFor("window ", 30);
     ASSERT_TRUE(window) << app.Transcript();
@@ -362,11 +375,19 @@ TEST_F(DesktopEndToEndTest, ClickingAHubTileWithTheMouseShowsItsMinigame) {
     auto loaded = app.WaitFor("scene loaded Minigame_", 15);
     ASSERT_TRUE(loaded) << app.Transcript();
     std::string scene = loaded->substr(std::string("scene loaded ").size());
-    // An advertisement may come first.
-    app.WaitFor("ad shown", 2, static_cast<size_t>(app.LastIndex("scene loaded Minigame_")));
-    CloseShowingAd(app, pointer);
-    auto written = app.WaitFor("screenshot " + shot, 40);
-    ASSERT_TRUE(written) << app.Transcript();
+    // The screenshot comes once the minigame is shown; an advertisement that comes on the way is closed
+    // when its close button appears.
+    std::optional<std::string> written;
+    for (size_t from = static_cast<size_t>(app.LastIndex("scene loaded Minigame_")); !written;) {
+        auto next = app.WaitForAny({"ad close button at ", "screenshot " + shot}, 30, from);
+        ASSERT_TRUE(next) << app.Transcript();
+        from = app.LineCount();
+        if (next->rfind("screenshot ", 0) == 0) {
+            written = next;
+        } else {
+            CloseShowingAd(app, pointer);
+        }
+    }
     EXPECT_NE(written->find(scene), std::string::npos)
         << "the minigame's scene is not loaded at the screenshot: " << *written;
     EXPECT_EQ(app.WaitExit(30), 0);
