@@ -169,7 +169,7 @@ void FrameRenderer::DrawText(const std::vector<std::string>& lines, Rect rect, f
             SDL_SetTextureColorMod(line->texture, Byte(halo->r), Byte(halo->g), Byte(halo->b));
             SDL_SetTextureAlphaMod(line->texture, Byte(halo->a * color.a));
             for (int k = 0; k < 8; ++k) {
-                float a = static_cast<float>(k) * kPi / 4.0f;
+                float a = static_cast<float>(k) * engine::Mathf::PI / 4.0f;
                 SDL_FRect around{x + std::cos(a) * r, y + std::sin(a) * r, w, h};
                 SDL_RenderCopyF(renderer_, line->texture, nullptr, &around);
             }
