@@ -385,7 +385,9 @@ bool DesktopApp::Step(double realDt) {
     bool overlay = overlays_->showsAnything();
     uint64_t banners = banners_->Signature();
     bool drew = true;
-    if (screenshotDue || overlay || overlayShown_ || banners != bannerSignature_) {
+    if (!window_ && !options_.drawEachFrame && !screenshotDue) {
+        drew = false;
+    } else if (screenshotDue || overlay || overlayShown_ || banners != bannerSignature_) {
         Draw();
     } else if ((drew = frameRenderer_->DrawIfChanged(*engine_))) {
         banners_->Draw(*frameRenderer_);

@@ -22,6 +22,9 @@ struct DesktopOptions {
     double adCloseSeconds = 5.0;  // countdown before an ad placeholder can be closed
     double runSeconds = 0.0;      // > 0: quit after this long (headless default 10 s)
     int maxFps = 60;
+    // false: without a window, frames are drawn only for a screenshot or when Draw() is called (for runs
+    // that look at the picture only now and then); not a command-line option.
+    bool drawEachFrame = true;
     bool trace = true;     // print the trace lines on stdout
     bool verbose = false;  // the engine's information lines too, not only its warnings and errors
     bool showHelp = false;

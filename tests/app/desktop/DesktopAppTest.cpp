@@ -49,6 +49,16 @@ protected:
         }
         return HasLine(app, line);
     }
+    // Distinct colours on a grid of every eighth pixel.
+    static size_t ColoursOf(SDL_Surface* picture) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+        std::set<Uint32> colours;
+        for (int y = 0; y < rgba->h; y += 8)
+            for (int x = 0; x < rgba->w; x += 8)
+                colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
+        SDL_FreeSurface(rgba);
+        return colours.size();
+    }
     fs::path folder_;
 };
 
@@ -67,13 +77,22 @@ TEST_F(DesktopAppTest, WithoutADisplayTheGameRunsToTheHubAndTheScreenshotShowsIt
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, 540);
     EXPECT_EQ(shot->h, 960);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    std::set<Uint32> colours;
-    for (int y = 0; y < rgba->h; y += 8)
-        for (int x = 0; x < rgba->w; x += 8)
-            colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
-    EXPECT_GT(colours.size(), 3u);  // something is drawn, not one flat colour
-    SDL_FreeSurface(rgba);
+    EXPECT_GT(ColoursOf(shot), 3u);  // something is drawn, not one flat colour
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(DesktopAppTest, ARunThatDrawsOnlyWhenAskedStillWritesItsScreenshotOfTheHub) {
+    DesktopOptions o = Headless();
+    o.drawEachFrame = false;
+    o.screenshotPath = (folder_ / "hub.png").string();
+    o.screenshotAfter = 10.0;
+    DesktopApp app(o);
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_TRUE(HasLine(app, "hub shown"));
+    EXPECT_EQ(app.framesDrawn(), 1) << "only the screenshot's frame is drawn";
+    SDL_Surface* shot = IMG_Load(o.screenshotPath.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GT(ColoursOf(shot), 3u);
     SDL_FreeSurface(shot);
 }
 

@@ -22,6 +22,8 @@ DesktopGame::DesktopGame(const std::string& folderName) {
     o.trace = false;
     o.adCloseSeconds = 0.0;
     o.runSeconds = 1e9;
+    // What these tests look at is drawn when they look (the label checks draw the frame themselves).
+    o.drawEachFrame = false;
     o.dataFolder = (folder_ / "data").string();
     app_ = std::make_unique<desktop::DesktopApp>(o);
     started_ = app_->Start() && RunUntil([this] { return !app_->HubTiles().empty(); }, 20.0);

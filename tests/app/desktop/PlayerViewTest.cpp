@@ -67,6 +67,8 @@ protected:
         o.adCloseSeconds = 0.0;
         o.runSeconds = 1e9;  // headless runs end after a while unless told otherwise
         o.dataFolder = (folder_ / "data").string();
+        // The checks read draw lists, and a picture only after drawing it.
+        o.drawEachFrame = DrawsEachFrame();
         app_ = std::make_unique<DesktopApp>(o);
         ASSERT_TRUE(app_->Start());
         ASSERT_TRUE(RunUntil([this] { return !app_->HubTiles().empty(); }, 20.0))
@@ -77,6 +79,7 @@ protected:
         fs::remove_all(folder_);
     }
 
+    virtual bool DrawsEachFrame() const { return false; }
     engine::Engine& E() { return *app_->engine(); }
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -459,7 +462,13 @@ TEST_F(PlayerViewTest, TheHubListLeavesRoomForTheButtonsThatFloatOverIt) {
     EXPECT_NE(std::find(titles.begin(), titles.end(), last), titles.end()) << "the last tile, " << last;
 }
 
-TEST_F(PlayerViewTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
+// The front end as it runs for a player, drawing each frame that changes.
+class PlayerViewDrawingTest : public PlayerViewTest {
+protected:
+    bool DrawsEachFrame() const override { return true; }
+};
+
+TEST_F(PlayerViewDrawingTest, AnIdleHubIsNotDrawnAgainUntilSomethingOnItChanges) {
     Run(3.0);  // tiles settled, start-up messages gone
     long long before = app_->framesDrawn();
     Run(2.0);
