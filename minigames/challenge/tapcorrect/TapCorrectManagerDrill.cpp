@@ -22,42 +22,10 @@ constexpr float kDrilling = 1.5f;
 constexpr float kDrillMissStrike = 0.4f;
 }  // namespace
 
-void TapCorrectManagerDrill::Start() {
-    if (!game) return;
-    engine::Ref<TapCorrectManagerDrill> self = this;
-    game->Begin([self] {
-        if (self) self->LoseGame();
-    });
-    freePlay_ = !game->isChallenge;
-    if (pointMoveUp) {
-        pointMoveUp->transform()->setLocalPosition(
-            {-sweepHalfWidth, pointMoveUp->transform()->localPosition().y, 0});
-        doMoveLoop = engine::Tweens::DOLocalMoveX(pointMoveUp->transform(), sweepHalfWidth, sweepSeconds)
-                         .SetLoops(-1, engine::LoopType::Yoyo)
-                         .SetEase(engine::Ease::Linear);
-    }
-    if (freePlay_) {
-        if (missionCount) missionCount->OnlyCount();
-        if (objFakeSelect) objFakeSelect->SetActive(false);
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(1, true);
-    } else {
-        if (missionCount) missionCount->gameObject()->SetActive(false);
-        if (objFakeSelect && game->HasWon()) objFakeSelect->SetActive(false);
-    }
-    game->state = ChallengeGame::PlayState::Playing;
-}
-
-void TapCorrectManagerDrill::Update() {
-    if (!game || isStopGame || isGameDone || !game->PressedInGame()) return;
-    Tap();
-}
-
 void TapCorrectManagerDrill::Tap() {
     isStopGame = true;
     doMoveLoop.Pause();
-    bool hit = pointMoveUp && pointCheck &&
-               TapSceneParts::IsHit(pointMoveUp->transform()->position(), pointCheck->transform()->position(),
-                                    kTolerance);
+    bool hit = OnMark(kTolerance);
     engine::Ref<TapCorrectManagerDrill> self = this;
     if (!hit) {
         engine::Tweens::DOMove(pointDrill->transform(), pointMoveDownFalse->transform()->position(),
@@ -125,30 +93,11 @@ void TapCorrectManagerDrill::BackUp() {
 }
 
 void TapCorrectManagerDrill::ChangeNailWood() {
-    if (!buildNailWood) return;
-    const engine::Vector3 offset{-8, 0, 0};
-    if (nailWoodNow)
-        engine::Tweens::DOMove(nailWoodNow->transform(), offset, kSlide)
-            .SetRelative()
-            .SetEase(engine::Ease::Linear);
-    nailWoodNew = buildNailWood(gameObject());
-    if (nailWoodNew->objFakeSelect) nailWoodNew->objFakeSelect->SetActive(false);
-    nailWoodNew->transform()->setPosition({8, -4.33f, 0});
-    engine::Ref<TapCorrectManagerDrill> self = this;
-    engine::Tweens::DOMove(nailWoodNew->transform(), offset, kSlide)
-        .SetRelative()
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (!self) return;
-            TapCorrectManagerDrill& m = *self;
-            if (m.nailWoodNow) m.engine().Destroy(m.nailWoodNow->gameObject());
-            m.nailWoodNow = m.nailWoodNew;
-            m.nailWoodNew = nullptr;
-            m.pointNail = m.nailWoodNow->pointNail;
-            m.objFakeSelect = m.nailWoodNow->objFakeSelect;
-            Pelican::PelicanAdManager::ShowInterstitialInGame("inter_ingame");
-            ChallengeGame::CountPlayed();
-        });
+    ChangePiece({-8, 0, 0}, {8, -4.33f, 0}, [this] {
+        pointNail = nailWoodNow->pointNail;
+        Pelican::PelicanAdManager::ShowInterstitialInGame("inter_ingame");
+        ChallengeGame::CountPlayed();
+    });
 }
 
 void TapCorrectManagerDrill::WinGame() {
@@ -165,10 +114,6 @@ void TapCorrectManagerDrill::LoseGame() {
     doMoveLoop.Pause();
     if (game->missionTime) game->missionTime->SetStopTime();
     game->Lose(1);
-}
-
-void TapCorrectManagerDrill::OnDestroy() {
-    if (freePlay_) TapSceneParts::LogLeaveFreePlay();
 }
 
 }  // namespace Challenge::TapCorrect

@@ -22,43 +22,10 @@ namespace {
 constexpr float kAfterHit = 0.4f;
 }  // namespace
 
-void TapCorrectStarManager::Start() {
-    if (!game) return;
-    engine::Ref<TapCorrectStarManager> self = this;
-    game->Begin([self] {
-        if (self) self->LoseTime();
-    });
-    freePlay_ = !game->isChallenge;
-    if (pointMoveUp) {
-        pointMoveUp->transform()->setLocalPosition(
-            {-sweepHalfWidth, pointMoveUp->transform()->localPosition().y, 0});
-        doMoveLoop = engine::Tweens::DOLocalMoveX(pointMoveUp->transform(), sweepHalfWidth, sweepSeconds)
-                         .SetLoops(-1, engine::LoopType::Yoyo)
-                         .SetEase(engine::Ease::Linear);
-    }
-    if (freePlay_) {
-        if (missionCount) missionCount->OnlyCount();
-        if (objFakeSelect) objFakeSelect->SetActive(false);
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(1, true);
-    } else {
-        if (missionCount) missionCount->gameObject()->SetActive(false);
-        // The mark shows in challenges until the first challenge win.
-        if (objFakeSelect && game->HasWon()) objFakeSelect->SetActive(false);
-    }
-    game->state = ChallengeGame::PlayState::Playing;
-}
-
-void TapCorrectStarManager::Update() {
-    if (!game || isStopGame || isGameDone || !game->PressedInGame()) return;
-    Tap();
-}
-
 void TapCorrectStarManager::Tap() {
     isStopGame = true;
     doMoveLoop.Pause();
-    bool hit = pointMoveUp && pointCheck &&
-               TapSceneParts::IsHit(pointMoveUp->transform()->position(), pointCheck->transform()->position(),
-                                    disCheck);
+    bool hit = OnMark(disCheck);
     if (hit && objFakeSelect) objFakeSelect->SetActive(false);
     engine::Ref<TapCorrectStarManager> self = this;
     engine::Tweens::DOMove(pointDrill->transform(), pointMoveDown->transform()->position(),
@@ -110,40 +77,20 @@ void TapCorrectStarManager::Tap() {
 }
 
 void TapCorrectStarManager::ChangeNailWood() {
-    ChangePiece({-8, 0, 0}, {8, 2.52f, 0});
+    ChangePiece({-8, 0, 0}, {8, 2.52f, 0}, [this] { ToolBack(); });
 }
 
 void TapCorrectStarManager::ChangeNeedle() {
-    ChangePiece({0, 10, 0}, {-2.07f, -10.605f, 0});
+    ChangePiece({0, 10, 0}, {-2.07f, -10.605f, 0}, [this] { ToolBack(); });
 }
 
-void TapCorrectStarManager::ChangePiece(engine::Vector3 offset, engine::Vector3 spawn) {
-    if (!buildNailWood) return;
-    if (nailWoodNow)
-        engine::Tweens::DOMove(nailWoodNow->transform(), offset, kSlide)
-            .SetRelative()
-            .SetEase(engine::Ease::Linear);
-    nailWoodNew = buildNailWood(gameObject());
-    if (nailWoodNew->objFakeSelect) nailWoodNew->objFakeSelect->SetActive(false);
-    nailWoodNew->transform()->setPosition(spawn);
-    engine::Ref<TapCorrectStarManager> self = this;
-    engine::Tweens::DOMove(nailWoodNew->transform(), offset, kSlide)
-        .SetRelative()
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (!self) return;
-            TapCorrectStarManager& m = *self;
-            if (m.nailWoodNow) m.engine().Destroy(m.nailWoodNow->gameObject());
-            m.nailWoodNow = m.nailWoodNew;
-            m.nailWoodNew = nullptr;
-            m.objFakeSelect = m.nailWoodNow->objFakeSelect;
-            m.pointDrill->SetActive(true);
-            m.pointDrill->transform()->setLocalScale({0, 0, 0});
-            engine::Tweens::DOScale(m.pointDrill->transform(), 1.0f, 0.2f);
-            m.pointDrill->transform()->setLocalPosition({0, 0, 0});
-            m.doMoveLoop.Restart();
-            m.isStopGame = false;
-        });
+void TapCorrectStarManager::ToolBack() {
+    pointDrill->SetActive(true);
+    pointDrill->transform()->setLocalScale({0, 0, 0});
+    engine::Tweens::DOScale(pointDrill->transform(), 1.0f, 0.2f);
+    pointDrill->transform()->setLocalPosition({0, 0, 0});
+    doMoveLoop.Restart();
+    isStopGame = false;
 }
 
 void TapCorrectStarManager::WinGame() {
@@ -170,10 +117,6 @@ void TapCorrectStarManager::LoseTime() {
     isStopGame = true;
     doMoveLoop.Pause();
     game->EndByTimeOut();
-}
-
-void TapCorrectStarManager::OnDestroy() {
-    if (freePlay_) TapSceneParts::LogLeaveFreePlay();
 }
 
 }  // namespace Challenge::TapCorrect
