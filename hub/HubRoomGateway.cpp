@@ -43,6 +43,10 @@ public:
     void ShowRatePopup() override {
         if (auto* rate = UI::PopupRateGame::Instance()) rate->Show();
     }
+    void CloseRatePopup() override {
+        if (!UI::PopupRateGame::Instantiated()) return;
+        if (auto* rate = UI::PopupRateGame::Instance()) rate->CloseWithMinigame();
+    }
     bool IsRatePopupShowing() override {
         if (!UI::PopupRateGame::Instantiated()) return false;
         UI::PopupRateGame* rate = UI::PopupRateGame::Instance();

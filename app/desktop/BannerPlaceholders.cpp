@@ -27,13 +27,15 @@ void BannerPlaceholders::Attach(engine::PlatformServices& services) {
         sources_.push_back([mediation](std::vector<Shown>& out) {
             // The SDK lays its views out in density-independent units, y down from the top.
             float scale = kScreenWidth / std::max(1.0f, mediation->knobs().screenWidth);
+            // A view created at a point was placed by the game in units of the screen's density.
+            float density = mediation->GetScreenDensity() > 0.3f ? mediation->GetScreenDensity() : 1.0f;
             for (const auto& b : mediation->BannersOnScreen()) {
                 const auto& l = b.layout;
                 bool mrec = b.format == engine::sdk::MediationSdk::Format::MRec;
                 // A banner spans the width at the band the hub keeps for it; a medium rectangle keeps its
                 // place and size.
-                Rect r = mrec ? Rect(l.x * scale, kScreenHeight - (l.y + l.height) * scale, l.width * scale,
-                                     l.height * scale)
+                Rect r = mrec ? Rect(l.x * density, kScreenHeight - (l.y + l.height) * density,
+                                     l.width * density, l.height * density)
                               : (l.y * scale < kScreenHeight * 0.5f
                                      ? Rect(0, kScreenHeight - kBannerHeight, kScreenWidth, kBannerHeight)
                                      : BottomBand(kBannerHeight));

@@ -57,7 +57,11 @@ void LobbyAction::OnEnter() {
     UI::UiController* ui = gm ? gm->UiController() : nullptr;
     if (!gm) return;
     if (gm->typeLevelPlay == TypeLevelPlay::CHALLENGE) {
-        if (ui && ui->uiInGameChallenge) ui->uiInGameChallenge->Show(true, true);
+        if (ui && ui->uiInGameChallenge) {
+            // The bar tells the challenge level being played.
+            ui->uiInGameChallenge->Init();
+            ui->uiInGameChallenge->Show(true, true);
+        }
         int level = PlayerDataManager::Instance() ? PlayerDataManager::Instance()->GetDisplayLevel() : 1;
         AnalyticsGateway::Get().StartLevelEvent(level, true);
         return;

@@ -18,6 +18,7 @@
 #include "core/kits/CameraMode.h"
 #include "core/kits/DeviceCamera.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
@@ -205,6 +206,8 @@ void GameManager::LoadAddressbleLevel(int indexLevel) {
     // An unnamed entry runs with no LEVEL_NAME value; its word stands for it (RunningMinigameName).
     if (indexLevel >= kLevelNameCount) CurrentMinigamePlaying = LEVEL_NAME::NONE;
     isLevelLoading_ = true;
+    // Whatever asked for the load, the hub list goes: a minigame is never played over it.
+    if (ui && ui->uiChooseLevel && ui->uiChooseLevel->IsShow()) ui->OpenChooseLevel(false);
     engine::Ref<GameManager> self = this;
     auto afterCover = [self, indexLevel] {
         if (!self) return;

@@ -23,6 +23,8 @@ public:
     virtual void CloseRightSide() {}
     virtual void AddExpToLeftSide(LEVEL_NAME) {}
     virtual void ShowRatePopup() {}
+    // Closes the rate popup when the minigame whose win screen asked for it goes.
+    virtual void CloseRatePopup() {}
     // Whether the rate popup is showing (asking does not create it).
     virtual bool IsRatePopupShowing() { return false; }
 };

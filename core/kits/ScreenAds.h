@@ -11,6 +11,11 @@
 // when a rewarded video pays out. The default sink is the facade.
 class ScreenAds {
 public:
+    // The bottom ad area of the end screens, in pixels of the 1080 x 1920 reference from its bottom edge:
+    // the banner, the collab natives and the medium rectangle show there, so no button of an end screen or
+    // of a popup over it reaches below this line.
+    static constexpr float kBottomAdAreaTop = 620.0f;
+
     enum class Kind { Interstitial, InterstitialInGame, Rewarded };
     struct Sink {
         std::function<void(Kind, const std::string& placement)> interstitial;

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "core/game/GameManager.h"
+#include "core/ui/BackClosable.h"
 #include "core/ui/UICanvas.h"
+#include "core/ui/UIGameLose.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILoseHighscore.h"
+#include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,20 +74,37 @@ bool Reachable(engine::Engine& e, engine::Button* b) {
 BackButton::Target BackButton::Top() const {
     Target top;
     std::vector<int> topKey;
-    auto consider = [&](UICanvas* screen, engine::Button* button, const engine::SceneObject* o) {
+    bool found = false;
+    auto consider = [&](Target candidate, const engine::SceneObject* o) {
         std::vector<int> key = DrawKey(engine(), o);
-        if ((top.screen || top.button) && !(key > topKey)) return;
-        top = {screen, button};
+        if (found && !(key > topKey)) return;
+        top = candidate;
         topKey = std::move(key);
+        found = true;
     };
     for (UICanvas* s : engine().FindObjectsOfType<UICanvas>())
-        if (Shown(s) && s->ClosesOnBack()) consider(s, nullptr, s->gameObject());
+        if (Shown(s) && s->ClosesOnBack()) consider({s, nullptr, nullptr, nullptr}, s->gameObject());
     // Screens outside that family close with their own close or back button.
     for (engine::Button* b : engine().FindObjectsOfType<engine::Button>()) {
         const std::string& name = b->gameObject()->name();
         if ((name == "BtnClose" || name == "BtnBack") && Reachable(engine(), b))
-            consider(nullptr, b, b->gameObject());
+            consider({nullptr, b, nullptr, nullptr}, b->gameObject());
     }
+    for (BackClosable* p : engine().FindObjectsOfType<BackClosable>())
+        if (p->IsOpenForBack())
+            if (auto* c = dynamic_cast<engine::Component*>(p))
+                consider({nullptr, nullptr, p, nullptr}, c->gameObject());
+    // An end screen on top is left the way its home button leaves it, whatever the minigame shows beneath.
+    auto endScreen = [&](engine::Component* screen, engine::Button* home) {
+        if (!screen || !home || !screen->gameObject()->activeInHierarchy()) return;
+        consider({nullptr, home, nullptr, screen->gameObject()}, screen->gameObject());
+    };
+    for (UIGameWin* s : engine().FindObjectsOfType<UIGameWin>())
+        if (s->IsShow()) endScreen(s, s->btnHome.get());
+    for (UILoseNormal* s : engine().FindObjectsOfType<UILoseNormal>()) endScreen(s, s->btnNoThanks.get());
+    for (UIGameLose* s : engine().FindObjectsOfType<UIGameLose>()) endScreen(s, s->btnMoreGames.get());
+    for (UILoseHighscore* s : engine().FindObjectsOfType<UILoseHighscore>())
+        endScreen(s, s->btnNoThanks.get());
     return top;
 }
 
@@ -94,6 +115,17 @@ std::string BackButton::Press() {
         top.screen->OnBackPressed();
         return "screen " + name;
     }
+    if (top.popup) {
+        auto* c = dynamic_cast<engine::Component*>(top.popup);
+        std::string name = c ? c->gameObject()->name() : std::string("popup");
+        top.popup->CloseOnBack();
+        return "closed " + name;
+    }
+    if (top.endScreen) {
+        std::string name = top.endScreen->name();
+        if (PressIfShown(top.button)) return "home from " + name;
+        return "";
+    }
     if (top.button) {
         std::string name = top.button->gameObject()->parentObject()
                                ? top.button->gameObject()->parentObject()->name()
@@ -103,14 +135,12 @@ std::string BackButton::Press() {
     }
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->IsLevelLoading() || !gm->MinigameScenePresent()) return "";
-    // In a minigame: the home button of what is showing, else straight home.
+    // In a minigame: the home button of the bar that is showing, else straight home.
     if (UI::UiController* ui = gm->UiController()) {
         if (Shown(ui->uiInGameNormal.get()) && PressIfShown(ui->uiInGameNormal->btnHome.get())) return "home";
         if (Shown(ui->uiInGameChallenge.get()) && PressIfShown(ui->uiInGameChallenge->btnHome.get()))
             return "home";
     }
-    for (UIGameWin* end : engine().FindObjectsOfType<UIGameWin>())
-        if (Shown(end) && PressIfShown(end->btnHome.get())) return "home";
     gm->LoadHome();
     return "home";
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/ScreenAds.h"
 #include "core/ui/BackButton.h"
 #include "core/ui/LoadingCanvas.h"
 #include "core/ui/PopUpUnlockLevel.h"
@@ -262,19 +263,38 @@ PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent) {
     return popup;
 }
 
+namespace {
+
+// Anchored y (from the screen's centre) of a button row whose buttons are `height` tall and sit just above
+// the bottom ad area, `rowsAbove` rows up.
+float AboveAdArea(float height, int rowsAbove = 0) {
+    const float gap = 30.0f;
+    return ScreenAds::kBottomAdAreaTop + gap + height * 0.5f +
+           static_cast<float>(rowsAbove) * (height + gap) - 960.0f;
+}
+
+}  // namespace
+
 UIGameWin* BuildUIGameWin(engine::SceneObject* canvas) {
     engine::SceneObject* root = UiFactory::AddPanel(canvas, "UIGameWin");
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
-    engine::SceneObject* panel = PopPanel(root, {900, 900});
-    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "YOU WIN!", 96);
+    // The card and the buttons stay above the bottom ad area, so the ad takes its own place.
+    engine::SceneObject* panel = PopPanel(root, {900, 640});
+    panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 380});
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 130}, {800, 150}), "YOU WIN!", 96);
     auto* win = root->AddComponent<UIGameWin>();
-    win->btnReplay = UiFactory::AddButton(root, "BtnReplay", UiPlacement::Center({-220, -600}, {380, 150}),
+    float y = AboveAdArea(150);
+    win->btnReplay = UiFactory::AddButton(root, "BtnReplay", UiPlacement::Center({-220, y}, {380, 150}),
                                           "REPLAY", {}, kGreen);
-    win->btnHome = UiFactory::AddButton(root, "BtnHome", UiPlacement::Center({220, -600}, {380, 150}), "HOME",
-                                        {}, kBlue);
+    win->btnHome =
+        UiFactory::AddButton(root, "BtnHome", UiPlacement::Center({220, y}, {380, 150}), "HOME", {}, kBlue);
+    win->btnNextChallenge = UiFactory::AddButton(root, "BtnNextChallenge",
+                                                 UiPlacement::Center({0, AboveAdArea(150, 1)}, {600, 150}),
+                                                 "NEXT CHALLENGE", {}, kOrange);
+    win->btnNextChallenge->gameObject()->SetActive(false);
     win->btnReplayRect = RectOf(win->btnReplay.get());
     win->btnHomeRect = RectOf(win->btnHome.get());
-    win->mrecButtonPosY = -300.0f;
+    win->mrecButtonPosY = y;
     engine::SceneObject* fx = root->CreateChild("FxConfetti");
     auto* ps = fx->AddComponent<engine::ParticleSystem>();
     ps->playOnAwake = false;
@@ -287,22 +307,25 @@ UIGameWin* BuildUIGameWin(engine::SceneObject* canvas) {
 UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas) {
     engine::SceneObject* root = UiFactory::AddPanel(canvas, "UILoseNormal");
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
-    engine::SceneObject* panel = PopPanel(root, {900, 900});
-    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "YOU LOSE", 96);
+    engine::SceneObject* panel = PopPanel(root, {900, 640});
+    panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 380});
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 130}, {800, 150}), "YOU LOSE", 96);
     auto* lose = root->AddComponent<UILoseNormal>();
-    // Side by side: over an MREC both buttons move up to one line.
+    // Side by side above the bottom ad area, the skip a row higher.
+    float y = AboveAdArea(150);
     lose->btnKeepGoing = UiFactory::AddButton(
-        root, "BtnKeepGoing", UiPlacement::Center({-220, -500}, {400, 150}), "REPLAY", {}, kGreen);
-    lose->btnNoThanks = UiFactory::AddButton(
-        root, "BtnNoThanks", UiPlacement::Center({220, -500}, {400, 150}), "NO THANKS", {}, kGrey);
+        root, "BtnKeepGoing", UiPlacement::Center({-220, y}, {400, 150}), "REPLAY", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({220, y}, {400, 150}),
+                                             "NO THANKS", {}, kGrey);
+    float skipY = AboveAdArea(150, 1);
     lose->btnSkipLevel = UiFactory::AddButton(
-        root, "BtnSkipLevel", UiPlacement::Center({0, -330}, {480, 150}), "SKIP LEVEL", {}, kOrange);
+        root, "BtnSkipLevel", UiPlacement::Center({0, skipY}, {480, 150}), "SKIP LEVEL", {}, kOrange);
     lose->btnSkipLevel->gameObject()->SetActive(false);
     lose->btnKeepGoingRect = RectOf(lose->btnKeepGoing.get());
     lose->btnNoThanksRect = RectOf(lose->btnNoThanks.get());
     lose->btnSkipLevelRect = RectOf(lose->btnSkipLevel.get());
-    lose->mrecButtonPosY = -250.0f;
-    lose->mrecButtonSkipPosY = -70.0f;
+    lose->mrecButtonPosY = y;
+    lose->mrecButtonSkipPosY = skipY;
     root->SetActive(false);
     return lose;
 }
@@ -310,15 +333,17 @@ UILoseNormal* BuildUILoseNormal(engine::SceneObject* canvas) {
 UIGameLose* BuildUIGameLose(engine::SceneObject* canvas) {
     engine::SceneObject* root = UiFactory::AddPanel(canvas, "UIGameLose");
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
-    engine::SceneObject* panel = PopPanel(root, {900, 1000});
-    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 350}, {800, 150}), "TIME'S UP!", 96);
+    engine::SceneObject* panel = PopPanel(root, {900, 900});
+    panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 310});
+    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "TIME'S UP!", 96);
     auto* lose = root->AddComponent<UIGameLose>();
-    lose->btnKeepGoing = UiFactory::AddButton(panel, "BtnKeepGoing", UiPlacement::Center({0, 0}, {520, 160}),
+    lose->btnKeepGoing = UiFactory::AddButton(panel, "BtnKeepGoing", UiPlacement::Center({0, 20}, {520, 160}),
                                               "KEEP GOING", {}, kGreen);
-    lose->btnNoThanks = UiFactory::AddButton(panel, "BtnNoThanks", UiPlacement::Center({0, -200}, {400, 120}),
+    lose->btnNoThanks = UiFactory::AddButton(panel, "BtnNoThanks", UiPlacement::Center({0, -180}, {400, 120}),
                                              "REPLAY", {}, kGrey);
-    lose->btnMoreGames = UiFactory::AddButton(
-        root, "BtnMoreGames", UiPlacement::Center({0, -650}, {480, 150}), "MORE GAMES", {}, kBlue);
+    lose->btnMoreGames =
+        UiFactory::AddButton(root, "BtnMoreGames", UiPlacement::Center({0, AboveAdArea(150)}, {480, 150}),
+                             "MORE GAMES", {}, kBlue);
     lose->btnMoreSetting = UiFactory::AddButton(
         root, "BtnSetting", UiPlacement::At({0, 1}, {40, -40}, {140, 140}), "SET", {}, kGrey);
     lose->btnNoAds = UiFactory::AddButton(root, "BtnNoAds", UiPlacement::At({1, 1}, {-40, -40}, {160, 160}),
@@ -331,6 +356,7 @@ UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas) {
     engine::SceneObject* root = UiFactory::AddPanel(canvas, "UILoseHighscore");
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
     engine::SceneObject* panel = PopPanel(root, {900, 1000});
+    panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 360});
     auto* lose = root->AddComponent<UILoseHighscore>();
     UiFactory::AddLabel(panel, "LblYourScore", UiPlacement::Center({0, 330}, {800, 80}), "SCORE", 50);
     lose->txtYourScore =
@@ -342,14 +368,15 @@ UILoseHighscore* BuildUILoseHighscore(engine::SceneObject* canvas) {
         UiFactory::AddLabel(panel, "ObjNewBest", UiPlacement::Center({0, 450}, {600, 90}), "NEW BEST!", 64)
             ->gameObject());
     lose->objectConfetti = Hidden(UiFactory::AddPanel(root, "ObjConfetti"));
-    // Side by side: over an MREC both buttons move up to one line.
+    // Side by side above the bottom ad area.
+    float y = AboveAdArea(150);
     lose->btnKeepGoing = UiFactory::AddButton(
-        root, "BtnKeepGoing", UiPlacement::Center({-220, -600}, {400, 150}), "REPLAY", {}, kGreen);
-    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks",
-                                             UiPlacement::Center({220, -600}, {400, 150}), "HOME", {}, kBlue);
+        root, "BtnKeepGoing", UiPlacement::Center({-220, y}, {400, 150}), "REPLAY", {}, kGreen);
+    lose->btnNoThanks = UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({220, y}, {400, 150}),
+                                             "HOME", {}, kBlue);
     lose->btnKeepGoingRect = RectOf(lose->btnKeepGoing.get());
     lose->btnNoThanksRect = RectOf(lose->btnNoThanks.get());
-    lose->mrecButtonPosY = -300.0f;
+    lose->mrecButtonPosY = y;
     root->SetActive(false);
     return lose;
 }
@@ -360,6 +387,7 @@ Quillo::Minigame::ToiletPicking::UiRevive* BuildUiRevive(
     engine::SceneObject* root = UiFactory::AddPanel(canvas, name);
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
     engine::SceneObject* panel = PopPanel(root, {800, 900});
+    panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 200});
     Quillo::Minigame::ToiletPicking::UiRevive* revive =
         attach ? attach(root) : root->AddComponent<Quillo::Minigame::ToiletPicking::UiRevive>();
     UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 330}, {700, 120}), "REVIVE?", 80);

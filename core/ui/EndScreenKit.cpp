@@ -98,6 +98,10 @@ void EndScreenKit::ShowRatePopup() {
     Pelican::HubGateway::Get().ShowRatePopup();
 }
 
+void EndScreenKit::CloseRatePopup() {
+    Pelican::HubGateway::Get().CloseRatePopup();
+}
+
 bool EndScreenKit::IsRatePopupShowing() {
     return Pelican::HubGateway::Get().IsRatePopupShowing();
 }

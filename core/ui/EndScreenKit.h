@@ -34,6 +34,7 @@ public:
     static void CloseRightSide();
     // The hub's rate popup, when there is one.
     static void ShowRatePopup();
+    static void CloseRatePopup();
     static bool IsRatePopupShowing();
     // The UI controller's settings screen and no-ads pack popup; a missing one is logged as an error.
     static void OpenSettings();

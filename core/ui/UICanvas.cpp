@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
+
+bool UICanvas::ClosesOnBack() const {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (!gm) return true;
+    const engine::Scene* scene = gameObject()->scene();
+    return scene == gm->gameObject()->scene() || scene == engine().scenes().persistentScene();
+}
 
 void UICanvas::Show(bool isShown, bool isShowAni) {
     if (isShown == isShow) {

@@ -20,9 +20,12 @@ public:
     bool IsShow() const { return isShow; }
     virtual void Show(bool isShown, bool isShowAni);
     virtual void OnBackPressed() { Show(false, true); }
-    // Whether the back button closes this screen when it is the topmost one open (base screens, bars and
-    // screens that wait for an answer say no).
-    virtual bool ClosesOnBack() const { return true; }
+    // Whether the back button closes this screen when it is the topmost one open. The master scene's popups
+    // do. A minigame's own screens (its menus, in-game screens and choosers) are steps of the game rather
+    // than popups: they stay, and the back button leaves the game, unless a screen says it closes (its close
+    // or back button is pressed for it either way). Base screens, bars and screens that wait for an answer
+    // say no.
+    virtual bool ClosesOnBack() const;
 
 protected:
     bool isShow = false;

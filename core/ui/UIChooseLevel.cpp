@@ -44,7 +44,12 @@ void UIChooseLevel::ResetListLevelChoose() {
     for (LEVEL_NAME l : store->dataLevel->ListLevelChoose)
         if (!store->GetIsHeartLevel(static_cast<int>(l))) order.push_back(l);
     gm->ListLevelChoose = order;
-    if (enhancedScroller) enhancedScroller->ReloadData(0);
+    if (!enhancedScroller) return;
+    // The list is filled again from the new order and comes back where the player left it (after a game,
+    // or a heart taken off), not at the top.
+    float position = enhancedScroller->scrollPosition();
+    enhancedScroller->ReloadData(0);
+    if (position > 0.0f) enhancedScroller->setScrollPosition(position);
 }
 
 void UIChooseLevel::SetSizeParentListGame(bool isHaveAds) {

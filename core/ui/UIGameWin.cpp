@@ -18,6 +18,7 @@
 void UIGameWin::Start() {
     if (btnReplay) btnReplay->onClick.AddListener([this] { OnClickBtnReplay(); });
     if (btnHome) btnHome->onClick.AddListener([this] { OnClickHome(); });
+    if (btnNextChallenge) btnNextChallenge->onClick.AddListener([this] { OnClickNextChallenge(); });
     collabToken_ = Pelican::AdsGateway::Get().AddCollabClosedHandler([this] { OnCloseCollabBanner(); });
 }
 
@@ -25,6 +26,8 @@ void UIGameWin::OnDestroy() {
     Pelican::AdsGateway::Get().RemoveCollabClosedHandler(collabToken_);
     ScreenAds::CloseCollab();
     ScreenAds::ShowMREC(false);
+    // The rate popup this screen asked for goes with the minigame.
+    EndScreenKit::CloseRatePopup();
 }
 
 void UIGameWin::Show(bool isShown, bool isShowAni) {
@@ -36,6 +39,9 @@ void UIGameWin::Show(bool isShown, bool isShowAni) {
         if (gm && gm->levelNow == static_cast<int>(LEVEL_NAME::LVL_SCREAM_CHICKEN) && gm->mainCamera)
             cam->transform()->setPosition(gm->mainCamera->transform()->position());
     }
+    if (btnNextChallenge)
+        btnNextChallenge->gameObject()->SetActive(gm && gm->typeLevelPlay == TypeLevelPlay::CHALLENGE &&
+                                                  !gm->listChallenge.empty());
     EndScreenKit::PlayJingle(true);
     StartCoroutine(DelayTurnPlayVfx());
     if (gm && gm->uiController && gm->uiController->uiInGameNormal)
@@ -103,4 +109,14 @@ void UIGameWin::OnClickHome() {
     EndScreenKit::StopFx2AndClick();
     if (gm) gm->LoadHome();
     ScreenAds::Interstitial("it_w_home_{0}");
+}
+
+void UIGameWin::OnClickNextChallenge() {
+    EndScreenKit::CloseRightSide();
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm) gm->isPlaying = 0;
+    EndScreenKit::StopFx2AndClick();
+    // Named after the minigame being left, before the next one takes its place.
+    ScreenAds::Interstitial("it_w_next_{0}");
+    if (gm) gm->StartChallenge();
 }

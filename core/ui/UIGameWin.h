@@ -21,6 +21,8 @@ public:
     bool ClosesOnBack() const override { return false; }
     engine::Ref<engine::Button> btnReplay;
     engine::Ref<engine::Button> btnHome;
+    // In CHALLENGE play the way on: the challenge level the win has reached (hidden in free play).
+    engine::Ref<engine::Button> btnNextChallenge;
     engine::Ref<engine::RectTransform> btnReplayRect;
     engine::Ref<engine::RectTransform> btnHomeRect;
     float mrecButtonPosY = 0.0f;
@@ -32,6 +34,7 @@ public:
     void Show(bool isShown, bool isShowAni) override;
     void OnClickBtnReplay();
     void OnClickHome();
+    void OnClickNextChallenge();
     void OnCloseCollabBanner();
     void AdjustButtonsForMREC(bool isDotweenMove);
 

@@ -104,6 +104,10 @@ void UiDisplayLevelReward::Reveal() {
     }
 }
 
+void UiDisplayLevelReward::OnBackPressed() {
+    if (btnTapToClose && btnTapToClose->IsInteractable()) OnClickBtnClose();
+}
+
 void UiDisplayLevelReward::OnClickBtnClose() {
     if (auto* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
     Show(false, true);

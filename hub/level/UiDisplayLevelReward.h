@@ -50,6 +50,9 @@ public:
     void Start() override;
     void Display(const std::vector<DataLevelReward>& rewards);
     void OnClickBtnClose();
+    // The back button is its tap to close: nothing until the gift can be closed, then the level-up chain
+    // goes on as after a tap.
+    void OnBackPressed() override;
 
 private:
     engine::Routine OpenRoutine();

@@ -16,6 +16,7 @@
 #include "hub/level/PlayerLevelController.h"
 #include "hub/level/UiDisplayLevelReward.h"
 #include "hub/ui/HubTweens.h"
+#include "hub/ui/MinigameLayering.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Quillo::Minigame::UserLevel {
@@ -35,6 +36,11 @@ void UiTopLeftSide::ToggleNoInteractPanel(bool isOn) {
     if (noInteractPanel) noInteractPanel->SetActive(isOn);
 }
 
+bool UiTopLeftSide::HubCovered() const {
+    auto* layering = engine().FindObjectOfType<Pelican::UI::MinigameLayering>();
+    return layering && layering->hubBarsAway();
+}
+
 void UiTopLeftSide::AddExpToLeftSideHalfAnim(float amount) {
     PlayerLevelController* controller = PlayerLevelController::Instance();
     if (!controller) {
@@ -42,28 +48,62 @@ void UiTopLeftSide::AddExpToLeftSideHalfAnim(float amount) {
         return;
     }
     if (controller->IsMaxLevel()) return;
-    bool busy = isAnimating;
-    // A gain that arrives while an earlier one still plays keeps the level-ups not shown yet.
-    int pending = busy ? numberOfLevelUp : 0;
-    numberOfLevelUp = 0;
-    if (!busy) {
-        if (expFill) expFill->setFillAmount(controller->CurrentExp() / PlayerLevelController::kExpPerLevel);
-        ToggleNoInteractPanel(true);
-        oldLevel = controller->Level();
-        if (txtLevelLeft) txtLevelLeft->setText(std::to_string(oldLevel + 1));
-    }
-    int gained = 0;
-    controller->AddExp(amount, gained);
-    numberOfLevelUp = pending + gained;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->AddExp(static_cast<int>(amount));
-
-    if (busy) {
-        if (numberOfLevelUp > 0) ToggleNoInteractPanel(true);
-        // The last fill of the earlier gain is replaced by the new chain; a level fill or an open reward
-        // popup picks the new level-ups up by itself, and a panel still coming in starts the chain later.
-        if (flightStarted_ && !levelFilling_ && !waitingReward_) FillExpBar(controller);
+    if (HubCovered()) {
+        // A minigame covers the bar: the experience counts now, the bar shows it on the way back. (Played
+        // under the minigame, its blocker and reward popup would wait there unseen and hold the hub.)
+        if (!HasDeferredGain()) {
+            deferred_.expBefore = controller->CurrentExp();
+            deferred_.levelBefore = controller->Level();
+        }
+        int gained = 0;
+        controller->AddExp(amount, gained);
+        deferred_.amount += amount;
+        deferred_.levelUps += gained;
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->AddExp(static_cast<int>(amount));
         return;
     }
+    Gain gain;
+    bool busy = isAnimating;
+    gain.expBefore = controller->CurrentExp();
+    gain.levelBefore = controller->Level();
+    int gained = 0;
+    controller->AddExp(amount, gained);
+    gain.amount = amount;
+    gain.levelUps = gained;
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->AddExp(static_cast<int>(amount));
+    if (!busy) {
+        Play(gain);
+        return;
+    }
+    // A gain that arrives while an earlier one still plays keeps the level-ups not shown yet.
+    numberOfLevelUp += gained;
+    if (numberOfLevelUp > 0) ToggleNoInteractPanel(true);
+    // The last fill of the earlier gain is replaced by the new chain; a level fill or an open reward popup
+    // picks the new level-ups up by itself, and a panel still coming in starts the chain later.
+    if (flightStarted_ && !levelFilling_ && !waitingReward_) FillExpBar(controller);
+}
+
+void UiTopLeftSide::PlayDeferredGain() {
+    if (!HasDeferredGain()) return;
+    Gain gain = deferred_;
+    deferred_ = Gain{};
+    if (isAnimating) {
+        numberOfLevelUp += gain.levelUps;
+        if (numberOfLevelUp > 0) ToggleNoInteractPanel(true);
+        if (flightStarted_ && !levelFilling_ && !waitingReward_)
+            FillExpBar(PlayerLevelController::Instance());
+        return;
+    }
+    Play(gain);
+}
+
+void UiTopLeftSide::Play(const Gain& gain) {
+    float amount = gain.amount;
+    if (expFill) expFill->setFillAmount(gain.expBefore / PlayerLevelController::kExpPerLevel);
+    ToggleNoInteractPanel(true);
+    oldLevel = gain.levelBefore;
+    if (txtLevelLeft) txtLevelLeft->setText(std::to_string(oldLevel + 1));
+    numberOfLevelUp = gain.levelUps;
 
     // Staging: the amount label comes in, the icons wait at shuffled points, the panel slides in and the
     // flight into the bar starts when it has arrived.

@@ -47,6 +47,10 @@ public:
     void Init();
     void ToggleNoInteractPanel(bool isOn);
     void AddExpToLeftSideHalfAnim(float amount);
+    // A gain that came while a minigame covered the hub was granted at once; the bar plays it (panel,
+    // blocker, level-ups and their reward popups) once the hub shows again.
+    void PlayDeferredGain();
+    bool HasDeferredGain() const { return deferred_.amount > 0.0f || deferred_.levelUps > 0; }
     // One step of the level-up chain; the reward popup calls it again when it closes.
     void FillExpBar(PlayerLevelController* controller);
     void DisappearLeftSide();
@@ -56,6 +60,15 @@ public:
     bool IsWaitingForReward() const { return waitingReward_; }
 
 private:
+    // The bar before the gains it plays, and what they add.
+    struct Gain {
+        float amount = 0.0f;
+        float expBefore = 0.0f;
+        int levelBefore = 0;
+        int levelUps = 0;
+    };
+    void Play(const Gain& gain);
+    bool HubCovered() const;
     void StartFlight();
     void FadeLabelOut();
     engine::Routine DelayedCall(float delayTime, std::function<void()> callback);
@@ -63,6 +76,7 @@ private:
     bool flightStarted_ = false;  // the panel has arrived and the bar fills have begun
     bool levelFilling_ = false;   // a fill towards a level-up is running
     bool waitingReward_ = false;
+    Gain deferred_;
     engine::TweenHandle fillTween_;
     engine::TweenHandle panelTween_;
 };

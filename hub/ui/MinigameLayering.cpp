@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "hub/level/UiTopLeftSide.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
 
@@ -64,6 +65,8 @@ void MinigameLayering::Refresh() {
     if (minigame == away_) return;
     away_ = minigame;
     for (engine::Canvas* c : HubBars()) c->setEnabled(!away_);
+    // Experience that came during the minigame plays on the bar now that the hub shows again.
+    if (!away_ && ui && ui->UiTop && ui->UiTop->UiTopLeftSide) ui->UiTop->UiTopLeftSide->PlayDeferredGain();
 }
 
 }  // namespace Pelican::UI

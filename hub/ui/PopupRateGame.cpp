@@ -105,6 +105,12 @@ void PopupRateGame::EndReview() {
     isShow = false;
 }
 
+void PopupRateGame::CloseWithMinigame() {
+    if (!isShow || reviewing_) return;
+    if (IsAlive()) gameObject()->SetActive(false);
+    isShow = false;
+}
+
 void PopupRateGame::Hide() {
     if (IsAlive()) gameObject()->SetActive(false);
     isShow = false;

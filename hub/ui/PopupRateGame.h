@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/ui/BackClosable.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 
@@ -14,8 +15,9 @@ class Image;
 
 namespace Pelican::UI {
 
-// The five-star rating popup; five stars lead to the platform's in-app review.
-class PopupRateGame : public Singleton<PopupRateGame> {
+// The five-star rating popup; five stars lead to the platform's in-app review. The back button closes it
+// as its no-thanks button does.
+class PopupRateGame : public Singleton<PopupRateGame>, public BackClosable {
 public:
     static SingletonAttribute Attribute() { return {"Popup/PopupRateGame", true}; }
     static constexpr const char* kTypeName = "PopupRateGame";
@@ -35,7 +37,12 @@ public:
     void OnClickStar(int index);
     void Confirm();
     void Hide();
+    // Closes it without the click, when the minigame that asked for it goes; a review under way finishes.
+    void CloseWithMinigame();
     bool IsReviewing() const { return reviewing_; }
+
+    bool IsOpenForBack() const override { return isShow && !reviewing_ && gameObject()->activeInHierarchy(); }
+    void CloseOnBack() override { Hide(); }
 
 private:
     void StartReview();

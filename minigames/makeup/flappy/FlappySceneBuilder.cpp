@@ -193,6 +193,7 @@ void FlappySceneBuilder::Build(engine::Scene& scene) {
     std::string sceneName = scene.name();
     engine::Engine* e = &engine;
     flappy->reloadScene = [e, sceneName] { Reload(*e, sceneName); };
+    flappy->isHosted = [] { return Pelican::GameManager::Instance() != nullptr; };
     auto* follow = cam->AddComponent<CameraFollow>();
     follow->Player = bird;
 

@@ -57,7 +57,7 @@ bool FlappyScript::RestartTouched() const {
 }
 
 void FlappyScript::Update() {
-    if (engine::Input::Of(engine()).GetKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::Of(engine()).GetKeyDown(engine::KeyCode::Escape) && !(isHosted && isHosted())) {
         engine().Quit();
         return;
     }

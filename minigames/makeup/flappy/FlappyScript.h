@@ -42,6 +42,9 @@ public:
     // Reloads the scene for a restart; the scene builder sets it (the scene list's reload when run from
     // the hub).
     std::function<void()> reloadScene;
+    // Whether the hub runs the scene: there Escape is the app's back button, which goes home; on its own
+    // the scene quits the app. The scene builder sets it.
+    std::function<bool()> isHosted;
 
     void Awake() override;
     void Update() override;

@@ -43,6 +43,9 @@ public:
     void Open(int excluded, const std::vector<FacePuzzleLevel>& levels);
     void SelectFace(FaceControl* target);
     void Close();
+    // A popup over the level: the back button keeps the current face, as its own button does.
+    bool ClosesOnBack() const override { return true; }
+    void OnBackPressed() override { Close(); }
 
 private:
     void DropPreviews(FaceControl* keep);

@@ -190,11 +190,15 @@ TEST_F(EndScreensTest, CappedCollabPlacesButtonsAtOnceAndHighscoreShowsTheBest) 
     EXPECT_FLOAT_EQ(loseNormal_->btnKeepGoingRect->anchoredPosition().y, loseNormal_->mrecButtonPosY);
     EXPECT_FLOAT_EQ(loseNormal_->btnSkipLevelRect->anchoredPosition().y, loseNormal_->mrecButtonSkipPosY);
     // Animated: the move takes timeMoveButton seconds of unscaled time, also while the game is paused.
+    // (The shared layout keeps its buttons above the ad area from the start; a scene that moves them
+    // gives its own line.)
+    float start = win_->btnHomeRect->anchoredPosition().y;
+    win_->mrecButtonPosY = start + 200.0f;
     E().time().timeScale = 0.0f;
     win_->AdjustButtonsForMREC(true);
     RunSeconds(0.1);
     float midway = win_->btnHomeRect->anchoredPosition().y;
-    EXPECT_GT(midway, -600.0f);
+    EXPECT_GT(midway, start + 1.0f);
     EXPECT_LT(midway, win_->mrecButtonPosY - 1.0f);
     RunSeconds(0.2);
     EXPECT_FLOAT_EQ(win_->btnHomeRect->anchoredPosition().y, win_->mrecButtonPosY);

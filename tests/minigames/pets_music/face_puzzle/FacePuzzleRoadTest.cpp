@@ -233,7 +233,7 @@ TEST_F(FacePuzzleRoadTest, DifficultySetsTheSpeedsAndTheLastFaceLeadsToRandomOne
     // Winning the last face marks the list done: a random other face and difficulty follow.
     E().prefs().SetInt(FacePuzzleManager::kLevelKey, 5);
     E().prefs().SetInt(FacePuzzleManager::kDisplayKey, 6);
-    engine::UiDriver(E()).Click("FacePuzzleCanvas/BtnBack");
+    engine::UiDriver(E()).Click("FacePuzzleCanvas/BtnModes");
     RunSeconds(2.0);
     ASSERT_TRUE(Click("Screens/ModeSelect/BtnClassic"));
     RunSeconds(0.5);

@@ -270,6 +270,7 @@ TEST_F(ScreamChickenMapBehavioursTest, TheOwnRevivePopupUsesItsKeysAndTheLevelMa
     StartApp();
     engine::UiDriver driver(E());
     OpenTapLevel(driver, 0);
+    RunSeconds(1.0);  // the loading cover of the level has opened
     auto popups = E().FindObjectsOfType<he::UiRevive>(true);
     ASSERT_EQ(popups.size(), 1u);
     he::UiRevive* popup = popups[0];
