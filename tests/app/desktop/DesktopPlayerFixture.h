@@ -18,9 +18,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -44,7 +44,8 @@ protected:
         o.dataFolder = (folder_ / "data").string();
         app_ = std::make_unique<desktop::DesktopApp>(o);
         ASSERT_TRUE(app_->Start());
-        ASSERT_TRUE(RunUntil([this] { return !app_->HubTiles().empty(); }, 20.0)) << "no hub tile takes a click";
+        ASSERT_TRUE(RunUntil([this] { return !app_->HubTiles().empty(); }, 20.0))
+            << "no hub tile takes a click";
     }
     void TearDown() override {
         app_.reset();
@@ -53,10 +54,11 @@ protected:
 
     engine::Engine& E() { return *app_->engine(); }
     Pelican::GameManager* GM() { return Pelican::GameManager::Instance(); }
+    // Runs frames of 1/30 s (the walks over every minigame are long; nothing here needs finer steps).
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
             if (done()) return true;
-            if (!app_->Step(1.0 / 60.0)) return done();
+            if (!app_->Step(1.0 / 30.0)) return done();
         }
         return done();
     }
@@ -96,9 +98,7 @@ protected:
         return E().scenes().GetSceneByName(scene) != nullptr && !GM()->IsLevelLoading() &&
                !E().Find("Canvas/LoadingCanvas");
     }
-    bool AtHub() {
-        return E().scenes().sceneCount() == 1 && E().Find("Canvas/UIChooseLevel") != nullptr;
-    }
+    bool AtHub() { return E().scenes().sceneCount() == 1 && E().Find("Canvas/UIChooseLevel") != nullptr; }
     // Opens a scene-list entry the way the game manager loads it and waits until it has come up.
     bool Open(int index) {
         std::string scene = SceneOf(index);

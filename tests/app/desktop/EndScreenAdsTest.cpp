@@ -64,8 +64,8 @@ protected:
             // A locked item's overlay takes the taps of its button on purpose.
             const engine::SceneObject* hit = TopHitAt(r.center());
             bool locked = hit && hit->name() == "Lock" && Within(hit, b->gameObject()->parentObject());
-            EXPECT_TRUE(locked || TakesTheTap(b))
-                << what << ": a tap on " << Path(b->gameObject()) << " reaches " << (hit ? Path(hit) : "nothing");
+            EXPECT_TRUE(locked || TakesTheTap(b)) << what << ": a tap on " << Path(b->gameObject())
+                                                  << " reaches " << (hit ? Path(hit) : "nothing");
         }
         EXPECT_GT(checked, 0) << what << " shows no button";
     }
@@ -81,7 +81,8 @@ protected:
                 EXPECT_TRUE(came) << what << ": no " << kind << " came";
             }
             Run(0.5);  // buttons placed, popping animations done
-            ExpectButtonsUsable(screen, what + (area == Area::Mrec ? " over a medium rectangle" : " over the collab natives"));
+            ExpectButtonsUsable(screen, what + (area == Area::Mrec ? " over a medium rectangle"
+                                                                   : " over the collab natives"));
             hide();
             EndScreenKit::CloseRatePopup();
             Run(0.3);
@@ -108,32 +109,37 @@ TEST_P(EveryMinigame, EndScreensKeepTheirButtonsClearOfTheAdsAndTakeTheirTaps) {
             if (mine(s) && s->IsShow()) s->Show(false, false);
         for (UIGameWin* win : E().FindObjectsOfType<UIGameWin>(true))
             if (mine(win))
-                Walk(win->gameObject(), scene + " " + Path(win->gameObject()), true,
-                     [win] { win->Show(true, true); }, [win] { win->Show(false, false); });
+                Walk(
+                    win->gameObject(), scene + " " + Path(win->gameObject()), true,
+                    [win] { win->Show(true, true); }, [win] { win->Show(false, false); });
         for (UILoseNormal* lose : E().FindObjectsOfType<UILoseNormal>(true))
             if (mine(lose))
-                Walk(lose->gameObject(), scene + " " + Path(lose->gameObject()), true,
-                     [lose] {
-                         lose->ShowSkipLevel();
-                         lose->Show(true);
-                     },
-                     [lose] { lose->Show(false); });
+                Walk(
+                    lose->gameObject(), scene + " " + Path(lose->gameObject()), true,
+                    [lose] {
+                        lose->ShowSkipLevel();
+                        lose->Show(true);
+                    },
+                    [lose] { lose->Show(false); });
         for (UIGameLose* lose : E().FindObjectsOfType<UIGameLose>(true))
             if (mine(lose))
-                Walk(lose->gameObject(), scene + " " + Path(lose->gameObject()), false,
-                     [lose] { lose->Show(true); }, [lose] { lose->Show(false); });
+                Walk(
+                    lose->gameObject(), scene + " " + Path(lose->gameObject()), false,
+                    [lose] { lose->Show(true); }, [lose] { lose->Show(false); });
         for (UILoseHighscore* lose : E().FindObjectsOfType<UILoseHighscore>(true))
             if (mine(lose))
-                Walk(lose->gameObject(), scene + " " + Path(lose->gameObject()), true,
-                     [lose] {
-                         lose->Show(true);
-                         lose->Init(12, 12, true);
-                     },
-                     [lose] { lose->Show(false); });
+                Walk(
+                    lose->gameObject(), scene + " " + Path(lose->gameObject()), true,
+                    [lose] {
+                        lose->Show(true);
+                        lose->Init(12, 12, true);
+                    },
+                    [lose] { lose->Show(false); });
         for (auto* revive : E().FindObjectsOfType<Quillo::Minigame::ToiletPicking::UiRevive>(true))
             if (mine(revive))
-                Walk(revive->gameObject(), scene + " " + Path(revive->gameObject()), false,
-                     [revive] { revive->Show(true, true); }, [revive] { revive->Show(false, false); });
+                Walk(
+                    revive->gameObject(), scene + " " + Path(revive->gameObject()), false,
+                    [revive] { revive->Show(true, true); }, [revive] { revive->Show(false, false); });
         GM()->LoadHome();
         ASSERT_TRUE(RunUntil([&] { return AtHub(); }, 10.0));
     }
