@@ -120,10 +120,13 @@ void Build(engine::Scene& scene, GuessColorManager* manager, bool icons) {
     game->missionCount = TapSceneParts::Counter(canvas, 1, 1);
 
     manager->game = game;
-    manager->canvasParent = canvas;
+    // Boards and tap effects live in a layer of their own under the end screens, so a board made after a
+    // right tap never covers them.
+    SceneObject* boards = UiFactory::AddPanel(canvas, "Boards", UiPlacement::Stretch());
+    manager->canvasParent = boards;
     manager->numCountDone = GuessSceneBuilder::kCountDone;
     manager->UIGameplayGuessColorOrigin = [icons](SceneObject* parent) { return BuildBoard(parent, icons); };
-    manager->uIGameplayGuessColor = BuildBoard(canvas, icons);
+    manager->uIGameplayGuessColor = BuildBoard(boards, icons);
     manager->txtText = UiFactory::AddLabel(canvas, "TxtText", UiPlacement::Center({0, 470}, {1000, 110}),
                                            GuessColorManager::CountText(GuessSceneBuilder::kCountDone), 52);
     LabelBackdrop::Add(manager->txtText.get());

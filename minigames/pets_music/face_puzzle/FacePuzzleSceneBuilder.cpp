@@ -176,7 +176,7 @@ void BuildHud(SceneObject* canvas, FacePuzzleUIControl* ui) {
     ui->difficultyDisplayData = {{FacePuzzleManager::Difficulty::EASY, {"EASY", {0.4f, 0.9f, 0.5f, 1}}},
                                  {FacePuzzleManager::Difficulty::NORMAL, {"NORMAL", {0.98f, 0.8f, 0.3f, 1}}},
                                  {FacePuzzleManager::Difficulty::HARD, {"HARD", {0.95f, 0.35f, 0.35f, 1}}}};
-    ui->backBtn = UiFactory::AddButton(canvas, "BtnModes", UiPlacement::At({1, 1}, {-150, -90}, {240, 100}),
+    ui->backBtn = UiFactory::AddButton(canvas, "BtnModes", UiPlacement::At({1, 1}, {-40, -280}, {240, 100}),
                                        "MODES", {}, Color(0.95f, 0.95f, 0.98f, 1));
     ui->playBtn = UiFactory::AddButton(canvas, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 200}, {560, 150}),
                                        "PLAY", {}, Color(0.35f, 0.8f, 0.5f, 1));

@@ -258,7 +258,7 @@ void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     ui->levelDisplay =
         UiFactory::AddLabel(canvas, "TextLevel", UiPlacement::At({0.5f, 1}, {0, -220}, {700, 100}), "", 70);
     LabelBackdrop::Add(ui->levelDisplay.get());
-    ui->backBtn = UiFactory::AddButton(canvas, "BtnBack", UiPlacement::At({1, 1}, {-150, -90}, {240, 100}),
+    ui->backBtn = UiFactory::AddButton(canvas, "BtnBack", UiPlacement::At({1, 1}, {-40, -280}, {240, 100}),
                                        "BACK", {}, Color(0.95f, 0.95f, 0.98f, 1));
     ui->startBtn = UiFactory::AddButton(canvas, "BtnStart", UiPlacement::At({0.5f, 0}, {0, 260}, {640, 150}),
                                         "START", {}, Color(0.35f, 0.8f, 0.5f, 1));

@@ -167,7 +167,7 @@ void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
                                                           "REMOVE", {}, Color(0.95f, 0.5f, 0.3f, 1)));
     engine::Ref<ToiletLevelManager> self = m;
     UiFactory::AddButton(
-        ingame, "BtnBack", UiPlacement::At({1.0f, 1.0f}, {-110, -200}, {150, 100}), "BACK",
+        ingame, "BtnBack", UiPlacement::At({1.0f, 1.0f}, {-40, -280}, {150, 100}), "BACK",
         [self] {
             if (self) self->OnClickBack();
         },

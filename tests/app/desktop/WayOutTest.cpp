@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/AdPlaceholder.h"
+#include "app/desktop/CanvasDrawList.h"
 #include "core/LevelName.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/BackButton.h"
@@ -11,18 +13,33 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
+#include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
+#include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/currency/CurrencyManager.h"
 #include "minigames/brainrot_voice/merge/FruitsManager.h"
+#include "minigames/challenge/guess/ButtonChooseColor.h"
+#include "minigames/challenge/guess/GuessColorManager.h"
+#include "minigames/challenge/guess/GuessSceneBuilder.h"
+#include "minigames/challenge/guess/UIGameplayGuessColor.h"
+#include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 #include "minigames/makeup/flappy/FlappySceneBuilder.h"
 #include "minigames/pets_music/face_puzzle/FacePuzzleManager.h"
+#include "minigames/pets_music/music_box/MBThemeCompCtrl.h"
+#include "minigames/pets_music/music_box/MusicBoxEntity.h"
+#include "minigames/pets_music/music_box/MusicBoxManager.h"
+#include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "services/ads/UiTeaBreak.h"
 #include "tests/app/desktop/DesktopPlayerFixture.h"
 
 namespace {
@@ -47,6 +64,47 @@ protected:
     }
     static int Of(LEVEL_NAME level) { return static_cast<int>(level); }
     bool Click(const std::string& path) { return engine::UiDriver(E()).Click(path); }
+    // With the normal bar over a minigame, nothing of the minigame a player taps or reads as a control (a
+    // button, a glyph such as a close cross) lies under the bar's home, heart or next buttons.
+    void ExpectBarButtonsClear(engine::Scene* own, const std::string& scene) {
+        auto* bar = GM()->UiController()->uiInGameNormal.get();
+        if (!bar || !bar->IsShow()) return;
+        std::vector<engine::Rect> barRects;
+        for (engine::Button* b : {bar->btnHome.get(), bar->btnHeart.get(), bar->btnNextLevel.get()})
+            if (b && b->isActiveAndEnabled()) barRects.push_back(RectOf(b->gameObject()));
+        auto clash = [&](const engine::Rect& r, const std::string& what) {
+            for (const engine::Rect& barRect : barRects)
+                EXPECT_FALSE(barRect.Overlaps(r)) << scene << ": " << what << " lies under the in-game bar";
+        };
+        // What the game itself covers (a chooser over its in-game screen) and tap-anywhere areas do not
+        // count.
+        auto coveredByTheGame = [&](const engine::SceneObject* o, const engine::Rect& r) {
+            const engine::SceneObject* hit = TopHitAt(r.center());
+            return hit && hit->scene() == own && !Within(hit, o);
+        };
+        for (engine::Button* b : E().FindObjectsOfType<engine::Button>()) {
+            if (b->gameObject()->scene() != own || !b->isActiveAndEnabled() || !b->IsInteractable()) continue;
+            engine::Rect r = RectOf(b->gameObject());
+            if (r.width * r.height > 1080.0f * 1920.0f * 0.5f || coveredByTheGame(b->gameObject(), r))
+                continue;
+            clash(r, Path(b->gameObject()));
+        }
+        for (const desktop::UiDrawCommand& c : desktop::CanvasDrawList::Build(E())) {
+            // The next minigame's icon on NEXT is its picture, never a close cross over the button.
+            if (c.source && Within(c.source->gameObject(), bar->btnNextLevel->gameObject())) {
+                EXPECT_NE(c.glyph, desktop::PlaceholderGlyphs::Glyph::Close)
+                    << scene << ": a cross is drawn over NEXT (" << c.objectName << ")";
+            }
+            if (c.kind != desktop::UiDrawCommand::Kind::Quad ||
+                c.glyph == desktop::PlaceholderGlyphs::Glyph::None)
+                continue;
+            if (!c.source || c.source->gameObject()->scene() != own || c.color.a < 0.1f) continue;
+            engine::Rect r(c.corners[0].x, c.corners[0].y, c.corners[2].x - c.corners[0].x,
+                           c.corners[2].y - c.corners[0].y);
+            if (coveredByTheGame(c.source->gameObject(), r)) continue;
+            clash(r, "the glyph of " + Path(c.source->gameObject()));
+        }
+    }
     bool Visible(const std::string& path) { return engine::UiDriver(E()).IsVisible(path); }
 };
 
@@ -61,8 +119,13 @@ TEST_P(EveryMinigameWayOut, TheBackKeyLeadsHomeFromTheFirstScreenAndInOnePressFr
     for (int index = GetParam(); index < count; index += kShards) {
         std::string scene = SceneOf(index);
         if (scene.empty()) continue;
+        // As its hub tile does: the next button goes on from the minigame's place in the hub order.
+        const auto& order = GM()->ListLevelChoose;
+        for (size_t at = 0; at < order.size(); ++at)
+            if (static_cast<int>(order[at]) == index) GM()->levelEnterChoose = static_cast<int>(at);
         ASSERT_TRUE(Open(index)) << scene;
         Run(1.0);
+        ExpectBarButtonsClear(E().scenes().GetSceneByName(scene), scene);
         EXPECT_LE(PressesToHub(2), 2) << scene << ": the back key does not lead home";
         ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0)) << scene;
         ASSERT_TRUE(app_->Step(1.0 / 60.0)) << scene << ": the back key ended the app";
@@ -234,6 +297,187 @@ TEST_F(WayOutTest, AMinigameIsNeverPlayedOverTheHubListAndTheListComesBackWhereI
     EXPECT_GT(PressesToHub(2), 0);
     Run(1.0);
     EXPECT_NEAR(list->scrollPosition(), left, 1.0f) << "the hub list jumped";
+}
+
+}  // namespace
+
+namespace {
+
+// CHALLENGE play from the hub's button: a win offers the next challenge beside replay and home, the bar
+// tells the level played, and a skip paid with a video plays the running challenge again at that level.
+TEST_F(WayOutTest, AChallengeWinLeadsOnToTheNextChallengeAndTheBarTellsTheLevel) {
+    const auto& sequence = GM()->listChallenge;
+    ASSERT_GE(sequence.size(), 2u);
+    engine::SceneObject* play = E().Find("Canvas/UIChooseLevel/UiMainLobby/BtnPlay");
+    ASSERT_NE(play, nullptr);
+    TapAt(RectOf(play).center());
+    std::string first = SceneOf(sequence[0]);
+    ASSERT_TRUE(RunUntil([&] { return MinigameUp(first); }, 10.0)) << first;
+    Run(1.0);
+    auto* bar = GM()->UiController()->uiInGameChallenge.get();
+    ASSERT_TRUE(bar->IsShow());
+    EXPECT_EQ(bar->txtLevel->text(), "LEVEL 1");
+
+    auto* game = E().FindObjectOfType<Challenge::ChallengeGame>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->Win(0));
+    UIGameWin* win = E().FindObjectOfType<UIGameWin>(true);
+    ASSERT_TRUE(RunUntil([&] { return win->IsShow(); }, 5.0));
+    Run(1.0);
+    for (engine::Button* b : {win->btnReplay.get(), win->btnHome.get(), win->btnNextChallenge.get()}) {
+        ASSERT_TRUE(b && b->isActiveAndEnabled())
+            << "the win screen offers no " << (b ? Path(b->gameObject()) : "");
+        EXPECT_TRUE(TakesTheTap(b)) << Path(b->gameObject());
+        for (const auto& ad : app_->banners()->OnScreen())
+            EXPECT_FALSE(ad.rect.Overlaps(RectOf(b->gameObject())))
+                << Path(b->gameObject()) << " under " << ad.label;
+    }
+    TapAt(RectOf(win->btnNextChallenge->gameObject()).center());
+    std::string second = SceneOf(sequence[1]);
+    ASSERT_TRUE(RunUntil([&] { return MinigameUp(second); }, 10.0)) << "the next challenge did not open";
+    Run(1.0);
+    EXPECT_FALSE(E().scenes().GetSceneByName(first));
+    EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::CHALLENGE);
+    EXPECT_EQ(bar->txtLevel->text(), "LEVEL 2");
+
+    // The skip plays the running challenge again; the level it shows stays the one reached.
+    TapAt(RectOf(bar->btnSkip->gameObject()).center());
+    ASSERT_TRUE(RunUntil([&] { return GM()->IsLevelLoading(); }, 12.0)) << "the skip's video paid nothing";
+    ASSERT_TRUE(RunUntil([&] { return MinigameUp(second); }, 10.0));
+    Run(1.0);
+    EXPECT_EQ(bar->txtLevel->text(), "LEVEL 2");
+}
+
+}  // namespace
+
+namespace {
+
+// Guess the colour's lose screen comes over the board, also over a board made after a right tap.
+TEST_F(WayOutTest, GuessTheColourShowsItsLoseScreenOverTheBoard) {
+    ASSERT_TRUE(Open(Unnamed(Challenge::Guess::GuessSceneBuilder::kColorWord)));
+    Run(0.5);
+    auto* manager = Challenge::Guess::GuessColorManager::Ins.get();
+    ASSERT_NE(manager, nullptr);
+    auto tapButton = [&](bool odd) {
+        auto* board = manager->uIGameplayGuessColor.get();
+        int at = odd ? board->numButtonRandom
+                     : (board->numButtonRandom + 1) % static_cast<int>(board->btnChooseColor.size());
+        TapAt(RectOf(board->btnChooseColor[static_cast<size_t>(at)]->gameObject()).center());
+    };
+    tapButton(true);
+    Run(1.0);
+    tapButton(false);
+    Run(2.0);
+    UILoseNormal* lose = E().FindObjectOfType<UILoseNormal>();
+    ASSERT_NE(lose, nullptr) << "no lose screen";
+    for (engine::Button* b : {lose->btnKeepGoing.get(), lose->btnNoThanks.get()})
+        EXPECT_TRUE(TakesTheTap(b)) << Path(b->gameObject()) << " lies under "
+                                    << Path(TopHitAt(RectOf(b->gameObject()).center()));
+    // And it is drawn over every button of the board.
+    const engine::SceneObject* boardRoot = manager->uIGameplayGuessColor->gameObject();
+    int lastBoard = -1, firstLose = -1, i = 0;
+    for (const desktop::UiDrawCommand& c : desktop::CanvasDrawList::Build(E())) {
+        const engine::SceneObject* o = c.source ? c.source->gameObject() : nullptr;
+        if (Within(o, boardRoot)) lastBoard = i;
+        if (firstLose < 0 && Within(o, lose->gameObject())) firstLose = i;
+        ++i;
+    }
+    EXPECT_GT(firstLose, lastBoard) << "the board is drawn over the lose screen";
+}
+
+// An in-game interstitial comes where its minigame places one and only past its capping: a tea break
+// before it. The music box asks when an instrument is placed, guess the colour at every right answer of
+// free play; the first minute after the box sets a theme up, and after an ad, none comes.
+TEST_F(WayOutTest, InGameBreaksComeWhereTheyArePlacedAndNotBeforeTheirCappingAllows) {
+    auto* teaBreak = UiTeaBreak::Instance();
+    ASSERT_NE(teaBreak, nullptr);
+    auto onBreak = [&] { return teaBreak->teaBreakPanel && teaBreak->teaBreakPanel->activeInHierarchy(); };
+    // The date and time the cappings count by follow the frames from here on.
+    E().clock().SetUtcNow(E().clock().UtcNow());
+    Run(61.0);  // past the first run's minute without ads
+
+    ASSERT_TRUE(Open(Unnamed(Minigame::KirPA::MusicBoxManager::kWord)));
+    ASSERT_TRUE(Click("MusicBoxCanvas/Menu/Tiles/Theme0/Button"));
+    Run(1.5);
+    auto* box = Minigame::KirPA::MusicBoxManager::Instance.get();
+    ASSERT_TRUE(box && box->playUIControl);
+    // Drags an open instrument of the palette onto a character without one.
+    auto place = [&](int character) {
+        std::string play = "MusicBoxCanvas/Holder/Play_Forest";
+        engine::UiDriver driver(E());
+        for (int slot = 0; slot < 8; ++slot) {
+            std::string inst = play + "/Palette/Inst" + std::to_string(slot);
+            if (!driver.IsVisible(inst) || driver.IsVisible(inst + "/Lock")) continue;
+            engine::Vector2 from, to;
+            ASSERT_TRUE(driver.ScreenCenter(inst, from));
+            ASSERT_TRUE(driver.ScreenCenter(play + "/Characters/Character" + std::to_string(character), to));
+            ASSERT_TRUE(driver.Drag(inst, {0, 0}, to - from, 8));
+            if (box->entities[static_cast<size_t>(character)]->Activated()) return;
+        }
+        FAIL() << "no instrument could be placed on character " << character;
+    };
+    place(1);
+    Run(0.5);
+    EXPECT_FALSE(onBreak()) << "a break right after the theme was set up";
+    Run(40.0);
+    place(2);
+    Run(0.5);
+    EXPECT_FALSE(onBreak()) << "a break within the minute after the theme was set up";
+    Run(25.0);
+    place(3);
+    EXPECT_TRUE(RunUntil(onBreak, 1.0)) << "no break where the box places one";
+    ASSERT_TRUE(RunUntil([&] { return !onBreak() && !app_->ads()->active(); }, 15.0));
+    GM()->LoadHome();
+    ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0));
+
+    // Guess the colour in free play: right after an ad no break; a minute later the next right answer
+    // brings one. In CHALLENGE play right answers never do.
+    ASSERT_TRUE(Open(Unnamed(Challenge::Guess::GuessSceneBuilder::kColorWord)));
+    auto* guess = Challenge::Guess::GuessColorManager::Ins.get();
+    ASSERT_NE(guess, nullptr);
+    auto right = [&] {
+        auto* board = guess->uIGameplayGuessColor.get();
+        TapAt(RectOf(board->btnChooseColor[static_cast<size_t>(board->numButtonRandom)]->gameObject())
+                  .center());
+    };
+    right();
+    Run(0.5);
+    EXPECT_FALSE(onBreak()) << "a break within the minute after the last ad";
+    Run(61.0);
+    right();
+    EXPECT_TRUE(RunUntil(onBreak, 1.0)) << "no break at a right answer past the capping";
+    ASSERT_TRUE(RunUntil([&] { return !onBreak() && !app_->ads()->active(); }, 15.0));
+    GM()->LoadHome();
+    ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0));
+    Run(61.0);
+    GM()->LevelDisplay = 1;
+    for (size_t i = 0; i < GM()->listChallenge.size(); ++i)
+        if (GM()->MinigameName(GM()->listChallenge[i]) == Challenge::Guess::GuessSceneBuilder::kColorWord)
+            GM()->LevelDisplay = static_cast<int>(i) + 1;
+    GM()->StartChallenge();
+    ASSERT_TRUE(RunUntil([&] { return MinigameUp(SceneOf(GM()->levelNow)); }, 10.0));
+    guess = Challenge::Guess::GuessColorManager::Ins.get();
+    right();
+    Run(1.0);
+    EXPECT_FALSE(onBreak()) << "a break in CHALLENGE play";
+}
+
+}  // namespace
+
+namespace {
+
+// In play, a game's own back button sits clear of the bar's next button.
+TEST_F(WayOutTest, TheBarsNextButtonLeavesTheGamesOwnBackButtonFree) {
+    int toilet = Unnamed(Quillo::Minigame::ToiletPicking::ToiletLevelManager::kWord);
+    ASSERT_TRUE(Open(toilet));
+    Run(0.5);
+    ASSERT_TRUE(Click("ToiletCanvas/UiLobby/BtnPlay"));
+    ASSERT_TRUE(RunUntil([&] { return Visible("ToiletCanvas/UiIngame/BtnBack"); }, 6.0))
+        << "the toilet game's in-game screen never showed";
+    Run(1.0);
+    ASSERT_TRUE(Visible("Canvas/UIInGameNormal/BtnNextLevel"));
+    ExpectBarButtonsClear(E().scenes().GetSceneByName(SceneOf(toilet)), "toilet picking in play");
+    EXPECT_TRUE(TakesTheTap(E().Find("ToiletCanvas/UiIngame/BtnBack")->GetComponent<engine::Button>()));
 }
 
 }  // namespace
