@@ -288,9 +288,9 @@ UIGameWin* BuildUIGameWin(engine::SceneObject* canvas) {
                                           "REPLAY", {}, kGreen);
     win->btnHome =
         UiFactory::AddButton(root, "BtnHome", UiPlacement::Center({220, y}, {380, 150}), "HOME", {}, kBlue);
-    win->btnNextChallenge = UiFactory::AddButton(root, "BtnNextChallenge",
-                                                 UiPlacement::Center({0, AboveAdArea(150, 1)}, {600, 150}),
-                                                 "NEXT CHALLENGE", {}, kOrange);
+    // On the card below the title, away from the middle of the screen where a game's last taps land.
+    win->btnNextChallenge = UiFactory::AddButton(
+        panel, "BtnNextChallenge", UiPlacement::Center({0, -150}, {600, 150}), "NEXT CHALLENGE", {}, kOrange);
     win->btnNextChallenge->gameObject()->SetActive(false);
     win->btnReplayRect = RectOf(win->btnReplay.get());
     win->btnHomeRect = RectOf(win->btnHome.get());
