@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -128,6 +129,13 @@ protected:
         return Within(TopHitAt(r.center()), b->gameObject());
     }
     std::string Path(const engine::SceneObject* o) { return desktop::DesktopApp::ObjectPath(o); }
+    // With MG_PLAYER_SHOTS=FOLDER, what the window shows now as FOLDER/NAME.png (to look at a walk).
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("MG_PLAYER_SHOTS")) {
+            app_->Draw();
+            app_->SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
 
     std::filesystem::path folder_;
     std::unique_ptr<desktop::DesktopApp> app_;

@@ -324,6 +324,7 @@ TEST_F(WayOutTest, AChallengeWinLeadsOnToTheNextChallengeAndTheBarTellsTheLevel)
     UIGameWin* win = E().FindObjectOfType<UIGameWin>(true);
     ASSERT_TRUE(RunUntil([&] { return win->IsShow(); }, 5.0));
     Run(1.0);
+    Shot("challenge-win");
     for (engine::Button* b : {win->btnReplay.get(), win->btnHome.get(), win->btnNextChallenge.get()}) {
         ASSERT_TRUE(b && b->isActiveAndEnabled())
             << "the win screen offers no " << (b ? Path(b->gameObject()) : "");
