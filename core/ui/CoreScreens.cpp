@@ -283,14 +283,15 @@ UIGameWin* BuildUIGameWin(engine::SceneObject* canvas) {
     panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 380});
     UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 130}, {800, 150}), "YOU WIN!", 96);
     auto* win = root->AddComponent<UIGameWin>();
+    // One row just above the bottom ad area, low on the screen, away from where a game's last taps land:
+    // replay and home, in CHALLENGE play with the next challenge between them (see UIGameWin::LayOutRow).
     float y = AboveAdArea(150);
     win->btnReplay = UiFactory::AddButton(root, "BtnReplay", UiPlacement::Center({-220, y}, {380, 150}),
                                           "REPLAY", {}, kGreen);
     win->btnHome =
         UiFactory::AddButton(root, "BtnHome", UiPlacement::Center({220, y}, {380, 150}), "HOME", {}, kBlue);
-    // On the card below the title, away from the middle of the screen where a game's last taps land.
     win->btnNextChallenge = UiFactory::AddButton(
-        panel, "BtnNextChallenge", UiPlacement::Center({0, -150}, {600, 150}), "NEXT CHALLENGE", {}, kOrange);
+        root, "BtnNextChallenge", UiPlacement::Center({0, y}, {320, 150}), "NEXT\nCHALLENGE", {}, kOrange);
     win->btnNextChallenge->gameObject()->SetActive(false);
     win->btnReplayRect = RectOf(win->btnReplay.get());
     win->btnHomeRect = RectOf(win->btnHome.get());

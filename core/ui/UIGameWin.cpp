@@ -1,5 +1,7 @@
 #include "core/ui/UIGameWin.h"
 
+#include <utility>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
@@ -39,9 +41,9 @@ void UIGameWin::Show(bool isShown, bool isShowAni) {
         if (gm && gm->levelNow == static_cast<int>(LEVEL_NAME::LVL_SCREAM_CHICKEN) && gm->mainCamera)
             cam->transform()->setPosition(gm->mainCamera->transform()->position());
     }
-    if (btnNextChallenge)
-        btnNextChallenge->gameObject()->SetActive(gm && gm->typeLevelPlay == TypeLevelPlay::CHALLENGE &&
-                                                  !gm->listChallenge.empty());
+    bool challenge = gm && gm->typeLevelPlay == TypeLevelPlay::CHALLENGE && !gm->listChallenge.empty();
+    if (btnNextChallenge) btnNextChallenge->gameObject()->SetActive(challenge);
+    LayOutRow(challenge && btnNextChallenge);
     EndScreenKit::PlayJingle(true);
     StartCoroutine(DelayTurnPlayVfx());
     if (gm && gm->uiController && gm->uiController->uiInGameNormal)
@@ -88,6 +90,19 @@ void UIGameWin::AdjustButtonsForMREC(bool isDotweenMove) {
     if (!btnReplayRect || !btnHomeRect) return;
     EndScreenKit::MoveRectTransform(btnReplayRect.get(), mrecButtonPosY, isDotweenMove, timeMoveButton);
     EndScreenKit::MoveRectTransform(btnHomeRect.get(), mrecButtonPosY, isDotweenMove, timeMoveButton);
+    if (btnNextChallenge)
+        EndScreenKit::MoveRectTransform(btnNextChallenge->gameObject()->GetComponent<engine::RectTransform>(),
+                                        mrecButtonPosY, isDotweenMove, timeMoveButton);
+}
+
+void UIGameWin::LayOutRow(bool withNextChallenge) {
+    const float x = withNextChallenge ? 360.0f : 220.0f;
+    const float width = withNextChallenge ? 320.0f : 380.0f;
+    for (auto [rect, side] : {std::pair{btnReplayRect.get(), -1.0f}, std::pair{btnHomeRect.get(), 1.0f}}) {
+        if (!rect) continue;
+        rect->setAnchoredPosition({side * x, rect->anchoredPosition().y});
+        rect->setSizeDelta({width, rect->sizeDelta().y});
+    }
 }
 
 void UIGameWin::OnClickBtnReplay() {

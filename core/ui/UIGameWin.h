@@ -45,5 +45,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Replay and home side by side, or narrower with the next challenge between them; the row's height
+    // stays where the bottom ad area put it.
+    void LayOutRow(bool withNextChallenge);
+
     uint64_t collabToken_ = 0;
 };
