@@ -41,7 +41,8 @@ protected:
         o.headless = true;
         o.trace = false;
         o.adCloseSeconds = 0.0;
-        o.runSeconds = 1e9;  // headless runs end after a while unless told otherwise
+        o.drawEachFrame = false;  // the checks read draw lists; Shot() draws when it looks
+        o.runSeconds = 1e9;       // headless runs end after a while unless told otherwise
         o.dataFolder = (folder_ / "data").string();
         app_ = std::make_unique<desktop::DesktopApp>(o);
         ASSERT_TRUE(app_->Start());
