@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
@@ -55,13 +56,6 @@ using MiniGame::HorseRacing::SoundEffect;
 
 const Color kButtonColor{0.98f, 0.62f, 0.2f, 1.0f};
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 SceneObject* Obj(engine::Engine& e, const std::string& name, SceneObject* parent, Vector2 at) {
     SceneObject* o = e.CreateObject(name, parent->transform());
     o->transform()->setPosition({at.x, at.y, 0});
@@ -74,7 +68,7 @@ SceneObject* Box(engine::Engine& e, const std::string& name, SceneObject* parent
     SceneObject* o = Obj(e, name, parent, box.centre);
     SceneObject* look = Obj(e, "Look", o, box.centre);
     look->transform()->setLocalScale({box.size.x, box.size.y, 1});
-    Draw(look, sprite, order);
+    SceneKit::Draw(look, sprite, order);
     auto* collider = o->AddComponent<engine::BoxCollider2D>();
     collider->setSize(box.size);
     collider->setIsTrigger(trigger);
@@ -83,7 +77,7 @@ SceneObject* Box(engine::Engine& e, const std::string& name, SceneObject* parent
 
 SceneObject* Burst(engine::Engine& e, engine::Transform* parent, const std::string& sprite) {
     SceneObject* fx = e.CreateObject("Burst", parent);
-    Draw(fx, sprite, 30);
+    SceneKit::Draw(fx, sprite, 30);
     e.Destroy(fx, 1.0f);
     return fx;
 }
@@ -193,7 +187,7 @@ SceneObject* DrawStickManSceneBuilder::BuildLevel(engine::Engine& e, engine::Tra
     SceneObject* views[3];
     for (int i = 0; i < 3; ++i) {
         views[i] = Obj(e, names[i], root, body);
-        Draw(views[i], looks[i], 20);
+        SceneKit::Draw(views[i], looks[i], 20);
         if (i > 0) views[i]->SetActive(false);
     }
     controller->gamePlay = views[0];
@@ -237,7 +231,7 @@ SceneObject* DrawStickManSceneBuilder::BuildLevel(engine::Engine& e, engine::Tra
     // The target.
     SceneObject* target = Obj(e, "Target", root, level.target);
     target->setTag(TargetController::kTag);
-    Draw(target, "Gem_Round", 12);
+    SceneKit::Draw(target, "Gem_Round", 12);
     auto* targetBody = target->AddComponent<engine::Rigidbody2D>();
     targetBody->setGravityScale(0.0f);
     targetBody->setFreezeRotation(true);
@@ -251,7 +245,7 @@ SceneObject* DrawStickManSceneBuilder::BuildLevel(engine::Engine& e, engine::Tra
     SceneObject* hand = Obj(e, "Hand", ropeObj, {level.anchor.x, level.anchor.y - 2.0f});
     hand->setTag(HandController::kTag);
     hand->setLayer(kHandLayer);
-    Draw(hand, "Hand_Round", 14);
+    SceneKit::Draw(hand, "Hand_Round", 14);
     auto* handBody = hand->AddComponent<engine::Rigidbody2D>();
     handBody->setGravityScale(0.0f);
     handBody->setFreezeRotation(true);
@@ -276,7 +270,7 @@ SceneObject* DrawStickManSceneBuilder::BuildLevel(engine::Engine& e, engine::Tra
         int dots = std::max(2, static_cast<int>(Vector2::Distance(a, b) / 0.9f));
         for (int k = 0; k <= dots; ++k) {
             float t = static_cast<float>(k) / static_cast<float>(dots);
-            Draw(Obj(e, "Dot", hint, a + (b - a) * t), "HintDot_Round", 3);
+            SceneKit::Draw(Obj(e, "Dot", hint, a + (b - a) * t), "HintDot_Round", 3);
         }
     }
     controller->tutorialHint = hint;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/kits/SceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -38,13 +39,6 @@ using engine::Vector3;
 constexpr int kBackOrder = 1;
 constexpr int kFrontOrder = 6;
 constexpr float kRingWidth = 2.0f * (FlappyDunkPieces::kOpeningHalfWidth + FlappyDunkPieces::kRimRadius);
-
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
 
 SceneObject* Child(engine::Engine& e, SceneObject* parent, const std::string& name, Vector3 at) {
     SceneObject* o = e.CreateObject(name, parent->transform());
@@ -93,9 +87,9 @@ void RingGlow(engine::Engine& e, SceneObject* ring) {
 RingController* MakeRing(engine::Engine& e, SceneObject* ring, ObjectPool* pool, const RingLook& look) {
     auto* controller = ring->AddComponent<RingController>();
     controller->objectPool = pool;
-    engine::SpriteRenderer* back = Draw(ring, look.back, kBackOrder);
+    engine::SpriteRenderer* back = SceneKit::Draw(ring, look.back, kBackOrder);
     SceneObject* front = Child(e, ring, "Front", {0, -0.12f, 0});
-    engine::SpriteRenderer* frontSr = Draw(front, look.front, kFrontOrder);
+    engine::SpriteRenderer* frontSr = SceneKit::Draw(front, look.front, kFrontOrder);
     controller->srFrontAndBack = {frontSr, back};
     controller->posSpawnFX = ring;
 
@@ -132,7 +126,7 @@ SpriteController* MainSprite(SceneObject* root, engine::SpriteRenderer* main) {
 void Saw(engine::Engine& e, SceneObject* parent, Vector3 at) {
     SceneObject* saw = Child(e, parent, "Saw", at);
     saw->setLayer(FlappyDunkPieces::kHazardLayer);
-    Draw(saw, "Saw_Round", kFrontOrder);
+    SceneKit::Draw(saw, "Saw_Round", kFrontOrder);
     saw->AddComponent<engine::CircleCollider2D>()->setRadius(0.6f);
     saw->AddComponent<RotateObj>();
 }
@@ -154,7 +148,7 @@ SceneObject* Finish(SceneObject* root, engine::SpriteRenderer* main) {
 
 SceneObject* DoublePiece(engine::Engine& e, engine::Transform* parent, ObjectPool* pool) {
     SceneObject* root = e.CreateObject("Double", parent);
-    engine::SpriteRenderer* pole = Draw(root, "RingPole", 0);
+    engine::SpriteRenderer* pole = SceneKit::Draw(root, "RingPole", 0);
     auto* piece = root->AddComponent<DoubleRing>();
     piece->objectPool = pool;
     for (float y : {2.0f, -2.0f}) {
@@ -178,9 +172,9 @@ SceneObject* LockPiece(engine::Engine& e, engine::Transform* parent, ObjectPool*
     trigger->setOffset(key);
     trigger->setIsTrigger(true);
     SceneObject* off = Child(e, root, "SwitchOff", {key.x, key.y, 0});
-    engine::SpriteRenderer* main = Draw(off, "KeyOff_Round", kFrontOrder);
+    engine::SpriteRenderer* main = SceneKit::Draw(off, "KeyOff_Round", kFrontOrder);
     SceneObject* on = Child(e, root, "SwitchOn", {key.x, key.y, 0});
-    Draw(on, "KeyOn_Round", kFrontOrder);
+    SceneKit::Draw(on, "KeyOn_Round", kFrontOrder);
     on->SetActive(false);
     lock->switchOff = off;
     lock->switchOn = on;
@@ -191,7 +185,7 @@ SceneObject* LockPiece(engine::Engine& e, engine::Transform* parent, ObjectPool*
     ring->parentObj = root;
     lock->ring = ringObj;
     SceneObject* closed = Child(e, root, "RingLock", {0, 0, 0});
-    lock->ringLockRenderer = Draw(closed, "RingLock_Bar", kFrontOrder + 1);
+    lock->ringLockRenderer = SceneKit::Draw(closed, "RingLock_Bar", kFrontOrder + 1);
     lock->spriteLockOrigin = "RingLock_Bar";
     closed->AddComponent<engine::BoxCollider2D>()->setSize({kRingWidth, 0.35f});
     lock->ringLock = closed;
@@ -200,7 +194,7 @@ SceneObject* LockPiece(engine::Engine& e, engine::Transform* parent, ObjectPool*
 
 SceneObject* BonusPiece(engine::Engine& e, engine::Transform* parent, ObjectPool* pool) {
     SceneObject* root = e.CreateObject("Bonus", parent);
-    engine::SpriteRenderer* pole = Draw(root, "RingPole", 0);
+    engine::SpriteRenderer* pole = SceneKit::Draw(root, "RingPole", 0);
     auto* bonus = root->AddComponent<RingBonus>();
     bonus->objectPool = pool;
     SceneObject* fever = Child(e, root, "RingFever", {0, 1.8f, 0});
@@ -272,13 +266,15 @@ std::vector<PrefabWithValue> FlappyDunkPieces::Pieces(engine::Engine& engine, Ob
         return [look, shield](engine::Engine& e, engine::Transform* parent, ObjectPool* p) {
             SceneObject* root = RingPiece(e, parent, p, look, shield);
             auto* back = root->GetComponent<engine::SpriteRenderer>();
-            if (shield) Draw(Child(e, root, "ShieldBadge", {0, 0.55f, 0}), "Shield_Badge_Round", kFrontOrder);
+            if (shield)
+                SceneKit::Draw(Child(e, root, "ShieldBadge", {0, 0.55f, 0}), "Shield_Badge_Round",
+                               kFrontOrder);
             return Finish(root, back);
         };
     };
     auto milestone = [](engine::Engine& e, engine::Transform* parent, ObjectPool* p) {
         SceneObject* root = RingPiece(e, parent, p, kGold, false);
-        Draw(Child(e, root, "Star", {0, 0.8f, 0}), "Star_Milestone", kFrontOrder);
+        SceneKit::Draw(Child(e, root, "Star", {0, 0.8f, 0}), "Star_Milestone", kFrontOrder);
         return Finish(root, root->GetComponent<engine::SpriteRenderer>());
     };
     auto sawed = [](Vector3 at) {
@@ -312,7 +308,7 @@ Prefab FlappyDunkPieces::Heart(engine::Engine& engine, ObjectPool* pool,
     return Template(engine, pool, "HeartItem",
                     [burst](engine::Engine& e, engine::Transform* parent, ObjectPool* p) {
                         SceneObject* heart = e.CreateObject("HeartItem", parent);
-                        Draw(heart, "Heart_Item", kFrontOrder);
+                        SceneKit::Draw(heart, "Heart_Item", kFrontOrder);
                         auto* trigger = heart->AddComponent<engine::CircleCollider2D>();
                         trigger->setRadius(0.45f);
                         trigger->setIsTrigger(true);
@@ -329,10 +325,11 @@ std::vector<Prefab> FlappyDunkPieces::RingEffects(engine::Engine& engine, Object
             SceneObject* o = e.CreateObject("RingEffect", parent);
             auto* destroy = o->AddComponent<RingDestroy>();
             destroy->objectPool = p;
-            destroy->srBack = Draw(o, "RingBurst_Back", kBackOrder);
-            destroy->srFront = Draw(Child(e, o, "Front", {0, -0.12f, 0}), "RingBurst_Back", kFrontOrder);
+            destroy->srBack = SceneKit::Draw(o, "RingBurst_Back", kBackOrder);
+            destroy->srFront =
+                SceneKit::Draw(Child(e, o, "Front", {0, -0.12f, 0}), "RingBurst_Back", kFrontOrder);
             SceneObject* fx = Child(e, o, "FX", {0, 0, 0});
-            engine::SpriteRenderer* flash = Draw(fx, "Flash_Round", kFrontOrder);
+            engine::SpriteRenderer* flash = SceneKit::Draw(fx, "Flash_Round", kFrontOrder);
             if (fire) flash->color = Color(1.0f, 0.45f, 0.1f, 0.8f);
             fx->SetActive(false);
             destroy->FX = fx;

@@ -6,6 +6,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/kits/ParticlePool.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -65,13 +66,6 @@ const Vector3 kBallStart{0.0f, 0.0f, 0.0f};
 constexpr float kBallRadius = 0.45f;
 const char* const kHeartSprites[] = {"Hearts0_Heart", "Hearts1_Heart", "Hearts2_Heart", "Hearts3_Heart"};
 const char* const kHeartBurst = "FlappyDunk/HeartBoom";
-
-engine::SpriteRenderer* DrawSprite(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
 
 engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacement& at,
                     const std::string& text, int size) {
@@ -134,14 +128,14 @@ void BuildBackground(engine::Scene& scene, SceneObject* cam, GameController* cou
         SceneObject* p = scene.engine().CreateObject(panel == 0 ? "Panel1" : "Panel2", root->transform());
         p->transform()->setLocalScale({width, 1, 1});
         SceneObject* skyObj = scene.engine().CreateObject("Sky", p->transform());
-        engine::SpriteRenderer* skyR = DrawSprite(skyObj, "Background_Sky", -30);
+        engine::SpriteRenderer* skyR = SceneKit::Draw(skyObj, "Background_Sky", -30);
         SceneObject* hillObj = scene.engine().CreateObject("Hills", p->transform());
         hillObj->transform()->setLocalPosition({0, -6.5f, 0});
-        engine::SpriteRenderer* hillR = DrawSprite(hillObj, "Background_Hills", -29);
+        engine::SpriteRenderer* hillR = SceneKit::Draw(hillObj, "Background_Hills", -29);
         SceneObject* sunObj = scene.engine().CreateObject("Sun_Round", p->transform());
         sunObj->transform()->setLocalPosition({panel == 0 ? 0.25f : -0.2f, 5.5f, 0});
         sunObj->transform()->setLocalScale({1.0f / width, 1, 1});
-        engine::SpriteRenderer* sunR = DrawSprite(sunObj, "Background_Sun_Round", -28);
+        engine::SpriteRenderer* sunR = SceneKit::Draw(sunObj, "Background_Sun_Round", -28);
         auto& sets = panel == 0 ? bg->BG_Obj_1 : bg->BG_Obj_2;
         for (int t = 0; t < 4; ++t) sets.push_back({{skyR, hillR, sunR}, {sky[t], hill[t], sun[t]}});
         skyR->color = sky[0];
@@ -156,7 +150,7 @@ SceneObject* BuildBall(engine::Scene& scene, const Vector3& at) {
     SceneObject* ball = scene.CreateObject("Ball");
     ball->setTag(CheckLose::kBallTag);
     ball->transform()->setPosition(at);
-    engine::SpriteRenderer* sr = DrawSprite(ball, "Ball_Round", 3);
+    engine::SpriteRenderer* sr = SceneKit::Draw(ball, "Ball_Round", 3);
     auto* body = ball->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
     body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
@@ -176,16 +170,16 @@ SceneObject* BuildBall(engine::Scene& scene, const Vector3& at) {
     for (int i = 0; i < 4; ++i) {
         SceneObject* piece = scene.engine().CreateObject("BallPiece_" + std::to_string(i), ball->transform());
         piece->transform()->setLocalPosition({quarters[i].x, quarters[i].y, 0});
-        sprite->sprites.emplace_back(DrawSprite(piece, "BallPiece_Round", 4));
+        sprite->sprites.emplace_back(SceneKit::Draw(piece, "BallPiece_Round", 4));
         controller->piecesBall.emplace_back(piece);
     }
     SceneObject* shield = scene.engine().CreateObject("Shield_Round", ball->transform());
-    DrawSprite(shield, "BallShield_Round", 2);
+    SceneKit::Draw(shield, "BallShield_Round", 2);
     shield->SetActive(false);
     controller->shield = shield;
     SceneObject* life = scene.engine().CreateObject("LifeHeart", ball->transform());
     life->transform()->setLocalPosition({0, 0.8f, 0});
-    DrawSprite(life, "BallLife_Heart", 5);
+    SceneKit::Draw(life, "BallLife_Heart", 5);
     life->SetActive(false);
     controller->life = life;
     SceneObject* fire = scene.engine().CreateObject("Fire", ball->transform());
@@ -218,7 +212,7 @@ SceneObject* BuildEdge(engine::Scene& scene, const std::string& name, float y, f
     if (loses) {
         edge->AddComponent<CheckLose>()->objectPool = pool;
         SceneObject* look = scene.engine().CreateObject("Ground", edge->transform());
-        DrawSprite(look, "Ground_Strip", 7);
+        SceneKit::Draw(look, "Ground_Strip", 7);
     }
     return edge;
 }
@@ -337,7 +331,7 @@ PopupType* BuildPlainPanel(SceneObject* canvas, const std::string& name, const s
 void BuildHeartFly(engine::Scene& scene, SceneObject* ball) {
     SceneObject* heart = scene.CreateObject("HeartFly");
     heart->transform()->setPosition(ball->transform()->position() + Vector3{-2.0f, 1.0f, 0});
-    DrawSprite(heart, "BallLife_Heart", 5);
+    SceneKit::Draw(heart, "BallLife_Heart", 5);
     heart->AddComponent<HeartFlyController>()->ballTarget = ball;
     heart->SetActive(false);
 }

@@ -6,6 +6,7 @@
 
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
@@ -64,13 +65,6 @@ constexpr float kKnifeDepth = 0.25f;
 
 using BoardArcade::Sprite;
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 // Where slot i sits on the board (local), counted counter-clockwise from the bottom, and the turn (degrees)
 // that points a knife there at the board's centre.
 Vector3 SlotPoint(int i, float radius) {
@@ -85,7 +79,7 @@ float SlotTurn(int i) {
 SceneObject* MakeKnife(engine::Engine& engine, engine::Transform* parent, bool stuck) {
     SceneObject* knife = engine.CreateObject("Knife", parent);
     knife->setTag(KnifeController::kTag);
-    Draw(knife, "Knife_Steel", 2);
+    SceneKit::Draw(knife, "Knife_Steel", 2);
     auto* body = knife->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
@@ -99,7 +93,7 @@ SceneObject* MakeKnife(engine::Engine& engine, engine::Transform* parent, bool s
 
 SceneObject* MakeHalf(engine::Engine& engine, engine::Transform* parent, const std::string& name) {
     SceneObject* half = engine.CreateObject(name, parent);
-    Draw(half, "AppleHalf_Round", 3);
+    SceneKit::Draw(half, "AppleHalf_Round", 3);
     half->AddComponent<engine::Rigidbody2D>()->setGravityScale(3.0f);
     return half;
 }
@@ -107,7 +101,7 @@ SceneObject* MakeHalf(engine::Engine& engine, engine::Transform* parent, const s
 BoardController* MakeBoard(engine::Engine& engine, engine::Transform* parent) {
     SceneObject* root = engine.CreateObject("Board", parent);
     auto* board = root->AddComponent<BoardController>();
-    board->spriteRenderer = Draw(root, "KnifeBoard_Round_Wood", 1);
+    board->spriteRenderer = SceneKit::Draw(root, "KnifeBoard_Round_Wood", 1);
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
     auto* circle = root->AddComponent<engine::CircleCollider2D>();
@@ -125,7 +119,7 @@ BoardController* MakeBoard(engine::Engine& engine, engine::Transform* parent) {
 
         SceneObject* apple = engine.CreateObject("Apple_" + std::to_string(i), root->transform());
         apple->transform()->setLocalPosition(SlotPoint(i, KnifeHitSceneBuilder::kBoardRadius + kAppleRadius));
-        Draw(apple, "Apple_Round", 2);
+        SceneKit::Draw(apple, "Apple_Round", 2);
         auto* trigger = apple->AddComponent<engine::CircleCollider2D>();
         trigger->setRadius(kAppleRadius);
         trigger->setIsTrigger(true);
@@ -150,7 +144,7 @@ BoardController* MakeBoard(engine::Engine& engine, engine::Transform* parent) {
             float a = (45.0f + 90.0f * static_cast<float>(i)) * kPi / 180.0f;
             piece->transform()->setLocalPosition({std::cos(a) * 0.8f, std::sin(a) * 0.8f, 0});
             piece->transform()->setLocalScale({0.45f, 0.45f, 1});
-            Draw(piece, sprite, 1);
+            SceneKit::Draw(piece, sprite, 1);
             piece->AddComponent<engine::Rigidbody2D>()->setGravityScale(4.0f);
             pieces->breakPieces.emplace_back(piece);
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -64,13 +65,6 @@ const char* const kDiceFaces[6] = {"DiceFace_1", "DiceFace_2", "DiceFace_3",
                                    "DiceFace_4", "DiceFace_5", "DiceFace_6"};
 const char* const kRankBadges[4] = {"Rank1_Badge", "Rank2_Badge", "Rank3_Badge", "Rank4_Badge"};
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 SceneObject* Obj(engine::Engine& e, const std::string& name, SceneObject* parent, Vector3 at) {
     SceneObject* o = e.CreateObject(name, parent ? parent->transform() : nullptr);
     o->transform()->setPosition(at);
@@ -93,15 +87,15 @@ void BuildSound(engine::Scene& scene, GameManager* gm) {
 // The board: its look, every point, the routes, base spots, safe points and goals.
 PathObjectParent* BuildBoard(engine::Engine& e, SceneObject* root) {
     auto* board = root->AddComponent<PathObjectParent>();
-    Draw(Obj(e, "BoardLook", root, LudoSceneBuilder::CellPosition(7, 7)), "LudoBoard", -200);
+    SceneKit::Draw(Obj(e, "BoardLook", root, LudoSceneBuilder::CellPosition(7, 7)), "LudoBoard", -200);
     const float c = LudoSceneBuilder::kCell;
     for (int color = 0; color < kColorCount; ++color) {
         SceneObject* corner = Obj(e, std::string("Corner") + ColorWord(color), root,
                                   LudoSceneBuilder::CellPosition(kCorner[color][0], kCorner[color][1]));
-        Draw(corner, std::string("Corner_") + ColorWord(color), -190);
+        SceneKit::Draw(corner, std::string("Corner_") + ColorWord(color), -190);
     }
     SceneObject* centre = Obj(e, "Centre", root, LudoSceneBuilder::CellPosition(7, 7));
-    Draw(centre, "LudoCentre", -190);
+    SceneKit::Draw(centre, "LudoCentre", -190);
 
     const auto& track = LudoSceneBuilder::Track();
     std::vector<PathPoint*> cells;
@@ -115,9 +109,10 @@ PathObjectParent* BuildBoard(engine::Engine& e, SceneObject* root) {
         for (int color = 0; color < kColorCount; ++color)
             if (kStartIndex[color] == static_cast<int>(i)) startOf = color;
         bool star = static_cast<int>(i) % 13 == 8;
-        Draw(p->gameObject(), startOf >= 0 ? std::string("Start_") + ColorWord(startOf) : "TrackCell", -180);
+        SceneKit::Draw(p->gameObject(),
+                       startOf >= 0 ? std::string("Start_") + ColorWord(startOf) : "TrackCell", -180);
         if (star) {
-            Draw(Obj(e, "Star", p->gameObject(), p->transform()->position()), "SafeStar", -179);
+            SceneKit::Draw(Obj(e, "Star", p->gameObject(), p->transform()->position()), "SafeStar", -179);
             board->SafePoint.emplace_back(p);
         }
         cells.push_back(p);
@@ -138,14 +133,14 @@ PathObjectParent* BuildBoard(engine::Engine& e, SceneObject* root) {
             PathPoint* p = Point(e, name, root,
                                  LudoSceneBuilder::CellPosition(static_cast<float>(hc[0] + hc[2] * k),
                                                                 static_cast<float>(hc[1] + hc[3] * k)));
-            Draw(p->gameObject(), std::string("Lane_") + ColorWord(color), -180);
+            SceneKit::Draw(p->gameObject(), std::string("Lane_") + ColorWord(color), -180);
             route.emplace_back(p);
         }
         float gr = static_cast<float>(hc[0] + hc[2] * 5) - 0.35f * static_cast<float>(hc[2]);
         float gc = static_cast<float>(hc[1] + hc[3] * 5) - 0.35f * static_cast<float>(hc[3]);
         PathPoint* goal =
             Point(e, std::string("Goal") + ColorWord(color), root, LudoSceneBuilder::CellPosition(gr, gc));
-        Draw(goal->gameObject(), std::string("Goal_") + ColorWord(color), -178);
+        SceneKit::Draw(goal->gameObject(), std::string("Goal_") + ColorWord(color), -178);
         route.emplace_back(goal);
         *goals[color] = goal;
         // The four base spots, named after the pieces that rest on them.
@@ -155,7 +150,7 @@ PathObjectParent* BuildBoard(engine::Engine& e, SceneObject* root) {
             PathPoint* spot = Point(
                 e, name, root,
                 LudoSceneBuilder::CellPosition(kCorner[color][0] + dr * 1.6f, kCorner[color][1] + dc * 1.6f));
-            Draw(spot->gameObject(), "BaseSpot_Round", -185);
+            SceneKit::Draw(spot->gameObject(), "BaseSpot_Round", -185);
             board->BasePoint.emplace_back(spot);
         }
     }
@@ -182,7 +177,7 @@ void BuildHome(engine::Engine& e, int color, GameManager* gm, PathObjectParent* 
     Color tint = kColors[color];
     home->jumpEffectObj = [ep, key, tint](engine::Transform* parent) {
         SceneObject* fx = ep->CreateObject("JumpEffect", parent);
-        engine::SpriteRenderer* sr = Draw(fx, "JumpEffect_Round", 60);
+        engine::SpriteRenderer* sr = SceneKit::Draw(fx, "JumpEffect_Round", 60);
         sr->color = tint.WithAlpha(0.7f);
         fx->AddComponent<ScaleToZero>()->nameKeyPoolReturn = key;
         return fx;
@@ -192,11 +187,11 @@ void BuildHome(engine::Engine& e, int color, GameManager* gm, PathObjectParent* 
     // The die beside the corner, with its turn arrow and tap hint.
     Vector3 dicePos{kDicePos[color].x, kDicePos[color].y, 0};
     SceneObject* diceObj = Obj(e, std::string("Dice") + ColorWord(color), homeObj, dicePos);
-    Draw(diceObj, "DiceBody", 50);
+    SceneKit::Draw(diceObj, "DiceBody", 50);
     auto* dice = diceObj->AddComponent<RolingDice>();
     dice->numberSprites.assign(std::begin(kDiceFaces), std::end(kDiceFaces));
     SceneObject* face = Obj(e, "Face", diceObj, dicePos);
-    dice->numberSpriteHolder = Draw(face, kDiceFaces[5], 51);
+    dice->numberSpriteHolder = SceneKit::Draw(face, kDiceFaces[5], 51);
     auto* number = face->AddComponent<engine::TextMeshWorld>();
     number->text = "6";
     number->fontSize = 56.0f;
@@ -204,7 +199,7 @@ void BuildHome(engine::Engine& e, int color, GameManager* gm, PathObjectParent* 
     number->sortingOrder = 52;
     dice->numberText = number;
     SceneObject* rolling = Obj(e, "Rolling", diceObj, dicePos);
-    Draw(rolling, "DiceRolling", 52);
+    SceneKit::Draw(rolling, "DiceRolling", 52);
     rolling->SetActive(false);
     dice->rolingDiceAnimation = rolling;
     dice->dice = diceObj->AddComponent<Dice>();
@@ -220,25 +215,25 @@ void BuildHome(engine::Engine& e, int color, GameManager* gm, PathObjectParent* 
 
     bool top = color < 2;
     SceneObject* arrow = Obj(e, "ArrowYourTurn", homeObj, dicePos + Vector3{top ? 1.1f : 1.1f, 0, 0});
-    Draw(arrow, "TurnArrow_Left", 53);
+    SceneKit::Draw(arrow, "TurnArrow_Left", 53);
     auto* anim = arrow->AddComponent<YourTurnAnimation>();
     anim->rolingDice = dice;
     anim->isUpDirection = top;
     arrow->SetActive(false);
     gm->arrowYourTurn.emplace_back(arrow);
     SceneObject* hand = Obj(e, "TapHand", homeObj, dicePos + Vector3{-1.1f, 0, 0});
-    Draw(hand, "TapHand_Dot", 54);
+    SceneKit::Draw(hand, "TapHand_Dot", 54);
     hand->SetActive(false);
     gm->tapHandYourTurn.emplace_back(hand);
 
     // The finished look and the rank badge on the corner.
     Vector3 corner = LudoSceneBuilder::CellPosition(kCorner[color][0], kCorner[color][1]);
     SceneObject* done = Obj(e, "HomeDone", homeObj, corner);
-    engine::SpriteRenderer* doneSr = Draw(done, "HomeDone_Star", 40);
+    engine::SpriteRenderer* doneSr = SceneKit::Draw(done, "HomeDone_Star", 40);
     doneSr->setEnabled(false);
     gm->playerHomes.emplace_back(doneSr);
     SceneObject* badge = Obj(e, "RankBadge", homeObj, corner + Vector3{0, -0.1f, 0});
-    engine::SpriteRenderer* badgeSr = Draw(badge, kRankBadges[0], 41);
+    engine::SpriteRenderer* badgeSr = SceneKit::Draw(badge, kRankBadges[0], 41);
     badgeSr->setEnabled(false);
     gm->playerHomeResuls.emplace_back(badgeSr);
     gm->playerHomeSprites.push_back(std::string("Corner_") + ColorWord(color));
@@ -248,13 +243,14 @@ void BuildHome(engine::Engine& e, int color, GameManager* gm, PathObjectParent* 
         std::string name = std::string("Piece") + ColorWord(color) + "_" + std::to_string(k);
         SceneObject* pieceObj = Obj(e, name, homeObj, spot->transform()->position());
         auto* piece = pieceObj->AddComponent<PieceType>();
-        piece->spriteRenderer = Draw(pieceObj, std::string("Piece_") + ColorWord(color) + "_Round", 0);
+        piece->spriteRenderer =
+            SceneKit::Draw(pieceObj, std::string("Piece_") + ColorWord(color) + "_Round", 0);
         pieceObj->AddComponent<engine::CircleCollider2D>()->setRadius(0.28f);
         piece->nameColorKey = key;
         piece->pathParent = board;
         piece->homeRolingDice = dice;
         SceneObject* glow = Obj(e, "Highlight", pieceObj, spot->transform()->position());
-        Draw(glow, "PieceHighlight_Round", -1);
+        SceneKit::Draw(glow, "PieceHighlight_Round", -1);
         glow->SetActive(false);
         piece->animObj = glow;
         pieces.emplace_back(piece);

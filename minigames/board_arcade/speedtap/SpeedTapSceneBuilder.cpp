@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -57,13 +58,6 @@ constexpr float kWallEnd = 0.55f;
 
 using BoardArcade::Sprite;
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    r->sortingOrder = order;
-    return r;
-}
-
 SceneObject* Wall(engine::Engine& e, engine::Transform* field, const std::string& name, float side) {
     SceneObject* wall = e.CreateObject(name, field);
     wall->transform()->setLocalPosition({side * kWallStart, 0, 0});
@@ -71,7 +65,7 @@ SceneObject* Wall(engine::Engine& e, engine::Transform* field, const std::string
     for (int i = 0; i < kBlocks; ++i) {
         SceneObject* block = e.CreateObject("Block_" + std::to_string(i), wall->transform());
         block->transform()->setLocalPosition({0, -2.5f + static_cast<float>(i), 0});
-        controller->blocksSR.emplace_back(Draw(block, "Block_0_0", 1));
+        controller->blocksSR.emplace_back(SceneKit::Draw(block, "Block_0_0", 1));
     }
     wall->AddComponent<engine::BoxCollider2D>()->setSize({1.0f, static_cast<float>(kBlocks)});
     auto* sound = wall->AddComponent<engine::AudioSource>();
@@ -84,8 +78,8 @@ SceneObject* Wall(engine::Engine& e, engine::Transform* field, const std::string
 
 SceneObject* MakeField(engine::Engine& e, engine::Transform* parent) {
     SceneObject* field = e.CreateObject("Level", parent);
-    Draw(field->CreateChild("Floor"), "Lane", 0)->transform()->setLocalPosition({0, -3.2f, 0});
-    Draw(field->CreateChild("Ceiling"), "Lane", 0)->transform()->setLocalPosition({0, 3.2f, 0});
+    SceneKit::Draw(field->CreateChild("Floor"), "Lane", 0)->transform()->setLocalPosition({0, -3.2f, 0});
+    SceneKit::Draw(field->CreateChild("Ceiling"), "Lane", 0)->transform()->setLocalPosition({0, 3.2f, 0});
     SceneObject* left = Wall(e, field->transform(), "WallLeft", -1.0f);
     left->GetComponent<WallController>()->targetPos = {-kWallEnd, 0, 0};
     SceneObject* right = Wall(e, field->transform(), "WallRight", 1.0f);
@@ -93,7 +87,7 @@ SceneObject* MakeField(engine::Engine& e, engine::Transform* parent) {
 
     SceneObject* player = e.CreateObject("Player", field->transform());
     player->transform()->setLocalPosition({0, -2.5f, 0});
-    Draw(player, "Player_Round", 2);
+    SceneKit::Draw(player, "Player_Round", 2);
     player->AddComponent<engine::SkeletonAnimation>();
     auto* trail = player->AddComponent<engine::TrailRenderer>();
     trail->time = 0.2f;
@@ -108,7 +102,7 @@ SceneObject* MakeField(engine::Engine& e, engine::Transform* parent) {
     updown->posUp = {0, 2.5f, 0};
     SceneObject* hat = player->CreateChild("Hat");
     hat->transform()->setLocalPosition({0, 0.55f, 0});
-    updown->hatSR = Draw(hat, kHats[0], 3);
+    updown->hatSR = SceneKit::Draw(hat, kHats[0], 3);
     updown->hatSprites.assign(std::begin(kHats), std::end(kHats));
     return field;
 }

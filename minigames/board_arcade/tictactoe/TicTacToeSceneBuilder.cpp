@@ -5,6 +5,7 @@
 
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -56,10 +57,7 @@ const Color kBarColor{0.25f, 0.2f, 0.45f, 1.0f};
 
 // A sprite registered under its name with a placeholder size and colour, once.
 void Sprite(engine::SpriteLibrary& library, const std::string& name, float pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {pixels, pixels});
-    sprite.color = color;
-    library.Register(sprite);
+    SceneKit::Sprite(library, name, {pixels, pixels}, color);
 }
 
 // A full-screen popup root: a shade that takes the touches behind it and a panel in the middle.

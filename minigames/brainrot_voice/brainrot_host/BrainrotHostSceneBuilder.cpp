@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -61,39 +62,22 @@ using engine::UiPlacement;
 
 const Color kPurple{0.45f, 0.35f, 0.75f, 1};
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 size, Color c) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, size);
-    sprite.color = c;
-    library.Register(sprite);
-}
-
 void RegisterArt(engine::Engine& engine) {
     RegisterBrainrotArt(engine);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    Sprite(library, "RankTop1_Round", {90, 90}, {1.0f, 0.82f, 0.2f, 1});
-    Sprite(library, "RankTop2_Round", {90, 90}, {0.8f, 0.82f, 0.86f, 1});
-    Sprite(library, "RankTop3_Round", {90, 90}, {0.85f, 0.55f, 0.3f, 1});
+    SceneKit::Sprite(library, "RankTop1_Round", {90, 90}, {1.0f, 0.82f, 0.2f, 1});
+    SceneKit::Sprite(library, "RankTop2_Round", {90, 90}, {0.8f, 0.82f, 0.86f, 1});
+    SceneKit::Sprite(library, "RankTop3_Round", {90, 90}, {0.85f, 0.55f, 0.3f, 1});
     const Color skins[] = {
         {0.95f, 0.6f, 0.3f, 1}, {0.4f, 0.8f, 0.95f, 1}, {0.7f, 0.5f, 0.95f, 1}, {0.5f, 0.9f, 0.5f, 1}};
-    for (int i = 0; i < 4; ++i) Sprite(library, "BattlePlayer_" + std::to_string(i), {180, 180}, skins[i]);
-    Sprite(library, "BattleShot_Round", {50, 50}, {1.0f, 0.95f, 0.4f, 1});
-    Sprite(library, "BattleBarBack", {100, 20}, {0.15f, 0.1f, 0.15f, 1});
+    for (int i = 0; i < 4; ++i)
+        SceneKit::Sprite(library, "BattlePlayer_" + std::to_string(i), {180, 180}, skins[i]);
+    SceneKit::Sprite(library, "BattleShot_Round", {50, 50}, {1.0f, 0.95f, 0.4f, 1});
+    SceneKit::Sprite(library, "BattleBarBack", {100, 20}, {0.15f, 0.1f, 0.15f, 1});
     const Color tiers[] = {
         {0.3f, 0.9f, 0.3f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.9f, 0.4f, 0.9f, 1}, {1.0f, 0.75f, 0.2f, 1}};
-    for (int i = 0; i < 4; ++i) Sprite(library, "BattleBarTier" + std::to_string(i + 1), {100, 20}, tiers[i]);
-}
-
-SoundAll* Sounds(SceneObject* parent, const std::string& name, const std::vector<std::string>& clips) {
-    engine::Engine& engine = parent->engine();
-    SceneObject* obj = engine.CreateObject(name, parent->transform());
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(engine);
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
+    for (int i = 0; i < 4; ++i)
+        SceneKit::Sprite(library, "BattleBarTier" + std::to_string(i + 1), {100, 20}, tiers[i]);
 }
 
 // The quiz sound controller with its source and clips; the spoken question lasts as long as its clip.
@@ -117,13 +101,6 @@ SoundAll* Sounds(SceneObject* parent, const std::string& name, const std::vector
     sound->loseSoundClip = clip(lose, 1.0f);
     sound->shootingSoundClip = clip(shot, 0.3f);
     return sound;
-}
-
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
 }
 
 // Three character pictures that change every two seconds over a lobby's title.
@@ -150,7 +127,7 @@ SceneObject* MakeRanking(engine::Transform* parent, SceneObject* ui) {
     gm->characterData = CharacterTable();
     gm->presetCharacterIndices = {0, 4, 7, 11, 1, 5, 8};
     gm->spriteTop = {"RankTop1_Round", "RankTop2_Round", "RankTop3_Round"};
-    gm->soundAll = Sounds(root, "SoundAll", {"brainrot_roll"});
+    gm->soundAll = SceneKit::Sounds(root, "SoundAll", {"brainrot_roll"});
     SceneObject* current = UiFactory::AddPanel(panel, "Current", UiPlacement::Center({0, 600}, {600, 420}));
     gm->currentCharacterImage =
         UiFactory::AddImage(current, "Character", UiPlacement::Center({0, 40}, {300, 300}), "");
@@ -200,16 +177,16 @@ Battle::Enemy* MakeEnemy(SceneObject* parent, engine::Vector3 at) {
     auto* body = o->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
     o->AddComponent<engine::BoxCollider2D>()->setSize({2.0f, 2.0f});
-    engine::SpriteRenderer* sprite = Draw(o, "", 5);
+    engine::SpriteRenderer* sprite = SceneKit::Draw(o, "", 5);
     sprite->transform()->setLocalScale({1, 1, 1});
     SceneObject* back = engine.CreateObject("BarBack", o->transform());
     back->transform()->setLocalPosition({0, 1.4f, 0});
     back->transform()->setLocalScale({2.0f, 1, 1});
-    engine::SpriteRenderer* backSprite = Draw(back, "BattleBarBack", 6);
+    engine::SpriteRenderer* backSprite = SceneKit::Draw(back, "BattleBarBack", 6);
     SceneObject* fill = engine.CreateObject("Bar", o->transform());
     fill->transform()->setLocalPosition({0, 1.4f, -0.01f});
     fill->transform()->setLocalScale({2.0f, 1, 1});
-    engine::SpriteRenderer* fillSprite = Draw(fill, "BattleBarTier1", 7);
+    engine::SpriteRenderer* fillSprite = SceneKit::Draw(fill, "BattleBarTier1", 7);
     auto* enemy = o->AddComponent<Battle::Enemy>();
     enemy->spriteRenderer = sprite;
     enemy->bgBar = backSprite;
@@ -221,7 +198,7 @@ Battle::Enemy* MakeEnemy(SceneObject* parent, engine::Vector3 at) {
 void MakeShot(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at) {
     SceneObject* o = engine.CreateObject("Projectile", parent);
     o->transform()->setPosition(at);
-    Draw(o, "BattleShot_Round", 8);
+    SceneKit::Draw(o, "BattleShot_Round", 8);
     auto* body = o->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     auto* collider = o->AddComponent<engine::CircleCollider2D>();
@@ -237,15 +214,15 @@ SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject*
     SceneObject* root = engine.CreateObject("Battle", parent);
     SceneObject* panel = UiFactory::AddPanel(ui, "Battle");
     auto* gm = root->AddComponent<Battle::GameManagerBrainRot>();
-    gm->soundAllWeapon =
-        Sounds(root, "SoundAllWeapon", {"battle_shot_0", "battle_shot_1", "battle_shot_2", "battle_shot_3"});
-    gm->soundAllLose =
-        Sounds(root, "SoundAllLose", {"battle_lose_0", "battle_lose_1", "battle_lose_2", "battle_lose_3"});
+    gm->soundAllWeapon = SceneKit::Sounds(
+        root, "SoundAllWeapon", {"battle_shot_0", "battle_shot_1", "battle_shot_2", "battle_shot_3"});
+    gm->soundAllLose = SceneKit::Sounds(root, "SoundAllLose",
+                                        {"battle_lose_0", "battle_lose_1", "battle_lose_2", "battle_lose_3"});
 
     SceneObject* playerObj = engine.CreateObject("Player", root->transform());
     playerObj->transform()->setPosition({0, -6.3f, 0});
     auto* player = playerObj->AddComponent<Battle::PlayerSpineController>();
-    player->skeletonAnimation = Draw(playerObj, "BattlePlayer_0", 5);
+    player->skeletonAnimation = SceneKit::Draw(playerObj, "BattlePlayer_0", 5);
     player->skeletonAnimationAll = {"BattlePlayer_0", "BattlePlayer_1", "BattlePlayer_2", "BattlePlayer_3"};
     SceneObject* shoot = engine.CreateObject("ShootPoint", root->transform());
     shoot->transform()->setPosition({0, -5.2f, 0});
@@ -391,8 +368,8 @@ SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
     namespace shooting = ::Minigame::ValdekJO::BrainrotShooting;
     engine::Engine& engine = parent->gameObject()->engine();
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    Sprite(library, "ShootCrosshair_Round", {120, 120}, {1.0f, 0.2f, 0.2f, 0.55f});
-    Sprite(library, "ShootFx_Round", {160, 160}, {1.0f, 0.9f, 0.4f, 0.8f});
+    SceneKit::Sprite(library, "ShootCrosshair_Round", {120, 120}, {1.0f, 0.2f, 0.2f, 0.55f});
+    SceneKit::Sprite(library, "ShootFx_Round", {160, 160}, {1.0f, 0.9f, 0.4f, 0.8f});
     engine.BeginActivationBatch();
     SceneObject* root = engine.CreateObject("Shooting", parent);
     SceneObject* panel = UiFactory::AddPanel(ui, "Shooting");
@@ -406,7 +383,7 @@ SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
     field->transform()->setPosition({0, -0.6f, 0});
     SceneObject* target = engine.CreateObject("Target", field->transform());
     auto* moving = target->AddComponent<shooting::BrainrotMoving>();
-    moving->spriteRenderer = Draw(target, "", 5);
+    moving->spriteRenderer = SceneKit::Draw(target, "", 5);
     target->AddComponent<engine::BoxCollider2D>()->setSize({1.4f, 1.4f});
     target->SetActive(false);
     gm->brainrotMoving = moving;
@@ -418,16 +395,16 @@ SceneObject* MakeShooting(engine::Transform* parent, SceneObject* ui) {
     for (int i = 0; i < 3; ++i) {
         SceneObject* slot = engine.CreateObject("Picture_" + std::to_string(i), pictures->transform());
         slot->transform()->setLocalPosition({-2.2f + 2.2f * static_cast<float>(i), 2.5f, 0});
-        cycler->imageSlots.emplace_back(Draw(slot, "", 4));
+        cycler->imageSlots.emplace_back(SceneKit::Draw(slot, "", 4));
     }
     pictures->SetActive(false);
     SceneObject* cross = engine.CreateObject("Crosshair", field->transform());
-    Draw(cross, "ShootCrosshair_Round", 9)->transform()->setLocalScale({1, 1, 1});
+    SceneKit::Draw(cross, "ShootCrosshair_Round", 9)->transform()->setLocalScale({1, 1, 1});
     auto* aim = root->AddComponent<shooting::AimShooting>();
     aim->shootingPoint = cross;
     gm->aimShooting = aim;
     SceneObject* fx = engine.CreateObject("FxShoot", root->transform());
-    Draw(fx, "ShootFx_Round", 10);
+    SceneKit::Draw(fx, "ShootFx_Round", 10);
     fx->SetActive(false);
     gm->fxShoot = fx;
 

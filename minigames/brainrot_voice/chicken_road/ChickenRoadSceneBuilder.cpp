@@ -6,6 +6,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -214,14 +215,9 @@ ChickenController* BuildChicken(engine::Engine& e, engine::Scene& scene) {
 }
 
 SoundAll* Sounds(engine::Scene& scene, const char* name, const std::vector<std::string>& clips, bool loop) {
-    SceneObject* o = scene.CreateObject(name);
-    auto* sounds = o->AddComponent<SoundAll>();
-    auto* source = o->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
+    SoundAll* sounds = SceneKit::Sounds(scene, name, clips);
+    engine::AudioSource* source = sounds->fxSound.get();
     source->loop = loop;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
     if (loop && !sounds->audioClips.empty()) {
         source->clip = sounds->audioClips[0];
         source->playOnAwake = true;

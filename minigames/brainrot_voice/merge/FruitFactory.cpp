@@ -1,5 +1,6 @@
 #include "minigames/brainrot_voice/merge/FruitFactory.h"
 
+#include "core/kits/SceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -14,16 +15,7 @@
 
 namespace Minigame::MergeBrainrot {
 
-namespace {
-
-engine::SpriteRenderer* Draw(engine::SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FruitCircle* MakeFruit(engine::Engine& engine, const FruitTemplate& data, engine::Transform* parent,
                        engine::Vector3 position, engine::Quaternion rotation) {
@@ -35,7 +27,8 @@ FruitCircle* MakeFruit(engine::Engine& engine, const FruitTemplate& data, engine
     root->transform()->setLocalScale({data.offset, data.offset, data.offset});
 
     engine::SceneObject* face = engine.CreateObject("Face", root->transform());
-    engine::SpriteRenderer* sprite = Draw(face, data.faces.empty() ? std::string() : data.faces.front(), 5);
+    engine::SpriteRenderer* sprite =
+        SceneKit::Draw(face, data.faces.empty() ? std::string() : data.faces.front(), 5);
     engine::SceneObject* label = engine.CreateObject("Label", face->transform());
     label->transform()->setLocalPosition({0, 0, -0.01f});
     auto* text = label->AddComponent<engine::TextMeshWorld>();
@@ -47,11 +40,11 @@ FruitCircle* MakeFruit(engine::Engine& engine, const FruitTemplate& data, engine
 
     engine::SceneObject* line = engine.CreateObject("Line", root->transform());
     line->transform()->setLocalPosition({0, -6.0f, 0});
-    Draw(line, "MergeAimLine", 1);
+    SceneKit::Draw(line, "MergeAimLine", 1);
     line->SetActive(false);
 
     engine::SceneObject* select = engine.CreateObject("Select", root->transform());
-    Draw(select, "MergeSelect_Round", 4)
+    SceneKit::Draw(select, "MergeSelect_Round", 4)
         ->transform()
         ->setLocalScale({data.radius * 2.4f, data.radius * 2.4f, 1.0f});
     select->SetActive(false);
@@ -82,7 +75,7 @@ engine::SceneObject* MakeFlash(engine::Engine& engine, const std::string& sprite
     engine::SceneObject* flash = engine.CreateObject("MergeFx", parent);
     flash->transform()->setPosition(position);
     flash->transform()->setLocalScale({scale, scale, 1.0f});
-    engine::SpriteRenderer* renderer = Draw(flash, sprite, 8);
+    engine::SpriteRenderer* renderer = SceneKit::Draw(flash, sprite, 8);
     engine::Tweens::DOScale(flash->transform(), engine::Vector3{scale * 1.4f, scale * 1.4f, 1.0f}, 0.4f);
     engine::Tweens::DOFade(renderer, 0.0f, 0.4f);
     engine.Destroy(flash, 0.45f);

@@ -4,6 +4,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
@@ -58,32 +59,14 @@ const Color kGreen{0.3f, 0.75f, 0.35f, 1};
 const Color kBlue{0.27f, 0.6f, 0.95f, 1};
 const Color kPurple{0.45f, 0.35f, 0.75f, 1};
 
-engine::SpriteRenderer* DrawSprite(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 // A static wall of the box: a solid body tagged "Wall".
 void Wall(engine::Scene& scene, SceneObject* parent, const std::string& name, Vector3 centre, Vector2 size) {
     SceneObject* wall = scene.engine().CreateObject(name, parent->transform());
     wall->setTag(FruitCircle::kWallTag);
     wall->transform()->setPosition(centre);
     wall->transform()->setLocalScale({size.x, size.y, 1});
-    DrawSprite(wall, "MergeWall", 2);
+    SceneKit::Draw(wall, "MergeWall", 2);
     wall->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
-}
-
-SoundAll* Sounds(engine::Scene& scene, const std::string& name, const std::vector<std::string>& clips) {
-    SceneObject* obj = scene.CreateObject(name);
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
 }
 
 void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* themes) {
@@ -96,7 +79,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
     camera->backgroundColor = Color(0.55f, 0.75f, 0.95f, 1);
 
     SceneObject* bg = scene.CreateObject("Background");
-    engine::SpriteRenderer* bgSprite = DrawSprite(bg, "MergeBG_Sky", -10);
+    engine::SpriteRenderer* bgSprite = SceneKit::Draw(bg, "MergeBG_Sky", -10);
     bgSprite->transform()->setLocalScale({1.0f, 1.0f, 1});
     if (themes) themes->spriteRenderersBG.emplace_back(bgSprite);
 
@@ -104,7 +87,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
     gm->objBox = box;
     SceneObject* boxArt = engine.CreateObject("BoxArt", box->transform());
     boxArt->transform()->setPosition({0, (B::kFloorY + B::kWallTopY) * 0.5f, 0});
-    gm->imageBox = DrawSprite(boxArt, gm->theme.imageBox, -5);
+    gm->imageBox = SceneKit::Draw(boxArt, gm->theme.imageBox, -5);
     float wallHeight = B::kWallTopY - B::kFloorY + 0.4f;
     float midY = (B::kWallTopY + B::kFloorY) * 0.5f;
     Wall(scene, box, "WallLeft", {-B::kBoxHalfWidth - 0.2f, midY, 0}, {0.4f, wallHeight});
@@ -122,7 +105,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
 
     SceneObject* line = scene.CreateObject("DangerLine");
     line->transform()->setPosition({0, B::kDangerY, 0});
-    gm->spriteVach = DrawSprite(line, "MergeDangerLine", 3);
+    gm->spriteVach = SceneKit::Draw(line, "MergeDangerLine", 3);
     gm->spriteVach->color = Color(1, 0, 0, 0);
 
     SceneObject* born = scene.CreateObject("PointBorn");
@@ -132,7 +115,7 @@ void BuildWorld(engine::Scene& scene, FruitsManager* gm, BrainrotMergeManager* t
     gm->reviveClearY = B::kFloorY + (B::kDangerY - B::kFloorY) * 0.55f;
 
     SceneObject* knife = scene.CreateObject("Knife");
-    DrawSprite(knife, "MergeKnife", 9);
+    SceneKit::Draw(knife, "MergeKnife", 9);
     knife->SetActive(false);
     gm->objKnife = knife;
 }
@@ -495,10 +478,10 @@ void Build(engine::Scene& scene, ThemeMerge kind) {
     auto* control = level->AddComponent<LevelControl>();
     control->LEVEL_KEY = brainrot ? "LevelBrainrotMerge" : "LevelFruitMerge";
     gm->levelControl = control;
-    gm->soundAll = Sounds(scene, "SoundAll",
-                          {"merge_combine", "merge_drop", "merge_upgrade", "merge_knife", "merge_hammer",
-                           "merge_remove", "merge_game_over"});
-    gm->soundBrainrot = Sounds(scene, "SoundBrainrot", gm->theme.audioClips);
+    gm->soundAll = SceneKit::Sounds(scene, "SoundAll",
+                                    {"merge_combine", "merge_drop", "merge_upgrade", "merge_knife",
+                                     "merge_hammer", "merge_remove", "merge_game_over"});
+    gm->soundBrainrot = SceneKit::Sounds(scene, "SoundBrainrot", gm->theme.audioClips);
 
     BuildWorld(scene, gm, themes);
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "MergeCanvas", -1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/BannerBand.h"
 #include "core/utilities/level/LevelControl.h"
@@ -42,15 +43,7 @@ const Color kOrange{0.98f, 0.62f, 0.2f, 1};
 const Color kPurple{0.45f, 0.35f, 0.75f, 1};
 
 SoundAll* Sounds(engine::Scene& scene) {
-    SceneObject* obj = scene.CreateObject("SoundAll");
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const char* clip : {"mix_star", "mix_burst", "mix_click", "mix_arrive"})
-        sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
+    return SceneKit::Sounds(scene, "SoundAll", {"mix_star", "mix_burst", "mix_click", "mix_arrive"});
 }
 
 engine::Image* Mark(SceneObject* parent, const std::string& name, UiPlacement at, Color color,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/SceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -94,11 +95,7 @@ constexpr const char* kLavaBubble = "SaveDoge/LavaBubble";
 constexpr const char* kPoisonBubble = "SaveDoge/PoisonBubble";
 
 void Sprite(engine::Engine& e, const std::string& name, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(e);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {100, 100});
-    sprite.color = color;
-    library.Register(sprite);
+    SceneKit::Sprite(e, name, {100, 100}, color);
 }
 
 SceneObject* Block(SceneObject* parent, const char* name, const char* tag, const MapBox& box,

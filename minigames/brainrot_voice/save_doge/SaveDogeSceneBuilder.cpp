@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -49,17 +50,6 @@ const Color kInk{0.15f, 0.2f, 0.55f, 1};
 const std::vector<Color> kCharacters = {Color(0.95f, 0.75f, 0.45f, 1), Color(1, 1, 1, 1),
                                         Color(0.35f, 0.25f, 0.2f, 1), Color(0.95f, 0.55f, 0.75f, 1),
                                         Color(0.55f, 0.75f, 1, 1)};
-
-SoundAll* Sounds(engine::Scene& scene, const char* name, const std::vector<std::string>& clips) {
-    SceneObject* o = scene.CreateObject(name);
-    auto* source = o->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    auto* sounds = o->AddComponent<SoundAll>();
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
-}
 
 // A one-shot burst of particles.
 SceneObject* MakeBurst(engine::Engine& e, engine::Transform* parent, const char* name, Color color,
@@ -156,7 +146,7 @@ DrawLine* BuildLine(engine::Scene& scene, engine::Camera* camera) {
     line->obstacleMask = 1 << kObstacleLayer;
     line->objCircleFakeFirst = Cap(scene, "CircleFirst");
     line->objCircleFakeEnd = Cap(scene, "CircleEnd");
-    line->soundAllLoop = Sounds(scene, "SoundAllLoop", {"SaveDoge_Draw", "SaveDoge_Buzz"});
+    line->soundAllLoop = SceneKit::Sounds(scene, "SoundAllLoop", {"SaveDoge_Draw", "SaveDoge_Buzz"});
     return line;
 }
 
@@ -252,9 +242,9 @@ void SaveDogeSceneBuilder::Build(engine::Scene& scene) {
     manager->mapCount = static_cast<int>(SaveDogeMaps().size());
     manager->skeletonsCharacter = kCharacters;
     manager->levelData = &LevelSaveDogeData::Default();
-    manager->soundAll =
-        Sounds(scene, "SoundAll",
-               {"SaveDoge_Hurt", "SaveDoge_Lava", "SaveDoge_Poison", "SaveDoge_BeeDie", "SaveDoge_Win"});
+    manager->soundAll = SceneKit::Sounds(
+        scene, "SoundAll",
+        {"SaveDoge_Hurt", "SaveDoge_Lava", "SaveDoge_Poison", "SaveDoge_BeeDie", "SaveDoge_Win"});
     BuildLine(scene, camera);
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "SaveDogeCanvas", -1);
     BuildGameplayUi(scene, canvas, manager);

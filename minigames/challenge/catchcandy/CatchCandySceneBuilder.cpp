@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -63,7 +64,7 @@ CandyDown* MakeCandy(SceneObject* parent, int kind) {
     SceneObject* obj = parent->CreateChild(std::string("CandyDown_").append(kKinds[kind].sprite));
     obj->setTag(BoxCatchEvent::kCandyTag);
     obj->transform()->setLocalPosition({0, CatchCandySceneBuilder::kTop, 0});
-    TapSceneParts::SpriteAt(obj, "Sprite", kKinds[kind].sprite, {0, 0, 0}, 3);
+    SceneKit::SpriteAt(obj, "Sprite", kKinds[kind].sprite, {0, 0, 0}, 3);
     auto* body = obj->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(kCandyGravity);
     obj->AddComponent<engine::CircleCollider2D>()->setRadius(kCandySize * 0.4f);
@@ -80,8 +81,8 @@ void FxSpawn(SceneObject* parent, engine::Vector3 at) {
 void BuildBox(engine::Scene& scene, CatchCandyManager* manager, engine::Camera* camera) {
     SceneObject* box = scene.CreateObject("BoxCatch");
     box->transform()->setPosition({0, CatchCandySceneBuilder::kBoxY, 0});
-    manager->spriteBoxCatch = TapSceneParts::SpriteAt(box, "Back", "Candy_BoxBack", {0, 0.2f, 0}, 1);
-    manager->spriteBoxCatch1 = TapSceneParts::SpriteAt(box, "Front", "Candy_BoxFront", {0, -0.3f, 0}, 5);
+    manager->spriteBoxCatch = SceneKit::SpriteAt(box, "Back", "Candy_BoxBack", {0, 0.2f, 0}, 1);
+    manager->spriteBoxCatch1 = SceneKit::SpriteAt(box, "Front", "Candy_BoxFront", {0, -0.3f, 0}, 5);
     auto* body = box->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
     auto* trigger = box->AddComponent<engine::BoxCollider2D>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -103,13 +104,13 @@ void BuildBand(engine::Scene& scene, CatRotateController* c) {
     auto* animals = band->AddComponent<AnimalManage>();
     animals->nameSkins = SkinNames();
     animals->spritePrefix = "Cat_";
-    animals->Background = TapSceneParts::SpriteAt(band, "Background", "Cat_Floor", {0, 0.6f, 0}, 0);
-    animals->AnimalDJ = TapSceneParts::SpriteAt(band, "AnimalDJ", "Cat_Ginger", {0, 2.3f, 0}, 2);
-    TapSceneParts::SpriteAt(band, "DJTable", "Cat_DJTable", {0, 1.6f, 0}, 3);
+    animals->Background = SceneKit::SpriteAt(band, "Background", "Cat_Floor", {0, 0.6f, 0}, 0);
+    animals->AnimalDJ = SceneKit::SpriteAt(band, "AnimalDJ", "Cat_Ginger", {0, 2.3f, 0}, 2);
+    SceneKit::SpriteAt(band, "DJTable", "Cat_DJTable", {0, 1.6f, 0}, 3);
     for (int i = 0; i < 4; ++i)
-        animals->AnimalsDance.push_back(TapSceneParts::SpriteAt(
+        animals->AnimalsDance.push_back(SceneKit::SpriteAt(
             band, std::string("Dancer").append(std::to_string(i)), "Cat_Ginger", {kDancerX[i], -0.4f, 0}, 2));
-    c->objFxDJFast = TapSceneParts::SpriteAt(band, "FxDJFast", "Cat_DJFast", {0, 1.1f, 0}, 4)->gameObject();
+    c->objFxDJFast = SceneKit::SpriteAt(band, "FxDJFast", "Cat_DJFast", {0, 1.1f, 0}, 4)->gameObject();
     c->objFxDJFast->SetActive(false);
     c->fxDJCalm = TapSceneParts::Burst(band, "FxDJCalm", {0.6f, 0.6f, 1.0f, 1});
     c->fxDJCalm->looping = true;
@@ -118,7 +119,7 @@ void BuildBand(engine::Scene& scene, CatRotateController* c) {
     c->fxDJCalm->transform()->setLocalPosition({0, 2.3f, 0});
     c->fxNova = TapSceneParts::Burst(band, "FxNova", {1.0f, 0.9f, 0.4f, 1});
     c->fxNova->transform()->setLocalPosition({0, -0.4f, 0});
-    c->objLightEnd = TapSceneParts::SpriteAt(band, "LightEnd", "Cat_LightEnd", {0, 0, 0}, 30)->gameObject();
+    c->objLightEnd = SceneKit::SpriteAt(band, "LightEnd", "Cat_LightEnd", {0, 0, 0}, 30)->gameObject();
     c->objLightEnd->SetActive(false);
     c->animalManage = animals;
 
@@ -139,7 +140,7 @@ void BuildBand(engine::Scene& scene, CatRotateController* c) {
     c->objTextYou = WorldLabel(player, "TxtYou", {-1.6f, 0.6f, 0}, "YOU", 44)->gameObject();
     c->txtCombo = WorldLabel(player, "TxtCombo", {2.7f, 0.9f, 0}, "", 52);
     c->txtCombo->gameObject()->SetActive(false);
-    c->renderEmoji = TapSceneParts::SpriteAt(player, "Emoji", "Cat_EmojiPerfect", {2.7f, -0.2f, 0}, 21);
+    c->renderEmoji = SceneKit::SpriteAt(player, "Emoji", "Cat_EmojiPerfect", {2.7f, -0.2f, 0}, 21);
     c->renderEmoji->gameObject()->SetActive(false);
     c->spritesEmoji = {"Cat_EmojiGreatA", "Cat_EmojiGreatB", "Cat_EmojiPerfect"};
     // The floor's pulse while the dance runs.
@@ -154,8 +155,8 @@ void BuildLane(engine::Scene& scene, CatRotateController* c) {
     lane->transform()->setPosition({-2.5f, -5.6f, 0});
     auto* tap = lane->AddComponent<TapTapCat>();
     tap->controller = c;
-    TapSceneParts::SpriteAt(lane, "Lane", "Cat_Lane", {2.5f, 0, 0}, 6);
-    TapSceneParts::SpriteAt(lane, "Ring", "Cat_Ring", {0, 0, 0}, 7);
+    SceneKit::SpriteAt(lane, "Lane", "Cat_Lane", {2.5f, 0, 0}, 6);
+    SceneKit::SpriteAt(lane, "Ring", "Cat_Ring", {0, 0, 0}, 7);
     tap->objTextTap = WorldLabel(lane, "TxtTap", {-1.4f, 0, 0}, "TAP", 44)->gameObject();
     tap->makePointTap = [](SceneObject* parent) {
         SceneObject* obj = parent->CreateChild("PointTap");

@@ -4,6 +4,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -55,10 +56,9 @@ FxBullet* MakeBullet(SceneObject* parent) {
     SceneObject* obj = parent->CreateChild("FxBullet");
     obj->setTag(FxBullet::kTag);
     obj->transform()->setLocalPosition({-1.95f, kMuzzleY, 0});
-    TapSceneParts::SpriteAt(obj, "Candy", "Zombie_Candy_ball", {0, 0, 0}, 8);
+    SceneKit::SpriteAt(obj, "Candy", "Zombie_Candy_ball", {0, 0, 0}, 8);
     auto* bullet = obj->AddComponent<FxBullet>();
-    bullet->psNow =
-        TapSceneParts::SpriteAt(obj, "PsNow", "Zombie_Glow_ball", {-0.12f, 0, 0}, 7)->gameObject();
+    bullet->psNow = SceneKit::SpriteAt(obj, "PsNow", "Zombie_Glow_ball", {-0.12f, 0, 0}, 7)->gameObject();
     auto* body = obj->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     auto* collider = obj->AddComponent<engine::CircleCollider2D>();
@@ -77,10 +77,10 @@ void PsEnd(SceneObject* parent, engine::Vector3 at) {
 SceneObject* BuildCat(engine::Scene& scene, CatvsZombieManager* manager) {
     SceneObject* cat = scene.CreateObject("Cat");
     cat->transform()->setPosition({-2.6f, kGroundY + 0.8f, 0});
-    manager->spriteCat = TapSceneParts::SpriteAt(cat, "Body", "Zombie_Cat", {0, 0, 0}, 4);
-    TapSceneParts::SpriteAt(cat, "Head", "Zombie_CatHead", {0.1f, 1.1f, 0}, 5);
+    manager->spriteCat = SceneKit::SpriteAt(cat, "Body", "Zombie_Cat", {0, 0, 0}, 4);
+    SceneKit::SpriteAt(cat, "Head", "Zombie_CatHead", {0.1f, 1.1f, 0}, 5);
     SceneObject* open =
-        TapSceneParts::SpriteAt(cat, "ObjCatOpen", "Zombie_CatMouth", {0.45f, 1.0f, 0}, 6)->gameObject();
+        SceneKit::SpriteAt(cat, "ObjCatOpen", "Zombie_CatMouth", {0.45f, 1.0f, 0}, 6)->gameObject();
     open->SetActive(false);
     manager->objCatOpen = open;
     manager->DoCatDie = [cat](CatvsZombieManager* m) {
@@ -98,16 +98,16 @@ void BuildZombie(engine::Scene& scene, CatvsZombieManager* manager) {
     auto* move = zombie->AddComponent<ZombieMove>();
     move->manager = manager;
     SceneObject* spine = zombie->CreateChild("SpineZombie");
-    TapSceneParts::SpriteAt(spine, "Body", "Zombie_Body", {0, 0, 0}, 4);
-    TapSceneParts::SpriteAt(spine, "Head", "Zombie_Head", {-0.05f, 1.15f, 0}, 5);
-    TapSceneParts::SpriteAt(spine, "Arm", "Zombie_Arm", {-0.6f, 0.4f, 0}, 6);
+    SceneKit::SpriteAt(spine, "Body", "Zombie_Body", {0, 0, 0}, 4);
+    SceneKit::SpriteAt(spine, "Head", "Zombie_Head", {-0.05f, 1.15f, 0}, 5);
+    SceneKit::SpriteAt(spine, "Arm", "Zombie_Arm", {-0.6f, 0.4f, 0}, 6);
     move->spineZombie = spine;
     SceneObject* bar = zombie->CreateChild("HeartBar");
     bar->transform()->setLocalPosition({0, 2.0f, 0});
-    TapSceneParts::SpriteAt(bar, "Back", "Zombie_BarBack", {0, 0, 0}, 9);
+    SceneKit::SpriteAt(bar, "Back", "Zombie_BarBack", {0, 0, 0}, 9);
     SceneObject* fill = bar->CreateChild("ImgHeartZombie");
     fill->transform()->setLocalPosition({-0.7f, 0, 0});
-    TapSceneParts::SpriteAt(fill, "Fill", "Zombie_BarFill", {0.7f, 0, 0}, 10);
+    SceneKit::SpriteAt(fill, "Fill", "Zombie_BarFill", {0.7f, 0, 0}, 10);
     move->imgHeartZombie = fill;
     auto* body = zombie->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
@@ -144,8 +144,7 @@ void CatZombieSceneBuilder::Build(engine::Scene& scene) {
     game->word = "CatZombie";
     game->ownProgress = true;  // one level, kept by no key
     game->winDelay = ZombieMove::kWinDelay;
-    TapSceneParts::SpriteAt(scene.CreateObject("Ground"), "Sprite", "Zombie_Floor", {0, kGroundY - 1.6f, 0},
-                            0);
+    SceneKit::SpriteAt(scene.CreateObject("Ground"), "Sprite", "Zombie_Floor", {0, kGroundY - 1.6f, 0}, 0);
     auto* manager = scene.CreateObject("CatvsZombieManager")->AddComponent<CatvsZombieManager>();
     manager->game = game;
     manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Zombie_Hit", "Zombie_CatDown"});

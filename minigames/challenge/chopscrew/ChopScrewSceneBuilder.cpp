@@ -4,6 +4,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -43,12 +44,11 @@ DadNails* BuildPlank(engine::Scene& scene) {
     SceneObject* root = scene.CreateObject("DadNails");
     root->transform()->setPosition({0, -2.0f, 0});
     auto* plank = root->AddComponent<DadNails>();
-    TapSceneParts::SpriteAt(root, "Plank", "ChopScrew_Plank", {23.0f, -0.3f, 0}, 2);
+    SceneKit::SpriteAt(root, "Plank", "ChopScrew_Plank", {23.0f, -0.3f, 0}, 2);
     for (int i = 0; i < kNails; ++i) {
-        auto* nail =
-            TapSceneParts::SpriteAt(root, std::string("Nail").append(std::to_string(i)), "ChopScrew_Nail",
-                                    {kFirstNail + kNailStep * static_cast<float>(i), 1.0f, 0}, 1);
-        TapSceneParts::SpriteAt(nail->gameObject(), "Head", "ChopScrew_NailHead", {0, 0.7f, 0}, 1);
+        auto* nail = SceneKit::SpriteAt(root, std::string("Nail").append(std::to_string(i)), "ChopScrew_Nail",
+                                        {kFirstNail + kNailStep * static_cast<float>(i), 1.0f, 0}, 1);
+        SceneKit::SpriteAt(nail->gameObject(), "Head", "ChopScrew_NailHead", {0, 0.7f, 0}, 1);
         plank->pointNails.push_back(nail->gameObject());
     }
     return plank;
@@ -78,13 +78,13 @@ void ChopScrewSceneBuilder::Build(engine::Scene& scene) {
     // The spot's parent is the world origin: its local position is compared with the nails' world ones.
     SceneObject* spot = scene.CreateObject("PointCheckNails");
     spot->transform()->setPosition({0, -1.0f, 0});
-    TapSceneParts::SpriteAt(spot, "Mark", "ChopScrew_Spot", {0, 0, 0}, 0);
+    SceneKit::SpriteAt(spot, "Mark", "ChopScrew_Spot", {0, 0, 0}, 0);
     manager->pointCheckNails = spot;
     // The hammer turns about its handle's end; at -42 degrees its head comes down on the spot.
     SceneObject* hammer = scene.CreateObject("PointHammer");
     hammer->transform()->setPosition({-1.63f, 0.9f, 0});
-    TapSceneParts::SpriteAt(hammer, "Handle", "ChopScrew_Handle", {1.1f, 0, 0}, 3);
-    TapSceneParts::SpriteAt(hammer, "Head", "ChopScrew_Head", {2.2f, 0, 0}, 4);
+    SceneKit::SpriteAt(hammer, "Handle", "ChopScrew_Handle", {1.1f, 0, 0}, 3);
+    SceneKit::SpriteAt(hammer, "Head", "ChopScrew_Head", {2.2f, 0, 0}, 4);
     manager->pointHammer = hammer;
     manager->fxMetal = TapSceneParts::Burst(spot, "FxMetal", {1.0f, 0.95f, 0.6f, 1});
     manager->fxMetal->transform()->setLocalPosition({0, 0.7f, 0});

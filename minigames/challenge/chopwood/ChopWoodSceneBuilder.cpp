@@ -3,6 +3,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -38,9 +39,9 @@ NailWood* BuildPlank(SceneObject* parent) {
     SceneObject* root = parent->CreateChild("NailWood");
     root->transform()->setLocalPosition({-0.05f, -3.0f, 0});
     auto* plank = root->AddComponent<NailWood>();
-    TapSceneParts::SpriteAt(root, "Plank", "Chop_Plank", {0, 0, 0}, 2);
-    auto* screw = TapSceneParts::SpriteAt(root, "PointNail", "Chop_Screw", {0.05f, 0.95f, 0}, 1);
-    TapSceneParts::SpriteAt(screw->gameObject(), "Head", "Chop_ScrewHead", {0, 0.6f, 0}, 1);
+    SceneKit::SpriteAt(root, "Plank", "Chop_Plank", {0, 0, 0}, 2);
+    auto* screw = SceneKit::SpriteAt(root, "PointNail", "Chop_Screw", {0.05f, 0.95f, 0}, 1);
+    SceneKit::SpriteAt(screw->gameObject(), "Head", "Chop_ScrewHead", {0, 0.6f, 0}, 1);
     plank->pointNail = screw->gameObject();
     return plank;
 }
@@ -74,8 +75,8 @@ void ChopWoodSceneBuilder::Build(engine::Scene& scene) {
     // The hammer turns about its handle's end; at 36 degrees its head lands on the screw.
     SceneObject* hammer = manager->gameObject()->CreateChild("PointHammer");
     hammer->transform()->setLocalPosition({1.85f, 0.45f, 0});
-    TapSceneParts::SpriteAt(hammer, "Handle", "Chop_Handle", {-1.1f, 0, 0}, 3);
-    TapSceneParts::SpriteAt(hammer, "Head", "Chop_Head", {-2.2f, 0, 0}, 4);
+    SceneKit::SpriteAt(hammer, "Handle", "Chop_Handle", {-1.1f, 0, 0}, 3);
+    SceneKit::SpriteAt(hammer, "Head", "Chop_Head", {-2.2f, 0, 0}, 4);
     manager->pointHammer = hammer;
     manager->fxMetal = TapSceneParts::Burst(manager->gameObject(), "FxMetal", {1.0f, 0.95f, 0.6f, 1});
     manager->fxMetal->transform()->setLocalPosition({0, -1.4f, 0});

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/destruct/SpriteCutter.h"
@@ -95,7 +96,7 @@ SceneObject* MakeItem(SceneObject* parent, const std::string& name, const std::s
                       const std::vector<Vector2>& outline, float mass, engine::Vector3 at) {
     SceneObject* source = parent->CreateChild(name);
     source->transform()->setPosition(at);
-    TapSceneParts::SpriteAt(source, "Sprite", sprite, {0, 0, 0}, 3);
+    SceneKit::SpriteAt(source, "Sprite", sprite, {0, 0, 0}, 3);
     auto* sr = source->GetComponentInChildren<engine::SpriteRenderer>();
     source->AddComponent<engine::SpriteRenderer>()->sprite = sr->sprite;
     source->GetComponent<engine::SpriteRenderer>()->sortingOrder = 3;
@@ -165,7 +166,7 @@ void Cut50SceneBuilder::BuildHalf(engine::Scene& scene) {
     engine::Camera* camera = nullptr;
     SceneObject* canvas = nullptr;
     Cut50Manager* manager = BuildCommon(scene, false, camera, canvas);
-    TapSceneParts::SpriteAt(scene.CreateObject("Board"), "Sprite", "Cut50_Board", {0, -1.3f, 0}, 1);
+    SceneKit::SpriteAt(scene.CreateObject("Board"), "Sprite", "Cut50_Board", {0, -1.3f, 0}, 1);
     for (const Item& item : Items()) {
         std::string name = std::string("Item_").append(item.name);
         std::string sprite = std::string("Cut50_").append(item.name);
@@ -176,9 +177,9 @@ void Cut50SceneBuilder::BuildHalf(engine::Scene& scene) {
     }
     SceneObject* knife = scene.CreateObject("Knife");
     knife->transform()->setPosition({kHalfKnifeX, 1.8f, 0});
-    TapSceneParts::SpriteAt(knife, "Blade", "Cut50_Blade", {0, 1.1f, 0}, 8);
-    TapSceneParts::SpriteAt(knife, "Handle", "Cut50_Handle", {0, 2.7f, 0}, 8);
-    SceneObject* dash = TapSceneParts::SpriteAt(knife, "Dash", "Cut50_Dash", {0, -1.8f, 0}, 7)->gameObject();
+    SceneKit::SpriteAt(knife, "Blade", "Cut50_Blade", {0, 1.1f, 0}, 8);
+    SceneKit::SpriteAt(knife, "Handle", "Cut50_Handle", {0, 2.7f, 0}, 8);
+    SceneObject* dash = SceneKit::SpriteAt(knife, "Dash", "Cut50_Dash", {0, -1.8f, 0}, 7)->gameObject();
     dash->transform()->setLocalScale({1, 3.6f, 1});
     manager->objDash = dash;
     manager->pointKnife = knife;
@@ -204,25 +205,25 @@ void Cut50SceneBuilder::BuildMeat(engine::Scene& scene) {
     SceneObject* canvas = nullptr;
     Cut50Manager* manager = BuildCommon(scene, true, camera, canvas);
     manager->meatMass = kMeatKilograms;
-    TapSceneParts::SpriteAt(scene.CreateObject("Hook"), "Sprite", "Cut50_Hook", {0, kMeatY + 4.1f, 0}, 1);
+    SceneKit::SpriteAt(scene.CreateObject("Hook"), "Sprite", "Cut50_Hook", {0, kMeatY + 4.1f, 0}, 1);
     manager->objCut =
         MakeItem(manager->gameObject(), "Meat", "Cut50_Meat", kMeat, kMeatKilograms, {0, kMeatY, 0});
     SceneObject* scale = scene.CreateObject("Scale");
-    TapSceneParts::SpriteAt(scale, "Plate", "Cut50_Scale", {0, Cut50Manager::kScaleY - 0.25f, 0}, 2);
-    TapSceneParts::SpriteAt(scale, "Foot", "Cut50_ScaleFoot", {0, Cut50Manager::kScaleY - 1.15f, 0}, 2);
+    SceneKit::SpriteAt(scale, "Plate", "Cut50_Scale", {0, Cut50Manager::kScaleY - 0.25f, 0}, 2);
+    SceneKit::SpriteAt(scale, "Foot", "Cut50_ScaleFoot", {0, Cut50Manager::kScaleY - 1.15f, 0}, 2);
     manager->txt1->transform()->setPosition({0, Cut50Manager::kScaleY - 1.15f, -1});
     manager->txt1->color = Color(0.6f, 1.0f, 0.6f, 1);
     manager->txt1->text = std::to_string(0);
     SceneObject* butcher = scene.CreateObject("Butcher");
     butcher->transform()->setPosition({-4.2f, -6.4f, 0});
-    TapSceneParts::SpriteAt(butcher, "Sprite", "Cut50_Butcher", {0, 0, 0}, 1);
+    SceneKit::SpriteAt(butcher, "Sprite", "Cut50_Butcher", {0, 0, 0}, 1);
     manager->aniButcher = butcher;
 
     SceneObject* knife = scene.CreateObject("Knife");
     knife->transform()->setPosition({-2.5f, kMeatKnifeY, 0});
-    TapSceneParts::SpriteAt(knife, "Blade", "Cut50_BladeFlat", {-0.8f, 0, 0}, 8);
-    TapSceneParts::SpriteAt(knife, "Handle", "Cut50_HandleFlat", {-2.1f, 0, 0}, 8);
-    SceneObject* dash = TapSceneParts::SpriteAt(knife, "Dash", "Cut50_Dash", {2.5f, 0, 0}, 7)->gameObject();
+    SceneKit::SpriteAt(knife, "Blade", "Cut50_BladeFlat", {-0.8f, 0, 0}, 8);
+    SceneKit::SpriteAt(knife, "Handle", "Cut50_HandleFlat", {-2.1f, 0, 0}, 8);
+    SceneObject* dash = SceneKit::SpriteAt(knife, "Dash", "Cut50_Dash", {2.5f, 0, 0}, 7)->gameObject();
     dash->transform()->setLocalEulerAngles({0, 0, 90});
     dash->transform()->setLocalScale({1, 5.0f, 1});
     manager->objDash = dash;

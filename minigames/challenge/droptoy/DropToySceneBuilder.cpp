@@ -5,6 +5,7 @@
 
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -60,7 +61,7 @@ void RegisterSprites(engine::Engine& engine) {
 Toy* NewToy(SceneObject* parent) {
     SceneObject* obj = parent->CreateChild("Toy");
     auto* toy = obj->AddComponent<Toy>();
-    toy->sprRenderer = TapSceneParts::SpriteAt(obj, "Look", "DT_ToyBall_Red", {0, 0, 0}, 6);
+    toy->sprRenderer = SceneKit::SpriteAt(obj, "Look", "DT_ToyBall_Red", {0, 0, 0}, 6);
     obj->AddComponent<engine::Rigidbody2D>()->setGravityScale(1.5f);
     obj->AddComponent<engine::CircleCollider2D>()->setRadius(0.45f);
     return toy;
@@ -68,15 +69,14 @@ Toy* NewToy(SceneObject* parent) {
 
 void BuildClaw(engine::Scene& scene, DropToyController* c) {
     SceneObject* rail = scene.CreateObject("Rail");
-    TapSceneParts::SpriteAt(rail, "Bar", "DT_Rail", {0, kClawY + 0.5f, 0}, 1);
+    SceneKit::SpriteAt(rail, "Bar", "DT_Rail", {0, kClawY + 0.5f, 0}, 1);
     SceneObject* claw = scene.CreateObject("Claw");
     claw->transform()->setPosition({-kClawSwing, kClawY, 0});
     c->listObjClaws.push_back(
-        TapSceneParts::SpriteAt(claw, "Closed", "DT_ClawClosed", {0, 0, 0}, 3)->gameObject());
-    c->listObjClaws.push_back(
-        TapSceneParts::SpriteAt(claw, "Open", "DT_ClawOpen", {0, 0.1f, 0}, 3)->gameObject());
+        SceneKit::SpriteAt(claw, "Closed", "DT_ClawClosed", {0, 0, 0}, 3)->gameObject());
+    c->listObjClaws.push_back(SceneKit::SpriteAt(claw, "Open", "DT_ClawOpen", {0, 0.1f, 0}, 3)->gameObject());
     c->listObjClaws[1]->SetActive(false);
-    c->sprSpawnToy = TapSceneParts::SpriteAt(claw, "SpawnToy", "DT_ToyBall_Red", {0, -0.8f, 0}, 4);
+    c->sprSpawnToy = SceneKit::SpriteAt(claw, "SpawnToy", "DT_ToyBall_Red", {0, -0.8f, 0}, 4);
     engine::Tweens::DOMoveX(claw->transform(), kClawSwing, 1.2f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
@@ -87,12 +87,12 @@ void BuildGround(engine::Scene& scene, DropToyController* c) {
     SceneObject* ground = scene.CreateObject("Ground");
     ground->transform()->setPosition({1.5f, kGroundY, 0});
     for (float side : {-1.0f, 1.0f}) {
-        SceneObject* platform = TapSceneParts::SpriteAt(ground, side < 0 ? "PlatformLeft" : "PlatformRight",
-                                                        "DT_Platform", {side * (kGap / 2 + 3.0f), 0, 0}, 2)
+        SceneObject* platform = SceneKit::SpriteAt(ground, side < 0 ? "PlatformLeft" : "PlatformRight",
+                                                   "DT_Platform", {side * (kGap / 2 + 3.0f), 0, 0}, 2)
                                     ->gameObject();
         platform->AddComponent<engine::BoxCollider2D>()->setSize({6.0f, 0.6f});
     }
-    TapSceneParts::SpriteAt(ground, "GapMark", "DT_GapMark", {0, 0.25f, 0}, 2);
+    SceneKit::SpriteAt(ground, "GapMark", "DT_GapMark", {0, 0.25f, 0}, 2);
     SceneObject* finish = ground->CreateChild("Gap");
     finish->setTag("Finish");
     finish->transform()->setLocalPosition({0, -1.4f, 0});

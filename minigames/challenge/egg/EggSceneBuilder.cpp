@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UILeftMove.h"
 #include "core/ui/UILoseHighscore.h"
@@ -66,8 +67,8 @@ void RegisterSprites(engine::Engine& engine) {
 void BuildSpoon(engine::Scene& scene, EggLevelController* c, engine::Camera* camera) {
     SceneObject* spoon = scene.CreateObject("Spoon");
     spoon->transform()->setPosition({0, kSpoonY, 0});
-    c->renderSpoon = TapSceneParts::SpriteAt(spoon, "Bowl", "Egg_SpoonSteel", {0, 0, 0}, 1);
-    TapSceneParts::SpriteAt(spoon, "Handle", "Egg_Handle", {0, -2.75f, 0}, 0);
+    c->renderSpoon = SceneKit::SpriteAt(spoon, "Bowl", "Egg_SpoonSteel", {0, 0, 0}, 1);
+    SceneKit::SpriteAt(spoon, "Handle", "Egg_Handle", {0, -2.75f, 0}, 0);
     auto* body = spoon->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
     spoon->AddComponent<engine::BoxCollider2D>()->setSize({5.0f, 0.5f});
@@ -87,7 +88,7 @@ void BuildSpoon(engine::Scene& scene, EggLevelController* c, engine::Camera* cam
 
     SceneObject* egg = scene.CreateObject("Egg");
     egg->transform()->setPosition({0, kSpoonY + 1.3f, 0});
-    c->renderEgg = TapSceneParts::SpriteAt(egg, "Sprite", "Egg_EggWhite", {0, 0, 0}, 2);
+    c->renderEgg = SceneKit::SpriteAt(egg, "Sprite", "Egg_EggWhite", {0, 0, 0}, 2);
     auto* eggBody = egg->AddComponent<engine::Rigidbody2D>();
     eggBody->setBodyType(engine::RigidbodyType2D::Kinematic);
     eggBody->setGravityScale(3.0f);

@@ -6,6 +6,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
@@ -71,16 +72,16 @@ FlowerPart* BuildFlower(SceneObject* parent, int n) {
     SceneObject* root = parent->CreateChild(std::string("FlowerPart_").append(k.name));
     root->transform()->setLocalPosition({0, 1.5f, 0});
     auto* part = root->AddComponent<FlowerPart>();
-    TapSceneParts::SpriteAt(root, "Stem", "Flower_Stem", {0, -3.0f, 0}, 0);
-    TapSceneParts::SpriteAt(root, "Heart", std::string("Flower_Heart").append(k.name), {0, 0, 0}, 3);
+    SceneKit::SpriteAt(root, "Stem", "Flower_Stem", {0, -3.0f, 0}, 0);
+    SceneKit::SpriteAt(root, "Heart", std::string("Flower_Heart").append(k.name), {0, 0, 0}, 3);
     for (int i = 0; i < k.petals; ++i) {
         float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(k.petals);
         float rad = degrees * 3.14159265f / 180.0f;
         SceneObject* petal = root->CreateChild(std::string("Petal").append(std::to_string(i)));
         petal->transform()->setLocalPosition({-kPetalReach * std::sin(rad), kPetalReach * std::cos(rad), 0});
         petal->transform()->setLocalEulerAngles({0, 0, degrees});
-        TapSceneParts::SpriteAt(petal, "Sprite", std::string("Flower_Petal").append(k.name), {0, 0, 0},
-                                1 + (i % 2));
+        SceneKit::SpriteAt(petal, "Sprite", std::string("Flower_Petal").append(k.name), {0, 0, 0},
+                           1 + (i % 2));
         auto* body = petal->AddComponent<engine::Rigidbody2D>();
         body->setBodyType(engine::RigidbodyType2D::Kinematic);
         auto* collider = petal->AddComponent<engine::CircleCollider2D>();

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
@@ -58,16 +59,6 @@ void RegisterSprites(engine::Engine& engine) {
     sprite("GB_FxDead", {1.4f, 1.4f}, {0.6f, 0.05f, 0.05f, 0.7f});
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 GlassSquid* Pane(SceneObject* bridge, int row, int side) {
     std::string name = side == 0 ? "PaneLeft" : "PaneRight";
     name.append(std::to_string(row));
@@ -76,20 +67,20 @@ GlassSquid* Pane(SceneObject* bridge, int row, int side) {
     obj->transform()->setLocalPosition({(side == 0 ? -kPaneX : kPaneX) * scale, kRowY[row], 0});
     obj->transform()->setLocalScale({scale, scale, 1});
     auto* pane = obj->AddComponent<GlassSquid>();
-    pane->objGlass = SpriteAt(obj, "Glass", "GB_Glass", {0, 0, 0}, 2)->gameObject();
-    pane->objGreen = SpriteAt(obj, "Green", "GB_Safe", {0, 0, 0}, 3)->gameObject();
+    pane->objGlass = SceneKit::SpriteAt(obj, "Glass", "GB_Glass", {0, 0, 0}, 2)->gameObject();
+    pane->objGreen = SceneKit::SpriteAt(obj, "Green", "GB_Safe", {0, 0, 0}, 3)->gameObject();
     pane->objGreen->SetActive(false);
-    pane->objSpine = SpriteAt(obj, "Broken", "GB_Shards", {0, 0, 0}, 2)->gameObject();
+    pane->objSpine = SceneKit::SpriteAt(obj, "Broken", "GB_Shards", {0, 0, 0}, 2)->gameObject();
     pane->objSpine->SetActive(false);
     return pane;
 }
 
 void BuildBridge(engine::Scene& scene, GlassDownManager* manager) {
     SceneObject* bridge = scene.CreateObject("Bridge");
-    SpriteAt(bridge, "RailLeft", "GB_Rail", {-kPaneX - 1.3f, -1.2f, 0}, 1);
-    SpriteAt(bridge, "RailRight", "GB_Rail", {kPaneX + 1.3f, -1.2f, 0}, 1);
-    SpriteAt(bridge, "PlatformStart", "GB_Platform", {0, -6.6f, 0}, 1);
-    SpriteAt(bridge, "PlatformEnd", "GB_Platform", {0, 3.3f, 0}, 1)
+    SceneKit::SpriteAt(bridge, "RailLeft", "GB_Rail", {-kPaneX - 1.3f, -1.2f, 0}, 1);
+    SceneKit::SpriteAt(bridge, "RailRight", "GB_Rail", {kPaneX + 1.3f, -1.2f, 0}, 1);
+    SceneKit::SpriteAt(bridge, "PlatformStart", "GB_Platform", {0, -6.6f, 0}, 1);
+    SceneKit::SpriteAt(bridge, "PlatformEnd", "GB_Platform", {0, 3.3f, 0}, 1)
         ->transform()
         ->setLocalScale({0.7f, 0.6f, 1});
     for (int row = 0; row < GlassDownManager::kRows; ++row) {
@@ -100,7 +91,7 @@ void BuildBridge(engine::Scene& scene, GlassDownManager* manager) {
     SceneObject* end = bridge->CreateChild("PointEnd");
     end->transform()->setLocalPosition({0, 3.3f, 0});
     manager->pointEnd = end;
-    manager->fxWater1 = SpriteAt(bridge, "Splash", "GB_Splash", {0, -8.0f, 0}, 6)->gameObject();
+    manager->fxWater1 = SceneKit::SpriteAt(bridge, "Splash", "GB_Splash", {0, -8.0f, 0}, 6)->gameObject();
     manager->fxWater1->SetActive(false);
 }
 
@@ -110,7 +101,7 @@ void BuildCharacter(engine::Scene& scene, GlassDownManager* manager) {
     manager->pointPlayer = player;
     SceneObject* spine = player->CreateChild("Spine");
     manager->pointSpine = spine;
-    auto* body = SpriteAt(spine, "Body", "GB_Ball_" + kSkins[0], {0, 0.3f, 0}, 10);
+    auto* body = SceneKit::SpriteAt(spine, "Body", "GB_Ball_" + kSkins[0], {0, 0.3f, 0}, 10);
     auto* ani = player->AddComponent<AniSquid>();
     ani->body = body;
     manager->aniSquid = ani;
@@ -126,7 +117,7 @@ void BuildCharacter(engine::Scene& scene, GlassDownManager* manager) {
     label->fontSize = 44;
     label->sortingOrder = 11;
     manager->objTxtYou = you;
-    manager->fxDead = SpriteAt(player, "FxDead", "GB_FxDead", {0, 0.3f, 0}, 12)->gameObject();
+    manager->fxDead = SceneKit::SpriteAt(player, "FxDead", "GB_FxDead", {0, 0.3f, 0}, 12)->gameObject();
     manager->fxDead->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
@@ -76,8 +77,8 @@ GunAnim* MakeGun(SceneObject* parent, int n) {
     gun->numBullet = g.magazine;
     gun->fireInterval = g.interval;
     SceneObject* body = root->CreateChild("Body");
-    TapSceneParts::SpriteAt(body, "Barrel", std::string("Gun_Body").append(g.name), {0, 0, 0}, 2);
-    TapSceneParts::SpriteAt(body, "Grip", "Gun_Grip", {-g.body.x / 2.0f + 0.5f, -0.9f, 0}, 1);
+    SceneKit::SpriteAt(body, "Barrel", std::string("Gun_Body").append(g.name), {0, 0, 0}, 2);
+    SceneKit::SpriteAt(body, "Grip", "Gun_Grip", {-g.body.x / 2.0f + 0.5f, -0.9f, 0}, 1);
     gun->body = body;
     SceneObject* port = body->CreateChild("PointBullet");
     port->transform()->setLocalPosition({-0.2f, g.body.y / 2.0f, 0});

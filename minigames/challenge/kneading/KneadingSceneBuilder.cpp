@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
@@ -88,12 +89,12 @@ Tray* BuildTray(engine::Scene& scene, engine::Camera* camera, const std::vector<
     SceneObject* root = scene.CreateObject("Tray");
     auto* tray = root->AddComponent<Tray>();
     tray->camera = camera;
-    TapSceneParts::SpriteAt(root, "Board", "Pan_Tray", {0, 250.0f, 0}, 0);
+    SceneKit::SpriteAt(root, "Board", "Pan_Tray", {0, 250.0f, 0}, 0);
     float step = 240.0f;
     for (size_t i = 0; i < holes.size(); ++i) {
         float x = (static_cast<float>(i) - static_cast<float>(holes.size() - 1) / 2.0f) * step;
-        SceneObject* h = TapSceneParts::SpriteAt(root, Numbered("Hole", static_cast<int>(i)),
-                                                 Numbered("Pan_Hole", holes[i]), {x, 250.0f, 0}, 1)
+        SceneObject* h = SceneKit::SpriteAt(root, Numbered("Hole", static_cast<int>(i)),
+                                            Numbered("Pan_Hole", holes[i]), {x, 250.0f, 0}, 1)
                              ->gameObject();
         auto* node = h->AddComponent<Node>();
         node->type = static_cast<TypeShape>(holes[i]);
@@ -101,21 +102,21 @@ Tray* BuildTray(engine::Scene& scene, engine::Camera* camera, const std::vector<
     }
     for (size_t i = 0; i < shapes.size(); ++i) {
         float x = (static_cast<float>(i) - static_cast<float>(shapes.size() - 1) / 2.0f) * step;
-        SceneObject* s = TapSceneParts::SpriteAt(root, Numbered("Shape", static_cast<int>(i)),
-                                                 Numbered("Pan_Shape", shapes[i]), {x, -450.0f, 0}, 3)
+        SceneObject* s = SceneKit::SpriteAt(root, Numbered("Shape", static_cast<int>(i)),
+                                            Numbered("Pan_Shape", shapes[i]), {x, -450.0f, 0}, 3)
                              ->gameObject();
         auto* shape = s->AddComponent<Shape>();
         shape->Type = static_cast<TypeShape>(shapes[i]);
         shape->halfSize = kSide / 2.0f;
         tray->listShapes.push_back(shape);
     }
-    SceneObject* full = TapSceneParts::SpriteAt(root, "Full", "Pan_Full", {0, 250.0f, 0}, 4)->gameObject();
+    SceneObject* full = SceneKit::SpriteAt(root, "Full", "Pan_Full", {0, 250.0f, 0}, 4)->gameObject();
     for (int r = 0; r < bubbleRows; ++r)
         for (int c = 0; c < bubbleCols; ++c) {
             float x = (static_cast<float>(c) - static_cast<float>(bubbleCols - 1) / 2.0f) * 150.0f;
             float y = 250.0f + (static_cast<float>(bubbleRows - 1) / 2.0f - static_cast<float>(r)) * 150.0f;
-            engine::SpriteRenderer* img = TapSceneParts::SpriteAt(
-                full, Numbered("Bubble", r * bubbleCols + c), "Pan_Bubble", {x, 0, 0}, 5);
+            engine::SpriteRenderer* img =
+                SceneKit::SpriteAt(full, Numbered("Bubble", r * bubbleCols + c), "Pan_Bubble", {x, 0, 0}, 5);
             img->transform()->setPosition({x, y, 0});
             auto* touch = img->gameObject()->AddComponent<Touch>();
             touch->listSprs[0] = "Pan_Bubble";
@@ -133,12 +134,11 @@ LevelController* BuildTutorialTray(engine::Scene& scene, engine::Camera* camera)
     auto* tray = BuildTray<LevelTutorial>(scene, camera, {0, 1, 2}, {2, 0, 1}, 2, 3);
     SceneObject* root = tray->gameObject();
     engine::Vector3 shape = tray->listShapes.front()->transform()->position();
-    tray->hand1 = TapSceneParts::SpriteAt(root, "Hand1", "Pan_Hand", {shape.x + 60.0f, shape.y - 90.0f, 0}, 8)
-                      ->gameObject();
+    tray->hand1 =
+        SceneKit::SpriteAt(root, "Hand1", "Pan_Hand", {shape.x + 60.0f, shape.y - 90.0f, 0}, 8)->gameObject();
     engine::Vector3 bubble = tray->listTouchsPhase2.front()->transform()->position();
-    tray->hand2 =
-        TapSceneParts::SpriteAt(root, "Hand2", "Pan_Hand", {bubble.x + 50.0f, bubble.y - 80.0f, 0}, 8)
-            ->gameObject();
+    tray->hand2 = SceneKit::SpriteAt(root, "Hand2", "Pan_Hand", {bubble.x + 50.0f, bubble.y - 80.0f, 0}, 8)
+                      ->gameObject();
     return tray;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
@@ -49,16 +50,6 @@ void RegisterSprites(engine::Engine& engine) {
     ChallengeSceneKit::Sprite(engine, "PB_FloorCircle", {8.6f, 8.6f}, {0.35f, 0.55f, 0.35f, 1});
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 BasePlayer* BuildPlayer(engine::Scene& scene, int i) {
     // Counter-clockwise from the bottom: the bomb travels round the ring.
     float angle = -1.5707963f + 6.2831853f * static_cast<float>(i) / kPlayers;
@@ -69,8 +60,8 @@ BasePlayer* BuildPlayer(engine::Scene& scene, int i) {
     obj->transform()->setPosition(at);
     BasePlayer* p = i == 0 ? obj->AddComponent<BasePlayer>() : obj->AddComponent<BotController>();
     p->IsPlayer = i == 0;
-    p->body = SpriteAt(obj, "Body", std::string("PB_Ball_") + kLooks[i], {0, 0, 0}, 3);
-    auto* burnt = SpriteAt(obj, "Burnt", "PB_BurntBall", {0, 0, 0}, 3);
+    p->body = SceneKit::SpriteAt(obj, "Body", std::string("PB_Ball_") + kLooks[i], {0, 0, 0}, 3);
+    auto* burnt = SceneKit::SpriteAt(obj, "Burnt", "PB_BurntBall", {0, 0, 0}, 3);
     burnt->gameObject()->SetActive(false);
     p->listSprRenders.push_back(burnt);
     // The hand points to the middle of the ring; the bomb sits in it.
@@ -79,9 +70,9 @@ BasePlayer* BuildPlayer(engine::Scene& scene, int i) {
     hand->transform()->setLocalEulerAngles({0, 0, 0});
     SceneObject* arm = hand->CreateChild("Arm");
     arm->transform()->setLocalEulerAngles({0, 0, toCentre});
-    SpriteAt(arm, "Palm", "PB_Hand", {0.85f, 0, 0}, 4);
-    p->bomb = SpriteAt(arm, "Bomb", "PB_BombBall", {1.35f, 0, 0}, 5)->gameObject();
-    SpriteAt(p->bomb.get(), "Fuse", "PB_Fuse", {0, 0.45f, 0}, 5);
+    SceneKit::SpriteAt(arm, "Palm", "PB_Hand", {0.85f, 0, 0}, 4);
+    p->bomb = SceneKit::SpriteAt(arm, "Bomb", "PB_BombBall", {1.35f, 0, 0}, 5)->gameObject();
+    SceneKit::SpriteAt(p->bomb.get(), "Fuse", "PB_Fuse", {0, 0.45f, 0}, 5);
     p->hand = hand;
     if (i == 0) {
         SceneObject* you = obj->CreateChild("TxtYou");
@@ -112,10 +103,11 @@ void PassBombSceneBuilder::Build(engine::Scene& scene) {
     c->game = game;
     c->missionTime = game->missionTime;
     c->soundAll = ChallengeSceneKit::Sounds(scene, {"PB_Blast", "PB_Take"});
-    SpriteAt(scene.CreateObject("Floor"), "Ring", "PB_FloorCircle", {0, kRingY, 0}, -5);
+    SceneKit::SpriteAt(scene.CreateObject("Floor"), "Ring", "PB_FloorCircle", {0, kRingY, 0}, -5);
     for (int i = 0; i < kPlayers; ++i) c->listPlayer.push_back(BuildPlayer(scene, i));
     c->player = c->listPlayer[0];
-    c->fxBomb = SpriteAt(scene.CreateObject("FxBomb"), "Blast", "PB_BlastCircle", {0, 0, 0}, 9)->gameObject();
+    c->fxBomb = SceneKit::SpriteAt(scene.CreateObject("FxBomb"), "Blast", "PB_BlastCircle", {0, 0, 0}, 9)
+                    ->gameObject();
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "HandTut", UiPlacement::At({0.5f, 0}, {0, 240}, {1000, 200}));
     UiFactory::AddLabel(tut, "Text", UiPlacement::At({0.5f, 1}, {0, 0}, {1000, 90}), "TAP TO PASS THE BOMB!",

@@ -4,6 +4,7 @@
 
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -69,7 +70,7 @@ Plug* NewPlug(engine::Scene& scene, LevelController* c, SoundAll* sound, const s
     auto* plug = obj->AddComponent<Plug>();
     plug->listSpr = {off, on};
     plug->sprRenderer =
-        TapSceneParts::SpriteAt(obj, "Sprite", off, {spriteShiftX, 0, 0}, LevelController::kRestingOrder);
+        SceneKit::SpriteAt(obj, "Sprite", off, {spriteShiftX, 0, 0}, LevelController::kRestingOrder);
     plug->transPosLine = Point(obj, "PosLine", {0, -0.6f, 0});
     plug->sound = sound;
     auto* body = obj->AddComponent<engine::Rigidbody2D>();
@@ -92,12 +93,12 @@ Socket* NewSocket(engine::Scene& scene, const std::string& name, engine::Vector3
     SceneObject* obj = scene.CreateObject(name);
     obj->transform()->setPosition(at);
     auto* socket = obj->AddComponent<Socket>();
-    TapSceneParts::SpriteAt(obj, "Body", sprite, {0, 0, 0}, 0);
+    SceneKit::SpriteAt(obj, "Body", sprite, {0, 0, 0}, 0);
     float x0 = -kOutletStep * static_cast<float>(outlets - 1) / 2.0f;
     for (int i = 0; i < outlets; ++i) {
         SceneObject* o = Point(obj, "", {x0 + kOutletStep * static_cast<float>(i), 0, 0});
         o->setName(std::string("Outlet").append(std::to_string(i)));
-        TapSceneParts::SpriteAt(o, "Sprite", "Phone_Outlet", {0, 0, 0}, 1);
+        SceneKit::SpriteAt(o, "Sprite", "Phone_Outlet", {0, 0, 0}, 1);
         auto* box = o->AddComponent<engine::BoxCollider2D>();
         box->setSize({kContact, kContact});
         box->setIsTrigger(true);
@@ -109,7 +110,7 @@ Socket* NewSocket(engine::Scene& scene, const std::string& name, engine::Vector3
 void BuildSockets(engine::Scene& scene, LevelController* c, SoundAll* sound) {
     Socket* wall = NewSocket(scene, "WallSocket", {0, 4.5f, 0}, "Phone_Wall", 2);
     wall->isOwner = true;
-    TapSceneParts::SpriteAt(wall->gameObject(), "Lamp", "Phone_Lamp", {2.4f, 0.9f, 0}, 2);
+    SceneKit::SpriteAt(wall->gameObject(), "Lamp", "Phone_Lamp", {2.4f, 0.9f, 0}, 2);
     c->listSockets.push_back(wall);
     struct Strip {
         const char* name;
@@ -134,8 +135,8 @@ void BuildPhones(engine::Scene& scene, LevelController* c, SoundAll* sound) {
         SceneObject* obj = scene.CreateObject(name);
         obj->transform()->setPosition({x, -11.5f, 0});
         auto* phone = obj->AddComponent<Phone>();
-        TapSceneParts::SpriteAt(obj, "Body", "Phone_Body", {0, 0, 0}, 0);
-        phone->render = TapSceneParts::SpriteAt(obj, "Screen", "Phone_Screen", {0, 0, 0}, 1);
+        SceneKit::SpriteAt(obj, "Body", "Phone_Body", {0, 0, 0}, 0);
+        phone->render = SceneKit::SpriteAt(obj, "Screen", "Phone_Screen", {0, 0, 0}, 1);
         phone->render->color.a = 0.0f;
         phone->transPosLine = Point(obj, "PosLine", {0, 2.4f, 0});
         phone->sound = sound;

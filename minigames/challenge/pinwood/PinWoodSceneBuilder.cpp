@@ -6,6 +6,7 @@
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -77,7 +78,7 @@ Pin* NewPin(SceneObject* parent) {
     obj->setTag("Player");
     auto* pin = obj->AddComponent<Pin>();
     // The pin's left tip is its position: driven to x -1.9 it reaches the post's face.
-    pin->spriteRenderer = TapSceneParts::SpriteAt(obj, "Look", "PW_PinSteel", {1.2f, 0, 0}, 6);
+    pin->spriteRenderer = SceneKit::SpriteAt(obj, "Look", "PW_PinSteel", {1.2f, 0, 0}, 6);
     pin->listSpr = {"PW_PinSteel", "PW_PinBrass"};
     auto* body = obj->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
@@ -89,7 +90,7 @@ Pin* NewPin(SceneObject* parent) {
 
 SceneObject* NewSegment(SceneObject* post) {
     SceneObject* segment = post->CreateChild("Segment");
-    TapSceneParts::SpriteAt(segment, "Look", "PW_Segment", {0, 0.98f, 0}, 1);
+    SceneKit::SpriteAt(segment, "Look", "PW_Segment", {0, 0.98f, 0}, 1);
     return segment;
 }
 
@@ -99,16 +100,16 @@ void BuildPost(engine::Scene& scene, LevelPinWoodController* c) {
     auto* wood = post->AddComponent<Wood>();
     wood->offsetY = -1.5f;
     wood->objCot = NewSegment;
-    TapSceneParts::SpriteAt(post, "Base", "PW_PostBase", {0, 1.96f - 5.0f, 0}, 1);
-    wood->pointDich = TapSceneParts::SpriteAt(post, "Target", "PW_Marker", {0, 0, 0}, 2)->gameObject();
+    SceneKit::SpriteAt(post, "Base", "PW_PostBase", {0, 1.96f - 5.0f, 0}, 1);
+    wood->pointDich = SceneKit::SpriteAt(post, "Target", "PW_Marker", {0, 0, 0}, 2)->gameObject();
     c->wood = wood;
-    SceneObject* roof = TapSceneParts::SpriteAt(post, "Roof", "PW_Roof", {0, 0, 0}, 2)->gameObject();
+    SceneObject* roof = SceneKit::SpriteAt(post, "Roof", "PW_Roof", {0, 0, 0}, 2)->gameObject();
     roof->AddComponent<engine::BoxCollider2D>()->setSize({2.8f, 0.3f});
     c->roof = roof;
     SceneObject* start = scene.CreateObject("PosStart");
     start->transform()->setPosition({2.6f, kPinY, 0});
     c->posStart = start;
-    TapSceneParts::SpriteAt(scene.CreateObject("PinLine"), "Look", "PW_PinLine", {0, kPinY, 0}, 0);
+    SceneKit::SpriteAt(scene.CreateObject("PinLine"), "Look", "PW_PinLine", {0, kPinY, 0}, 0);
 }
 
 void BuildCats(engine::Scene& scene, LevelPinWoodController* c) {
@@ -117,7 +118,7 @@ void BuildCats(engine::Scene& scene, LevelPinWoodController* c) {
         name.append(std::to_string(j));
         SceneObject* obj = scene.CreateObject(name);
         auto* cat = obj->AddComponent<Cat>();
-        cat->spriteRenderer = TapSceneParts::SpriteAt(obj, "Look", CatSprite(0, j, false), {0, 0, 0}, 8);
+        cat->spriteRenderer = SceneKit::SpriteAt(obj, "Look", CatSprite(0, j, false), {0, 0, 0}, 8);
         auto* body = obj->AddComponent<engine::Rigidbody2D>();
         body->setBodyType(engine::RigidbodyType2D::Kinematic);
         body->setFreezeRotation(true);

@@ -4,6 +4,7 @@
 
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -75,7 +76,7 @@ void RegisterSprites(engine::Engine& engine) {
 ItemBroken* NewItem(SceneObject* parent) {
     SceneObject* obj = parent->CreateChild("ItemBroken");
     auto* item = obj->AddComponent<ItemBroken>();
-    item->spriteRenderer = TapSceneParts::SpriteAt(obj, "Sprite", "", {0, 1, 0}, 2);
+    item->spriteRenderer = SceneKit::SpriteAt(obj, "Sprite", "", {0, 1, 0}, 2);
     auto* body = obj->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -92,20 +93,20 @@ void BuildBelt(engine::Scene& scene, HydralicManager* m) {
         mover->pointBegin = {8.0f, y, 0};
         mover->pointMoveOn = {-8.0f, y, 0};
         cloud->transform()->setLocalPosition({-4.0f + 5.0f * static_cast<float>(i), y, 0});
-        TapSceneParts::SpriteAt(cloud, "Sprite", "Hydra_Cloud", {0, 0, 0}, -2);
+        SceneKit::SpriteAt(cloud, "Sprite", "Hydra_Cloud", {0, 0, 0}, -2);
     }
     SceneObject* belt = scene.CreateObject("Conveyor");
     belt->transform()->setPosition({0, kBeltTop - 0.5f, 0});
     auto* conveyor = belt->AddComponent<Conveyor>();
     conveyor->data = &m->data;
-    conveyor->spriteRenderer = TapSceneParts::SpriteAt(belt, "Belt", "Hydra_Belt", {0, 0, 0}, 0);
+    conveyor->spriteRenderer = SceneKit::SpriteAt(belt, "Belt", "Hydra_Belt", {0, 0, 0}, 0);
     SceneObject* stripes = belt->CreateChild("Stripes");
     for (int i = 0; i < 16; ++i)
-        TapSceneParts::SpriteAt(stripes, std::string("Stripe").append(std::to_string(i)), "Hydra_Stripe",
-                                {-7.5f + static_cast<float>(i), 0, 0}, 1);
+        SceneKit::SpriteAt(stripes, std::string("Stripe").append(std::to_string(i)), "Hydra_Stripe",
+                           {-7.5f + static_cast<float>(i), 0, 0}, 1);
     conveyor->stripes = stripes;
     for (float x : {-6.0f, 6.0f})
-        TapSceneParts::SpriteAt(belt, x < 0 ? "RollerL" : "RollerR", "Hydra_Roller", {x, -0.2f, 0}, 1);
+        SceneKit::SpriteAt(belt, x < 0 ? "RollerL" : "RollerR", "Hydra_Roller", {x, -0.2f, 0}, 1);
     m->conveyor = conveyor;
 
     SceneObject* spawn = scene.CreateObject("SpawnItem");
@@ -118,7 +119,7 @@ void BuildBelt(engine::Scene& scene, HydralicManager* m) {
 
 void BuildPress(engine::Scene& scene, HydralicManager* m, ChallengeGame* game) {
     SceneObject* press = scene.CreateObject("Press");
-    TapSceneParts::SpriteAt(press, "Frame", "Hydra_Frame", {0, 7.6f, 0}, 5);
+    SceneKit::SpriteAt(press, "Frame", "Hydra_Frame", {0, 7.6f, 0}, 5);
     SceneObject* head = press->CreateChild("Head");
     head->setTag(HydralicMove::kTag);
     auto* move = head->AddComponent<HydralicMove>();
@@ -127,8 +128,8 @@ void BuildPress(engine::Scene& scene, HydralicManager* m, ChallengeGame* game) {
     move->pointCheckY = 0.0f;
     move->game = game;
     head->transform()->setLocalPosition(move->pointBegin);
-    TapSceneParts::SpriteAt(head, "Rod", "Hydra_Rod", {0, 6.4f, 0}, 3);
-    TapSceneParts::SpriteAt(head, "Plate", "Hydra_Head", {0, 0, 0}, 4);
+    SceneKit::SpriteAt(head, "Rod", "Hydra_Rod", {0, 6.4f, 0}, 3);
+    SceneKit::SpriteAt(head, "Plate", "Hydra_Head", {0, 0, 0}, 4);
     auto* body = head->AddComponent<engine::Rigidbody2D>();
     body->setBodyType(engine::RigidbodyType2D::Kinematic);
     auto* box = head->AddComponent<engine::BoxCollider2D>();

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -63,7 +64,7 @@ SceneObject* Trigger(SceneObject* parent, const std::string& name, engine::Vecto
 BGPart* MakeLevel(SceneObject* parent, int n) {
     SceneObject* root = parent->CreateChild(std::string("BGPart").append(std::to_string(n + 1)));
     auto* level = root->AddComponent<BGPart>();
-    TapSceneParts::SpriteAt(root, "Lane", "Push_Lane", {0, kLaneY, 0}, 0);
+    SceneKit::SpriteAt(root, "Lane", "Push_Lane", {0, kLaneY, 0}, 0);
     const std::vector<float>& fish = kLevels[static_cast<size_t>(n)];
     for (size_t i = 0; i < fish.size(); ++i) {
         SceneObject* f = Trigger(root, std::string("Fish").append(std::to_string(i)), {fish[i], kLaneY, 0},
@@ -92,10 +93,10 @@ BGPart* MakeLevel(SceneObject* parent, int n) {
 
 // The spring: it scales along x from its left end; its head is the trigger that shoots the ball.
 SceneObject* MakeSpring(SceneObject* parent) {
-    TapSceneParts::SpriteAt(parent, "Base", "Push_Base", {-6.1f, kLaneY, 0}, 4);
+    SceneKit::SpriteAt(parent, "Base", "Push_Base", {-6.1f, kLaneY, 0}, 4);
     SceneObject* spring = parent->CreateChild("Spring");
     spring->transform()->setLocalPosition({-6.0f, kLaneY, 0});
-    TapSceneParts::SpriteAt(spring, "Coil", "Push_Coil", {0.5f, 0, 0}, 4);
+    SceneKit::SpriteAt(spring, "Coil", "Push_Coil", {0.5f, 0, 0}, 4);
     SceneObject* head = Trigger(spring, "Head", {1.05f, 0, 0}, {0.1f, 0.9f}, "Finish");
     auto* r = head->AddComponent<engine::SpriteRenderer>();
     r->sprite = engine::SpriteLibrary::Load("Push_Head");

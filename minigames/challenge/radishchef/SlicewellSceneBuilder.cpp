@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MicrophoneInput.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -56,23 +57,14 @@ void RegisterSprites(engine::Engine& engine) {
     ChallengeSceneKit::Sprite(engine, "CH_SliceMark", {0.05f, 1.8f}, {0.35f, 0.25f, 0.2f, 0.8f});
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 void BuildBoard(engine::Scene& scene, SlicewellManager* manager, SlicewellGameplay* play) {
     SceneObject* board = scene.CreateObject("Board");
-    SpriteAt(board, "Wood", "CH_Board", {0, -3.0f, 0}, 0);
+    SceneKit::SpriteAt(board, "Wood", "CH_Board", {0, -3.0f, 0}, 0);
     SceneObject* radish = board->CreateChild("Radish");
     radish->transform()->setLocalPosition({0, -2.7f, 0});
     auto* top = radish->AddComponent<RadishTopTop>();
-    top->spriteFruit = SpriteAt(radish, "Fruit", std::string("CH_Radish_") + kLooks[0], {0, 0, 0}, 2);
+    top->spriteFruit =
+        SceneKit::SpriteAt(radish, "Fruit", std::string("CH_Radish_") + kLooks[0], {0, 0, 0}, 2);
     manager->radishTopTop = top;
 
     SceneObject* carrier = scene.CreateObject("KnifeTravel");
@@ -83,8 +75,8 @@ void BuildBoard(engine::Scene& scene, SlicewellManager* manager, SlicewellGamepl
     play->pointDown->transform()->setLocalPosition({0, -0.2f, 0});
     SceneObject* knife = carrier->CreateChild("Knife");
     knife->transform()->setLocalPosition({0, 1.3f, 0});
-    SpriteAt(knife, "Blade", "CH_Blade", {0, 0, 0}, 5);
-    SpriteAt(knife, "Handle", "CH_Handle", {0, 1.8f, 0}, 5);
+    SceneKit::SpriteAt(knife, "Blade", "CH_Blade", {0, 0, 0}, 5);
+    SceneKit::SpriteAt(knife, "Handle", "CH_Handle", {0, 1.8f, 0}, 5);
     play->knifePostion = knife;
     play->knifeMove = engine::Tweens::DOMoveX(carrier->transform(), -kKnifeStartX, kKnifeTravelSeconds)
                           .SetEase(engine::Ease::Linear)

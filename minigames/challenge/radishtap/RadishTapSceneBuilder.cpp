@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
@@ -89,8 +90,8 @@ Radish* BuildVegetable(SceneObject* parent, int n) {
         SceneObject* slice = root->CreateChild(std::string("RadishPart").append(std::to_string(i)));
         slice->transform()->setLocalPosition({x, 0, 0});
         auto* part = slice->AddComponent<RadishPart>();
-        part->sprite = TapSceneParts::SpriteAt(slice, "Sprite", Name("RadishTap_", v.name, i % 2 ? "B" : "A"),
-                                               {0, 0, 0}, kFirstOrder + 2 * (v.slices - i));
+        part->sprite = SceneKit::SpriteAt(slice, "Sprite", Name("RadishTap_", v.name, i % 2 ? "B" : "A"),
+                                          {0, 0, 0}, kFirstOrder + 2 * (v.slices - i));
         part->pointUp = root->CreateChild(std::string("PointUp").append(std::to_string(i)));
         part->pointUp->transform()->setLocalPosition({x - v.width / 2.0f, v.height / 2.0f + 0.5f, 0});
         part->pointDown = root->CreateChild(std::string("PointDown").append(std::to_string(i)));
@@ -106,9 +107,9 @@ Knife* BuildKnife(SceneObject* parent, int n) {
     SceneObject* root = parent->CreateChild(Name("Knife_", k.name));
     auto* knife = root->AddComponent<Knife>();
     knife->spriteRender.push_back(
-        TapSceneParts::SpriteAt(root, "Blade", Name("RadishTap_Blade", k.name), {0, 0.8f, 0}, 0));
+        SceneKit::SpriteAt(root, "Blade", Name("RadishTap_Blade", k.name), {0, 0.8f, 0}, 0));
     knife->spriteRender.push_back(
-        TapSceneParts::SpriteAt(root, "Handle", Name("RadishTap_Handle", k.name), {0, 2.05f, 0}, 0));
+        SceneKit::SpriteAt(root, "Handle", Name("RadishTap_Handle", k.name), {0, 2.05f, 0}, 0));
     return knife;
 }
 
@@ -127,8 +128,8 @@ void RadishTapSceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     game->missionCount = TapSceneParts::Counter(canvas, kCutsMin, kCutsMax);
 
-    TapSceneParts::SpriteAt(scene.CreateObject("Board"), "Sprite", "RadishTap_Board",
-                            {kVegetableX, kVegetableY - 0.65f, 0}, 1);
+    SceneKit::SpriteAt(scene.CreateObject("Board"), "Sprite", "RadishTap_Board",
+                       {kVegetableX, kVegetableY - 0.65f, 0}, 1);
     auto* manager = scene.CreateObject("CutRadishManager")->AddComponent<CutRadishManager>();
     manager->game = game;
     for (int i = 0; i < static_cast<int>(std::size(kVegetables)); ++i)

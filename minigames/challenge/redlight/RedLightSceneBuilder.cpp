@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -104,20 +105,10 @@ std::vector<std::string> LookSprites() {
     return looks;
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 // A trigger on the track: its sprite, tag and box (or circle when radius > 0).
 SceneObject* TrackTrigger(SceneObject* parent, const std::string& name, const std::string& sprite,
                           const std::string& tag, Vector2 at, Vector2 box, float radius = 0.0f) {
-    SceneObject* obj = SpriteAt(parent, name, sprite, {at.x, at.y, 0}, 2)->gameObject();
+    SceneObject* obj = SceneKit::SpriteAt(parent, name, sprite, {at.x, at.y, 0}, 2)->gameObject();
     obj->setTag(tag);
     if (radius > 0.0f) {
         auto* circle = obj->AddComponent<engine::CircleCollider2D>();
@@ -135,7 +126,7 @@ TrapChong* Spikes(SceneObject* parent, const std::string& name, Vector2 at) {
     SceneObject* obj = TrackTrigger(parent, name, "RL_Spikes", "Missile", at, {}, 0.5f);
     auto* trap = obj->AddComponent<TrapChong>();
     trap->objTurnOff = obj;
-    trap->objTurnOn = SpriteAt(obj, "Sprung", "RL_SpikesSprung", {0, 0, 0}, 3)->gameObject();
+    trap->objTurnOn = SceneKit::SpriteAt(obj, "Sprung", "RL_SpikesSprung", {0, 0, 0}, 3)->gameObject();
     trap->objTurnOn->SetActive(false);
     return trap;
 }
@@ -172,12 +163,13 @@ AllMap* BuildMapBomb(SceneObject* parent) {
     TrackTrigger(root, "Wall", "RL_Wall", "Wall", {3.2f, -2.4f}, {2.2f, 0.45f});
     SceneObject* pad = TrackTrigger(root, "Teleport", "RL_Pad", "Shape", {-3.4f, -3.4f}, {}, 0.55f);
     auto* tele = pad->AddComponent<Teleport>();
-    tele->pointTele = SpriteAt(root, "TeleportExit", "RL_PadExit", {-3.4f, 0.6f, 0}, 1)->gameObject();
+    tele->pointTele =
+        SceneKit::SpriteAt(root, "TeleportExit", "RL_PadExit", {-3.4f, 0.6f, 0}, 1)->gameObject();
     SceneObject* bombObj = root->CreateChild("Bomb");
     bombObj->transform()->setLocalPosition({3.6f, 1.0f, 0});
     auto* bomb = bombObj->AddComponent<TrapBomb>();
     bomb->timeDelay = 2.0f;
-    bomb->objBomb = SpriteAt(bombObj, "Body", "RL_BombBall", {0, 0, 0}, 2)->gameObject();
+    bomb->objBomb = SceneKit::SpriteAt(bombObj, "Body", "RL_BombBall", {0, 0, 0}, 2)->gameObject();
     SceneObject* label = bomb->objBomb->CreateChild("Count");
     label->transform()->setLocalPosition({0, 0, -0.1f});
     auto* count = label->AddComponent<engine::TextMeshWorld>();
@@ -203,14 +195,14 @@ engine::Rigidbody2D* RunnerBody(SceneObject* obj, float radius) {
 void RunnerParts(RunnerMove* runner, const std::string& sprite) {
     SceneObject* obj = runner->gameObject();
     SceneObject* visual = obj->CreateChild("Visual");
-    auto* body = SpriteAt(visual, "Body", sprite, {0, 0, 0}, 5);
+    auto* body = SceneKit::SpriteAt(visual, "Body", sprite, {0, 0, 0}, 5);
     runner->pointPlayer = visual;
     auto* ani = obj->AddComponent<AniSquid>();
     ani->body = body;
     runner->aniPlayer = ani;
-    runner->fxDead = SpriteAt(obj, "FxDead", "RL_FxDead", {0, 0, 0}, 7)->gameObject();
+    runner->fxDead = SceneKit::SpriteAt(obj, "FxDead", "RL_FxDead", {0, 0, 0}, 7)->gameObject();
     runner->fxDead->SetActive(false);
-    runner->fxTele = SpriteAt(obj, "FxTele", "RL_FxTele", {0, 0, 0}, 7)->gameObject();
+    runner->fxTele = SceneKit::SpriteAt(obj, "FxTele", "RL_FxTele", {0, 0, 0}, 7)->gameObject();
     runner->fxTele->SetActive(false);
 }
 
@@ -221,7 +213,7 @@ PlayerMove* BuildRunners(engine::Scene& scene, GreenRedLightManager* manager) {
     player->moveSpeed = kPlayerSpeed;
     player->rb = RunnerBody(playerObj, 0.42f);
     RunnerParts(player, "RL_Ball_" + kSkins[0]);
-    player->objShield = SpriteAt(playerObj, "Shield", "RL_ShieldAura", {0, 0, 0}, 6)->gameObject();
+    player->objShield = SceneKit::SpriteAt(playerObj, "Shield", "RL_ShieldAura", {0, 0, 0}, 6)->gameObject();
     player->objShield->SetActive(false);
     SceneObject* you = playerObj->CreateChild("TxtYou");
     you->transform()->setLocalPosition({0, 0.85f, -0.1f});
@@ -255,19 +247,21 @@ PlayerMove* BuildRunners(engine::Scene& scene, GreenRedLightManager* manager) {
 
 void BuildTrack(engine::Scene& scene, GreenRedLightManager* manager) {
     SceneObject* track = scene.CreateObject("Track");
-    SpriteAt(track, "TrackFloor", "RL_Track", {0, 0, 0}, -10);
-    SpriteAt(track, "StartLine", "RL_StartLine", {0, kStartY - 0.7f, 0}, -9);
+    SceneKit::SpriteAt(track, "TrackFloor", "RL_Track", {0, 0, 0}, -10);
+    SceneKit::SpriteAt(track, "StartLine", "RL_StartLine", {0, kStartY - 0.7f, 0}, -9);
     TrackTrigger(track, "Finish", "RL_Finish", "Finish", {0, kFinishY}, {13.5f, 0.35f});
     manager->objLightGreen =
-        SpriteAt(track, "LightGreen", "RL_SkyGreen", {0, kWatcherY, 0}, -8)->gameObject();
-    manager->objLightRed = SpriteAt(track, "LightRed", "RL_SkyRed", {0, kWatcherY, 0}, -8)->gameObject();
+        SceneKit::SpriteAt(track, "LightGreen", "RL_SkyGreen", {0, kWatcherY, 0}, -8)->gameObject();
+    manager->objLightRed =
+        SceneKit::SpriteAt(track, "LightRed", "RL_SkyRed", {0, kWatcherY, 0}, -8)->gameObject();
     manager->objLightRed->SetActive(false);
     manager->bossBack =
-        SpriteAt(track, "WatcherTurned", "RL_WatcherTurned", {0, kWatcherY, 0}, 1)->gameObject();
-    manager->bossFront = SpriteAt(track, "WatcherFace", "RL_WatcherFace", {0, kWatcherY, 0}, 1)->gameObject();
+        SceneKit::SpriteAt(track, "WatcherTurned", "RL_WatcherTurned", {0, kWatcherY, 0}, 1)->gameObject();
+    manager->bossFront =
+        SceneKit::SpriteAt(track, "WatcherFace", "RL_WatcherFace", {0, kWatcherY, 0}, 1)->gameObject();
     manager->bossFront->SetActive(false);
     manager->objEyeRed =
-        SpriteAt(manager->bossFront.get(), "EyeRed", "RL_EyeDot", {0, 0.2f, 0}, 2)->gameObject();
+        SceneKit::SpriteAt(manager->bossFront.get(), "EyeRed", "RL_EyeDot", {0, 0.2f, 0}, 2)->gameObject();
     manager->objEyeRed->SetActive(false);
     // The edges of the track.
     auto edge = [track](const std::string& name, Vector2 at, Vector2 size) {

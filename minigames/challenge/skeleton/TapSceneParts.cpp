@@ -18,16 +18,6 @@ using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
 
-engine::SpriteRenderer* TapSceneParts::SpriteAt(SceneObject* parent, const std::string& name,
-                                                const std::string& sprite, engine::Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 engine::ParticleSystem* TapSceneParts::Burst(SceneObject* parent, const std::string& name, Color color) {
     SceneObject* obj = parent->CreateChild(name);
     auto* ps = obj->AddComponent<engine::ParticleSystem>();

@@ -17,9 +17,6 @@ namespace Challenge {
 
 // Scene parts and rules the timing toys share.
 struct TapSceneParts {
-    // A sprite child at a local position.
-    static engine::SpriteRenderer* SpriteAt(engine::SceneObject* parent, const std::string& name,
-                                            const std::string& sprite, engine::Vector3 local, int order);
     // A short burst that plays on demand.
     static engine::ParticleSystem* Burst(engine::SceneObject* parent, const std::string& name,
                                          engine::Color color);

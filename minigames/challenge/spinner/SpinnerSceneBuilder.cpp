@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
@@ -68,10 +69,10 @@ SpinePart* MakeDesign(SceneObject* parent, int n) {
     for (int arm = 0; arm < 3; ++arm) {
         SceneObject* pivot = rotate->CreateChild(std::string("Arm").append(std::to_string(arm)));
         pivot->transform()->setLocalEulerAngles({0, 0, 120.0f * static_cast<float>(arm)});
-        TapSceneParts::SpriteAt(pivot, "Body", std::string("Spinner_Arm").append(d.name), {0, 0.95f, 0}, 1);
-        TapSceneParts::SpriteAt(pivot, "Cap", std::string("Spinner_Cap").append(d.name), {0, 1.8f, 0}, 2);
+        SceneKit::SpriteAt(pivot, "Body", std::string("Spinner_Arm").append(d.name), {0, 0.95f, 0}, 1);
+        SceneKit::SpriteAt(pivot, "Cap", std::string("Spinner_Cap").append(d.name), {0, 1.8f, 0}, 2);
     }
-    TapSceneParts::SpriteAt(rotate, "Hub", "Spinner_Hub", {0, 0, 0}, 3);
+    SceneKit::SpriteAt(rotate, "Hub", "Spinner_Hub", {0, 0, 0}, 3);
     part->pointRotate = rotate;
     return part;
 }
@@ -96,7 +97,7 @@ void SpinnerSceneBuilder::Build(engine::Scene& scene) {
     spinner->makeDesign = MakeDesign;
     spinner->soundAll = ChallengeSceneKit::Sounds(scene, {"Spinner_Loop"});
     spinner->objFxRotate =
-        TapSceneParts::SpriteAt(spinner->gameObject(), "FxRotate", "Spinner_Fx", {0, 0, 0}, 0)->gameObject();
+        SceneKit::SpriteAt(spinner->gameObject(), "FxRotate", "Spinner_Fx", {0, 0, 0}, 0)->gameObject();
     spinner->objFxRotate->SetActive(false);
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "ObjTut", UiPlacement::At({0.5f, 0.0f}, {0, 330}, {900, 110}));

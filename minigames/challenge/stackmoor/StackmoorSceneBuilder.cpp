@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -68,20 +69,10 @@ void RegisterSprites(engine::Engine& engine) {
     sprite("SM_FinishLine", {11.4f, 0.08f}, {0.9f, 0.1f, 0.15f, 1});
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 // A pillar whose top is the object's position: its sprite and collider hang below it.
 engine::SpriteRenderer* Pillar(SceneObject* obj, const std::string& sprite, float width) {
     obj->setTag("Wall");
-    auto* renderer = SpriteAt(obj, "Body", sprite, {0, -kPillarHeight / 2, 0}, 2);
+    auto* renderer = SceneKit::SpriteAt(obj, "Body", sprite, {0, -kPillarHeight / 2, 0}, 2);
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
     box->setSize({width, kPillarHeight});
     box->setOffset({0, -kPillarHeight / 2});
@@ -90,10 +81,12 @@ engine::SpriteRenderer* Pillar(SceneObject* obj, const std::string& sprite, floa
 
 void BuildSky(engine::Scene& scene, StackmoorSkins* skins) {
     SceneObject* sky = scene.CreateObject("Sky");
-    skins->bgSprite = SpriteAt(sky, "SkyFill", std::string("SM_Sky_") + kBackgrounds[0], {0, 0, 0}, -20);
+    skins->bgSprite =
+        SceneKit::SpriteAt(sky, "SkyFill", std::string("SM_Sky_") + kBackgrounds[0], {0, 0, 0}, -20);
     const Vector3 clouds[] = {{-3.2f, 4.4f, 0}, {2.6f, 3.6f, 0}, {-0.4f, -6.5f, 0}};
     for (int i = 0; i < 3; ++i)
-        skins->cloundAlls.push_back(SpriteAt(sky, "Cloud" + std::to_string(i), "SM_Cloud", clouds[i], -19));
+        skins->cloundAlls.push_back(
+            SceneKit::SpriteAt(sky, "Cloud" + std::to_string(i), "SM_Cloud", clouds[i], -19));
     for (int i = 0; i < 4; ++i) {
         skins->bgAll.push_back(std::string("SM_Sky_") + kBackgrounds[i]);
         skins->colorClounds.push_back(kClouds[i]);
@@ -123,7 +116,8 @@ SceneObject* BuildStage(engine::Scene& scene, StackmoorLevelController* level) {
     floor->transform()->setLocalPosition({0, -10.5f, 0});
     floor->AddComponent<engine::BoxCollider2D>()->setSize({30, 1});
 
-    SceneObject* line = SpriteAt(stage, "FinishLine", "SM_FinishLine", {0, 1.0f, 0}, 5)->gameObject();
+    SceneObject* line =
+        SceneKit::SpriteAt(stage, "FinishLine", "SM_FinishLine", {0, 1.0f, 0}, 5)->gameObject();
     level->objFinishLine = line;
     SceneObject* tut2 = line->CreateChild("LineHint");
     tut2->transform()->setLocalPosition({0, 0.5f, -0.1f});
@@ -147,7 +141,7 @@ Sheep* BuildSheep(SceneObject* stage, StackmoorSkins* skins) {
     auto* sheep = obj->AddComponent<Sheep>();
     sheep->rigi = body;
     sheep->force = 3.0f;
-    skins->skeletonMecanim = SpriteAt(obj, "Body", "SM_Ball_" + kSkins.back(), {0, 0, 0}, 8);
+    skins->skeletonMecanim = SceneKit::SpriteAt(obj, "Body", "SM_Ball_" + kSkins.back(), {0, 0, 0}, 8);
     skins->skinNames = kSkins;
     skins->skinPrefix = "SM_Ball_";
     return sheep;

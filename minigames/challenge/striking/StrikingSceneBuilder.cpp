@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UILoseHighscore.h"
@@ -64,7 +65,7 @@ void RegisterSprites(engine::Engine& engine) {
 SceneObject* Box(SceneObject* parent, const std::string& name, const std::string& sprite,
                  engine::Vector3 local, engine::Vector2 size, const std::string& tag, bool trigger) {
     SceneObject* obj = sprite.empty() ? parent->CreateChild(name)
-                                      : TapSceneParts::SpriteAt(parent, name, sprite, local, 2)->gameObject();
+                                      : SceneKit::SpriteAt(parent, name, sprite, local, 2)->gameObject();
     obj->transform()->setLocalPosition(local);
     obj->setTag(tag);
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -97,7 +98,7 @@ SceneObject* BuildPlayer(engine::Scene& scene, LevelController* level, engine::C
     player->rigiBody->setMass(1.0f);
     player->cameraMain = camera;
     player->level = level;
-    level->spriteAnimal = TapSceneParts::SpriteAt(obj, "Animal", kPictures[0], {0, 0, 0}, 5);
+    level->spriteAnimal = SceneKit::SpriteAt(obj, "Animal", kPictures[0], {0, 0, 0}, 5);
     level->playerController = player;
     return obj;
 }

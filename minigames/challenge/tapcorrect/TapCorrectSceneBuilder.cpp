@@ -5,6 +5,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -57,11 +58,6 @@ void RegisterSprites(engine::Engine& engine) {
     ChallengeSceneKit::Sprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 engine::Vector3 local, int order) {
-    return TapSceneParts::SpriteAt(parent, name, sprite, local, order);
-}
-
 // Scene parts every tap scene starts with; returns the canvas.
 SceneObject* BeginScene(engine::Scene& scene, ChallengeGame*& game, const std::string& word, float countdown,
                         float orthographicSize, const std::string& hint, engine::Camera** camera = nullptr,
@@ -86,10 +82,10 @@ NailWood* BuildPlank(SceneObject* parent) {
     SceneObject* root = parent->CreateChild("NailWood");
     root->transform()->setPosition({0, 2.52f, 0});
     auto* plank = root->AddComponent<NailWood>();
-    SpriteAt(root, "Plank", "Tap_Plank", {0, 0, 0}, 1);
-    plank->pointNail = SpriteAt(root, "PointNail", "Tap_Nail", {0, 0.8f, 0}, 2)->gameObject();
+    SceneKit::SpriteAt(root, "Plank", "Tap_Plank", {0, 0, 0}, 1);
+    plank->pointNail = SceneKit::SpriteAt(root, "PointNail", "Tap_Nail", {0, 0.8f, 0}, 2)->gameObject();
     plank->pointNail->SetActive(false);
-    plank->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 0.75f, 0}, 3)->gameObject();
+    plank->objFakeSelect = SceneKit::SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 0.75f, 0}, 3)->gameObject();
     return plank;
 }
 
@@ -97,9 +93,9 @@ NailWood* BuildDrillPlank(SceneObject* parent) {
     SceneObject* root = parent->CreateChild("NailWood");
     root->transform()->setPosition({0, -4.33f, 0});
     auto* plank = root->AddComponent<NailWood>();
-    SpriteAt(root, "Plank", "Tap_PlankDrill", {0, 0, 0}, 1);
-    plank->pointNail = SpriteAt(root, "PointNail", "Tap_Screw", {0, 1.3f, 0}, 2)->gameObject();
-    plank->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 2.1f, 0}, 3)->gameObject();
+    SceneKit::SpriteAt(root, "Plank", "Tap_PlankDrill", {0, 0, 0}, 1);
+    plank->pointNail = SceneKit::SpriteAt(root, "PointNail", "Tap_Screw", {0, 1.3f, 0}, 2)->gameObject();
+    plank->objFakeSelect = SceneKit::SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 2.1f, 0}, 3)->gameObject();
     return plank;
 }
 
@@ -108,11 +104,11 @@ NailWood* MakeNeedle(SceneObject* parent) {
     SceneObject* root = parent->CreateChild("NailWood");
     root->transform()->setPosition({-2.07f, -0.605f, 0});
     auto* needle = root->AddComponent<NailWood>();
-    SpriteAt(root, "Needle", "Tap_Needle", {0, 0, 0}, 1);
-    SpriteAt(root, "Eye", "Tap_Eye", {0, 2.6f, 0}, 2);
-    needle->pointNail = SpriteAt(root, "PointNail", "Tap_Thread", {0, 3.9f, 0}, 3)->gameObject();
+    SceneKit::SpriteAt(root, "Needle", "Tap_Needle", {0, 0, 0}, 1);
+    SceneKit::SpriteAt(root, "Eye", "Tap_Eye", {0, 2.6f, 0}, 2);
+    needle->pointNail = SceneKit::SpriteAt(root, "PointNail", "Tap_Thread", {0, 3.9f, 0}, 3)->gameObject();
     needle->pointNail->SetActive(false);
-    needle->objFakeSelect = SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 3.0f, 0}, 3)->gameObject();
+    needle->objFakeSelect = SceneKit::SpriteAt(root, "FakeSelect", "Tap_Hint", {0, 3.0f, 0}, 3)->gameObject();
     return needle;
 }
 
@@ -128,13 +124,15 @@ TapPart* BuildStage(SceneObject* parent, int n) {
     stage->nailWoodNow->transform()->setLocalScale({0.8f, 0.8f, 1});
     SceneObject* check = root->CreateChild("PointCheck");
     check->transform()->setLocalPosition({0, 0.9f, 0});
-    SpriteAt(check, "Guide", "Tap_Guide", {0, -1.3f, 0}, 0)->transform()->setLocalScale({1, 2.4f, 1});
+    SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -1.3f, 0}, 0)
+        ->transform()
+        ->setLocalScale({1, 2.4f, 1});
     stage->pointCheck = check;
     SceneObject* up = root->CreateChild("PointMoveUp");
     up->transform()->setLocalPosition({0, 0.9f, 0});
     stage->pointMoveUp = up;
-    stage->pointDrill = SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
-    SpriteAt(stage->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
+    stage->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
+    SceneKit::SpriteAt(stage->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
     SceneObject* down = up->CreateChild("PointMoveDown");
     down->transform()->setLocalPosition({0, -1.47f, 0});
     stage->pointMoveDown = down;
@@ -192,15 +190,15 @@ void TapCorrectSceneBuilder::BuildStar(engine::Scene& scene) {
 
     SceneObject* check = scene.CreateObject("PointCheck");
     check->transform()->setPosition({0, 7.0f, 0});
-    auto* guide = SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
+    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
     guide->transform()->setLocalScale({1, 3.6f, 1});
     manager->pointCheck = check;
 
     SceneObject* up = scene.CreateObject("PointMoveUp");
     up->transform()->setPosition({0, 7.0f, 0});
     manager->pointMoveUp = up;
-    manager->pointDrill = SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
-    SpriteAt(manager->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
+    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
+    SceneKit::SpriteAt(manager->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
     SceneObject* down = up->CreateChild("PointMoveDown");
     down->transform()->setLocalPosition({0, -2.9f, 0});
     manager->pointMoveDown = down;
@@ -233,13 +231,13 @@ void TapCorrectSceneBuilder::BuildNeedle(engine::Scene& scene) {
     SceneObject* lane = scene.CreateObject("Sweep");
     lane->transform()->setPosition({-2.07f, 6.5f, 0});
     SceneObject* check = lane->CreateChild("PointCheck");
-    auto* guide = SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
+    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
     guide->transform()->setLocalScale({1, 3.6f, 1});
     manager->pointCheck = check;
     SceneObject* up = lane->CreateChild("PointMoveUp");
     manager->pointMoveUp = up;
     manager->sweepHalfWidth = 3.0f;
-    manager->pointDrill = SpriteAt(up, "PointDrill", "Tap_ThreadTip", {0, 0, 0}, 5)->gameObject();
+    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_ThreadTip", {0, 0, 0}, 5)->gameObject();
     SceneObject* down = up->CreateChild("PointMoveDown");
     down->transform()->setLocalPosition({0, -3.1f, 0});
     manager->pointMoveDown = down;
@@ -270,14 +268,14 @@ void TapCorrectSceneBuilder::BuildDrill(engine::Scene& scene) {
 
     SceneObject* check = scene.CreateObject("PointCheck");
     check->transform()->setPosition({0, 1.0f, 0});
-    auto* guide = SpriteAt(check, "Guide", "Tap_Guide", {0, -2.1f, 0}, 0);
+    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -2.1f, 0}, 0);
     guide->transform()->setLocalScale({1, 3.0f, 1});
     manager->pointCheck = check;
 
     SceneObject* up = scene.CreateObject("PointMoveUp");
     up->transform()->setPosition({0, 1.0f, 0});
     manager->pointMoveUp = up;
-    manager->pointDrill = SpriteAt(up, "PointDrill", "Tap_Drill", {0, 0, 0}, 5)->gameObject();
+    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_Drill", {0, 0, 0}, 5)->gameObject();
     SceneObject* stop = up->CreateChild("PointMoveDownTrue");
     stop->transform()->setLocalPosition({0, -2.0f, 0});
     manager->pointMoveDownTrue = stop;
@@ -311,7 +309,7 @@ void TapCorrectSceneBuilder::BuildBomb(engine::Scene& scene) {
     SceneObject* bomb = manager->gameObject()->CreateChild("Bomb");
     bomb->transform()->setPosition({0, 0, 0});
     manager->objBomb = bomb;
-    SpriteAt(bomb, "Body", "Tap_Bomb", {0, 2.6f, 0}, 0);
+    SceneKit::SpriteAt(bomb, "Body", "Tap_Bomb", {0, 2.6f, 0}, 0);
     const float rows[] = {-0.4f, -2.0f, -3.6f};
     const float marks[] = {1.2f, -1.6f, 0.4f};
     for (int i = 0; i < 3; ++i) {
@@ -319,12 +317,14 @@ void TapCorrectSceneBuilder::BuildBomb(engine::Scene& scene) {
         fuseObj->transform()->setLocalPosition({0, rows[i], 0});
         auto* fuse = fuseObj->AddComponent<TapBomb>();
         fuse->manager = manager;
-        SpriteAt(fuseObj, "Track", "Tap_Fuse", {0, 0, 0}, 1);
-        fuse->pointCheck = SpriteAt(fuseObj, "PointCheck", "Tap_FuseMark", {marks[i], 0, 0}, 2)->gameObject();
-        fuse->objTurnOn = SpriteAt(fuseObj, "ObjTurnOn", "Tap_FuseOn", {marks[i], 0, 0}, 3)->gameObject();
+        SceneKit::SpriteAt(fuseObj, "Track", "Tap_Fuse", {0, 0, 0}, 1);
+        fuse->pointCheck =
+            SceneKit::SpriteAt(fuseObj, "PointCheck", "Tap_FuseMark", {marks[i], 0, 0}, 2)->gameObject();
+        fuse->objTurnOn =
+            SceneKit::SpriteAt(fuseObj, "ObjTurnOn", "Tap_FuseOn", {marks[i], 0, 0}, 3)->gameObject();
         fuse->objTurnOn->SetActive(false);
         SceneObject* track = fuseObj->CreateChild("PointerTrack");
-        fuse->pointer = SpriteAt(track, "Pointer", "Tap_FusePointer", {0, 0, 0}, 4)->gameObject();
+        fuse->pointer = SceneKit::SpriteAt(track, "Pointer", "Tap_FusePointer", {0, 0, 0}, 4)->gameObject();
         fuse->pointer->SetActive(false);
         fuse->fxMetal = TapSceneParts::Burst(fuseObj, "FxMetal", {1.0f, 0.95f, 0.6f, 1});
         fuse->fxMetal->transform()->setLocalPosition({marks[i], 0, 0});

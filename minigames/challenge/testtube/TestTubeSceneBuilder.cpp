@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/kits/LabelBackdrop.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -49,9 +50,9 @@ Tube* NewTube(engine::Scene& scene, int i) {
     float x = -7.0f + 2.0f * static_cast<float>(i);
     SceneObject* obj = scene.CreateObject(std::string("Tube").append(std::to_string(i)));
     obj->transform()->setPosition({x, kRackY - 1.2f, 0});
-    TapSceneParts::SpriteAt(obj, "Glass", "Tube_Glass", {0, 0, 0}, 1);
-    TapSceneParts::SpriteAt(obj, "Liquid", std::string("Tube_Liquid").append(std::to_string(i % 4)),
-                            {0, -0.8f, 0}, 2);
+    SceneKit::SpriteAt(obj, "Glass", "Tube_Glass", {0, 0, 0}, 1);
+    SceneKit::SpriteAt(obj, "Liquid", std::string("Tube_Liquid").append(std::to_string(i % 4)), {0, -0.8f, 0},
+                       2);
     auto* tube = obj->AddComponent<Tube>();
     tube->rigi = obj->AddComponent<engine::Rigidbody2D>();
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -66,9 +67,9 @@ Hand* BuildHand(engine::Scene& scene) {
     obj->setTag(Hand::kTag);
     obj->transform()->setPosition({0, -6.0f, 0});
     auto* hand = obj->AddComponent<Hand>();
-    TapSceneParts::SpriteAt(obj, "Arm", "Tube_Arm", {0, -6.8f, 0}, 3);
-    hand->objHandOpen = TapSceneParts::SpriteAt(obj, "Open", "Tube_HandOpen", {0, 0, 0}, 4)->gameObject();
-    hand->objHandClose = TapSceneParts::SpriteAt(obj, "Close", "Tube_HandClose", {0, 0, 0}, 4)->gameObject();
+    SceneKit::SpriteAt(obj, "Arm", "Tube_Arm", {0, -6.8f, 0}, 3);
+    hand->objHandOpen = SceneKit::SpriteAt(obj, "Open", "Tube_HandOpen", {0, 0, 0}, 4)->gameObject();
+    hand->objHandClose = SceneKit::SpriteAt(obj, "Close", "Tube_HandClose", {0, 0, 0}, 4)->gameObject();
     hand->objHandClose->SetActive(false);
     obj->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -94,7 +95,7 @@ void TestTubeSceneBuilder::Build(engine::Scene& scene) {
     c->game = game;
     c->soundAll = ChallengeSceneKit::Sounds(scene, {"Tube_Catch", "Tube_Drop"});
     SceneObject* rack = scene.CreateObject("Rack");
-    TapSceneParts::SpriteAt(rack, "Bar", "Tube_Rack", {0, kRackY, 0}, 0);
+    SceneKit::SpriteAt(rack, "Bar", "Tube_Rack", {0, kRackY, 0}, 0);
     for (int i = 0; i < kTubes; ++i) c->listTubes.push_back(NewTube(scene, i));
     c->hand = BuildHand(scene);
 

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -73,16 +74,16 @@ AnimalChange* BuildAnimal(SceneObject* parent, int n) {
     SceneObject* root = parent->CreateChild(std::string("Animal_").append(a.name));
     auto* change = root->AddComponent<AnimalChange>();
     SceneObject* open = root->CreateChild("Open");
-    TapSceneParts::SpriteAt(open, "Head", std::string("Tooth_Head").append(a.name), {0, 3.2f, 0}, 0);
-    TapSceneParts::SpriteAt(open, "EyeL", "Tooth_Eye", {-2.0f, 3.8f, 0}, 1);
-    TapSceneParts::SpriteAt(open, "EyeR", "Tooth_Eye", {2.0f, 3.8f, 0}, 1);
-    TapSceneParts::SpriteAt(open, "Mouth", std::string("Tooth_Mouth").append(a.name), {0, 0.2f, 0}, 1);
-    TapSceneParts::SpriteAt(open, "Jaw", std::string("Tooth_Jaw").append(a.name), {0, -1.8f, 0}, 2);
+    SceneKit::SpriteAt(open, "Head", std::string("Tooth_Head").append(a.name), {0, 3.2f, 0}, 0);
+    SceneKit::SpriteAt(open, "EyeL", "Tooth_Eye", {-2.0f, 3.8f, 0}, 1);
+    SceneKit::SpriteAt(open, "EyeR", "Tooth_Eye", {2.0f, 3.8f, 0}, 1);
+    SceneKit::SpriteAt(open, "Mouth", std::string("Tooth_Mouth").append(a.name), {0, 0.2f, 0}, 1);
+    SceneKit::SpriteAt(open, "Jaw", std::string("Tooth_Jaw").append(a.name), {0, -1.8f, 0}, 2);
     SceneObject* shut = root->CreateChild("Close");
-    TapSceneParts::SpriteAt(shut, "Head", std::string("Tooth_Head").append(a.name), {0, 3.2f, 0}, 0);
-    TapSceneParts::SpriteAt(shut, "EyeL", "Tooth_Eye", {-2.0f, 3.8f, 0}, 1);
-    TapSceneParts::SpriteAt(shut, "EyeR", "Tooth_Eye", {2.0f, 3.8f, 0}, 1);
-    TapSceneParts::SpriteAt(shut, "Shut", std::string("Tooth_Shut").append(a.name), {0, -0.1f, 0}, 1);
+    SceneKit::SpriteAt(shut, "Head", std::string("Tooth_Head").append(a.name), {0, 3.2f, 0}, 0);
+    SceneKit::SpriteAt(shut, "EyeL", "Tooth_Eye", {-2.0f, 3.8f, 0}, 1);
+    SceneKit::SpriteAt(shut, "EyeR", "Tooth_Eye", {2.0f, 3.8f, 0}, 1);
+    SceneKit::SpriteAt(shut, "Shut", std::string("Tooth_Shut").append(a.name), {0, -0.1f, 0}, 1);
     shut->SetActive(false);
     change->objAnimalOpen = open;
     change->objAnimalClose = shut;
@@ -94,7 +95,7 @@ ToothAll* BuildTeeth(SceneObject* parent) {
     auto* teeth = root->AddComponent<ToothAll>();
     for (int i = 0; i < kTeeth; ++i) {
         float x = kToothStep * (static_cast<float>(i) - (kTeeth - 1) * 0.5f);
-        engine::SpriteRenderer* sprite = TapSceneParts::SpriteAt(
+        engine::SpriteRenderer* sprite = SceneKit::SpriteAt(
             root, std::string("Tooth").append(std::to_string(i)), "Tooth_Good", {x, -0.45f, 0}, 3);
         auto* box = sprite->gameObject()->AddComponent<engine::BoxCollider2D>();
         box->setSize({0.9f, 1.3f});
@@ -129,10 +130,10 @@ void ToothSceneBuilder::Build(engine::Scene& scene) {
     tooth->spriteOffTooth = "Tooth_Off";
     tooth->soundAll = ChallengeSceneKit::Sounds(scene, {"Tooth_Snap", "Tooth_Press"});
     tooth->objCrack =
-        TapSceneParts::SpriteAt(tooth->gameObject(), "Crack", "Tooth_Crack", {0, -0.1f, 0}, 4)->gameObject();
+        SceneKit::SpriteAt(tooth->gameObject(), "Crack", "Tooth_Crack", {0, -0.1f, 0}, 4)->gameObject();
     tooth->objCrack->SetActive(false);
     tooth->objTut =
-        TapSceneParts::SpriteAt(tooth->gameObject(), "Hand", "Tooth_Hand", {0, -1.5f, 0}, 5)->gameObject();
+        SceneKit::SpriteAt(tooth->gameObject(), "Hand", "Tooth_Hand", {0, -1.5f, 0}, 5)->gameObject();
     tooth->objTut->SetActive(false);
     SceneObject* text =
         UiFactory::AddPanel(canvas, "ObjTextTut", UiPlacement::At({0.5f, 0.0f}, {0, 420}, {900, 110}));

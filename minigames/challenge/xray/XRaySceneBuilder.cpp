@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/utilities/movers/MoveAll.h"
 #include "engine/core/Engine.h"
@@ -63,34 +64,25 @@ void RegisterSprites(engine::Engine& engine) {
     ChallengeSceneKit::Sprite(engine, "XRay_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
-engine::SpriteRenderer* SpriteAt(SceneObject* parent, const std::string& name, const std::string& sprite,
-                                 engine::Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Load(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 XRayPart* BuildSubject(SceneObject* parent, int n) {
     const Subject& s = kSubjects[n];
     SceneObject* root = parent->CreateChild(std::string("XRayPart_") + s.name);
     root->transform()->setLocalPosition({0, 1.5f, 0});
     auto* part = root->AddComponent<XRayPart>();
-    part->objOut = SpriteAt(root, "Out", std::string("XRay_Out_") + s.name, {0, 0, 0}, 0)->gameObject();
-    part->spriteXRay = SpriteAt(root, "Inside", std::string("XRay_In_") + s.name, {0, 0, 0}, 1);
+    part->objOut =
+        SceneKit::SpriteAt(root, "Out", std::string("XRay_Out_") + s.name, {0, 0, 0}, 0)->gameObject();
+    part->spriteXRay = SceneKit::SpriteAt(root, "Inside", std::string("XRay_In_") + s.name, {0, 0, 0}, 1);
     part->spriteXRay->color.a = 0.6f;
     part->spriteXRay->gameObject()->SetActive(false);
     // The spot is part of the inside look: only the scan shows it.
-    SceneObject* spot =
-        SpriteAt(part->spriteXRay->gameObject(), "PointCheck", "XRay_Spot", {s.spot.x, s.spot.y, 0}, 2)
-            ->gameObject();
+    SceneObject* spot = SceneKit::SpriteAt(part->spriteXRay->gameObject(), "PointCheck", "XRay_Spot",
+                                           {s.spot.x, s.spot.y, 0}, 2)
+                            ->gameObject();
     part->pointCheck = spot;
     SceneObject* bar = root->CreateChild("ScanBar");
-    auto* back = SpriteAt(bar, "Back", "XRay_BarBack", {0, -3.4f, 0}, 3);
+    auto* back = SceneKit::SpriteAt(bar, "Back", "XRay_BarBack", {0, -3.4f, 0}, 3);
     back->transform()->setLocalScale({part->width + 0.2f, 0.5f, 1});
-    part->scanBar = SpriteAt(bar, "Fill", "XRay_Bar", {0, -3.4f, 0}, 4)->gameObject();
+    part->scanBar = SceneKit::SpriteAt(bar, "Fill", "XRay_Bar", {0, -3.4f, 0}, 4)->gameObject();
     part->SetFill(0.0f);
     return part;
 }
@@ -133,7 +125,7 @@ void XRaySceneBuilder::Build(engine::Scene& scene) {
     auto* body = machine->AddComponent<engine::SpriteRenderer>();
     body->sprite = engine::SpriteLibrary::Load("XRay_Machine");
     body->sortingOrder = 5;
-    manager->machineView = SpriteAt(machine, "View", "XRay_View", {0, 0, 0}, 6)->gameObject();
+    manager->machineView = SceneKit::SpriteAt(machine, "View", "XRay_View", {0, 0, 0}, 6)->gameObject();
     auto* mover = machine->AddComponent<MoveAll>();
     mover->limitDown = -6.0f;
     mover->limitUp = 5.5f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -54,13 +55,6 @@ SceneObject* Obj(engine::Scene& scene, const std::string& name, engine::Transfor
     return o;
 }
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 // The bouncing-ball arena: side walls and a ceiling, a peg over the gap between the barriers, and the cup
 // whose mouth is the goal.
 SceneObject* BuildArena(engine::Scene& scene) {
@@ -70,7 +64,7 @@ SceneObject* BuildArena(engine::Scene& scene) {
         o->setTag("Wall");
         o->transform()->setLocalScale({size.x, size.y, 1});
         o->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
-        if (visible) Draw(o, "Prediction_Wall", 2);
+        if (visible) SceneKit::Draw(o, "Prediction_Wall", 2);
     };
     wall("WallLeft", {-4.4f, 0}, {0.2f, 16}, true);
     wall("WallRight", {4.4f, 0}, {0.2f, 16}, true);
@@ -78,8 +72,8 @@ SceneObject* BuildArena(engine::Scene& scene) {
     SceneObject* peg = Obj(scene, "Peg", arena->transform(), {0, 3.2f});
     peg->setTag("Wall");
     peg->AddComponent<engine::CircleCollider2D>()->setRadius(0.45f);
-    Draw(peg, "Prediction_Peg_round", 3);
-    Draw(Obj(scene, "Cup", arena->transform(), {0, -1.7f}), "Prediction_Cup", 3);
+    SceneKit::Draw(peg, "Prediction_Peg_round", 3);
+    SceneKit::Draw(Obj(scene, "Cup", arena->transform(), {0, -1.7f}), "Prediction_Cup", 3);
     wall("CupLeft", {-1.25f, -1.7f}, {0.15f, 1.2f}, false);
     wall("CupRight", {1.25f, -1.7f}, {0.15f, 1.2f}, false);
     wall("CupBottom", {0, -2.3f}, {2.6f, 0.15f}, false);
@@ -216,7 +210,7 @@ void PredictionSceneBuilder::Build(engine::Scene& scene) {
     manager->sceneCamera = camera;
     manager->predictionProgress = managerObj->AddComponent<PredictionProgress>();
     manager->barrierManager = managerObj->AddComponent<BarrierManager>();
-    manager->background = Draw(Obj(scene, "Backdrop", nullptr, {0, 0}), "Prediction_Sky", -10);
+    manager->background = SceneKit::Draw(Obj(scene, "Backdrop", nullptr, {0, 0}), "Prediction_Sky", -10);
     manager->normalArena = BuildArena(scene);
     manager->playerParentTransform = Obj(scene, "PlayerParent", nullptr, {0, 5.6f})->transform();
     manager->barrierParentTransform = Obj(scene, "BarrierParent", nullptr, {0, 0})->transform();

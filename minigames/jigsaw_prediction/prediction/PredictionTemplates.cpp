@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/SceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -31,13 +32,6 @@ using engine::Vector3;
 
 const Color kInk{0.12f, 0.1f, 0.2f, 1};
 const Color kWhite{1, 1, 1, 1};
-
-void Sprite(engine::SpriteLibrary& library, const std::string& name, Vector2 units, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, units * 100.0f);
-    sprite.color = color;
-    library.Register(sprite);
-}
 
 SceneObject* Obj(engine::Engine& e, const std::string& name, engine::Transform* parent, Vector3 local) {
     SceneObject* o = e.CreateObject(name, parent);
@@ -78,26 +72,26 @@ const std::shared_ptr<engine::PhysicsMaterial2D>& BallMaterial() {
 
 void RegisterSprites(engine::Engine& e) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(e);
-    Sprite(library, "Prediction_Sky", {11, 18}, kWhite);
-    Sprite(library, "Prediction_Ball", {0.5f, 0.5f}, Color(1.0f, 0.45f, 0.3f, 1));
-    Sprite(library, "Prediction_Bar", {4.0f, 0.35f}, Color(0.3f, 0.35f, 0.85f, 1));
-    Sprite(library, "Prediction_BarSoft", {4.0f, 0.35f}, Color(0.85f, 0.35f, 0.6f, 1));
-    Sprite(library, "Prediction_Peg_round", {0.9f, 0.9f}, Color(0.4f, 0.4f, 0.5f, 1));
-    Sprite(library, "Prediction_Cup", {2.4f, 1.2f}, Color(1.0f, 0.8f, 0.2f, 1));
-    Sprite(library, "Prediction_Wall", {1, 1}, Color(0.3f, 0.3f, 0.4f, 1));
-    Sprite(library, "Prediction_CardCover_star", {2.3f, 3.2f}, Color(0.35f, 0.2f, 0.6f, 1));
-    Sprite(library, "Prediction_CardFace", {2.3f, 3.2f}, Color(0.95f, 0.92f, 0.85f, 1));
-    Sprite(library, "Prediction_Halo", {2.9f, 2.9f}, Color(1.0f, 0.9f, 0.4f, 0.5f));
-    Sprite(library, "Prediction_Glow", {2.7f, 3.6f}, Color(1.0f, 0.95f, 0.5f, 0.45f));
-    Sprite(library, "Prediction_MonthDot", {0.8f, 0.8f}, kWhite);
-    Sprite(library, "Prediction_Marker_arrow", {0.6f, 0.6f}, Color(1.0f, 0.85f, 0.2f, 1));
-    Sprite(library, "Prediction_Track", {8.25f, 0.12f}, Color(1, 1, 1, 0.6f));
-    Sprite(library, "Prediction_CrystalBall", {1.6f, 1.6f}, Color(0.6f, 0.8f, 1.0f, 1));
-    Sprite(library, "Prediction_RicochetBall", {0.6f, 0.6f}, Color(0.95f, 0.3f, 0.3f, 1));
-    Sprite(library, "Prediction_Aim_arrow", {1.6f, 0.5f}, Color(1, 1, 1, 0.85f));
-    Sprite(library, "Prediction_Booster_plus", {1.0f, 0.3f}, Color(0.2f, 0.9f, 0.4f, 1));
-    Sprite(library, "Prediction_Prompt", {8.0f, 1.2f}, Color(0.15f, 0.15f, 0.3f, 0.85f));
-    Sprite(library, "Prediction_Hand_arrow_up", {0.9f, 0.9f}, kWhite);
+    SceneKit::UnitSprite(library, "Prediction_Sky", {11, 18}, kWhite);
+    SceneKit::UnitSprite(library, "Prediction_Ball", {0.5f, 0.5f}, Color(1.0f, 0.45f, 0.3f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Bar", {4.0f, 0.35f}, Color(0.3f, 0.35f, 0.85f, 1));
+    SceneKit::UnitSprite(library, "Prediction_BarSoft", {4.0f, 0.35f}, Color(0.85f, 0.35f, 0.6f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Peg_round", {0.9f, 0.9f}, Color(0.4f, 0.4f, 0.5f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Cup", {2.4f, 1.2f}, Color(1.0f, 0.8f, 0.2f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Wall", {1, 1}, Color(0.3f, 0.3f, 0.4f, 1));
+    SceneKit::UnitSprite(library, "Prediction_CardCover_star", {2.3f, 3.2f}, Color(0.35f, 0.2f, 0.6f, 1));
+    SceneKit::UnitSprite(library, "Prediction_CardFace", {2.3f, 3.2f}, Color(0.95f, 0.92f, 0.85f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Halo", {2.9f, 2.9f}, Color(1.0f, 0.9f, 0.4f, 0.5f));
+    SceneKit::UnitSprite(library, "Prediction_Glow", {2.7f, 3.6f}, Color(1.0f, 0.95f, 0.5f, 0.45f));
+    SceneKit::UnitSprite(library, "Prediction_MonthDot", {0.8f, 0.8f}, kWhite);
+    SceneKit::UnitSprite(library, "Prediction_Marker_arrow", {0.6f, 0.6f}, Color(1.0f, 0.85f, 0.2f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Track", {8.25f, 0.12f}, Color(1, 1, 1, 0.6f));
+    SceneKit::UnitSprite(library, "Prediction_CrystalBall", {1.6f, 1.6f}, Color(0.6f, 0.8f, 1.0f, 1));
+    SceneKit::UnitSprite(library, "Prediction_RicochetBall", {0.6f, 0.6f}, Color(0.95f, 0.3f, 0.3f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Aim_arrow", {1.6f, 0.5f}, Color(1, 1, 1, 0.85f));
+    SceneKit::UnitSprite(library, "Prediction_Booster_plus", {1.0f, 0.3f}, Color(0.2f, 0.9f, 0.4f, 1));
+    SceneKit::UnitSprite(library, "Prediction_Prompt", {8.0f, 1.2f}, Color(0.15f, 0.15f, 0.3f, 0.85f));
+    SceneKit::UnitSprite(library, "Prediction_Hand_arrow_up", {0.9f, 0.9f}, kWhite);
 }
 
 Template<Player> Ball(const std::string& sprite) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
@@ -41,31 +42,17 @@ using engine::UiFactory;
 using engine::UiPlacement;
 using engine::Vector2;
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 SceneObject* Obj(engine::Engine& e, const std::string& name, engine::Transform* parent, Vector2 at) {
     SceneObject* o = e.CreateObject(name, parent);
     o->transform()->setPosition({at.x, at.y, 0});
     return o;
 }
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 SceneObject* BoxLook(engine::Engine& e, const std::string& name, engine::Transform* parent,
                      const LevelBox& box, const std::string& sprite, int order) {
     SceneObject* o = Obj(e, name, parent, box.centre);
     o->transform()->setLocalScale({box.size.x, box.size.y, 1});
-    Draw(o, sprite, order);
+    SceneKit::Draw(o, sprite, order);
     return o;
 }
 
@@ -75,17 +62,11 @@ std::string Numbered(const char* word, size_t i) {
     return name;
 }
 
-SoundAll* Sounds(engine::Scene& scene, const std::string& name, std::initializer_list<const char*> clips,
+SoundAll* Sounds(engine::Scene& scene, const std::string& name, const std::vector<std::string>& clips,
                  bool loop) {
-    SceneObject* o = scene.CreateObject(name);
-    auto* source = o->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    source->loop = loop;
-    auto* player = o->AddComponent<SoundAll>();
-    player->fxSound = source;
+    SoundAll* player = SceneKit::Sounds(scene, name, clips);
+    player->fxSound->loop = loop;
     player->isPlayLoop = loop;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const char* clip : clips) player->audioClips.push_back(library.Get(clip));
     return player;
 }
 
@@ -131,22 +112,22 @@ void RushHomeSceneBuilder::RegisterSprites(engine::Engine& engine) {
             std::string suffix = theme;
             suffix.append("_").append(name);
             Color body{c.r * shade, c.g * shade, c.b * shade, 1};
-            Sprite(library, "Rush_Char" + suffix + shape, {90, 90}, body);
-            Sprite(library, "Rush_House" + suffix + "_Home", {140, 140}, body);
-            Sprite(library, "Rush_HouseLit" + suffix + "_Home", {150, 150},
-                   Color(0.5f + 0.5f * c.r, 0.5f + 0.5f * c.g, 0.5f + 0.5f * c.b, 1));
+            SceneKit::Sprite(library, "Rush_Char" + suffix + shape, {90, 90}, body);
+            SceneKit::Sprite(library, "Rush_House" + suffix + "_Home", {140, 140}, body);
+            SceneKit::Sprite(library, "Rush_HouseLit" + suffix + "_Home", {150, 150},
+                             Color(0.5f + 0.5f * c.r, 0.5f + 0.5f * c.g, 0.5f + 0.5f * c.b, 1));
         }
-    Sprite(library, "Rush_Wall", {100, 100}, Color(0.42f, 0.34f, 0.28f, 1));
-    Sprite(library, "Rush_Trap", {100, 100}, Color(0.55f, 0.1f, 0.6f, 0.85f));
-    Sprite(library, "Rush_Monster_Round", {100, 100}, Color(0.45f, 0.25f, 0.5f, 1));
-    Sprite(library, "Rush_Switch_Round", {90, 90}, Color(0.95f, 0.95f, 0.95f, 1));
-    Sprite(library, "Rush_TutDot_Round", {24, 24}, Color(1, 1, 1, 0.85f));
-    Sprite(library, "Rush_FxHeart_Heart", {90, 90}, Color(1.0f, 0.45f, 0.6f, 1));
-    Sprite(library, "Rush_FxStar_Star", {90, 90}, Color(1.0f, 0.9f, 0.3f, 1));
-    Sprite(library, "Rush_FxFight_Star", {160, 160}, Color(1.0f, 0.6f, 0.1f, 1));
-    Sprite(library, "Rush_FxPoison_Round", {140, 140}, Color(0.5f, 0.9f, 0.2f, 0.8f));
-    Sprite(library, "Rush_FxMonster_Star", {140, 140}, Color(0.8f, 0.3f, 0.9f, 1));
-    Sprite(library, "Rush_Ground", {100, 100}, Color(0.55f, 0.78f, 0.45f, 1));
+    SceneKit::Sprite(library, "Rush_Wall", {100, 100}, Color(0.42f, 0.34f, 0.28f, 1));
+    SceneKit::Sprite(library, "Rush_Trap", {100, 100}, Color(0.55f, 0.1f, 0.6f, 0.85f));
+    SceneKit::Sprite(library, "Rush_Monster_Round", {100, 100}, Color(0.45f, 0.25f, 0.5f, 1));
+    SceneKit::Sprite(library, "Rush_Switch_Round", {90, 90}, Color(0.95f, 0.95f, 0.95f, 1));
+    SceneKit::Sprite(library, "Rush_TutDot_Round", {24, 24}, Color(1, 1, 1, 0.85f));
+    SceneKit::Sprite(library, "Rush_FxHeart_Heart", {90, 90}, Color(1.0f, 0.45f, 0.6f, 1));
+    SceneKit::Sprite(library, "Rush_FxStar_Star", {90, 90}, Color(1.0f, 0.9f, 0.3f, 1));
+    SceneKit::Sprite(library, "Rush_FxFight_Star", {160, 160}, Color(1.0f, 0.6f, 0.1f, 1));
+    SceneKit::Sprite(library, "Rush_FxPoison_Round", {140, 140}, Color(0.5f, 0.9f, 0.2f, 0.8f));
+    SceneKit::Sprite(library, "Rush_FxMonster_Star", {140, 140}, Color(0.8f, 0.3f, 0.9f, 1));
+    SceneKit::Sprite(library, "Rush_Ground", {100, 100}, Color(0.55f, 0.78f, 0.45f, 1));
 }
 
 LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transform* parent,
@@ -186,7 +167,7 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
             int dots = std::max(2, static_cast<int>(Vector2::Distance(a, b) / 0.45f));
             for (int d = 0; d <= dots; ++d) {
                 float t = static_cast<float>(d) / static_cast<float>(dots);
-                Draw(Obj(e, "Dot", tut->transform(), a + (b - a) * t), "Rush_TutDot_Round", 4);
+                SceneKit::Draw(Obj(e, "Dot", tut->transform(), a + (b - a) * t), "Rush_TutDot_Round", 4);
             }
         }
         tut->SetActive(false);
@@ -206,7 +187,7 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
         SceneObject* o = Obj(e, Numbered("Monster_", i), root->transform(),
                              m.waypoints.empty() ? Vector2{0, 0} : m.waypoints.front());
         auto* event = o->AddComponent<MonsterEvent>();
-        event->look = Draw(o, "Rush_Monster_Round", 12);
+        event->look = SceneKit::Draw(o, "Rush_Monster_Round", 12);
         auto* patrol = o->AddComponent<MonsterPatrol>();
         patrol->waypoints = m.waypoints;
         patrol->monsterEvent = event;
@@ -215,7 +196,7 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
     }
     for (size_t i = 0; i < data.switches.size(); ++i) {
         SceneObject* o = Obj(e, Numbered("Switch_", i), root->transform(), data.switches[i]);
-        Draw(o, "Rush_Switch_Round", 3);
+        SceneKit::Draw(o, "Rush_Switch_Round", 3);
         level->switches.emplace_back(o->AddComponent<SwitchEvent>());
     }
     return level;

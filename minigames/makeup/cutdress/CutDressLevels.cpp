@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/SceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,32 +38,18 @@ constexpr float kDressX = -0.6f;
 const engine::Vector2 kDressSize{3.2f, 8.0f};
 constexpr float kScissorsX = 2.2f;
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 units, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite s(name, {units.x * 100.0f, units.y * 100.0f});
-    s.color = color;
-    library.Register(s);
-}
-
 SceneObject* Child(engine::Engine& e, SceneObject* parent, const std::string& name, float x, float y) {
     SceneObject* o = e.CreateObject(name, parent->transform());
     o->transform()->setLocalPosition({x, y, 0});
     return o;
 }
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    r->sortingOrder = order;
-    return r;
-}
-
 SceneObject* BuildScissors(engine::Engine& e, engine::Transform* parent) {
     SceneObject* scissors = e.CreateObject("Scissors", parent);
-    Draw(scissors, "CutDress_Scissors", 10);
+    SceneKit::Draw(scissors, "CutDress_Scissors", 10);
     auto* mover = scissors->AddComponent<TapMoveLeft>();
     SceneObject* line = Child(e, scissors, "GuideLine", kDressX - kScissorsX, 0.0f);
-    Draw(line, "CutDress_GuideLine", 9);
+    SceneKit::Draw(line, "CutDress_GuideLine", 9);
     mover->objLine = line;
     return scissors;
 }
@@ -79,9 +66,9 @@ SceneObject* BuildDress(engine::Engine& e, engine::Transform* parent, size_t n) 
 
     SceneObject* before = Child(e, root, "Before", 0, 0);
     SceneObject* dress = Child(e, before, "Dress", kDressX, 0);
-    Draw(dress, "CutDress_Dress_" + tag, 2);
+    SceneKit::Draw(dress, "CutDress_Dress_" + tag, 2);
     SceneObject* straps = Child(e, before, "Straps", kDressX, kDressSize.y * 0.5f + 0.4f);
-    Draw(straps, "CutDress_Straps", 1);
+    SceneKit::Draw(straps, "CutDress_Straps", 1);
     level->dress = dress;
     level->objBefore = before;
 
@@ -89,15 +76,15 @@ SceneObject* BuildDress(engine::Engine& e, engine::Transform* parent, size_t n) 
     level->endPoint = Child(e, root, "EndPoint", kScissorsX, -3.6f);
     level->truePoint = Child(e, root, "TruePoint", kDressX, r.target);
     SceneObject* hint = Child(e, root, "Hint", kDressX, r.target);
-    Draw(hint, "CutDress_Hint", 8);
+    SceneKit::Draw(hint, "CutDress_Hint", 8);
     hint->SetActive(false);
     level->objHint = hint;
     SceneObject* win = Child(e, root, "Win", 2.6f, 2.0f);
-    Draw(win, "CutDress_Win", 12);
+    SceneKit::Draw(win, "CutDress_Win", 12);
     win->SetActive(false);
     level->objWin = win;
     SceneObject* lose = Child(e, root, "Lose", 2.6f, 2.0f);
-    Draw(lose, "CutDress_Lose", 12);
+    SceneKit::Draw(lose, "CutDress_Lose", 12);
     lose->SetActive(false);
     level->objLose = lose;
     return root;
@@ -108,18 +95,18 @@ SceneObject* BuildDress(engine::Engine& e, engine::Transform* parent, size_t n) 
 const CutDressLevelItemDB& RegisterCutDressLevels(engine::Engine& engine) {
     static CutDressLevelItemDB db;
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    Sprite(library, "CutDress_Scissors", {1.2f, 0.7f}, Color(0.75f, 0.78f, 0.85f, 1));
-    Sprite(library, "CutDress_GuideLine", {2.8f, 0.06f}, Color(1, 1, 1, 0.8f));
-    Sprite(library, "CutDress_Hint", {3.8f, 0.12f}, Color(1.0f, 0.85f, 0.1f, 1));
-    Sprite(library, "CutDress_Straps", {2.0f, 0.8f}, Color(0.9f, 0.9f, 0.95f, 1));
-    Sprite(library, "CutDress_Win", {1.6f, 1.0f}, Color(0.2f, 0.8f, 0.35f, 1));
-    Sprite(library, "CutDress_Lose", {1.6f, 1.0f}, Color(0.9f, 0.25f, 0.25f, 1));
+    SceneKit::UnitSprite(library, "CutDress_Scissors", {1.2f, 0.7f}, Color(0.75f, 0.78f, 0.85f, 1));
+    SceneKit::UnitSprite(library, "CutDress_GuideLine", {2.8f, 0.06f}, Color(1, 1, 1, 0.8f));
+    SceneKit::UnitSprite(library, "CutDress_Hint", {3.8f, 0.12f}, Color(1.0f, 0.85f, 0.1f, 1));
+    SceneKit::UnitSprite(library, "CutDress_Straps", {2.0f, 0.8f}, Color(0.9f, 0.9f, 0.95f, 1));
+    SceneKit::UnitSprite(library, "CutDress_Win", {1.6f, 1.0f}, Color(0.2f, 0.8f, 0.35f, 1));
+    SceneKit::UnitSprite(library, "CutDress_Lose", {1.6f, 1.0f}, Color(0.9f, 0.25f, 0.25f, 1));
     db.levelItems.clear();
     size_t count = sizeof(kDresses) / sizeof(kDresses[0]);
     for (size_t n = 0; n < count; ++n) {
         std::string tag = std::to_string(n + 1);
-        Sprite(library, "CutDress_Dress_" + tag, kDressSize, kDresses[n].colour);
-        Sprite(library, "CutDress_Icon_" + tag, {3.0f, 3.6f}, kDresses[n].colour);
+        SceneKit::UnitSprite(library, "CutDress_Dress_" + tag, kDressSize, kDresses[n].colour);
+        SceneKit::UnitSprite(library, "CutDress_Icon_" + tag, {3.0f, 3.6f}, kDresses[n].colour);
         std::string path("CutDress/Level_");
         path.append(tag);
         engine.templates().Register(
@@ -127,8 +114,8 @@ const CutDressLevelItemDB& RegisterCutDressLevels(engine::Engine& engine) {
         db.levelItems.push_back(
             {path, "CutDress_Icon_" + tag, n % 2 == 1, n % 3 == 2 ? "CutDress_BG_Stage" : ""});
     }
-    Sprite(library, "CutDress_BG", {1200, 2000}, Color(0.98f, 0.93f, 0.86f, 1));
-    Sprite(library, "CutDress_BG_Stage", {1200, 2000}, Color(0.9f, 0.88f, 0.98f, 1));
+    SceneKit::UnitSprite(library, "CutDress_BG", {1200, 2000}, Color(0.98f, 0.93f, 0.86f, 1));
+    SceneKit::UnitSprite(library, "CutDress_BG_Stage", {1200, 2000}, Color(0.9f, 0.88f, 0.98f, 1));
     return db;
 }
 

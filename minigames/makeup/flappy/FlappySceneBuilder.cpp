@@ -6,6 +6,7 @@
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -36,29 +37,16 @@ constexpr float kPipeWidth = 0.9f;
 constexpr float kPipeLength = 8.0f;
 constexpr float kFloorY = -4.4f;
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    Sprite(library, "Flappy_Bird_Round", {50, 40}, Color(1.0f, 0.85f, 0.2f, 1));
-    Sprite(library, "Flappy_Pipe", {kPipeWidth * 100, kPipeLength * 100}, Color(0.3f, 0.75f, 0.3f, 1));
-    Sprite(library, "Flappy_Floor", {2000, 120}, Color(0.85f, 0.75f, 0.45f, 1));
-    Sprite(library, "Flappy_Day", {700, 1100}, Color(0.45f, 0.78f, 0.9f, 1));
-    Sprite(library, "Flappy_Night", {700, 1100}, Color(0.12f, 0.2f, 0.4f, 1));
-    Sprite(library, "Flappy_GetReady", {360, 120}, Color(1.0f, 0.6f, 0.2f, 1));
-    Sprite(library, "Flappy_Restart", {240, 100}, Color(0.95f, 0.45f, 0.25f, 1));
-}
-
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    renderer->sortingOrder = order;
-    return renderer;
+    SceneKit::Sprite(library, "Flappy_Bird_Round", {50, 40}, Color(1.0f, 0.85f, 0.2f, 1));
+    SceneKit::Sprite(library, "Flappy_Pipe", {kPipeWidth * 100, kPipeLength * 100},
+                     Color(0.3f, 0.75f, 0.3f, 1));
+    SceneKit::Sprite(library, "Flappy_Floor", {2000, 120}, Color(0.85f, 0.75f, 0.45f, 1));
+    SceneKit::Sprite(library, "Flappy_Day", {700, 1100}, Color(0.45f, 0.78f, 0.9f, 1));
+    SceneKit::Sprite(library, "Flappy_Night", {700, 1100}, Color(0.12f, 0.2f, 0.4f, 1));
+    SceneKit::Sprite(library, "Flappy_GetReady", {360, 120}, Color(1.0f, 0.6f, 0.2f, 1));
+    SceneKit::Sprite(library, "Flappy_Restart", {240, 100}, Color(0.95f, 0.45f, 0.25f, 1));
 }
 
 engine::TextMeshWorld* Words(engine::Engine& e, engine::Transform* parent, const std::string& name,
@@ -83,7 +71,7 @@ SceneObject* Pipe(engine::Engine& e, engine::Transform* parent, const std::strin
     box->setIsTrigger(true);
     SceneObject* body = e.CreateObject("Sprite", pipe->transform());
     body->transform()->setLocalPosition({0, direction * kPipeLength / 2, 0});
-    Draw(body, "Flappy_Pipe", 2);
+    SceneKit::Draw(body, "Flappy_Pipe", 2);
     return pipe;
 }
 
@@ -117,7 +105,7 @@ SceneObject* BuildBird(engine::Scene& scene) {
     SceneObject* bird = scene.CreateObject("Bird");
     bird->setTag("Player");
     bird->transform()->setPosition({-0.5f, 0.5f, 0});
-    Draw(bird, "Flappy_Bird_Round", 5);
+    SceneKit::Draw(bird, "Flappy_Bird_Round", 5);
     auto* body = bird->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     body->setFreezeRotation(true);
@@ -133,7 +121,7 @@ void BuildIntro(engine::Engine& e, engine::Transform* cam, FlappyScript* flappy)
     intro->transform()->setLocalPosition({0, 0, 10});
     SceneObject* ready = e.CreateObject("GetReady", intro->transform());
     ready->transform()->setLocalPosition({0, 2.2f, 0});
-    Draw(ready, flappy->GetReadySprite, 10);
+    SceneKit::Draw(ready, flappy->GetReadySprite, 10);
     Words(e, ready->transform(), "Title", {0, 0, 0}, "GET READY", 40, Color::white());
     Words(e, intro->transform(), "Hint", {0, -1.6f, 0}, "TAP TO FLY", 34, Color::white());
     flappy->IntroGUI = intro;
@@ -145,7 +133,7 @@ void BuildDeath(engine::Engine& e, engine::Transform* cam, FlappyScript* flappy)
     Words(e, death->transform(), "GameOver", {0, 2.2f, 0}, "GAME OVER", 52, Color(1.0f, 0.5f, 0.2f, 1));
     SceneObject* restart = e.CreateObject("BtnRestart", death->transform());
     restart->transform()->setLocalPosition({0, -0.6f, 0});
-    Draw(restart, "Flappy_Restart", 10);
+    SceneKit::Draw(restart, "Flappy_Restart", 10);
     auto* box = restart->AddComponent<engine::BoxCollider2D>();
     box->setSize({2.4f, 1.0f});
     // Only the pointer reads it; the falling bird passes through.
@@ -184,7 +172,7 @@ void FlappySceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* background = engine.CreateObject("Background", cam->transform());
     background->transform()->setLocalPosition({0, 0, 20});
-    Draw(background, "Flappy_Day", -10);
+    SceneKit::Draw(background, "Flappy_Day", -10);
     background->AddComponent<RandomBackgroundScript>()->Backgrounds = {"Flappy_Day", "Flappy_Night"};
 
     SceneObject* bird = BuildBird(scene);
@@ -200,7 +188,7 @@ void FlappySceneBuilder::Build(engine::Scene& scene) {
     SceneObject* floor = engine.CreateObject("Floor", cam->transform());
     floor->setTag("Floor");
     floor->transform()->setLocalPosition({0, kFloorY, 5});
-    Draw(floor, "Flappy_Floor", 8);
+    SceneKit::Draw(floor, "Flappy_Floor", 8);
     floor->AddComponent<engine::BoxCollider2D>()->setSize({20.0f, 1.2f});
     floor->AddComponent<FloorMoveScript>();
 

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -77,13 +78,6 @@ SceneObject* Child(engine::Engine& e, SceneObject* parent, const std::string& na
     return o;
 }
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order) {
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    r->sortingOrder = order;
-    return r;
-}
-
 PoseAnimation* Poses(SceneObject* o, engine::SpriteRenderer* r,
                      std::initializer_list<std::pair<const char*, std::string>> poses) {
     auto* anim = o->AddComponent<PoseAnimation>();
@@ -116,18 +110,18 @@ SceneObject* BuildRoom(engine::Engine& e, engine::Transform* parent, const Room&
     std::string tag(room.name);
     SceneObject* root = e.CreateObject("Theme_" + tag, parent);
     auto* theme = root->AddComponent<ThemeLevel>();
-    Draw(Child(e, root, "Floor", 0, 0), "WakeUp_Floor_" + tag, -5);
+    SceneKit::Draw(Child(e, root, "Floor", 0, 0), "WakeUp_Floor_" + tag, -5);
 
     SceneObject* sleeper = Child(e, root, "Sleeper", -0.9f, -1.0f);
-    auto* sleepSprite = Draw(sleeper, "WakeUp_Sleep_" + tag, 2);
+    auto* sleepSprite = SceneKit::Draw(sleeper, "WakeUp_Sleep_" + tag, 2);
     Poses(sleeper, sleepSprite, {{"sleep", "WakeUp_Sleep_" + tag}, {"wake up", "WakeUp_Awake_" + tag}});
     auto* seat = sleeper->AddComponent<WakeableSeatController>();
     seat->skeletonAnimation = sleeper->GetComponent<PoseAnimation>();
-    Draw(Child(e, root, "Desk", -0.9f, -2.4f), "WakeUp_Desk", 3);
+    SceneKit::Draw(Child(e, root, "Desk", -0.9f, -2.4f), "WakeUp_Desk", 3);
     theme->wakeableSeat = seat;
 
     SceneObject* caller = Child(e, root, "Caller", -3.2f, -1.2f);
-    auto* callerSprite = Draw(caller, "WakeUp_Caller", 4);
+    auto* callerSprite = SceneKit::Draw(caller, "WakeUp_Caller", 4);
     Poses(caller, callerSprite,
           {{"idle", "WakeUp_Caller"},
            {"attack", "WakeUp_CallerShout"},
@@ -140,7 +134,7 @@ SceneObject* BuildRoom(engine::Engine& e, engine::Transform* parent, const Room&
     SceneObject* top = Child(e, root, "BossStart", 1.4f, 2.6f);
     SceneObject* bottom = Child(e, root, "BossEnd", 1.4f, -6.0f);
     SceneObject* boss = Child(e, root, "Boss", 1.4f, 2.6f);
-    auto* bossSprite = Draw(boss, "WakeUp_Boss_" + tag, 6);
+    auto* bossSprite = SceneKit::Draw(boss, "WakeUp_Boss_" + tag, 6);
     Poses(boss, bossSprite, {{"idle_walk", "WakeUp_Boss_" + tag}, {"angry", "WakeUp_BossAngry_" + tag}});
     auto* walker = boss->AddComponent<BossController>();
     walker->skeletonAnimation = boss->GetComponent<PoseAnimation>();
@@ -154,7 +148,7 @@ SceneObject* BuildRoom(engine::Engine& e, engine::Transform* parent, const Room&
         SceneObject* extra =
             Child(e, root, "Extra_" + std::to_string(i), 3.6f, 3.0f - 2.0f * static_cast<float>(i));
         auto* character = extra->AddComponent<RightSeatCharacterController>();
-        character->spriteRenderer = Draw(extra, "", 1);
+        character->spriteRenderer = SceneKit::Draw(extra, "", 1);
         character->isRightSeat = i % 2 == 1;
         theme->rightSeats[static_cast<size_t>(i)] = character;
     }

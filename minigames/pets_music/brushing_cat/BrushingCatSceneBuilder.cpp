@@ -6,6 +6,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -197,14 +198,8 @@ GameManagerBrushingCat::ThemeTemplate ThemeTemplate(const Look& look) {
 }
 
 SoundAll* Sounds(engine::Scene& scene, const std::string& name, const std::vector<std::string>& clips) {
-    SceneObject* obj = scene.CreateObject(name);
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    source->loop = true;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
+    SoundAll* sounds = SceneKit::Sounds(scene, name, clips);
+    sounds->fxSound->loop = true;
     return sounds;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -106,26 +107,19 @@ std::string Key(const char* a, const char* b, const char* c = "") {
     return std::string("FP_").append(a).append("_").append(b).append(c);
 }
 
-void Sprite(engine::Engine& engine, const std::string& name, Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterFacePuzzleSprites(engine::Engine& engine) {
     for (const FaceLook& face : Faces()) {
-        Sprite(engine, Key(face.name, "Head"), {6.6f, 6.6f}, face.head);
+        SceneKit::UnitSprite(engine, Key(face.name, "Head"), {6.6f, 6.6f}, face.head);
         for (const PartLook& part : face.parts) {
-            Sprite(engine, Key(face.name, part.name), part.size, part.color);
-            Sprite(engine, Key(face.name, part.name, "Alt"), {part.size.x, part.size.y * 0.3f}, part.color);
-            Sprite(engine, Key(face.name, part.name, "Place"), part.size, {0, 0, 0, 0.18f});
+            SceneKit::UnitSprite(engine, Key(face.name, part.name), part.size, part.color);
+            SceneKit::UnitSprite(engine, Key(face.name, part.name, "Alt"), {part.size.x, part.size.y * 0.3f},
+                                 part.color);
+            SceneKit::UnitSprite(engine, Key(face.name, part.name, "Place"), part.size, {0, 0, 0, 0.18f});
         }
     }
-    Sprite(engine, "FP_Photo_Head", {6.6f, 6.6f}, {0.85f, 0.8f, 0.75f, 1});
-    Sprite(engine, "FP_Star", {0.6f, 0.6f}, {1, 0.9f, 0.3f, 1});
-    Sprite(engine, "FP_heart", {1, 1}, {0.95f, 0.25f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "FP_Photo_Head", {6.6f, 6.6f}, {0.85f, 0.8f, 0.75f, 1});
+    SceneKit::UnitSprite(engine, "FP_Star", {0.6f, 0.6f}, {1, 0.9f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "FP_heart", {1, 1}, {0.95f, 0.25f, 0.35f, 1});
 }
 
 engine::SpriteRenderer* Renderer(SceneObject* parent, const std::string& name, const std::string& sprite,
@@ -291,9 +285,9 @@ void FacePuzzleSceneBuilder::Build(engine::Scene& scene) {
                         {"Nose", {0, -0.2f, 0}, {1.0f, 1.1f}, kDark, false},
                         {"Mouth", {0, -1.5f, 0}, {2.0f, 0.9f}, kDark, false}}};
     for (PartLook& part : photoLook.parts)
-        Sprite(engine, Key("Photo", part.name), part.size, {0.6f, 0.55f, 0.5f, 1});
+        SceneKit::UnitSprite(engine, Key("Photo", part.name), part.size, {0.6f, 0.55f, 0.5f, 1});
     for (PartLook& part : photoLook.parts)
-        Sprite(engine, Key("Photo", part.name, "Place"), part.size, {0, 0, 0, 0.18f});
+        SceneKit::UnitSprite(engine, Key("Photo", part.name, "Place"), part.size, {0, 0, 0, 0.18f});
     manager->realFace = BuildFace(photoHolder->transform(), photoLook, true);
     manager->realFace->gameObject()->SetActive(false);
     manager->realMultiplier = 1.0f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -42,11 +43,7 @@ std::string Name(const char* stem, int i) {
 }
 
 void BoxSprite(engine::Engine& engine, const std::string& name, Color color, Vector2 size = {200, 200}) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, size);
-    sprite.color = color;
-    library.Register(sprite);
+    SceneKit::Sprite(engine, name, size, color);
 }
 
 void RegisterMusicBoxSprites(engine::Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -53,55 +54,27 @@ const Look kLooks[] = {{"Ginger", {0.95f, 0.6f, 0.25f, 1}},
                        {"Shadow", {0.3f, 0.3f, 0.35f, 1}}};
 const Color kHazardColors[] = {{0.85f, 0.2f, 0.2f, 1}, {0.35f, 0.35f, 0.4f, 1}};
 
-void Sprite(engine::Engine& engine, const std::string& name, Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 std::string Named(const char* prefix, const std::string& name) {
     return std::string(prefix).append(name);
 }
 
 void RegisterSprites(engine::Engine& engine) {
-    Sprite(engine, "SaveCat_Floor", {12, 4}, {0.45f, 0.35f, 0.3f, 1});
-    Sprite(engine, "SaveCat_Comb", {3.0f, 0.45f}, {0.25f, 0.55f, 0.95f, 1});
-    Sprite(engine, "SaveCat_Handle", {0.6f, 1.2f}, {0.2f, 0.4f, 0.8f, 1});
+    SceneKit::UnitSprite(engine, "SaveCat_Floor", {12, 4}, {0.45f, 0.35f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "SaveCat_Comb", {3.0f, 0.45f}, {0.25f, 0.55f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "SaveCat_Handle", {0.6f, 1.2f}, {0.2f, 0.4f, 0.8f, 1});
     for (size_t i = 0; i < std::size(kHazardColors); ++i)
-        Sprite(engine, std::string("SaveCat_Hazard").append(std::to_string(i)), {0.8f, 0.8f},
-               kHazardColors[i]);
+        SceneKit::UnitSprite(engine, std::string("SaveCat_Hazard").append(std::to_string(i)), {0.8f, 0.8f},
+                             kHazardColors[i]);
     const Color faces[] = {
         {1, 1, 1, 1}, {0.4f, 0.9f, 0.4f, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.6f, 0.3f, 0.7f, 1}};
     const char* states[] = {"Normal", "Win", "Lose", "LoseDelay"};
     for (const Look& look : kLooks) {
-        Sprite(engine, Named("SaveCat_Body", look.name), {1.8f, 1.3f}, look.fur);
+        SceneKit::UnitSprite(engine, Named("SaveCat_Body", look.name), {1.8f, 1.3f}, look.fur);
         for (size_t s = 0; s < 4; ++s)
-            Sprite(engine, Named("SaveCat_Head", look.name).append(states[s]), {1.3f, 1.2f},
-                   Color(look.fur.r * faces[s].r, look.fur.g * faces[s].g, look.fur.b * faces[s].b, 1));
+            SceneKit::UnitSprite(
+                engine, Named("SaveCat_Head", look.name).append(states[s]), {1.3f, 1.2f},
+                Color(look.fur.r * faces[s].r, look.fur.g * faces[s].g, look.fur.b * faces[s].b, 1));
     }
-}
-
-SceneObject* SpriteObject(SceneObject* parent, const std::string& name, const std::string& sprite,
-                          engine::Vector3 at, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(at);
-    auto* r = obj->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load(sprite);
-    r->sortingOrder = order;
-    return obj;
-}
-
-SoundAll* Sounds(engine::Scene& scene, const std::string& name, const std::vector<std::string>& clips) {
-    SceneObject* obj = scene.CreateObject(name);
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
 }
 
 // Effect indices: 0 a hit, 1 the win meow, 2 the lose hiss, 3 the lose whimper.
@@ -110,15 +83,15 @@ SkinPlayer::ThemeTemplate ThemeTemplate(const Look& look) {
     return [name](SceneObject* parent) {
         SceneObject* obj = parent->CreateChild(Named("Theme", name));
         auto* theme = obj->AddComponent<CatTheme>();
-        SpriteObject(obj, "Body", Named("SaveCat_Body", name), {0, -0.3f, 0}, 2);
-        theme->headNormal =
-            SpriteObject(obj, "HeadNormal", Named("SaveCat_Head", name).append("Normal"), {0, 0.8f, 0}, 3);
-        theme->headWin =
-            SpriteObject(obj, "HeadWin", Named("SaveCat_Head", name).append("Win"), {0, 0.8f, 0}, 3);
-        theme->headLose =
-            SpriteObject(obj, "HeadLose", Named("SaveCat_Head", name).append("Lose"), {0, 0.8f, 0}, 3);
-        theme->headLoseDelay = SpriteObject(obj, "HeadLoseDelay",
-                                            Named("SaveCat_Head", name).append("LoseDelay"), {0, 0.8f, 0}, 3);
+        SceneKit::SpriteObject(obj, "Body", Named("SaveCat_Body", name), {0, -0.3f, 0}, 2);
+        theme->headNormal = SceneKit::SpriteObject(
+            obj, "HeadNormal", Named("SaveCat_Head", name).append("Normal"), {0, 0.8f, 0}, 3);
+        theme->headWin = SceneKit::SpriteObject(obj, "HeadWin", Named("SaveCat_Head", name).append("Win"),
+                                                {0, 0.8f, 0}, 3);
+        theme->headLose = SceneKit::SpriteObject(obj, "HeadLose", Named("SaveCat_Head", name).append("Lose"),
+                                                 {0, 0.8f, 0}, 3);
+        theme->headLoseDelay = SceneKit::SpriteObject(
+            obj, "HeadLoseDelay", Named("SaveCat_Head", name).append("LoseDelay"), {0, 0.8f, 0}, 3);
         theme->soundWin = 1;
         theme->soundLose = 2;
         theme->soundLoseDelay = 3;
@@ -196,7 +169,7 @@ std::vector<GameManagerSaveCat::LevelTemplate> Levels() {
 
 void BuildWorld(engine::Scene& scene, GameManagerSaveCat* m, engine::Camera* camera) {
     SceneObject* room = scene.CreateObject("Room");
-    SpriteObject(room, "Floor", "SaveCat_Floor", {0, -7.0f, 0}, -10);
+    SceneKit::SpriteObject(room, "Floor", "SaveCat_Floor", {0, -7.0f, 0}, -10);
 
     SceneObject* cat = scene.CreateObject("Cat");
     cat->transform()->setPosition({kCat.x, kCat.y, 0});
@@ -211,8 +184,8 @@ void BuildWorld(engine::Scene& scene, GameManagerSaveCat* m, engine::Camera* cam
     SceneObject* comb = scene.CreateObject("Comb");
     comb->setTag("VatChan");
     comb->transform()->setPosition({0, -2.0f, 0});
-    SpriteObject(comb, "Teeth", "SaveCat_Comb", {0, 0, 0}, 6);
-    SpriteObject(comb, "Handle", "SaveCat_Handle", {0, -0.7f, 0}, 6);
+    SceneKit::SpriteObject(comb, "Teeth", "SaveCat_Comb", {0, 0, 0}, 6);
+    SceneKit::SpriteObject(comb, "Handle", "SaveCat_Handle", {0, -0.7f, 0}, 6);
     comb->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
     auto* solid = comb->AddComponent<engine::BoxCollider2D>();
     solid->setSize({3.0f, 0.45f});
@@ -291,9 +264,9 @@ void SaveCatSceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "SaveCatCanvas", -1);
     BuildHud(canvas, scene, m);
-    m->soundAll =
-        Sounds(scene, "SoundAll", {"SaveCat_Hit", "SaveCat_Meow", "SaveCat_Hiss", "SaveCat_Whimper"});
-    m->soundAllBG = Sounds(scene, "SoundAllBG", {"SaveCat_Music"});
+    m->soundAll = SceneKit::Sounds(scene, "SoundAll",
+                                   {"SaveCat_Hit", "SaveCat_Meow", "SaveCat_Hiss", "SaveCat_Whimper"});
+    m->soundAllBG = SceneKit::Sounds(scene, "SoundAllBG", {"SaveCat_Music"});
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(screens);

@@ -6,6 +6,7 @@
 #include "core/kits/CameraFollow.h"
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MicrophoneInput.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "engine/audio/AudioSource.h"
@@ -46,11 +47,7 @@ std::string RunnerName(const char* stem, int i) {
 
 void RunnerSprite(engine::Engine& engine, const std::string& name, Vector2 units,
                   Color color = Color::white()) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
+    SceneKit::UnitSprite(engine, name, units, color);
 }
 
 void RegisterVoiceRunnerSprites(engine::Engine& engine) {

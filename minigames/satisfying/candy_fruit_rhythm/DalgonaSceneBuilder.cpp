@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTimeBar.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -48,36 +49,28 @@ using engine::UiPlacement;
 const Color kNeedleColors[] = {
     {0.75f, 0.75f, 0.8f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.95f, 0.35f, 0.55f, 1}, {0.3f, 0.6f, 0.95f, 1}};
 
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 std::string Indexed(const char* prefix, size_t i) {
     return std::string(prefix).append(std::to_string(i));
 }
 
 void RegisterSprites(engine::Engine& engine) {
-    Sprite(engine, "Dalgona_Table", {9.5f, 17.0f}, {0.2f, 0.45f, 0.42f, 1});
-    Sprite(engine, "Dalgona_Tin", {6.8f, 6.8f}, {0.72f, 0.72f, 0.76f, 1});
-    Sprite(engine, "Dalgona_Disc", {6.0f, 6.0f}, {0.93f, 0.7f, 0.35f, 1});
-    Sprite(engine, "Dalgona_PieceOut", {1.1f, 1.1f}, {0.86f, 0.6f, 0.28f, 1});
-    Sprite(engine, "Dalgona_PieceIn", {1.6f, 1.6f}, {0.98f, 0.8f, 0.45f, 1});
-    Sprite(engine, "Dalgona_CheckPoint", {0.22f, 0.22f}, {0.4f, 0.25f, 0.1f, 1});
-    Sprite(engine, "Dalgona_Danger", {0.4f, 0.4f}, {0.85f, 0.15f, 0.15f, 1});
-    Sprite(engine, "Dalgona_LidClosed", {7.0f, 7.0f}, {0.55f, 0.55f, 0.6f, 1});
-    Sprite(engine, "Dalgona_LidOpen", {7.0f, 1.0f}, {0.55f, 0.55f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_Table", {9.5f, 17.0f}, {0.2f, 0.45f, 0.42f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_Tin", {6.8f, 6.8f}, {0.72f, 0.72f, 0.76f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_Disc", {6.0f, 6.0f}, {0.93f, 0.7f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_PieceOut", {1.1f, 1.1f}, {0.86f, 0.6f, 0.28f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_PieceIn", {1.6f, 1.6f}, {0.98f, 0.8f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_CheckPoint", {0.22f, 0.22f}, {0.4f, 0.25f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_Danger", {0.4f, 0.4f}, {0.85f, 0.15f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_LidClosed", {7.0f, 7.0f}, {0.55f, 0.55f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_LidOpen", {7.0f, 1.0f}, {0.55f, 0.55f, 0.6f, 1});
     for (size_t i = 0; i < std::size(kNeedleColors); ++i)
-        Sprite(engine, Indexed("Dalgona_Needle", i), {0.25f, 2.2f}, kNeedleColors[i]);
+        SceneKit::UnitSprite(engine, Indexed("Dalgona_Needle", i), {0.25f, 2.2f}, kNeedleColors[i]);
     for (size_t i = 0; i < CandyShapes().size(); ++i)
-        Sprite(engine, std::string("Dalgona_Shape_").append(CandyShapes()[i].name), {2.5f, 2.5f},
-               {0.93f, 0.7f, 0.35f, 1});
-    Sprite(engine, "Dalgona_TimeFill", {1, 1}, {0.95f, 0.45f, 0.3f, 1});
-    Sprite(engine, "Dalgona_ItemBG", {2, 2}, {0.95f, 0.93f, 0.88f, 1});
-    Sprite(engine, "Dalgona_ItemBGSelected", {2, 2}, {0.98f, 0.82f, 0.3f, 1});
+        SceneKit::UnitSprite(engine, std::string("Dalgona_Shape_").append(CandyShapes()[i].name),
+                             {2.5f, 2.5f}, {0.93f, 0.7f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_TimeFill", {1, 1}, {0.95f, 0.45f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_ItemBG", {2, 2}, {0.95f, 0.93f, 0.88f, 1});
+    SceneKit::UnitSprite(engine, "Dalgona_ItemBGSelected", {2, 2}, {0.98f, 0.82f, 0.3f, 1});
 }
 
 engine::ParticleSystem* Effect(SceneObject* parent, const char* name, Color color, float rate,
@@ -94,35 +87,14 @@ engine::ParticleSystem* Effect(SceneObject* parent, const char* name, Color colo
     return fx;
 }
 
-SceneObject* SpriteObject(SceneObject* parent, const std::string& name, const std::string& sprite,
-                          engine::Vector3 at, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(at);
-    auto* r = obj->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load(sprite);
-    r->sortingOrder = order;
-    return obj;
-}
-
-SoundAll* Sounds(engine::Scene& scene, const std::string& name, const std::vector<std::string>& clips) {
-    SceneObject* obj = scene.CreateObject(name);
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& clip : clips) sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
-}
-
 // The tin, its lid, the candy holder, the needle and the cut line.
 // Everything but the cut line sits under the manager, which scales it to the screen's width.
 void BuildTable(engine::Scene& scene, DalgonaManager* m, engine::Camera* camera) {
     SceneObject* root = m->gameObject();
     SceneObject* table = root->CreateChild("Table");
-    SpriteObject(table, "Background", "Dalgona_Table", {0, 0, 0}, -10);
-    SpriteObject(table, "Tin", "Dalgona_Tin", {0, -0.5f, 0}, -5);
-    SpriteObject(table, "Disc", "Dalgona_Disc", {0, -0.5f, 0}, 0);
+    SceneKit::SpriteObject(table, "Background", "Dalgona_Table", {0, 0, 0}, -10);
+    SceneKit::SpriteObject(table, "Tin", "Dalgona_Tin", {0, -0.5f, 0}, -5);
+    SceneKit::SpriteObject(table, "Disc", "Dalgona_Disc", {0, -0.5f, 0}, 0);
 
     SceneObject* holder = root->CreateChild("ChangeTheme");
     holder->transform()->setPosition({0, -0.5f, 0});
@@ -149,7 +121,7 @@ void BuildTable(engine::Scene& scene, DalgonaManager* m, engine::Camera* camera)
     auto* move = needle->AddComponent<NeedleMovement>();
     move->checkLine = m;
     move->mainCamera = camera;
-    SceneObject* body = SpriteObject(needle, "Body", "Dalgona_Needle0", {0.35f, 1.0f, 0}, 10);
+    SceneObject* body = SceneKit::SpriteObject(needle, "Body", "Dalgona_Needle0", {0.35f, 1.0f, 0}, 10);
     body->transform()->setLocalEulerAngles({0, 0, -18.0f});
     theme->renderNeedle = body->GetComponent<engine::SpriteRenderer>();
     move->fxTouch = Effect(needle, "FxTouch", {1, 1, 0.8f, 1}, 12.0f, true);
@@ -159,8 +131,8 @@ void BuildTable(engine::Scene& scene, DalgonaManager* m, engine::Camera* camera)
 
     SceneObject* lid = root->CreateChild("LidAnim");
     auto* lidAnim = lid->AddComponent<LidAnim>();
-    lidAnim->objOpenFirst = SpriteObject(lid, "LidClosed", "Dalgona_LidClosed", {0, -0.5f, 0}, 20);
-    lidAnim->objOpenAnim = SpriteObject(lid, "LidOpen", "Dalgona_LidOpen", {0, 3.6f, 0}, -6);
+    lidAnim->objOpenFirst = SceneKit::SpriteObject(lid, "LidClosed", "Dalgona_LidClosed", {0, -0.5f, 0}, 20);
+    lidAnim->objOpenAnim = SceneKit::SpriteObject(lid, "LidOpen", "Dalgona_LidOpen", {0, 3.6f, 0}, -6);
     lidAnim->objOpenAnim->SetActive(false);
     m->lidAnim = lidAnim;
 }
@@ -299,9 +271,9 @@ void DalgonaSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "DalgonaCanvas", -1);
     BuildHud(canvas, scene, m);
     BuildNeedlePanel(canvas, m->changeTheme.get());
-    m->soundAll =
-        Sounds(scene, "SoundAll", {"Dalgona_Break", "Dalgona_Tap", "Dalgona_LidOpen", "Dalgona_Shatter"});
-    m->soundLoopMove = Sounds(scene, "SoundLoopMove", {"Dalgona_Scrape"});
+    m->soundAll = SceneKit::Sounds(scene, "SoundAll",
+                                   {"Dalgona_Break", "Dalgona_Tap", "Dalgona_LidOpen", "Dalgona_Shatter"});
+    m->soundLoopMove = SceneKit::Sounds(scene, "SoundLoopMove", {"Dalgona_Scrape"});
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(screens);

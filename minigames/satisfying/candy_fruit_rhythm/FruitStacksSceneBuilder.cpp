@@ -5,6 +5,7 @@
 
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/BannerBand.h"
 #include "core/ui/CoreScreens.h"
@@ -42,31 +43,16 @@ std::string FruitSprite(size_t i) {
     return std::string("FruitStacks_Fruit").append(std::to_string(i));
 }
 
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterSprites(engine::Engine& engine) {
     for (size_t i = 0; i < std::size(kFruitColors); ++i)
-        Sprite(engine, FruitSprite(i), {1.15f, 1.15f}, kFruitColors[i]);
-    Sprite(engine, "FruitStacks_Stick", {0.25f, 10.5f}, {0.55f, 0.38f, 0.22f, 1});
-    Sprite(engine, "FruitStacks_Base", {1.6f, 0.3f}, {0.45f, 0.3f, 0.18f, 1});
+        SceneKit::UnitSprite(engine, FruitSprite(i), {1.15f, 1.15f}, kFruitColors[i]);
+    SceneKit::UnitSprite(engine, "FruitStacks_Stick", {0.25f, 10.5f}, {0.55f, 0.38f, 0.22f, 1});
+    SceneKit::UnitSprite(engine, "FruitStacks_Base", {1.6f, 0.3f}, {0.45f, 0.3f, 0.18f, 1});
 }
 
 SoundAll* Sounds(engine::Scene& scene) {
-    SceneObject* obj = scene.CreateObject("SoundAll");
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const char* clip : {"FruitStacks_Tap", "FruitStacks_Merge", "FruitStacks_Warning"})
-        sounds->audioClips.push_back(library.Get(clip));
-    return sounds;
+    return SceneKit::Sounds(scene, "SoundAll",
+                            {"FruitStacks_Tap", "FruitStacks_Merge", "FruitStacks_Warning"});
 }
 
 void BuildSticks(engine::Scene& scene, LevelManager* m) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/BannerBand.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -32,11 +33,7 @@ std::string Name(const char* stem, int i) {
 }
 
 void Sprite(engine::Engine& engine, const std::string& name, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {300.0f, 300.0f});
-    sprite.color = color;
-    library.Register(sprite);
+    SceneKit::Sprite(engine, name, {300.0f, 300.0f}, color);
 }
 
 engine::AudioClipRef Note(engine::Engine& engine, int song, int note) {

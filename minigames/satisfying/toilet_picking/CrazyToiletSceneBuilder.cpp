@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -55,34 +56,16 @@ std::string LookSprite(const char* stem, int i) {
     return std::string("CrazyToilet_").append(stem).append(kLooks[i].name);
 }
 
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterSprites(engine::Engine& engine) {
-    Sprite(engine, "CrazyToilet_Dot", {0.7f, 0.7f}, {1.0f, 0.86f, 0.2f, 1});
-    Sprite(engine, "CrazyToilet_Boy", {1.0f, 2.2f}, {0.95f, 0.6f, 0.4f, 1});
-    Sprite(engine, "CrazyToilet_Wall", {9.0f, 10.0f}, {0.78f, 0.88f, 0.9f, 1});
-    Sprite(engine, "CrazyToilet_Floor", {9.0f, 6.0f}, {0.62f, 0.66f, 0.72f, 1});
-    Sprite(engine, "CrazyToilet_Water", {1.6f, 0.9f}, {1.0f, 0.85f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "CrazyToilet_Dot", {0.7f, 0.7f}, {1.0f, 0.86f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "CrazyToilet_Boy", {1.0f, 2.2f}, {0.95f, 0.6f, 0.4f, 1});
+    SceneKit::UnitSprite(engine, "CrazyToilet_Wall", {9.0f, 10.0f}, {0.78f, 0.88f, 0.9f, 1});
+    SceneKit::UnitSprite(engine, "CrazyToilet_Floor", {9.0f, 6.0f}, {0.62f, 0.66f, 0.72f, 1});
+    SceneKit::UnitSprite(engine, "CrazyToilet_Water", {1.6f, 0.9f}, {1.0f, 0.85f, 0.25f, 1});
     for (int i = 0; i < kToiletLookCount; ++i) {
-        Sprite(engine, LookSprite("Bowl", i), kLooks[i].size, kLooks[i].bowl);
-        Sprite(engine, LookSprite("Icon", i), {2.4f, 2.4f}, kLooks[i].bowl);
+        SceneKit::UnitSprite(engine, LookSprite("Bowl", i), kLooks[i].size, kLooks[i].bowl);
+        SceneKit::UnitSprite(engine, LookSprite("Icon", i), {2.4f, 2.4f}, kLooks[i].bowl);
     }
-}
-
-SceneObject* WorldSprite(SceneObject* parent, const char* name, const std::string& sprite,
-                         engine::Vector3 local, int order) {
-    SceneObject* obj = parent->CreateChild(name);
-    obj->transform()->setLocalPosition(local);
-    auto* r = obj->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load(sprite);
-    r->sortingOrder = order;
-    return obj;
 }
 
 CrazyToilet* BuildToilet(engine::Scene& scene) {
@@ -94,9 +77,9 @@ CrazyToilet* BuildToilet(engine::Scene& scene) {
     for (int i = 0; i < kToiletLookCount; ++i) {
         engine::Vector2 size = kLooks[i].size;
         SceneObject* look =
-            WorldSprite(root, kLooks[i].name, LookSprite("Bowl", i), {0, -size.y * 0.5f, 0}, 10);
+            SceneKit::SpriteObject(root, kLooks[i].name, LookSprite("Bowl", i), {0, -size.y * 0.5f, 0}, 10);
         SceneObject* water =
-            WorldSprite(look, "Water", "CrazyToilet_Water", {0, size.y * 0.5f - 0.55f, 0}, 11);
+            SceneKit::SpriteObject(look, "Water", "CrazyToilet_Water", {0, size.y * 0.5f - 0.55f, 0}, 11);
         SceneObject* label = look->CreateChild("TxtProgress");
         label->transform()->setLocalPosition({0, size.y * 0.5f + 0.7f, 0});
         auto* text = label->AddComponent<engine::TextMeshWorld>();
@@ -126,9 +109,9 @@ CrazyToilet* BuildToilet(engine::Scene& scene) {
 
 PeeTrajectory* BuildBoy(engine::Scene& scene) {
     SceneObject* room = scene.CreateObject("Room");
-    WorldSprite(room, "Wall", "CrazyToilet_Wall", {0, 3.0f, 0}, -20);
-    WorldSprite(room, "Floor", "CrazyToilet_Floor", {0, -5.0f, 0}, -19);
-    WorldSprite(room, "Boy", "CrazyToilet_Boy", {-3.8f, 0.0f, 0}, 5);
+    SceneKit::SpriteObject(room, "Wall", "CrazyToilet_Wall", {0, 3.0f, 0}, -20);
+    SceneKit::SpriteObject(room, "Floor", "CrazyToilet_Floor", {0, -5.0f, 0}, -19);
+    SceneKit::SpriteObject(room, "Boy", "CrazyToilet_Boy", {-3.8f, 0.0f, 0}, 5);
     SceneObject* start = room->CreateChild("StartPoint");
     start->transform()->setLocalPosition({-3.4f, 0.2f, 0});
     SceneObject* streamObj = scene.CreateObject("PeeTrajectory");

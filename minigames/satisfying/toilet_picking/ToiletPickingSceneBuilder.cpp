@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -35,30 +36,22 @@ using engine::SceneObject;
 using engine::UiFactory;
 using engine::UiPlacement;
 
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterSprites(engine::Engine& engine) {
-    Sprite(engine, Toilet::kReadySprite, {1.0f, 1.3f}, {0.96f, 0.97f, 1.0f, 1});
-    Sprite(engine, Toilet::kBrokenSprite, {1.0f, 1.3f}, {0.45f, 0.38f, 0.32f, 1});
-    Sprite(engine, "Toilet_Wall", {0.12f, 1.8f}, {0.55f, 0.62f, 0.72f, 1});
-    Sprite(engine, "Toilet_Guest", {0.7f, 0.9f}, {0.25f, 0.55f, 0.95f, 1});
-    Sprite(engine, "Toilet_Npc", {0.7f, 0.9f}, {0.95f, 0.55f, 0.2f, 1});
-    Sprite(engine, "Toilet_MovingNpc", {0.7f, 0.9f}, {0.7f, 0.3f, 0.85f, 1});
-    Sprite(engine, "Toilet_Bubble", {0.55f, 0.45f}, {1, 1, 1, 0.95f});
-    Sprite(engine, "Toilet_Ok", {0.3f, 0.3f}, {0.2f, 0.75f, 0.3f, 1});
-    Sprite(engine, "Toilet_No", {0.3f, 0.3f}, {0.9f, 0.2f, 0.2f, 1});
-    Sprite(engine, "Toilet_Arrow", {0.4f, 0.5f}, {1.0f, 0.85f, 0.1f, 1});
-    Sprite(engine, "Toilet_Plunger", {0.35f, 0.9f}, {0.75f, 0.15f, 0.15f, 1});
-    Sprite(engine, "Toilet_Bench", {8.4f, 1.6f}, {0.62f, 0.45f, 0.3f, 1});
-    Sprite(engine, "Toilet_Floor", {9.5f, 9.4f}, {0.82f, 0.88f, 0.9f, 1});
-    Sprite(engine, "Toilet_TutHand", {1.1f, 1.1f}, {1.0f, 0.86f, 0.72f, 1});
-    Sprite(engine, "Toilet_TutTrail", {1, 0.25f}, {1.0f, 0.85f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, Toilet::kReadySprite, {1.0f, 1.3f}, {0.96f, 0.97f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, Toilet::kBrokenSprite, {1.0f, 1.3f}, {0.45f, 0.38f, 0.32f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Wall", {0.12f, 1.8f}, {0.55f, 0.62f, 0.72f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Guest", {0.7f, 0.9f}, {0.25f, 0.55f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Npc", {0.7f, 0.9f}, {0.95f, 0.55f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_MovingNpc", {0.7f, 0.9f}, {0.7f, 0.3f, 0.85f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Bubble", {0.55f, 0.45f}, {1, 1, 1, 0.95f});
+    SceneKit::UnitSprite(engine, "Toilet_Ok", {0.3f, 0.3f}, {0.2f, 0.75f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_No", {0.3f, 0.3f}, {0.9f, 0.2f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Arrow", {0.4f, 0.5f}, {1.0f, 0.85f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Plunger", {0.35f, 0.9f}, {0.75f, 0.15f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Bench", {8.4f, 1.6f}, {0.62f, 0.45f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_Floor", {9.5f, 9.4f}, {0.82f, 0.88f, 0.9f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_TutHand", {1.1f, 1.1f}, {1.0f, 0.86f, 0.72f, 1});
+    SceneKit::UnitSprite(engine, "Toilet_TutTrail", {1, 0.25f}, {1.0f, 0.85f, 0.1f, 1});
 }
 
 // The canvas point (from the screen's centre) over a world point: the camera shows 16 units of height

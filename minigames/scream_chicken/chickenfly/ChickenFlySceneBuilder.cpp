@@ -6,6 +6,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/kits/MicrophoneInput.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -45,25 +46,18 @@ using engine::UiPlacement;
 const Color kInk = {0.2f, 0.15f, 0.1f, 1};
 const char* kModels[] = {"ChickenFly_Chicken", "ChickenFly_Hen"};
 
-void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 units, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    Sprite(library, kModels[0], {0.9f, 0.8f}, {1.0f, 0.88f, 0.3f, 1});
-    Sprite(library, kModels[1], {0.9f, 0.8f}, {0.95f, 0.93f, 0.88f, 1});
-    Sprite(library, "ChickenFly_ChickenIcon", {2.4f, 2.1f}, {1.0f, 0.88f, 0.3f, 1});
-    Sprite(library, "ChickenFly_HenIcon", {2.4f, 2.1f}, {0.95f, 0.93f, 0.88f, 1});
-    Sprite(library, "ChickenFly_Grass", {7.0f, 4.0f}, {0.45f, 0.7f, 0.3f, 1});
-    Sprite(library, "ChickenFly_GrassSeam", {0.08f, 4.0f}, {0.35f, 0.55f, 0.22f, 1});
-    Sprite(library, "ChickenFly_Egg", {0.5f, 0.62f}, {0.98f, 0.95f, 0.85f, 1});
-    Sprite(library, "ChickenFly_Wind", {1.2f, 0.25f}, {1, 1, 1, 0.6f});
-    Sprite(library, "ChickenFly_Stun", {0.7f, 0.25f}, {1.0f, 0.9f, 0.3f, 1});
-    Sprite(library, "ChickenFly_Explo", {1.6f, 1.6f}, {1.0f, 0.6f, 0.2f, 0.6f});
+    SceneKit::UnitSprite(library, kModels[0], {0.9f, 0.8f}, {1.0f, 0.88f, 0.3f, 1});
+    SceneKit::UnitSprite(library, kModels[1], {0.9f, 0.8f}, {0.95f, 0.93f, 0.88f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_ChickenIcon", {2.4f, 2.1f}, {1.0f, 0.88f, 0.3f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_HenIcon", {2.4f, 2.1f}, {0.95f, 0.93f, 0.88f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_Grass", {7.0f, 4.0f}, {0.45f, 0.7f, 0.3f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_GrassSeam", {0.08f, 4.0f}, {0.35f, 0.55f, 0.22f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_Egg", {0.5f, 0.62f}, {0.98f, 0.95f, 0.85f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_Wind", {1.2f, 0.25f}, {1, 1, 1, 0.6f});
+    SceneKit::UnitSprite(library, "ChickenFly_Stun", {0.7f, 0.25f}, {1.0f, 0.9f, 0.3f, 1});
+    SceneKit::UnitSprite(library, "ChickenFly_Explo", {1.6f, 1.6f}, {1.0f, 0.6f, 0.2f, 0.6f});
 }
 
 engine::SpriteRenderer* Draw(SceneObject* obj, const std::string& sprite, int order) {

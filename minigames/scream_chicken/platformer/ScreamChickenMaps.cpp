@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kits/SceneKit.h"
 #include "core/kits/SimplePool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -149,14 +150,6 @@ const std::vector<MapSpec>& Specs(SC_TypeLevel mode) {
         LongMap(),
     };
     return mode == SC_TypeLevel::TAP ? tap : voice;
-}
-
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, engine::Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
 }
 
 engine::SpriteRenderer* Draw(SceneObject* obj, const std::string& sprite, int order,
@@ -517,29 +510,29 @@ const std::vector<MapSpec>& EventSpecs() {
 }
 
 void RegisterMaps(engine::Engine& engine) {
-    Sprite(engine, "SC_Plat", {1, 1}, {0.45f, 0.75f, 0.3f, 1});
-    Sprite(engine, "SC_Plat_Halloween", {1, 1}, {0.5f, 0.35f, 0.6f, 1});
-    Sprite(engine, "SC_Plank", {0.96f, 0.5f}, {0.7f, 0.5f, 0.3f, 1});
-    Sprite(engine, "SC_Moving", {1, 0.5f}, {0.4f, 0.6f, 0.9f, 1});
-    Sprite(engine, "SC_Spikes", {0.8f, 0.6f}, {0.8f, 0.15f, 0.15f, 1});
-    Sprite(engine, "SC_Crab", {0.9f, 0.7f}, {0.95f, 0.45f, 0.2f, 1});
-    Sprite(engine, "SC_Jelly", {0.9f, 0.5f}, {0.95f, 0.5f, 0.85f, 1});
-    Sprite(engine, "SC_Pumpkin", {0.8f, 0.8f}, {1.0f, 0.55f, 0.1f, 1});
-    Sprite(engine, "SC_ItemBubble", {0.7f, 0.7f}, {0.6f, 0.85f, 1.0f, 1});
-    Sprite(engine, "SC_ItemBuoy", {0.7f, 0.7f}, {1.0f, 0.3f, 0.3f, 1});
-    Sprite(engine, "SC_ItemHelicap", {0.7f, 0.7f}, {0.95f, 0.85f, 0.2f, 1});
-    Sprite(engine, "SC_Flag", {0.6f, 3.0f}, {0.95f, 0.95f, 0.95f, 1});
-    Sprite(engine, "SC_Confetti", {1.4f, 0.6f}, {1.0f, 0.8f, 0.2f, 1});
-    Sprite(engine, "SC_FxPop", {0.8f, 0.8f}, {1.0f, 1.0f, 1.0f, 0.8f});
-    Sprite(engine, "SC_Lift", {1, 0.5f}, {0.55f, 0.55f, 0.85f, 1});
-    Sprite(engine, "SC_PopPop", {1, 0.5f}, {0.95f, 0.6f, 0.8f, 1});
-    Sprite(engine, "SC_PopCap", {1, 0.5f}, {0.85f, 0.35f, 0.6f, 1});
-    Sprite(engine, "SC_Piranha", {0.9f, 0.6f}, {0.55f, 0.2f, 0.5f, 1});
-    Sprite(engine, "SC_Camel", {1.6f, 1.2f}, {0.85f, 0.7f, 0.45f, 1});
-    Sprite(engine, "SC_Fridge", {0.5f, 0.9f}, {0.9f, 0.95f, 1.0f, 1});
-    Sprite(engine, "SC_Airship", {1.6f, 1.2f}, {0.75f, 0.75f, 0.8f, 1});
-    Sprite(engine, "SC_Port", {2.0f, 0.3f}, {0.35f, 0.35f, 0.4f, 1});
-    Sprite(engine, "SC_FxSplash", {0.8f, 0.4f}, {0.7f, 0.85f, 1.0f, 0.9f});
+    SceneKit::UnitSprite(engine, "SC_Plat", {1, 1}, {0.45f, 0.75f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "SC_Plat_Halloween", {1, 1}, {0.5f, 0.35f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "SC_Plank", {0.96f, 0.5f}, {0.7f, 0.5f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "SC_Moving", {1, 0.5f}, {0.4f, 0.6f, 0.9f, 1});
+    SceneKit::UnitSprite(engine, "SC_Spikes", {0.8f, 0.6f}, {0.8f, 0.15f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "SC_Crab", {0.9f, 0.7f}, {0.95f, 0.45f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "SC_Jelly", {0.9f, 0.5f}, {0.95f, 0.5f, 0.85f, 1});
+    SceneKit::UnitSprite(engine, "SC_Pumpkin", {0.8f, 0.8f}, {1.0f, 0.55f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "SC_ItemBubble", {0.7f, 0.7f}, {0.6f, 0.85f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "SC_ItemBuoy", {0.7f, 0.7f}, {1.0f, 0.3f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "SC_ItemHelicap", {0.7f, 0.7f}, {0.95f, 0.85f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "SC_Flag", {0.6f, 3.0f}, {0.95f, 0.95f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "SC_Confetti", {1.4f, 0.6f}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "SC_FxPop", {0.8f, 0.8f}, {1.0f, 1.0f, 1.0f, 0.8f});
+    SceneKit::UnitSprite(engine, "SC_Lift", {1, 0.5f}, {0.55f, 0.55f, 0.85f, 1});
+    SceneKit::UnitSprite(engine, "SC_PopPop", {1, 0.5f}, {0.95f, 0.6f, 0.8f, 1});
+    SceneKit::UnitSprite(engine, "SC_PopCap", {1, 0.5f}, {0.85f, 0.35f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "SC_Piranha", {0.9f, 0.6f}, {0.55f, 0.2f, 0.5f, 1});
+    SceneKit::UnitSprite(engine, "SC_Camel", {1.6f, 1.2f}, {0.85f, 0.7f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "SC_Fridge", {0.5f, 0.9f}, {0.9f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "SC_Airship", {1.6f, 1.2f}, {0.75f, 0.75f, 0.8f, 1});
+    SceneKit::UnitSprite(engine, "SC_Port", {2.0f, 0.3f}, {0.35f, 0.35f, 0.4f, 1});
+    SceneKit::UnitSprite(engine, "SC_FxSplash", {0.8f, 0.4f}, {0.7f, 0.85f, 1.0f, 0.9f});
     if (!engine.templates().Has("ScreamChicken/FxPop"))
         engine.templates().Register("ScreamChicken/FxPop", MakePop);
     if (!engine.templates().Has("ScreamChicken/FxSplash"))

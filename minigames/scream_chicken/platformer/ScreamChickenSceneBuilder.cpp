@@ -6,6 +6,7 @@
 #include "core/data/D_SkinInfoScreamChicken.h"
 #include "core/game/LevelManager.h"
 #include "core/kits/MicrophoneInput.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -74,14 +75,6 @@ const Color kGreen{0.3f, 0.75f, 0.35f, 1};
 const Color kBlue{0.25f, 0.55f, 0.95f, 1};
 const Color kOrange{0.95f, 0.6f, 0.2f, 1};
 const Color kGrey{0.55f, 0.55f, 0.6f, 1};
-
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
 
 const D_SkinInfoScreamChicken& Skins() {
     return HubTables::ChickenSkins();
@@ -701,33 +694,33 @@ void ScreamChickenSceneBuilder::RegisterSprites(engine::Engine& engine) {
     for (TypeTheme t : all) {
         std::string n(ToString(t));
         Color sky = MiniShopBuilder::Hue(static_cast<int>(t) + 40);
-        Sprite(engine, "SC_Bg_" + n, {13.0f, 15.0f},
-               {sky.r * 0.6f + 0.35f, sky.g * 0.6f + 0.35f, sky.b * 0.5f + 0.5f, 1});
+        SceneKit::UnitSprite(engine, "SC_Bg_" + n, {13.0f, 15.0f},
+                             {sky.r * 0.6f + 0.35f, sky.g * 0.6f + 0.35f, sky.b * 0.5f + 0.5f, 1});
         for (int c = 1; c <= 3; ++c)
-            Sprite(engine, "SC_Cloud" + std::to_string(c) + "_" + n,
-                   {2.2f - 0.4f * static_cast<float>(c), 0.8f}, {1, 1, 1, 0.85f});
+            SceneKit::UnitSprite(engine, "SC_Cloud" + std::to_string(c) + "_" + n,
+                                 {2.2f - 0.4f * static_cast<float>(c), 0.8f}, {1, 1, 1, 0.85f});
     }
-    Sprite(engine, "SC_Water", {1, 1}, {0.2f, 0.45f, 0.85f, 0.75f});
-    Sprite(engine, "SC_Swim", {1, 0.4f}, {0.85f, 0.95f, 1.0f, 0.9f});
-    Sprite(engine, "SC_SwimHalloween", {1, 0.4f}, {0.55f, 0.85f, 0.55f, 0.9f});
-    Sprite(engine, "SC_Bubble", {1.2f, 1.2f}, {0.6f, 0.85f, 1.0f, 0.45f});
-    Sprite(engine, "SC_Buoy", {1.1f, 0.4f}, {1.0f, 0.3f, 0.3f, 1});
-    Sprite(engine, "SC_Helicap", {0.7f, 0.35f}, {0.95f, 0.85f, 0.2f, 1});
-    Sprite(engine, "SC_WitchHat", {0.6f, 0.5f}, {0.3f, 0.15f, 0.4f, 1});
-    Sprite(engine, "SC_Carrot", {0.6f, 0.6f}, {1.0f, 0.5f, 0.1f, 1});
-    Sprite(engine, "SC_Egg", {0.6f, 0.6f}, {0.95f, 0.9f, 0.75f, 1});
-    Sprite(engine, "SC_Snowflake", {0.6f, 0.6f}, {0.8f, 0.9f, 1.0f, 1});
-    Sprite(engine, "SC_EventIcon", {2.0f, 1.5f}, {0.55f, 0.8f, 0.45f, 1});
-    Sprite(engine, "SC_TabOn", {3, 1}, {0.95f, 0.75f, 0.25f, 1});
-    Sprite(engine, "SC_TabOff", {3, 1}, {0.5f, 0.45f, 0.6f, 1});
-    Sprite(engine, "SC_ClaimOn", {1.7f, 1}, {0.3f, 0.75f, 0.35f, 1});
-    Sprite(engine, "SC_ClaimVideoOn", {1.7f, 1}, {0.95f, 0.6f, 0.2f, 1});
-    Sprite(engine, "SC_ClaimOff", {1.7f, 1}, {0.45f, 0.45f, 0.5f, 1});
-    Sprite(engine, "SC_BorderA", {9, 1.8f}, {0.25f, 0.2f, 0.35f, 1});
-    Sprite(engine, "SC_BorderB", {9, 1.8f}, {0.32f, 0.25f, 0.45f, 1});
-    Sprite(engine, "SC_ShopLocked", {2.4f, 1.8f}, {0.35f, 0.35f, 0.42f, 1});
-    Sprite(engine, "SC_ShopOwned", {2.4f, 1.8f}, {0.45f, 0.6f, 0.85f, 1});
-    Sprite(engine, "SC_ShopWorn", {2.4f, 1.8f}, {0.95f, 0.8f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "SC_Water", {1, 1}, {0.2f, 0.45f, 0.85f, 0.75f});
+    SceneKit::UnitSprite(engine, "SC_Swim", {1, 0.4f}, {0.85f, 0.95f, 1.0f, 0.9f});
+    SceneKit::UnitSprite(engine, "SC_SwimHalloween", {1, 0.4f}, {0.55f, 0.85f, 0.55f, 0.9f});
+    SceneKit::UnitSprite(engine, "SC_Bubble", {1.2f, 1.2f}, {0.6f, 0.85f, 1.0f, 0.45f});
+    SceneKit::UnitSprite(engine, "SC_Buoy", {1.1f, 0.4f}, {1.0f, 0.3f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "SC_Helicap", {0.7f, 0.35f}, {0.95f, 0.85f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "SC_WitchHat", {0.6f, 0.5f}, {0.3f, 0.15f, 0.4f, 1});
+    SceneKit::UnitSprite(engine, "SC_Carrot", {0.6f, 0.6f}, {1.0f, 0.5f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "SC_Egg", {0.6f, 0.6f}, {0.95f, 0.9f, 0.75f, 1});
+    SceneKit::UnitSprite(engine, "SC_Snowflake", {0.6f, 0.6f}, {0.8f, 0.9f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "SC_EventIcon", {2.0f, 1.5f}, {0.55f, 0.8f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "SC_TabOn", {3, 1}, {0.95f, 0.75f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "SC_TabOff", {3, 1}, {0.5f, 0.45f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "SC_ClaimOn", {1.7f, 1}, {0.3f, 0.75f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "SC_ClaimVideoOn", {1.7f, 1}, {0.95f, 0.6f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "SC_ClaimOff", {1.7f, 1}, {0.45f, 0.45f, 0.5f, 1});
+    SceneKit::UnitSprite(engine, "SC_BorderA", {9, 1.8f}, {0.25f, 0.2f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "SC_BorderB", {9, 1.8f}, {0.32f, 0.25f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "SC_ShopLocked", {2.4f, 1.8f}, {0.35f, 0.35f, 0.42f, 1});
+    SceneKit::UnitSprite(engine, "SC_ShopOwned", {2.4f, 1.8f}, {0.45f, 0.6f, 0.85f, 1});
+    SceneKit::UnitSprite(engine, "SC_ShopWorn", {2.4f, 1.8f}, {0.95f, 0.8f, 0.3f, 1});
 }
 
 void ScreamChickenSceneBuilder::Build(engine::Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kits/SceneKit.h"
 #include "core/sound/SBridge_SoundController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -20,13 +21,6 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
-
-void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 units, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
 
 engine::SpriteRenderer* Draw(SceneObject* obj, const std::string& sprite, int order) {
     auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
@@ -121,11 +115,11 @@ SBridge_LevelMap* PlatformPrefab::CreateMap(engine::Transform* parent, const Map
 
 void PlatformPrefab::RegisterSprites() {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(*engine::Engine::Current());
-    Sprite(library, "SBridge_Pillar", {1, 1}, {0.35f, 0.25f, 0.3f, 1});
-    Sprite(library, "SBridge_Flag", {0.5f, 0.8f}, {0.95f, 0.25f, 0.3f, 1});
-    Sprite(library, "SBridge_Wing", {0.9f, 0.3f}, {0.98f, 0.98f, 1.0f, 1});
-    Sprite(library, "SBridge_Chicken", {0.6f, 0.8f}, {1.0f, 0.92f, 0.45f, 1});
-    Sprite(library, "SBridge_Burst", {0.8f, 0.8f}, {1.0f, 0.85f, 0.3f, 0.8f});
+    SceneKit::UnitSprite(library, "SBridge_Pillar", {1, 1}, {0.35f, 0.25f, 0.3f, 1});
+    SceneKit::UnitSprite(library, "SBridge_Flag", {0.5f, 0.8f}, {0.95f, 0.25f, 0.3f, 1});
+    SceneKit::UnitSprite(library, "SBridge_Wing", {0.9f, 0.3f}, {0.98f, 0.98f, 1.0f, 1});
+    SceneKit::UnitSprite(library, "SBridge_Chicken", {0.6f, 0.8f}, {1.0f, 0.92f, 0.45f, 1});
+    SceneKit::UnitSprite(library, "SBridge_Burst", {0.8f, 0.8f}, {1.0f, 0.85f, 0.3f, 0.8f});
 }
 
 }  // namespace Quillo::Minigame::StickBridge

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/DataTextureSkin.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -35,13 +36,6 @@ using engine::SceneObject;
 using namespace Pelican::VintorSoccer;
 
 constexpr float kHalfHeight = 5.5f;
-
-void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
 
 CameraControllerNew* BuildCameraRig(engine::Scene& scene) {
     SceneObject* cam = scene.CreateObject("SoccerCamera");
@@ -147,55 +141,55 @@ D_Flag SoccerSceneBuilder::SoccerFlags(engine::Engine& engine) {
 
 void SoccerSceneBuilder::RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    Sprite(library, "Soccer_Block", {100, 100}, Color::white());
-    Sprite(library, "Soccer_Net", {100, 100}, Color::white());
-    Sprite(library, "Soccer_Dot", {100, 100}, Color::white());
-    Sprite(library, "Soccer_Fx_Round", {100, 100}, Color::white());
-    Sprite(library, "Soccer_AimCircle", {100, 100}, Color::white());
-    Sprite(library, "Soccer_Arrow", {100, 100}, Color::white());
-    Sprite(library, "Soccer_Enemy", {100, 100}, Color::white());
-    Sprite(library, "Soccer_RedCard", {100, 100}, Color::white());
-    Sprite(library, "Soccer_Head_Round", {100, 100}, Color(0.96f, 0.8f, 0.65f, 1));
-    Sprite(library, "char/char", {100, 100}, Color(0.2f, 0.45f, 0.95f, 1));
+    SceneKit::Sprite(library, "Soccer_Block", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_Net", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_Dot", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_Fx_Round", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_AimCircle", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_Arrow", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_Enemy", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_RedCard", {100, 100}, Color::white());
+    SceneKit::Sprite(library, "Soccer_Head_Round", {100, 100}, Color(0.96f, 0.8f, 0.65f, 1));
+    SceneKit::Sprite(library, "char/char", {100, 100}, Color(0.2f, 0.45f, 0.95f, 1));
     const Pelican::DataTextureSkin& skins = Pelican::DataTextureSkin::Default();
     for (int i = 0; i < static_cast<int>(skins.hairIcons.size()); ++i)
-        Sprite(library, std::string("icon_hair_").append(std::to_string(i)), {100, 100},
-               Color(0.25f + 0.08f * static_cast<float>(i), 0.18f, 0.1f, 1));
+        SceneKit::Sprite(library, std::string("icon_hair_").append(std::to_string(i)), {100, 100},
+                         Color(0.25f + 0.08f * static_cast<float>(i), 0.18f, 0.1f, 1));
     for (int i = 0; i < static_cast<int>(skins.glassesIcons.size()); ++i)
-        Sprite(library, std::string("icon_glasses_").append(std::to_string(i)), {100, 100},
-               Color(0.1f, 0.1f + 0.12f * static_cast<float>(i), 0.3f, 1));
+        SceneKit::Sprite(library, std::string("icon_glasses_").append(std::to_string(i)), {100, 100},
+                         Color(0.1f, 0.1f + 0.12f * static_cast<float>(i), 0.3f, 1));
     for (const auto& hair : skins.arrHairInfo)
         if (!hair.idKey.empty())
-            Sprite(library, "hair/" + hair.idKey, {100, 100}, Color(0.3f, 0.2f, 0.1f, 1));
+            SceneKit::Sprite(library, "hair/" + hair.idKey, {100, 100}, Color(0.3f, 0.2f, 0.1f, 1));
     for (const auto& glasses : skins.arrGlassesInfo)
         if (!glasses.idKey.empty())
-            Sprite(library, "glasses/" + glasses.idKey, {100, 100}, Color(0.1f, 0.1f, 0.1f, 1));
+            SceneKit::Sprite(library, "glasses/" + glasses.idKey, {100, 100}, Color(0.1f, 0.1f, 0.1f, 1));
     const Color balls[] = {
         {1, 1, 1, 1},           {1, 0.85f, 0.2f, 1},     {0.3f, 0.7f, 1, 1},    {0.95f, 0.35f, 0.3f, 1},
         {0.4f, 0.9f, 0.45f, 1}, {0.75f, 0.4f, 0.95f, 1}, {0.2f, 0.2f, 0.25f, 1}};
     for (int i = 0; i < 7; ++i) {
-        Sprite(library, std::string("ball_").append(std::to_string(i)), {100, 100}, balls[i]);
-        Sprite(library, std::string("icon_ball_").append(std::to_string(i)), {100, 100}, balls[i]);
+        SceneKit::Sprite(library, std::string("ball_").append(std::to_string(i)), {100, 100}, balls[i]);
+        SceneKit::Sprite(library, std::string("icon_ball_").append(std::to_string(i)), {100, 100}, balls[i]);
     }
     const Color flags[] = {{0.9f, 0.2f, 0.2f, 1},  {0.2f, 0.4f, 0.9f, 1},  {0.95f, 0.85f, 0.2f, 1},
                            {0.2f, 0.7f, 0.3f, 1},  {0.95f, 0.5f, 0.1f, 1}, {0.6f, 0.25f, 0.8f, 1},
                            {0.1f, 0.75f, 0.8f, 1}, {0.9f, 0.9f, 0.9f, 1}};
     for (int i = 0; i < 8; ++i) {
         std::string n = std::to_string(i);
-        Sprite(library, "icon_flag_" + n, {150, 100}, flags[i]);
-        Sprite(library, "Flag_Varden_" + n, {150, 100}, flags[i]);
-        Sprite(library, "Flag_Mirso_" + n, {150, 100}, flags[(i + 3) % 8]);
-        Sprite(library, "Flag_Club_" + n, {150, 100}, flags[(i + 5) % 8]);
+        SceneKit::Sprite(library, "icon_flag_" + n, {150, 100}, flags[i]);
+        SceneKit::Sprite(library, "Flag_Varden_" + n, {150, 100}, flags[i]);
+        SceneKit::Sprite(library, "Flag_Mirso_" + n, {150, 100}, flags[(i + 3) % 8]);
+        SceneKit::Sprite(library, "Flag_Club_" + n, {150, 100}, flags[(i + 5) % 8]);
     }
     const Color skies[] = {{0.55f, 0.8f, 0.98f, 1}, {0.98f, 0.75f, 0.55f, 1}, {0.45f, 0.5f, 0.85f, 1}};
     const Color pitches[] = {{0.3f, 0.65f, 0.3f, 1}, {0.25f, 0.55f, 0.35f, 1}, {0.4f, 0.7f, 0.25f, 1}};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i);
-        Sprite(library, "Soccer_Sky_" + n, {100, 100}, skies[i]);
-        Sprite(library, "Soccer_Platform_" + n, {100, 100}, pitches[i]);
+        SceneKit::Sprite(library, "Soccer_Sky_" + n, {100, 100}, skies[i]);
+        SceneKit::Sprite(library, "Soccer_Platform_" + n, {100, 100}, pitches[i]);
     }
-    Sprite(library, "Soccer_BallIcon_On_Round", {80, 80}, Color(1.0f, 0.85f, 0.25f, 1));
-    Sprite(library, "Soccer_BallIcon_Off_Round", {80, 80}, Color(0.4f, 0.4f, 0.45f, 1));
+    SceneKit::Sprite(library, "Soccer_BallIcon_On_Round", {80, 80}, Color(1.0f, 0.85f, 0.25f, 1));
+    SceneKit::Sprite(library, "Soccer_BallIcon_Off_Round", {80, 80}, Color(0.4f, 0.4f, 0.45f, 1));
 }
 
 void SoccerSceneBuilder::Build(engine::Scene& scene) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "core/ui/CoreScreens.h"
@@ -77,8 +78,8 @@ void RegisterBalls(engine::Engine& engine) {
             auto* sphere = o->AddComponent<engine::SphereCollider>();
             sphere->setRadius(0.3f);
             sphere->setIsTrigger(true);
-            Kit::Block(e, "Look", o->transform(), {0, 0, 0}, {0.5f, 0.5f, 0.5f}, k.color,
-                       PrimitiveType::Sphere);
+            SceneKit::Block(e, "Look", o->transform(), {0, 0, 0}, {0.5f, 0.5f, 0.5f}, k.color,
+                            PrimitiveType::Sphere);
             return o;
         });
     }
@@ -92,17 +93,17 @@ Star* BuildEgg(engine::Scene& scene, float x) {
     auto* sphere = o->AddComponent<engine::SphereCollider>();
     sphere->setRadius(0.9f);
     sphere->setIsTrigger(true);
-    Kit::Block(e, "Stand", o->transform(), {0, -1.8f, 0}, {0.3f, 1.2f, 0.3f}, Color(0.5f, 0.35f, 0.2f, 1),
-               PrimitiveType::Cylinder);
-    star->baseEgg = Kit::Block(e, "BaseEgg", o->transform(), {0, 0, 0}, {1.1f, 1.5f, 1.1f},
-                               Color(1.0f, 0.95f, 0.8f, 1), PrimitiveType::Sphere);
+    SceneKit::Block(e, "Stand", o->transform(), {0, -1.8f, 0}, {0.3f, 1.2f, 0.3f},
+                    Color(0.5f, 0.35f, 0.2f, 1), PrimitiveType::Cylinder);
+    star->baseEgg = SceneKit::Block(e, "BaseEgg", o->transform(), {0, 0, 0}, {1.1f, 1.5f, 1.1f},
+                                    Color(1.0f, 0.95f, 0.8f, 1), PrimitiveType::Sphere);
     SceneObject* broken = e.CreateObject("BrokenEgg", o->transform());
-    star->upperHalf = Kit::Block(e, "UpperHalf", broken->transform(), {0, 0.4f, 0}, {1.1f, 0.7f, 1.1f},
-                                 Color(1.0f, 0.9f, 0.7f, 1), PrimitiveType::Sphere);
-    star->downHalf = Kit::Block(e, "DownHalf", broken->transform(), {0, -0.35f, 0}, {1.1f, 0.75f, 1.1f},
-                                Color(0.95f, 0.85f, 0.65f, 1), PrimitiveType::Sphere);
-    Kit::Block(e, "Yolk", broken->transform(), {0, 0, 0}, {0.6f, 0.6f, 0.6f}, Color(1.0f, 0.75f, 0.1f, 1),
-               PrimitiveType::Sphere);
+    star->upperHalf = SceneKit::Block(e, "UpperHalf", broken->transform(), {0, 0.4f, 0}, {1.1f, 0.7f, 1.1f},
+                                      Color(1.0f, 0.9f, 0.7f, 1), PrimitiveType::Sphere);
+    star->downHalf = SceneKit::Block(e, "DownHalf", broken->transform(), {0, -0.35f, 0}, {1.1f, 0.75f, 1.1f},
+                                     Color(0.95f, 0.85f, 0.65f, 1), PrimitiveType::Sphere);
+    SceneKit::Block(e, "Yolk", broken->transform(), {0, 0, 0}, {0.6f, 0.6f, 0.6f},
+                    Color(1.0f, 0.75f, 0.1f, 1), PrimitiveType::Sphere);
     broken->SetActive(false);
     star->brokenEgg = broken;
     SceneObject* boom = e.CreateObject("Boom", o->transform());
@@ -128,9 +129,10 @@ SceneObject* BuildLauncher(engine::Scene& scene, float x, int index, SceneObject
     launcher->index = index;
     launcher->duration = 1.5f;
     launcher->arcHeight = 0.8f;
-    Kit::Block(e, "Base", o->transform(), {0, 0.3f, 0}, {1.4f, 0.6f, 1.4f}, Color(0.35f, 0.35f, 0.4f, 1));
-    Kit::Block(e, "Barrel", o->transform(), {0, 0.6f, 0.3f}, {0.5f, 0.6f, 0.5f}, Color(0.2f, 0.2f, 0.25f, 1),
-               PrimitiveType::Cylinder)
+    SceneKit::Block(e, "Base", o->transform(), {0, 0.3f, 0}, {1.4f, 0.6f, 1.4f},
+                    Color(0.35f, 0.35f, 0.4f, 1));
+    SceneKit::Block(e, "Barrel", o->transform(), {0, 0.6f, 0.3f}, {0.5f, 0.6f, 0.5f},
+                    Color(0.2f, 0.2f, 0.25f, 1), PrimitiveType::Cylinder)
         ->transform()
         ->setLocalEulerAngles({60, 0, 0});
     SceneObject* mouth = e.CreateObject("StartPoint", o->transform());
@@ -183,8 +185,8 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
         Kit::BuildCamera(scene, "BaseballCamera", {1.5f, 6, 9}, {22, 180, 0}, Color(0.55f, 0.78f, 0.95f, 1));
     m->lookCamera = camera;
     m->customColor = Color(0.7f, 0.85f, 1.0f, 1);
-    Kit::Block(engine, "Ground", scene.CreateObject("Field")->transform(), {1.5f, -0.1f, -6}, {24, 0.2f, 34},
-               Color(0.4f, 0.7f, 0.35f, 1));
+    SceneKit::Block(engine, "Ground", scene.CreateObject("Field")->transform(), {1.5f, -0.1f, -6},
+                    {24, 0.2f, 34}, Color(0.4f, 0.7f, 0.35f, 1));
 
     for (int i = 0; i < 4; ++i) {
         Vector3 at{kBaseballLaneX[i], 0, 0};
@@ -202,8 +204,8 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
         batter->isUsingSpeedBoost = false;
         batter->zOffset = 0.0f;
         SceneObject* bat =
-            Kit::Block(engine, "Bat", batter->transform(), {0.45f, 1.0f, 0.2f}, {0.12f, 0.6f, 0.12f},
-                       Color(0.6f, 0.4f, 0.2f, 1), PrimitiveType::Cylinder);
+            SceneKit::Block(engine, "Bat", batter->transform(), {0.45f, 1.0f, 0.2f}, {0.12f, 0.6f, 0.12f},
+                            Color(0.6f, 0.4f, 0.2f, 1), PrimitiveType::Cylinder);
         batter->objectOnHand = bat;
         auto* strategy = batter->gameObject()->AddComponent<BaseballStrategy>();
         SceneObject* from = engine.CreateObject("ReturnPoint", batter->transform());

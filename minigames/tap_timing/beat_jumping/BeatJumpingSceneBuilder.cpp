@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "core/ui/CoreScreens.h"
@@ -73,10 +74,10 @@ JumpLaneLayout JumpLayout(engine::Engine* e, std::vector<float> ringZ) {
             box->setSize({1.6f, 2.0f, 2.4f});
             box->setCenter({0, 1.0f, 0});
             box->setIsTrigger(true);
-            Kit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
-                       Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder);
-            SceneObject* block = Kit::Block(*e, "Block", ring->transform(), {0, 3.4f, 0.8f},
-                                            {1.1f, 1.1f, 1.1f}, Color(1.0f, 0.75f, 0.2f, 1));
+            SceneKit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
+                            Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder);
+            SceneObject* block = SceneKit::Block(*e, "Block", ring->transform(), {0, 3.4f, 0.8f},
+                                                 {1.1f, 1.1f, 1.1f}, Color(1.0f, 0.75f, 0.2f, 1));
             auto* pop = block->AddComponent<PopHitBox>();
             pop->parent = ring;
             auto* zone = ring->AddComponent<BeatJumpZone>();
@@ -94,8 +95,8 @@ void RegisterCoins(engine::Engine& engine) {
         engine.templates().Register(path, [type, color](engine::Engine& e, engine::Transform* parent) {
             SceneObject* o = e.CreateObject("Coin", parent);
             o->AddComponent<Coin>()->poolType = type;
-            Kit::Block(e, "Face", o->transform(), {0, 0, 0}, {0.7f, 0.08f, 0.7f}, color,
-                       PrimitiveType::Cylinder)
+            SceneKit::Block(e, "Face", o->transform(), {0, 0, 0}, {0.7f, 0.08f, 0.7f}, color,
+                            PrimitiveType::Cylinder)
                 ->transform()
                 ->setLocalEulerAngles({90, 0, 0});
             return o;
@@ -133,10 +134,10 @@ void BuildBeat(engine::Scene& scene) {
     for (int i = 0; i < 8; ++i) {
         float z = 14.0f + 18.0f * static_cast<float>(i);
         for (float x : {-6.0f, 9.0f}) {
-            SceneObject* speaker = Kit::Block(e, Numbered("Speaker", i), o->transform(), {x, 0.8f, z},
-                                              {1.2f, 1.6f, 1.2f}, Color(0.25f, 0.2f, 0.35f, 1));
-            Kit::Block(e, "Cone", speaker->transform(), {0, 0.15f, -0.5f}, {0.6f, 0.4f, 0.1f},
-                       Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder)
+            SceneObject* speaker = SceneKit::Block(e, Numbered("Speaker", i), o->transform(), {x, 0.8f, z},
+                                                   {1.2f, 1.6f, 1.2f}, Color(0.25f, 0.2f, 0.35f, 1));
+            SceneKit::Block(e, "Cone", speaker->transform(), {0, 0.15f, -0.5f}, {0.6f, 0.4f, 0.1f},
+                            Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder)
                 ->transform()
                 ->setLocalEulerAngles({90, 0, 0});
             speaker->AddComponent<PopWithBeat>();
@@ -169,8 +170,8 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     auto* follow = camera->gameObject()->AddComponent<CameraFollow>();
     follow->levelControl = level;
     m->cameraFollow = follow;
-    Kit::Block(engine, "Ground", scene.CreateObject("Track")->transform(), {1.5f, -0.1f, 80}, {30, 0.2f, 220},
-               Color(0.5f, 0.72f, 0.4f, 1));
+    SceneKit::Block(engine, "Ground", scene.CreateObject("Track")->transform(), {1.5f, -0.1f, 80},
+                    {30, 0.2f, 220}, Color(0.5f, 0.72f, 0.4f, 1));
 
     for (int i = 0; i < 4; ++i) {
         Vector3 at{kJumpLaneX[i], 0, 0};

@@ -7,6 +7,7 @@
 
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/ParticlePool.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundData.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
@@ -127,14 +128,6 @@ engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, Vecto
     return camera;
 }
 
-SceneObject* Block(engine::Engine& e, const std::string& name, engine::Transform* parent, Vector3 at,
-                   Vector3 size, Color color, PrimitiveType type) {
-    SceneObject* o = engine::MeshRenderer::CreatePrimitive(e, type, name, color, parent);
-    o->transform()->setLocalPosition(at);
-    o->transform()->setLocalScale(size);
-    return o;
-}
-
 std::vector<float> Spaced(float first, float step, float last) {
     std::vector<float> z;
     for (float v = first; v <= last; v += step) z.push_back(v);
@@ -148,16 +141,18 @@ void BuildRoadside(engine::Engine& e, engine::Transform* root, int rows, float f
         for (float x : {-8.0f, 11.0f}) {
             SceneObject* t = e.CreateObject(Numbered("Tree", i), root);
             t->transform()->setLocalPosition({x, 0, z});
-            Block(e, "Trunk", t->transform(), {0, 0.7f, 0}, {0.4f, 0.7f, 0.4f}, Color(0.45f, 0.3f, 0.15f, 1),
-                  PrimitiveType::Cylinder);
-            Block(e, "Crown", t->transform(), {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f}, tree, PrimitiveType::Sphere);
+            SceneKit::Block(e, "Trunk", t->transform(), {0, 0.7f, 0}, {0.4f, 0.7f, 0.4f},
+                            Color(0.45f, 0.3f, 0.15f, 1), PrimitiveType::Cylinder);
+            SceneKit::Block(e, "Crown", t->transform(), {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f}, tree,
+                            PrimitiveType::Sphere);
             if (snow)
-                Block(e, "Cap", t->transform(), {0, 2.7f, 0}, {1.2f, 0.6f, 1.2f}, Color(1, 1, 1, 1),
-                      PrimitiveType::Sphere);
+                SceneKit::Block(e, "Cap", t->transform(), {0, 2.7f, 0}, {1.2f, 0.6f, 1.2f}, Color(1, 1, 1, 1),
+                                PrimitiveType::Sphere);
         }
     }
     // The lane edges.
-    for (float x : {-4.5f, 7.5f}) Block(e, "Fence", root, {x, 0.3f, fenceZ}, {0.2f, 0.6f, length}, side);
+    for (float x : {-4.5f, 7.5f})
+        SceneKit::Block(e, "Fence", root, {x, 0.3f, fenceZ}, {0.2f, 0.6f, length}, side);
 }
 
 SceneObject* BuildThemeQuestion(SceneObject* lobby, const std::string& question, bool isRacing) {
@@ -187,12 +182,12 @@ SceneObject* BuildFinishLine(engine::Scene& scene, float z, Color banner) {
     box->setCenter({0, 1.5f, 0});
     box->setIsTrigger(true);
     for (int i = 0; i < 12; ++i)
-        Block(e, Numbered("Check", i), o->transform(), {-5.5f + static_cast<float>(i), 0.03f, 0},
-              {1, 0.03f, 1}, i % 2 == 0 ? Color(0.1f, 0.1f, 0.1f, 1) : Color(1, 1, 1, 1));
+        SceneKit::Block(e, Numbered("Check", i), o->transform(), {-5.5f + static_cast<float>(i), 0.03f, 0},
+                        {1, 0.03f, 1}, i % 2 == 0 ? Color(0.1f, 0.1f, 0.1f, 1) : Color(1, 1, 1, 1));
     for (float x : {-6.5f, 6.5f})
-        Block(e, "Post", o->transform(), {x, 2, 0}, {0.3f, 2, 0.3f}, Color(1, 1, 1, 1),
-              PrimitiveType::Cylinder);
-    Block(e, "Banner", o->transform(), {0, 4, 0}, {13.6f, 0.8f, 0.2f}, banner);
+        SceneKit::Block(e, "Post", o->transform(), {x, 2, 0}, {0.3f, 2, 0.3f}, Color(1, 1, 1, 1),
+                        PrimitiveType::Cylinder);
+    SceneKit::Block(e, "Banner", o->transform(), {0, 4, 0}, {13.6f, 0.8f, 0.2f}, banner);
     return o;
 }
 
@@ -212,10 +207,10 @@ T* BuildRacer(engine::Scene& scene, const std::string& name, Vector3 at) {
     box->setCenter({0, 0.8f, 0});
     box->setIsTrigger(true);
     T* racer = o->AddComponent<T>();
-    SceneObject* circle = Block(e, "CircleOnGround", o->transform(), {0, 0.03f, 0}, {1.6f, 0.02f, 1.6f},
-                                Color::white(), PrimitiveType::Cylinder);
-    SceneObject* inside = Block(e, "InsideCircle", circle->transform(), {0, 0.6f, 0}, {0.6f, 1.0f, 0.6f},
-                                Color::white(), PrimitiveType::Cylinder);
+    SceneObject* circle = SceneKit::Block(e, "CircleOnGround", o->transform(), {0, 0.03f, 0},
+                                          {1.6f, 0.02f, 1.6f}, Color::white(), PrimitiveType::Cylinder);
+    SceneObject* inside = SceneKit::Block(e, "InsideCircle", circle->transform(), {0, 0.6f, 0},
+                                          {0.6f, 1.0f, 0.6f}, Color::white(), PrimitiveType::Cylinder);
     racer->circleOnGround = circle->GetComponent<engine::MeshRenderer>();
     racer->insideCircle = inside->GetComponent<engine::MeshRenderer>();
     SceneObject* models = o->CreateChild("Models");
@@ -225,8 +220,9 @@ T* BuildRacer(engine::Scene& scene, const std::string& name, Vector3 at) {
         bird->SetActive(i == 0);
         racer->characterModel.emplace_back(bird);
     }
-    SceneObject* glow = Block(e, "SpeedBoostEffect", o->transform(), {0, 0.8f, -0.9f}, {1.2f, 1.2f, 0.2f},
-                              Color(1.0f, 0.85f, 0.2f, 0.6f), PrimitiveType::Sphere);
+    SceneObject* glow =
+        SceneKit::Block(e, "SpeedBoostEffect", o->transform(), {0, 0.8f, -0.9f}, {1.2f, 1.2f, 0.2f},
+                        Color(1.0f, 0.85f, 0.2f, 0.6f), PrimitiveType::Sphere);
     glow->SetActive(false);
     racer->speedBoostEffect = glow;
     return racer;

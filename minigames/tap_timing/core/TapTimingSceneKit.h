@@ -56,10 +56,6 @@ void BuildConfig(engine::Scene& scene, HandObjectFactory handObject = {});
 // A perspective camera tagged as the scene's main camera.
 engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, engine::Vector3 at,
                             engine::Vector3 euler, engine::Color background);
-// A coloured primitive box, sphere or cylinder.
-engine::SceneObject* Block(engine::Engine& e, const std::string& name, engine::Transform* parent,
-                           engine::Vector3 at, engine::Vector3 size, engine::Color color,
-                           engine::PrimitiveType type = engine::PrimitiveType::Cube);
 
 // Values from `first` to `last` (included) `step` apart: the z of a lane's rings.
 std::vector<float> Spaced(float first, float step, float last);

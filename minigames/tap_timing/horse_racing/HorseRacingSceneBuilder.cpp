@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -67,10 +68,10 @@ LaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {
             box->setSize({1.6f, 2.0f, 2.4f});
             box->setCenter({0, 1.0f, 0});
             box->setIsTrigger(true);
-            Kit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
-                       Color(0.2f, 0.6f, 1.0f, 1), PrimitiveType::Cylinder);
-            Kit::Block(*e, "Centre", ring->transform(), {0, 0.04f, 0}, {0.9f, 0.02f, 0.9f}, Color(1, 1, 1, 1),
-                       PrimitiveType::Cylinder);
+            SceneKit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
+                            Color(0.2f, 0.6f, 1.0f, 1), PrimitiveType::Cylinder);
+            SceneKit::Block(*e, "Centre", ring->transform(), {0, 0.04f, 0}, {0.9f, 0.02f, 0.9f},
+                            Color(1, 1, 1, 1), PrimitiveType::Cylinder);
             steps->steps.emplace_back(ring);
         }
         return steps;
@@ -89,7 +90,7 @@ std::vector<float> Alternating(float first, float a, float b, float last) {
 SceneObject* Theme(engine::Scene& scene, const char* name, Color ground, Color side, Color tree, bool snow) {
     engine::Engine& e = scene.engine();
     SceneObject* root = scene.CreateObject(name);
-    Kit::Block(e, "Ground", root->transform(), {1.5f, -0.1f, 130}, {30, 0.2f, 320}, ground);
+    SceneKit::Block(e, "Ground", root->transform(), {1.5f, -0.1f, 130}, {30, 0.2f, 320}, ground);
     Kit::BuildRoadside(e, root->transform(), 14, 10.0f, 130.0f, 320.0f, side, tree, snow);
     root->SetActive(false);
     return root;

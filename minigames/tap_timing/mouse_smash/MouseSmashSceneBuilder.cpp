@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -61,10 +62,10 @@ using TapTimingSceneKit::Numbered;
 SceneObject* Hammer(engine::Engine& e, Character* racer) {
     SceneObject* pivot = e.CreateObject("Hammer", racer->transform());
     pivot->transform()->setLocalPosition({0.45f, 1.4f, 0.1f});
-    Kit::Block(e, "Handle", pivot->transform(), {0, 0, 0.5f}, {0.1f, 0.1f, 1.0f},
-               Color(0.55f, 0.35f, 0.2f, 1));
-    Kit::Block(e, "Head", pivot->transform(), {0, 0, 1.05f}, {0.5f, 0.35f, 0.35f},
-               Color(0.85f, 0.2f, 0.2f, 1));
+    SceneKit::Block(e, "Handle", pivot->transform(), {0, 0, 0.5f}, {0.1f, 0.1f, 1.0f},
+                    Color(0.55f, 0.35f, 0.2f, 1));
+    SceneKit::Block(e, "Head", pivot->transform(), {0, 0, 1.05f}, {0.5f, 0.35f, 0.35f},
+                    Color(0.85f, 0.2f, 0.2f, 1));
     return pivot;
 }
 
@@ -80,17 +81,17 @@ MouseSlotMove* Row(engine::Scene& scene, int lane, const engine::MaterialRef& sh
     row->normalMaterial = normal;
     // The board in short tiles, one under each light and the hole.
     for (float z : {6.0f, 4.8f, 3.6f, 2.4f, 1.2f})
-        Kit::Block(e, "Board", rowObj->transform(), {0, 0.01f, z}, {1.6f, 0.02f, 1.2f},
-                   Color(0.55f, 0.4f, 0.25f, 1));
+        SceneKit::Block(e, "Board", rowObj->transform(), {0, 0.01f, z}, {1.6f, 0.02f, 1.2f},
+                        Color(0.55f, 0.4f, 0.25f, 1));
     for (float z : kLightZ) {
-        SceneObject* light = Kit::Block(e, "Light", rowObj->transform(), {0, 0.04f, z}, {0.8f, 0.03f, 0.8f},
-                                        Color::white(), PrimitiveType::Cylinder);
+        SceneObject* light = SceneKit::Block(e, "Light", rowObj->transform(), {0, 0.04f, z},
+                                             {0.8f, 0.03f, 0.8f}, Color::white(), PrimitiveType::Cylinder);
         auto* renderer = light->GetComponent<engine::MeshRenderer>();
         renderer->sharedMaterial = normal;
         row->slots.emplace_back(renderer);
     }
-    Kit::Block(e, "Hole", rowObj->transform(), {0, 0.03f, MouseSmashSceneBuilder::kHoleZ},
-               {1.1f, 0.03f, 1.1f}, Color(0.12f, 0.08f, 0.05f, 1), PrimitiveType::Cylinder);
+    SceneKit::Block(e, "Hole", rowObj->transform(), {0, 0.03f, MouseSmashSceneBuilder::kHoleZ},
+                    {1.1f, 0.03f, 1.1f}, Color(0.12f, 0.08f, 0.05f, 1), PrimitiveType::Cylinder);
 
     // The mouse: its collider is the racer's ring, and rises into the racer's zone when it pops up.
     SceneObject* mouseObj = e.CreateObject("Mouse", rowObj->transform());
@@ -105,13 +106,13 @@ MouseSlotMove* Row(engine::Scene& scene, int lane, const engine::MaterialRef& sh
     zone->setIsTrigger(true);
     auto* mouse = mouseObj->AddComponent<Mouse>();
     SceneObject* look = e.CreateObject("Body", mouseObj->transform());
-    Kit::Block(e, "Fur", look->transform(), {0, 0.45f, 0}, {0.8f, 0.7f, 0.9f}, Color(0.6f, 0.6f, 0.65f, 1),
-               PrimitiveType::Sphere);
+    SceneKit::Block(e, "Fur", look->transform(), {0, 0.45f, 0}, {0.8f, 0.7f, 0.9f},
+                    Color(0.6f, 0.6f, 0.65f, 1), PrimitiveType::Sphere);
     for (float x : {-0.28f, 0.28f})
-        Kit::Block(e, "Ear", look->transform(), {x, 0.9f, 0}, {0.3f, 0.3f, 0.1f},
-                   Color(0.95f, 0.65f, 0.7f, 1), PrimitiveType::Sphere);
-    Kit::Block(e, "Nose", look->transform(), {0, 0.5f, -0.45f}, {0.15f, 0.15f, 0.15f},
-               Color(0.9f, 0.4f, 0.5f, 1), PrimitiveType::Sphere);
+        SceneKit::Block(e, "Ear", look->transform(), {x, 0.9f, 0}, {0.3f, 0.3f, 0.1f},
+                        Color(0.95f, 0.65f, 0.7f, 1), PrimitiveType::Sphere);
+    SceneKit::Block(e, "Nose", look->transform(), {0, 0.5f, -0.45f}, {0.15f, 0.15f, 0.15f},
+                    Color(0.9f, 0.4f, 0.5f, 1), PrimitiveType::Sphere);
     mouse->body = look;
     auto states = std::make_shared<engine::AnimatorController>("Mouse");
     states->AddTrigger("Begin").AddTrigger("End").AddTrigger("Beated");

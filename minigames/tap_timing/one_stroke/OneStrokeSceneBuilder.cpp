@@ -5,6 +5,7 @@
 
 #include "core/data/TypeSpecialItem.h"
 #include "core/game/GameManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/sound/SBridge_SoundController.h"
 #include "core/utilities/input/InputHandler.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -47,20 +48,12 @@ constexpr float kWindowFade = 0.25f;
 constexpr int kNotesPerInstrument = 8;
 const char* kInstrumentNames[] = {"Piano", "Guitar", "Bass", "Flute", "Harp"};
 
-void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 pixels, Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 void RegisterSprites(engine::Engine& engine) {
-    Sprite(engine, "OneLine_Cell", {100, 100}, Color::white());
-    Sprite(engine, "OneLine_Dot", {100, 100}, Color::white());
-    Sprite(engine, "OneLine_Logo", {200, 200}, {0.35f, 0.7f, 0.95f, 1});
-    Sprite(engine, "OneLine_SoundOn", {100, 100}, Color::white());
-    Sprite(engine, "OneLine_SoundOff", {100, 100}, Color::white());
+    SceneKit::Sprite(engine, "OneLine_Cell", {100, 100}, Color::white());
+    SceneKit::Sprite(engine, "OneLine_Dot", {100, 100}, Color::white());
+    SceneKit::Sprite(engine, "OneLine_Logo", {200, 200}, {0.35f, 0.7f, 0.95f, 1});
+    SceneKit::Sprite(engine, "OneLine_SoundOn", {100, 100}, Color::white());
+    SceneKit::Sprite(engine, "OneLine_SoundOff", {100, 100}, Color::white());
 }
 
 template <typename C>

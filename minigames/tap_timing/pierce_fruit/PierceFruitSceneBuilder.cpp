@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -83,8 +84,8 @@ void RegisterFruit(engine::Engine& engine) {
             auto* sphere = o->AddComponent<engine::SphereCollider>();
             sphere->setRadius(0.3f);
             sphere->setIsTrigger(true);
-            Kit::Block(e, "Look", o->transform(), {0, 0, 0}, {k.size, k.size, k.size}, k.color,
-                       PrimitiveType::Sphere);
+            SceneKit::Block(e, "Look", o->transform(), {0, 0, 0}, {k.size, k.size, k.size}, k.color,
+                            PrimitiveType::Sphere);
             return o;
         });
     }
@@ -97,8 +98,8 @@ std::vector<engine::TemplateRegistry::Factory> FruitOnSpear() {
         const FruitKind k = kind;
         looks.push_back([k](engine::Engine& e, engine::Transform* parent) {
             const float s = k.size * 0.7f;
-            return Kit::Block(e, "PiercedFruit", parent, {0, 0, 0}, {s, s, s}, k.color,
-                              PrimitiveType::Sphere);
+            return SceneKit::Block(e, "PiercedFruit", parent, {0, 0, 0}, {s, s, s}, k.color,
+                                   PrimitiveType::Sphere);
         });
     }
     return looks;
@@ -108,12 +109,12 @@ std::vector<engine::TemplateRegistry::Factory> FruitOnSpear() {
 SceneObject* BuildSpear(engine::Engine& e, engine::Transform* hand, Vector3 at) {
     SceneObject* spear = e.CreateObject("Spear", hand);
     spear->transform()->setLocalPosition(at);
-    Kit::Block(e, "Shaft", spear->transform(), {0, 0, 0.5f}, {0.08f, 0.75f, 0.08f},
-               Color(0.55f, 0.4f, 0.25f, 1), PrimitiveType::Cylinder)
+    SceneKit::Block(e, "Shaft", spear->transform(), {0, 0, 0.5f}, {0.08f, 0.75f, 0.08f},
+                    Color(0.55f, 0.4f, 0.25f, 1), PrimitiveType::Cylinder)
         ->transform()
         ->setLocalEulerAngles({90, 0, 0});
-    Kit::Block(e, "Tip", spear->transform(), {0, 0, 1.3f}, {0.14f, 0.14f, 0.3f}, Color(0.8f, 0.82f, 0.85f, 1),
-               PrimitiveType::Sphere);
+    SceneKit::Block(e, "Tip", spear->transform(), {0, 0, 1.3f}, {0.14f, 0.14f, 0.3f},
+                    Color(0.8f, 0.82f, 0.85f, 1), PrimitiveType::Sphere);
     auto* weapon = spear->AddComponent<WeaponOnHand>();
     for (int i = 0; i < kSpearPlaces; ++i) {
         SceneObject* place = e.CreateObject(Numbered("Place", i), spear->transform());
@@ -133,10 +134,12 @@ SceneObject* BuildFruitLauncher(engine::Scene& scene, float x, int index, SceneO
     launcher->duration = 1.5f;
     launcher->arcHeight = 0.7f;  // the fruit comes down at the racer's chest: the mouth's height plus this
     launcher->isCannon = false;
-    Kit::Block(e, "Raft", o->transform(), {0, 0.1f, 0}, {1.8f, 0.2f, 1.8f}, Color(0.6f, 0.45f, 0.25f, 1));
-    Kit::Block(e, "Basket", o->transform(), {0, 0.55f, 0}, {1.0f, 0.7f, 1.0f}, Color(0.85f, 0.65f, 0.35f, 1),
-               PrimitiveType::Cylinder);
-    Kit::Block(e, "Arm", o->transform(), {0, 1.1f, 0.3f}, {0.15f, 0.8f, 0.15f}, Color(0.45f, 0.3f, 0.2f, 1))
+    SceneKit::Block(e, "Raft", o->transform(), {0, 0.1f, 0}, {1.8f, 0.2f, 1.8f},
+                    Color(0.6f, 0.45f, 0.25f, 1));
+    SceneKit::Block(e, "Basket", o->transform(), {0, 0.55f, 0}, {1.0f, 0.7f, 1.0f},
+                    Color(0.85f, 0.65f, 0.35f, 1), PrimitiveType::Cylinder);
+    SceneKit::Block(e, "Arm", o->transform(), {0, 1.1f, 0.3f}, {0.15f, 0.8f, 0.15f},
+                    Color(0.45f, 0.3f, 0.2f, 1))
         ->transform()
         ->setLocalEulerAngles({40, 0, 0});
     SceneObject* mouth = e.CreateObject("StartPoint", o->transform());
@@ -159,25 +162,25 @@ void BuildSea(engine::Scene& scene) {
     // The water leaves out the jetty's strip: the renderer sorts triangles one by one, and a water
     // triangle under the jetty could come out on top of it.
     const Color water(0.15f, 0.5f, 0.75f, 1);
-    Kit::Block(e, "WaterFar", sea->transform(), {1.5f, -0.32f, -14.5f}, {3.4f, 1, 2.7f}, water,
-               PrimitiveType::Plane);
-    Kit::Block(e, "WaterNear", sea->transform(), {1.5f, -0.32f, 9.95f}, {3.4f, 1, 1.6f}, water,
-               PrimitiveType::Plane);
+    SceneKit::Block(e, "WaterFar", sea->transform(), {1.5f, -0.32f, -14.5f}, {3.4f, 1, 2.7f}, water,
+                    PrimitiveType::Plane);
+    SceneKit::Block(e, "WaterNear", sea->transform(), {1.5f, -0.32f, 9.95f}, {3.4f, 1, 1.6f}, water,
+                    PrimitiveType::Plane);
     // The jetty's deck is a plane of narrow strips too, so that the deck behind a racer stays behind it.
     const Color wood(0.7f, 0.52f, 0.32f, 1);
-    Kit::Block(e, "Jetty", sea->transform(), {1.5f, -0.01f, 0.5f}, {3.4f, 1, 0.3f}, wood,
-               PrimitiveType::Plane);
-    Kit::Block(e, "JettyEdge", sea->transform(), {1.5f, -0.17f, 1.98f}, {34, 0.3f, 0.04f}, wood);
+    SceneKit::Block(e, "Jetty", sea->transform(), {1.5f, -0.01f, 0.5f}, {3.4f, 1, 0.3f}, wood,
+                    PrimitiveType::Plane);
+    SceneKit::Block(e, "JettyEdge", sea->transform(), {1.5f, -0.17f, 1.98f}, {34, 0.3f, 0.04f}, wood);
     SceneObject* shark = scene.CreateObject("Shark");
     auto* swim = shark->AddComponent<Shark>();
     swim->center = {1.5f, 0, -18};
     swim->radius = 4.0f;
     swim->speed = 0.8f;
     shark->transform()->setPosition({swim->center.x + swim->radius, -0.3f, swim->center.z});
-    Kit::Block(e, "Back", shark->transform(), {0, 0, 0}, {0.9f, 0.5f, 2.6f}, Color(0.4f, 0.48f, 0.58f, 1),
-               PrimitiveType::Sphere);
-    Kit::Block(e, "Fin", shark->transform(), {0, 0.5f, -0.1f}, {0.12f, 0.8f, 0.6f},
-               Color(0.35f, 0.42f, 0.52f, 1))
+    SceneKit::Block(e, "Back", shark->transform(), {0, 0, 0}, {0.9f, 0.5f, 2.6f},
+                    Color(0.4f, 0.48f, 0.58f, 1), PrimitiveType::Sphere);
+    SceneKit::Block(e, "Fin", shark->transform(), {0, 0.5f, -0.1f}, {0.12f, 0.8f, 0.6f},
+                    Color(0.35f, 0.42f, 0.52f, 1))
         ->transform()
         ->setLocalEulerAngles({-25, 0, 0});
 }
