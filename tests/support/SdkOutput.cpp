@@ -47,4 +47,12 @@ std::vector<nlohmann::json> AttributionRecords(const std::string& dataFolder, co
     return Records(dataFolder + "/" + engine::sdk::SimulatedAttributionSdk::kLogFileName, kind, nullptr);
 }
 
+void ExpectOneEvent(const std::string& dataFolder, const std::string& name, int level,
+                    const std::string& mode) {
+    auto events = BackendEvents(dataFolder, name);
+    ASSERT_EQ(events.size(), 1u) << name;
+    EXPECT_EQ(events[0]["params"]["level"], level) << name;
+    EXPECT_EQ(events[0]["params"]["mode_play"], mode) << name;
+}
+
 }  // namespace testsupport

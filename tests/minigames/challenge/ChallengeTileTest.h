@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game/GameManager.h"
+#include "core/kits/ScreenAds.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
@@ -78,6 +79,10 @@ protected:
     // A tap in the play area, away from every button.
     bool TapWorld(engine::Vector2 screen = {540, 1100}) { return engine::UiDriver(E()).ClickAt(screen); }
     std::vector<nlohmann::json> Events(const std::string& name) { return BackendEvents(dataFolder(), name); }
+    // Exactly one event `name` was logged, for `level` of the minigame `mode`.
+    void ExpectOneEvent(const std::string& name, int level, const std::string& mode) {
+        testsupport::ExpectOneEvent(dataFolder(), name, level, mode);
+    }
     // Whether the object at the path under the game's canvas is shown.
     bool Active(const std::string& name) {
         engine::Scene* scene = E().scenes().GetSceneAt(1);
@@ -101,6 +106,31 @@ protected:
         RunSeconds(1.5);
         EXPECT_EQ(E().scenes().sceneCount(), 1);
     }
+};
+
+// A tile test whose screen advertisements are recorded: the interstitials' placements in `placements`, the
+// rewarded videos' in `rewarded`. A rewarded video pays at once while `videosPay`, else it is skipped.
+class RecordedAdsTileTest : public ChallengeTileTest {
+protected:
+    void SetUp() override {
+        ChallengeTileTest::SetUp();
+        ScreenAds::SetSink(
+            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
+             [this](std::function<void()> onRewarded, const std::string& placement) {
+                 rewarded.push_back(placement);
+                 if (!videosPay) return 3;
+                 onRewarded();
+                 return 1;
+             }});
+    }
+    void TearDown() override {
+        ScreenAds::ResetSink();
+        ChallengeTileTest::TearDown();
+    }
+
+    std::vector<std::string> placements;
+    std::vector<std::string> rewarded;
+    bool videosPay = true;
 };
 
 }  // namespace testsupport

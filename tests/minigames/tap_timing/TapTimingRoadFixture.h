@@ -85,6 +85,13 @@ protected:
     std::vector<nlohmann::json> Events(const std::string& name) {
         return testsupport::BackendEvents(dataFolder(), name);
     }
+    // The one lose event so far: the race at `level` lost to a bot.
+    void ExpectLostToBot(int level) {
+        auto loses = Events("corvid_level_lose");
+        ASSERT_EQ(loses.size(), 1u);
+        EXPECT_EQ(loses[0]["params"]["level"], level);
+        EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    }
     // How far the player is past the ring, ball or fruit in its zone (negative while it comes closer), or a
     // large value when none is.
     float TargetDistance() {

@@ -1,6 +1,7 @@
 #include "tests/support/game/HubRoadFixture.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "core/game/GameManager.h"
@@ -45,6 +46,22 @@ int HubRoadTest::Count(const std::string& name) {
     int n = 0;
     for (const auto& e : BackendEvents()) n += e.value("name", "") == name ? 1 : 0;
     return n;
+}
+
+void HubRoadTest::ExpectOneRunLost(const std::string& reason) {
+    int starts = 0, wins = 0, loses = 0;
+    for (const auto& e : BackendEvents()) {
+        std::string name = e.value("name", "");
+        starts += name == "corvid_level_start";
+        wins += name == "corvid_level_win";
+        if (name == "corvid_level_lose") {
+            ++loses;
+            EXPECT_EQ(e["params"].value("reason", ""), reason) << e.dump();
+        }
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(loses, 1);
 }
 
 }  // namespace testsupport

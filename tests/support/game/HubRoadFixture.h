@@ -24,6 +24,8 @@ protected:
     // The analytics events the backend wrote to its JSON-lines file, oldest first.
     std::vector<nlohmann::json> BackendEvents();
     int Count(const std::string& name);
+    // The run ended as one loss for `reason`: one level start, no win and one lose event.
+    void ExpectOneRunLost(const std::string& reason);
 
     std::vector<std::string> placements_;
 };

@@ -165,19 +165,7 @@ TEST_F(FlappyDunkRoadTest, FromTheHubTileThroughRingsARevivedLossTheScoreScreenA
     EXPECT_EQ(E().prefs().GetInt("HighScoreFlappyDunk", 0), firstRunScore);
 
     // The run ends as a loss, never as a win.
-    int starts = 0, wins = 0, loses = 0;
-    for (const auto& e : BackendEvents()) {
-        std::string name = e.value("name", "");
-        starts += name == "corvid_level_start";
-        wins += name == "corvid_level_win";
-        if (name == "corvid_level_lose") {
-            ++loses;
-            EXPECT_EQ(e["params"].value("reason", ""), "stuck_level") << e.dump();
-        }
-    }
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(wins, 0);
-    EXPECT_EQ(loses, 1);
+    ExpectOneRunLost("stuck_level");
 
     driver.Click("FlappyDunkCanvas/Screens/UILoseHighscore/BtnNoThanks");
     ASSERT_FALSE(placements_.empty());

@@ -161,10 +161,7 @@ TEST_F(CatchCandyRoadTest, FreePlayIsWonByCatchingTheWantedCandiesAndLostByAnyOt
     RunSeconds(0.2);
     EXPECT_TRUE(Active("UILoseNormal"));
     EXPECT_FALSE(Active("UIGameWin"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
-    EXPECT_EQ(loses[0]["params"]["mode_play"], "catchcandy");
+    ExpectOneEvent("corvid_level_lose", 1, "catchcandy");
 }
 
 TEST_F(CatchCandyRoadTest, AChallengeIsWonByCatchesAndLostWhenTheCountdownRunsOutInEitherPlayType) {

@@ -89,10 +89,7 @@ TEST_F(CatRotateRoadTest, FirstPlayPausesForTheTutorialThenScoresPerfectAndGreat
     EXPECT_TRUE(Active("UILoseHighscore"));
     EXPECT_EQ(E().prefs().GetInt("Highscore_CatRotate", 0), 21);
     EXPECT_EQ(E().prefs().GetInt("level_cat_rotate", 0), 0);
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["mode_play"], "catrotate");
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1, "catrotate");
     engine::UiDriver(E()).Click("ChallengeCanvas/UILoseHighscore/BtnNoThanks");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);

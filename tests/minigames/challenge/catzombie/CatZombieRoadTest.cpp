@@ -78,10 +78,7 @@ TEST_F(CatZombieRoadTest, TheTwentySixthCandyKillsTheZombieAndAZombieThatReaches
     EXPECT_FALSE(Active("UILoseNormal"));  // the cat falls first
     RunSeconds(0.7);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
-    EXPECT_EQ(loses[0]["params"]["mode_play"], "catzombie");
+    ExpectOneEvent("corvid_level_lose", 1, "catzombie");
 }
 
 TEST_F(CatZombieRoadTest, AChallengeIsWonByTheCandiesAndLostToTheWalk) {

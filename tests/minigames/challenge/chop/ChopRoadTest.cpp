@@ -139,10 +139,7 @@ TEST_F(ChopRoadTest, ChopScrewStrikesTheNailUnderTheHammerOnceAndEndsAtTheTarget
     EXPECT_TRUE(m->isGameDone);
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "chopscrew");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "chopscrew");
     // The nine-second check does nothing once the game has ended.
     RunSeconds(9.0);
     EXPECT_TRUE(Events("corvid_level_lose").empty());

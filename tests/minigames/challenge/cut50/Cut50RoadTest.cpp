@@ -165,10 +165,7 @@ TEST_F(Cut50RoadTest, AHalfCutOfTheChosenItemWinsBetween48And52PercentAndTheNext
     EXPECT_FALSE(Active("UILoseNormal"));
     RunSeconds(0.6);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 4);
-    EXPECT_EQ(loses[0]["params"]["mode_play"], "cut50");
+    ExpectOneEvent("corvid_level_lose", 4, "cut50");
 }
 
 TEST_F(Cut50RoadTest, AChallengeHalfCutMovesItsOwnLevelOnAndTheCountdownEndsAnotherUncut) {

@@ -93,10 +93,7 @@ TEST_F(DrawLineRoadTest, AFreePlayBarTooShortOrOfNoHeightLosesAndTheLevelStaysAf
     auto starts = Events("corvid_level_start");
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["level"], 12);
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 12);
-    EXPECT_EQ(loses[0]["params"]["mode_play"], "drawline");
+    ExpectOneEvent("corvid_level_lose", 12, "drawline");
     EXPECT_EQ(E().prefs().GetInt("currentLevelDraw", 0), 12);
     HomeFromBar();
 

@@ -59,10 +59,7 @@ TEST_F(DropToyRoadTest, FromItsTileToysDroppedOverTheGapReachTheFirstTargetAndMi
     EXPECT_EQ(E().prefs().GetInt("WinDropToy", 0), 1);
     RunSeconds(1.5);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "droptoy");
+    ExpectOneEvent("corvid_level_win", 1, "droptoy");
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);
 

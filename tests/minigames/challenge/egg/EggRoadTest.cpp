@@ -102,10 +102,7 @@ TEST_F(EggRoadTest, FreePlayScoresTheWholeSecondsOnTheSpoonAndKeepsTheBest) {
     RunSeconds(0.6);
     EXPECT_TRUE(Active("UILoseHighscore"));
     EXPECT_EQ(E().prefs().GetInt("Highscore_Balance", 0), score);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "egg");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "egg");
     engine::UiDriver(E()).Click("ChallengeCanvas/UILoseHighscore/BtnNoThanks");
     RunSeconds(1.5);
 

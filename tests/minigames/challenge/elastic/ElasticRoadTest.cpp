@@ -98,10 +98,7 @@ TEST_F(ElasticRoadTest, AFlatCarPassesTheBeamAndWinsThenAWallCrashesIntoTheReviv
     EXPECT_LT(m->elasticVoice->transform()->localScale().y, 0.5f);
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "elasticcar");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "elasticcar");
     Voice(0.0f);
     HomeFrom("UIGameWin");
 

@@ -63,10 +63,7 @@ TEST_F(GlassRoadTest, FromItsTileTheSafePanesCrossTheBridgeThenAWrongPaneFalls) 
     EXPECT_FALSE(Active("UIGameWin"));
     RunSeconds(1.0);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "glass");
+    ExpectOneEvent("corvid_level_win", 1, "glass");
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);
 

@@ -217,10 +217,7 @@ TEST_F(GuessRoadTest, TheIconGameFromItsHubTileCountsRightTapsAndEndsItsRunOnAWr
     // A wrong tap ends the endless run on the normal lose screen, as a finished level 1.
     Tap(Button(AnyOther()));
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "guessicon");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "guessicon");
     EXPECT_TRUE(Events("corvid_level_lose").empty());
     HomeFromBar();
     EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());

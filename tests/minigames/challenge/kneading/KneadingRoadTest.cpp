@@ -127,10 +127,7 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     EXPECT_EQ(tray->numberPopit, 6);
     EXPECT_TRUE(Events("corvid_level_win").empty());
     RunSeconds(1.6);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "kneading");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "kneading");
     EXPECT_FALSE(Active("UIGameWin"));
     ASSERT_EQ(Tray()->listNodes.size(), 4u);  // the second tray
     auto starts = Events("corvid_level_start");

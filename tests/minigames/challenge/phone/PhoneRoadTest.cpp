@@ -132,10 +132,7 @@ TEST_F(PhoneRoadTest, PowerRunsDownStripChainsAndFourChargingPhonesWinOnce) {
     EXPECT_EQ(c->numberPhoneChargeDone, 4);
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "phone");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "phone");
     for (auto& cable : c->listChargers) EXPECT_FALSE(cable->activeSelf());
     // The countdown ran out meanwhile: it opens no lose screen over the win.
     RunSeconds(40.0);

@@ -132,10 +132,7 @@ TEST_F(HydraRoadTest, FreePlayBreaksWhatThePressMeetsOnceAndKeepsItemsUnlockedBy
 
     // Leaving free play reports the level won.
     HomeFromBar();
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "hydra");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "hydra");
 
     RestartApp();
     StartApp();

@@ -78,10 +78,7 @@ TEST_F(PushSpringRoadTest, ASqueezedSpringShootsTheBallThroughTheFishAndTheLevel
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("currentLevelPush", 1), 2);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "pushspring");
+    ExpectOneEvent("corvid_level_win", 1, "pushspring");
     HomeFrom("UIGameWin");
 
     // The saved level after a restart; a weak shot misses the far fish of the last level, and five seconds

@@ -79,10 +79,7 @@ TEST_F(RadishChefRoadTest, ShakesCutTheRadishAReplayKeepsTheModeAndTheBackButton
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("highscoreCutShake", 0), 3);
     EXPECT_EQ(E().prefs().GetInt("currentCutNgang", 0), 2);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "lvl_cut_challenge_shake");
+    ExpectOneEvent("corvid_level_win", 1, "lvl_cut_challenge_shake");
 
     // A replay keeps the mode; from level 2 the radish chooser comes first and holds the cutting.
     Click("UIGameWin/BtnReplay");
@@ -110,10 +107,7 @@ TEST_F(RadishChefRoadTest, ShakesCutTheRadishAReplayKeepsTheModeAndTheBackButton
     EXPECT_EQ(GM()->isPlaying, 0);
     EXPECT_TRUE(Active("UIChooseMode"));
     // A quit goes out as a lose event with the quit reason, naming the mode left.
-    auto quits = Events("corvid_level_lose");
-    ASSERT_EQ(quits.size(), 1u);
-    EXPECT_EQ(quits[0]["params"]["mode_play"], "lvl_cut_challenge_shake");
-    EXPECT_EQ(quits[0]["params"]["level"], 2);
+    ExpectOneEvent("corvid_level_lose", 2, "lvl_cut_challenge_shake");
     EXPECT_EQ(E().prefs().GetInt("currentCutNgang", 0), 2);
 
     RestartApp();

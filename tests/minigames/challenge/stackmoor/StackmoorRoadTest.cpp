@@ -69,10 +69,7 @@ TEST_F(StackmoorRoadTest, FromItsTileBlocksStoppedAtTheLineCarryTheSheepOverThen
     RunSeconds(1.8);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("lvl_stackmoor", 0), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "stackmoor");
+    ExpectOneEvent("corvid_level_win", 1, "stackmoor");
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);
 

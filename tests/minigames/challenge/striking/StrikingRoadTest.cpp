@@ -95,10 +95,7 @@ TEST_F(StrikingRoadTest, FreePlayClimbsThroughGapsFallsOutAndKeepsTheBestScore) 
     RunSeconds(0.6);
     EXPECT_TRUE(Active("UILoseHighscore"));
     EXPECT_EQ(E().prefs().GetInt("Highscore_Striking", 0), 3);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);  // the end of a free-play run logs a win
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "striking");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "striking");  // the end of a free-play run logs a win
     engine::UiDriver(E()).Click("ChallengeCanvas/UILoseHighscore/BtnNoThanks");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);

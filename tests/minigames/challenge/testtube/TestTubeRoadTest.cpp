@@ -115,10 +115,7 @@ TEST_F(TestTubeRoadTest, FreePlayCatchesTheTargetThenTheTargetIsDrawnAgain) {
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("WinTestTube", 0), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["mode_play"], "testtube");
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1, "testtube");
     HomeFrom("UIGameWin");
 
     RestartApp();

@@ -33,21 +33,8 @@ using Minigame::KirPA::FacePuzzleManager;
 using D = Minigame::KirPA::FacePuzzleManager::Difficulty;
 
 // The face puzzle played from its hub tile: taps in the play area stop the falling parts.
-class FacePuzzleRoadTest : public testsupport::ChallengeTileTest {
+class FacePuzzleRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink({[](ScreenAds::Kind, const std::string&) {},
-                            [this](std::function<void()> onRewarded, const std::string& placement) {
-                                rewarded.push_back(placement);
-                                onRewarded();
-                                return 1;
-                            }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
     FacePuzzleManager* M() { return FacePuzzleManager::Instance.get(); }
     bool Visible(const std::string& path) {
         return engine::UiDriver(E()).IsVisible("FacePuzzleCanvas/" + path);
@@ -78,7 +65,6 @@ protected:
         RunFrames(2);
         return true;
     }
-    std::vector<std::string> rewarded;
 };
 
 TEST_F(FacePuzzleRoadTest, ClassicTapsBuildTheFaceThenMissesLoseTheNextOneAndProgressSurvivesARestart) {

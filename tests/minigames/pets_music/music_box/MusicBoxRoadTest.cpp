@@ -24,22 +24,8 @@ using Minigame::KirPA::MusicBoxManager;
 
 // The music box played from its hub tile with the pointer: instruments are dragged from the palette onto
 // the characters. Advertisements are recorded; a rewarded video pays out at once.
-class MusicBoxRoadTest : public testsupport::ChallengeTileTest {
+class MusicBoxRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink(
-            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
-             [this](std::function<void()> onRewarded, const std::string& placement) {
-                 rewarded.push_back(placement);
-                 onRewarded();
-                 return 1;
-             }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
     MusicBoxManager* M() { return MusicBoxManager::Instance.get(); }
     std::string Play() { return "MusicBoxCanvas/Holder/Play_" + theme_; }
     void OpenTheme(int index, const std::string& name) {
@@ -64,8 +50,6 @@ protected:
     }
     float Time(int i) { return Character(i)->audioSource->time(); }
 
-    std::vector<std::string> placements;
-    std::vector<std::string> rewarded;
     std::string theme_;
 };
 

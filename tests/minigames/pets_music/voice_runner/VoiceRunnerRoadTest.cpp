@@ -28,21 +28,8 @@ using Minigame::KirPA::ASGameMode;
 using Minigame::KirPA::LevelData;
 
 // The voice runner played from its hub tile: the microphone hears a set loudness, buttons are clicked.
-class VoiceRunnerRoadTest : public testsupport::ChallengeTileTest {
+class VoiceRunnerRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink({[](ScreenAds::Kind, const std::string&) {},
-                            [this](std::function<void()> onRewarded, const std::string& placement) {
-                                rewarded.push_back(placement);
-                                onRewarded();
-                                return 1;
-                            }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
     AnimalSoundStageControl* S() { return AnimalSoundStageControl::Instance.get(); }
     engine::device::SimulatedMicrophone* Mic() {
         return dynamic_cast<engine::device::SimulatedMicrophone*>(
@@ -80,8 +67,6 @@ protected:
         }
         ASSERT_TRUE(RunUntil([&] { return S()->player->finished; }, 8.0));
     }
-
-    std::vector<std::string> rewarded;
 };
 
 TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme) {

@@ -24,22 +24,8 @@ using ct::TypeCrazyToilet;
 
 // The aiming toy from its hub tile, with taps on the screen through the pointer. A rewarded video pays out
 // only when the test says so.
-class CrazyToiletRoadTest : public testsupport::ChallengeTileTest {
+class CrazyToiletRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink({[](ScreenAds::Kind, const std::string&) {},
-                            [this](std::function<void()> onRewarded, const std::string& placement) {
-                                rewarded.push_back(placement);
-                                if (!videoPays) return 3;
-                                onRewarded();
-                                return 1;
-                            }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
     CrazyToiletManager* M() { return CrazyToiletManager::Instance; }
     ct::PeeTrajectory* Stream() { return M()->peeTrajectory.get(); }
     ct::SkinChanger* Skins() { return M()->crazyToilet->skinChanger.get(); }
@@ -69,8 +55,6 @@ protected:
     void RunUntilEnd() {
         for (int i = 0; i < 7200 && !M()->IsEndgame(); ++i) RunFrames(1);
     }
-    std::vector<std::string> rewarded;
-    bool videoPays = true;
 };
 
 TEST_F(CrazyToiletRoadTest, ABoughtLookIsFilledByTapsToAWinThenTheDefaultLookRunsOutOfTimeAfterARestart) {
@@ -87,12 +71,12 @@ TEST_F(CrazyToiletRoadTest, ABoughtLookIsFilledByTapsToAWinThenTheDefaultLookRun
     EXPECT_EQ(Stream()->CurrentForce(), before);
 
     // A video that does not pay leaves the chooser open and the look unchanged.
-    videoPays = false;
+    videosPay = false;
     ASSERT_TRUE(Driver().Click("CrazyToiletCanvas/Screens/UiChooseSkin/Item1"));
     RunFrames(2);
     EXPECT_TRUE(Shown("Screens/UiChooseSkin"));
     EXPECT_EQ(Skins()->CurrentType(), TypeCrazyToilet::DEFAULT);
-    videoPays = true;
+    videosPay = true;
     TypeCrazyToilet bought = M()->uiChooseSkin->arrItems[1]->typeCrazyToilet;
     EXPECT_NE(bought, TypeCrazyToilet::DEFAULT);
     ASSERT_TRUE(Driver().Click("CrazyToiletCanvas/Screens/UiChooseSkin/Item1"));

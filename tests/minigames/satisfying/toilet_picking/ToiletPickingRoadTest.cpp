@@ -27,22 +27,8 @@ using tp::ToiletLevelManager;
 
 // The puzzle from its hub tile with the pointer: guests are dragged from the bench onto toilets on screen.
 // Rewarded videos pay out at once and are recorded.
-class ToiletPickingRoadTest : public testsupport::ChallengeTileTest {
+class ToiletPickingRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink(
-            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
-             [this](std::function<void()> onRewarded, const std::string& placement) {
-                 rewarded.push_back(placement);
-                 onRewarded();
-                 return 1;
-             }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
     ToiletLevelManager* M() { return ToiletLevelManager::Instance; }
     engine::UiDriver Driver() { return engine::UiDriver(E()); }
     bool Shown(const std::string& path) {
@@ -70,7 +56,6 @@ protected:
         RunFrames(2);
         EXPECT_FALSE(Shown("UiLobby"));
     }
-    std::vector<std::string> placements, rewarded;
 };
 
 TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsOutOfTimeAndIsLost) {

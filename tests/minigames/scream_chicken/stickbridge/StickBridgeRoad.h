@@ -28,24 +28,8 @@ using Quillo::Minigame::StickBridge::StickBridgeSceneBuilder;
 
 // The bridge game played from its hub tile with the pointer: holds in the play area grow bridges, the
 // screens' buttons are clicked. Advertisements are recorded; a rewarded video pays out while `videosPay`.
-class StickBridgeRoadTest : public testsupport::ChallengeTileTest {
+class StickBridgeRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink(
-            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
-             [this](std::function<void()> onRewarded, const std::string& placement) {
-                 rewarded.push_back(placement);
-                 if (!videosPay) return 3;
-                 onRewarded();
-                 return 1;
-             }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
-
     SBridge_LevelManager* M() { return SBridge_LevelManager::Instance; }
     SBridge_Player* Chicken() { return M() ? M()->Player() : nullptr; }
     void Open() { ClickTile(StickBridgeSceneBuilder::kWord, StickBridgeSceneBuilder::kTitle); }
@@ -103,9 +87,6 @@ protected:
     int Key(const char* key) { return E().prefs().GetInt(key, 0); }
 
     static constexpr engine::Vector2 kPlayArea{540, 1000};
-    std::vector<std::string> placements;
-    std::vector<std::string> rewarded;
-    bool videosPay = true;
 };
 
 }  // namespace stickbridgetest

@@ -90,10 +90,7 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
     EXPECT_EQ(M()->playerHorse->score, 0);
     RunSeconds(3.1);
     EXPECT_TRUE(Active("Screens/UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
-    EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    ExpectLostToBot(2);
     EXPECT_EQ(StoredLevel(), 1);
 
     RunSeconds(1.0);

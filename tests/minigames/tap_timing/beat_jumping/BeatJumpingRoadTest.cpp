@@ -87,10 +87,7 @@ TEST_F(BeatJumpingRoadTest, TheTutorialEndsWithThePlayerAloneAndALostRaceStillMo
     EXPECT_EQ(StoredLevel(), 2);
     RunSeconds(5.1);
     EXPECT_TRUE(Active("Screens/UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
-    EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    ExpectLostToBot(2);
 
     RunSeconds(1.0);
     Click("Screens/UILoseNormal/BtnNoThanks");

@@ -126,10 +126,7 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     EXPECT_NE(finish->charactersPassing.front(), 0);
     RunSeconds(5.1);
     EXPECT_TRUE(Active("Screens/UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
-    EXPECT_EQ(loses[0]["params"]["reason"], "lose_to_bot");
+    ExpectLostToBot(2);
     EXPECT_EQ(StoredLevel(), 1);
 
     RunSeconds(1.0);

@@ -112,9 +112,7 @@ TEST_F(MouseSmashRoadTest, TheTutorialIsWonByNiceSmashesThenTheBotsBeatAnIdlePla
     EXPECT_EQ(M()->playerHorse->score, 0);
     RunSeconds(3.1);
     ASSERT_TRUE(M()->loseUI->gameObject()->activeInHierarchy());
-    ASSERT_EQ(Events("corvid_level_lose").size(), 1u);
-    EXPECT_EQ(Events("corvid_level_lose")[0]["params"]["level"], 2);
-    EXPECT_EQ(Events("corvid_level_lose")[0]["params"]["reason"], "lose_to_bot");
+    ExpectLostToBot(2);
     EXPECT_EQ(StoredLevel(), 1);
     ASSERT_TRUE(ClickOn(M()->loseUI->btnNoThanks->gameObject()));
     RunSeconds(2.0);

@@ -31,24 +31,8 @@ using OnelineGame::OneStrokeSceneBuilder;
 
 // The one-stroke puzzle played from its hub tile with the pointer: buttons are clicked, strokes are drawn
 // as presses and drags on the cells. Advertisements are recorded; a rewarded video pays while `videosPay`.
-class OneStrokeRoadTest : public testsupport::ChallengeTileTest {
+class OneStrokeRoadTest : public testsupport::RecordedAdsTileTest {
 protected:
-    void SetUp() override {
-        ChallengeTileTest::SetUp();
-        ScreenAds::SetSink(
-            {[this](ScreenAds::Kind, const std::string& placement) { placements.push_back(placement); },
-             [this](std::function<void()> onRewarded, const std::string& placement) {
-                 rewarded.push_back(placement);
-                 if (!videosPay) return 3;
-                 onRewarded();
-                 return 1;
-             }});
-    }
-    void TearDown() override {
-        ScreenAds::ResetSink();
-        ChallengeTileTest::TearDown();
-    }
-
     void Open() {
         ClickTile(OneStrokeSceneBuilder::kWord, OneStrokeSceneBuilder::kTitle);
         RunSeconds(1.0);
@@ -159,9 +143,6 @@ protected:
 
     static constexpr const char* kBeginner = "one_line_beginner";
     static constexpr const char* kMedium = "one_line_medium";
-    std::vector<std::string> placements;
-    std::vector<std::string> rewarded;
-    bool videosPay = true;
 
 private:
     bool overridden_ = false;
