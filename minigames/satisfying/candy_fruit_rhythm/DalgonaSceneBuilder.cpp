@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/MissionTimeBar.h"
 #include "core/kits/SceneKit.h"
+#include "core/kits/ScreenAds.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -227,7 +228,9 @@ UiChooseMode* BuildModeChooser(SceneObject* screens) {
 UILoseChallengeCandy* BuildChallengeLose(SceneObject* screens) {
     SceneObject* root = UiFactory::AddPanel(screens, "UILoseChallengeCandy");
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
-    SceneObject* panel = UiFactory::AddPanel(root, "Panel", UiPlacement::Center({0, 100}, {900, 800}));
+    // The card high, the row of home and no-thanks just above the bottom ad area the screen asks for.
+    const float rowY = ScreenAds::kBottomAdAreaTop + 30.0f + 75.0f - 960.0f;
+    SceneObject* panel = UiFactory::AddPanel(root, "Panel", UiPlacement::Center({0, 330}, {900, 760}));
     UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0.16f, 0.2f, 0.3f, 1));
     UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 230}, {800, 150}), "CANDY BROKEN!", 88)
         ->raycastTarget = false;
@@ -242,10 +245,10 @@ UILoseChallengeCandy* BuildChallengeLose(SceneObject* screens) {
                         UiPlacement::At({1, 1}, {10, 10}, {80, 80}), "icon_video")
         ->raycastTarget = false;
     lose->btnNoThanks =
-        UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({220, -500}, {400, 150}), "NO THANKS",
+        UiFactory::AddButton(root, "BtnNoThanks", UiPlacement::Center({220, rowY}, {400, 150}), "NO THANKS",
                              {}, Color(0.7f, 0.7f, 0.72f, 1));
     lose->btnMoreSetting =
-        UiFactory::AddButton(root, "BtnMoreSetting", UiPlacement::Center({-220, -500}, {400, 150}), "HOME",
+        UiFactory::AddButton(root, "BtnMoreSetting", UiPlacement::Center({-220, rowY}, {400, 150}), "HOME",
                              {}, Color(0.3f, 0.6f, 0.95f, 1));
     root->SetActive(false);
     return lose;

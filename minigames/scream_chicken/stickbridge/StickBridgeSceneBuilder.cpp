@@ -312,13 +312,14 @@ UiEndlessEndgame* BuildEndlessEnd(SceneObject* canvas, SBridge_EndlessManager* e
     screen->txtBestScore = Label(root, "TxtBestScore", UiPlacement::Center({200, 120}, {360, 140}), "0", 110);
     engine::Ref<UiEndlessEndgame> self = screen;
     screen->btnReplay = UiFactory::AddButton(
-        root, "BtnReplay", UiPlacement::Center({0, -100}, {520, 160}), "REPLAY",
+        root, "BtnReplay", UiPlacement::Center({0, -40}, {520, 160}), "REPLAY",
         [self] {
             if (self) self->OnClickBtnReplay();
         },
         kGreen);
     screen->btnHome = UiFactory::AddButton(
-        root, "BtnHome", UiPlacement::Center({0, -300}, {400, 130}), "HOME",
+        // Just above the bottom ad area, where the medium rectangle shows.
+        root, "BtnHome", UiPlacement::Center({0, -230}, {400, 130}), "HOME",
         [self] {
             if (self) self->OnClickBtnHome();
         },

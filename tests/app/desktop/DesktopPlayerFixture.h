@@ -134,7 +134,10 @@ protected:
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("MG_PLAYER_SHOTS")) {
             app_->Draw();
-            app_->SaveScreenshot(std::string(folder) + "/" + name + ".png");
+            std::string file = name;
+            for (char& c : file)
+                if (c == '/' || c == ' ') c = '_';
+            app_->SaveScreenshot(std::string(folder) + "/" + file + ".png");
         }
     }
 

@@ -13,6 +13,8 @@
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
+#include "minigames/satisfying/candy_fruit_rhythm/UILoseChallengeCandy.h"
+#include "minigames/scream_chicken/stickbridge/UiEndlessEndgame.h"
 #include "services/ads/NativeAdsMananger.h"
 #include "services/ads/PelicanAdManager.h"
 #include "tests/app/desktop/DesktopPlayerFixture.h"
@@ -81,8 +83,10 @@ protected:
                 EXPECT_TRUE(came) << what << ": no " << kind << " came";
             }
             Run(0.5);  // buttons placed, popping animations done
-            ExpectButtonsUsable(screen, what + (area == Area::Mrec ? " over a medium rectangle"
-                                                                   : " over the collab natives"));
+            std::string seen =
+                what + (area == Area::Mrec ? " over a medium rectangle" : " over the collab natives");
+            Shot(seen);
+            ExpectButtonsUsable(screen, seen);
             hide();
             EndScreenKit::CloseRatePopup();
             Run(0.3);
@@ -140,6 +144,17 @@ TEST_P(EveryMinigame, EndScreensKeepTheirButtonsClearOfTheAdsAndTakeTheirTaps) {
                 Walk(
                     revive->gameObject(), scene + " " + Path(revive->gameObject()), false,
                     [revive] { revive->Show(true, true); }, [revive] { revive->Show(false, false); });
+        // The minigames' own end screens that ask for the bottom ad area.
+        for (auto* lose : E().FindObjectsOfType<Parvand::Game2::UILoseChallengeCandy>(true))
+            if (mine(lose))
+                Walk(
+                    lose->gameObject(), scene + " " + Path(lose->gameObject()), true,
+                    [lose] { lose->Show(true); }, [lose] { lose->Show(false); });
+        for (auto* end : E().FindObjectsOfType<Quillo::Minigame::StickBridge::UiEndlessEndgame>(true))
+            if (mine(end))
+                Walk(
+                    end->gameObject(), scene + " " + Path(end->gameObject()), false,
+                    [end] { end->Show(true, true); }, [end] { end->Show(false, false); });
         GM()->LoadHome();
         ASSERT_TRUE(RunUntil([&] { return AtHub(); }, 10.0));
     }
