@@ -342,12 +342,14 @@ UIGameLose* BuildUIGameLose(engine::SceneObject* canvas) {
                                               "KEEP GOING", {}, kGreen);
     lose->btnNoThanks = UiFactory::AddButton(panel, "BtnNoThanks", UiPlacement::Center({0, -180}, {400, 120}),
                                              "REPLAY", {}, kGrey);
-    lose->btnMoreGames =
-        UiFactory::AddButton(root, "BtnMoreGames", UiPlacement::Center({0, AboveAdArea(150)}, {480, 150}),
-                             "MORE GAMES", {}, kBlue);
+    // The challenge bar stays over this screen (its home, level list and skip in the top corners), so the
+    // screen's own settings and no-ads buttons flank MORE GAMES in the row above the bottom ad area.
+    const float rowY = AboveAdArea(150);
+    lose->btnMoreGames = UiFactory::AddButton(
+        root, "BtnMoreGames", UiPlacement::Center({0, rowY}, {480, 150}), "MORE GAMES", {}, kBlue);
     lose->btnMoreSetting = UiFactory::AddButton(
-        root, "BtnSetting", UiPlacement::At({0, 1}, {40, -40}, {140, 140}), "SET", {}, kGrey);
-    lose->btnNoAds = UiFactory::AddButton(root, "BtnNoAds", UiPlacement::At({1, 1}, {-40, -40}, {160, 160}),
+        root, "BtnSetting", UiPlacement::Center({-430, rowY}, {140, 140}), "SET", {}, kGrey);
+    lose->btnNoAds = UiFactory::AddButton(root, "BtnNoAds", UiPlacement::Center({420, rowY}, {160, 150}),
                                           "NO ADS", {}, kOrange);
     root->SetActive(false);
     return lose;

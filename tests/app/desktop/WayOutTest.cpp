@@ -1,5 +1,6 @@
 // Ways out of a minigame as the player takes them in the desktop window: the back key takes one step back
 // wherever the player is, nothing traps them, and the hub they come back to works and is where they left it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/ui/UICanvas.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameLose.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
@@ -24,6 +26,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/currency/CurrencyManager.h"
+#include "hub/decor/DecorManager.h"
+#include "hub/decor/UiDecorBuild.h"
+#include "hub/decor/UiDecorStory.h"
+#include "hub/decor/UiLobbyDecoration.h"
+#include "hub/decor/UiNotEnoughStars.h"
+#include "hub/decor/UiOpenChapterReward.h"
+#include "hub/decor/UiUnlockNewChapter.h"
 #include "minigames/brainrot_voice/merge/FruitsManager.h"
 #include "minigames/challenge/guess/ButtonChooseColor.h"
 #include "minigames/challenge/guess/GuessColorManager.h"
@@ -125,6 +134,7 @@ TEST_P(EveryMinigameWayOut, TheBackKeyLeadsHomeFromTheFirstScreenAndInOnePressFr
             if (static_cast<int>(order[at]) == index) GM()->levelEnterChoose = static_cast<int>(at);
         ASSERT_TRUE(Open(index)) << scene;
         Run(1.0);
+        Shot(scene + "-first");
         ExpectBarButtonsClear(E().scenes().GetSceneByName(scene), scene);
         EXPECT_LE(PressesToHub(2), 2) << scene << ": the back key does not lead home";
         ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0)) << scene;
@@ -476,9 +486,108 @@ TEST_F(WayOutTest, TheBarsNextButtonLeavesTheGamesOwnBackButtonFree) {
     ASSERT_TRUE(RunUntil([&] { return Visible("ToiletCanvas/UiIngame/BtnBack"); }, 6.0))
         << "the toilet game's in-game screen never showed";
     Run(1.0);
+    Shot("toilet-in-play");
     ASSERT_TRUE(Visible("Canvas/UIInGameNormal/BtnNextLevel"));
     ExpectBarButtonsClear(E().scenes().GetSceneByName(SceneOf(toilet)), "toilet picking in play");
     EXPECT_TRUE(TakesTheTap(E().Find("ToiletCanvas/UiIngame/BtnBack")->GetComponent<engine::Button>()));
+}
+
+}  // namespace
+
+namespace {
+
+// One press of the back key closes the popup on top, wherever it opened: the popups a challenge lose screen
+// opens under the challenge bar (the screen stays), and every popup of the hub (the hub stays and takes
+// taps).
+TEST_F(WayOutTest, TheBackKeyClosesThePopupOnTopOverAnEndScreenAndInTheHub) {
+    ASSERT_FALSE(GM()->listChallenge.empty());
+    GM()->LevelDisplay = 1;
+    GM()->StartChallenge();
+    int game = GM()->listChallenge.front();
+    ASSERT_TRUE(RunUntil([&] { return MinigameUp(SceneOf(game)); }, 10.0));
+    Run(1.0);
+    ASSERT_TRUE(GM()->UiController()->uiInGameChallenge->IsShow());
+    engine::Scene* own = E().scenes().GetSceneByName(SceneOf(game));
+    UIGameLose* lose = nullptr;
+    for (UIGameLose* l : E().FindObjectsOfType<UIGameLose>(true))
+        if (l->gameObject()->scene() == own) lose = l;
+    ASSERT_NE(lose, nullptr);
+    lose->Show(true);
+    Run(1.0);
+    Shot("challenge-lose");
+    auto shownPopups = [&] {
+        std::vector<UICanvas*> shown;
+        for (UICanvas* s : E().FindObjectsOfType<UICanvas>())
+            if (s->IsShow() && s->gameObject()->activeInHierarchy() && s->gameObject()->scene() != own)
+                shown.push_back(s);
+        return shown;
+    };
+    const size_t before = shownPopups().size();
+    for (engine::Button* opener : {lose->btnMoreSetting.get(), lose->btnNoAds.get()}) {
+        if (!opener || !opener->isActiveAndEnabled()) continue;
+        std::string what = Path(opener->gameObject());
+        ASSERT_TRUE(TakesTheTap(opener))
+            << what << " lies under " << Path(TopHitAt(RectOf(opener->gameObject()).center()));
+        TapAt(RectOf(opener->gameObject()).center());
+        Run(0.8);
+        ASSERT_GT(shownPopups().size(), before) << what << " opened nothing";
+        Shot("back-over-" + what);
+        Escape();
+        Run(0.8);
+        EXPECT_EQ(shownPopups().size(), before) << "one back press left the popup of " << what << " open";
+        EXPECT_TRUE(lose->gameObject()->activeInHierarchy()) << "one back press closed more than the popup";
+    }
+    EndScreenKit::OpenNoAdsForeverOffer();
+    Run(0.8);
+    ASSERT_GT(shownPopups().size(), before) << "the no-ads offer did not open";
+    Escape();
+    Run(0.8);
+    EXPECT_EQ(shownPopups().size(), before) << "one back press left the no-ads offer open";
+    EXPECT_TRUE(lose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(PressesToHub(1), 1);
+
+    // Every popup of the hub a player can open (the decoration room's screens open inside the room, whose
+    // own tests walk them).
+    Run(1.0);
+    engine::Scene* master = GM()->gameObject()->scene();
+    std::vector<const engine::SceneObject*> room;
+    if (auto* decor = Quillo::Minigame::LobbyDecoration::DecorManager::Instance()) {
+        auto add = [&](const auto& screen) {
+            if (screen) room.push_back(screen->gameObject());
+        };
+        add(decor->uiLobbyDecoration);
+        add(decor->uiDecorBuild);
+        add(decor->uiDecorStory);
+        add(decor->uiUnlockNewChapter);
+        add(decor->uiNotEnoughStars);
+        add(decor->uiOpenChapterReward);
+    }
+    auto inRoom = [&](const UICanvas* s) {
+        return std::find(room.begin(), room.end(), s->gameObject()) != room.end();
+    };
+    int popups = 0;
+    for (UICanvas* s : E().FindObjectsOfType<UICanvas>(true)) {
+        if (s->gameObject()->scene() != master || s->IsShow() || !s->ClosesOnBack() || inRoom(s)) continue;
+        if (s->gameObject()->parentObject() && s->gameObject()->parentObject()->name() != "Canvas") continue;
+        s->Show(true, true);
+        Run(0.6);
+        if (!s->IsShow() || !s->gameObject()->activeInHierarchy()) continue;
+        if (!s->ClosesOnBack()) {  // busy, as its close button is (the build screen while it sets up)
+            s->Show(false, false);
+            continue;
+        }
+        ++popups;
+        Escape();
+        Run(0.8);
+        EXPECT_FALSE(s->IsShow() && s->gameObject()->activeInHierarchy())
+            << "one back press left the hub's " << Path(s->gameObject()) << " open";
+        if (s->IsShow()) s->Show(false, false);
+        ASSERT_TRUE(AtHub()) << "the back key over " << Path(s->gameObject()) << " left the hub";
+        ASSERT_TRUE(app_->Step(1.0 / 60.0)) << "the back key ended the app";
+        Run(0.5);
+    }
+    EXPECT_GT(popups, 5);
+    EXPECT_FALSE(app_->HubTiles().empty()) << "the hub takes no tap after its popups";
 }
 
 }  // namespace
