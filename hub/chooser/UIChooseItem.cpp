@@ -4,6 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 #include "hub/chooser/ItemChoose.h"
 
 namespace Pelican {
@@ -57,6 +60,25 @@ bool UIChooseItem::GetIsVideo(int num) const {
     if (stringDataVideo.empty()) return false;
     bool flagged = num >= 0 && static_cast<size_t>(num) < isVideo.size() && isVideo[static_cast<size_t>(num)];
     return flagged && engine::Engine::Current()->prefs().GetInt(VideoKey(num), 0) == 0;
+}
+
+ItemChoose* UIChooseItem::AddItem(const std::string& name, const engine::UiPlacement& at) {
+    using engine::UiFactory;
+    using engine::UiPlacement;
+    engine::SceneObject* item = UiFactory::AddPanel(gameObject(), name, at);
+    auto* choose = item->AddComponent<ItemChoose>();
+    choose->iconBG = UiFactory::AddImage(item, "BG", UiPlacement::Stretch(), engine::Color(1, 1, 1, 1));
+    choose->btnChoose = UiFactory::AddButton(item, "BtnChoose", UiPlacement::Stretch(8), "", {},
+                                             engine::Color(1, 1, 1, 0.01f));
+    choose->iconBtn = UiFactory::AddImage(item, "Icon", UiPlacement::Center({0, 0}, {150, 150}), "");
+    choose->iconBtn->raycastTarget = false;
+    choose->objVideo =
+        UiFactory::AddImage(item, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 60}), "icon_video")
+            ->gameObject();
+    choose->objVideo->GetComponent<engine::Image>()->raycastTarget = false;
+    choose->Bind();
+    itemChoose.push_back(choose);
+    return choose;
 }
 
 }  // namespace Pelican

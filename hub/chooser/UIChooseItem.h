@@ -7,6 +7,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+namespace engine {
+struct UiPlacement;
+}
+
 namespace Pelican {
 
 class ItemChoose;
@@ -32,6 +36,9 @@ public:
     void SetChoice(int index) const;
     // The preference key of an item's unlock flag.
     std::string VideoKey(int num) const { return stringDataVideo + std::to_string(num); }
+    // Builds one item of the row under its object: a white backing, a clear button over it, the icon and
+    // the video mark in the top-right corner, bound and listed last in itemChoose.
+    ItemChoose* AddItem(const std::string& name, const engine::UiPlacement& at);
 
 private:
     void Fill(const std::function<void()>* action);

@@ -75,21 +75,8 @@ Pelican::UIChooseItem* ChallengeSceneKit::Picker(SceneObject* canvas, const std:
     float step = 220.0f;
     float x0 = -step * (static_cast<float>(sprites.size()) - 1.0f) / 2.0f;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        SceneObject* item =
-            UiFactory::AddPanel(rowObj, "Item" + std::to_string(i),
-                                UiPlacement::Center({x0 + step * static_cast<float>(i), 0}, {200, 200}));
-        auto* choose = item->AddComponent<Pelican::ItemChoose>();
-        choose->iconBG = UiFactory::AddImage(item, "BG", UiPlacement::Stretch(), Color(1, 1, 1, 1));
-        choose->btnChoose =
-            UiFactory::AddButton(item, "BtnChoose", UiPlacement::Stretch(8), "", {}, Color(1, 1, 1, 0.01f));
-        choose->iconBtn = UiFactory::AddImage(item, "Icon", UiPlacement::Center({0, 0}, {150, 150}), "");
-        choose->iconBtn->raycastTarget = false;
-        choose->objVideo =
-            UiFactory::AddImage(item, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 60}), "icon_video")
-                ->gameObject();
-        choose->objVideo->GetComponent<engine::Image>()->raycastTarget = false;
-        choose->Bind();
-        row->itemChoose.push_back(choose);
+        row->AddItem("Item" + std::to_string(i),
+                     UiPlacement::Center({x0 + step * static_cast<float>(i), 0}, {200, 200}));
     }
     return row;
 }

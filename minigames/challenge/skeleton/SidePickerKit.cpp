@@ -35,21 +35,8 @@ Pelican::UIChooseItem* SidePickerKit::Build(SceneObject* canvas, const std::vect
     row->spriteItem = icons;
     float top = 115.0f * (static_cast<float>(icons.size()) - 1.0f);
     for (size_t i = 0; i < icons.size(); ++i) {
-        SceneObject* item =
-            UiFactory::AddPanel(rowObj, std::string("Item").append(std::to_string(i)),
-                                UiPlacement::Center({0, -top + 230.0f * static_cast<float>(i)}, {200, 200}));
-        auto* choose = item->AddComponent<Pelican::ItemChoose>();
-        choose->iconBG = UiFactory::AddImage(item, "BG", UiPlacement::Stretch(), Color(1, 1, 1, 1));
-        choose->btnChoose =
-            UiFactory::AddButton(item, "BtnChoose", UiPlacement::Stretch(8), "", {}, Color(1, 1, 1, 0.01f));
-        choose->iconBtn = UiFactory::AddImage(item, "Icon", UiPlacement::Center({0, 0}, {150, 150}), "");
-        choose->iconBtn->raycastTarget = false;
-        choose->objVideo =
-            UiFactory::AddImage(item, "Video", UiPlacement::At({1, 1}, {-10, -10}, {80, 60}), "icon_video")
-                ->gameObject();
-        choose->objVideo->GetComponent<engine::Image>()->raycastTarget = false;
-        choose->Bind();
-        row->itemChoose.push_back(choose);
+        row->AddItem(std::string("Item").append(std::to_string(i)),
+                     UiPlacement::Center({0, -top + 230.0f * static_cast<float>(i)}, {200, 200}));
     }
     slide = side->AddComponent<UILeftMove>();
     slide->pointMove = move;
