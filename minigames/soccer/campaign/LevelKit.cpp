@@ -40,6 +40,7 @@
 #include "minigames/soccer/campaign/objects/Teleports.h"
 #include "minigames/soccer/hub/Baller_BallVisual.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 
 namespace SoccerLevelKit {
 
@@ -49,32 +50,15 @@ using engine::Vector2;
 using engine::Vector3;
 using namespace Pelican::VintorSoccer;
 
+using SoccerPieces::Child;
+using SoccerPieces::Draw;
+
 namespace {
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order, Vector2 size = {0, 0},
-                             Color color = Color::white()) {
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    r->sortingOrder = order;
-    r->color = color;
-    // Placeholder sprites are one unit square; the object's scale gives the size.
-    if (size.x > 0.0f) o->transform()->setLocalScale({size.x, size.y, 1.0f});
-    return r;
-}
-
-SceneObject* Child(SceneObject* parent, const std::string& name, Vector3 local) {
-    SceneObject* o = parent->engine().CreateObject(name, parent->transform());
-    o->transform()->setLocalPosition(local);
-    return o;
-}
-
-// A short-lived burst of a few round bits where something happened.
+// A short-lived burst of a few round bits where something happened, in the level.
 void Puff(engine::Engine& engine, Vector3 at, Color color, float size) {
     SingleLobbyManager* level = SingleLobbyManager::Instance();
-    SceneObject* fx = engine.CreateObject("FxPuff", level ? level->transform() : nullptr);
-    fx->transform()->setPosition(at);
-    Draw(fx, "Soccer_Fx_Round", 40, {size, size}, color);
-    engine.Destroy(fx, 0.4f);
+    SoccerPieces::Puff(engine, level ? level->transform() : nullptr, at, color, size, 0.4f);
 }
 
 }  // namespace
@@ -293,23 +277,13 @@ Projectile* MakeBall(engine::Engine& engine, Vector3 at) {
     ball->setTag("Projectile");
     ball->transform()->setPosition({at.x, at.y, 0});
     ball->transform()->setLocalScale({1, 1, 1});
-    auto* body = ball->AddComponent<engine::Rigidbody2D>();
-    body->setUseAutoMass(false);
-    body->setMass(1.0f);
-    body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    body->setAngularDrag(0.6f);
-    auto* circle = ball->AddComponent<engine::CircleCollider2D>();
-    circle->setRadius(0.22f);
     static const std::shared_ptr<engine::PhysicsMaterial2D> bouncy =
         engine::PhysicsMaterial2D::Create(0.5f, 0.45f);
-    circle->setSharedMaterial(bouncy);
-    auto* look = ball->AddComponent<Baller_BallVisual>();
-    look->isUi = false;
-    look->ballVisual = Draw(Child(ball, "Look", {0, 0, 0}), "ball_0", 20, {0.44f, 0.44f});
+    SoccerPieces::BallBody parts = SoccerPieces::AddBallBody(ball, bouncy);
     auto* projectile = ball->AddComponent<Projectile>();
-    projectile->rb = body;
-    projectile->collider = circle;
-    projectile->visualChanger = look;
+    projectile->rb = parts.body;
+    projectile->collider = parts.circle;
+    projectile->visualChanger = parts.look;
     engine::Engine* e = &engine;
     projectile->fxImpactSmall = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 1, 0.6f), 0.35f); };
     projectile->fxImpact = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 0.6f, 0.8f), 0.7f); };

@@ -28,6 +28,7 @@
 #include "minigames/soccer/hub/CameraControllerNew.h"
 #include "minigames/soccer/hub/D_Config.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 #include "minigames/soccer/pvp/PvpBoosters.h"
 #include "minigames/soccer/pvp/PvpCollisionHandler.h"
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
@@ -57,21 +58,8 @@ constexpr float kGoalHeight = 2.4f;
 constexpr float kGoalDepth = 1.3f;
 constexpr float kSizeScale[3] = {1.0f, 1.35f, 1.7f};
 
-engine::SpriteRenderer* Draw(SceneObject* o, const std::string& sprite, int order, Vector2 size,
-                             Color color = Color::white()) {
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Of(o->engine()).Get(sprite);
-    r->sortingOrder = order;
-    r->color = color;
-    o->transform()->setLocalScale({size.x, size.y, 1.0f});
-    return r;
-}
-
-SceneObject* Child(SceneObject* parent, const std::string& name, Vector3 local) {
-    SceneObject* o = parent->engine().CreateObject(name, parent->transform());
-    o->transform()->setLocalPosition(local);
-    return o;
-}
+using SoccerPieces::Child;
+using SoccerPieces::Draw;
 
 SceneObject* Block(SceneObject* parent, const std::string& name, Vector2 centre, Vector2 size,
                    const std::string& tag, Color color) {
@@ -85,10 +73,7 @@ SceneObject* Block(SceneObject* parent, const std::string& name, Vector2 centre,
 // A short-lived round burst where something happened.
 void Puff(engine::Engine& engine, Vector3 at, Color color, float size) {
     PvpGameplayManager* match = PvpGameplayManager::Instance();
-    SceneObject* fx = engine.CreateObject("FxPuff", match ? match->transform() : nullptr);
-    fx->transform()->setPosition(at);
-    Draw(fx, "Soccer_Fx_Round", 40, {size, size}, color);
-    engine.Destroy(fx, 0.45f);
+    SoccerPieces::Puff(engine, match ? match->transform() : nullptr, at, color, size, 0.45f);
 }
 
 template <typename T>
@@ -102,24 +87,14 @@ PvpProjectile* MakeBall(engine::Engine& engine, Vector3 at) {
     SceneObject* ball = engine.CreateObject("PvpBall", match ? match->transform() : nullptr);
     ball->setTag("Projectile");
     ball->transform()->setPosition({at.x, at.y, 0});
-    auto* body = ball->AddComponent<engine::Rigidbody2D>();
-    body->setUseAutoMass(false);
-    body->setMass(1.0f);
-    body->setGravityScale(1.0f);
-    body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    body->setAngularDrag(0.6f);
-    auto* circle = ball->AddComponent<engine::CircleCollider2D>();
-    circle->setRadius(0.22f);
     static const std::shared_ptr<engine::PhysicsMaterial2D> bouncy =
         engine::PhysicsMaterial2D::Create(0.6f, 0.4f);
-    circle->setSharedMaterial(bouncy);
-    auto* look = ball->AddComponent<Baller_BallVisual>();
-    look->isUi = false;
-    look->ballVisual = Draw(Child(ball, "Look", {0, 0, 0}), "ball_0", 20, {0.44f, 0.44f});
+    SoccerPieces::BallBody parts = SoccerPieces::AddBallBody(ball, bouncy);
+    parts.body->setGravityScale(1.0f);
     auto* projectile = ball->AddComponent<PvpProjectile>();
-    projectile->rb = body;
-    projectile->collider = circle;
-    projectile->ballVisual = look;
+    projectile->rb = parts.body;
+    projectile->collider = parts.circle;
+    projectile->ballVisual = parts.look;
     engine::Engine* e = &engine;
     projectile->fxImpactSmall = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 1, 0.6f), 0.35f); };
     projectile->fxImpact = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 0.6f, 0.8f), 0.7f); };
