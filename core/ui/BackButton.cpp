@@ -84,10 +84,11 @@ BackButton::Target BackButton::Top() const {
     };
     for (UICanvas* s : engine().FindObjectsOfType<UICanvas>())
         if (Shown(s) && s->ClosesOnBack()) consider({s, nullptr, nullptr, nullptr}, s->gameObject());
-    // Screens outside that family close with their own close or back button.
+    // Screens outside that family close with their own close or back button (a tutorial's or a picture
+    // view's "BtnClose..." too).
     for (engine::Button* b : engine().FindObjectsOfType<engine::Button>()) {
         const std::string& name = b->gameObject()->name();
-        if ((name == "BtnClose" || name == "BtnBack") && Reachable(engine(), b))
+        if ((name.rfind("BtnClose", 0) == 0 || name == "BtnBack") && Reachable(engine(), b))
             consider({nullptr, b, nullptr, nullptr}, b->gameObject());
     }
     for (BackClosable* p : engine().FindObjectsOfType<BackClosable>())

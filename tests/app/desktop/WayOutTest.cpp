@@ -591,3 +591,25 @@ TEST_F(WayOutTest, TheBackKeyClosesThePopupOnTopOverAnEndScreenAndInTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tutorial over a game closes on the back key as its close button does; the game stays.
+TEST_F(WayOutTest, TheBackKeyClosesTheDoReMiTutorialAndKeepsTheGame) {
+    const std::string scene = SceneOf(Of(LEVEL_NAME::LVL_DO_RE_MI));
+    ASSERT_TRUE(Open(Of(LEVEL_NAME::LVL_DO_RE_MI)));
+    Run(0.5);
+    ASSERT_TRUE(Click("DoReMiCanvas/UIChooseModeDoReMi/BtnTapTap"));
+    Run(1.5);
+    ASSERT_TRUE(Visible("DoReMiCanvas/TutDoreMi/BtnCloseTut")) << "the first play shows no tutorial";
+    Shot("doremi-tutorial");
+    Escape();
+    Run(0.5);
+    EXPECT_FALSE(Visible("DoReMiCanvas/TutDoreMi")) << "the back key left the tutorial open";
+    EXPECT_TRUE(MinigameUp(scene)) << "the back key left the game instead of closing its tutorial";
+    Shot("doremi-in-play");
+    ExpectBarButtonsClear(E().scenes().GetSceneByName(scene), "DoReMi in play");
+    EXPECT_EQ(PressesToHub(1), 1);
+}
+
+}  // namespace
