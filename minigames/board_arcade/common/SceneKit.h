@@ -10,15 +10,6 @@
 
 namespace BoardArcade {
 
-// Registers a placeholder sprite of the given size and colour unless the library has one of that name.
-inline void Sprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 pixels,
-                   engine::Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 // The scene's main orthographic camera, looking at the origin from z = -10.
 inline engine::Camera* CreateMainCamera(engine::Scene& scene, const std::string& name, float orthographicSize,
                                         engine::Color background) {

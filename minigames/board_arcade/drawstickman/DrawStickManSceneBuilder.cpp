@@ -45,7 +45,6 @@ namespace DrawStickMan::SamoLD {
 
 namespace {
 
-using BoardArcade::Sprite;
 using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
@@ -53,6 +52,7 @@ using engine::UiPlacement;
 using engine::Vector2;
 using engine::Vector3;
 using MiniGame::HorseRacing::SoundEffect;
+using SceneKit::Sprite;
 
 const Color kButtonColor{0.98f, 0.62f, 0.2f, 1.0f};
 

@@ -228,7 +228,7 @@ Prefab Template(engine::Engine& e, ObjectPool* pool, const std::string& name,
 
 void FlappyDunkPieces::RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    using BoardArcade::Sprite;
+    using SceneKit::Sprite;
     Vector2 back{kRingWidth * 100.0f, 34.0f};
     Vector2 front{kRingWidth * 100.0f, 22.0f};
     Sprite(library, "RingBack_Plain", back, Color(0.75f, 0.2f, 0.15f, 1));

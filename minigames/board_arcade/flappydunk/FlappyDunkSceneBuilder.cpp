@@ -348,7 +348,7 @@ const std::vector<std::string>& FlappyDunkSceneBuilder::BallSkins() {
 void FlappyDunkSceneBuilder::RegisterSprites(engine::Engine& engine) {
     FlappyDunkPieces::RegisterSprites(engine);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    using BoardArcade::Sprite;
+    using SceneKit::Sprite;
     float d = kBallRadius * 200.0f;
     const Color skins[6] = {{1, 1, 1, 1},           {0.95f, 0.55f, 0.2f, 1}, {0.8f, 0.95f, 0.3f, 1},
                             {0.3f, 0.6f, 0.95f, 1}, {1.0f, 0.55f, 0.8f, 1},  {0.35f, 0.3f, 0.55f, 1}};

@@ -63,7 +63,7 @@ constexpr float kAppleRadius = 0.28f;
 // How far each knife's tip sits inside the board.
 constexpr float kKnifeDepth = 0.25f;
 
-using BoardArcade::Sprite;
+using SceneKit::Sprite;
 
 // Where slot i sits on the board (local), counted counter-clockwise from the bottom, and the turn (degrees)
 // that points a knife there at the board's centre.

@@ -41,7 +41,6 @@ namespace Ludo::SamoLD {
 
 namespace {
 
-using BoardArcade::Sprite;
 using engine::Color;
 using engine::SceneObject;
 using engine::UiFactory;
@@ -49,6 +48,7 @@ using engine::UiPlacement;
 using engine::Vector2;
 using engine::Vector3;
 using MiniGame::HorseRacing::SoundEffect;
+using SceneKit::Sprite;
 
 const Color kColors[4] = {
     {0.2f, 0.7f, 0.3f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.95f, 0.8f, 0.15f, 1}};

@@ -56,7 +56,7 @@ constexpr int kBlocks = 6;
 constexpr float kWallStart = 5.0f;
 constexpr float kWallEnd = 0.55f;
 
-using BoardArcade::Sprite;
+using SceneKit::Sprite;
 
 SceneObject* Wall(engine::Engine& e, engine::Transform* field, const std::string& name, float side) {
     SceneObject* wall = e.CreateObject(name, field);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/horse_racing/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -38,7 +39,7 @@ using MiniGame::HorseRacing::SoundEffect;
 const Color kPanelColor{0.12f, 0.16f, 0.2f, 0.97f};
 const Color kButtonColor{0.98f, 0.62f, 0.2f, 1.0f};
 
-using BoardArcade::Sprite;
+using SceneKit::Sprite;
 
 void BuildSound(engine::Scene& scene, GameManager* gm) {
     MiniGame::HorseRacing::SoundManager::Build(scene, {{SoundEffect::PistolShooting, "PistolShooting"},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/kits/SceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/SpriteLibrary.h"
@@ -97,30 +98,23 @@ engine::Color Tint(engine::Color base, int type) {
             1.0f};
 }
 
-void Register(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 pixels,
-              engine::Color c) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = c;
-    library.Register(sprite);
-}
-
 void RegisterArt(engine::SpriteLibrary& library, const ThemeArt& art) {
     for (int t = 1; t <= kFruitTypeCount; ++t) {
         float d = RadiusOf(t) * 200.0f;
         engine::Color c = Tint(art.base, t);
-        Register(library, PieceSprite(art.key, t, ""), {d, d}, c);
-        Register(library, PieceSprite(art.key, t, "_Emoji"), {d, d},
-                 {c.r * 0.85f, c.g * 0.85f, c.b * 0.85f + 0.15f, 1});
-        Register(library, PieceSprite(art.key, t, "_Hit"), {d, d}, {0.55f, 0.55f, 0.6f, 1});
+        SceneKit::Sprite(library, PieceSprite(art.key, t, ""), {d, d}, c);
+        SceneKit::Sprite(library, PieceSprite(art.key, t, "_Emoji"), {d, d},
+                         {c.r * 0.85f, c.g * 0.85f, c.b * 0.85f + 0.15f, 1});
+        SceneKit::Sprite(library, PieceSprite(art.key, t, "_Hit"), {d, d}, {0.55f, 0.55f, 0.6f, 1});
         std::string fx = "MergeFx_";
         fx.append(art.key).append("_").append(std::to_string(t)).append("_Round");
-        Register(library, fx, {100, 100}, {c.r, c.g, c.b, 0.7f});
+        SceneKit::Sprite(library, fx, {100, 100}, {c.r, c.g, c.b, 0.7f});
     }
-    Register(library, std::string("MergeBox_").append(art.key), {860, 1020}, art.base.WithAlpha(0.25f));
-    Register(library, std::string("MergeBoard_").append(art.key), {300, 120}, art.base);
-    Register(library, std::string("MergeButtonA_").append(art.key), {200, 120}, art.base);
-    Register(library, std::string("MergeButtonB_").append(art.key), {200, 120}, art.base);
+    SceneKit::Sprite(library, std::string("MergeBox_").append(art.key), {860, 1020},
+                     art.base.WithAlpha(0.25f));
+    SceneKit::Sprite(library, std::string("MergeBoard_").append(art.key), {300, 120}, art.base);
+    SceneKit::Sprite(library, std::string("MergeButtonA_").append(art.key), {200, 120}, art.base);
+    SceneKit::Sprite(library, std::string("MergeButtonB_").append(art.key), {200, 120}, art.base);
 }
 
 }  // namespace
@@ -159,16 +153,16 @@ void RegisterMergeArt(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     RegisterArt(library, kFruitArt);
     for (const ThemeArt& art : kBrainrotArt) RegisterArt(library, art);
-    Register(library, "MergeBG_Sky", {1080, 1920}, {0.55f, 0.75f, 0.95f, 1});
-    Register(library, "MergeBG_Beach", {1080, 1920}, {0.95f, 0.85f, 0.6f, 1});
-    Register(library, "MergeBG_City", {1080, 1920}, {0.35f, 0.38f, 0.48f, 1});
-    Register(library, "MergeBG_Space", {1080, 1920}, {0.1f, 0.08f, 0.22f, 1});
-    Register(library, "MergeFx_Delete_Round", {100, 100}, {1, 1, 1, 0.8f});
-    Register(library, "MergeSelect_Round", {100, 100}, {1.0f, 0.95f, 0.3f, 0.8f});
-    Register(library, "MergeAimLine", {6, 1200}, {1, 1, 1, 0.35f});
-    Register(library, "MergeWall", {100, 100}, {0.45f, 0.32f, 0.22f, 1});
-    Register(library, "MergeDangerLine", {840, 8}, {1, 0, 0, 1});
-    Register(library, "MergeKnife", {40, 160}, {0.85f, 0.88f, 0.92f, 1});
+    SceneKit::Sprite(library, "MergeBG_Sky", {1080, 1920}, {0.55f, 0.75f, 0.95f, 1});
+    SceneKit::Sprite(library, "MergeBG_Beach", {1080, 1920}, {0.95f, 0.85f, 0.6f, 1});
+    SceneKit::Sprite(library, "MergeBG_City", {1080, 1920}, {0.35f, 0.38f, 0.48f, 1});
+    SceneKit::Sprite(library, "MergeBG_Space", {1080, 1920}, {0.1f, 0.08f, 0.22f, 1});
+    SceneKit::Sprite(library, "MergeFx_Delete_Round", {100, 100}, {1, 1, 1, 0.8f});
+    SceneKit::Sprite(library, "MergeSelect_Round", {100, 100}, {1.0f, 0.95f, 0.3f, 0.8f});
+    SceneKit::Sprite(library, "MergeAimLine", {6, 1200}, {1, 1, 1, 0.35f});
+    SceneKit::Sprite(library, "MergeWall", {100, 100}, {0.45f, 0.32f, 0.22f, 1});
+    SceneKit::Sprite(library, "MergeDangerLine", {840, 8}, {1, 0, 0, 1});
+    SceneKit::Sprite(library, "MergeKnife", {40, 160}, {0.85f, 0.88f, 0.92f, 1});
 }
 
 }  // namespace Minigame::MergeBrainrot

@@ -52,12 +52,11 @@ constexpr float kCandyGravity = 0.6f;
 constexpr int kAllowance = 3;  // unwanted candies before the first forced wanted one
 
 void RegisterSprites(engine::Engine& engine) {
-    for (const Kind& k : kKinds)
-        ChallengeSceneKit::Sprite(engine, k.sprite, {kCandySize, kCandySize}, k.color);
-    ChallengeSceneKit::Sprite(engine, "Candy_BoxBack", {2.6f, 1.4f}, {0.55f, 0.35f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Candy_BoxFront", {2.8f, 0.9f}, {0.75f, 0.5f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Candy_Tut_arrow_left", {1.0f, 1.0f}, {0.3f, 0.2f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Candy_Tut_arrow_right", {1.0f, 1.0f}, {0.3f, 0.2f, 0.35f, 1});
+    for (const Kind& k : kKinds) SceneKit::UnitSprite(engine, k.sprite, {kCandySize, kCandySize}, k.color);
+    SceneKit::UnitSprite(engine, "Candy_BoxBack", {2.6f, 1.4f}, {0.55f, 0.35f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Candy_BoxFront", {2.8f, 0.9f}, {0.75f, 0.5f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Candy_Tut_arrow_left", {1.0f, 1.0f}, {0.3f, 0.2f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Candy_Tut_arrow_right", {1.0f, 1.0f}, {0.3f, 0.2f, 0.35f, 1});
 }
 
 CandyDown* MakeCandy(SceneObject* parent, int kind) {
@@ -132,7 +131,7 @@ void CatchCandySceneBuilder::Build(engine::Scene& scene) {
         manager->CandyDowns.push_back([i](SceneObject* parent) { return MakeCandy(parent, i); });
     }
     manager->fxSpawn = FxSpawn;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Candy_Correct", "Candy_Fail"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Candy_Correct", "Candy_Fail"});
     BuildWanted(canvas, manager);
     BuildBox(scene, manager, camera);
     SceneObject* hint =

@@ -60,25 +60,25 @@ const float kNoteSeconds = 5.5f;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Skin& s : kSkins) {
-        ChallengeSceneKit::Sprite(engine, std::string("Cat_").append(s.name), {1.4f, 1.6f}, s.color);
-        ChallengeSceneKit::Sprite(engine, std::string("CatPlayer_").append(s.name), {1.8f, 2.0f}, s.color);
+        SceneKit::UnitSprite(engine, std::string("Cat_").append(s.name), {1.4f, 1.6f}, s.color);
+        SceneKit::UnitSprite(engine, std::string("CatPlayer_").append(s.name), {1.8f, 2.0f}, s.color);
     }
-    ChallengeSceneKit::Sprite(engine, "Cat_Floor", {9.0f, 5.6f}, {0.25f, 0.15f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_DJTable", {3.0f, 0.8f}, {0.15f, 0.15f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_Lane", {9.0f, 1.2f}, {0.1f, 0.1f, 0.16f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_Ring", {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
-    ChallengeSceneKit::Sprite(engine, "Cat_Note0", {0.7f, 0.7f}, {1.0f, 0.4f, 0.5f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_Note1", {0.7f, 0.7f}, {0.4f, 0.8f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_Note2", {0.7f, 0.7f}, {1.0f, 0.85f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_NoteFail", {0.7f, 0.7f}, {0.35f, 0.35f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_EmojiGreatA", {1.0f, 1.0f}, {0.4f, 0.9f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_EmojiGreatB", {1.0f, 1.0f}, {0.5f, 1.0f, 0.6f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_EmojiPerfect", {1.2f, 1.2f}, {1.0f, 0.85f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_LightEnd", {9.0f, 16.0f}, {1.0f, 1.0f, 0.8f, 0.15f});
-    ChallengeSceneKit::Sprite(engine, "Cat_DJFast", {3.4f, 0.3f}, {0.3f, 1.0f, 0.9f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_Heart", {1, 1}, {0.95f, 0.25f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_HeartBroken", {1, 1}, {0.35f, 0.3f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cat_TimeBar", {1, 1}, {0.4f, 1.0f, 0.5f, 1});
+    SceneKit::UnitSprite(engine, "Cat_Floor", {9.0f, 5.6f}, {0.25f, 0.15f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Cat_DJTable", {3.0f, 0.8f}, {0.15f, 0.15f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Cat_Lane", {9.0f, 1.2f}, {0.1f, 0.1f, 0.16f, 1});
+    SceneKit::UnitSprite(engine, "Cat_Ring", {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
+    SceneKit::UnitSprite(engine, "Cat_Note0", {0.7f, 0.7f}, {1.0f, 0.4f, 0.5f, 1});
+    SceneKit::UnitSprite(engine, "Cat_Note1", {0.7f, 0.7f}, {0.4f, 0.8f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Cat_Note2", {0.7f, 0.7f}, {1.0f, 0.85f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Cat_NoteFail", {0.7f, 0.7f}, {0.35f, 0.35f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Cat_EmojiGreatA", {1.0f, 1.0f}, {0.4f, 0.9f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Cat_EmojiGreatB", {1.0f, 1.0f}, {0.5f, 1.0f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "Cat_EmojiPerfect", {1.2f, 1.2f}, {1.0f, 0.85f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Cat_LightEnd", {9.0f, 16.0f}, {1.0f, 1.0f, 0.8f, 0.15f});
+    SceneKit::UnitSprite(engine, "Cat_DJFast", {3.4f, 0.3f}, {0.3f, 1.0f, 0.9f, 1});
+    SceneKit::UnitSprite(engine, "Cat_Heart", {1, 1}, {0.95f, 0.25f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Cat_HeartBroken", {1, 1}, {0.35f, 0.3f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Cat_TimeBar", {1, 1}, {0.4f, 1.0f, 0.5f, 1});
 }
 
 std::vector<std::string> SkinNames() {
@@ -231,9 +231,9 @@ void CatRotateSceneBuilder::Build(engine::Scene& scene) {
     BuildBand(scene, c);
     BuildLane(scene, c);
     BuildHud(canvas, c);
-    c->soundAllBG = ChallengeSceneKit::Sounds(scene, {"CatRotate_Music"});
+    c->soundAllBG = SceneKit::Sounds(scene, "SoundAll", {"CatRotate_Music"});
     c->soundAll =
-        ChallengeSceneKit::Sounds(scene, {"CatRotate_Perfect", "CatRotate_Great", "CatRotate_Miss"});
+        SceneKit::Sounds(scene, "SoundAll", {"CatRotate_Perfect", "CatRotate_Great", "CatRotate_Miss"});
     c->uiWin = Pelican::BuildUIGameWin(canvas);
     c->uILoseHighscore = Pelican::BuildUILoseHighscore(canvas);
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);

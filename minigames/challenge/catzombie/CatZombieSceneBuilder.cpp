@@ -39,17 +39,17 @@ constexpr float kGroundY = -3.0f;
 constexpr float kMuzzleY = -1.7f;
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Zombie_Floor", {8.0f, 3.5f}, {0.45f, 0.6f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_Cat", {1.2f, 1.6f}, {1.0f, 0.65f, 0.25f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_CatHead", {1.0f, 0.8f}, {1.0f, 0.7f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_CatMouth", {0.3f, 0.25f}, {0.55f, 0.1f, 0.15f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_Body", {1.0f, 1.6f}, {0.45f, 0.7f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_Head", {0.9f, 0.8f}, {0.55f, 0.8f, 0.5f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_Arm", {0.9f, 0.22f}, {0.45f, 0.7f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_BarBack", {1.4f, 0.2f}, {0.2f, 0.2f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_BarFill", {1.4f, 0.2f}, {0.9f, 0.2f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_Candy_ball", {0.3f, 0.3f}, {1.0f, 0.4f, 0.7f, 1});
-    ChallengeSceneKit::Sprite(engine, "Zombie_Glow_ball", {0.45f, 0.45f}, {1.0f, 0.85f, 0.9f, 0.5f});
+    SceneKit::UnitSprite(engine, "Zombie_Floor", {8.0f, 3.5f}, {0.45f, 0.6f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_Cat", {1.2f, 1.6f}, {1.0f, 0.65f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_CatHead", {1.0f, 0.8f}, {1.0f, 0.7f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_CatMouth", {0.3f, 0.25f}, {0.55f, 0.1f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_Body", {1.0f, 1.6f}, {0.45f, 0.7f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_Head", {0.9f, 0.8f}, {0.55f, 0.8f, 0.5f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_Arm", {0.9f, 0.22f}, {0.45f, 0.7f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_BarBack", {1.4f, 0.2f}, {0.2f, 0.2f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_BarFill", {1.4f, 0.2f}, {0.9f, 0.2f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_Candy_ball", {0.3f, 0.3f}, {1.0f, 0.4f, 0.7f, 1});
+    SceneKit::UnitSprite(engine, "Zombie_Glow_ball", {0.45f, 0.45f}, {1.0f, 0.85f, 0.9f, 0.5f});
 }
 
 FxBullet* MakeBullet(SceneObject* parent) {
@@ -147,7 +147,7 @@ void CatZombieSceneBuilder::Build(engine::Scene& scene) {
     SceneKit::SpriteAt(scene.CreateObject("Ground"), "Sprite", "Zombie_Floor", {0, kGroundY - 1.6f, 0}, 0);
     auto* manager = scene.CreateObject("CatvsZombieManager")->AddComponent<CatvsZombieManager>();
     manager->game = game;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Zombie_Hit", "Zombie_CatDown"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Zombie_Hit", "Zombie_CatDown"});
     manager->fxBullet = MakeBullet;
     BuildCat(scene, manager);
     BuildZombie(scene, manager);

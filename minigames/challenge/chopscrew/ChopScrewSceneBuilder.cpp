@@ -32,12 +32,12 @@ constexpr int kTargetMin = 6;
 constexpr int kTargetMax = 9;
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "ChopScrew_Plank", {48.0f, 1.0f}, {0.7f, 0.5f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "ChopScrew_Nail", {0.24f, 1.4f}, {0.8f, 0.8f, 0.86f, 1});
-    ChallengeSceneKit::Sprite(engine, "ChopScrew_NailHead", {0.56f, 0.16f}, {0.68f, 0.68f, 0.75f, 1});
-    ChallengeSceneKit::Sprite(engine, "ChopScrew_Spot", {1.5f, 1.6f}, {1.0f, 0.9f, 0.3f, 0.18f});
-    ChallengeSceneKit::Sprite(engine, "ChopScrew_Handle", {2.2f, 0.22f}, {0.55f, 0.36f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "ChopScrew_Head", {0.9f, 0.7f}, {0.35f, 0.36f, 0.42f, 1});
+    SceneKit::UnitSprite(engine, "ChopScrew_Plank", {48.0f, 1.0f}, {0.7f, 0.5f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "ChopScrew_Nail", {0.24f, 1.4f}, {0.8f, 0.8f, 0.86f, 1});
+    SceneKit::UnitSprite(engine, "ChopScrew_NailHead", {0.56f, 0.16f}, {0.68f, 0.68f, 0.75f, 1});
+    SceneKit::UnitSprite(engine, "ChopScrew_Spot", {1.5f, 1.6f}, {1.0f, 0.9f, 0.3f, 0.18f});
+    SceneKit::UnitSprite(engine, "ChopScrew_Handle", {2.2f, 0.22f}, {0.55f, 0.36f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "ChopScrew_Head", {0.9f, 0.7f}, {0.35f, 0.36f, 0.42f, 1});
 }
 
 DadNails* BuildPlank(engine::Scene& scene) {
@@ -73,7 +73,7 @@ void ChopScrewSceneBuilder::Build(engine::Scene& scene) {
     auto* manager = scene.CreateObject("ChopScrewManager")->AddComponent<ChopScrewManager>();
     manager->game = game;
     manager->missionCount = TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"ChopScrew_Blow"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"ChopScrew_Blow"});
     manager->dadNails = BuildPlank(scene);
     // The spot's parent is the world origin: its local position is compared with the nails' world ones.
     SceneObject* spot = scene.CreateObject("PointCheckNails");

@@ -28,11 +28,11 @@ constexpr int kBlowsMin = 10;  // also the blows per plank in free play
 constexpr int kBlowsMax = 16;
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Chop_Plank", {5.0f, 1.0f}, {0.7f, 0.48f, 0.28f, 1});
-    ChallengeSceneKit::Sprite(engine, "Chop_Screw", {0.3f, 1.2f}, {0.78f, 0.78f, 0.84f, 1});
-    ChallengeSceneKit::Sprite(engine, "Chop_ScrewHead", {0.6f, 0.16f}, {0.65f, 0.65f, 0.72f, 1});
-    ChallengeSceneKit::Sprite(engine, "Chop_Handle", {2.2f, 0.22f}, {0.55f, 0.36f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Chop_Head", {0.7f, 0.9f}, {0.35f, 0.36f, 0.42f, 1});
+    SceneKit::UnitSprite(engine, "Chop_Plank", {5.0f, 1.0f}, {0.7f, 0.48f, 0.28f, 1});
+    SceneKit::UnitSprite(engine, "Chop_Screw", {0.3f, 1.2f}, {0.78f, 0.78f, 0.84f, 1});
+    SceneKit::UnitSprite(engine, "Chop_ScrewHead", {0.6f, 0.16f}, {0.65f, 0.65f, 0.72f, 1});
+    SceneKit::UnitSprite(engine, "Chop_Handle", {2.2f, 0.22f}, {0.55f, 0.36f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Chop_Head", {0.7f, 0.9f}, {0.35f, 0.36f, 0.42f, 1});
 }
 
 NailWood* BuildPlank(SceneObject* parent) {
@@ -66,7 +66,7 @@ void ChopWoodSceneBuilder::Build(engine::Scene& scene) {
     auto* manager = scene.CreateObject("ChopWoodManager")->AddComponent<ChopWoodManager>();
     manager->game = game;
     manager->missionCount = TapSceneParts::Counter(canvas, kBlowsMin, kBlowsMax);
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Chop_Blow"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Chop_Blow"});
     manager->buildNailWood = BuildPlank;
     manager->nailWoodNow = BuildPlank(manager->gameObject());
     manager->pointScrew = manager->nailWoodNow->pointNail;

@@ -74,21 +74,20 @@ constexpr float kMeatKnifeY = kMeatY + 2.5f;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Item& item : Items()) {
-        ChallengeSceneKit::Sprite(engine, std::string("Cut50_").append(item.name), {5.0f, 2.6f}, item.color);
-        ChallengeSceneKit::Sprite(engine, std::string("Cut50_Icon").append(item.name), {1.5f, 1.0f},
-                                  item.color);
+        SceneKit::UnitSprite(engine, std::string("Cut50_").append(item.name), {5.0f, 2.6f}, item.color);
+        SceneKit::UnitSprite(engine, std::string("Cut50_Icon").append(item.name), {1.5f, 1.0f}, item.color);
     }
-    ChallengeSceneKit::Sprite(engine, "Cut50_Meat", {4.4f, 7.0f}, {0.85f, 0.3f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Blade", {0.22f, 2.2f}, {0.82f, 0.84f, 0.88f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_BladeFlat", {1.6f, 0.22f}, {0.82f, 0.84f, 0.88f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Handle", {0.34f, 1.0f}, {0.35f, 0.2f, 0.1f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_HandleFlat", {1.0f, 0.34f}, {0.35f, 0.2f, 0.1f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Dash", {0.05f, 1.0f}, {0.2f, 0.2f, 0.25f, 0.6f});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Board", {9.0f, 0.4f}, {0.6f, 0.42f, 0.25f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Hook", {0.2f, 2.5f}, {0.4f, 0.4f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Scale", {4.5f, 0.5f}, {0.55f, 0.58f, 0.62f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_ScaleFoot", {2.6f, 1.3f}, {0.3f, 0.32f, 0.36f, 1});
-    ChallengeSceneKit::Sprite(engine, "Cut50_Butcher", {1.6f, 3.2f}, {0.95f, 0.95f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Meat", {4.4f, 7.0f}, {0.85f, 0.3f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Blade", {0.22f, 2.2f}, {0.82f, 0.84f, 0.88f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_BladeFlat", {1.6f, 0.22f}, {0.82f, 0.84f, 0.88f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Handle", {0.34f, 1.0f}, {0.35f, 0.2f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_HandleFlat", {1.0f, 0.34f}, {0.35f, 0.2f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Dash", {0.05f, 1.0f}, {0.2f, 0.2f, 0.25f, 0.6f});
+    SceneKit::UnitSprite(engine, "Cut50_Board", {9.0f, 0.4f}, {0.6f, 0.42f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Hook", {0.2f, 2.5f}, {0.4f, 0.4f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Scale", {4.5f, 0.5f}, {0.55f, 0.58f, 0.62f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_ScaleFoot", {2.6f, 1.3f}, {0.3f, 0.32f, 0.36f, 1});
+    SceneKit::UnitSprite(engine, "Cut50_Butcher", {1.6f, 3.2f}, {0.95f, 0.95f, 0.95f, 1});
 }
 
 // An item to cut: a polygon piece of its sprite with a weightless body of the given mass.
@@ -129,7 +128,7 @@ Cut50Manager* BuildCommon(engine::Scene& scene, bool meat, engine::Camera*& came
     auto* manager = scene.CreateObject("Cut50Manager")->AddComponent<Cut50Manager>();
     manager->game = game;
     manager->isCutMeat = meat;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Cut50_Cut"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Cut50_Cut"});
     engine::Ref<Cut50Manager> ref = manager;
     UiFactory::AddButton(
         canvas, "BtnCut",

@@ -50,12 +50,12 @@ const Color kToyColors[] = {{0.95f, 0.3f, 0.3f, 1},
 
 void RegisterSprites(engine::Engine& engine) {
     for (int i = 0; i < 5; ++i)
-        ChallengeSceneKit::Sprite(engine, std::string("DT_ToyBall_") + kToys[i], {0.9f, 0.9f}, kToyColors[i]);
-    ChallengeSceneKit::Sprite(engine, "DT_Rail", {11.4f, 0.12f}, {0.3f, 0.3f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "DT_ClawClosed", {1.6f, 0.8f}, {0.55f, 0.55f, 0.6f, 1});
-    ChallengeSceneKit::Sprite(engine, "DT_ClawOpen", {2.0f, 0.5f}, {0.7f, 0.7f, 0.75f, 1});
-    ChallengeSceneKit::Sprite(engine, "DT_Platform", {6.0f, 0.6f}, {0.5f, 0.35f, 0.25f, 1});
-    ChallengeSceneKit::Sprite(engine, "DT_GapMark", {kGap, 0.12f}, {0.3f, 0.95f, 0.4f, 1});
+        SceneKit::UnitSprite(engine, std::string("DT_ToyBall_") + kToys[i], {0.9f, 0.9f}, kToyColors[i]);
+    SceneKit::UnitSprite(engine, "DT_Rail", {11.4f, 0.12f}, {0.3f, 0.3f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "DT_ClawClosed", {1.6f, 0.8f}, {0.55f, 0.55f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "DT_ClawOpen", {2.0f, 0.5f}, {0.7f, 0.7f, 0.75f, 1});
+    SceneKit::UnitSprite(engine, "DT_Platform", {6.0f, 0.6f}, {0.5f, 0.35f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "DT_GapMark", {kGap, 0.12f}, {0.3f, 0.95f, 0.4f, 1});
 }
 
 Toy* NewToy(SceneObject* parent) {
@@ -121,7 +121,7 @@ void DropToySceneBuilder::Build(engine::Scene& scene) {
     c->game = game;
     c->missionTime = game->missionTime;
     c->missionCount = TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
-    c->soundAll = ChallengeSceneKit::Sounds(scene, {"DT_Drop", "DT_Hit", "DT_Exit"});
+    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"DT_Drop", "DT_Hit", "DT_Exit"});
     c->prefabToy = NewToy;
     BuildClaw(scene, c);
     BuildGround(scene, c);

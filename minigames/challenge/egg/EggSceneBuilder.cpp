@@ -51,17 +51,17 @@ constexpr float kSpoonY = -6.0f;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Look& l : kEggs) {
-        ChallengeSceneKit::Sprite(engine, std::string("Egg_Egg").append(l.name), {2.0f, 2.0f}, l.color);
-        ChallengeSceneKit::Sprite(engine, std::string("Egg_IconEgg").append(l.name), {1.6f, 1.6f}, l.color);
+        SceneKit::UnitSprite(engine, std::string("Egg_Egg").append(l.name), {2.0f, 2.0f}, l.color);
+        SceneKit::UnitSprite(engine, std::string("Egg_IconEgg").append(l.name), {1.6f, 1.6f}, l.color);
     }
     for (const Look& l : kSpoons) {
-        ChallengeSceneKit::Sprite(engine, std::string("Egg_Spoon").append(l.name), {5.0f, 0.5f}, l.color);
-        ChallengeSceneKit::Sprite(engine, std::string("Egg_IconSpoon").append(l.name), {1.6f, 1.6f}, l.color);
+        SceneKit::UnitSprite(engine, std::string("Egg_Spoon").append(l.name), {5.0f, 0.5f}, l.color);
+        SceneKit::UnitSprite(engine, std::string("Egg_IconSpoon").append(l.name), {1.6f, 1.6f}, l.color);
     }
-    ChallengeSceneKit::Sprite(engine, "Egg_Rim", {0.4f, 0.3f}, {0.5f, 0.5f, 0.55f, 1});
-    ChallengeSceneKit::Sprite(engine, "Egg_Handle", {0.5f, 5.0f}, {0.5f, 0.5f, 0.55f, 1});
-    ChallengeSceneKit::Sprite(engine, "Egg_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Egg_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Egg_Rim", {0.4f, 0.3f}, {0.5f, 0.5f, 0.55f, 1});
+    SceneKit::UnitSprite(engine, "Egg_Handle", {0.5f, 5.0f}, {0.5f, 0.5f, 0.55f, 1});
+    SceneKit::UnitSprite(engine, "Egg_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Egg_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 void BuildSpoon(engine::Scene& scene, EggLevelController* c, engine::Camera* camera) {

@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/CameraFollow.h"
 #include "core/kits/MicrophoneInput.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIChooseSkinAll.h"
@@ -223,8 +224,8 @@ void BuildHud(SceneObject* canvas, ElasticManager* m) {
 void Build(engine::Scene& scene, bool animal) {
     engine::Engine& engine = scene.engine();
     for (int i = 0; i < kVehicleCount; ++i)
-        ChallengeSceneKit::Sprite(engine, std::string("Elastic_Skin").append(std::to_string(i)), {1.6f, 1.6f},
-                                  kVehicles[i]);
+        SceneKit::UnitSprite(engine, std::string("Elastic_Skin").append(std::to_string(i)), {1.6f, 1.6f},
+                             kVehicles[i]);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
     SceneObject* canvas = ChallengeSceneKit::Canvas(scene);
@@ -306,7 +307,7 @@ void Build(engine::Scene& scene, bool animal) {
     mic->audioSource = micObj->AddComponent<engine::AudioSource>();
     m->microphoneInput = mic;
     voice->microphoneInput = mic;
-    m->soundAll = ChallengeSceneKit::Sounds(scene, {"Elastic_Crash"});
+    m->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Elastic_Crash"});
 
     BuildHud(canvas, m);
     m->uIWin = Pelican::BuildUIGameWin(canvas);

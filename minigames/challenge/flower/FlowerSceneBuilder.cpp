@@ -57,14 +57,14 @@ constexpr float kPetalReach = 1.4f;  // petal centre from the flower's heart, wo
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Kind& k : kFlowers) {
-        ChallengeSceneKit::Sprite(engine, std::string("Flower_Petal").append(k.name), {0.85f, 1.8f}, k.petal);
-        ChallengeSceneKit::Sprite(engine, std::string("Flower_Heart").append(k.name), {1.3f, 1.3f}, k.heart);
-        ChallengeSceneKit::Sprite(engine, std::string("Flower_Icon").append(k.name), {1.6f, 1.6f}, k.petal);
+        SceneKit::UnitSprite(engine, std::string("Flower_Petal").append(k.name), {0.85f, 1.8f}, k.petal);
+        SceneKit::UnitSprite(engine, std::string("Flower_Heart").append(k.name), {1.3f, 1.3f}, k.heart);
+        SceneKit::UnitSprite(engine, std::string("Flower_Icon").append(k.name), {1.6f, 1.6f}, k.petal);
     }
-    ChallengeSceneKit::Sprite(engine, "Flower_Stem", {0.3f, 5.0f}, {0.25f, 0.6f, 0.25f, 1});
-    ChallengeSceneKit::Sprite(engine, "Flower_Fx", {0.6f, 0.6f}, {1.0f, 1.0f, 0.7f, 0.8f});
-    ChallengeSceneKit::Sprite(engine, "Flower_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Flower_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Flower_Stem", {0.3f, 5.0f}, {0.25f, 0.6f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "Flower_Fx", {0.6f, 0.6f}, {1.0f, 1.0f, 0.7f, 0.8f});
+    SceneKit::UnitSprite(engine, "Flower_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Flower_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 FlowerPart* BuildFlower(SceneObject* parent, int n) {
@@ -125,7 +125,7 @@ void FlowerSceneBuilder::Build(engine::Scene& scene) {
     manager->buildFlower = BuildFlower;
     manager->playFxTouch = PlayFxTouch;
     manager->mainCamera = camera;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Flower_Petal"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Flower_Petal"});
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "ObjTut", UiPlacement::At({0.5f, 0.0f}, {0, 330}, {900, 110}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))

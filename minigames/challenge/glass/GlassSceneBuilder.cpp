@@ -44,7 +44,7 @@ const Color kSkinColors[] = {{0.95f, 0.45f, 0.65f, 1}, {0.2f, 0.7f, 0.7f, 1},   
 
 void RegisterSprites(engine::Engine& engine) {
     auto sprite = [&engine](const std::string& name, engine::Vector2 units, Color color) {
-        ChallengeSceneKit::Sprite(engine, name, units, color);
+        SceneKit::UnitSprite(engine, name, units, color);
     };
     for (size_t i = 0; i < kSkins.size(); ++i) {
         sprite("GB_Ball_" + kSkins[i], {1.0f, 1.0f}, kSkinColors[i]);
@@ -159,7 +159,7 @@ void GlassSceneBuilder::Build(engine::Scene& scene) {
     manager->game = game;
     manager->missionTime = game->missionTime;
     manager->soundAll =
-        ChallengeSceneKit::Sounds(scene, {"GB_Jump", "GB_Break", "GB_Tick", "GB_TimeOut", "GB_Splash"});
+        SceneKit::Sounds(scene, "SoundAll", {"GB_Jump", "GB_Break", "GB_Tick", "GB_TimeOut", "GB_Splash"});
     BuildBridge(scene, manager);
     BuildCharacter(scene, manager);
     BuildHint(canvas, manager);

@@ -7,6 +7,7 @@
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SceneKit.h"
 #include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -62,10 +63,10 @@ const IconPair kIcons[] = {
 
 void RegisterSprites(engine::Engine& engine) {
     for (const IconPair& p : kIcons) {
-        ChallengeSceneKit::Sprite(engine, p.normal, {1.5f, 1.5f}, p.color);
-        ChallengeSceneKit::Sprite(engine, p.difference, {1.5f, 1.5f}, p.color);
+        SceneKit::UnitSprite(engine, p.normal, {1.5f, 1.5f}, p.color);
+        SceneKit::UnitSprite(engine, p.difference, {1.5f, 1.5f}, p.color);
     }
-    ChallengeSceneKit::Sprite(engine, "Guess_Explo_bubble", {1.2f, 1.2f}, {1.0f, 1.0f, 0.75f, 0.85f});
+    SceneKit::UnitSprite(engine, "Guess_Explo_bubble", {1.2f, 1.2f}, {1.0f, 1.0f, 0.75f, 0.85f});
 }
 
 void PsExplo(SceneObject* parent, SceneObject* at) {
@@ -130,7 +131,7 @@ void Build(engine::Scene& scene, GuessColorManager* manager, bool icons) {
     manager->txtText = UiFactory::AddLabel(canvas, "TxtText", UiPlacement::Center({0, 470}, {1000, 110}),
                                            GuessColorManager::CountText(GuessSceneBuilder::kCountDone), 52);
     LabelBackdrop::Add(manager->txtText.get());
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Guess_Right"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Guess_Right"});
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "ObjTextTut", UiPlacement::At({0.5f, 0.0f}, {0, 190}, {900, 110}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))

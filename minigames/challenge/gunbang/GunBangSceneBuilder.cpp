@@ -59,13 +59,13 @@ constexpr int kShotsMax = 25;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Gun& g : kGuns) {
-        ChallengeSceneKit::Sprite(engine, std::string("Gun_Body").append(g.name), g.body, g.color);
-        ChallengeSceneKit::Sprite(engine, std::string("Gun_Icon").append(g.name), {1.6f, 1.6f}, g.color);
+        SceneKit::UnitSprite(engine, std::string("Gun_Body").append(g.name), g.body, g.color);
+        SceneKit::UnitSprite(engine, std::string("Gun_Icon").append(g.name), {1.6f, 1.6f}, g.color);
     }
-    ChallengeSceneKit::Sprite(engine, "Gun_Grip", {0.7f, 1.4f}, {0.2f, 0.18f, 0.18f, 1});
-    ChallengeSceneKit::Sprite(engine, "Gun_Casing", {0.18f, 0.4f}, {0.95f, 0.75f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Gun_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Gun_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Gun_Grip", {0.7f, 1.4f}, {0.2f, 0.18f, 0.18f, 1});
+    SceneKit::UnitSprite(engine, "Gun_Casing", {0.18f, 0.4f}, {0.95f, 0.75f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Gun_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Gun_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 GunAnim* MakeGun(SceneObject* parent, int n) {
@@ -118,7 +118,7 @@ void GunBangSceneBuilder::Build(engine::Scene& scene) {
     manager->makeCasing = MakeCasing;
     manager->missionCount = TapSceneParts::Counter(canvas, kShotsMin, kShotsMax);
     manager->soundAll =
-        ChallengeSceneKit::Sounds(scene, {"Gun_Auto", "Gun_Reload", "Gun_MagOut", "Gun_Pistol"});
+        SceneKit::Sounds(scene, "SoundAll", {"Gun_Auto", "Gun_Reload", "Gun_MagOut", "Gun_Pistol"});
     manager->cameraShake = camera->gameObject()->AddComponent<CameraShake>();
     // The gun placed in the scene: the first of the list.
     manager->gunAnim = MakeGun(manager->gameObject(), 0);

@@ -49,23 +49,21 @@ std::string Numbered(const char* prefix, int i) {
 }
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Pan_Tray", {980.0f, 560.0f}, {0.55f, 0.42f, 0.32f, 1});
-    ChallengeSceneKit::Sprite(engine, "Pan_Full", {980.0f, 560.0f}, {0.98f, 0.72f, 0.82f, 1});
-    ChallengeSceneKit::Sprite(engine, "Pan_Bubble", {kBubble, kBubble}, {0.95f, 0.3f, 0.55f, 1});
-    ChallengeSceneKit::Sprite(engine, "Pan_BubblePop", {kBubble * 0.7f, kBubble * 0.7f},
-                              {0.6f, 0.2f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Pan_PopFx", {kBubble * 1.4f, kBubble * 1.4f},
-                              {1.0f, 0.95f, 0.6f, 0.8f});
-    ChallengeSceneKit::Sprite(engine, "Pan_Hand", {110.0f, 150.0f}, {1.0f, 0.85f, 0.7f, 1});
-    ChallengeSceneKit::Sprite(engine, "Pan_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Pan_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Pan_Tray", {980.0f, 560.0f}, {0.55f, 0.42f, 0.32f, 1});
+    SceneKit::UnitSprite(engine, "Pan_Full", {980.0f, 560.0f}, {0.98f, 0.72f, 0.82f, 1});
+    SceneKit::UnitSprite(engine, "Pan_Bubble", {kBubble, kBubble}, {0.95f, 0.3f, 0.55f, 1});
+    SceneKit::UnitSprite(engine, "Pan_BubblePop", {kBubble * 0.7f, kBubble * 0.7f}, {0.6f, 0.2f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Pan_PopFx", {kBubble * 1.4f, kBubble * 1.4f}, {1.0f, 0.95f, 0.6f, 0.8f});
+    SceneKit::UnitSprite(engine, "Pan_Hand", {110.0f, 150.0f}, {1.0f, 0.85f, 0.7f, 1});
+    SceneKit::UnitSprite(engine, "Pan_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Pan_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
     for (int i = 0; i < kTrayCount; ++i)
-        ChallengeSceneKit::Sprite(engine, Numbered("Pan_Icon", i), {1.6f, 1.6f}, kColors[(i * 2 + 1) % 6]);
+        SceneKit::UnitSprite(engine, Numbered("Pan_Icon", i), {1.6f, 1.6f}, kColors[(i * 2 + 1) % 6]);
     for (int i = 0; i < 6; ++i) {
         Color c = kColors[i];
-        ChallengeSceneKit::Sprite(engine, Numbered("Pan_Shape", i), {kSide, kSide}, c);
-        ChallengeSceneKit::Sprite(engine, Numbered("Pan_Hole", i), {kSide, kSide},
-                                  {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1});
+        SceneKit::UnitSprite(engine, Numbered("Pan_Shape", i), {kSide, kSide}, c);
+        SceneKit::UnitSprite(engine, Numbered("Pan_Hole", i), {kSide, kSide},
+                             {c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1});
     }
 }
 
@@ -169,7 +167,7 @@ void KneadingSceneBuilder::Build(engine::Scene& scene) {
     game->ownProgress = true;
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     m->game = game;
-    m->soundAll = ChallengeSceneKit::Sounds(scene, {"Pan_Note", "Pan_Pop", "Pan_Win"});
+    m->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Pan_Note", "Pan_Pop", "Pan_Win"});
     UILeftMove* slide = nullptr;
     std::vector<std::string> icons;
     for (int i = 0; i < kTrayCount; ++i) icons.push_back(Numbered("Pan_Icon", i));

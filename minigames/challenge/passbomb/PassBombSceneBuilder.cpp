@@ -41,13 +41,13 @@ const Color kLookColors[] = {{0.3f, 0.5f, 0.95f, 1},
 
 void RegisterSprites(engine::Engine& engine) {
     for (int i = 0; i < kPlayers; ++i)
-        ChallengeSceneKit::Sprite(engine, std::string("PB_Ball_") + kLooks[i], {1.3f, 1.3f}, kLookColors[i]);
-    ChallengeSceneKit::Sprite(engine, "PB_BurntBall", {1.3f, 1.3f}, {1, 1, 1, 1});
-    ChallengeSceneKit::Sprite(engine, "PB_Hand", {0.9f, 0.22f}, {0.95f, 0.8f, 0.65f, 1});
-    ChallengeSceneKit::Sprite(engine, "PB_BombBall", {0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
-    ChallengeSceneKit::Sprite(engine, "PB_Fuse", {0.1f, 0.35f}, {1.0f, 0.55f, 0.1f, 1});
-    ChallengeSceneKit::Sprite(engine, "PB_BlastCircle", {2.6f, 2.6f}, {1.0f, 0.5f, 0.1f, 0.8f});
-    ChallengeSceneKit::Sprite(engine, "PB_FloorCircle", {8.6f, 8.6f}, {0.35f, 0.55f, 0.35f, 1});
+        SceneKit::UnitSprite(engine, std::string("PB_Ball_") + kLooks[i], {1.3f, 1.3f}, kLookColors[i]);
+    SceneKit::UnitSprite(engine, "PB_BurntBall", {1.3f, 1.3f}, {1, 1, 1, 1});
+    SceneKit::UnitSprite(engine, "PB_Hand", {0.9f, 0.22f}, {0.95f, 0.8f, 0.65f, 1});
+    SceneKit::UnitSprite(engine, "PB_BombBall", {0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "PB_Fuse", {0.1f, 0.35f}, {1.0f, 0.55f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "PB_BlastCircle", {2.6f, 2.6f}, {1.0f, 0.5f, 0.1f, 0.8f});
+    SceneKit::UnitSprite(engine, "PB_FloorCircle", {8.6f, 8.6f}, {0.35f, 0.55f, 0.35f, 1});
 }
 
 BasePlayer* BuildPlayer(engine::Scene& scene, int i) {
@@ -102,7 +102,7 @@ void PassBombSceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, 17.0f);
     c->game = game;
     c->missionTime = game->missionTime;
-    c->soundAll = ChallengeSceneKit::Sounds(scene, {"PB_Blast", "PB_Take"});
+    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"PB_Blast", "PB_Take"});
     SceneKit::SpriteAt(scene.CreateObject("Floor"), "Ring", "PB_FloorCircle", {0, kRingY, 0}, -5);
     for (int i = 0; i < kPlayers; ++i) c->listPlayer.push_back(BuildPlayer(scene, i));
     c->player = c->listPlayer[0];

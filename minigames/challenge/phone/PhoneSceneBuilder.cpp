@@ -42,18 +42,18 @@ constexpr int kOutletsPerStrip = 3;
 const Color kCable{0.12f, 0.12f, 0.14f, 1};
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Phone_Wall", {6.0f, 2.6f}, {0.93f, 0.93f, 0.9f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_Strip", {7.6f, 2.0f}, {0.98f, 0.98f, 0.98f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_Outlet", {1.5f, 1.5f}, {0.35f, 0.35f, 0.4f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_Lamp", {0.4f, 0.4f}, {1.0f, 0.25f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_Body", {2.8f, 4.8f}, {0.15f, 0.15f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_Screen", {2.3f, 3.8f}, {0.3f, 0.95f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_PlugOff", {1.3f, 1.3f}, {0.55f, 0.55f, 0.6f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_PlugOn", {1.3f, 1.3f}, {0.95f, 0.75f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_LongOff", {1.3f + kOutletStep, 1.3f}, {0.55f, 0.55f, 0.6f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_LongOn", {1.3f + kOutletStep, 1.3f}, {0.95f, 0.75f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_StripPlugOff", {1.3f, 1.3f}, {0.4f, 0.5f, 0.75f, 1});
-    ChallengeSceneKit::Sprite(engine, "Phone_StripPlugOn", {1.3f, 1.3f}, {0.35f, 0.6f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Phone_Wall", {6.0f, 2.6f}, {0.93f, 0.93f, 0.9f, 1});
+    SceneKit::UnitSprite(engine, "Phone_Strip", {7.6f, 2.0f}, {0.98f, 0.98f, 0.98f, 1});
+    SceneKit::UnitSprite(engine, "Phone_Outlet", {1.5f, 1.5f}, {0.35f, 0.35f, 0.4f, 1});
+    SceneKit::UnitSprite(engine, "Phone_Lamp", {0.4f, 0.4f}, {1.0f, 0.25f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Phone_Body", {2.8f, 4.8f}, {0.15f, 0.15f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Phone_Screen", {2.3f, 3.8f}, {0.3f, 0.95f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Phone_PlugOff", {1.3f, 1.3f}, {0.55f, 0.55f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "Phone_PlugOn", {1.3f, 1.3f}, {0.95f, 0.75f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Phone_LongOff", {1.3f + kOutletStep, 1.3f}, {0.55f, 0.55f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "Phone_LongOn", {1.3f + kOutletStep, 1.3f}, {0.95f, 0.75f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Phone_StripPlugOff", {1.3f, 1.3f}, {0.4f, 0.5f, 0.75f, 1});
+    SceneKit::UnitSprite(engine, "Phone_StripPlugOn", {1.3f, 1.3f}, {0.35f, 0.6f, 1.0f, 1});
 }
 
 SceneObject* Point(SceneObject* parent, const char* name, engine::Vector3 local) {
@@ -165,8 +165,8 @@ void PhoneSceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     c->game = game;
     c->uiTime = game->missionTime;
-    SoundAll* sound = ChallengeSceneKit::Sounds(
-        scene, {"Phone_BatteryFull", "Phone_PlugIn", "Phone_PlugOut", "Phone_Lose", "Phone_Win"});
+    SoundAll* sound = SceneKit::Sounds(
+        scene, "SoundAll", {"Phone_BatteryFull", "Phone_PlugIn", "Phone_PlugOut", "Phone_Lose", "Phone_Win"});
     BuildSockets(scene, c, sound);
     BuildPhones(scene, c, sound);
     engine::Text* text =

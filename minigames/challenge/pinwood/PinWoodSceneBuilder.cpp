@@ -59,18 +59,18 @@ void RegisterSprites(engine::Engine& engine) {
         for (int j = 0; j < 3; ++j) {
             Color c = kSkinColors[s];
             float shade = 1.0f - 0.08f * static_cast<float>(j);
-            ChallengeSceneKit::Sprite(engine, CatSprite(s, j, false), {0.8f, 0.8f},
-                                      {c.r * shade, c.g * shade, c.b * shade, 1});
-            ChallengeSceneKit::Sprite(engine, CatSprite(s, j, true), {0.8f, 0.8f},
-                                      {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1});
+            SceneKit::UnitSprite(engine, CatSprite(s, j, false), {0.8f, 0.8f},
+                                 {c.r * shade, c.g * shade, c.b * shade, 1});
+            SceneKit::UnitSprite(engine, CatSprite(s, j, true), {0.8f, 0.8f},
+                                 {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1});
         }
-    ChallengeSceneKit::Sprite(engine, "PW_PostBase", {kPostWidth, 10.0f}, {0.55f, 0.38f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "PW_Segment", {kPostWidth, 1.9f}, {0.6f, 0.42f, 0.22f, 1});
-    ChallengeSceneKit::Sprite(engine, "PW_Roof", {2.8f, 0.3f}, {0.4f, 0.28f, 0.15f, 1});
-    ChallengeSceneKit::Sprite(engine, "PW_Marker", {2.6f, 0.08f}, {0.95f, 0.2f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "PW_PinSteel", {2.4f, 0.4f}, {0.75f, 0.78f, 0.85f, 1});
-    ChallengeSceneKit::Sprite(engine, "PW_PinBrass", {2.4f, 0.4f}, {0.85f, 0.7f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "PW_PinLine", {11.4f, 0.04f}, {1, 1, 1, 0.35f});
+    SceneKit::UnitSprite(engine, "PW_PostBase", {kPostWidth, 10.0f}, {0.55f, 0.38f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "PW_Segment", {kPostWidth, 1.9f}, {0.6f, 0.42f, 0.22f, 1});
+    SceneKit::UnitSprite(engine, "PW_Roof", {2.8f, 0.3f}, {0.4f, 0.28f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "PW_Marker", {2.6f, 0.08f}, {0.95f, 0.2f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "PW_PinSteel", {2.4f, 0.4f}, {0.75f, 0.78f, 0.85f, 1});
+    SceneKit::UnitSprite(engine, "PW_PinBrass", {2.4f, 0.4f}, {0.85f, 0.7f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "PW_PinLine", {11.4f, 0.04f}, {1, 1, 1, 0.35f});
 }
 
 Pin* NewPin(SceneObject* parent) {
@@ -202,7 +202,7 @@ void PinWoodSceneBuilder::Build(engine::Scene& scene) {
     c->game = game;
     c->missionTime = game->missionTime;
     c->missionCount = TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
-    c->soundAll = ChallengeSceneKit::Sounds(scene, {"PW_Cat", "PW_CatHit", "PW_PinIn"});
+    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"PW_Cat", "PW_CatHit", "PW_PinIn"});
     c->prefabPin = NewPin;
     BuildPost(scene, c);
     BuildCats(scene, c);

@@ -59,18 +59,17 @@ Color Darker(Color c) {
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Look& l : kItems) {
-        ChallengeSceneKit::Sprite(engine, std::string("Hydra_").append(l.name), {kItemSize, kItemSize},
-                                  l.color);
-        ChallengeSceneKit::Sprite(engine, std::string("Hydra_Broken").append(l.name), {2.5f, 0.8f},
-                                  Darker(l.color));
+        SceneKit::UnitSprite(engine, std::string("Hydra_").append(l.name), {kItemSize, kItemSize}, l.color);
+        SceneKit::UnitSprite(engine, std::string("Hydra_Broken").append(l.name), {2.5f, 0.8f},
+                             Darker(l.color));
     }
-    ChallengeSceneKit::Sprite(engine, "Hydra_Belt", {14.0f, 1.0f}, {0.2f, 0.2f, 0.24f, 1});
-    ChallengeSceneKit::Sprite(engine, "Hydra_Stripe", {0.25f, 1.0f}, {0.38f, 0.38f, 0.44f, 1});
-    ChallengeSceneKit::Sprite(engine, "Hydra_Roller", {0.9f, 0.9f}, {0.55f, 0.55f, 0.6f, 1});
-    ChallengeSceneKit::Sprite(engine, "Hydra_Head", {1.0f, 1.0f}, {0.75f, 0.75f, 0.8f, 1});
-    ChallengeSceneKit::Sprite(engine, "Hydra_Rod", {0.4f, 12.0f}, {0.55f, 0.58f, 0.62f, 1});
-    ChallengeSceneKit::Sprite(engine, "Hydra_Frame", {3.0f, 1.2f}, {0.85f, 0.55f, 0.15f, 1});
-    ChallengeSceneKit::Sprite(engine, "Hydra_Cloud", {2.6f, 0.8f}, {0.25f, 0.32f, 0.5f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Belt", {14.0f, 1.0f}, {0.2f, 0.2f, 0.24f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Stripe", {0.25f, 1.0f}, {0.38f, 0.38f, 0.44f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Roller", {0.9f, 0.9f}, {0.55f, 0.55f, 0.6f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Head", {1.0f, 1.0f}, {0.75f, 0.75f, 0.8f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Rod", {0.4f, 12.0f}, {0.55f, 0.58f, 0.62f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Frame", {3.0f, 1.2f}, {0.85f, 0.55f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "Hydra_Cloud", {2.6f, 0.8f}, {0.25f, 0.32f, 0.5f, 1});
 }
 
 ItemBroken* NewItem(SceneObject* parent) {
@@ -223,7 +222,7 @@ void HydraSceneBuilder::Build(engine::Scene& scene) {
     // Both boxes sit on the left, clear of the press rod in the middle.
     UiFactory::Place(game->missionTime->gameObject(), UiPlacement::At({0, 1}, {30, -330}, {330, 120}));
     UiFactory::Place(m->missionCount->gameObject(), UiPlacement::At({0, 1}, {30, -470}, {330, 110}));
-    m->soundAll = ChallengeSceneKit::Sounds(scene, {"Hydra_HitDone", "Hydra_HitFalse"});
+    m->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Hydra_HitDone", "Hydra_HitFalse"});
     BuildBelt(scene, m);
     BuildPress(scene, m, game);
     BuildControls(canvas, m);

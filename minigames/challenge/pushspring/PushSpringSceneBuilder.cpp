@@ -42,12 +42,12 @@ constexpr float kCountdownSeconds = 12.0f;
 const std::vector<std::vector<float>> kLevels = {{-1.5f, 1.5f}, {-2.0f, 0.5f, 3.4f}, {0.0f, 3.75f}};
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Push_Lane", {13.0f, 1.2f}, {0.2f, 0.35f, 0.55f, 1});
-    ChallengeSceneKit::Sprite(engine, "Push_Ball", {0.8f, 0.8f}, {0.95f, 0.95f, 0.95f, 1});
-    ChallengeSceneKit::Sprite(engine, "Push_Fish", {0.6f, 0.45f}, {1.0f, 0.55f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Push_Coil", {1.1f, 0.7f}, {0.7f, 0.75f, 0.8f, 1});
-    ChallengeSceneKit::Sprite(engine, "Push_Head", {0.12f, 0.9f}, {0.95f, 0.3f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Push_Base", {0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Push_Lane", {13.0f, 1.2f}, {0.2f, 0.35f, 0.55f, 1});
+    SceneKit::UnitSprite(engine, "Push_Ball", {0.8f, 0.8f}, {0.95f, 0.95f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "Push_Fish", {0.6f, 0.45f}, {1.0f, 0.55f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Push_Coil", {1.1f, 0.7f}, {0.7f, 0.75f, 0.8f, 1});
+    SceneKit::UnitSprite(engine, "Push_Head", {0.12f, 0.9f}, {0.95f, 0.3f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Push_Base", {0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1});
 }
 
 SceneObject* Trigger(SceneObject* parent, const std::string& name, engine::Vector3 local,
@@ -122,7 +122,7 @@ void PushSpringSceneBuilder::Build(engine::Scene& scene) {
     spring->makeLevel = MakeLevel;
     spring->gameObject()->AddComponent<LevelAll>();  // the levels are laid out under the manager
     spring->targetObject = MakeSpring(spring->gameObject());
-    spring->soundAll = ChallengeSceneKit::Sounds(scene, {"Push_Hit", "Push_Eat", "Push_Release"});
+    spring->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Push_Hit", "Push_Eat", "Push_Release"});
     SceneObject* tut =
         UiFactory::AddPanel(canvas, "ObjTut", UiPlacement::At({0.5f, 0.0f}, {0, 330}, {980, 130}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))

@@ -46,15 +46,13 @@ const Color kLookColors[] = {
 
 void RegisterSprites(engine::Engine& engine) {
     for (int i = 0; i < 4; ++i) {
-        ChallengeSceneKit::Sprite(engine, std::string("CH_Radish_") + kLooks[i], {8.0f, 1.8f},
-                                  kLookColors[i]);
-        ChallengeSceneKit::Sprite(engine, std::string("CH_RadishLook_") + kLooks[i], {3.2f, 1.2f},
-                                  kLookColors[i]);
+        SceneKit::UnitSprite(engine, std::string("CH_Radish_") + kLooks[i], {8.0f, 1.8f}, kLookColors[i]);
+        SceneKit::UnitSprite(engine, std::string("CH_RadishLook_") + kLooks[i], {3.2f, 1.2f}, kLookColors[i]);
     }
-    ChallengeSceneKit::Sprite(engine, "CH_Board", {10.0f, 3.4f}, {0.6f, 0.42f, 0.25f, 1});
-    ChallengeSceneKit::Sprite(engine, "CH_Blade", {0.3f, 2.6f}, {0.8f, 0.82f, 0.88f, 1});
-    ChallengeSceneKit::Sprite(engine, "CH_Handle", {0.45f, 1.2f}, {0.25f, 0.15f, 0.1f, 1});
-    ChallengeSceneKit::Sprite(engine, "CH_SliceMark", {0.05f, 1.8f}, {0.35f, 0.25f, 0.2f, 0.8f});
+    SceneKit::UnitSprite(engine, "CH_Board", {10.0f, 3.4f}, {0.6f, 0.42f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "CH_Blade", {0.3f, 2.6f}, {0.8f, 0.82f, 0.88f, 1});
+    SceneKit::UnitSprite(engine, "CH_Handle", {0.45f, 1.2f}, {0.25f, 0.15f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "CH_SliceMark", {0.05f, 1.8f}, {0.35f, 0.25f, 0.2f, 0.8f});
 }
 
 void BuildBoard(engine::Scene& scene, SlicewellManager* manager, SlicewellGameplay* play) {
@@ -153,7 +151,7 @@ void SlicewellSceneBuilder::Build(engine::Scene& scene) {
 
     SceneObject* managerObj = scene.CreateObject("SlicewellManager");
     auto* play = managerObj->AddComponent<SlicewellGameplay>();
-    play->soundAll = ChallengeSceneKit::Sounds(scene, {"CH_Slice"});
+    play->soundAll = SceneKit::Sounds(scene, "SoundAll", {"CH_Slice"});
     auto* mic = managerObj->AddComponent<MicrophoneInput>();
     auto* source = managerObj->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;

@@ -64,18 +64,18 @@ std::string Name(const char* prefix, const char* name, const char* suffix = "") 
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Vegetable& v : kVegetables) {
-        ChallengeSceneKit::Sprite(engine, Name("RadishTap_", v.name, "A"), {v.width, v.height}, v.a);
-        ChallengeSceneKit::Sprite(engine, Name("RadishTap_", v.name, "B"), {v.width, v.height}, v.b);
-        ChallengeSceneKit::Sprite(engine, Name("RadishTap_Icon", v.name), {1.5f, 1.0f}, v.b);
+        SceneKit::UnitSprite(engine, Name("RadishTap_", v.name, "A"), {v.width, v.height}, v.a);
+        SceneKit::UnitSprite(engine, Name("RadishTap_", v.name, "B"), {v.width, v.height}, v.b);
+        SceneKit::UnitSprite(engine, Name("RadishTap_Icon", v.name), {1.5f, 1.0f}, v.b);
     }
     for (const KnifeLook& k : kKnives) {
-        ChallengeSceneKit::Sprite(engine, Name("RadishTap_Blade", k.name), {0.14f, 1.6f}, k.blade);
-        ChallengeSceneKit::Sprite(engine, Name("RadishTap_Handle", k.name), {0.3f, 0.9f}, k.handle);
-        ChallengeSceneKit::Sprite(engine, Name("RadishTap_IconKnife", k.name), {0.5f, 1.5f}, k.blade);
+        SceneKit::UnitSprite(engine, Name("RadishTap_Blade", k.name), {0.14f, 1.6f}, k.blade);
+        SceneKit::UnitSprite(engine, Name("RadishTap_Handle", k.name), {0.3f, 0.9f}, k.handle);
+        SceneKit::UnitSprite(engine, Name("RadishTap_IconKnife", k.name), {0.5f, 1.5f}, k.blade);
     }
-    ChallengeSceneKit::Sprite(engine, "RadishTap_Board", {3.8f, 0.4f}, {0.7f, 0.5f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "RadishTap_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "RadishTap_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "RadishTap_Board", {3.8f, 0.4f}, {0.7f, 0.5f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "RadishTap_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "RadishTap_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 // The slices from the right end leftwards, in cutting order; the knife cuts at each slice's left edge.
@@ -141,7 +141,7 @@ void RadishTapSceneBuilder::Build(engine::Scene& scene) {
         knives->knifes.push_back([i](SceneObject* parent) { return BuildKnife(parent, i); });
     knives->knifeNow = BuildKnife(holder, 0);
     manager->knifePostion = knives;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"RadishTap_Slice"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"RadishTap_Slice"});
 
     std::vector<std::string> vegetableIcons;
     for (const Vegetable& v : kVegetables) vegetableIcons.push_back(Name("RadishTap_Icon", v.name));

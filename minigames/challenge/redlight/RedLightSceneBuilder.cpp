@@ -60,7 +60,7 @@ const float kBotX[] = {-4.3f, -2.2f, 2.2f, 4.3f};
 
 void RegisterSprites(engine::Engine& engine) {
     auto sprite = [&engine](const std::string& name, Vector2 units, Color color) {
-        ChallengeSceneKit::Sprite(engine, name, units, color);
+        SceneKit::UnitSprite(engine, name, units, color);
     };
     for (size_t i = 0; i < kSkins.size(); ++i) {
         sprite("RL_Ball_" + kSkins[i], {0.9f, 0.9f}, kSkinColors[i]);
@@ -359,8 +359,8 @@ void RedLightSceneBuilder::Build(engine::Scene& scene) {
     auto* manager = managerObj->AddComponent<GreenRedLightManager>();
     manager->game = game;
     manager->missionTime = game->missionTime;
-    manager->soundAll =
-        ChallengeSceneKit::Sounds(scene, {"RL_Caught", "RL_Green", "RL_Red", "RL_Blast", "RL_Spikes",
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll",
+                                         {"RL_Caught", "RL_Green", "RL_Red", "RL_Blast", "RL_Spikes",
                                           "RL_Teleport", "RL_BotSpikes", "RL_BotSlip"});
     manager->objMaps = {BuildMapOpen, BuildMapSpikes, BuildMapBomb};
     BuildTrack(scene, manager);

@@ -117,24 +117,4 @@ UIChooseTheme* ChallengeSceneKit::ThemeChooser(SceneObject* canvas, const std::v
     return chooser;
 }
 
-SoundAll* ChallengeSceneKit::Sounds(engine::Scene& scene, const std::vector<std::string>& clips) {
-    SceneObject* obj = scene.CreateObject("SoundAll");
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
-    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const std::string& name : clips) sounds->audioClips.push_back(library.Get(name));
-    return sounds;
-}
-
-void ChallengeSceneKit::Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units,
-                               Color color) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, {units.x * 100.0f, units.y * 100.0f});
-    sprite.color = color;
-    library.Register(sprite);
-}
-
 }  // namespace Challenge

@@ -40,11 +40,6 @@ struct ChallengeSceneKit {
     // button. The game sets its keys and callbacks, shows it and calls Init.
     static UIChooseTheme* ThemeChooser(engine::SceneObject* canvas, const std::vector<std::string>& sprites,
                                        const std::string& freeKey, const std::string& placement);
-    // The scene's indexed effects.
-    static SoundAll* Sounds(engine::Scene& scene, const std::vector<std::string>& clips);
-    // A flat placeholder sprite of a size in world units, registered once.
-    static void Sprite(engine::Engine& engine, const std::string& name, engine::Vector2 units,
-                       engine::Color color);
 };
 
 }  // namespace Challenge

@@ -51,14 +51,14 @@ constexpr int kTurnsMax = 13;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Design& d : kDesigns) {
-        ChallengeSceneKit::Sprite(engine, std::string("Spinner_Arm").append(d.name), {0.9f, 1.9f}, d.arms);
-        ChallengeSceneKit::Sprite(engine, std::string("Spinner_Cap").append(d.name), {1.3f, 1.3f}, d.caps);
-        ChallengeSceneKit::Sprite(engine, std::string("Spinner_Icon").append(d.name), {1.6f, 1.6f}, d.arms);
+        SceneKit::UnitSprite(engine, std::string("Spinner_Arm").append(d.name), {0.9f, 1.9f}, d.arms);
+        SceneKit::UnitSprite(engine, std::string("Spinner_Cap").append(d.name), {1.3f, 1.3f}, d.caps);
+        SceneKit::UnitSprite(engine, std::string("Spinner_Icon").append(d.name), {1.6f, 1.6f}, d.arms);
     }
-    ChallengeSceneKit::Sprite(engine, "Spinner_Hub", {1.1f, 1.1f}, {0.9f, 0.9f, 0.95f, 1});
-    ChallengeSceneKit::Sprite(engine, "Spinner_Fx", {5.6f, 0.25f}, {1.0f, 1.0f, 1.0f, 0.25f});
-    ChallengeSceneKit::Sprite(engine, "Spinner_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Spinner_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Spinner_Hub", {1.1f, 1.1f}, {0.9f, 0.9f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "Spinner_Fx", {5.6f, 0.25f}, {1.0f, 1.0f, 1.0f, 0.25f});
+    SceneKit::UnitSprite(engine, "Spinner_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Spinner_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 SpinePart* MakeDesign(SceneObject* parent, int n) {
@@ -95,7 +95,7 @@ void SpinnerSceneBuilder::Build(engine::Scene& scene) {
     spinner->missionCount = TapSceneParts::Counter(canvas, kTurnsMin, kTurnsMax);
     spinner->designCount = kDesignCount;
     spinner->makeDesign = MakeDesign;
-    spinner->soundAll = ChallengeSceneKit::Sounds(scene, {"Spinner_Loop"});
+    spinner->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Spinner_Loop"});
     spinner->objFxRotate =
         SceneKit::SpriteAt(spinner->gameObject(), "FxRotate", "Spinner_Fx", {0, 0, 0}, 0)->gameObject();
     spinner->objFxRotate->SetActive(false);

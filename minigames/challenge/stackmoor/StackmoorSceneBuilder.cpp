@@ -56,7 +56,7 @@ const Color kClouds[] = {{1, 0.92f, 0.88f, 1}, {1, 1, 1, 1}, {0.95f, 1, 0.95f, 1
 
 void RegisterSprites(engine::Engine& engine) {
     auto sprite = [&engine](const std::string& name, Vector2 units, Color color) {
-        ChallengeSceneKit::Sprite(engine, name, units, color);
+        SceneKit::UnitSprite(engine, name, units, color);
     };
     for (size_t i = 0; i < kSkins.size(); ++i) {
         sprite("SM_Ball_" + kSkins[i], {2 * kSheepRadius, 2 * kSheepRadius}, kSkinColors[i]);

@@ -49,17 +49,17 @@ const Color kWallColors[] = {{0.35f, 0.55f, 0.9f, 1}, {0.55f, 0.4f, 0.85f, 1}, {
 
 void RegisterSprites(engine::Engine& engine) {
     for (int i = 0; i < 3; ++i)
-        ChallengeSceneKit::Sprite(engine, std::string("Striking_Wall").append(std::to_string(i)),
-                                  {4.4f, 0.6f}, kWallColors[i]);
-    ChallengeSceneKit::Sprite(engine, "Striking_Piece", {0.5f, 0.5f}, {0.95f, 0.35f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Striking_Shaft", {7.0f, 14.0f}, {0.1f, 0.12f, 0.2f, 1});
+        SceneKit::UnitSprite(engine, std::string("Striking_Wall").append(std::to_string(i)), {4.4f, 0.6f},
+                             kWallColors[i]);
+    SceneKit::UnitSprite(engine, "Striking_Piece", {0.5f, 0.5f}, {0.95f, 0.35f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Striking_Shaft", {7.0f, 14.0f}, {0.1f, 0.12f, 0.2f, 1});
     for (int i = 0; i < 4; ++i) {
-        ChallengeSceneKit::Sprite(engine, kPictures[i], {0.7f, 0.7f}, kPictureColors[i]);
-        ChallengeSceneKit::Sprite(engine, std::string(kPictures[i]).append("_Icon"), {1.6f, 1.6f},
-                                  kPictureColors[i]);
+        SceneKit::UnitSprite(engine, kPictures[i], {0.7f, 0.7f}, kPictureColors[i]);
+        SceneKit::UnitSprite(engine, std::string(kPictures[i]).append("_Icon"), {1.6f, 1.6f},
+                             kPictureColors[i]);
     }
-    ChallengeSceneKit::Sprite(engine, "Striking_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Striking_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Striking_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Striking_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 SceneObject* Box(SceneObject* parent, const std::string& name, const std::string& sprite,
@@ -161,7 +161,8 @@ void StrikingSceneBuilder::Build(engine::Scene& scene) {
     level->posStart = {0, 1.5f, 0};
     level->listPrefabObstacles = {kRowTemplates[0], kRowTemplates[1], kRowTemplates[2]};
     for (const char* p : kPictures) level->spriteOrigins.emplace_back(p);
-    level->soundAll = ChallengeSceneKit::Sounds(scene, {"Striking_Check", "Striking_Crash", "Striking_Hop"});
+    level->soundAll =
+        SceneKit::Sounds(scene, "SoundAll", {"Striking_Check", "Striking_Crash", "Striking_Hop"});
     BuildCanvas(canvas, game, level);
     SceneObject* player = BuildPlayer(scene, level, camera);
 

@@ -36,26 +36,26 @@ using engine::UiFactory;
 using engine::UiPlacement;
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Tap_Plank", {6.0f, 1.2f}, {0.72f, 0.5f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_PlankDrill", {5.0f, 1.6f}, {0.78f, 0.56f, 0.34f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Nail", {0.3f, 1.4f}, {0.75f, 0.75f, 0.8f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Screw", {0.36f, 1.2f}, {0.8f, 0.8f, 0.86f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Hint", {0.9f, 0.3f}, {1.0f, 0.9f, 0.2f, 0.9f});
-    ChallengeSceneKit::Sprite(engine, "Tap_Guide", {0.08f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
-    ChallengeSceneKit::Sprite(engine, "Tap_Hammer", {1.0f, 2.0f}, {0.35f, 0.35f, 0.42f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_HammerHead", {1.8f, 0.7f}, {0.55f, 0.55f, 0.62f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Drill", {0.6f, 2.0f}, {0.95f, 0.55f, 0.1f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Bomb", {4.0f, 4.0f}, {0.15f, 0.15f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Fuse", {6.0f, 0.5f}, {0.55f, 0.45f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_FuseMark", {0.6f, 0.7f}, {0.95f, 0.25f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_FusePointer", {0.2f, 1.1f}, {1.0f, 1.0f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Needle", {0.22f, 6.0f}, {0.82f, 0.84f, 0.9f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Eye", {0.12f, 0.45f}, {0.16f, 0.2f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Thread", {0.07f, 3.0f}, {0.95f, 0.3f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_ThreadTip", {0.3f, 1.6f}, {0.95f, 0.3f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_Tick", {1, 1}, {0.3f, 0.3f, 0.35f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_TickDone", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Plank", {6.0f, 1.2f}, {0.72f, 0.5f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Tap_PlankDrill", {5.0f, 1.6f}, {0.78f, 0.56f, 0.34f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Nail", {0.3f, 1.4f}, {0.75f, 0.75f, 0.8f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Screw", {0.36f, 1.2f}, {0.8f, 0.8f, 0.86f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Hint", {0.9f, 0.3f}, {1.0f, 0.9f, 0.2f, 0.9f});
+    SceneKit::UnitSprite(engine, "Tap_Guide", {0.08f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
+    SceneKit::UnitSprite(engine, "Tap_Hammer", {1.0f, 2.0f}, {0.35f, 0.35f, 0.42f, 1});
+    SceneKit::UnitSprite(engine, "Tap_HammerHead", {1.8f, 0.7f}, {0.55f, 0.55f, 0.62f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Drill", {0.6f, 2.0f}, {0.95f, 0.55f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Bomb", {4.0f, 4.0f}, {0.15f, 0.15f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Fuse", {6.0f, 0.5f}, {0.55f, 0.45f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Tap_FuseMark", {0.6f, 0.7f}, {0.95f, 0.25f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Tap_FusePointer", {0.2f, 1.1f}, {1.0f, 1.0f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Needle", {0.22f, 6.0f}, {0.82f, 0.84f, 0.9f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Eye", {0.12f, 0.45f}, {0.16f, 0.2f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Thread", {0.07f, 3.0f}, {0.95f, 0.3f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Tap_ThreadTip", {0.3f, 1.6f}, {0.95f, 0.3f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Tap_Tick", {1, 1}, {0.3f, 0.3f, 0.35f, 1});
+    SceneKit::UnitSprite(engine, "Tap_TickDone", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
 }
 
 // Scene parts every tap scene starts with; returns the canvas.
@@ -152,8 +152,8 @@ void TapCorrectSceneBuilder::BuildPart(engine::Scene& scene) {
         BeginScene(scene, game, "TapPart", 15.0f, 6.0f, "Five nails in a row: one miss loses");
     auto* manager = scene.CreateObject("TapCorrectPart")->AddComponent<TapCorrectPart>();
     manager->game = game;
-    manager->soundAll = ChallengeSceneKit::Sounds(
-        scene, {"Tap_Part1", "Tap_Part2", "Tap_Part3", "Tap_Part4", "Tap_Part5", "Tap_PartMiss"});
+    manager->soundAll = SceneKit::Sounds(
+        scene, "SoundAll", {"Tap_Part1", "Tap_Part2", "Tap_Part3", "Tap_Part4", "Tap_Part5", "Tap_PartMiss"});
     manager->makeTapPart = BuildStage;
     manager->tapPartCount = TapCorrectPart::kStages;
     manager->tapPartNow = BuildStage(manager->gameObject(), 0);
@@ -183,7 +183,7 @@ void TapCorrectSceneBuilder::BuildStar(engine::Scene& scene) {
     auto* manager = scene.CreateObject("TapCorrectStarManager")->AddComponent<TapCorrectStarManager>();
     manager->game = game;
     manager->missionCount = TapSceneParts::Counter(canvas, 1, 2);
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Hit"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tap_Hit"});
     manager->buildNailWood = BuildPlank;
     manager->nailWoodNow = BuildPlank(manager->gameObject());
     manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
@@ -222,7 +222,7 @@ void TapCorrectSceneBuilder::BuildNeedle(engine::Scene& scene) {
     manager->game = game;
     manager->isNeedle = true;
     manager->missionCount = TapSceneParts::Counter(canvas, 1, 2);
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Thread"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tap_Thread"});
     manager->buildNailWood = MakeNeedle;
     manager->nailWoodNow = MakeNeedle(manager->gameObject());
     manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
@@ -260,7 +260,7 @@ void TapCorrectSceneBuilder::BuildDrill(engine::Scene& scene) {
     auto* manager = scene.CreateObject("TapCorrectManagerDrill")->AddComponent<TapCorrectManagerDrill>();
     manager->game = game;
     manager->missionCount = TapSceneParts::Counter(canvas, 1, 2);
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Drill", "Tap_DrillEnd"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tap_Drill", "Tap_DrillEnd"});
     manager->buildNailWood = BuildDrillPlank;
     manager->nailWoodNow = BuildDrillPlank(manager->gameObject());
     manager->pointNail = manager->nailWoodNow->pointNail;
@@ -305,7 +305,7 @@ void TapCorrectSceneBuilder::BuildBomb(engine::Scene& scene) {
 
     auto* manager = scene.CreateObject("TapCorrectBombManager")->AddComponent<TapCorrectBombManager>();
     manager->game = game;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"Tap_Metal", "Tap_Boom"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tap_Metal", "Tap_Boom"});
     SceneObject* bomb = manager->gameObject()->CreateChild("Bomb");
     bomb->transform()->setPosition({0, 0, 0});
     manager->objBomb = bomb;

@@ -36,14 +36,14 @@ const Color kLiquids[] = {
     {0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.85f, 0.4f, 1}, {0.3f, 0.55f, 0.95f, 1}, {0.95f, 0.8f, 0.2f, 1}};
 
 void RegisterSprites(engine::Engine& engine) {
-    ChallengeSceneKit::Sprite(engine, "Tube_Rack", {18.0f, 0.8f}, {0.55f, 0.4f, 0.28f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tube_Glass", {1.0f, 3.4f}, {0.85f, 0.92f, 0.97f, 1});
+    SceneKit::UnitSprite(engine, "Tube_Rack", {18.0f, 0.8f}, {0.55f, 0.4f, 0.28f, 1});
+    SceneKit::UnitSprite(engine, "Tube_Glass", {1.0f, 3.4f}, {0.85f, 0.92f, 0.97f, 1});
     for (int i = 0; i < 4; ++i)
-        ChallengeSceneKit::Sprite(engine, std::string("Tube_Liquid").append(std::to_string(i)), {0.8f, 1.6f},
-                                  kLiquids[i]);
-    ChallengeSceneKit::Sprite(engine, "Tube_HandOpen", {3.2f, 2.0f}, {0.98f, 0.78f, 0.62f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tube_HandClose", {2.4f, 2.0f}, {0.9f, 0.62f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tube_Arm", {1.2f, 12.0f}, {0.98f, 0.78f, 0.62f, 1});
+        SceneKit::UnitSprite(engine, std::string("Tube_Liquid").append(std::to_string(i)), {0.8f, 1.6f},
+                             kLiquids[i]);
+    SceneKit::UnitSprite(engine, "Tube_HandOpen", {3.2f, 2.0f}, {0.98f, 0.78f, 0.62f, 1});
+    SceneKit::UnitSprite(engine, "Tube_HandClose", {2.4f, 2.0f}, {0.9f, 0.62f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "Tube_Arm", {1.2f, 12.0f}, {0.98f, 0.78f, 0.62f, 1});
 }
 
 Tube* NewTube(engine::Scene& scene, int i) {
@@ -93,7 +93,7 @@ void TestTubeSceneBuilder::Build(engine::Scene& scene) {
     game->word = "TestTube";
     game->ownProgress = true;
     c->game = game;
-    c->soundAll = ChallengeSceneKit::Sounds(scene, {"Tube_Catch", "Tube_Drop"});
+    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tube_Catch", "Tube_Drop"});
     SceneObject* rack = scene.CreateObject("Rack");
     SceneKit::SpriteAt(rack, "Bar", "Tube_Rack", {0, kRackY, 0}, 0);
     for (int i = 0; i < kTubes; ++i) c->listTubes.push_back(NewTube(scene, i));

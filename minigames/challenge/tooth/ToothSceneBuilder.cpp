@@ -54,19 +54,19 @@ constexpr float kCountdownSeconds = 10.0f;
 
 void RegisterSprites(engine::Engine& engine) {
     for (const Animal& a : kAnimals) {
-        ChallengeSceneKit::Sprite(engine, std::string("Tooth_Head").append(a.name), {8.0f, 4.0f}, a.head);
-        ChallengeSceneKit::Sprite(engine, std::string("Tooth_Jaw").append(a.name), {8.0f, 1.8f}, a.head);
-        ChallengeSceneKit::Sprite(engine, std::string("Tooth_Mouth").append(a.name), {7.2f, 2.6f}, a.mouth);
-        ChallengeSceneKit::Sprite(engine, std::string("Tooth_Shut").append(a.name), {8.0f, 2.8f}, a.head);
-        ChallengeSceneKit::Sprite(engine, std::string("Tooth_Icon").append(a.name), {2.5f, 2.5f}, a.head);
+        SceneKit::UnitSprite(engine, std::string("Tooth_Head").append(a.name), {8.0f, 4.0f}, a.head);
+        SceneKit::UnitSprite(engine, std::string("Tooth_Jaw").append(a.name), {8.0f, 1.8f}, a.head);
+        SceneKit::UnitSprite(engine, std::string("Tooth_Mouth").append(a.name), {7.2f, 2.6f}, a.mouth);
+        SceneKit::UnitSprite(engine, std::string("Tooth_Shut").append(a.name), {8.0f, 2.8f}, a.head);
+        SceneKit::UnitSprite(engine, std::string("Tooth_Icon").append(a.name), {2.5f, 2.5f}, a.head);
     }
-    ChallengeSceneKit::Sprite(engine, "Tooth_Eye", {0.8f, 0.8f}, {1, 1, 1, 1});
-    ChallengeSceneKit::Sprite(engine, "Tooth_Good", {0.9f, 1.3f}, {0.98f, 0.98f, 0.95f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tooth_Off", {0.9f, 1.3f}, {0.8f, 0.8f, 0.78f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tooth_Decay0", {0.9f, 1.3f}, {0.45f, 0.32f, 0.15f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tooth_Decay1", {0.9f, 1.3f}, {0.3f, 0.3f, 0.25f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tooth_Hand", {0.6f, 0.8f}, {1.0f, 0.85f, 0.2f, 1});
-    ChallengeSceneKit::Sprite(engine, "Tooth_Crack", {6.5f, 0.25f}, {0.15f, 0.1f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Eye", {0.8f, 0.8f}, {1, 1, 1, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Good", {0.9f, 1.3f}, {0.98f, 0.98f, 0.95f, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Off", {0.9f, 1.3f}, {0.8f, 0.8f, 0.78f, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Decay0", {0.9f, 1.3f}, {0.45f, 0.32f, 0.15f, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Decay1", {0.9f, 1.3f}, {0.3f, 0.3f, 0.25f, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Hand", {0.6f, 0.8f}, {1.0f, 0.85f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "Tooth_Crack", {6.5f, 0.25f}, {0.15f, 0.1f, 0.1f, 1});
 }
 
 AnimalChange* BuildAnimal(SceneObject* parent, int n) {
@@ -128,7 +128,7 @@ void ToothSceneBuilder::Build(engine::Scene& scene) {
     tooth->buildTeeth = BuildTeeth;
     tooth->decaySprite = [](int decay) { return std::string("Tooth_Decay").append(std::to_string(decay)); };
     tooth->spriteOffTooth = "Tooth_Off";
-    tooth->soundAll = ChallengeSceneKit::Sounds(scene, {"Tooth_Snap", "Tooth_Press"});
+    tooth->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tooth_Snap", "Tooth_Press"});
     tooth->objCrack =
         SceneKit::SpriteAt(tooth->gameObject(), "Crack", "Tooth_Crack", {0, -0.1f, 0}, 4)->gameObject();
     tooth->objCrack->SetActive(false);

@@ -51,17 +51,17 @@ constexpr float kCountdownSeconds = 20.0f;
 void RegisterSprites(engine::Engine& engine) {
     for (int i = 0; i < kSubjectCount; ++i) {
         const Subject& s = kSubjects[i];
-        ChallengeSceneKit::Sprite(engine, std::string("XRay_Out_") + s.name, {6, 6}, s.outside);
-        ChallengeSceneKit::Sprite(engine, std::string("XRay_In_") + s.name, {6, 6}, s.inside);
-        ChallengeSceneKit::Sprite(engine, std::string("XRay_Icon_") + s.name, {1.6f, 1.6f}, s.outside);
+        SceneKit::UnitSprite(engine, std::string("XRay_Out_") + s.name, {6, 6}, s.outside);
+        SceneKit::UnitSprite(engine, std::string("XRay_In_") + s.name, {6, 6}, s.inside);
+        SceneKit::UnitSprite(engine, std::string("XRay_Icon_") + s.name, {1.6f, 1.6f}, s.outside);
     }
-    ChallengeSceneKit::Sprite(engine, "XRay_Spot", {0.6f, 0.6f}, {0.2f, 0.2f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "XRay_Machine", {3.4f, 2.4f}, {0.2f, 0.24f, 0.3f, 1});
-    ChallengeSceneKit::Sprite(engine, "XRay_View", {2.8f, 1.8f}, {0.3f, 0.9f, 1.0f, 0.35f});
-    ChallengeSceneKit::Sprite(engine, "XRay_BarBack", {1, 1}, {0.1f, 0.1f, 0.15f, 0.8f});
-    ChallengeSceneKit::Sprite(engine, "XRay_Bar", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
-    ChallengeSceneKit::Sprite(engine, "XRay_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
-    ChallengeSceneKit::Sprite(engine, "XRay_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "XRay_Spot", {0.6f, 0.6f}, {0.2f, 0.2f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "XRay_Machine", {3.4f, 2.4f}, {0.2f, 0.24f, 0.3f, 1});
+    SceneKit::UnitSprite(engine, "XRay_View", {2.8f, 1.8f}, {0.3f, 0.9f, 1.0f, 0.35f});
+    SceneKit::UnitSprite(engine, "XRay_BarBack", {1, 1}, {0.1f, 0.1f, 0.15f, 0.8f});
+    SceneKit::UnitSprite(engine, "XRay_Bar", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
+    SceneKit::UnitSprite(engine, "XRay_ItemBG", {2, 2}, {0.95f, 0.95f, 1.0f, 1});
+    SceneKit::UnitSprite(engine, "XRay_ItemBGSelected", {2, 2}, {1.0f, 0.8f, 0.2f, 1});
 }
 
 XRayPart* BuildSubject(SceneObject* parent, int n) {
@@ -118,7 +118,7 @@ void XRaySceneBuilder::Build(engine::Scene& scene) {
     manager->uIChooseXRay = picker;
     manager->subjectCount = kSubjectCount;
     manager->buildSubject = BuildSubject;
-    manager->soundAll = ChallengeSceneKit::Sounds(scene, {"XRay_Scan"});
+    manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"XRay_Scan"});
 
     SceneObject* machine = scene.CreateObject("MachineScan");
     machine->transform()->setPosition({0, -5.0f, 0});

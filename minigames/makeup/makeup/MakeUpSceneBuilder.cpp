@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/LevelManager.h"
+#include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
 #include "core/utilities/tutorial/UITut.h"
@@ -52,13 +53,6 @@ const Color kPink{0.96f, 0.45f, 0.65f, 1.0f};
 const Color kGreen{0.3f, 0.75f, 0.4f, 1.0f};
 const Color kBlue{0.3f, 0.55f, 0.95f, 1.0f};
 const Color kPanel{0.18f, 0.12f, 0.24f, 0.92f};
-
-void AddSprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 pixels, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite sprite(name, pixels);
-    sprite.color = color;
-    library.Register(sprite);
-}
 
 // A screen of the make-up canvas: a full panel holding its component, hidden until shown.
 template <typename T>
@@ -367,14 +361,14 @@ void UIControllerMakeUp::ResetUIInGame() {
 
 void MakeUpSceneBuilder::RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
-    AddSprite(library, "MakeUp_Background", {3000, 4000}, Color(0.99f, 0.9f, 0.94f, 1));
-    AddSprite(library, "MakeUp_Background_First", {3000, 4000}, Color(0.9f, 0.92f, 1.0f, 1));
-    AddSprite(library, "MakeUp_Background_Second", {3000, 4000}, Color(1.0f, 0.88f, 0.7f, 1));
-    AddSprite(library, "MakeUp_Lock", {160, 160}, Color(0.2f, 0.2f, 0.25f, 0.9f));
-    AddSprite(library, "MakeUp_Video", {80, 60}, Color(0.95f, 0.3f, 0.3f, 1));
-    AddSprite(library, "MakeUp_Praise_Wow", {500, 220}, Color(1.0f, 0.8f, 0.2f, 1));
-    AddSprite(library, "MakeUp_Praise_Cute", {500, 220}, Color(1.0f, 0.55f, 0.75f, 1));
-    AddSprite(library, "MakeUp_Praise_Love", {500, 220}, Color(0.95f, 0.3f, 0.4f, 1));
+    SceneKit::Sprite(library, "MakeUp_Background", {3000, 4000}, Color(0.99f, 0.9f, 0.94f, 1));
+    SceneKit::Sprite(library, "MakeUp_Background_First", {3000, 4000}, Color(0.9f, 0.92f, 1.0f, 1));
+    SceneKit::Sprite(library, "MakeUp_Background_Second", {3000, 4000}, Color(1.0f, 0.88f, 0.7f, 1));
+    SceneKit::Sprite(library, "MakeUp_Lock", {160, 160}, Color(0.2f, 0.2f, 0.25f, 0.9f));
+    SceneKit::Sprite(library, "MakeUp_Video", {80, 60}, Color(0.95f, 0.3f, 0.3f, 1));
+    SceneKit::Sprite(library, "MakeUp_Praise_Wow", {500, 220}, Color(1.0f, 0.8f, 0.2f, 1));
+    SceneKit::Sprite(library, "MakeUp_Praise_Cute", {500, 220}, Color(1.0f, 0.55f, 0.75f, 1));
+    SceneKit::Sprite(library, "MakeUp_Praise_Love", {500, 220}, Color(0.95f, 0.3f, 0.4f, 1));
 }
 
 void MakeUpSceneBuilder::BuildHuman(engine::Scene& scene) {

@@ -65,13 +65,6 @@ const Room kRooms[] = {
      {{0.95f, 0.7f, 0.45f, 1}, {0.55f, 0.65f, 0.95f, 1}, {0.85f, 0.5f, 0.6f, 1}, {0.6f, 0.85f, 0.85f, 1}}},
 };
 
-void AddSprite(engine::SpriteLibrary& library, const std::string& name, engine::Vector2 units, Color color) {
-    if (library.Contains(name)) return;
-    engine::Sprite s(name, {units.x * 100.0f, units.y * 100.0f});
-    s.color = color;
-    library.Register(s);
-}
-
 SceneObject* Child(engine::Engine& e, SceneObject* parent, const std::string& name, float x, float y) {
     SceneObject* o = e.CreateObject(name, parent->transform());
     o->transform()->setLocalPosition({x, y, 0});
@@ -90,20 +83,22 @@ void RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     for (const Room& room : kRooms) {
         std::string tag(room.name);
-        AddSprite(library, "WakeUp_Floor_" + tag, {12.0f, 18.0f}, room.floor);
-        AddSprite(library, "WakeUp_Sleep_" + tag, {2.2f, 2.6f},
-                  Color(room.sleeper.r * 0.7f, room.sleeper.g * 0.7f, room.sleeper.b * 0.7f, 1.0f));
-        AddSprite(library, "WakeUp_Awake_" + tag, {2.2f, 3.0f}, room.sleeper);
-        AddSprite(library, "WakeUp_Boss_" + tag, {1.8f, 2.8f}, room.boss);
-        AddSprite(library, "WakeUp_BossAngry_" + tag, {1.8f, 2.8f}, Color(0.85f, 0.2f, 0.2f, 1));
+        SceneKit::UnitSprite(library, "WakeUp_Floor_" + tag, {12.0f, 18.0f}, room.floor);
+        SceneKit::UnitSprite(
+            library, "WakeUp_Sleep_" + tag, {2.2f, 2.6f},
+            Color(room.sleeper.r * 0.7f, room.sleeper.g * 0.7f, room.sleeper.b * 0.7f, 1.0f));
+        SceneKit::UnitSprite(library, "WakeUp_Awake_" + tag, {2.2f, 3.0f}, room.sleeper);
+        SceneKit::UnitSprite(library, "WakeUp_Boss_" + tag, {1.8f, 2.8f}, room.boss);
+        SceneKit::UnitSprite(library, "WakeUp_BossAngry_" + tag, {1.8f, 2.8f}, Color(0.85f, 0.2f, 0.2f, 1));
         for (size_t i = 0; i < room.extras.size(); ++i)
-            AddSprite(library, "WakeUp_Extra_" + tag + "_" + std::to_string(i), {1.4f, 1.8f}, room.extras[i]);
+            SceneKit::UnitSprite(library, "WakeUp_Extra_" + tag + "_" + std::to_string(i), {1.4f, 1.8f},
+                                 room.extras[i]);
     }
-    AddSprite(library, "WakeUp_Caller", {1.8f, 2.6f}, Color(0.95f, 0.75f, 0.4f, 1));
-    AddSprite(library, "WakeUp_CallerShout", {2.1f, 2.8f}, Color(1.0f, 0.55f, 0.2f, 1));
-    AddSprite(library, "WakeUp_CallerWin", {1.8f, 2.8f}, Color(0.4f, 0.85f, 0.4f, 1));
-    AddSprite(library, "WakeUp_CallerLose", {1.8f, 2.4f}, Color(0.5f, 0.5f, 0.55f, 1));
-    AddSprite(library, "WakeUp_Desk", {2.8f, 1.0f}, Color(0.6f, 0.45f, 0.3f, 1));
+    SceneKit::UnitSprite(library, "WakeUp_Caller", {1.8f, 2.6f}, Color(0.95f, 0.75f, 0.4f, 1));
+    SceneKit::UnitSprite(library, "WakeUp_CallerShout", {2.1f, 2.8f}, Color(1.0f, 0.55f, 0.2f, 1));
+    SceneKit::UnitSprite(library, "WakeUp_CallerWin", {1.8f, 2.8f}, Color(0.4f, 0.85f, 0.4f, 1));
+    SceneKit::UnitSprite(library, "WakeUp_CallerLose", {1.8f, 2.4f}, Color(0.5f, 0.5f, 0.55f, 1));
+    SceneKit::UnitSprite(library, "WakeUp_Desk", {2.8f, 1.0f}, Color(0.6f, 0.45f, 0.3f, 1));
 }
 
 SceneObject* BuildRoom(engine::Engine& e, engine::Transform* parent, const Room& room) {
