@@ -376,12 +376,14 @@ void BuildPhoto(SceneObject* root, ShopController& controller, const Room& room)
     shop->dataShops = room.catalogue;
     shop->shopController = &controller;
     shop->imageBG = UiFactory::AddImage(s, "Background", UiPlacement::Stretch(), Color::white());
-    UiFactory::AddImage(s, "Stage", UiPlacement::Center({0, -160}, {700, 80}), Color{1, 1, 1, 0.5f})
+    // From the top: the model on its stage, the poses, then the backgrounds just above the bottom ad area
+    // (the fashion native shows there while this screen is open).
+    UiFactory::AddImage(s, "Stage", UiPlacement::Center({0, 80}, {700, 80}), Color{1, 1, 1, 0.5f})
         ->raycastTarget = false;
-    shop->character = Character(s, "Character", UiPlacement::Center({0, 300}, {560, 900}));
+    shop->character = Character(s, "Character", UiPlacement::Center({0, 445}, {480, 770}));
     shop->btnClose = Btn(s, "BtnClose", {440, 860}, {160, 110}, "BACK", kPink, 40);
     shop->btnDownload = Btn(s, "BtnDownload", {400, 700}, {240, 110}, "FINISH", kGold, 40);
-    shop->objPoseAll = UiFactory::AddPanel(s, "Poses", UiPlacement::Center({0, -300}, {1000, 130}));
+    shop->objPoseAll = UiFactory::AddPanel(s, "Poses", UiPlacement::Center({0, -10}, {1000, 130}));
     for (int i = 0; i < 3; ++i) {
         engine::Button* b = Btn(shop->objPoseAll, "Pose" + std::to_string(i), {-320.0f + 320.0f * i, 0},
                                 {280, 110}, "POSE " + std::to_string(i + 1), kPink, 40);
@@ -392,13 +394,13 @@ void BuildPhoto(SceneObject* root, ShopController& controller, const Room& room)
         shop->objChoose.push_back(chosen);
     }
     engine::Image* row =
-        UiFactory::AddImage(s, "Backgrounds", UiPlacement::Center({0, -620}, {1060, 330}), kPanel);
+        UiFactory::AddImage(s, "Backgrounds", UiPlacement::Center({0, -195}, {1060, 250}), kPanel);
     shop->contentParent = row->gameObject();
     shop->itemPrefab = [](SceneObject* parent) {
         int index = static_cast<int>(parent->children().size());
         engine::Button* b =
             UiFactory::AddButton(parent, "BG" + std::to_string(index),
-                                 UiPlacement::Center({-420.0f + 210.0f * index, 0}, {190, 270}), "", {},
+                                 UiPlacement::Center({-420.0f + 210.0f * index, 0}, {190, 220}), "", {},
                                  Color{0.95f, 0.95f, 0.95f, 1});
         SceneObject* o = b->gameObject();
         auto* item = o->AddComponent<ItemBG>();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/AdPlaceholder.h"
+#include "core/LevelName.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/EndScreenKit.h"
 #include "core/ui/UICanvas.h"
@@ -13,10 +15,13 @@
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
+#include "engine/core/Clock.h"
 #include "minigames/satisfying/candy_fruit_rhythm/UILoseChallengeCandy.h"
 #include "minigames/scream_chicken/stickbridge/UiEndlessEndgame.h"
 #include "services/ads/NativeAdsMananger.h"
 #include "services/ads/PelicanAdManager.h"
+#include "shop/fashion/wardrobe/ShopBG.h"
+#include "shop/fashion/wardrobe/ShopController.h"
 #include "tests/app/desktop/DesktopPlayerFixture.h"
 
 namespace {
@@ -235,6 +240,43 @@ TEST_F(EndScreenAdsTest, PopupsOverTheEndScreensAndTheHubKeepTheirButtonsClearOf
     }
     EXPECT_GT(popups, 5);
     (void)ui;
+}
+
+}  // namespace
+
+namespace {
+
+// The wardrobe's photo screen asks for the fashion native at the bottom; its backgrounds, poses and buttons
+// stay above it.
+TEST_F(EndScreenAdsTest, TheWardrobesPhotoScreenKeepsItsButtonsClearOfTheFashionNative) {
+    // The date and time the cappings count by follow the frames from here on.
+    E().clock().SetUtcNow(E().clock().UtcNow());
+    Run(61.0);  // past the first run's minute without ads
+    ASSERT_TRUE(Open(static_cast<int>(LEVEL_NAME::LVL_FASHION_MAGIC)));
+    Run(1.0);
+    auto* wardrobe = E().FindObjectOfType<Pelican::Shop::ShopController>(true);
+    ASSERT_NE(wardrobe, nullptr);
+    // The tea break the minigame's opening may bring comes and goes first.
+    Run(3.0);
+    ASSERT_TRUE(RunUntil([&] { return !app_->ads()->active(); }, 15.0));
+    Run(1.0);
+    wardrobe->Show(true, false);
+    Run(1.0);
+    PrepareArea(Area::Collab);
+    PelicanAdManager::cappedTimeCollapFashion() = PelicanAdManager::Now().AddDays(-1);
+    ASSERT_NE(wardrobe->btnShopBG, nullptr);
+    TapAt(RectOf(wardrobe->btnShopBG->gameObject()).center());
+    auto collapsible = [&] {
+        for (const auto& a : Ads())
+            if (a.rect.height > desktop::BannerPlaceholders::kBannerHeight) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(collapsible, 4.0)) << "no fashion native came";
+    Run(0.5);
+    auto* photo = E().FindObjectOfType<Pelican::Shop::ShopBG>();
+    ASSERT_TRUE(photo && photo->IsShow());
+    Shot("wardrobe-photo");
+    ExpectButtonsUsable(photo->gameObject(), "the wardrobe's photo screen");
 }
 
 }  // namespace
