@@ -36,9 +36,11 @@ protected:
     enum class Area { Mrec, Collab };
 
     std::vector<desktop::BannerPlaceholders::Shown> Ads() { return app_->banners()->OnScreen(); }
-    bool Shows(const std::string& word) {
+    // Whether an ad placeholder of that kind shows ("NATIVE" is the collab or fashion native, not the native
+    // banner).
+    bool Shows(const std::string& kind) {
         for (const auto& a : Ads())
-            if (a.label.find(word) != std::string::npos) return true;
+            if (a.label == "Ad \xC2\xB7 " + kind) return true;
         return false;
     }
     // The end screens ask for the collab natives unless one closed a moment ago; then for the medium
@@ -223,7 +225,7 @@ TEST_F(EndScreenAdsTest, PopupsOverTheEndScreensAndTheHubKeepTheirButtonsClearOf
     ASSERT_TRUE(RunUntil([&] { return AtHub(); }, 10.0));
     EXPECT_FALSE(EndScreenKit::IsRatePopupShowing()) << "the win screen's rate popup went with its minigame";
     Run(1.0);
-    ASSERT_TRUE(Shows("BANNER"));
+    ASSERT_TRUE(Shows("BANNER") || Shows("NATIVE BANNER"));
     engine::Scene* master = GM()->gameObject()->scene();
     int popups = 0;
     for (UICanvas* s : E().FindObjectsOfType<UICanvas>(true)) {
