@@ -66,23 +66,8 @@ const BallKind kBalls[] = {{PoolType::Apple, "Baseball/BallWhite", Color(1, 1, 1
                            {PoolType::Watermelon, "Baseball/BallGreen", Color(0.45f, 0.9f, 0.4f, 1)}};
 
 void RegisterBalls(engine::Engine& engine) {
-    for (const BallKind& kind : kBalls) {
-        if (engine.templates().Has(kind.path)) continue;
-        const BallKind k = kind;
-        engine.templates().Register(k.path, [k](engine::Engine& e, engine::Transform* parent) {
-            SceneObject* o = e.CreateObject("Ball", parent);
-            o->setTag(Const::RING_TRIGGER_TAG);
-            o->AddComponent<Fruit>()->poolType = k.type;
-            auto* body = o->AddComponent<engine::Rigidbody>();
-            body->setUseGravity(true);
-            auto* sphere = o->AddComponent<engine::SphereCollider>();
-            sphere->setRadius(0.3f);
-            sphere->setIsTrigger(true);
-            SceneKit::Block(e, "Look", o->transform(), {0, 0, 0}, {0.5f, 0.5f, 0.5f}, k.color,
-                            PrimitiveType::Sphere);
-            return o;
-        });
-    }
+    for (const BallKind& kind : kBalls)
+        Kit::RegisterThrownTarget(engine, kind.path, "Ball", kind.type, 0.5f, kind.color);
 }
 
 Star* BuildEgg(engine::Scene& scene, float x) {
@@ -165,15 +150,12 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     Kit::RegisterParticles(engine);
     RegisterBalls(engine);
-    engine.BeginActivationBatch();
-    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                                {SoundEffect::Finish, "Finish"},
-                                {SoundEffect::SwingWeapon, "SwingWeapon"},
-                                {SoundEffect::HitBall, "HitBall"},
-                                {SoundEffect::CannonShooting, "CannonShooting"},
-                                {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"}});
-    Kit::BuildConfig(scene);
+    Kit::BeginScene(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                            {SoundEffect::Finish, "Finish"},
+                            {SoundEffect::SwingWeapon, "SwingWeapon"},
+                            {SoundEffect::HitBall, "HitBall"},
+                            {SoundEffect::CannonShooting, "CannonShooting"},
+                            {SoundEffect::ThrowingTriplePoint, "ThrowingTriplePoint"}});
 
     auto* m = Kit::BuildManager<BaseballManager>(scene, "BaseballManager", kLevelKey);
     SceneObject* managerObj = m->gameObject();

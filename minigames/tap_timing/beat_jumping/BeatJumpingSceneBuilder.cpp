@@ -67,15 +67,8 @@ JumpLaneLayout JumpLayout(engine::Engine* e, std::vector<float> ringZ) {
     return [e, ringZ](engine::Transform* parent) {
         SceneObject* lane = e->CreateObject("Lane", parent);
         for (size_t i = 0; i < ringZ.size(); ++i) {
-            SceneObject* ring = e->CreateObject(Numbered("Ring", static_cast<int>(i)), lane->transform());
-            ring->setTag(Const::RING_TRIGGER_TAG);
-            ring->transform()->setLocalPosition({0, 0, ringZ[i]});
-            auto* box = ring->AddComponent<engine::BoxCollider>();
-            box->setSize({1.6f, 2.0f, 2.4f});
-            box->setCenter({0, 1.0f, 0});
-            box->setIsTrigger(true);
-            SceneKit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
-                            Color(0.95f, 0.45f, 0.8f, 1), PrimitiveType::Cylinder);
+            SceneObject* ring = Kit::AddRing(*e, lane->transform(), static_cast<int>(i), ringZ[i],
+                                             Color(0.95f, 0.45f, 0.8f, 1));
             SceneObject* block = SceneKit::Block(*e, "Block", ring->transform(), {0, 3.4f, 0.8f},
                                                  {1.1f, 1.1f, 1.1f}, Color(1.0f, 0.75f, 0.2f, 1));
             auto* pop = block->AddComponent<PopHitBox>();
@@ -151,12 +144,9 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     Kit::RegisterParticles(engine);
     RegisterCoins(engine);
-    engine.BeginActivationBatch();
-    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                                {SoundEffect::Finish, "Finish"},
-                                {SoundEffect::JumpingHitBox, "JumpingHitBox"}});
-    Kit::BuildConfig(scene);
+    Kit::BeginScene(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                            {SoundEffect::Finish, "Finish"},
+                            {SoundEffect::JumpingHitBox, "JumpingHitBox"}});
 
     auto* m = Kit::BuildManager<JumpingQuabiGameManager>(scene, "JumpingQuabiGameManager", kLevelKey);
     SceneObject* managerObj = m->gameObject();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game/LevelManager.h"
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/ParticlePool.h"
 #include "core/kits/SceneKit.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,10 +43,12 @@
 #include "minigames/tap_timing/core/ChoosThemeUI.h"
 #include "minigames/tap_timing/core/ChooseAnimal.h"
 #include "minigames/tap_timing/core/ConfigManager.h"
+#include "minigames/tap_timing/core/Const.h"
 #include "minigames/tap_timing/core/FocusObjectTut.h"
 #include "minigames/tap_timing/core/GamePlayText.h"
 #include "minigames/tap_timing/core/Player.h"
 #include "minigames/tap_timing/core/PopUp.h"
+#include "minigames/tap_timing/core/ProjectileLauncher.h"
 #include "minigames/tap_timing/core/TapTimingManager.h"
 
 namespace MiniGame::HorseRacing::TapTimingSceneKit {
@@ -113,6 +117,47 @@ std::string Numbered(const char* stem, int i) {
 void BuildConfig(engine::Scene& scene, HandObjectFactory handObject) {
     auto* config = scene.CreateObject("ConfigManager")->AddComponent<ConfigManager>();
     config->characterData = BuildAnimalCatalogue(scene.engine(), std::move(handObject));
+}
+
+void BeginScene(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects,
+                HandObjectFactory handObject) {
+    scene.engine().BeginActivationBatch();
+    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    SoundManager::Build(scene, effects);
+    BuildConfig(scene, std::move(handObject));
+}
+
+void RegisterThrownTarget(engine::Engine& engine, const char* path, const char* name,
+                          MiniGame::ValdekJO::PoolType type, float size, Color color) {
+    if (engine.templates().Has(path)) return;
+    const std::string objectName = name;
+    engine.templates().Register(
+        path, [objectName, type, size, color](engine::Engine& e, engine::Transform* parent) {
+            SceneObject* o = e.CreateObject(objectName, parent);
+            o->setTag(Const::RING_TRIGGER_TAG);
+            o->AddComponent<Fruit>()->poolType = type;
+            auto* body = o->AddComponent<engine::Rigidbody>();
+            body->setUseGravity(true);
+            auto* sphere = o->AddComponent<engine::SphereCollider>();
+            sphere->setRadius(0.3f);
+            sphere->setIsTrigger(true);
+            SceneKit::Block(e, "Look", o->transform(), {0, 0, 0}, {size, size, size}, color,
+                            PrimitiveType::Sphere);
+            return o;
+        });
+}
+
+SceneObject* AddRing(engine::Engine& e, engine::Transform* lane, int index, float z, Color disc) {
+    SceneObject* ring = e.CreateObject(Numbered("Ring", index), lane);
+    ring->setTag(Const::RING_TRIGGER_TAG);
+    ring->transform()->setLocalPosition({0, 0, z});
+    auto* box = ring->AddComponent<engine::BoxCollider>();
+    box->setSize({1.6f, 2.0f, 2.4f});
+    box->setCenter({0, 1.0f, 0});
+    box->setIsTrigger(true);
+    SceneKit::Block(e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f}, disc,
+                    PrimitiveType::Cylinder);
+    return ring;
 }
 
 engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, Vector3 at, Vector3 euler,

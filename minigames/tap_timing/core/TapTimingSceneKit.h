@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/kits/horse_racing/SoundEffect.h"
+#include "core/kits/valdek/PoolType.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
@@ -53,6 +54,19 @@ std::string Numbered(const char* stem, int i);
 void RegisterParticles(engine::Engine& engine);
 // The scene's animal catalogue holder; with `handObject` every catalogue model holds what it builds.
 void BuildConfig(engine::Scene& scene, HandObjectFactory handObject = {});
+// What every tap-timing scene starts with, after its templates are registered: the activation batch opened,
+// the level manager, the sound manager holding `effects` and the animal catalogue holder (see BuildConfig).
+void BeginScene(engine::Scene& scene, const std::vector<std::pair<SoundEffect, const char*>>& effects,
+                HandObjectFactory handObject = {});
+// Registers once, as the template `path`, a target thrown at the racers: an object `name` tagged as a ring
+// trigger, of pool type `type`, falling under gravity in a trigger sphere of radius 0.3, its look a sphere
+// of `size` tinted `color`.
+void RegisterThrownTarget(engine::Engine& engine, const char* path, const char* name,
+                          MiniGame::ValdekJO::PoolType type, float size, engine::Color color);
+// The ring `index` of a lane at z: an object tagged as a ring trigger with its trigger box, over a flat disc
+// tinted `disc`.
+engine::SceneObject* AddRing(engine::Engine& e, engine::Transform* lane, int index, float z,
+                             engine::Color disc);
 // A perspective camera tagged as the scene's main camera.
 engine::Camera* BuildCamera(engine::Scene& scene, const std::string& name, engine::Vector3 at,
                             engine::Vector3 euler, engine::Color background);

@@ -61,15 +61,8 @@ LaneLayout Layout(engine::Engine* e, std::vector<float> ringZ) {
         SceneObject* lane = e->CreateObject("Lane", parent);
         auto* steps = lane->AddComponent<CharacterStepController>();
         for (size_t i = 0; i < ringZ.size(); ++i) {
-            SceneObject* ring = e->CreateObject(Numbered("Ring", static_cast<int>(i)), lane->transform());
-            ring->setTag(Const::RING_TRIGGER_TAG);
-            ring->transform()->setLocalPosition({0, 0, ringZ[i]});
-            auto* box = ring->AddComponent<engine::BoxCollider>();
-            box->setSize({1.6f, 2.0f, 2.4f});
-            box->setCenter({0, 1.0f, 0});
-            box->setIsTrigger(true);
-            SceneKit::Block(*e, "Disc", ring->transform(), {0, 0.02f, 0}, {1.9f, 0.02f, 1.9f},
-                            Color(0.2f, 0.6f, 1.0f, 1), PrimitiveType::Cylinder);
+            SceneObject* ring = Kit::AddRing(*e, lane->transform(), static_cast<int>(i), ringZ[i],
+                                             Color(0.2f, 0.6f, 1.0f, 1));
             SceneKit::Block(*e, "Centre", ring->transform(), {0, 0.04f, 0}, {0.9f, 0.02f, 0.9f},
                             Color(1, 1, 1, 1), PrimitiveType::Cylinder);
             steps->steps.emplace_back(ring);
@@ -122,10 +115,7 @@ SceneObject* SnowStorm(engine::Scene& scene, engine::Transform* follow) {
 void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     Kit::RegisterParticles(engine);
-    engine.BeginActivationBatch();
-    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"}, {SoundEffect::Finish, "Finish"}});
-    Kit::BuildConfig(scene);
+    Kit::BeginScene(scene, {{SoundEffect::NiceHit, "NiceHit"}, {SoundEffect::Finish, "Finish"}});
 
     auto* m = Kit::BuildManager<HorseRacingManager>(scene, "HorseRacingManager", kLevelKey);
     LevelControl* level = m->levelControl.get();

@@ -165,16 +165,13 @@ void BuildScoreBoard(SceneObject* gameplay, TapTimingManager* m, const std::vect
 void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     Kit::RegisterParticles(engine);
-    engine.BeginActivationBatch();
-    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                                {SoundEffect::GainCoin, "GainCoin"},
-                                {SoundEffect::SwingWeapon, "SwingWeapon"},
-                                {SoundEffect::SwingHammer, "SwingHammer"},
-                                {SoundEffect::MouseGetHit, "MouseGetHit"},
-                                {SoundEffect::MouseCountDownWhisle, "MouseCountDownWhisle"},
-                                {SoundEffect::Finish, "Finish"}});
-    Kit::BuildConfig(scene);
+    Kit::BeginScene(scene, {{SoundEffect::NiceHit, "NiceHit"},
+                            {SoundEffect::GainCoin, "GainCoin"},
+                            {SoundEffect::SwingWeapon, "SwingWeapon"},
+                            {SoundEffect::SwingHammer, "SwingHammer"},
+                            {SoundEffect::MouseGetHit, "MouseGetHit"},
+                            {SoundEffect::MouseCountDownWhisle, "MouseCountDownWhisle"},
+                            {SoundEffect::Finish, "Finish"}});
 
     auto* m = Kit::BuildManager<MouseSmasherManager>(scene, "MouseSmasherManager", kLevelKey);
     LevelControl* level = m->levelControl.get();

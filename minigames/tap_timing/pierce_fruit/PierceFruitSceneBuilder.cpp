@@ -72,23 +72,8 @@ const FruitKind kFruits[] = {
     {PoolType::Lemon, "PierceFruit/Lemon", Color(1.0f, 0.92f, 0.2f, 1), 0.4f}};
 
 void RegisterFruit(engine::Engine& engine) {
-    for (const FruitKind& kind : kFruits) {
-        if (engine.templates().Has(kind.path)) continue;
-        const FruitKind k = kind;
-        engine.templates().Register(k.path, [k](engine::Engine& e, engine::Transform* parent) {
-            SceneObject* o = e.CreateObject("Fruit", parent);
-            o->setTag(Const::RING_TRIGGER_TAG);
-            o->AddComponent<Fruit>()->poolType = k.type;
-            auto* body = o->AddComponent<engine::Rigidbody>();
-            body->setUseGravity(true);
-            auto* sphere = o->AddComponent<engine::SphereCollider>();
-            sphere->setRadius(0.3f);
-            sphere->setIsTrigger(true);
-            SceneKit::Block(e, "Look", o->transform(), {0, 0, 0}, {k.size, k.size, k.size}, k.color,
-                            PrimitiveType::Sphere);
-            return o;
-        });
-    }
+    for (const FruitKind& kind : kFruits)
+        Kit::RegisterThrownTarget(engine, kind.path, "Fruit", kind.type, kind.size, kind.color);
 }
 
 // The looks of the fruit on a spear, in pool type order.
@@ -191,16 +176,15 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     Kit::RegisterParticles(engine);
     RegisterFruit(engine);
-    engine.BeginActivationBatch();
-    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
-    SoundManager::Build(scene, {{SoundEffect::NiceHit, "NiceHit"},
-                                {SoundEffect::Finish, "Finish"},
-                                {SoundEffect::SwingWeapon, "SwingWeapon"},
-                                {SoundEffect::PierceFruit, "PierceFruit"}});
     // Every catalogue animal holds a spear of its own.
-    Kit::BuildConfig(scene, [](engine::Engine& e, engine::Transform* hand) {
-        return BuildSpear(e, hand, {0, 0, 0});
-    });
+    Kit::BeginScene(scene,
+                    {{SoundEffect::NiceHit, "NiceHit"},
+                     {SoundEffect::Finish, "Finish"},
+                     {SoundEffect::SwingWeapon, "SwingWeapon"},
+                     {SoundEffect::PierceFruit, "PierceFruit"}},
+                    [](engine::Engine& e, engine::Transform* hand) {
+                        return BuildSpear(e, hand, {0, 0, 0});
+                    });
 
     auto* m = Kit::BuildManager<PierceFruitGameManager>(scene, "PierceFruitGameManager", kLevelKey);
     SceneObject* managerObj = m->gameObject();
