@@ -62,13 +62,6 @@ protected:
         GM()->LevelDisplay = ChallengePosition(word) + 1;
         EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/UiMainLobby/BtnPlay"));
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
-    // Exactly one event `name` was logged, for `level` of the minigame `mode`.
-    void ExpectOneEvent(const std::string& name, int level, const std::string& mode) {
-        testsupport::ExpectOneEvent(dataFolder(), name, level, mode);
-    }
     std::string ScenePath(const std::string& path) { return "ChallengeCanvas/" + path; }
     bool Active(const std::string& path) {
         engine::SceneObject* o = engine::UiDriver(E()).Find(ScenePath(path), false);

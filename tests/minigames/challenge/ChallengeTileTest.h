@@ -78,11 +78,6 @@ protected:
     }
     // A tap in the play area, away from every button.
     bool TapWorld(engine::Vector2 screen = {540, 1100}) { return engine::UiDriver(E()).ClickAt(screen); }
-    std::vector<nlohmann::json> Events(const std::string& name) { return BackendEvents(dataFolder(), name); }
-    // Exactly one event `name` was logged, for `level` of the minigame `mode`.
-    void ExpectOneEvent(const std::string& name, int level, const std::string& mode) {
-        testsupport::ExpectOneEvent(dataFolder(), name, level, mode);
-    }
     // Whether the object at the path under the game's canvas is shown.
     bool Active(const std::string& name) {
         engine::Scene* scene = E().scenes().GetSceneAt(1);

@@ -26,10 +26,6 @@ namespace soccertest {
 // The soccer opened from its hub tile through the pointer, with the analytics records it writes.
 class SoccerRoadTest : public testsupport::MasterSceneTest {
 protected:
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
-
     // The soccer tile of the hub list, clicked at its screen point; a locked tile is opened by its videos.
     bool OpenFromHubTile(engine::UiDriver& driver) {
         engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();

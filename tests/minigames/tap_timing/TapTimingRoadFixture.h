@@ -82,9 +82,6 @@ protected:
         }
         return condition();
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
     // The one lose event so far: the race at `level` lost to a bot.
     void ExpectLostToBot(int level) {
         auto loses = Events("corvid_level_lose");

@@ -16,8 +16,17 @@
 #include "scenes/SceneTable.h"
 #include "services/ads/AdServicesScene.h"
 #include "services/analytics/AnalyticsServicesScene.h"
+#include "tests/support/SdkOutput.h"
 
 namespace testsupport {
+
+std::vector<nlohmann::json> MasterSceneTest::Events(const std::string& name) const {
+    return BackendEvents(dataFolder(), name);
+}
+
+void MasterSceneTest::ExpectOneEvent(const std::string& name, int level, const std::string& mode) const {
+    testsupport::ExpectOneEvent(dataFolder(), name, level, mode);
+}
 
 void MasterSceneTest::SetUp() {
     EngineTest::SetUp();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "core/LevelName.h"
 #include "engine/core/Math.h"
 #include "tests/support/EngineFixture.h"
@@ -31,6 +35,11 @@ protected:
     void LoadMaster();
     // A new app run on the same data folder.
     void RestartApp();
+
+    // The analytics events named `name` that the backend wrote to its JSON-lines file, oldest first.
+    std::vector<nlohmann::json> Events(const std::string& name) const;
+    // Exactly one event `name` was logged, for `level` of the minigame `mode`.
+    void ExpectOneEvent(const std::string& name, int level, const std::string& mode) const;
 
     Pelican::GameManager* GM() const;
     Pelican::PlayerDataManager* Store() const;

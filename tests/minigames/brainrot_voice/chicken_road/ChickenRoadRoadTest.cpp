@@ -49,12 +49,6 @@ protected:
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_CHICKEN_ROAD");
         ASSERT_NE(M(), nullptr);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     std::vector<float> Lanes() {
         std::vector<float> lanes;
         for (auto& spawner : M()->vehicleSpawners)

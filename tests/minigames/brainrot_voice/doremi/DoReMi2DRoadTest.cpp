@@ -69,12 +69,6 @@ protected:
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_DOREMI_2D");
         ASSERT_NE(M(), nullptr);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     template <typename T>
     T* Hidden() {
         auto found = E().FindObjectsOfType<T>(true);

@@ -65,12 +65,6 @@ protected:
         ASSERT_NE(M(), nullptr);
         ASSERT_NE(Map(), nullptr);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     Vector2 Screen(Vector2 world) {
         engine::Vector3 s = Line()->mainCamera->WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};

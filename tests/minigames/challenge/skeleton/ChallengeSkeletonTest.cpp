@@ -43,9 +43,6 @@ protected:
         game->variantCount = variants;
         return game;
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
 };
 
 TEST_F(ChallengeSkeletonTest, ChallengePlayStartsAtTheDisplayedLevelModuloTheListAndLabelsWithTheWord) {

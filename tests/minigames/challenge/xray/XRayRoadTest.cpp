@@ -59,9 +59,6 @@ protected:
         engine::Vector3 to = cam->WorldToScreenPoint(m->part->pointCheck->transform()->position());
         engine::UiDriver(E()).DragScreen({from.x, from.y}, {to.x, to.y}, 10);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
     bool Active(const std::string& name) {
         engine::Scene* scene = E().scenes().GetSceneAt(1);
         engine::SceneObject* canvas = nullptr;

@@ -54,12 +54,6 @@ protected:
         GM()->LoadHome();
         RunSeconds(2.0);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     // Entry k is the slot of card k.
     static std::vector<int> OrderOf(const std::vector<int>& cardOnSlot) {
         std::vector<int> order(cardOnSlot.size());

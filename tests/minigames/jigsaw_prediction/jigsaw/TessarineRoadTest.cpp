@@ -50,12 +50,6 @@ protected:
         ASSERT_TRUE(UnlockByVideos(driver, 5));
         RunSeconds(2.0);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
 };
 
 TEST_F(TessarineRoadTest, TutorialWonByADragThenASwapAReplayReportedStuckHomeAndTheLevelKept) {

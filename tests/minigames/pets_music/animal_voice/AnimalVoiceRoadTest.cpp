@@ -26,12 +26,6 @@ namespace {
 
 class AnimalVoiceRoadTest : public testsupport::HubRoadTest {
 protected:
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     av::GameManagerAnimalVoice* Game() { return av::GameManagerAnimalVoice::Instance; }
     void Open() {
         GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_ANIMAL_VOICE));

@@ -29,12 +29,6 @@ constexpr float kFurRowY = 460.0f;
 
 class BrushingCatRoadTest : public testsupport::HubRoadTest {
 protected:
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     bc::GameManagerBrushingCat* Game() { return bc::GameManagerBrushingCat::Instance; }
     engine::Input& In() { return *engine::Input::Current(); }
 

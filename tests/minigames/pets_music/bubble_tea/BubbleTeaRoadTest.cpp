@@ -27,12 +27,6 @@ constexpr engine::Vector2 kHoldPoint{540, 1100};
 
 class BubbleTeaRoadTest : public testsupport::HubRoadTest {
 protected:
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     bt::BubbleTeaGameManager* Game() { return E().FindObjectOfType<bt::BubbleTeaGameManager>(); }
     void Press() {
         engine::Input::Current()->InjectMouseDown(0, kHoldPoint);

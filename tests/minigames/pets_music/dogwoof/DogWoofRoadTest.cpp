@@ -57,12 +57,6 @@ protected:
         for (int i = 0; i < 60 * 10 && M()->GameState != dw::StateGame::Play; ++i) RunFrames(1);
         ASSERT_EQ(M()->GameState, dw::StateGame::Play);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
 };
 
 TEST_F(DogWoofRoadTest, BarkingWinsTheTutorialSilenceLosesTheNextDogAndTheLevelSurvivesARestart) {

@@ -39,10 +39,6 @@ namespace {
 
 class SaveCatRoadTest : public testsupport::MasterSceneTest {
 protected:
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
-
     sc::GameManagerSaveCat* Game() { return sc::GameManagerSaveCat::Instance; }
     sc::CombController* Comb() { return E().FindObjectOfType<sc::CombController>(); }
 

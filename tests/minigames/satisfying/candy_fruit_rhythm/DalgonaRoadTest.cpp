@@ -53,9 +53,6 @@ protected:
         ScreenAds::ResetSink();
         MasterSceneTest::TearDown();
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        return testsupport::BackendEvents(dataFolder(), name);
-    }
 
     dg::DalgonaManager* Game() { return dg::DalgonaManager::Instance; }
 

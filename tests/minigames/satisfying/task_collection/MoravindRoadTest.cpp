@@ -43,12 +43,6 @@ protected:
     int Pref(const std::string& key, int def = -1) { return E().prefs().GetInt(key, def); }
     mv::UiBrain* Brain() { return mv::UiBrain::Instance(); }
     mv::LoadManager* Loader() { return mv::LoadManager::Instance(); }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     void OpenCollection() {
         ASSERT_TRUE(ClickHubTile(Driver(), LEVEL_NAME::LVL_MORAVIND));
         RunSeconds(2.5);

@@ -49,12 +49,6 @@ class ScreamChickenMapBehavioursTest : public testsupport::HubRoadTest {
 protected:
     he::PlatformLevelManager* Game() { return he::PlatformLevelManager::Instance(); }
     float ChickenX() { return Game()->Player()->transform()->position().x; }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     template <typename T>
     T* One() {
         auto all = E().FindObjectsOfType<T>();

@@ -48,12 +48,6 @@ protected:
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_THROWING_BALL");
         ASSERT_NE(M(), nullptr);
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : BackendEvents())
-            if (e.value("name", "") == name) out.push_back(e);
-        return out;
-    }
     // One swipe up from the lower middle of the screen, over two frames.
     void Swipe(float length) {
         engine::Input& input = engine::Input::Of(E());
