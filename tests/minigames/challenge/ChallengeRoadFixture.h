@@ -62,6 +62,14 @@ protected:
         GM()->LevelDisplay = ChallengePosition(word) + 1;
         EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/UiMainLobby/BtnPlay"));
     }
+    // Runs `open` (a tile click, the lobby's CHALLENGE button), then a second: the minigame scene named
+    // `scene` is shown over the master scene.
+    void OpenScene(const std::function<void()>& open, const std::string& scene) {
+        open();
+        RunSeconds(1.0);
+        ASSERT_EQ(E().scenes().sceneCount(), 2);
+        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), scene);
+    }
     std::string ScenePath(const std::string& path) { return "ChallengeCanvas/" + path; }
     bool Active(const std::string& path) {
         engine::SceneObject* o = engine::UiDriver(E()).Find(ScenePath(path), false);

@@ -16,10 +16,7 @@ class DropToyRoadTest : public challengetest::ChallengeRoadTest {
 protected:
     DropToyController* C() { return DropToyController::Ins; }
     void Open(const std::function<void()>& open) {
-        open();
-        RunSeconds(1.0);
-        ASSERT_EQ(E().scenes().sceneCount(), 2);
-        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_droptoy");
+        ASSERT_NO_FATAL_FAILURE(OpenScene(open, "Minigame_droptoy"));
         ASSERT_NE(C(), nullptr);
     }
     void Tap() { engine::UiDriver(E()).ClickAt({540, 1000}); }

@@ -15,10 +15,7 @@ class PassBombRoadTest : public challengetest::ChallengeRoadTest {
 protected:
     LevelBombController* C() { return LevelBombController::Ins; }
     void Open(const std::function<void()>& open) {
-        open();
-        RunSeconds(1.0);
-        ASSERT_EQ(E().scenes().sceneCount(), 2);
-        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_bomb");
+        ASSERT_NO_FATAL_FAILURE(OpenScene(open, "Minigame_bomb"));
         ASSERT_NE(C(), nullptr);
     }
     void Tap() { engine::UiDriver(E()).ClickAt({540, 1200}); }

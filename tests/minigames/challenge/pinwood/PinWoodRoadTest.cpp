@@ -24,10 +24,7 @@ class PinWoodRoadTest : public challengetest::ChallengeRoadTest {
 protected:
     LevelPinWoodController* C() { return LevelPinWoodController::Ins; }
     void Open(const std::function<void()>& open) {
-        open();
-        RunSeconds(1.0);
-        ASSERT_EQ(E().scenes().sceneCount(), 2);
-        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_pinwood");
+        ASSERT_NO_FATAL_FAILURE(OpenScene(open, "Minigame_pinwood"));
         ASSERT_NE(C(), nullptr);
     }
     void Tap() { engine::UiDriver(E()).ClickAt({540, 1100}); }

@@ -22,10 +22,7 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
     void Open(const std::function<void()>& open) {
-        open();
-        RunSeconds(1.0);
-        ASSERT_EQ(E().scenes().sceneCount(), 2);
-        EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_stackmoor");
+        ASSERT_NO_FATAL_FAILURE(OpenScene(open, "Minigame_stackmoor"));
         ASSERT_NE(L(), nullptr);
     }
     void OpenFromTile() {
