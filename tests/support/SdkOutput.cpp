@@ -52,7 +52,9 @@ void ExpectOneEvent(const std::string& dataFolder, const std::string& name, int 
     auto events = BackendEvents(dataFolder, name);
     ASSERT_EQ(events.size(), 1u) << name;
     EXPECT_EQ(events[0]["params"]["level"], level) << name;
-    EXPECT_EQ(events[0]["params"]["mode_play"], mode) << name;
+    if (!mode.empty()) {
+        EXPECT_EQ(events[0]["params"]["mode_play"], mode) << name;
+    }
 }
 
 }  // namespace testsupport

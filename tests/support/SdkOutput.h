@@ -14,9 +14,9 @@ std::vector<nlohmann::json> BackendEvents(const std::string& dataFolder);
 std::vector<nlohmann::json> AttributionEvents(const std::string& dataFolder, const std::string& name);
 // Every record of one kind ("ad_revenue", "purchase", ...) in the attribution file.
 std::vector<nlohmann::json> AttributionRecords(const std::string& dataFolder, const std::string& kind);
-// Exactly one analytics event `name` in the data folder, for `level` of the minigame `mode` (a failure of
-// the running test otherwise).
+// Exactly one analytics event `name` in the data folder, for `level` (and, unless `mode` is empty, of the
+// minigame `mode`); a failure of the running test otherwise.
 void ExpectOneEvent(const std::string& dataFolder, const std::string& name, int level,
-                    const std::string& mode);
+                    const std::string& mode = "");
 
 }  // namespace testsupport

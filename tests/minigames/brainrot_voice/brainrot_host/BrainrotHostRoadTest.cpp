@@ -83,9 +83,7 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLo
     ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_BRAINROT_BATTLE");
     ASSERT_NE(Host(), nullptr);
     EXPECT_EQ(Host()->playedType, host::TypeGameplay::RANKING);
-    auto starts = Events("corvid_level_start");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_start", 1);
 
     // The first ranking draws the preset characters in order; ranks 1 to 3 get their badges.
     ranking::BrainRotGameManager* rank = Ranking();
@@ -100,9 +98,7 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLo
     EXPECT_TRUE(WinShown());
     EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("isFirstPlayRanking", 0), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     GM()->LoadHome();
     RunSeconds(1.5);
     EXPECT_EQ(Count("corvid_level_lose"), 0);

@@ -106,9 +106,7 @@ TEST_F(ChickenRoadRoadTest, FromTheTileAcrossTheLanesToAWinThenAHitOnMapTwoHomeA
     ASSERT_EQ(M()->State, cr::GameState::Win) << X();
     EXPECT_FALSE(Chicken()->objTutMove->activeSelf());  // the hand mark was passed
     EXPECT_EQ(E().prefs().GetInt("Level_", 1), 2);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     for (auto& spawner : M()->vehicleSpawners) EXPECT_FALSE(spawner->IsSpawning());
     RunSeconds(2.0);
     ASSERT_TRUE(M()->uiController->uIGameWin->IsShow());

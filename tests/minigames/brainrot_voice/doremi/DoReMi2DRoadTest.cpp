@@ -135,9 +135,7 @@ TEST_F(DoReMi2DRoadTest, FromItsTileSingingWinsThenAMapSkinHomeAndRestart) {
     ASSERT_TRUE(ClickObject(driver, Ui()->uiInGameNormal->btnHome->gameObject()));
     RunSeconds(2.0);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
-    auto quits = Events("corvid_level_lose");
-    ASSERT_EQ(quits.size(), 1u);
-    EXPECT_EQ(quits[0]["params"].value("level", 0), 2) << quits[0].dump();
+    ExpectOneEvent("corvid_level_lose", 2);
     RestartApp();
     StartApp();
     EXPECT_EQ(E().prefs().GetInt("level_doremi_voice", 0), 1);

@@ -151,9 +151,7 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     RunSeconds(1.0);
     ASSERT_TRUE(M()->uIWin->IsShow());
     EXPECT_EQ(Level(), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
 
     // The next level plays the lava map after the skin chooser; a chosen look dresses the dog.
     RunSeconds(1.0);

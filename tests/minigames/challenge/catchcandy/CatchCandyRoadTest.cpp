@@ -138,9 +138,7 @@ TEST_F(CatchCandyRoadTest, FreePlayIsWonByCatchingTheWantedCandiesAndLostByAnyOt
     EXPECT_FALSE(Active("UIGameWin"));
     RunSeconds(0.2);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     HomeFrom("UIGameWin");
 
     RestartApp();

@@ -120,9 +120,7 @@ TEST_F(CatRotateRoadTest, SurvivingTheDanceWinsRaisesTheLevelAndTheNextRunOffers
     EXPECT_FALSE(Active("UIGameWin"));
     RunSeconds(0.3);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt("Highscore_CatRotate", 0), c->numScoreNow);
     HomeFrom("UIGameWin");
 

@@ -62,9 +62,7 @@ TEST_F(CatZombieRoadTest, TheTwentySixthCandyKillsTheZombieAndAZombieThatReaches
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_FALSE(Active("UILoseNormal"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     HomeFrom("UIGameWin");
 
     // Nothing is kept but the played count; this time nobody shoots and the zombie reaches the cat.

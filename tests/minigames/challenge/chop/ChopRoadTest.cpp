@@ -151,9 +151,7 @@ TEST_F(ChopRoadTest, ChopScrewStrikesTheNailUnderTheHammerOnceAndEndsAtTheTarget
     EXPECT_FALSE(Active("UILoseNormal"));
     RunSeconds(1.0);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
     HomeFromBar();
 
     // CHALLENGE: the same nine seconds open the challenge lose screen; taps after the end do nothing.

@@ -149,9 +149,7 @@ TEST_F(Cut50RoadTest, AHalfCutOfTheChosenItemWinsBetween48And52PercentAndTheNext
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("index_cut_50", 0), 3);
     EXPECT_EQ(E().prefs().GetInt("TutCutMeat", 0), 0);  // only a meat win ends the hint
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 3);
+    ExpectOneEvent("corvid_level_win", 3);
     HomeFrom("UIGameWin");
 
     RestartApp();
@@ -220,9 +218,7 @@ TEST_F(Cut50RoadTest, TheMeatTargetHoldsUntilACutOfThatManyWholeKilogramsWinsIt)
     EXPECT_EQ(M()->txt1->text, std::to_string(wrong));
     EXPECT_TRUE(Active("UILoseNormal"));
     EXPECT_EQ(E().prefs().GetInt("ChangeCutMeat", 0), target);
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
     HomeFromBar();
 
     RestartApp();

@@ -117,9 +117,7 @@ TEST_F(DrawLineRoadTest, AFreePlayBarTooShortOrOfNoHeightLosesAndTheLevelStaysAf
     EXPECT_NEAR(c->imgLine2->fillAmount(), 1.0f, 0.02f);
     RunSeconds(2.8);
     EXPECT_TRUE(Active("UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 12);
+    ExpectOneEvent("corvid_level_win", 12);
     EXPECT_EQ(E().prefs().GetInt("currentLevelDraw", 0), 1);
 }
 

@@ -79,9 +79,7 @@ TEST_F(DropToyRoadTest, AFreePlayTimeOutShowsTheNormalLoseScreenAndLogsTheLoss) 
     Open([this] { ClickTile("droptoy", "Drop Toy"); });
     RunSeconds(32.0);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
 }
 
 }  // namespace

@@ -124,9 +124,7 @@ TEST_F(ElasticRoadTest, AFlatCarPassesTheBeamAndWinsThenAWallCrashesIntoTheReviv
     ASSERT_TRUE(Active("UiRevive"));
     Click("UiRevive/Panel/BtnNoThanks");
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    ExpectOneEvent("corvid_level_lose", 2);
     EXPECT_EQ(E().prefs().GetInt("level_elastic_car", 0), 1);  // only a win moves the level on
     HomeFromBar();
 }

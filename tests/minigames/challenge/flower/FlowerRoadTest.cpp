@@ -82,9 +82,7 @@ TEST_F(FlowerRoadTest, FreePlayTapsEveryPetalOffForAWinAndTheNextFlowerWaitsAfte
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("index_flower", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("TutFlower", 0), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     HomeFrom("UIGameWin");
 
     RestartApp();

@@ -84,9 +84,7 @@ TEST_F(GlassRoadTest, FromItsTileTheSafePanesCrossTheBridgeThenAWrongPaneFalls) 
     EXPECT_TRUE((M()->numChooses[0] == 0 ? M()->glassSquidRight : M()->glassSquidLeft)[0]->IsBroken());
     RunSeconds(2.5);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
 
     RestartApp();
     StartApp();

@@ -84,9 +84,7 @@ TEST_F(PassBombRoadTest, FromItsTileTapsPassTheBombOnAndTheClockEndsWithACompute
     EXPECT_TRUE(C()->player->isDie);
     RunSeconds(1.2);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
 
     RestartApp();
     StartApp();

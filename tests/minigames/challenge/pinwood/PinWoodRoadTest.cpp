@@ -101,9 +101,7 @@ TEST_F(PinWoodRoadTest, FromItsTileSixteenPinsWinFirstThenAPinUnderACatLosesAndT
     EXPECT_TRUE(cat->isDead);
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
 
     RestartApp();
     StartApp();

@@ -97,9 +97,7 @@ TEST_F(PushSpringRoadTest, ASqueezedSpringShootsTheBallThroughTheFishAndTheLevel
     EXPECT_FALSE(s->isGameDone);
     RunSeconds(0.5);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 3);
+    ExpectOneEvent("corvid_level_lose", 3);
     EXPECT_EQ(E().prefs().GetInt("currentLevelPush", 1), 3);
 
     // Replayed with the strongest shot it reaches the far fish; the level wraps back to the first.

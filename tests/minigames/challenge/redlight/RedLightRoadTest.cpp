@@ -73,9 +73,7 @@ TEST_F(RedLightRoadTest, FromItsTileTheOpenTrackIsWonThenAMoveInRedLosesOnceTheS
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "greenred");
     EXPECT_EQ(starts.back()["params"]["level"], 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
@@ -120,9 +118,7 @@ TEST_F(RedLightRoadTest, FromItsTileTheOpenTrackIsWonThenAMoveInRedLosesOnceTheS
     LetGo();
     RunSeconds(2.0);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    ExpectOneEvent("corvid_level_lose", 2);
     EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);
 
     // The next run starts on level 2 again; its offers now cost a video.

@@ -109,9 +109,7 @@ TEST_F(ChallengeSkeletonTest, ANormalLossLogsOneLoseEventAndBlocksALaterWin) {
     EXPECT_TRUE(game->Lose(3));
     EXPECT_FALSE(game->Win(3));
     RunSeconds(1.5);
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 3);
+    ExpectOneEvent("corvid_level_lose", 3);
     EXPECT_TRUE(Events("corvid_level_win").empty());
     EXPECT_EQ(E().prefs().GetInt("WinProbe", 0), 0);
 }

@@ -90,9 +90,7 @@ TEST_F(StackmoorRoadTest, FromItsTileBlocksStoppedAtTheLineCarryTheSheepOverThen
     EXPECT_TRUE(L()->AllFrozen());
     RunSeconds(5.2);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    ExpectOneEvent("corvid_level_lose", 2);
     EXPECT_EQ(E().prefs().GetInt("lvl_stackmoor", 0), 1);
 
     RestartApp();

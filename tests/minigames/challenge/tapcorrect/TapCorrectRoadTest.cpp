@@ -274,9 +274,7 @@ TEST_F(TapCorrectRoadTest, FiveNailsInARowWinTheFirstMissLosesAndFewerStagesEndA
     EXPECT_FALSE(Active("UILoseNormal"));
     RunSeconds(0.5);
     EXPECT_TRUE(Active("UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_lose", 1);
     EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameChallenge/BtnHome"));
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);

@@ -97,9 +97,7 @@ TEST_F(ToothRoadTest, TheTutorialPlayIsWonByTheGoodTeethThenASnapStartsANewTryWi
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "tooth");
     EXPECT_EQ(starts.back()["params"]["level"], 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     HomeFrom("UIGameWin");
 
     // After the first win the chooser opens, and the bad tooth no longer shows.

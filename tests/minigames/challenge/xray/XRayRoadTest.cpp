@@ -100,9 +100,7 @@ TEST_F(XRayRoadTest, FromItsHubTileAScanWinsThenAChallengeTimesOutAndTheNextSubj
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "xray");
     EXPECT_EQ(starts.back()["params"]["level"], 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
 
     // The button leaves the scene it sits in, so only its effect is checked.
     engine::UiDriver(E()).Click("ChallengeCanvas/UIGameWin/BtnHome");

@@ -45,9 +45,7 @@ TEST_F(PrincessJigsawTest, ItsTutorialIsWonByADragItsProgressIsItsOwnAndTheBoost
     EXPECT_EQ(E().prefs().GetInt("IsFirstOpenTessaro_PRINCESS", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("Tessaro_Level", 0), 0);  // the normal jigsaw is untouched
     EXPECT_EQ(E().prefs().GetInt("IsFirstOpenTessaro", 0), 0);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
 
     // Home and back through the tile: this mode always continues its level, even at a chapter start.
     RunSeconds(1.0);

@@ -82,9 +82,7 @@ TEST_F(TessarineRoadTest, TutorialWonByADragThenASwapAReplayReportedStuckHomeAnd
     RunSeconds(1.2);
     ASSERT_TRUE(Brain()->uiGameWin->IsShow());
     EXPECT_EQ(E().prefs().GetInt("IsFirstOpenTessaro", 0), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
 
     // Replay goes on with level 2 at once (the chapter has begun): buttons and label are back.
     ASSERT_TRUE(ClickObject(driver, Brain()->uiGameWin->btnReplay->gameObject()));

@@ -92,9 +92,7 @@ TEST_F(AnimalVoiceRoadTest, FromTheHubTileThreeTurnsSweepOnTheBeatAndTheEndingWi
     EXPECT_EQ(Game()->textQuantity->text(), "3 / 3") << "no fourth turn";
     RunSeconds(0.3);
     ASSERT_TRUE(driver.IsVisible("AnimalVoiceCanvas/Screens/UIGameWin/BtnHome"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt(av::GameManagerAnimalVoice::kLevelKey, 0), 2);
 
     driver.Click("AnimalVoiceCanvas/Screens/UIGameWin/BtnHome");

@@ -92,9 +92,7 @@ TEST_F(BubbleTeaRoadTest, SipsAddUpToAWinAndADrinkCaughtJustShortOfItLosesToTheW
     EXPECT_FALSE(Shows("TimeBar"));
     RunSeconds(2.2);
     ASSERT_TRUE(driver.IsVisible("BubbleTeaCanvas/Screens/UIGameWin/BtnReplay"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt(bt::BubbleTeaGameManager::kLevelKey, 0), 1);
 
     // Level 2: sip to just short of six seconds, then keep drinking into the watcher's look. The drink stops

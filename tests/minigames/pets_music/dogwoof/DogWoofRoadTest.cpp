@@ -106,9 +106,7 @@ TEST_F(DogWoofRoadTest, BarkingWinsTheTutorialSilenceLosesTheNextDogAndTheLevelS
     ASSERT_EQ(M()->GameState, dw::StateGame::End);
     EXPECT_FLOAT_EQ(M()->battleManager->currentScore, 100.0f);
     EXPECT_EQ(M()->txtReadyGo->text(), "YOU WIN!");
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     RunSeconds(2.0);
     ASSERT_TRUE(M()->uIGameWin->IsShow());
     EXPECT_EQ(E().prefs().GetInt(dw::GameManagerDogWoof::kLevelKey, 0), 1);
@@ -178,9 +176,7 @@ TEST_F(DogWoofRoadTest, NoThanksOnTheSkinChooserCountsDownOnceInTheFirstSkin) {
     EXPECT_EQ(M()->indexSkin, 0);
     EXPECT_FLOAT_EQ(M()->player->characterImage->color.b, M()->skinPlayer[0].color.b);
     EXPECT_EQ(M()->enemy->currentDifficulty, dw::DifficultyLevel::Easy) << "level 5 wraps to the first dog";
-    auto starts = Events("corvid_level_start");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["params"].value("level", 0), 5);
+    ExpectOneEvent("corvid_level_start", 5);
 }
 
 TEST_F(DogWoofRoadTest, ARefusedMicrophoneShowsTheWarningAndNeverStartsTheCountdown) {

@@ -91,9 +91,7 @@ TEST_F(SaveCatRoadTest, FromTheHubTileAGuardedWinAnUnguardedLossAndAQuitAfterARe
     EXPECT_EQ(Game()->playerSkin->currentState, sc::CatState::Win);
     RunSeconds(1.7);
     ASSERT_TRUE(driver.IsVisible("SaveCatCanvas/Screens/UIGameWin/BtnReplay"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt(sc::GameManagerSaveCat::kLevelKey, 0), 1);
 
     // Level 2 offers a look first; with the comb pulled aside the first hazard reaches the cat.

@@ -150,9 +150,7 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
         << "the win screen waits 1.75 s";
     RunSeconds(0.3);
     ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UIGameWin/BtnReplay"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kLevelKey, 0), 1);
     EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kTutKey, 0), 1);
 

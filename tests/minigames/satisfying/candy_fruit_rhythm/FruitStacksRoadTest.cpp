@@ -177,9 +177,7 @@ TEST_F(FruitStacksRoadTest, FreePlayMergesRunsKeepsTheBestFruitAndAnOverflowIsAL
     ASSERT_NE(M(), nullptr);
     EXPECT_EQ(M()->txtHighscore->text(), std::to_string(best + 1));
     HomeFromBar();
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
 }
 
 TEST_F(FruitStacksRoadTest, ChallengeAsksForATargetFruitAndTheCountdownLoses) {

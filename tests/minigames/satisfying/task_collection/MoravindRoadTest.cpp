@@ -87,9 +87,7 @@ TEST_F(MoravindRoadTest, FromTheHubTileThroughAWinATimeOutAReplayAndHomeWithTheS
     ASSERT_TRUE(Brain()->uiWin->IsShow());
     EXPECT_EQ(Pref(" _LevelStars_0"), 2);
     EXPECT_EQ(Pref("continue_level_next_moravinth"), 1);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
 
     // The win screen's replay continues with level 2.
     ASSERT_TRUE(Click(Brain()->uiWin->btnReplay.get()));
@@ -154,9 +152,7 @@ TEST_F(MoravindRoadTest, TheInLevelHomeButtonQuitsToTheSelectAndTheBarLeavesForT
     EXPECT_TRUE(Brain()->menuBackground->activeSelf());
     EXPECT_FALSE(Loader()->IsLevelLoaded());
     EXPECT_EQ(E().scenes().sceneCount(), 2);
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"].value("level", 0), 3);
+    ExpectOneEvent("corvid_level_lose", 3);
     // The core's bar is back over the select and takes the player home.
     ASSERT_TRUE(Ui()->uiInGameNormal->IsShow());
     ASSERT_TRUE(Click(Ui()->uiInGameNormal->btnHome.get()));

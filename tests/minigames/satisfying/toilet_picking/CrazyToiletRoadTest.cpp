@@ -60,9 +60,7 @@ protected:
 TEST_F(CrazyToiletRoadTest, ABoughtLookIsFilledByTapsToAWinThenTheDefaultLookRunsOutOfTimeAfterARestart) {
     StartApp();
     Open();
-    auto starts = Events("corvid_level_start");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_start", 1);
     EXPECT_FALSE(Shown("UiIngame"));
     // Taps while the chooser is open move nothing.
     float before = Stream()->CurrentForce();
@@ -110,9 +108,7 @@ TEST_F(CrazyToiletRoadTest, ABoughtLookIsFilledByTapsToAWinThenTheDefaultLookRun
     EXPECT_TRUE(Events("corvid_level_win").empty());
     RunSeconds(0.4);
     EXPECT_TRUE(Shown("Screens/UIGameWin"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_TRUE(Events("corvid_level_lose").empty());
     RunSeconds(1.0);
     Driver().Click("CrazyToiletCanvas/Screens/UIGameWin/BtnHome");

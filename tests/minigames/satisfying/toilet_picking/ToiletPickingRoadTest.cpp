@@ -73,9 +73,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     RunSeconds(tp::ToiletTutorial::kCycleSeconds);
     EXPECT_GT(hand->imgArrow->fillAmount(), 0.3f);
     EXPECT_LT(hand->imgArrow->fillAmount(), 1.0f);
-    auto starts = Events("corvid_level_start");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_start", 1);
     // A level without broken toilets or NPCs offers no booster.
     EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnPlung"));
     EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnRemove"));
@@ -103,9 +101,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     RunSeconds(0.4);
     EXPECT_TRUE(Shown("Screens/UIGameWin"));
     EXPECT_FALSE(Shown("FirstTutorial"));
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"]["level"], 1);
+    ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt(ToiletLevelManager::kLevelKey, 0), 1);
     RunSeconds(1.0);
     // The button leaves the scene it sits in, so only its effect is checked.
@@ -129,9 +125,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     ASSERT_TRUE(Driver().Click("ToiletCanvas/Screens/UiRevive/Panel/BtnNoThanks"));
     RunSeconds(0.5);
     EXPECT_TRUE(Shown("Screens/UILoseNormal"));
-    auto loses = Events("corvid_level_lose");
-    ASSERT_EQ(loses.size(), 1u);
-    EXPECT_EQ(loses[0]["params"]["level"], 2);
+    ExpectOneEvent("corvid_level_lose", 2);
     EXPECT_EQ(E().prefs().GetInt(ToiletLevelManager::kLevelKey, 0), 1);
     EXPECT_FALSE(Shown("SecondTutorial"));
 }

@@ -108,9 +108,7 @@ TEST_F(ScreamChickenMapBehavioursTest, TheLongMapIsPlayedThroughItsPiranhaPopPop
     EXPECT_TRUE(lift->isStarted);
     EXPECT_GT(ChickenX(), 50.0f);
     RunSeconds(2.5);
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 9);
+    ExpectOneEvent("corvid_level_win", 9);
 }
 
 TEST_F(ScreamChickenMapBehavioursTest, AMovingPlatformsWakeRunsOnTheWaterWhileItTravelsAndFacesItsWay) {

@@ -113,9 +113,7 @@ TEST_F(ThrowingBallRoadTest, FromTheTileThroughTheTutorialToAWinThenAnIdleLossHo
     RunSeconds(5.0);
     ASSERT_TRUE(M()->winUI->IsShow());
     EXPECT_TRUE(M()->winCamera->activeSelf());
-    auto wins = Events("corvid_level_win");
-    ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
 
     // Level 1: the chooser offers catalogue animals first; a taken one goes on the player.
     RunSeconds(1.0);
