@@ -110,6 +110,15 @@ protected:
                 RunFrames(1);
         }
     }
+    // The lose screen's NO THANKS, a second after it shows, leaves the game; then the app starts again.
+    void LeaveByNoThanksAndRestart() {
+        RunSeconds(1.0);
+        Click("Screens/UILoseNormal/BtnNoThanks");
+        RunSeconds(1.5);
+        ASSERT_EQ(E().scenes().sceneCount(), 1);
+        RestartApp();
+        StartApp();
+    }
     // Home through the in-game bar's home button.
     void HomeFromBar() {
         EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameNormal/BtnHome"));

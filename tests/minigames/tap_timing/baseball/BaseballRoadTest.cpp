@@ -93,12 +93,7 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
     ExpectLostToBot(2);
     EXPECT_EQ(StoredLevel(), 1);
 
-    RunSeconds(1.0);
-    Click("Screens/UILoseNormal/BtnNoThanks");
-    RunSeconds(1.5);
-    ASSERT_EQ(E().scenes().sceneCount(), 1);
-    RestartApp();
-    StartApp();
+    ASSERT_NO_FATAL_FAILURE(LeaveByNoThanksAndRestart());
     EXPECT_EQ(StoredLevel(), 1);
     Open(LEVEL_NAME::LVL_BASE_BALL);
     EXPECT_EQ(M()->LevelNow(), 1);

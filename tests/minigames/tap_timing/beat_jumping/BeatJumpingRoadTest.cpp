@@ -89,12 +89,7 @@ TEST_F(BeatJumpingRoadTest, TheTutorialEndsWithThePlayerAloneAndALostRaceStillMo
     EXPECT_TRUE(Active("Screens/UILoseNormal"));
     ExpectLostToBot(2);
 
-    RunSeconds(1.0);
-    Click("Screens/UILoseNormal/BtnNoThanks");
-    RunSeconds(1.5);
-    ASSERT_EQ(E().scenes().sceneCount(), 1);
-    RestartApp();
-    StartApp();
+    ASSERT_NO_FATAL_FAILURE(LeaveByNoThanksAndRestart());
     EXPECT_EQ(StoredLevel(), 2);
     Open(LEVEL_NAME::LVL_JUMPING_MYSTERY);
     EXPECT_EQ(M()->LevelNow(), 2);

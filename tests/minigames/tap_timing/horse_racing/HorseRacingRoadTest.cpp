@@ -129,13 +129,8 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     ExpectLostToBot(2);
     EXPECT_EQ(StoredLevel(), 1);
 
-    RunSeconds(1.0);
     // The button leaves the scene it sits in: only its effect is checked.
-    Click("Screens/UILoseNormal/BtnNoThanks");
-    RunSeconds(1.5);
-    ASSERT_EQ(E().scenes().sceneCount(), 1);
-    RestartApp();
-    StartApp();
+    ASSERT_NO_FATAL_FAILURE(LeaveByNoThanksAndRestart());
     EXPECT_EQ(StoredLevel(), 1);
     Open(LEVEL_NAME::LVL_HORSE_RACING);
     EXPECT_EQ(M()->LevelNow(), 1);
