@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectSlab.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void BM_UnloadScene(benchmark::State& state) {
         e.scenes().LoadSceneImmediate("Empty");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    // Memory the object slabs hold (kept for the next scene's objects).
+    state.counters["slab_MiB"] = static_cast<double>(engine::ObjectSlab::ReservedBytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+
+#include "engine/scene/ObjectSlab.h"
 
 namespace engine {
 
@@ -20,6 +24,16 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Scene objects and components live in the object slabs.
+    static void* operator new(std::size_t size) { return ObjectSlab::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectSlab::Release(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "engine/scene/ObjectSlab.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Blocks of mixed sizes, filled with their own pattern: none overlaps another, each keeps the heap's
+// alignment, and a released block of a size is handed out again for that size.
+TEST(ObjectSlabTest, BlocksAreAlignedApartAndReusedBySize) {
+    const std::vector<size_t> sizes = {1, 8, 16, 17, 120, 128, 333, 1024, 1025, 4000};
+    std::vector<std::pair<unsigned char*, size_t>> blocks;
+    for (int round = 0; round < 50; ++round)
+        for (size_t size : sizes) {
+            auto* p = static_cast<unsigned char*>(ObjectSlab::Allocate(size));
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u) << size;
+            std::memset(p, static_cast<int>(blocks.size() & 0xFF), size);
+            blocks.emplace_back(p, size);
+        }
+    for (size_t i = 0; i < blocks.size(); ++i)
+        for (size_t k = 0; k < blocks[i].second; ++k)
+            ASSERT_EQ(blocks[i].first[k], static_cast<unsigned char>(i & 0xFF))
+                << "block " << i << " overwritten";
+
+    std::set<unsigned char*> released;
+    for (auto& [p, size] : blocks)
+        if (size > 112 && size <= 128) released.insert(p);  // the class of 120 and 128 bytes
+    for (auto& [p, size] : blocks) ObjectSlab::Release(p, size);
+#if !defined(__SANITIZE_ADDRESS__)
+    for (size_t i = 0; i < released.size(); ++i) {
+        auto* p = static_cast<unsigned char*>(ObjectSlab::Allocate(120));
+        EXPECT_TRUE(released.count(p)) << "a block of the same size class is reused";
+    }
+#endif
+}
+
+struct alignas(64) WideState {
+    float lanes[16] = {};
+};
+
+class WideComponent : public Component {
+public:
+    WideState state;
+    void Update() override { state.lanes[0] += 1.0f; }
+};
+
+class ObjectSlabEngineTest : public testsupport::EngineTest {};
+
+// An over-aligned component keeps its alignment (it does not come from the slabs' 16-byte blocks), updates,
+// and goes at unload.
+TEST_F(ObjectSlabEngineTest, AnOverAlignedComponentKeepsItsAlignmentAndUpdates) {
+    LoadScene("Wide", [](Scene& s) {
+        for (int i = 0; i < 64; ++i) s.CreateObject("W")->AddComponent<WideComponent>();
+    });
+    RunFrames(3);
+    std::vector<WideComponent*> found = E().FindObjectsOfType<WideComponent>();
+    ASSERT_EQ(found.size(), 64u);
+    for (WideComponent* c : found) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(c) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(&c->state) % 64, 0u);
+        EXPECT_FLOAT_EQ(c->state.lanes[0], 3.0f);  // one update a frame
+    }
+    LoadScene("Empty", [](Scene&) {});
+    EXPECT_EQ(E().FindObjectsOfType<WideComponent>().size(), 0u);
+}
+
+}  // namespace
