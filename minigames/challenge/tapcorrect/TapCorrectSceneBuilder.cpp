@@ -26,6 +26,7 @@
 #include "minigames/challenge/tapcorrect/TapCorrectPart.h"
 #include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
 #include "minigames/challenge/tapcorrect/TapPart.h"
+#include "minigames/challenge/tapcorrect/TapSweepManager.h"
 
 namespace Challenge::TapCorrect {
 namespace {
@@ -141,6 +142,30 @@ TapPart* BuildStage(SceneObject* parent, int n) {
     return stage;
 }
 
+// The sweep of a tool manager: the mark at `at` with its guide `guideY` below it and `guideLength` long,
+// and the sweeping point at the same place drawing `tool`. Both are scene objects, or children of `parent`
+// placed locally when there is one.
+void BuildSweep(engine::Scene& scene, SceneObject* parent, TapSweepManager* manager, engine::Vector3 at,
+                float guideY, float guideLength, const std::string& tool) {
+    auto place = [&](const char* name) {
+        if (parent) {
+            SceneObject* o = parent->CreateChild(name);
+            o->transform()->setLocalPosition(at);
+            return o;
+        }
+        SceneObject* o = scene.CreateObject(name);
+        o->transform()->setPosition(at);
+        return o;
+    };
+    SceneObject* check = place("PointCheck");
+    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, guideY, 0}, 0);
+    guide->transform()->setLocalScale({1, guideLength, 1});
+    manager->pointCheck = check;
+    SceneObject* up = place("PointMoveUp");
+    manager->pointMoveUp = up;
+    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", tool, {0, 0, 0}, 5)->gameObject();
+}
+
 }  // namespace
 
 void TapCorrectSceneBuilder::BuildPart(engine::Scene& scene) {
@@ -188,18 +213,10 @@ void TapCorrectSceneBuilder::BuildStar(engine::Scene& scene) {
     manager->nailWoodNow = BuildPlank(manager->gameObject());
     manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
 
-    SceneObject* check = scene.CreateObject("PointCheck");
-    check->transform()->setPosition({0, 7.0f, 0});
-    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
-    guide->transform()->setLocalScale({1, 3.6f, 1});
-    manager->pointCheck = check;
-
-    SceneObject* up = scene.CreateObject("PointMoveUp");
-    up->transform()->setPosition({0, 7.0f, 0});
-    manager->pointMoveUp = up;
-    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_Hammer", {0, 0, 0}, 5)->gameObject();
+    BuildSweep(scene, nullptr, manager, {0, 7.0f, 0}, -2.0f, 3.6f, "Tap_Hammer");
     SceneKit::SpriteAt(manager->pointDrill.get(), "Head", "Tap_HammerHead", {0, -0.8f, 0}, 6);
-    SceneObject* down = up->CreateChild("PointMoveDown");
+    SceneObject* check = manager->pointCheck.get();
+    SceneObject* down = manager->pointMoveUp->CreateChild("PointMoveDown");
     down->transform()->setLocalPosition({0, -2.9f, 0});
     manager->pointMoveDown = down;
     manager->vfxBuff = TapSceneParts::Burst(check, "VfxBuff", {1.0f, 0.9f, 0.3f, 1});
@@ -230,15 +247,10 @@ void TapCorrectSceneBuilder::BuildNeedle(engine::Scene& scene) {
     // The sweep runs about the needle's line.
     SceneObject* lane = scene.CreateObject("Sweep");
     lane->transform()->setPosition({-2.07f, 6.5f, 0});
-    SceneObject* check = lane->CreateChild("PointCheck");
-    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -2.0f, 0}, 0);
-    guide->transform()->setLocalScale({1, 3.6f, 1});
-    manager->pointCheck = check;
-    SceneObject* up = lane->CreateChild("PointMoveUp");
-    manager->pointMoveUp = up;
+    BuildSweep(scene, lane, manager, {0, 0, 0}, -2.0f, 3.6f, "Tap_ThreadTip");
     manager->sweepHalfWidth = 3.0f;
-    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_ThreadTip", {0, 0, 0}, 5)->gameObject();
-    SceneObject* down = up->CreateChild("PointMoveDown");
+    SceneObject* check = manager->pointCheck.get();
+    SceneObject* down = manager->pointMoveUp->CreateChild("PointMoveDown");
     down->transform()->setLocalPosition({0, -3.1f, 0});
     manager->pointMoveDown = down;
     manager->vfxBuff = TapSceneParts::Burst(check, "VfxBuff", {1.0f, 0.5f, 0.5f, 1});
@@ -266,16 +278,9 @@ void TapCorrectSceneBuilder::BuildDrill(engine::Scene& scene) {
     manager->pointNail = manager->nailWoodNow->pointNail;
     manager->objFakeSelect = manager->nailWoodNow->objFakeSelect;
 
-    SceneObject* check = scene.CreateObject("PointCheck");
-    check->transform()->setPosition({0, 1.0f, 0});
-    auto* guide = SceneKit::SpriteAt(check, "Guide", "Tap_Guide", {0, -2.1f, 0}, 0);
-    guide->transform()->setLocalScale({1, 3.0f, 1});
-    manager->pointCheck = check;
-
-    SceneObject* up = scene.CreateObject("PointMoveUp");
-    up->transform()->setPosition({0, 1.0f, 0});
-    manager->pointMoveUp = up;
-    manager->pointDrill = SceneKit::SpriteAt(up, "PointDrill", "Tap_Drill", {0, 0, 0}, 5)->gameObject();
+    BuildSweep(scene, nullptr, manager, {0, 1.0f, 0}, -2.1f, 3.0f, "Tap_Drill");
+    SceneObject* check = manager->pointCheck.get();
+    SceneObject* up = manager->pointMoveUp.get();
     SceneObject* stop = up->CreateChild("PointMoveDownTrue");
     stop->transform()->setLocalPosition({0, -2.0f, 0});
     manager->pointMoveDownTrue = stop;
