@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/common/PagedSkinSelector.h"
 #include "minigames/board_arcade/common/SceneKit.h"
 #include "minigames/board_arcade/knifehit/AppleController.h"
 #include "minigames/board_arcade/knifehit/BoardBreak.h"
@@ -178,16 +179,8 @@ SkinSelector* BuildSelector(SceneObject* panel, const std::string& name, float y
     selector->skinType = type;
     selector->skinData = data;
     selector->skinKey = key;
-    selector->skinIcon = UiFactory::AddImage(root, "SkinIcon", UiPlacement::Center({0, -20}, iconSize), "");
-    selector->skinIcon->raycastTarget = false;
-    selector->previousButton = UiFactory::AddButton(
-        root, "BtnPrevious", UiPlacement::Center({-300, -20}, {140, 140}), "<", {}, kArrowColor);
-    selector->nextButton = UiFactory::AddButton(root, "BtnNext", UiPlacement::Center({300, -20}, {140, 140}),
-                                                ">", {}, kArrowColor);
     selector->appleUnlockCondition =
-        UiFactory::AddLabel(root, "UnlockCondition", UiPlacement::Center({0, -20}, {300, 80}), "", 36);
-    selector->adsButton = UiFactory::AddButton(root, "BtnVideo", UiPlacement::Center({0, -20}, {260, 110}),
-                                               "TRY", {}, Color(0.3f, 0.75f, 0.35f, 1));
+        BoardArcade::BuildSkinPager(root, selector, {-20, iconSize, {300, 80}, 36, {260, 110}, kArrowColor});
     UiFactory::AddImage(selector->adsButton->gameObject(), "icon_video",
                         UiPlacement::At({1, 1}, {10, 10}, {60, 60}), "icon_video")
         ->raycastTarget = false;

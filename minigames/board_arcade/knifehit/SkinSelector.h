@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "minigames/board_arcade/common/PagedSkinSelector.h"
 #include "minigames/board_arcade/knifehit/BoardSkin.h"
 
 namespace engine {
-class Button;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -18,29 +16,24 @@ enum class SkinType { Board = 0, Knife = 1 };
 
 // A skin chooser of the menu: arrows through the skins of one kind; an available skin is taken as soon as
 // it is shown, a locked one shows its apple threshold or, for a video skin, the video button.
-class SkinSelector : public engine::Component {
+class SkinSelector : public BoardArcade::PagedSkinSelector {
 public:
     static constexpr const char* kTryPlacement = "video_try_skin_knifehit";
 
-    engine::Ref<engine::Image> skinIcon;
-    engine::Ref<engine::Button> nextButton;
-    engine::Ref<engine::Button> previousButton;
-    int currentSkinIndex = 0;
-    std::string skinKey;
     engine::Ref<engine::Text> appleUnlockCondition;
     const BoardSkinData* skinData = nullptr;
-    int skinLength = 0;
-    engine::Ref<engine::Button> adsButton;
     SkinType skinType = SkinType::Board;
 
-    void Awake() override;
-    void Start() override;
-    void SetUp();
-    void NextButton();
-    void PreviousButton();
-    void SetSkinByAds();
-    // The reward of the try-by-video: the shown skin for this visit.
-    void OnTryReward();
+protected:
+    int SkinCount() const override;
+    std::string IconOf(int index) const override;
+    int NeededFor(int index) const override;
+    // The apples collected.
+    int Progress() const override;
+    engine::Text* UnlockText() const override { return appleUnlockCondition.get(); }
+    void Apply() override;
+    const char* VideoPlacement() const override { return kTryPlacement; }
+    std::string ChosenContent() const override;
 };
 
 }  // namespace KnifeHit::SamoLD

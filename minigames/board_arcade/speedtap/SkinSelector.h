@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "minigames/board_arcade/common/PagedSkinSelector.h"
 
 namespace engine {
-class Button;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -18,28 +16,25 @@ class SkinManager;
 
 // A paging chooser of characters or hats: an entry the total score has reached is applied and saved as
 // soon as it is shown; an entry marked -1 opens by rewarded video for the visit.
-class SkinSelector : public engine::Component {
+class SkinSelector : public BoardArcade::PagedSkinSelector {
 public:
     static constexpr const char* kVideoPlacement = "video_skin_speed_tap";
 
     std::vector<std::string> skinList;
-    engine::Ref<engine::Image> skinIcon;
-    engine::Ref<engine::Button> nextButton;
-    engine::Ref<engine::Button> previousButton;
-    int currentSkinIndex = 0;
-    std::string skinKey;
     std::vector<int> scoreToUnlockSkin;
     engine::Ref<engine::Text> scoreUnlockCondition;
     engine::Ref<SkinManager> skinManager;
-    engine::Ref<engine::Button> adsButton;
 
-    void Awake() override;
-    void Start() override;
-    void SetUp();
-    void NextButton();
-    void PreviousButton();
-    void OpenCharacterByAds();
-    void OnVideoReward();
+protected:
+    int SkinCount() const override { return static_cast<int>(skinList.size()); }
+    std::string IconOf(int index) const override { return skinList[static_cast<size_t>(index)]; }
+    int NeededFor(int index) const override;
+    // The total score.
+    int Progress() const override;
+    engine::Text* UnlockText() const override { return scoreUnlockCondition.get(); }
+    void Apply() override;
+    const char* VideoPlacement() const override { return kVideoPlacement; }
+    std::string ChosenContent() const override;
 };
 
 }  // namespace SpeedTap::SamoLD

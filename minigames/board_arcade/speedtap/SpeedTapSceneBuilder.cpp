@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/common/PagedSkinSelector.h"
 #include "minigames/board_arcade/common/SceneKit.h"
 #include "minigames/board_arcade/speedtap/DifficultyManager.h"
 #include "minigames/board_arcade/speedtap/GameManager.h"
@@ -128,16 +129,8 @@ SkinSelector* Selector(SceneObject* panel, const std::string& name, float y, con
     selector->skinKey = key;
     selector->skinList.assign(icons, icons + count);
     selector->scoreToUnlockSkin = std::move(scores);
-    selector->skinIcon = UiFactory::AddImage(root, "SkinIcon", UiPlacement::Center({0, -30}, {200, 200}), "");
-    selector->skinIcon->raycastTarget = false;
-    selector->previousButton = UiFactory::AddButton(
-        root, "BtnPrevious", UiPlacement::Center({-300, -30}, {140, 140}), "<", {}, kArrowColor);
-    selector->nextButton = UiFactory::AddButton(root, "BtnNext", UiPlacement::Center({300, -30}, {140, 140}),
-                                                ">", {}, kArrowColor);
-    selector->scoreUnlockCondition =
-        UiFactory::AddLabel(root, "UnlockCondition", UiPlacement::Center({0, -30}, {320, 80}), "", 34);
-    selector->adsButton = UiFactory::AddButton(root, "BtnVideo", UiPlacement::Center({0, -30}, {240, 100}),
-                                               "TRY", {}, Color(0.3f, 0.75f, 0.35f, 1));
+    selector->scoreUnlockCondition = BoardArcade::BuildSkinPager(
+        root, selector, {-30, {200, 200}, {320, 80}, 34, {240, 100}, kArrowColor});
     return selector;
 }
 

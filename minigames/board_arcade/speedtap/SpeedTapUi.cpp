@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,9 +12,6 @@
 #include "minigames/board_arcade/speedtap/MenuPopup.h"
 #include "minigames/board_arcade/speedtap/SkinManager.h"
 #include "minigames/board_arcade/speedtap/SkinSelector.h"
-#include "services/ads/PelicanAdManager.h"
-#include "services/analytics/GameService.h"
-#include "services/analytics/runtime/helpers/SelectContentHelper.h"
 
 namespace SpeedTap::SamoLD {
 
@@ -120,88 +116,22 @@ int SkinManager::GetCurrentSkinIndex() const {
 
 // --- SkinSelector ---
 
-void SkinSelector::Awake() {
-    currentSkinIndex = engine().prefs().GetInt(skinKey, 0);
+int SkinSelector::NeededFor(int index) const {
+    size_t i = static_cast<size_t>(index);
+    return i < scoreToUnlockSkin.size() ? scoreToUnlockSkin[i] : 0;
 }
 
-void SkinSelector::Start() {
-    engine::Ref<SkinSelector> self(this);
-    if (nextButton)
-        nextButton->onClick.AddListener([self] {
-            if (SkinSelector* s = self.get()) s->NextButton();
-        });
-    if (previousButton)
-        previousButton->onClick.AddListener([self] {
-            if (SkinSelector* s = self.get()) s->PreviousButton();
-        });
-    if (adsButton)
-        adsButton->onClick.AddListener([self] {
-            if (SkinSelector* s = self.get()) s->OpenCharacterByAds();
-        });
-    // A saved entry past the list reads as the first.
-    if (currentSkinIndex < 0 || currentSkinIndex >= static_cast<int>(skinList.size())) currentSkinIndex = 0;
-    SetUp();
-}
-
-void SkinSelector::SetUp() {
-    if (skinList.empty()) return;
-    int last = static_cast<int>(skinList.size()) - 1;
-    currentSkinIndex = std::clamp(currentSkinIndex, 0, last);
-    if (previousButton) previousButton->setInteractable(currentSkinIndex > 0);
-    if (nextButton) nextButton->setInteractable(currentSkinIndex < last);
-    if (scoreUnlockCondition) scoreUnlockCondition->gameObject()->SetActive(false);
-    if (adsButton) adsButton->gameObject()->SetActive(false);
-    size_t i = static_cast<size_t>(currentSkinIndex);
-    int needed = i < scoreToUnlockSkin.size() ? scoreToUnlockSkin[i] : 0;
-    if (skinIcon) {
-        skinIcon->color = engine::Color::white();
-        skinIcon->setSprite(engine::SpriteLibrary::Of(engine()).Get(skinList[i]));
-    }
-    if (scoreUnlockCondition) scoreUnlockCondition->setText("UNLOCK AT " + std::to_string(needed));
+int SkinSelector::Progress() const {
     GameManager* gm = GameManager::instance.get();
-    int total = gm ? gm->totalScore : 0;
-    if (needed == -1 || total < needed) {
-        if (skinIcon) skinIcon->color = engine::Color(0.16078432f, 0.16078432f, 0.16078432f, 1.0f);
-        if (needed == -1) {
-            if (adsButton) adsButton->gameObject()->SetActive(true);
-        } else if (scoreUnlockCondition) {
-            scoreUnlockCondition->gameObject()->SetActive(true);
-        }
-        return;
-    }
+    return gm ? gm->totalScore : 0;
+}
+
+void SkinSelector::Apply() {
     if (skinManager) skinManager->SetCurrentSkinIndex(currentSkinIndex);
-    engine().prefs().SetInt(skinKey, currentSkinIndex);
 }
 
-void SkinSelector::NextButton() {
-    ++currentSkinIndex;
-    MenuPopup::ButtonClick();
-    SetUp();
-}
-
-void SkinSelector::PreviousButton() {
-    --currentSkinIndex;
-    MenuPopup::ButtonClick();
-    SetUp();
-}
-
-void SkinSelector::OpenCharacterByAds() {
-    engine::Ref<SkinSelector> self(this);
-    Pelican::PelicanAdManager::ShowAdsReward(
-        [self] {
-            if (SkinSelector* s = self.get()) s->OnVideoReward();
-        },
-        kVideoPlacement, true);
-}
-
-void SkinSelector::OnVideoReward() {
-    if (skinManager) skinManager->SetCurrentSkinIndex(currentSkinIndex);
-    if (skinIcon) skinIcon->color = engine::Color::white();
-    if (adsButton) adsButton->gameObject()->SetActive(false);
-    if (GameService* gs = GameService::Instance())
-        if (auto* hub = gs->AnalyticService())
-            Corvid::Analytics::Runtime::Helpers::SelectContentHelper::LogSelectContent(
-                *hub, "level_speed_tapping_" + std::to_string(currentSkinIndex), "skin_select", "");
+std::string SkinSelector::ChosenContent() const {
+    return "level_speed_tapping_" + std::to_string(currentSkinIndex);
 }
 
 }  // namespace SpeedTap::SamoLD
