@@ -24,6 +24,7 @@
 #include "minigames/challenge/cut50/KnifeMoveUpDown.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
+#include "minigames/challenge/skeleton/FreePlayWalk.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::Cut50 {
@@ -116,10 +117,8 @@ void Cut50Manager::OnDestroy() {
 }
 
 void Cut50Manager::RebuildUnlocked() {
-    listLevelCurrentNormal.clear();
-    for (int i = 0; i < static_cast<int>(objCutOrigins.size()); ++i)
-        if (!UIChooseItem || !UIChooseItem->GetIsVideo(i)) listLevelCurrentNormal.push_back(i);
-    if (listLevelCurrentNormal.empty()) listLevelCurrentNormal.push_back(0);
+    listLevelCurrentNormal =
+        FreePlayWalk::Unlocked(UIChooseItem.get(), static_cast<int>(objCutOrigins.size()));
 }
 
 void Cut50Manager::LoadCurrentLevelChallenge() {

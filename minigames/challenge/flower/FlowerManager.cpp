@@ -19,15 +19,13 @@
 #include "minigames/challenge/flower/FlowerPart.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
+#include "minigames/challenge/skeleton/FreePlayWalk.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::Flower {
 
 void FlowerManager::RebuildUnlocked() {
-    listLevelCurrentNormal.clear();
-    for (int i = 0; i < flowerCount; ++i)
-        if (!uIChooseItem || !uIChooseItem->GetIsVideo(i)) listLevelCurrentNormal.push_back(i);
-    if (listLevelCurrentNormal.empty()) listLevelCurrentNormal.push_back(0);
+    listLevelCurrentNormal = FreePlayWalk::Unlocked(uIChooseItem.get(), flowerCount);
 }
 
 void FlowerManager::Start() {
@@ -75,10 +73,7 @@ void FlowerManager::ChangeFlowerChoose() {
     int flower = uIChooseItem->CurrentChoice();
     ChangeFlower(flower);
     RebuildUnlocked();
-    auto at = std::find(listLevelCurrentNormal.begin(), listLevelCurrentNormal.end(), flower);
-    if (at == listLevelCurrentNormal.end()) return;
-    indexLevelCurrent = static_cast<int>(at - listLevelCurrentNormal.begin());
-    game->SaveIndex(indexLevelCurrent);
+    FreePlayWalk::Choose(*game, listLevelCurrentNormal, flower, indexLevelCurrent);
 }
 
 void FlowerManager::Update() {
@@ -133,9 +128,7 @@ void FlowerManager::WinGame() {
     game->SetTutDone();
     int level = 0;
     if (!game->isChallenge) {
-        int n = static_cast<int>(listLevelCurrentNormal.size());
-        indexLevelCurrent = indexLevelCurrent + 1 >= n ? 0 : indexLevelCurrent + 1;
-        game->SaveIndex(indexLevelCurrent);
+        FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
         Pelican::GameManager* gm = Pelican::GameManager::Instance();
         level = (gm ? gm->numChooseVertical : flower_) + 1;
     }

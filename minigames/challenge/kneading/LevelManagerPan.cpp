@@ -23,6 +23,7 @@
 #include "minigames/challenge/kneading/LevelTutorial.h"
 #include "minigames/challenge/kneading/PopFx.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/FreePlayWalk.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::Kneading {
@@ -56,10 +57,8 @@ void LevelManagerPan::Start() {
         }
         indexLevelCurrent = 0;
         ChangePan(0);
-        listLevelCurrentNormal.clear();
-        for (int i = 0; i < static_cast<int>(listLevels.size()); ++i)
-            if (!uIChoosePan || !uIChoosePan->GetIsVideo(i)) listLevelCurrentNormal.push_back(i);
-        if (listLevelCurrentNormal.empty()) listLevelCurrentNormal.push_back(0);
+        listLevelCurrentNormal =
+            FreePlayWalk::Unlocked(uIChoosePan.get(), static_cast<int>(listLevels.size()));
         StartCoroutine(SlidePickerLater());
     }
     if (game) game->state = ChallengeGame::PlayState::Playing;

@@ -10,15 +10,14 @@
 #include "engine/scene/SceneObject.h"
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/skeleton/FreePlayWalk.h"
 #include "minigames/challenge/xray/XRayPart.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::XRay {
 
 void XRayManager::RebuildUnlocked() {
-    listLevelCurrentNormal.clear();
-    for (int i = 0; i < subjectCount; ++i)
-        if (!uIChooseXRay || !uIChooseXRay->GetIsVideo(i)) listLevelCurrentNormal.push_back(i);
+    listLevelCurrentNormal = FreePlayWalk::Unlocked(uIChooseXRay.get(), subjectCount, false);
 }
 
 void XRayManager::Start() {
@@ -58,10 +57,7 @@ void XRayManager::ChangeXRayChoose() {
     int subject = uIChooseXRay->CurrentChoice();
     ChangeXRay(subject);
     RebuildUnlocked();
-    auto at = std::find(listLevelCurrentNormal.begin(), listLevelCurrentNormal.end(), subject);
-    if (at == listLevelCurrentNormal.end()) return;
-    indexLevelCurrent = static_cast<int>(at - listLevelCurrentNormal.begin());
-    game->SaveIndex(indexLevelCurrent);
+    FreePlayWalk::Choose(*game, listLevelCurrentNormal, subject, indexLevelCurrent);
 }
 
 void XRayManager::Update() {
@@ -95,9 +91,7 @@ void XRayManager::WinGame() {
     if (part) part->ScanDone();
     int level = 0;
     if (!game->isChallenge) {
-        int n = static_cast<int>(listLevelCurrentNormal.size());
-        indexLevelCurrent = indexLevelCurrent + 1 >= n ? 0 : indexLevelCurrent + 1;
-        game->SaveIndex(indexLevelCurrent);
+        FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
         Pelican::GameManager* gm = Pelican::GameManager::Instance();
         level = (gm ? gm->numChooseHorizontal : subject_) + 1;
     }
