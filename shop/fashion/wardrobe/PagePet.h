@@ -3,11 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "shop/fashion/wardrobe/DataShops.h"
+#include "shop/fashion/wardrobe/GridPage.h"
 
 namespace engine {
-class GridLayoutGroup;
 class SceneObject;
 }  // namespace engine
 
@@ -16,20 +15,15 @@ namespace Pelican::Shop {
 class ItemPet;
 
 // One page of pet buttons: as many whole rows as fit in the page's height.
-class PagePet : public engine::Component {
+class PagePet : public GridPage {
 public:
     std::function<ItemPet*(engine::SceneObject* parent)> itemPrefab;
-    engine::GridLayoutGroup* gridLayoutGroup = nullptr;
     std::vector<ItemPet*> items;
     TypeSkinPet typeSkin = TypeSkinPet::cat;
 
-    // The whole rows that fit; 0 when one row does not.
-    int rowCounts() const;
-    int ItemCounts() const;
     void SetItems(const std::vector<DataShops::DataItem>& records);
     void SetType(TypeSkinPet kind);
     void UpdateUI();
-    void Setup();
     // Puts the page's buttons in the wardrobe's owned-first order by sibling position.
     void SortSibling();
 };
