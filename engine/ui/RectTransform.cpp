@@ -104,7 +104,9 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::ChangeShape(Vector2 amin, Vector2 amax, Vector2 piv, Vector2 size, Vector2 anchored) {
-    Sync();
+    // The parent's rectangle does not depend on this one: measured once for both syncs.
+    const Rect pr = parentRect();
+    SyncIn(pr);
     bool resized = size != sizeDelta_ || amin != anchorMin_ || amax != anchorMax_;
     if (resized || piv != pivot_) MarkChildrenStale();
     anchorMin_ = amin;
@@ -112,8 +114,12 @@ void RectTransform::ChangeShape(Vector2 amin, Vector2 amax, Vector2 piv, Vector2
     pivot_ = piv;
     sizeDelta_ = size;
     anchoredPosition_ = anchored;
-    Sync();
+    SyncIn(pr);
     if (resized) MarkParentLayoutDirty();
+}
+
+void RectTransform::SetShape(Vector2 amin, Vector2 amax, Vector2 piv, Vector2 size, Vector2 anchored) {
+    ChangeShape(amin, amax, piv, size, anchored);
 }
 
 void RectTransform::setAnchorMin(Vector2 v) {

@@ -38,6 +38,8 @@ public:
     void setAnchoredPosition3D(Vector3 v);
     void setOffsetMin(Vector2 v);
     void setOffsetMax(Vector2 v);
+    // Anchors, pivot, size and anchored position at once (what the four setters do one after another).
+    void SetShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchored);
 
     // The rectangle in local space (origin at the pivot).
     Rect rect() const;

@@ -83,10 +83,8 @@ SceneObject* UiFactory::CreateSubCanvas(SceneObject* parent, const std::string& 
 
 RectTransform* UiFactory::Place(SceneObject* object, const UiPlacement& placement) {
     RectTransform* rt = RectTransform::Require(object);
-    rt->setAnchors(placement.anchorMin, placement.anchorMax);
-    rt->setPivot(placement.pivot);
-    rt->setSizeDelta(placement.size);
-    rt->setAnchoredPosition(placement.position);
+    rt->SetShape(placement.anchorMin, placement.anchorMax, placement.pivot, placement.size,
+                 placement.position);
     return rt;
 }
 
