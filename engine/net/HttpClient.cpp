@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,17 +18,52 @@ namespace {
 constexpr const char* kOfflineError = "offline";
 constexpr const char* kWebProtocols = "http,https";
 
-// Process-wide libcurl set-up, done once before the first transfer. Never undone: clients may live in
-// static storage and outlive any cleanup hook.
-bool CurlReady() {
+// libcurl, loaded when the first transfer starts (on the worker thread): a run that makes no request never
+// maps it and the thirty libraries it pulls in, and start-up does not wait for their relocation. Loaded
+// and set up once, never unloaded: clients may live in static storage and outlive any cleanup hook.
+struct CurlLibrary {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL* handle, CURLoption option, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL* handle) = nullptr;
+    CURLcode (*easyGetinfo)(CURL* handle, CURLINFO info, ...) = nullptr;
+    void (*easyCleanup)(CURL* handle) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+};
+
+template <typename Fn>
+bool Bind(void* library, const char* name, Fn& out) {
+    out = reinterpret_cast<Fn>(dlsym(library, name));
+    if (!out) Log::Error(std::string("HttpClient: libcurl has no ") + name);
+    return out != nullptr;
+}
+
+// The loaded and set-up library, or null (logged once) when it cannot be loaded.
+const CurlLibrary* Curl() {
     static std::once_flag once;
+    static CurlLibrary library;
     static bool ready = false;
     std::call_once(once, [] {
-        CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            Log::Error(std::string("HttpClient: cannot load libcurl: ") + (why ? why : "unknown error"));
+            return;
+        }
+        CurlLibrary& l = library;
+        bool bound = Bind(handle, "curl_global_init", l.globalInit) &&
+                     Bind(handle, "curl_easy_init", l.easyInit) &&
+                     Bind(handle, "curl_easy_setopt", l.easySetopt) &&
+                     Bind(handle, "curl_easy_perform", l.easyPerform) &&
+                     Bind(handle, "curl_easy_getinfo", l.easyGetinfo) &&
+                     Bind(handle, "curl_easy_cleanup", l.easyCleanup) &&
+                     Bind(handle, "curl_easy_strerror", l.easyStrerror);
+        if (!bound) return;
+        CURLcode code = l.globalInit(CURL_GLOBAL_DEFAULT);
         ready = code == CURLE_OK;
-        if (!ready) Log::Error(std::string("HttpClient: libcurl set-up failed: ") + curl_easy_strerror(code));
+        if (!ready) Log::Error(std::string("HttpClient: libcurl set-up failed: ") + l.easyStrerror(code));
     });
-    return ready;
+    return ready ? &library : nullptr;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -84,7 +120,6 @@ int CheckStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 HttpClient::HttpClient(MainThreadDispatcher& dispatcher)
     : alive_(std::make_shared<std::atomic<bool>>(true)), shared_(std::make_shared<Shared>(dispatcher)) {
     shared_->alive = alive_;
-    CurlReady();
     worker_ = std::thread([shared = shared_] { WorkerLoop(shared); });
 }
 
@@ -191,8 +226,9 @@ void HttpClient::WorkerLoop(const std::shared_ptr<Shared>& shared) {
 }
 
 HttpResponse HttpClient::Perform(const Request& request, const std::atomic<bool>& stopping) {
-    if (!CurlReady()) return Failure("HTTP transport unavailable");
-    CURL* handle = curl_easy_init();
+    const CurlLibrary* curl = Curl();
+    if (!curl) return Failure("HTTP transport unavailable");
+    CURL* handle = curl->easyInit();
     if (handle == nullptr) return Failure("could not start an HTTP transfer");
 
     Transfer transfer;
@@ -200,28 +236,28 @@ HttpResponse HttpClient::Perform(const Request& request, const std::atomic<bool>
     char errorBuffer[CURL_ERROR_SIZE] = {};
     auto timeoutMs = static_cast<long>(std::min(request.timeoutSeconds * 1000.0, 24.0 * 3600.0 * 1000.0));
 
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, 1L));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "mg-engine-http/1");
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CheckStop);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl->easySetopt(handle, CURLOPT_URL, request.url.c_str());
+    curl->easySetopt(handle, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+    curl->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+    curl->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl->easySetopt(handle, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, 1L));
+    curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl->easySetopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl->easySetopt(handle, CURLOPT_USERAGENT, "mg-engine-http/1");
+    curl->easySetopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl->easySetopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl->easySetopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl->easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl->easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &CheckStop);
+    curl->easySetopt(handle, CURLOPT_XFERINFODATA, &transfer);
 
-    CURLcode code = curl_easy_perform(handle);
+    CURLcode code = curl->easyPerform(handle);
     HttpResponse response;
     if (code == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.body = std::move(transfer.body);
     } else if (transfer.tooLarge) {
@@ -229,10 +265,10 @@ HttpResponse HttpClient::Perform(const Request& request, const std::atomic<bool>
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         response = Failure("cancelled");
     } else {
-        std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl->easyStrerror(code);
         response = Failure(std::move(detail), code == CURLE_OPERATION_TIMEDOUT);
     }
-    curl_easy_cleanup(handle);
+    curl->easyCleanup(handle);
     return response;
 }
 
