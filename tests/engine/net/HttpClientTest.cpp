@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -97,6 +98,31 @@ TEST_F(HttpClientTest, AnswersAndTransportFailures) {
     }
     EXPECT_EQ(server.RequestCount("/new"), 1);
     EXPECT_LE(server.RequestCount("/loop"), HttpClient::kMaxRedirects + 1);
+}
+
+bool CurlLoaded() {
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// The client loads libcurl at its first transfer, not when it is made or refuses a request: a start-up
+// that makes no request maps none of it.
+TEST_F(HttpClientTest, LibcurlIsLoadedByTheFirstTransferOnly) {
+    if (CurlLoaded()) {
+        // Run alone (as the test command runs every test), nothing can have loaded it before.
+        ASSERT_GT(::testing::UnitTest::GetInstance()->test_to_run_count(), 1)
+            << "libcurl was loaded at start";
+        GTEST_SKIP() << "an earlier test of this process made a transfer";
+    }
+    client.Get("ftp://example.org/x", {});
+    client.SetOffline(true);
+    EXPECT_EQ(Fetch(server.Url("/x")).error, "offline");
+    client.SetOffline(false);
+    EXPECT_FALSE(CurlLoaded());
+    server.Route("/x", ScriptedResponse::Answer(200, "ok"));
+    EXPECT_EQ(Fetch(server.Url("/x")).body, "ok");
+    EXPECT_TRUE(CurlLoaded());
 }
 
 TEST_F(HttpClientTest, QueuedRequestsAllCompleteInOrder) {
