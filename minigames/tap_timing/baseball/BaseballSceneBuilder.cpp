@@ -48,7 +48,6 @@ using engine::Vector3;
 using MiniGame::ValdekJO::PoolType;
 namespace Kit = TapTimingSceneKit;
 
-const float kBaseballLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 // The launchers' addresses: every fourth wave calls 1, 2 and 3 in turn; 0 hears only the ordinary waves.
 const int kLauncherIndex[] = {1, 2, 3, 0};
 constexpr float kLauncherZ = -10.0f;
@@ -171,7 +170,7 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
                     {24, 0.2f, 34}, Color(0.4f, 0.7f, 0.35f, 1));
 
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kBaseballLaneX[i], 0, 0};
+        Vector3 at{Kit::kLaneX[i], 0, 0};
         Character* batter = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -193,25 +192,16 @@ void BaseballSceneBuilder::Build(engine::Scene& scene) {
         SceneObject* from = engine.CreateObject("ReturnPoint", batter->transform());
         from->transform()->setLocalPosition({0, 1.0f, 1.2f});
         strategy->startPoint = from;
-        strategy->endPoint = BuildEgg(scene, kBaseballLaneX[i])->gameObject();
+        strategy->endPoint = BuildEgg(scene, Kit::kLaneX[i])->gameObject();
         SceneObject* aim = engine.CreateObject("Aim", batter->transform());
         aim->transform()->setLocalPosition({0, 1.0f, 0});
         m->characters.emplace_back(batter);
-        m->cannon.emplace_back(BuildLauncher(scene, kBaseballLaneX[i], kLauncherIndex[i], aim));
+        m->cannon.emplace_back(BuildLauncher(scene, Kit::kLaneX[i], kLauncherIndex[i], aim));
     }
 
-    SceneObject* canvas = UiFactory::CreateCanvas(scene, "BaseballCanvas", -1);
-    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
-    SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
-    Kit::BuildScoreBoard(gameplay, m, {"YOU", "", "", ""});
-    gameplay->SetActive(false);
-    m->gameplayUI = gameplay;
-    engine::Text* finish =
-        UiFactory::AddLabel(canvas, "FinishText", UiPlacement::Center({0, 300}, {900, 200}), "FINISH!", 130);
-    finish->raycastTarget = false;
-    finish->color = Color(1, 0.9f, 0.2f, 1);
-    finish->gameObject()->SetActive(false);
-    m->finishText = finish->gameObject();
+    SceneObject* canvas = Kit::BuildRaceCanvas(scene, "BaseballCanvas", m, camera);
+    Kit::BuildGameplayUI(canvas, m, {"YOU", "", "", ""});
+    Kit::BuildFinishText(canvas, m, {0, 300}, {900, 200}, 130, Color(1, 0.9f, 0.2f, 1));
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "BASEBALL", "TAP TO SWING WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP TO SWING WHEN THE BALL\nREACHES THE GREEN CIRCLE");
 

@@ -56,7 +56,6 @@ namespace Kit = TapTimingSceneKit;
 
 constexpr float kJumpTutorialFinish = 92.0f;
 constexpr float kJumpRaceFinish = 150.0f;
-const float kJumpLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 const char* const kCoin = "BeatJumping/Coin";
 const char* const kCoinRed = "BeatJumping/CoinRed";
 
@@ -164,7 +163,7 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
                     {30, 0.2f, 220}, Color(0.5f, 0.72f, 0.4f, 1));
 
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kJumpLaneX[i], 0, 0};
+        Vector3 at{Kit::kLaneX[i], 0, 0};
         Character* racer = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -206,14 +205,10 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     m->snowStorm = snow;
     BuildBeat(scene);
 
-    SceneObject* canvas = UiFactory::CreateCanvas(scene, "BeatJumpingCanvas", -1);
-    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    SceneObject* canvas = Kit::BuildRaceCanvas(scene, "BeatJumpingCanvas", m, camera);
     for (auto& c : m->characters)
         if (auto* bot = dynamic_cast<CharacterBot*>(c.get())) Kit::BuildNameLabel(bot, camera);
-    SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
-    Kit::BuildScoreBoard(gameplay, m, {"YOU", "", "", ""});
-    gameplay->SetActive(false);
-    m->gameplayUI = gameplay;
+    Kit::BuildGameplayUI(canvas, m, {"YOU", "", "", ""});
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "BEAT JUMP", "TAP TO JUMP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP TO JUMP WHEN THE CIRCLE\nUNDER YOU TURNS GREEN");
     Kit::BuildThemeQuestion(lobby, "JUMP IN THE SNOW?", false);

@@ -440,6 +440,32 @@ void BuildScoreBoard(SceneObject* gameplayUI, TapTimingManager* m, const std::ve
     }
 }
 
+SceneObject* BuildRaceCanvas(engine::Scene& scene, const std::string& name, TapTimingManager* m,
+                             engine::Camera* camera) {
+    SceneObject* canvas = UiFactory::CreateCanvas(scene, name, -1);
+    for (auto& c : m->characters) BuildJudgementWord(canvas, c.get(), camera);
+    return canvas;
+}
+
+SceneObject* BuildGameplayUI(SceneObject* canvas, TapTimingManager* m,
+                             const std::vector<std::string>& names) {
+    SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
+    BuildScoreBoard(gameplay, m, names);
+    gameplay->SetActive(false);
+    m->gameplayUI = gameplay;
+    return gameplay;
+}
+
+void BuildFinishText(SceneObject* canvas, TapTimingManager* m, engine::Vector2 at, engine::Vector2 size,
+                     int fontSize, Color color) {
+    engine::Text* finish =
+        UiFactory::AddLabel(canvas, "FinishText", UiPlacement::Center(at, size), "FINISH!", fontSize);
+    finish->raycastTarget = false;
+    finish->color = color;
+    finish->gameObject()->SetActive(false);
+    m->finishText = finish->gameObject();
+}
+
 void BuildAnimalChooser(engine::Scene& scene, engine::SceneObject* canvas, LevelControl* level,
                         engine::SceneObject* lobby, Player* player, const std::string& videoKey,
                         const std::string& levelName) {

@@ -36,6 +36,9 @@ class TapTimingManager;
 // their ground markers, models and judgement words, and the lobby, tutorial, end and loading screens.
 namespace TapTimingSceneKit {
 
+// The racers' lanes by x, the player's first; every lane sits at its own whole x.
+inline constexpr float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
+
 // The game's manager on an object of its own with the level counter under `levelKey`, bound to it.
 template <typename M>
 M* BuildManager(engine::Scene& scene, const std::string& name, const std::string& levelKey) {
@@ -109,6 +112,15 @@ void BuildAnimalChooser(engine::Scene& scene, engine::SceneObject* canvas, Level
 // A score board entry per racer in the manager's list (its portrait, name and score), bound to them.
 void BuildScoreBoard(engine::SceneObject* gameplayUI, TapTimingManager* manager,
                      const std::vector<std::string>& names);
+// The scene's canvas named `name`, with the judgement word of every racer in the manager's list.
+engine::SceneObject* BuildRaceCanvas(engine::Scene& scene, const std::string& name, TapTimingManager* manager,
+                                     engine::Camera* camera);
+// The gameplay panel with the score board (`names` by racer), closed until play starts; kept by the manager.
+engine::SceneObject* BuildGameplayUI(engine::SceneObject* canvas, TapTimingManager* manager,
+                                     const std::vector<std::string>& names);
+// The FINISH! word centred at `at` over the race, hidden until the end; kept by the manager.
+void BuildFinishText(engine::SceneObject* canvas, TapTimingManager* manager, engine::Vector2 at,
+                     engine::Vector2 size, int fontSize, engine::Color color);
 
 }  // namespace TapTimingSceneKit
 

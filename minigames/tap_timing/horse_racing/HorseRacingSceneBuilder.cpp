@@ -50,8 +50,6 @@ namespace Kit = TapTimingSceneKit;
 
 constexpr float kTutorialFinish = 187.0f;
 constexpr float kRaceFinish = 200.0f;
-// The lanes, the player's first; every lane sits at its own whole x.
-const float kLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 
 using TapTimingSceneKit::Numbered;
 
@@ -131,7 +129,7 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     // The racers, the player first.
     engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kLaneX[i], 0, 0};
+        Vector3 at{Kit::kLaneX[i], 0, 0};
         Character* racer = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -166,8 +164,7 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
                        Color(0.15f, 0.45f, 0.3f, 1), true)};
     m->snowStorm = SnowStorm(scene, camera->transform());
 
-    SceneObject* canvas = UiFactory::CreateCanvas(scene, "HorseRacingCanvas", -1);
-    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    SceneObject* canvas = Kit::BuildRaceCanvas(scene, "HorseRacingCanvas", m, camera);
     for (auto& c : m->characters)
         if (auto* bot = dynamic_cast<CharacterBot*>(c.get())) Kit::BuildNameLabel(bot, camera);
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "HORSE RACE", "TAP WHEN YOUR CIRCLE TURNS GREEN",

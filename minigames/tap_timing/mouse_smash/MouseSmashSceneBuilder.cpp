@@ -221,18 +221,12 @@ void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
         m->cannon.emplace_back(Row(scene, i, shine, normal)->gameObject());
     }
 
-    SceneObject* canvas = UiFactory::CreateCanvas(scene, "MouseSmashCanvas", -1);
-    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
+    SceneObject* canvas = Kit::BuildRaceCanvas(scene, "MouseSmashCanvas", m, camera);
     SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
     BuildScoreBoard(gameplay, m, {"YOU", kBotNames[0], kBotNames[1], kBotNames[2]});
     gameplay->SetActive(false);
     m->gameplayUI = gameplay;
-    engine::Text* finish =
-        UiFactory::AddLabel(canvas, "FinishText", UiPlacement::Center({0, 250}, {1000, 200}), "FINISH!", 120);
-    finish->raycastTarget = false;
-    finish->color = Color(1.0f, 0.6f, 0.2f, 1);
-    finish->gameObject()->SetActive(false);
-    m->finishText = finish->gameObject();
+    Kit::BuildFinishText(canvas, m, {0, 250}, {1000, 200}, 120, Color(1.0f, 0.6f, 0.2f, 1));
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "MOUSE SMASH", "TAP WHEN A MOUSE POPS UP",
                                            "TAP WHEN THE MOUSE POPS UP\nUNDER YOUR HAMMER");
 

@@ -47,7 +47,6 @@ using engine::Vector3;
 using MiniGame::ValdekJO::PoolType;
 namespace Kit = TapTimingSceneKit;
 
-const float kFruitLaneX[] = {0.0f, 3.0f, -3.0f, 6.0f};
 // The launchers' addresses: every fourth wave calls 1, 2 and 3 in turn; the racer at x 6 shares 1 with
 // the player.
 const int kFruitLauncherIndex[] = {1, 2, 3, 1};
@@ -199,7 +198,7 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
     BuildSea(scene);
 
     for (int i = 0; i < 4; ++i) {
-        Vector3 at{kFruitLaneX[i], 0, 0};
+        Vector3 at{Kit::kLaneX[i], 0, 0};
         Character* racer = nullptr;
         if (i == 0) {
             Player* p = Kit::BuildRacer<Player>(scene, "Player", at);
@@ -222,21 +221,12 @@ void PierceFruitSceneBuilder::Build(engine::Scene& scene) {
         aim->transform()->setLocalPosition({0, 1.0f, 0});
         m->characters.emplace_back(racer);
         m->characterModels.emplace_back(racer->modelParent.get());
-        m->cannon.emplace_back(BuildFruitLauncher(scene, kFruitLaneX[i], kFruitLauncherIndex[i], aim));
+        m->cannon.emplace_back(BuildFruitLauncher(scene, Kit::kLaneX[i], kFruitLauncherIndex[i], aim));
     }
 
-    SceneObject* canvas = UiFactory::CreateCanvas(scene, "PierceFruitCanvas", -1);
-    for (auto& c : m->characters) Kit::BuildJudgementWord(canvas, c.get(), camera);
-    SceneObject* gameplay = UiFactory::AddPanel(canvas, "GameplayUI");
-    Kit::BuildScoreBoard(gameplay, m, {"YOU", "", "", ""});
-    gameplay->SetActive(false);
-    m->gameplayUI = gameplay;
-    engine::Text* finish =
-        UiFactory::AddLabel(canvas, "FinishText", UiPlacement::Center({0, 300}, {900, 200}), "FINISH!", 130);
-    finish->raycastTarget = false;
-    finish->color = Color(1, 0.9f, 0.2f, 1);
-    finish->gameObject()->SetActive(false);
-    m->finishText = finish->gameObject();
+    SceneObject* canvas = Kit::BuildRaceCanvas(scene, "PierceFruitCanvas", m, camera);
+    Kit::BuildGameplayUI(canvas, m, {"YOU", "", "", ""});
+    Kit::BuildFinishText(canvas, m, {0, 300}, {900, 200}, 130, Color(1, 0.9f, 0.2f, 1));
     SceneObject* lobby =
         Kit::BuildScreens(canvas, m, "PIERCE FRUIT", "TAP TO STAB WHEN YOUR CIRCLE TURNS GREEN",
                           "TAP TO STAB WHEN THE FRUIT\nREACHES THE GREEN CIRCLE");
