@@ -59,11 +59,11 @@ public:
     Hold& operator=(const Hold&) = delete;
 };
 
-std::size_t ClassOf(std::size_t size) {
+[[maybe_unused]] std::size_t ClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
 }
 
-void* Carve(SizeClass& sc, std::size_t block) {
+[[maybe_unused]] void* Carve(SizeClass& sc, std::size_t block) {
     if (static_cast<std::size_t>(sc.end - sc.next) < block) {
         std::size_t bytes = sc.nextSlab;
         while (bytes < sizeof(SlabHeader) + block) bytes *= 2;
@@ -99,7 +99,7 @@ void* ObjectSlab::Allocate(std::size_t size) {
 #endif
 }
 
-void ObjectSlab::Release(void* block, std::size_t size) noexcept {
+void ObjectSlab::Release(void* block, [[maybe_unused]] std::size_t size) noexcept {
     if (!block) return;
 #ifdef MG_OBJECT_SLAB_OFF
     ::operator delete(block);
