@@ -137,6 +137,9 @@ HttpClient::~HttpClient() {
     // An idle worker ends at once. A busy one sees the stop when its transfer returns (a transfer stops at
     // its next progress check, a name lookup only when it is done) and then ends without posting.
     if (busy) {
+        // A worker that is loading libcurl finishes the load first (no network in it): a process that
+        // exits right after must not unload the libraries under a load in progress.
+        Curl();
         worker_.detach();
     } else {
         worker_.join();
