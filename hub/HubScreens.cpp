@@ -6,6 +6,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/PopupDialogCanvas.h"
+#include "core/ui/SaveNoticeRelay.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "core/utilities/input/InputHandler.h"
@@ -262,11 +263,10 @@ void RunHubSetUp() {
             tap->camera = engine::Camera::main(gm->engine());
         }
     }
-    // Trouble with the saved game (set aside, or nothing can be saved) is told once, when the hub is up.
-    if (std::optional<std::string> notice = gm->engine().prefs().TakeNotice()) {
-        engine::Log::Warning("notice: " + *notice);
-        if (UI::PopupDialogCanvas* dialog = UI::PopupDialogCanvas::Instance()) dialog->Show(*notice);
-    }
+    // Trouble with the saved game (set aside, restored, or not saved) is told once, from the hub's first
+    // frame on, and whenever the disk stops taking writes while playing.
+    if (!ui->gameObject()->GetComponent<UI::SaveNoticeRelay>())
+        ui->gameObject()->AddComponent<UI::SaveNoticeRelay>();
 }
 
 void RegisterHubTemplates(engine::TemplateRegistry& templates) {

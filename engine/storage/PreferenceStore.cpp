@@ -3,70 +3,37 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/StoreBackup.h"
+#include "engine/storage/StoreWorker.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Rows = PreferenceRows;
 
-// Marks a file as one of ours, so a foreign database is never mistaken for a store.
-constexpr int kApplicationId = 0x4D475046;  // "MGPF"
-constexpr int kSchemaVersion = 1;
-
-enum RowType : int { kRowInt = 1, kRowFloat = 2, kRowText = 3 };
-
-constexpr const char* kCreateSql =
-    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kUpsertSql =
-    "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kDeleteSql = "DELETE FROM preferences WHERE key = ?1";
-constexpr const char* kDeleteAllSql = "DELETE FROM preferences";
-constexpr const char* kSelectSql = "SELECT key, type, value FROM preferences";
-
-std::string Describe(sqlite3* db) {
-    if (!db) return "out of memory";
-    return std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(sqlite3_extended_errcode(db)) + ")";
-}
+// The journal is folded in by the worker each time it grows by this many pages (about 4 MB).
+constexpr int kCheckpointPages = 1000;
 
 bool IsBusy(sqlite3* db) {
     int code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
+// Damage to the file itself; anything else a write meets (a full disk, a failing write or sync, a file
+// made read-only) leaves the file as it was.
 bool IsDamaged(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR;
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB || code == SQLITE_IOERR_READ ||
+           code == SQLITE_IOERR_SHORT_READ;
 }
 
-// Runs SQL that returns at most one interesting value (the first column of the first row).
-bool QueryText(sqlite3* db, const char* sql, std::string& result) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
-    int rc = sqlite3_step(stmt);
-    while (rc == SQLITE_ROW) {
-        if (result.empty()) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            result = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        rc = sqlite3_step(stmt);
-    }
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const void* data = sqlite3_column_blob(stmt, column);
-    int size = sqlite3_column_bytes(stmt, column);
-    if (!data || size <= 0) return {};
-    return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
+// Damage found while opening: a failing read or write of any kind means the file cannot be used.
+bool IsDamagedAtOpen(int code) {
+    return IsDamaged(code) || (code & 0xff) == SQLITE_IOERR;
 }
 
 bool Exists(const std::string& path) {
@@ -79,40 +46,15 @@ bool IsReadOnlyError(int code) {
     return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
 }
 
-// A file name as an SQLite URI path.
-std::string UriPath(const std::string& path) {
-    std::string out;
-    for (unsigned char c : fs::absolute(path).string()) {
-        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-// True when db holds a table of ours (or nothing at all, which answers false with empty set).
-bool HasOurSchema(sqlite3* db, bool& empty) {
-    std::string objects;
-    if (!QueryText(db, "SELECT count(*) FROM sqlite_master", objects)) return false;
-    empty = objects == "0";
-    if (empty) return true;
-    std::string appId, columns;
-    if (!QueryText(db, "PRAGMA application_id", appId)) return false;
-    if (!QueryText(db, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')", columns))
-        return false;
-    return appId == std::to_string(kApplicationId) && columns == "key,type,value";
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {}
 
 PreferenceStore::~PreferenceStore() {
+    if (db_ && (pendingAll_ || !pending_.empty())) Flush();
+    // The main connection closes without folding the journal in; the worker does that, last.
     CloseDatabase();
+    StopWorker();
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath) {
@@ -124,7 +66,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
     bool existed = Exists(filePath);
     std::string error;
     OpenResult result = store->TryOpen(error);
-    if (result == OpenResult::Ok) return store;
+    if (result == OpenResult::Ok) {
+        store->StartWorker();
+        return store;
+    }
     if (result == OpenResult::ReadOnly) {
         Log::Error("PreferenceStore: '" + filePath + "' cannot be written; read " +
                    std::to_string(store->values_.size()) + " saved values, changes stay in memory");
@@ -146,55 +91,72 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
     }
     Log::Error("PreferenceStore: '" + filePath + "' is unusable: " + error);
     // Rows that still read are kept; they go into the fresh store once the old file is aside.
-    std::unordered_map<std::string, Value> rescued = std::move(store->values_);
+    Rows::Map rescued = std::move(store->values_);
     store->values_.clear();
+    const size_t readable = rescued.size();
+    // The last-known-good copy gives back what the damaged file lost; the rows that read are newer.
+    Rows::Map copy;
+    std::string copyError;
+    size_t restored = 0;
+    if (StoreBackup::Load(StoreBackup::PathFor(filePath), copy, copyError)) {
+        for (auto& [key, value] : copy)
+            if (rescued.emplace(key, std::move(value)).second) ++restored;
+    } else {
+        Log::Warning("PreferenceStore: no last-known-good copy to restore from (" + copyError + ")");
+    }
     if (!store->MoveAside()) {
         Log::Error("PreferenceStore: keeping preferences in memory only");
         store->values_ = std::move(rescued);
         return store;
     }
-    store->notice_ = kNoticeSetAside;
-    size_t count = rescued.size();
+    const bool fromCopy = !copy.empty() || copyError.empty();
+    store->notice_ = fromCopy ? kNoticeRestored : kNoticeSetAside;
     if (!store->Recreate(std::move(rescued), error)) {
         Log::Error("PreferenceStore: cannot create a new store at '" + filePath + "': " + error +
                    "; keeping preferences in memory only");
         return store;
     }
-    store->salvaged_ = count;
-    Log::Error("PreferenceStore: saved " + std::to_string(count) + " readable rows of the old file");
+    store->salvaged_ = readable;
+    store->restored_ = restored;
+    Log::Error(
+        "PreferenceStore: saved " + std::to_string(readable) + " readable rows of the old file" +
+        (fromCopy ? " and restored " + std::to_string(restored) + " from the last-known-good copy" : ""));
+    store->StartWorker();
+    if (store->worker_) store->worker_->NoteCommit();  // the copy is taken again at the next save point
     return store;
 }
 
-bool PreferenceStore::Recreate(std::unordered_map<std::string, Value> held, std::string& error) {
+bool PreferenceStore::Recreate(Rows::Map held, std::string& error) {
     if (TryOpen(error) != OpenResult::Ok) {
         CloseDatabase();
         values_ = std::move(held);
         return false;
     }
-    bool inTransaction = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ++transactionDepth_;  // no observer calls or recovery for each row
-    for (auto& [k, v] : held) Write(k, v);
-    --transactionDepth_;
-    transactionFailed_ = false;
-    if (inTransaction && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        error = "commit: " + Describe(db_);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        CloseDatabase();
-        values_ = std::move(held);
-        return false;
-    }
-    return true;
+    values_ = std::move(held);
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    std::string reason;
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it)
+        ok = WriteRow(it->first, reason) == SQLITE_OK;
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = "write: " + (reason.empty() ? Rows::Describe(db_) : reason);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    CloseDatabase();
+    return false;
 }
 
 PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     values_.clear();
     const bool existed = Exists(path_);
     auto fail = [&](const std::string& what) {
-        error = what + ": " + Describe(db_);
+        error = what + ": " + Rows::Describe(db_);
         int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
         OpenResult result = IsBusy(db_) ? OpenResult::Busy : OpenResult::Unusable;
         // A damaged file may still hold rows that read; they are kept for the fresh store.
-        if (db_ && IsDamaged(code)) ReadRows(db_, true);
+        if (db_ && IsDamagedAtOpen(code)) {
+            Rows::Schema schema = Rows::Schema::Checked;
+            Rows::ReadSchema(db_, schema);
+            Rows::Read(db_, schema != Rows::Schema::Unchecked, values_, nullptr);
+        }
         CloseDatabase();
         if (result == OpenResult::Unusable && existed && IsReadOnlyError(code)) {
             values_.clear();
@@ -219,56 +181,86 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
     }
 
     // The schema is checked before anything is written, so a foreign file is moved aside unchanged.
-    bool empty = false;
-    if (!HasOurSchema(db_, empty)) {
-        if (sqlite3_errcode(db_) != SQLITE_OK && sqlite3_errcode(db_) != SQLITE_DONE &&
-            sqlite3_errcode(db_) != SQLITE_ROW)
-            return fail("schema");
+    Rows::Schema schema = Rows::Schema::Foreign;
+    if (!Rows::ReadSchema(db_, schema)) return fail("schema");
+    if (schema == Rows::Schema::Foreign) {
         error = "not a preference store (foreign schema)";
         CloseDatabase();
         return OpenResult::Unusable;
     }
 
+    // A crash while the empty file is made loses nothing, so making it waits on no sync.
+    if (schema == Rows::Schema::Empty) sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     std::string mode;
-    if (!QueryText(db_, "PRAGMA journal_mode=WAL", mode)) return fail("journal mode");
+    if (!Rows::QueryText(db_, "PRAGMA journal_mode=WAL", mode)) return fail("journal mode");
     if (mode != "wal") {
         error = "journal mode stays '" + mode + "'";
         CloseDatabase();
         return OpenResult::Unusable;
     }
+    if (schema == Rows::Schema::Empty) {
+        std::string init = std::string("BEGIN; ") + Rows::kCreateSql +
+                           "; PRAGMA application_id=" + std::to_string(Rows::kApplicationId) +
+                           "; PRAGMA user_version=" + std::to_string(Rows::kSchemaVersion) + "; COMMIT;";
+        if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail("create table");
+    }
     if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail("synchronous mode");
     }
-
-    if (empty) {
-        std::string init = std::string("BEGIN; ") + kCreateSql +
-                           "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
-        if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return fail("create table");
-    } else {
+    if (schema != Rows::Schema::Empty) {
         // Damage in pages the rows do not walk through (free pages, the b-tree's structure) shows here.
         std::string check;
-        if (!QueryText(db_, "PRAGMA quick_check", check) || check != "ok") {
-            ReadRows(db_, true);
-            error = "damaged (" + (check.empty() ? Describe(db_) : check) + ")";
+        if (!Rows::QueryText(db_, "PRAGMA quick_check", check) || check != "ok") {
+            Rows::Read(db_, schema == Rows::Schema::Checked, values_, nullptr);
+            error = "damaged (" + (check.empty() ? Rows::Describe(db_) : check) + ")";
+            CloseDatabase();
+            return OpenResult::Unusable;
+        }
+    }
+    if (schema == Rows::Schema::Unchecked) {
+        std::string addError;
+        if (!Rows::AddSums(db_, addError)) {
+            error = "cannot add the row sums: " + addError;
             CloseDatabase();
             return OpenResult::Unusable;
         }
     }
 
-    if (!ReadRows(db_, true)) {
-        error = "read: " + Describe(db_);
+    std::vector<std::string> unreadable;
+    Rows::ReadResult read = Rows::Read(db_, true, values_, &unreadable);
+    for (const std::string& key : unreadable)
+        Log::Warning("PreferenceStore: the row '" + key + "' in '" + path_ +
+                     "' does not read or fails its sum");
+    if (!read.complete || read.failed > 0) {
+        error = read.complete ? std::to_string(read.failed) + " rows do not read"
+                              : "read: " + Rows::Describe(db_);
         CloseDatabase();
         return OpenResult::Unusable;
     }
 
-    if (sqlite3_prepare_v2(db_, kUpsertSql, -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, kDeleteSql, -1, &delete_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, kDeleteAllSql, -1, &deleteAll_, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, Rows::kUpsertSql, -1, &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, Rows::kDeleteSql, -1, &delete_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, Rows::kDeleteAllSql, -1, &deleteAll_, nullptr) != SQLITE_OK) {
         values_.clear();
         return fail("prepare");
     }
+    // Checkpoints are the worker's: none runs inside a commit or when this connection closes.
+    sqlite3_wal_autocheckpoint(db_, 0);
+    std::error_code ec;
+    if (fs::file_size(path_ + "-wal", ec) == 0 || ec) {
+        // The first write into an empty journal writes its header and would sync it. An empty journal holds
+        // no older frames that an unsynced header could bring back, so that first write is made here,
+        // unsynced, and no setter pays for it.
+        std::string version =
+            "PRAGMA synchronous=OFF; PRAGMA user_version=" + std::to_string(Rows::kSchemaVersion) +
+            "; PRAGMA synchronous=NORMAL";
+        sqlite3_exec(db_, version.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_wal_hook(db_, &PreferenceStore::WalHook, this);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    nextCheckpointAt_ = kCheckpointPages;
+    lastJournalPages_ = 0;
     return OpenResult::Ok;
 }
 
@@ -277,63 +269,23 @@ bool PreferenceStore::LoadReadOnly(std::string& error) {
     // not even the journal's index can be made.
     for (const char* options : {"?mode=ro", "?immutable=1"}) {
         sqlite3* db = nullptr;
-        std::string uri = "file:" + UriPath(path_) + options;
+        std::string uri = "file:" + Rows::UriPath(path_) + options;
         int rc = sqlite3_open_v2(uri.c_str(), &db,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-        bool empty = true;
-        bool ok = rc == SQLITE_OK && HasOurSchema(db, empty) && !empty;
+        Rows::Schema schema = Rows::Schema::Foreign;
+        bool ok = rc == SQLITE_OK && Rows::ReadSchema(db, schema) &&
+                  (schema == Rows::Schema::Checked || schema == Rows::Schema::Unchecked);
         if (ok) {
             values_.clear();
-            ok = ReadRows(db, true) || !values_.empty();
+            ok = Rows::Read(db, schema == Rows::Schema::Checked, values_, nullptr).complete ||
+                 !values_.empty();
         }
-        if (!ok) error = Describe(db);
+        if (!ok) error = Rows::Describe(db);
         sqlite3_close_v2(db);
         if (ok) return true;
     }
     values_.clear();
     return false;
-}
-
-bool PreferenceStore::ReadRows(sqlite3* db, bool salvage) {
-    // A damaged page stops a scan; reading from both ends keeps the rows on either side of it.
-    bool complete = false;
-    for (const char* sql : {kSelectSql, "SELECT key, type, value FROM preferences ORDER BY key DESC"}) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK) return false;
-        int rc;
-        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-            std::string key = ColumnText(select, 0);
-            if (values_.count(key)) continue;
-            int type = sqlite3_column_int(select, 1);
-            int storage = sqlite3_column_type(select, 2);
-            if (type == kRowInt && storage == SQLITE_INTEGER) {
-                sqlite3_int64 v = sqlite3_column_int64(select, 2);
-                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                    values_[key] = static_cast<int>(v);
-                    continue;
-                }
-            } else if (type == kRowFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-                values_[key] = static_cast<float>(sqlite3_column_double(select, 2));
-                continue;
-            } else if (type == kRowFloat && storage == SQLITE_NULL) {
-                // SQLite keeps a NaN as NULL.
-                values_[key] = std::numeric_limits<float>::quiet_NaN();
-                continue;
-            } else if (type == kRowText && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-                values_[key] = ColumnText(select, 2);
-                continue;
-            }
-            Log::Warning("PreferenceStore: skipping unreadable row '" + key + "' (type " +
-                         std::to_string(type) + ") in '" + path_ + "'");
-        }
-        sqlite3_finalize(select);
-        if (rc == SQLITE_DONE && !complete && sql == kSelectSql) {
-            complete = true;
-            break;
-        }
-        if (!salvage) break;
-    }
-    return complete;
 }
 
 std::optional<std::string> PreferenceStore::TakeNotice() {
@@ -380,26 +332,74 @@ void PreferenceStore::CloseDatabase() {
     }
 }
 
+void PreferenceStore::StartWorker() {
+    if (!db_ || worker_) return;
+    worker_ = std::make_unique<StoreWorker>(path_);
+    worker_->RequestCopyCheck();
+}
+
+void PreferenceStore::StopWorker() {
+    if (!worker_) return;
+    worker_->Stop();
+    Drain();
+    worker_.reset();
+}
+
+void PreferenceStore::Drain() {
+    if (!worker_ || !worker_->HasMessages()) return;
+    for (auto& [level, line] : worker_->TakeMessages()) Log::Write(level, line);
+    if (worker_->TakeDamage() && db_ && !recovering_ && transactionDepth_ == 0) {
+        // A copy of the file did not check: the file went bad under us. What memory holds is whole.
+        Log::Error("PreferenceStore: '" + path_ +
+                   "' reads damaged; writing the values held into a fresh file");
+        Recover(false);
+    }
+}
+
+int PreferenceStore::WalHook(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<PreferenceStore*>(self);
+    if (pages < store->lastJournalPages_) store->nextCheckpointAt_ = kCheckpointPages;  // started afresh
+    store->lastJournalPages_ = pages;
+    if (pages >= store->nextCheckpointAt_ && store->worker_) {
+        store->worker_->RequestCheckpoint(false);
+        store->nextCheckpointAt_ = pages + kCheckpointPages;
+    }
+    return SQLITE_OK;
+}
+
+// ---------------------------------------------------------------- getters
+
+namespace {
+
+template <typename T>
+const T* Typed(const Rows::Map& values, const std::string& key, std::unordered_set<std::string>& warned,
+               const char* type) {
+    auto it = values.find(key);
+    if (it == values.end()) return nullptr;
+    const T* v = std::get_if<T>(&it->second);
+    if (!v && warned.insert(key).second)
+        Log::Warning("PreferenceStore: '" + key + "' is not saved as " + type + "; the default is used");
+    return v;
+}
+
+}  // namespace
+
 int PreferenceStore::GetInt(const std::string& key, int def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const int* v = std::get_if<int>(&it->second);
+    const int* v = Typed<int>(values_, key, typeWarned_, "a whole number");
     return v ? *v : def;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Typed<float>(values_, key, typeWarned_, "a number");
     return v ? *v : def;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const std::string* v = std::get_if<std::string>(&it->second);
+    const std::string* v = Typed<std::string>(values_, key, typeWarned_, "text");
     return v ? *v : def;
 }
+
+// ---------------------------------------------------------------- setters
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
     Write(key, value);
@@ -420,59 +420,9 @@ void PreferenceStore::Remember(const std::string& key) {
 void PreferenceStore::Write(const std::string& key, const Value& value) {
     Remember(key);
     values_[key] = value;
-    if (db_) {
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(upsert_, 2, kRowInt);
-            sqlite3_bind_int(upsert_, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(upsert_, 2, kRowFloat);
-            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-        } else {
-            const std::string& s = std::get<std::string>(value);
-            sqlite3_bind_int(upsert_, 2, kRowText);
-            sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        }
-        Execute(upsert_, "write", key);
-    }
+    typeWarned_.erase(key);
+    Persist(key);
     if (!recovering_) Notify(key);
-}
-
-bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what, const std::string& key) {
-    int rc = sqlite3_step(statement);
-    std::string reason = rc == SQLITE_DONE ? std::string() : Describe(db_);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
-    Log::Error(std::string("PreferenceStore: cannot ") + what + " '" + key + "' in '" + path_ +
-               "': " + reason + "; the value is kept in memory");
-    if (!IsDamaged(rc) || recovering_) return false;
-    if (transactionDepth_ > 0) {
-        // The transaction is abandoned at its end, and everything held is written afresh then.
-        transactionFailed_ = true;
-        return false;
-    }
-    return Recover();
-}
-
-bool PreferenceStore::Recover() {
-    // The file went bad under us: move it aside and write everything we hold into a fresh one.
-    recovering_ = true;
-    CloseDatabase();
-    auto held = std::move(values_);
-    values_.clear();
-    std::string error;
-    bool ok = MoveAside() && Recreate(held, error);
-    if (!ok) {
-        CloseDatabase();
-        values_ = std::move(held);
-        Log::Error("PreferenceStore: keeping preferences in memory only " + error);
-        notice_ = kNoticeNotSaved;
-    } else if (!notice_) {
-        notice_ = kNoticeSetAside;
-    }
-    recovering_ = false;
-    return ok;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -483,10 +433,7 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     if (!values_.count(key)) return;
     Remember(key);
     values_.erase(key);
-    if (db_) {
-        sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        Execute(delete_, "delete", key);
-    }
+    Persist(key);
     Notify(key);
 }
 
@@ -504,20 +451,174 @@ void PreferenceStore::DeleteAll() {
         undoAll_ = true;
     }
     values_.clear();
-    if (db_) Execute(deleteAll_, "delete", "every key");
+    typeWarned_.clear();
+    if (db_) {
+        pendingAll_ = true;  // written by the next write, or now
+        pending_.clear();
+        if (transactionDepth_ == 0) Flush();
+    }
     Notify("");
 }
+
+int PreferenceStore::WriteRow(const std::string& key, std::string& reason) {
+    auto it = values_.find(key);
+    sqlite3_stmt* statement = it == values_.end() ? delete_ : upsert_;
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (it != values_.end()) {
+        const Value& value = it->second;
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(statement, 2, Rows::kRowInt);
+            sqlite3_bind_int(statement, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(statement, 2, Rows::kRowFloat);
+            sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+        } else {
+            const std::string& s = std::get<std::string>(value);
+            sqlite3_bind_int(statement, 2, Rows::kRowText);
+            sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_int64(statement, 4, Rows::Sum(key, value));
+    }
+    int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) reason = Rows::Describe(db_);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void PreferenceStore::Persist(const std::string& key) {
+    if (!db_) return;
+    if (transactionDepth_ > 0) {
+        if (pendingAll_ || transactionFailed_) {
+            // Settled at the commit: the transaction's rows are written together with what waits.
+            pending_.insert(key);
+            return;
+        }
+        std::string reason;
+        int rc = WriteRow(key, reason);
+        if (rc == SQLITE_OK) return;
+        // The transaction is given up at its end, and its values are written afresh then.
+        transactionFailed_ = true;
+        transactionDamaged_ = transactionDamaged_ || IsDamaged(rc);
+        pending_.insert(key);
+        return;
+    }
+    if (pendingAll_ || !pending_.empty()) {
+        pending_.insert(key);
+        Flush();
+        return;
+    }
+    std::string reason;
+    int rc = WriteRow(key, reason);
+    if (rc == SQLITE_OK) {
+        Committed();
+        return;
+    }
+    if (IsDamaged(rc) && !recovering_) {
+        Log::Error("PreferenceStore: cannot write '" + key + "' in '" + path_ + "': " + reason);
+        Recover(true);
+        return;
+    }
+    pending_.insert(key);
+    WriteFailed(reason);
+}
+
+bool PreferenceStore::Flush() {
+    if (!db_ || (!pendingAll_ && pending_.empty())) return true;
+    std::string reason;
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    int rc = SQLITE_OK;
+    if (ok && pendingAll_) {
+        rc = sqlite3_step(deleteAll_);
+        sqlite3_reset(deleteAll_);
+        ok = rc == SQLITE_DONE;
+        if (ok) {
+            for (auto it = values_.begin(); ok && it != values_.end(); ++it)
+                ok = (rc = WriteRow(it->first, reason)) == SQLITE_OK;
+        }
+    }
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it)
+        ok = (rc = WriteRow(*it, reason)) == SQLITE_OK;
+    if (ok) ok = (rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) == SQLITE_OK;
+    if (!ok) {
+        if (reason.empty()) reason = Rows::Describe(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (IsDamaged(rc) && !recovering_) return Recover(true);
+        WriteFailed(reason);
+        return false;
+    }
+    size_t count = pendingAll_ ? values_.size() : pending_.size();
+    pending_.clear();
+    pendingAll_ = false;
+    if (failing_) {
+        failing_ = false;
+        Log::Warning("PreferenceStore: '" + path_ + "' takes writes again; " + std::to_string(count) +
+                     " values kept in memory are saved");
+    }
+    Committed();
+    return true;
+}
+
+void PreferenceStore::WriteFailed(const std::string& reason) {
+    if (failing_) return;
+    failing_ = true;
+    Log::Error("PreferenceStore: cannot write to '" + path_ + "': " + reason +
+               "; changes are kept in memory and saved when the disk takes them");
+    notice_ = kNoticeWriteFailed;
+    noticeTaken_ = false;
+}
+
+void PreferenceStore::Committed() {
+    if (worker_) {
+        worker_->NoteCommit();
+        Drain();
+    }
+}
+
+bool PreferenceStore::Recover(bool tell) {
+    // The file went bad under us: move it aside and write everything we hold into a fresh one.
+    recovering_ = true;
+    StopWorker();
+    CloseDatabase();
+    Rows::Map held = values_;
+    std::string error;
+    bool ok = MoveAside() && Recreate(held, error);
+    if (!ok) {
+        CloseDatabase();
+        values_ = std::move(held);
+        Log::Error("PreferenceStore: keeping preferences in memory only " + error);
+        notice_ = kNoticeNotSaved;
+        noticeTaken_ = false;
+    } else {
+        if (tell) {
+            notice_ = kNoticeSetAside;
+            noticeTaken_ = false;
+        }
+        pending_.clear();
+        pendingAll_ = false;
+        failing_ = false;
+        StartWorker();
+        if (worker_) worker_->NoteCommit();
+    }
+    recovering_ = false;
+    return ok;
+}
+
+// ---------------------------------------------------------------- transactions
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
     if (store_.transactionDepth_++ > 0) return;
     store_.transactionFailed_ = false;
+    store_.transactionDamaged_ = false;
     store_.transactionAbandoned_ = false;
     store_.undo_.clear();
     store_.undoAll_ = false;
     store_.undoAllValues_.clear();
     if (store_.db_ && sqlite3_exec(store_.db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // Not one of its rows is written on its own: all of them are written at the commit, together.
         Log::Error("PreferenceStore: cannot start a transaction in '" + store_.path_ +
-                   "': " + Describe(store_.db_));
+                   "': " + Rows::Describe(store_.db_));
+        store_.transactionFailed_ = true;
     }
 }
 
@@ -551,6 +652,7 @@ void PreferenceStore::RollBack() {
     undoAll_ = false;
     undoAllValues_.clear();
     transactionFailed_ = false;
+    transactionDamaged_ = false;
     transactionAbandoned_ = false;
 }
 
@@ -560,30 +662,77 @@ bool PreferenceStore::CommitTransaction() {
         RollBack();
         return false;
     }
-    bool damaged = transactionFailed_;
+    bool failed = transactionFailed_;
+    const bool damaged = transactionDamaged_;
+    std::vector<std::string> touched;
+    touched.reserve(undo_.size());
+    for (auto& [k, v] : undo_) touched.push_back(k);
+    const bool touchedAll = undoAll_;
     undo_.clear();
     undoAll_ = false;
     undoAllValues_.clear();
     transactionFailed_ = false;
-    if (!db_ || (!damaged && (sqlite3_get_autocommit(db_) ||
-                              sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK))) {
+    transactionDamaged_ = false;
+    if (!db_) {
         Notify("(commit)");
         return true;
     }
+    if (!failed) {
+        // Values that waited for the disk before the transaction join its commit.
+        std::string reason;
+        int rc = SQLITE_OK;
+        if (pendingAll_) {
+            rc = sqlite3_step(deleteAll_);
+            sqlite3_reset(deleteAll_);
+            failed = rc != SQLITE_DONE;
+            for (auto it = values_.begin(); !failed && it != values_.end(); ++it)
+                failed = WriteRow(it->first, reason) != SQLITE_OK;
+        }
+        for (auto it = pending_.begin(); !failed && it != pending_.end(); ++it)
+            failed = WriteRow(*it, reason) != SQLITE_OK;
+        if (!failed && (sqlite3_get_autocommit(db_) ||
+                        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)) {
+            bool wasFailing = failing_;
+            pending_.clear();
+            pendingAll_ = false;
+            failing_ = false;
+            if (wasFailing) Log::Warning("PreferenceStore: '" + path_ + "' takes writes again");
+            Committed();
+            Notify("(commit)");
+            return true;
+        }
+    }
     int code = sqlite3_extended_errcode(db_);
-    Log::Error("PreferenceStore: a transaction in '" + path_ + "' did not reach the file: " + Describe(db_) +
-               "; its values are kept in memory");
+    std::string reason = Rows::Describe(db_);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     // What we hold is whole; written into a fresh file in one go it is still all or nothing.
-    if (damaged || IsDamaged(code)) return Recover();
+    if (damaged || IsDamaged(code)) {
+        Log::Error("PreferenceStore: a transaction in '" + path_ + "' met damage: " + reason);
+        return Recover(true);
+    }
+    // Kept in memory; written together, with what else waits, by a later write.
+    if (touchedAll) pendingAll_ = true;
+    for (const std::string& key : touched) pending_.insert(key);
+    if (Flush()) {
+        Notify("(commit)");
+        return true;
+    }
+    Log::Error("PreferenceStore: a transaction in '" + path_ + "' did not reach the file: " + reason +
+               "; its values are kept in memory");
     return false;
 }
 
 void PreferenceStore::Save() {
+    Drain();
     if (!db_) return;
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
-        Log::Warning("PreferenceStore: checkpoint of '" + path_ + "' failed: " + Describe(db_));
-    }
+    if (pendingAll_ || !pending_.empty()) Flush();
+    if (worker_) worker_->RequestCheckpoint(true);
+}
+
+void PreferenceStore::FinishBackgroundWork() {
+    if (!worker_) return;
+    worker_->WaitIdle();
+    Drain();
 }
 
 size_t PreferenceStore::Count() const {

@@ -5,24 +5,36 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
+
+#include "engine/storage/PreferenceRows.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
+class StoreWorker;
+
 // Key-value preference store kept in one SQLite file (WAL journal, synchronous NORMAL).
 //
 // Every row is read into memory when the store opens, so getters never touch the disk. Each setter
 // updates the map and writes its row at once, so a value whose setter has returned survives the
 // process being killed. A getter asked for a type other than the stored one answers the caller's
-// default. A file that cannot be used (not a database, a foreign schema, damage found by SQLite's
-// quick check, an I/O error) is moved aside to "<file>.corrupt-<n>" and a fresh store takes its
-// place, holding every row of the old file that still reads. A file or folder that cannot be
-// written is read and played with, but nothing is saved; if no file can be used at all the store
-// keeps its values in memory only. Both cases leave a notice for the player. Main thread only.
+// default, with one warning per key. Every row carries a check sum.
+//
+// The disk work that waits on syncs (folding the journal into the file, the last-known-good copy
+// "<file>.backup") runs on a worker thread of its own, so no setter waits on the disk.
+//
+// A file that cannot be used (not a database, a foreign schema, damage found by SQLite's quick check or
+// by a row's sum, a read error) is moved aside to "<file>.corrupt-<n>" and a fresh store takes its place,
+// holding every row of the old file that still reads and, for the rest, the rows of the last-known-good
+// copy. A file or folder that cannot be written is read and played with, but nothing is saved; if no
+// file can be used at all the store keeps its values in memory only. A write that fails while playing
+// (a full disk, an I/O error) keeps the value in memory and writes it with the store's next write. Each
+// case leaves a notice for the player. Main thread only.
 class PreferenceStore {
 public:
     // Groups setters into one all-or-nothing write: after a kill, either every value set inside the
@@ -60,8 +72,12 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Folds the journal into the main file. Values are already durable, so this is never required.
+    // A save point: writes what earlier failures left in memory, then folds the journal into the main file
+    // and takes the last-known-good copy in the background. Values are already durable, so this is never
+    // required.
     void Save();
+    // Blocks until the background work asked for so far is done (for tests and benchmarks).
+    void FinishBackgroundWork();
 
     size_t Count() const;
     // Every key, sorted.
@@ -74,6 +90,10 @@ public:
     const std::string& FilePath() const { return path_; }
     // Rows copied out of a damaged file into the fresh store at open (0 when nothing was damaged).
     size_t SalvagedRows() const { return salvaged_; }
+    // Rows the last-known-good copy gave back at open for what the damaged file lost.
+    size_t RestoredRows() const { return restored_; }
+    // Values held in memory that could not be written yet.
+    size_t UnsavedValues() const { return pendingAll_ ? values_.size() : pending_.size(); }
     // A line for the player about the saved game (set aside, or cannot be saved), answered once.
     std::optional<std::string> TakeNotice();
 
@@ -85,25 +105,41 @@ public:
     static constexpr const char* kNoticeSetAside =
         "Your saved progress could not be read. It was set aside and what could be read was kept.";
     static constexpr const char* kNoticeNotSaved = "Your progress cannot be saved on this device.";
+    static constexpr const char* kNoticeRestored =
+        "Your saved progress was damaged. It was restored from the last good copy, made when the game last "
+        "saved.";
+    static constexpr const char* kNoticeWriteFailed =
+        "Your progress cannot be saved right now: the device storage is full or failing. The game keeps "
+        "playing and saves as soon as it can.";
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PreferenceRows::Value;
 
     explicit PreferenceStore(std::string path);
 
     enum class OpenResult { Ok, Unusable, Busy, ReadOnly };
     OpenResult TryOpen(std::string& error);
     bool LoadReadOnly(std::string& error);
-    bool ReadRows(sqlite3* db, bool salvage);
-    bool Recreate(std::unordered_map<std::string, Value> held, std::string& error);
-    bool Recover();
+    bool Recreate(PreferenceRows::Map held, std::string& error);
+    bool Recover(bool tell);
     void RollBack();
     bool CommitTransaction();
     bool MoveAside();
     void CloseDatabase();
+    void StartWorker();
+    void StopWorker();
+    void Drain();
     void Remember(const std::string& key);
     void Write(const std::string& key, const Value& value);
-    bool Execute(sqlite3_stmt* statement, const char* what, const std::string& key);
+    // Brings the key's row in line with memory (written, or deleted when absent); an SQLite code.
+    int WriteRow(const std::string& key, std::string& reason);
+    // Stores the key's change now, or keeps it for later when the disk does not take it.
+    void Persist(const std::string& key);
+    // Writes everything kept for later in one transaction; true when it reached the file.
+    bool Flush();
+    void WriteFailed(const std::string& reason);
+    void Committed();
+    static int WalHook(void* self, sqlite3* db, const char* name, int pages);
     void Notify(const std::string& key) {
         if (observer_) observer_(key);
     }
@@ -113,20 +149,31 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    std::unique_ptr<StoreWorker> worker_;
     bool recovering_ = false;
     bool readOnly_ = false;
     bool noticeTaken_ = false;
     std::optional<std::string> notice_;
     size_t salvaged_ = 0;
+    size_t restored_ = 0;
     WriteObserver observer_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    bool transactionDamaged_ = false;
     bool transactionAbandoned_ = false;
     // Values before the running transaction changed them (nullopt: the key was absent).
     std::unordered_map<std::string, std::optional<Value>> undo_;
     bool undoAll_ = false;
-    std::unordered_map<std::string, Value> undoAllValues_;
-    std::unordered_map<std::string, Value> values_;
+    PreferenceRows::Map undoAllValues_;
+    PreferenceRows::Map values_;
+    // Keys whose change did not reach the file (pendingAll_: every key, after a failed DeleteAll).
+    std::unordered_set<std::string> pending_;
+    bool pendingAll_ = false;
+    bool failing_ = false;
+    int nextCheckpointAt_ = 0;
+    int lastJournalPages_ = 0;
+    // Keys already warned about for a getter of another type.
+    mutable std::unordered_set<std::string> typeWarned_;
 };
 
 }  // namespace engine

@@ -167,12 +167,13 @@ TEST(PreferenceStore, UnusableFileIsMovedAsideAndAnEmptyStoreTakesItsPlace) {
          }},
         {"same table name, other columns",
          [](const std::string& p) { ExecSql(p, "CREATE TABLE preferences (k TEXT, v TEXT);"); }},
-        {"truncated store",
+        {"truncated store without a last good copy",
          [](const std::string& p) {
              {
                  auto s = PreferenceStore::Open(p);
                  for (int i = 0; i < 3000; ++i) s->SetString("key" + std::to_string(i), std::string(40, 'v'));
              }
+             fs::remove(p + ".backup");
              fs::resize_file(p, fs::file_size(p) / 2);
          }},
     };
@@ -235,6 +236,7 @@ TEST(PreferenceStore, ADamagedFileGivesItsReadableRowsToTheFreshStore) {
         for (int i = 0; i < 3000; ++i)
             store->SetString("key" + std::to_string(i), "value" + std::to_string(i));
     }
+    fs::remove(path + ".backup");  // what the file alone still gives
     {
         // One page in the middle of the table overwritten.
         std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
