@@ -10,15 +10,10 @@ namespace app {
 
 namespace {
 
-enum class ValueType { None, Int, Float, String };
+using ValueType = engine::PreferenceStore::ValueType;
 
-// The type a value was stored with: a getter answers its default for a value of another type, so two
-// different defaults that come back unchanged tell that the value is not of that type.
 ValueType TypeOf(const engine::PreferenceStore& prefs, const std::string& key) {
-    if (!prefs.HasKey(key)) return ValueType::None;
-    if (prefs.GetInt(key, 0) == prefs.GetInt(key, 1)) return ValueType::Int;
-    if (prefs.GetFloat(key, 0.0f) == prefs.GetFloat(key, 1.0f)) return ValueType::Float;
-    return ValueType::String;
+    return prefs.TypeOf(key);
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ std::optional<std::string> SavedKeys::ValueText(const engine::PreferenceStore& p
             f << prefs.GetFloat(key);
             return f.str();
         }
-        case ValueType::String:
+        case ValueType::Text:
             return prefs.GetString(key);
     }
     return std::nullopt;
@@ -47,7 +42,7 @@ const char* SavedKeys::TypeName(const engine::PreferenceStore& prefs, const std:
             return "int";
         case ValueType::Float:
             return "float";
-        case ValueType::String:
+        case ValueType::Text:
             return "text";
         case ValueType::None:
             break;
@@ -80,7 +75,7 @@ bool SavedKeys::Set(engine::PreferenceStore& prefs, const std::string& key, cons
             }
             prefs.SetFloat(key, static_cast<float>(*number));
             return true;
-        case ValueType::String:
+        case ValueType::Text:
             prefs.SetString(key, value);
             return true;
         case ValueType::None:

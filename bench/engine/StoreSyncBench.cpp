@@ -43,11 +43,12 @@ class InlineCheckpointStore {
 public:
     explicit InlineCheckpointStore(const std::string& path) {
         sqlite3_open(path.c_str(), &db_);
-        sqlite3_exec(db_,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                     "value) WITHOUT ROWID",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db_,
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+            "value) WITHOUT ROWID",
+            nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db_,
                            "INSERT INTO preferences (key, type, value) VALUES (?1, 1, ?2) "
                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",

@@ -7,6 +7,7 @@
 #include "core/gateways/AnalyticsGateway.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/Json.h"
 
@@ -48,7 +49,7 @@ engine::PreferenceStore& PlayerDataManager::Prefs() {
 }
 
 void PlayerDataManager::AddInt(const std::string& key, int amount) {
-    Prefs().SetInt(key, Prefs().GetInt(key, 0) + amount);
+    Prefs().SetInt(key, engine::AddSaturated(Prefs().GetInt(key, 0), amount));
 }
 
 std::string PlayerDataManager::NowText() {

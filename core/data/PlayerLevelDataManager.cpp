@@ -19,7 +19,7 @@ std::string RewardKey(int level) {
 }  // namespace
 
 int PlayerLevelDataManager::GetLevel() {
-    return Prefs().GetInt("_PLAYER_LEVEL_CURRENT_LEVEL", 0);
+    return Prefs().GetCount("_PLAYER_LEVEL_CURRENT_LEVEL");
 }
 void PlayerLevelDataManager::SetLevel(int level) {
     Prefs().SetInt("_PLAYER_LEVEL_CURRENT_LEVEL", level);

@@ -157,10 +157,12 @@ bool PreferenceRows::AddSums(sqlite3* db, std::string& error) {
         return false;
     };
     if (!Read(db, false, rows, nullptr).complete) return fail("read");
-    if (sqlite3_exec(db, "ALTER TABLE preferences ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db, "ALTER TABLE preferences ADD COLUMN sum INTEGER", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
         return fail("add the sum column");
     sqlite3_stmt* update = nullptr;
-    if (sqlite3_prepare_v2(db, "UPDATE preferences SET sum = ?2 WHERE key = ?1", -1, &update, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "UPDATE preferences SET sum = ?2 WHERE key = ?1", -1, &update, nullptr) !=
+        SQLITE_OK)
         return fail("prepare");
     for (const auto& [key, value] : rows) {
         sqlite3_bind_text(update, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

@@ -389,6 +389,17 @@ int PreferenceStore::GetInt(const std::string& key, int def) const {
     return v ? *v : def;
 }
 
+int PreferenceStore::GetIntInRange(const std::string& key, int def, int lo, int hi) const {
+    const int* v = Typed<int>(values_, key, typeWarned_, "a whole number");
+    if (!v) return std::clamp(def, lo, hi);
+    if (*v >= lo && *v <= hi) return *v;
+    if (typeWarned_.insert(key).second)
+        Log::Warning("PreferenceStore: '" + key + "' holds " + std::to_string(*v) + ", outside " +
+                     std::to_string(lo) + ".." + std::to_string(hi) + "; " +
+                     std::to_string(*v < lo ? lo : hi) + " is used");
+    return *v < lo ? lo : hi;
+}
+
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
     const float* v = Typed<float>(values_, key, typeWarned_, "a number");
     return v ? *v : def;
@@ -427,6 +438,14 @@ void PreferenceStore::Write(const std::string& key, const Value& value) {
 
 bool PreferenceStore::HasKey(const std::string& key) const {
     return values_.count(key) != 0;
+}
+
+PreferenceStore::ValueType PreferenceStore::TypeOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return ValueType::None;
+    if (std::holds_alternative<int>(it->second)) return ValueType::Int;
+    if (std::holds_alternative<float>(it->second)) return ValueType::Float;
+    return ValueType::Text;
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {

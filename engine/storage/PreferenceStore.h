@@ -62,6 +62,12 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     int GetInt(const std::string& key, int def = 0) const;
+    // A saved whole number that indexes or counts something, kept within [lo, hi]: def when it is not
+    // saved, and a saved value outside the range (a damaged or edited file) is logged once and clamped.
+    int GetIntInRange(const std::string& key, int def, int lo, int hi) const;
+    // A saved level or counter: GetIntInRange over 0 .. kMaxCount, so that adding one never overflows.
+    static constexpr int kMaxCount = 1000000;
+    int GetCount(const std::string& key, int def = 0) const { return GetIntInRange(key, def, 0, kMaxCount); }
     float GetFloat(const std::string& key, float def = 0.f) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
 
@@ -70,6 +76,9 @@ public:
     void SetString(const std::string& key, const std::string& value);
 
     bool HasKey(const std::string& key) const;
+    enum class ValueType { None, Int, Float, Text };
+    // The type a key's value is saved as (None when it is not saved).
+    ValueType TypeOf(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // A save point: writes what earlier failures left in memory, then folds the journal into the main file

@@ -30,8 +30,8 @@ sqlite3* OpenCopy(const std::string& path, std::string& error) {
     }
     sqlite3* db = nullptr;
     std::string uri = "file:" + PreferenceRows::UriPath(path) + "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         error = "open: " + PreferenceRows::Describe(db);
         sqlite3_close_v2(db);
         return nullptr;
@@ -71,11 +71,12 @@ bool StoreBackup::Take(sqlite3* source, const std::string& backupPath, std::stri
     std::error_code ec;
     fs::remove(temp, ec);
     sqlite3* dest = nullptr;
-    bool ok = sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                              nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK;
     // The copy is written in one go and synced below; it needs no journal of its own.
-    ok = ok && sqlite3_exec(dest, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) ==
-                   SQLITE_OK;
+    ok = ok && sqlite3_exec(dest, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_backup* copy = sqlite3_backup_init(dest, "main", source, "main");
         if (!copy) {

@@ -16,7 +16,8 @@ namespace {
 constexpr int64_t kQuietNs = 50'000'000;
 
 int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -120,8 +121,10 @@ void StoreWorker::Run() {
 
 bool StoreWorker::Connect() {
     if (db_) return true;
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        Say(LogLevel::Warning, "cannot open '" + path_ + "' for its background work: " + PreferenceRows::Describe(db_));
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        Say(LogLevel::Warning,
+            "cannot open '" + path_ + "' for its background work: " + PreferenceRows::Describe(db_));
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
@@ -175,7 +178,8 @@ void StoreWorker::TakeCopy(bool onlyIfBad) {
             copiedAt_ = commits_.load();
             return;
         }
-        if (error != "no copy") Say(LogLevel::Warning, "the last-known-good copy '" + copy + "' is taken again (" + error + ")");
+        if (error != "no copy")
+            Say(LogLevel::Warning, "the last-known-good copy '" + copy + "' is taken again (" + error + ")");
     }
     uint64_t at = commits_.load();
     if (!StoreBackup::Take(db_, copy, error)) {

@@ -1,11 +1,13 @@
 #include "shop/fashion/AlbumHelper.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/Extensions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/JsonInteger.h"
 #include "engine/storage/PreferenceStore.h"
 #include "shop/fashion/CharacterSkinChanger.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
@@ -45,17 +47,34 @@ void AlbumHelper::LoadAlbumData() {
     AlbumData album;
     std::string text = Prefs().GetString(kAlbumKey, "");
     if (!text.empty()) {
-        try {
-            nlohmann::json json = nlohmann::json::parse(text);
-            for (const auto& outfit : json.at("Data")) {
+        std::string reason;
+        std::optional<engine::Json> json = engine::TryParseJson(text, reason);
+        bool ok = json && json->is_object() && json->contains("Data") && (*json)["Data"].is_array();
+        if (ok) {
+            for (const auto& outfit : (*json)["Data"]) {
+                if (!outfit.is_array()) {
+                    ok = false;
+                    break;
+                }
                 std::vector<AlbumSkinData> entries;
-                for (const auto& e : outfit)
-                    entries.push_back(
-                        {e.at("type").get<int>(), e.at("id").get<int>(), e.at("color").get<std::string>()});
+                for (const auto& e : outfit) {
+                    int type = engine::JsonInteger(e, "type", INT_MIN),
+                        id = engine::JsonInteger(e, "id", INT_MIN);
+                    auto color = e.is_object() ? e.find("color") : e.end();
+                    if (type == INT_MIN || id == INT_MIN || color == e.end() || !color->is_string()) {
+                        ok = false;
+                        break;
+                    }
+                    entries.push_back({type, id, color->get<std::string>()});
+                }
+                if (!ok) break;
                 album.Data.push_back(std::move(entries));
             }
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("The saved album cannot be read, it starts empty: ") + e.what());
+        }
+        if (!ok) {
+            engine::Log::Error(
+                "The saved album cannot be read, it starts empty: " +
+                (reason.empty() ? std::string("an entry is not a type, an id and a colour") : reason));
             album = {};
         }
     }

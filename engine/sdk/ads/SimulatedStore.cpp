@@ -11,6 +11,7 @@
 #include "engine/sdk/ads/StoreReceipt.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonInteger.h"
 
 namespace engine::sdk {
 namespace {
@@ -64,7 +65,8 @@ void SimulatedStore::LoadFile() {
               doc.value("owned", nlohmann::json::array()).is_array();
     if (ok) {
         try {
-            sequence_ = doc.value("sequence", int64_t{0});
+            // Counted up by one a purchase: any count the file may hold leaves room for that.
+            sequence_ = std::clamp(JsonInteger(doc, "sequence", int64_t{0}), int64_t{0}, int64_t{1} << 62);
             for (const auto& t : doc.value("transactions", nlohmann::json::array())) {
                 Transaction tx;
                 tx.productId = t.at("productId").get<std::string>();

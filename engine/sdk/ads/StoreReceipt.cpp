@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonInteger.h"
 
 namespace engine::sdk {
 
@@ -83,10 +84,10 @@ std::optional<StoreReceipt::PurchaseData> StoreReceipt::ParsePurchaseData(const 
         data.orderId = inner.value("orderId", "");
         data.packageName = inner.value("packageName", "");
         data.productId = inner.value("productId", "");
-        data.purchaseTime = inner.value("purchaseTime", int64_t{0});
-        data.purchaseState = inner.value("purchaseState", 0);
+        data.purchaseTime = JsonInteger(inner, "purchaseTime", int64_t{0});
+        data.purchaseState = JsonInteger(inner, "purchaseState", 0);
         data.purchaseToken = inner.value("purchaseToken", "");
-        data.quantity = inner.value("quantity", 1);
+        data.quantity = JsonInteger(inner, "quantity", 1);
         data.acknowledged = inner.value("acknowledged", false);
         return data;
     } catch (const nlohmann::json::exception&) {

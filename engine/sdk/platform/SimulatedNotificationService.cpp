@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/platform/PlatformFiles.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonInteger.h"
 
 namespace engine::sdk {
 namespace {
@@ -32,15 +33,17 @@ nlohmann::json NotificationJson(const LocalNotification& n, NotificationStatus s
 
 LocalNotification FromJson(const nlohmann::json& j, NotificationStatus& status) {
     LocalNotification n;
-    n.id = j.value("id", 0);
+    n.id = JsonInteger(j, "id", 0);
     n.title = j.value("title", "");
     n.text = j.value("text", "");
     n.smallIcon = j.value("small_icon", "");
     n.largeIcon = j.value("large_icon", "");
-    n.fireTime = DateTime().AddMilliseconds(j.value("fire_time_ms", int64_t{0}));
+    // Dates past the clock's range (more than a few hundred thousand years) are not a time.
+    n.fireTime = DateTime().AddMilliseconds(
+        std::clamp(JsonInteger(j, "fire_time_ms", int64_t{0}), int64_t{0}, int64_t{315537897599999}));
     n.channel = j.value("channel", "");
     n.data = j.value("data", "");
-    n.badgeNumber = j.value("badge", 0);
+    n.badgeNumber = JsonInteger(j, "badge", 0);
     status = j.value("status", "scheduled") == "delivered" ? NotificationStatus::Delivered
                                                            : NotificationStatus::Scheduled;
     return n;
@@ -65,9 +68,10 @@ void SimulatedNotificationService::Load() {
         std::map<std::string, NotificationChannel> channels;
         std::map<int, Entry> entries;
         for (const auto& c : root.at("channels")) {
-            NotificationChannel channel{c.value("id", ""), c.value("name", ""),
-                                        static_cast<NotificationImportance>(c.value("importance", 3)),
-                                        c.value("description", "")};
+            NotificationChannel channel{
+                c.value("id", ""), c.value("name", ""),
+                static_cast<NotificationImportance>(std::clamp(JsonInteger(c, "importance", 3), 0, 4)),
+                c.value("description", "")};
             if (!channel.id.empty()) channels[channel.id] = channel;
         }
         for (const auto& j : root.at("notifications")) {
@@ -77,7 +81,7 @@ void SimulatedNotificationService::Load() {
         }
         channels_ = std::move(channels);
         entries_ = std::move(entries);
-        badge_ = root.value("badge", 0);
+        badge_ = JsonInteger(root, "badge", 0);
         permissionGranted_ = root.value("permission_granted", false);
     } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting it with the next change.

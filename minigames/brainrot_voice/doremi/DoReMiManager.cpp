@@ -198,7 +198,7 @@ engine::Routine DoReMiManager::WinRoutine() {
 }
 
 int DoReMiManager::GetLevel() {
-    return engine().prefs().GetInt("level_doremi_voice", 0);
+    return engine().prefs().GetCount("level_doremi_voice");
 }
 
 void DoReMiManager::SetLevel(int level) {

@@ -318,13 +318,13 @@ void DoReMiManager3D::ChangeChristmas(bool shown) {
 }
 
 int DoReMiManager3D::GetLevelNormalVoice() {
-    return engine().prefs().GetInt("level_doremi_voice", 0);
+    return engine().prefs().GetCount("level_doremi_voice");
 }
 int DoReMiManager3D::GetLevelNormal() {
-    return engine().prefs().GetInt("level_doremi", 0);
+    return engine().prefs().GetCount("level_doremi");
 }
 int DoReMiManager3D::GetLevelKaraoke() {
-    return engine().prefs().GetInt("level_doremi_kara", 0);
+    return engine().prefs().GetCount("level_doremi_kara");
 }
 
 void DoReMiManager3D::SetLevelNormalVoice(int level) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonInteger.h"
 
 namespace Minigame::MergeBrainrot {
 
@@ -47,24 +48,28 @@ std::string JsonSave::ToJson(const PointList& list) {
 }
 
 std::optional<PointList> JsonSave::FromJson(const std::string& text) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("points") || !root["points"].is_array()) {
+    std::string reason;
+    std::optional<engine::Json> parsed = engine::TryParseJson(text, reason);
+    if (!parsed || !parsed->is_object() || !parsed->contains("points") || !(*parsed)["points"].is_array()) {
         engine::Log::Error("Merge snapshot: the text is not a board snapshot.");
         return std::nullopt;
     }
     PointList list;
     int skipped = 0;
-    for (const auto& entry : root["points"]) {
-        bool ok = entry.is_object() && entry.contains("x") && entry["x"].is_number() && entry.contains("y") &&
-                  entry["y"].is_number() && entry.contains("z") && entry["z"].is_number() &&
-                  entry.contains("TypeFruits") && entry["TypeFruits"].is_number_integer();
-        if (ok) {
-            Point p(entry["x"].get<float>(), entry["y"].get<float>(), entry["z"].get<float>(),
-                    entry["TypeFruits"].get<int>());
-            ok = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::abs(p.z) <= 1.0f &&
-                 p.TypeFruits >= 1 && p.TypeFruits <= 11;
-            if (ok) list.points.push_back(p);
-        }
+    // A coordinate is read as a double and kept only when a float holds it: no cast out of range.
+    auto coordinate = [](const engine::Json& entry, const char* name, float& out) {
+        if (!entry.contains(name) || !entry[name].is_number()) return false;
+        double v = entry[name].get<double>();
+        if (!std::isfinite(v) || std::abs(v) > 1.0e6) return false;
+        out = static_cast<float>(v);
+        return true;
+    };
+    for (const auto& entry : (*parsed)["points"]) {
+        float x = 0, y = 0, z = 0;
+        const int type = entry.is_object() ? engine::JsonInteger(entry, "TypeFruits", 0) : 0;
+        bool ok = entry.is_object() && coordinate(entry, "x", x) && coordinate(entry, "y", y) &&
+                  coordinate(entry, "z", z) && std::abs(z) <= 1.0f && type >= 1 && type <= 11;
+        if (ok) list.points.push_back(Point(x, y, z, type));
         if (!ok) ++skipped;
     }
     if (skipped > 0)

@@ -59,7 +59,7 @@ void ElasticManager::OnDestroy() {
 }
 
 int ElasticManager::GetLevelNormalVoice() const {
-    return engine().prefs().GetInt(ElasticKeys::Level(isAnimal), 0);
+    return engine().prefs().GetCount(ElasticKeys::Level(isAnimal));
 }
 
 void ElasticManager::SetLevelNormalVoice(int lvl) {

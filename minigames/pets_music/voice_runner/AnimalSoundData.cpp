@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonInteger.h"
+
 namespace Minigame::KirPA {
 
 namespace {
@@ -65,24 +67,27 @@ std::string LevelData::ToJson() const {
 }
 
 std::optional<LevelData> LevelData::FromJson(const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    std::string reason;
+    std::optional<engine::Json> parsed = engine::TryParseJson(text, reason);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const engine::Json& json = *parsed;
     auto ints = [](const nlohmann::json& array, std::vector<int>& out) {
         if (!array.is_array()) return false;
         for (const auto& v : array) {
-            if (!v.is_number_integer()) return false;
-            out.push_back(v.get<int>());
+            int n = 0;
+            if (!v.is_number_integer() || !engine::json_detail::ReadInteger(v, n)) return false;
+            out.push_back(n);
         }
         return true;
     };
     LevelData d;
-    if (!json.contains("gameMode") || !json["gameMode"].is_number_integer()) return std::nullopt;
-    int mode = json["gameMode"].get<int>();
+    const int mode = engine::JsonInteger(json, "gameMode", -1);
     if (mode < 0 || mode >= kGameModeCount) return std::nullopt;
     d.gameMode = static_cast<ASGameMode>(mode);
     if (!json.contains("data") || !ints(json["data"], d.data)) return std::nullopt;
     if (json.contains("gaugeData") && !ints(json["gaugeData"], d.gaugeData)) return std::nullopt;
-    d.isDuplicated = json.value("isDuplicated", false);
+    d.isDuplicated = json.contains("isDuplicated") && json["isDuplicated"].is_boolean() &&
+                     json["isDuplicated"].get<bool>();
     return d;
 }
 

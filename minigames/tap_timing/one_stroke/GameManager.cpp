@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/tap_timing/one_stroke/GameDefine.h"
 #include "minigames/tap_timing/one_stroke/LevelText.h"
@@ -70,8 +71,10 @@ std::string GameManager::ToJson(const DataSaveModule& record) {
 }
 
 std::optional<DataSaveModule> GameManager::FromJson(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    std::string reason;
+    std::optional<engine::Json> parsed = engine::TryParseJson(text, reason);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const engine::Json& doc = *parsed;
     DataSaveModule record;
     const std::pair<const char*, std::vector<int>*> members[] = {{"beginner", &record.beginner},
                                                                  {"medium", &record.medium},

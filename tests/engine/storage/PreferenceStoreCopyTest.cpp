@@ -157,7 +157,8 @@ TEST(PreferenceStoreCopy, AStoreOfTheFirstKindGetsItsSumsAndKeepsEveryValue) {
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
         const char* sql =
             "PRAGMA journal_mode=WAL;"
-            "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+            "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
+            "ROWID;"
             "PRAGMA application_id=1296519238; PRAGMA user_version=1;"
             "INSERT INTO preferences VALUES ('GOLD', 1, 150), ('ratio', 2, 0.5), ('nameUser', 3, 'Ann');";
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);

@@ -26,7 +26,8 @@ std::string OnDisk(const std::string& path, const std::string& key) {
     std::string out = "-";
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &q, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &q, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(q) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
         }
@@ -36,7 +37,8 @@ std::string OnDisk(const std::string& path, const std::string& key) {
     return out;
 }
 
-TEST(PreferenceStoreDisk, AFailingDiskIsToldOnceTheGamePlaysFromMemoryAndEverythingIsWrittenWhenItTakesWritesAgain) {
+TEST(PreferenceStoreDisk,
+     AFailingDiskIsToldOnceTheGamePlaysFromMemoryAndEverythingIsWrittenWhenItTakesWritesAgain) {
     for (FaultyDisk::Fault fault : {FaultyDisk::Fault::Full, FaultyDisk::Fault::IoError}) {
         SCOPED_TRACE(fault == FaultyDisk::Fault::Full ? "full disk" : "I/O error");
         FaultyDisk disk;
@@ -86,7 +88,8 @@ TEST(PreferenceStoreDisk, AFailingDiskIsToldOnceTheGamePlaysFromMemoryAndEveryth
     }
 }
 
-TEST(PreferenceStoreDisk, AGroupWrittenWhileTheDiskFailsReachesTheFileWholeOrNotAtAllWhereverTheGameIsKilled) {
+TEST(PreferenceStoreDisk,
+     AGroupWrittenWhileTheDiskFailsReachesTheFileWholeOrNotAtAllWhereverTheGameIsKilled) {
     // The child fills the disk, buys (one group), frees it and is killed after its k-th write from then on.
     for (int killAt = 1; killAt <= 4; ++killAt) {
         SCOPED_TRACE(killAt);
@@ -141,7 +144,8 @@ TEST(PreferenceStoreDisk, FilesThatMayNotGrowAreAFailingDiskToo) {
         rlimit tight = limit;
         tight.rlim_cur = static_cast<rlim_t>(fs::file_size(path + "-wal") + 8192);
         setrlimit(RLIMIT_FSIZE, &tight);
-        for (int i = 0; i < 200; ++i) store->SetString(std::string("key").append(std::to_string(i)), std::string(200, 'x'));
+        for (int i = 0; i < 200; ++i)
+            store->SetString(std::string("key").append(std::to_string(i)), std::string(200, 'x'));
         bool told = store->TakeNotice() == std::string(PreferenceStore::kNoticeWriteFailed);
         bool held = store->GetString("key199").size() == 200 && store->UnsavedValues() > 0;
         setrlimit(RLIMIT_FSIZE, &limit);

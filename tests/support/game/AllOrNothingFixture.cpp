@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cmath>
 #include <sstream>
 
 #include "engine/storage/PreferenceStore.h"
@@ -26,13 +24,18 @@ AllOrNothingTest::Snapshot AllOrNothingTest::Saved(const std::vector<std::string
     engine::PreferenceStore& prefs = E().prefs();
     for (const std::string& key : keys) {
         std::string text(1, '-');
-        if (!prefs.HasKey(key)) {
-        } else if (int i = prefs.GetInt(key, INT_MIN); i != INT_MIN || prefs.GetInt(key, 0) == INT_MIN) {
-            text = std::to_string(i);
-        } else if (float f = prefs.GetFloat(key, NAN); !std::isnan(f)) {
-            text = std::to_string(f);
-        } else {
-            text = std::string(1, '\'').append(prefs.GetString(key)).append(1, '\'');
+        switch (prefs.TypeOf(key)) {
+            case engine::PreferenceStore::ValueType::Int:
+                text = std::to_string(prefs.GetInt(key));
+                break;
+            case engine::PreferenceStore::ValueType::Float:
+                text = std::to_string(prefs.GetFloat(key));
+                break;
+            case engine::PreferenceStore::ValueType::Text:
+                text = std::string(1, '\'').append(prefs.GetString(key)).append(1, '\'');
+                break;
+            case engine::PreferenceStore::ValueType::None:
+                break;
         }
         values.emplace(key, std::move(text));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Saturate.h"
 
 namespace Corvid::Analytics::Runtime::Tracking::Levels {
 
@@ -30,10 +31,11 @@ public:
     float GetSessionPerDay(int days) const;
 
     void IncreaseSessionDuration(engine::TimeSpan span);
-    void IncreaseStart(int amount) { SetTotalStart(TotalStart() + amount); }
-    void IncreaseWin(int amount) { SetTotalWin(TotalWin() + amount); }
-    void IncreaseItemUse(int amount) { SetTotalItems(TotalItems() + amount); }
-    void IncreaseSession(int amount) { SetTotalSessions(TotalSessions() + amount); }
+    // Saved counters may hold anything: they stop at the end of their range.
+    void IncreaseStart(int amount) { SetTotalStart(engine::AddSaturated(TotalStart(), amount)); }
+    void IncreaseWin(int amount) { SetTotalWin(engine::AddSaturated(TotalWin(), amount)); }
+    void IncreaseItemUse(int amount) { SetTotalItems(engine::AddSaturated(TotalItems(), amount)); }
+    void IncreaseSession(int amount) { SetTotalSessions(engine::AddSaturated(TotalSessions(), amount)); }
     void IncreaseLevelDuration(float seconds) { SetTotalLevelSeconds(TotalLevelSeconds() + seconds); }
     void IncreaseIAP(float usd) { SetTotalIAP(TotalIAP() + usd); }
 
