@@ -6,6 +6,8 @@
 // takes the thread away now and then; a wait on the disk comes back in every session), and the 99th
 // percentile and median of all calls. Files go to $MG_BENCH_DIR, or a folder under the system temporary
 // one (a real disk shows the syncs best).
+// The board file a minigame saves as it closes (on the frame that goes home) is measured the same way:
+// written with its sync waited for, and with the sync left to the data folder's worker thread.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace {
@@ -123,5 +126,58 @@ void BM_MainThreadWaits_InlineCheckpoints(benchmark::State& state) {
     Report(state, waits);
 }
 BENCHMARK(BM_MainThreadWaits_InlineCheckpoints)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// A board of 40 pieces as the drop-and-merge game writes it, saved 60 times in a session.
+constexpr int kBoardSaves = 60;
+
+std::string BoardText() {
+    std::string text = "{\n    \"points\": [\n";
+    for (int i = 0; i < 40; ++i) {
+        if (i) text += ",\n";
+        text += "        {\n            \"x\": -1.25,\n            \"y\": " + std::to_string(i * 0.3) +
+                ",\n            \"z\": 0.5,\n            \"TypeFruits\": " + std::to_string(1 + i % 11) +
+                "\n        }";
+    }
+    return text + "\n    ]\n}";
+}
+
+// Each save is timed alone; between two saves (untimed) the game plays on, here until the syncs are done.
+template <class Save, class Between>
+void BoardSession(Save save, Between between, Waits& waits) {
+    double longest = 0;
+    for (int i = 0; i < kBoardSaves; ++i) {
+        auto start = Clock::now();
+        save(i);
+        double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        waits.all.push_back(us);
+        longest = std::max(longest, us);
+        between();
+    }
+    waits.calmestLongest = std::min(waits.calmestLongest, longest);
+}
+
+void BM_MainThreadWaits_BoardFileSynced(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::DataFolder folder(fs::path(BenchFile("board_synced")).parent_path().string());
+    const std::string text = BoardText();
+    Waits waits;
+    for (auto _ : state)
+        BoardSession([&](int) { folder.WriteTextAtomic("points.json", text); }, [] {}, waits);
+    Report(state, waits);
+}
+BENCHMARK(BM_MainThreadWaits_BoardFileSynced)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+void BM_MainThreadWaits_BoardFileSyncedLater(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::DataFolder folder(fs::path(BenchFile("board_later")).parent_path().string());
+    const std::string text = BoardText();
+    Waits waits;
+    // The worker's syncs are not a frame.
+    for (auto _ : state)
+        BoardSession([&](int) { folder.WriteTextSyncedLater("points.json", text); },
+                     [&] { folder.FlushSyncs(); }, waits);
+    Report(state, waits);
+}
+BENCHMARK(BM_MainThreadWaits_BoardFileSyncedLater)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace

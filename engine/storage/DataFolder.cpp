@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileSyncWorker.h"
 
 namespace engine {
 namespace {
@@ -36,22 +37,18 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-void SyncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
-DataFolder::DataFolder(std::string root) : root_(std::move(root)) {
+DataFolder::DataFolder(std::string root)
+    : root_(std::move(root)), syncs_(std::make_unique<FileSyncWorker>()) {
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec || !fs::is_directory(root_, ec)) {
         Log::Error("DataFolder: cannot create '" + root_ + "': " + ec.message());
     }
 }
+
+DataFolder::~DataFolder() = default;
 
 bool DataFolder::IsSafeRelativeName(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return false;
@@ -87,34 +84,32 @@ bool DataFolder::WriteBytesAtomic(const std::string& name, const std::vector<uin
 bool DataFolder::WriteAtomic(const std::string& name, const char* data, size_t size) {
     std::string target = Resolve(name, "write");
     if (target.empty()) return false;
-    fs::path dir = fs::path(target).parent_path();
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-
-    static std::atomic<unsigned> counter{0};
-    std::string temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("DataFolder: cannot write '" + target + "': " + ErrnoText());
-        return false;
-    }
-    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-    std::string error = ok ? "" : ErrnoText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = ErrnoText();
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = ErrnoText();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
+    syncs_->Settle(target);
+    std::string error;
+    if (!AtomicFile::Replace(target, data, size, true, error)) {
         Log::Error("DataFolder: cannot write '" + target + "': " + error + "; the old file is kept");
         return false;
     }
-    SyncDirectory(dir);
     return true;
+}
+
+bool DataFolder::WriteTextSyncedLater(const std::string& name, std::string_view text) {
+    std::string target = Resolve(name, "write");
+    if (target.empty()) return false;
+    std::string error;
+    if (!syncs_->Write(target, text, error)) {
+        Log::Error("DataFolder: cannot write '" + target + "': " + error + "; the old file is kept");
+        return false;
+    }
+    return true;
+}
+
+void DataFolder::FlushSyncs() {
+    syncs_->Flush();
+}
+
+void DataFolder::HoldSyncsForTest(bool held) {
+    syncs_->HoldForTest(held);
 }
 
 std::optional<std::string> DataFolder::ReadLocalFile(const std::string& path, std::string_view context) {
@@ -152,6 +147,7 @@ std::optional<std::string> DataFolder::ReadLocalFile(const std::string& path, st
 std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
     std::string path = Resolve(name, "read");
     if (path.empty()) return std::nullopt;
+    if (std::optional<std::string> pending = syncs_->Pending(path)) return pending;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         Log::Info("DataFolder: '" + path + "' does not exist yet");
@@ -173,19 +169,22 @@ std::optional<std::vector<uint8_t>> DataFolder::ReadBytes(const std::string& nam
 bool DataFolder::Exists(const std::string& name) const {
     if (!IsSafeRelativeName(name)) return false;
     std::error_code ec;
-    return fs::is_regular_file(fs::path(root_) / name, ec);
+    fs::path path = fs::path(root_) / name;
+    return fs::is_regular_file(path, ec) || syncs_->Pending(path.string());
 }
 
 bool DataFolder::Remove(const std::string& name) {
     std::string path = Resolve(name, "remove");
     if (path.empty()) return false;
+    const bool pending = syncs_->Pending(path).has_value();
+    syncs_->Settle(path);
     std::error_code ec;
     bool removed = fs::remove(path, ec);
     if (ec) {
         Log::Error("DataFolder: cannot remove '" + path + "': " + ec.message());
         return false;
     }
-    return removed;
+    return removed || pending;
 }
 
 bool DataFolder::AppendLine(const std::string& name, std::string_view line) {

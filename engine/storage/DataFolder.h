@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class FileSyncWorker;
 
 // The app's writable data folder. Names are relative to the root ("save/level.json"); an absolute
 // name or one with a ".." component is refused with a logged error. Whole-file writes are atomic
@@ -15,6 +18,10 @@ namespace engine {
 class DataFolder {
 public:
     explicit DataFolder(std::string root);
+    // Finishes the writes whose syncs are still queued.
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
 
     const std::string& Root() const { return root_; }
     // Full path of a name; empty when the name is refused.
@@ -22,6 +29,14 @@ public:
 
     bool WriteTextAtomic(const std::string& name, std::string_view text);
     bool WriteBytesAtomic(const std::string& name, const std::vector<uint8_t>& bytes);
+    // As WriteTextAtomic for every reader and for a restart after the game is killed, but the calling
+    // thread waits on no disk sync: the text is kept whole beside the file at once and the synced
+    // replacement is made on a worker thread (see FileSyncWorker). For saves made on a frame.
+    bool WriteTextSyncedLater(const std::string& name, std::string_view text);
+    // Waits until the writes of WriteTextSyncedLater are synced.
+    void FlushSyncs();
+    // Tests: while held, the synced replacements wait (a game killed before they were made).
+    void HoldSyncsForTest(bool held);
     // Largest file the reads accept; a longer one is refused unread (logged as an error).
     static constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
     // Reads a whole local file of at most kMaxReadBytes; nullopt when it is missing (silent) or cannot
@@ -48,6 +63,7 @@ private:
     std::string Resolve(const std::string& name, const char* operation) const;
 
     std::string root_;
+    std::unique_ptr<FileSyncWorker> syncs_;
 };
 
 }  // namespace engine

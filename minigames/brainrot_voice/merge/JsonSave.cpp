@@ -81,7 +81,8 @@ std::optional<PointList> JsonSave::FromJson(const std::string& text) {
 bool JsonSave::SaveJson(engine::DataFolder& folder, const PointList& list, bool isFruitMerge) {
     std::string text = ToJson(list);
     std::string name = FileName(isFruitMerge);
-    if (!folder.WriteTextAtomic(name, text)) {
+    // Saved as the minigame closes, on the frame that goes home: the disk sync is not waited for here.
+    if (!folder.WriteTextSyncedLater(name, text)) {
         engine::Log::Error("Merge snapshot: " + name +
                            " could not be written; the saved game stays as it was.");
         return false;

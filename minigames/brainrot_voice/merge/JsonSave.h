@@ -33,7 +33,8 @@ public:
     // The points of a text; nullopt (logged) when it is not a snapshot. Entries that are not a valid piece
     // (a type outside 1 to 11, a position or turn that is not a finite number) are skipped with a warning.
     static std::optional<PointList> FromJson(const std::string& text);
-    // Replaces the theme's file atomically; false (logged) when it could not be written.
+    // Replaces the theme's file atomically, without waiting on the disk sync (it is made on a worker
+    // thread; a restart after a kill reads the new board); false (logged) when it could not be written.
     static bool SaveJson(engine::DataFolder& folder, const PointList& list, bool isFruitMerge);
     // Every point of the theme's file; nullopt when the file is missing or cannot be read.
     static std::optional<PointList> LoadAll(engine::DataFolder& folder, bool isFruitMerge);

@@ -1,0 +1,190 @@
+#include "engine/storage/FileSyncWorker.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "\n", a tag, the text's length and its FNV-1a sum as 16 hex digits each.
+constexpr std::string_view kSideTag = "#side-file ";
+constexpr size_t kSideTrailer = 1 + kSideTag.size() + 16 + 1 + 16;
+
+uint64_t SideSum(std::string_view text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string SideHex(uint64_t v) {
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(v));
+    return out;
+}
+
+std::string SideFileOf(const std::string& path) {
+    return path + std::string(FileSyncWorker::kSideSuffix);
+}
+
+}  // namespace
+
+std::string FileSyncWorker::SideText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + kSideTrailer);
+    out.append(text)
+        .append(1, '\n')
+        .append(kSideTag)
+        .append(SideHex(text.size()))
+        .append(1, ' ')
+        .append(SideHex(SideSum(text)));
+    return out;
+}
+
+std::optional<std::string> FileSyncWorker::FromSideText(std::string_view side) {
+    if (side.size() < kSideTrailer) return std::nullopt;
+    std::string_view text = side.substr(0, side.size() - kSideTrailer);
+    std::string_view trailer = side.substr(text.size());
+    std::string want = std::string(1, '\n')
+                           .append(kSideTag)
+                           .append(SideHex(text.size()))
+                           .append(1, ' ')
+                           .append(SideHex(SideSum(text)));
+    if (trailer != want) return std::nullopt;
+    return std::string(text);
+}
+
+FileSyncWorker::~FileSyncWorker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    PassOnMessages();
+}
+
+void FileSyncWorker::Say(LogLevel level, std::string line) {
+    messages_.emplace_back(level, "DataFolder: " + std::move(line));
+}
+
+void FileSyncWorker::PassOnMessages() {
+    std::vector<std::pair<LogLevel, std::string>> messages;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        messages.swap(messages_);
+    }
+    for (auto& [level, line] : messages) Log::Write(level, line);
+}
+
+void FileSyncWorker::Queue(const std::string& path, std::string text) {
+    Entry& entry = entries_[path];
+    entry.serial = ++serial_;
+    entry.text = std::move(text);
+    if (std::find(order_.begin(), order_.end(), path) == order_.end()) order_.push_back(path);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    wake_.notify_all();
+}
+
+bool FileSyncWorker::Write(const std::string& path, std::string_view text, std::string& error) {
+    PassOnMessages();
+    std::string side = SideText(text);
+    std::string temp = AtomicFile::WriteBeside(SideFileOf(path), side.data(), side.size(), false, error);
+    if (temp.empty()) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Renamed under the lock: the worker removes the side file only while it still holds the text it wrote.
+    if (!AtomicFile::Install(temp, SideFileOf(path), false, error)) return false;
+    Queue(path, std::string(text));
+    return true;
+}
+
+std::optional<std::string> FileSyncWorker::Pending(const std::string& path) {
+    PassOnMessages();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = entries_.find(path); it != entries_.end()) return it->second.text;
+    const std::string side = SideFileOf(path);
+    std::error_code ec;
+    if (!fs::exists(side, ec)) return std::nullopt;
+    // Left by a game that stopped before its worker wrote the target.
+    std::optional<std::string> bytes = DataFolder::ReadLocalFile(side, "DataFolder");
+    std::optional<std::string> text = bytes ? FromSideText(*bytes) : std::nullopt;
+    if (!text) {
+        Log::Warning("DataFolder: '" + side + "' is cut short or damaged and is removed; '" + path +
+                     "' keeps its last written text");
+        ::unlink(side.c_str());
+        return std::nullopt;
+    }
+    Log::Info("DataFolder: '" + path + "' is written from '" + side + "', which a stopped game left");
+    Queue(path, *text);
+    return text;
+}
+
+void FileSyncWorker::Settle(const std::string& path) {
+    PassOnMessages();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return inFlight_ != path; });
+    entries_.erase(path);
+    ::unlink(SideFileOf(path).c_str());
+}
+
+void FileSyncWorker::Flush() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return (order_.empty() && inFlight_.empty()) || held_; });
+    }
+    PassOnMessages();
+}
+
+void FileSyncWorker::HoldForTest(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
+    done_.notify_all();
+}
+
+void FileSyncWorker::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        done_.notify_all();
+        wake_.wait(lock, [this] { return (!order_.empty() && !held_) || stopping_; });
+        if (order_.empty()) break;  // stopping, with nothing left
+        std::string path = std::move(order_.front());
+        order_.pop_front();
+        auto it = entries_.find(path);
+        if (it == entries_.end()) continue;  // settled meanwhile
+        const uint64_t serial = it->second.serial;
+        const std::string text = it->second.text;
+        inFlight_ = path;
+        lock.unlock();
+        std::string error;
+        bool ok = AtomicFile::Replace(path, text.data(), text.size(), true, error);
+        lock.lock();
+        inFlight_.clear();
+        it = entries_.find(path);
+        if (it != entries_.end() && it->second.serial == serial) {
+            entries_.erase(it);
+            // On failure the side file stays: the next read of the file tries again.
+            if (ok)
+                ::unlink(SideFileOf(path).c_str());
+            else
+                Say(LogLevel::Error, "cannot write '" + path + "': " + error + "; kept in '" +
+                                         SideFileOf(path) + "' and written when it is next read");
+        }
+    }
+    done_.notify_all();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Whole-file writes whose disk syncs are made on a worker thread. The calling thread writes the text in
+// full to a side file beside the target (path + kSideSuffix, with a check sum, renamed into place without
+// a sync: a killed process leaves it whole) and goes on; the worker then replaces the target with a synced
+// atomic write and removes the side file. Readers ask Pending first: it answers the newest text that is not
+// on the target yet, from memory or from a side file a killed process left (checked; a damaged one, from a
+// power cut before its sync, is removed and the target keeps the last synced text).
+class FileSyncWorker {
+public:
+    static constexpr std::string_view kSideSuffix = ".unsynced";
+
+    FileSyncWorker() = default;
+    // Finishes every queued write.
+    ~FileSyncWorker();
+    FileSyncWorker(const FileSyncWorker&) = delete;
+    FileSyncWorker& operator=(const FileSyncWorker&) = delete;
+
+    // Makes text the file at path for every later reader and restart. False, with error, when the side file
+    // cannot be written (the target and any earlier queued text are left as they were).
+    bool Write(const std::string& path, std::string_view text, std::string& error);
+    // The newest text for path that is not on its target yet, or nothing.
+    std::optional<std::string> Pending(const std::string& path);
+    // Drops what is queued for path and its side file, after waiting for a write of it in progress: for a
+    // caller that replaces or removes the target itself.
+    void Settle(const std::string& path);
+    // Waits until every queued write is on the disk.
+    void Flush();
+
+    // Tests: while held, queued writes wait (as when the game is killed before the worker got to them).
+    void HoldForTest(bool held);
+
+    // The side file's text for a target text: the text, then a trailer with its length and check sum.
+    static std::string SideText(std::string_view text);
+    // The text a side file holds, or nothing when it is cut short or damaged.
+    static std::optional<std::string> FromSideText(std::string_view side);
+
+private:
+    struct Entry {
+        uint64_t serial = 0;
+        std::string text;
+    };
+
+    void Run();
+    void Say(LogLevel level, std::string line);
+    void PassOnMessages();
+    void Queue(const std::string& path, std::string text);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::map<std::string, Entry> entries_;
+    std::deque<std::string> order_;
+    std::string inFlight_;
+    uint64_t serial_ = 0;
+    bool held_ = false;
+    bool stopping_ = false;
+    std::vector<std::pair<LogLevel, std::string>> messages_;
+    std::thread thread_;
+};
+
+}  // namespace engine

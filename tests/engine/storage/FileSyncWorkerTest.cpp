@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileSyncWorker.h"
+#include "tests/engine/storage/TempDir.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::DataFolder;
+using engine::FileSyncWorker;
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+std::string OnDisk(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "-";
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Side(const std::string& path) {
+    return path + std::string(FileSyncWorker::kSideSuffix);
+}
+
+// The game killed right after its save, once before the worker got to the sync and once whenever it may.
+TEST(FileSyncWorker, ATextSavedWithTheSyncLeftToTheWorkerIsReadAtOnceAndOutlivesAKill) {
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before ? "killed before the sync" : "killed at any time");
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("board.json");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(20);
+            DataFolder folder(dir.Path());
+            bool ok = folder.WriteTextAtomic("board.json", "old");
+            if (before) folder.HoldSyncsForTest(true);
+            ok = ok && folder.WriteTextSyncedLater("board.json", "first") &&
+                 folder.WriteTextSyncedLater("board.json", "second") &&
+                 folder.ReadText("board.json").value_or("") == "second";
+            if (!ok) _exit(3);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed with " << WEXITSTATUS(status);
+        if (before) {
+            EXPECT_EQ(OnDisk(path), "old");
+            EXPECT_TRUE(fs::exists(Side(path)));
+        }
+
+        DataFolder folder(dir.Path());
+        EXPECT_TRUE(folder.Exists("board.json"));
+        EXPECT_EQ(folder.ReadText("board.json").value_or("-"), "second");
+        folder.FlushSyncs();
+        EXPECT_EQ(OnDisk(path), "second");
+        EXPECT_FALSE(fs::exists(Side(path)));
+    }
+}
+
+TEST(FileSyncWorker, ASideFileCutShortOrDamagedIsDroppedAndTheLastSyncedTextStays) {
+    const std::string whole = FileSyncWorker::SideText("newer board");
+    std::string flipped = whole;
+    flipped[3] = '\0';  // a block the power cut left unwritten
+    struct Case {
+        const char* name;
+        std::string side;
+        std::string read;
+    } cases[] = {
+        {"whole", whole, "newer board"},
+        {"cut short", whole.substr(0, whole.size() - 5), "synced board"},
+        {"cut inside the text", whole.substr(0, 4), "synced board"},
+        {"empty", "", "synced board"},
+        {"a byte changed", flipped, "synced board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("board.json");
+        std::ofstream(path, std::ios::binary) << "synced board";
+        std::ofstream(Side(path), std::ios::binary) << c.side;
+        testsupport::LogCapture log;
+        {
+            DataFolder folder(dir.Path());
+            EXPECT_EQ(folder.ReadText("board.json").value_or("-"), c.read);
+        }
+        EXPECT_EQ(OnDisk(path), c.read);
+        EXPECT_FALSE(fs::exists(Side(path)));
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "damaged"), c.read != "newer board");
+    }
+}
+
+TEST(FileSyncWorker, AWriteOrARemoveMadeWhileASyncIsQueuedIsWhatStays) {
+    storagetest::TempDir dir;
+    {
+        DataFolder folder(dir.Path());
+        folder.HoldSyncsForTest(true);
+        ASSERT_TRUE(folder.WriteTextSyncedLater("a.json", "queued"));
+        ASSERT_TRUE(folder.WriteTextAtomic("a.json", "direct"));
+        ASSERT_TRUE(folder.WriteTextSyncedLater("b.json", "queued"));
+        EXPECT_TRUE(folder.Remove("b.json"));
+        EXPECT_FALSE(folder.Exists("b.json"));
+        folder.HoldSyncsForTest(false);
+        folder.FlushSyncs();
+        EXPECT_EQ(folder.ReadText("a.json").value_or("-"), "direct");
+    }
+    EXPECT_EQ(OnDisk(dir.Path("a.json")), "direct");
+    EXPECT_FALSE(fs::exists(dir.Path("b.json")));
+    EXPECT_FALSE(fs::exists(Side(dir.Path("a.json"))));
+    EXPECT_FALSE(fs::exists(Side(dir.Path("b.json"))));
+}
+
+}  // namespace
