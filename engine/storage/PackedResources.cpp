@@ -76,14 +76,13 @@ std::optional<std::string> PackedResources::ReadText(const std::string& path) co
                      " folder(s)");
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (!in || in.bad()) {
+    // Read with the data folder's size cap: a packed file that is too large is refused unread.
+    std::optional<std::string> read = DataFolder::ReadLocalFile(*file, "PackedResources");
+    if (!read) {
         Log::Error("PackedResources: cannot read '" + *file + "'");
         return std::nullopt;
     }
-    std::string text = std::move(buffer).str();
+    std::string text = std::move(*read);
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     return text;
 }

@@ -41,6 +41,13 @@ std::string GameManager::LoadLevel(const std::string& packName, int level) {
     std::string path = LevelPath(currentGameData->gameName, packName, level);
     std::optional<std::string> text = engine_->resources().ReadText(path + ".txt");
     if (!text) return {};
+    // Every level file ends with its line end; one without it was cut short, and what is left of it may
+    // still read as a smaller level.
+    if (text->empty() || text->back() != '\n') {
+        engine::Log::Error("OneLine: level text '" + path +
+                           "' is cut short (it does not end with a line end)");
+        return {};
+    }
     std::string error;
     if (!ParseLevelText(*text, &error)) {
         engine::Log::Error("OneLine: level text '" + path + "' is malformed (" + error + ")");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PackedResources.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/support/LogCapture.h"
@@ -41,6 +42,18 @@ TEST(PackedResources, FirstRootThatHasThePathWins) {
     EXPECT_FALSE(resources.Exists("../../outside.txt"));
     EXPECT_EQ(resources.ReadText(dir.Path("outside.txt")), std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST(PackedResources, AFileLargerThanTheReadCapIsRefusedUnread) {
+    storagetest::TempDir dir;
+    Put(dir.Path("data/level.txt"), "");
+    fs::resize_file(dir.Path("data/level.txt"),
+                    engine::DataFolder::kMaxReadBytes + 1);  // sparse: no disk used
+    engine::PackedResources resources;
+    resources.AddRoot(dir.Path("data"));
+    testsupport::LogCapture log;
+    EXPECT_EQ(resources.ReadText("level.txt"), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "level.txt"));
 }
 
 }  // namespace

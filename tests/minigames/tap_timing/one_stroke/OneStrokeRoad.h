@@ -38,12 +38,13 @@ protected:
         RunSeconds(1.0);
     }
     // Lays level texts of a pack over the packed ones (call before the scene first reads a level).
-    void OverrideLevel(const std::string& pack, int level, const std::string& text) {
+    // A level file as the packs hold it, ending with its line end (without it when not whole).
+    void OverrideLevel(const std::string& pack, int level, const std::string& text, bool whole = true) {
         std::filesystem::path root = std::filesystem::path(dataFolder()) / "levels_override";
         std::filesystem::path file =
             root / "Data/OneLine" / pack / ("Level_" + std::to_string(level) + ".txt");
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        std::ofstream(file) << text << (whole ? "\n" : "");
         if (!overridden_) E().resources().AddRoot(root.string());
         overridden_ = true;
     }

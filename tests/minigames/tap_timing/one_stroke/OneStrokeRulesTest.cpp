@@ -217,10 +217,11 @@ TEST_F(OneStrokeRulesTest, PastTheEndOfAPackRandomLevelsPlayAndTheirWinsDoNotRai
     EXPECT_EQ(TextOf("GW_GAME_SELECT/GameButton/TxtPassed"), "0/128");
 }
 
-// A malformed level text counts as missing: its start is reported and the player is back on the pack list;
-// an unreadable progress record starts empty and is saved so.
+// A malformed level text, or a file cut short, counts as missing: its start is reported and the player is
+// back on the pack list; an unreadable progress record starts empty and is saved so.
 TEST_F(OneStrokeRulesTest, AMalformedLevelLeadsBackToThePacksAndAnUnreadableRecordStartsEmpty) {
     OverrideLevel("Medium", 1, "5,5,0,1,x");
+    OverrideLevel("Beginner", 1, std::string(kSmallBoard).substr(0, 13), false);  // "4,3,0,1,2,3,7"
     StartApp();
     E().prefs().SetString("OneLine", R"({"beginner":"lots"})");
     Open();
@@ -231,6 +232,10 @@ TEST_F(OneStrokeRulesTest, AMalformedLevelLeadsBackToThePacksAndAnUnreadableReco
     RunSeconds(1.0);
     EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
     EXPECT_FALSE(Shown("GW_GAME_PLAY"));
+    OpenPack("Beginner");
+    EXPECT_TRUE(Board()->listBlocks.empty());
+    RunSeconds(1.0);
+    EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
     // The next pack still plays.
     OpenPack("Expert");
     EXPECT_FALSE(Board()->listBlocks.empty());
