@@ -32,7 +32,10 @@ public:
         return ::operator new(size, align);
     }
     static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+        // Over-aligned blocks come from the general heap; its aligned delete needs no size (and builds
+        // without sized deallocation, as clang's default has it).
+        (void)size;
+        ::operator delete(block, align);
     }
 
     const std::string& name() const { return name_; }
