@@ -18,8 +18,17 @@ std::string AtomicFileErrno() {
     return std::strerror(errno);
 }
 
+void SyncFolderOf(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 // Writes all of data to fd, retrying short writes and interrupted calls.
-bool WriteWholeBuffer(int fd, const char* data, size_t size) {
+bool AtomicFile::WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -31,15 +40,6 @@ bool WriteWholeBuffer(int fd, const char* data, size_t size) {
     }
     return true;
 }
-
-void SyncFolderOf(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 std::string AtomicFile::WriteBeside(const std::string& path, const char* data, size_t size, bool sync,
                                     std::string& error) {
@@ -54,7 +54,7 @@ std::string AtomicFile::WriteBeside(const std::string& path, const char* data, s
         error = AtomicFileErrno();
         return {};
     }
-    bool ok = WriteWholeBuffer(fd, data, size) && (!sync || ::fsync(fd) == 0);
+    bool ok = AtomicFile::WriteAll(fd, data, size) && (!sync || ::fsync(fd) == 0);
     error = ok ? "" : AtomicFileErrno();
     if (::close(fd) != 0 && ok) {
         ok = false;

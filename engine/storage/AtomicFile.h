@@ -22,6 +22,8 @@ public:
     // Both in turn.
     static bool Replace(const std::string& path, const char* data, size_t size, bool sync,
                         std::string& error);
+    // Writes all of data to fd, retrying short writes and interrupted calls (errno tells a failure).
+    static bool WriteAll(int fd, const char* data, size_t size);
 };
 
 }  // namespace engine

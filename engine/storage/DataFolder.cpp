@@ -23,20 +23,6 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-// Writes all of data to fd, retrying short writes and interrupted calls.
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 DataFolder::DataFolder(std::string root)
@@ -208,7 +194,7 @@ bool DataFolder::AppendLine(const std::string& name, std::string_view line) {
     if (end > 0 && ::pread(fd, &last, 1, end - 1) == 1 && last != '\n') record.push_back('\n');
     record.append(line);
     record.push_back('\n');
-    bool ok = WriteAll(fd, record.data(), record.size());
+    bool ok = AtomicFile::WriteAll(fd, record.data(), record.size());
     std::string error = ok ? "" : ErrnoText();
     ::close(fd);
     if (!ok) Log::Error("DataFolder: cannot append to '" + path + "': " + error);

@@ -116,7 +116,8 @@ void BuildApple(engine::Engine& engine, engine::Scene& s) {
 }
 
 TEST_F(FrameRendererTest, ASpriteWithAPictureIsDrawnAsThePictureInItsOwnColours) {
-    if (!frame_->pictures().ok()) GTEST_SKIP() << "no colour emoji font installed";
+    ASSERT_TRUE(frame_->pictures().ok())
+        << "no colour emoji font installed (scripts/setup.sh installs fonts-noto-color-emoji)";
     LoadScene("draw", [this](engine::Scene& s) { BuildApple(E(), s); });
     RunFrames(1);
     frame_->Draw(E());

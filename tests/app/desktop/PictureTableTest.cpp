@@ -127,7 +127,8 @@ TEST(PictureTableTest, EveryMinigameTileHasAPictureOfOneCodePoint) {
 // With the font installed, every picture of the tables can be drawn (a picture the font lacks would fall
 // back to a shape without a word).
 TEST(PictureTableTest, TheEmojiFontDrawsEveryPicture) {
-    if (desktop::PictureAtlas::FindFont().empty()) GTEST_SKIP() << "no colour emoji font installed";
+    ASSERT_FALSE(desktop::PictureAtlas::FindFont().empty())
+        << "no colour emoji font installed (scripts/setup.sh installs fonts-noto-color-emoji)";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
