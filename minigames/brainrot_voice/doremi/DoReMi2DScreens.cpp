@@ -26,13 +26,7 @@ using engine::UiPlacement;
 
 const Color kShade{0.05f, 0.05f, 0.15f, 0.75f};
 
-engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacement& at,
-                    const std::string& text, int size, Color color = Color::white()) {
-    engine::Text* t = UiFactory::AddLabel(parent, name, at, text, size);
-    t->raycastTarget = false;
-    t->color = color;
-    return t;
-}
+using DoReMiScreens::Label;
 
 using DoReMiScreens::ThemeOffer;
 

@@ -25,15 +25,15 @@ using engine::UiPlacement;
 
 const Color kGold{1, 0.9f, 0.4f, 1};
 
+}  // namespace
+
 engine::Text* Label(SceneObject* parent, const std::string& name, const UiPlacement& at,
-                    const std::string& text, int size, Color color = Color::white()) {
+                    const std::string& text, int size, Color color) {
     engine::Text* t = UiFactory::AddLabel(parent, name, at, text, size);
     t->raycastTarget = false;
     t->color = color;
     return t;
 }
-
-}  // namespace
 
 std::string ThemePicture(size_t theme) {
     return std::string("DoReMi_Theme").append(std::to_string(theme));

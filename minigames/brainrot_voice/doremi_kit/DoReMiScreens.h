@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 
 namespace engine {
 class Button;
@@ -27,6 +29,9 @@ namespace DoReMiScreens {
 std::string ThemePicture(size_t theme);
 void RegisterThemePictures(engine::Engine& engine);
 
+// A label that takes no taps, in the given colour.
+engine::Text* Label(engine::SceneObject* parent, const std::string& name, const engine::UiPlacement& at,
+                    const std::string& text, int size, engine::Color color = engine::Color::white());
 // A full-screen panel over a shade.
 engine::SceneObject* Panel(engine::SceneObject* canvas, const std::string& name, engine::Color shade);
 
