@@ -46,7 +46,7 @@ float CharacterAnimation::WaitDuration() const {
     return state->Data()->animations().front().duration;
 }
 
-engine::TrackEntryRef CharacterAnimation::Start(const std::string& name, bool loop, bool forwardEvents) {
+engine::TrackEntryRef CharacterAnimation::StartTrack(const std::string& name, bool loop, bool forwardEvents) {
     engine::AnimationState* state = characterManager ? characterManager->AnimationState() : nullptr;
     if (!state || name.empty()) return nullptr;
     engine::TrackEntryRef entry = state->SetAnimation(0, name, loop);
@@ -61,11 +61,11 @@ engine::TrackEntryRef CharacterAnimation::Start(const std::string& name, bool lo
 }
 
 void CharacterAnimation::PlayAnimation(AnimType type, int id) {
-    Start(Find(type, id), true, false);
+    StartTrack(Find(type, id), true, false);
 }
 
 void CharacterAnimation::PlayAnimation(AnimType type, bool loop, int id) {
-    Start(Find(type, id), loop, true);
+    StartTrack(Find(type, id), loop, true);
 }
 
 void CharacterAnimation::PlaySequenceAnims(std::vector<AnimType> sequence, AnimType endupAnim) {
@@ -99,7 +99,7 @@ engine::Routine CharacterAnimation::RandomPoseRoutine() {
 void CharacterAnimation::PlayPoseAnim(int index) {
     if (currentPoseRoutine_) StopCoroutine(currentPoseRoutine_);
     currentPoseRoutine_ = {};
-    engine::TrackEntryRef entry = Start(Find(AnimType::pose, index), false, false);
+    engine::TrackEntryRef entry = StartTrack(Find(AnimType::pose, index), false, false);
     if (entry) currentPoseRoutine_ = StartCoroutine(PoseFreezeRoutine(entry));
 }
 

@@ -39,7 +39,7 @@ private:
     // The animation name, or empty (logged) when the kind or the index is missing.
     std::string Find(AnimType type, int id) const;
     float WaitDuration() const;
-    engine::TrackEntryRef Start(const std::string& name, bool loop, bool forwardEvents);
+    engine::TrackEntryRef StartTrack(const std::string& name, bool loop, bool forwardEvents);
     engine::Routine SequenceRoutine(std::vector<AnimType> sequence, AnimType endupAnim);
     engine::Routine RandomPoseRoutine();
     engine::Routine PoseFreezeRoutine(engine::TrackEntryRef entry);
