@@ -7,6 +7,7 @@
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -177,7 +178,7 @@ void LoadingStartManager::ShowPopupSale() {
         int count = prefs.GetInt("ShowPopupSale", 0);
         if (count > 1) EndScreenKit::OpenNoAdsForeverOffer();
     }
-    prefs.SetInt("ShowPopupSale", prefs.GetInt("ShowPopupSale", 0) + 1);
+    prefs.SetInt("ShowPopupSale", engine::AddSaturated(prefs.GetInt("ShowPopupSale", 0), 1));
 }
 
 }  // namespace Pelican

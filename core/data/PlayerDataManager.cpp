@@ -92,9 +92,9 @@ void PlayerDataManager::SetStar(int value, bool isAnim) {
 }
 
 void PlayerDataManager::AddStar(int amount, bool isAnim) {
-    SetStar(GetStar() + amount, isAnim);
+    SetStar(engine::AddSaturated(GetStar(), amount), isAnim);
     if (amount < 1) return;
-    int total = Prefs().GetInt("StampCollectV2", 0) + amount;
+    int total = engine::AddSaturated(Prefs().GetInt("StampCollectV2", 0), amount);
     Prefs().SetInt("StampCollectV2", total);
     if (total <= 200) {
         std::string name = Format("event_v2_collect_%d_stamp", total);
@@ -298,7 +298,7 @@ int PlayerDataManager::GetNumberGamesPlayed() const {
 }
 
 void PlayerDataManager::SetNumberGamesPlayed() {
-    int n = Prefs().GetInt("NumberGamesPlayed", 0) + 1;
+    int n = engine::AddSaturated(Prefs().GetInt("NumberGamesPlayed", 0), 1);
     if (n > 30) return;
     engine::Log::Info("NumberGamesPlayed " + std::to_string(n));
     Prefs().SetInt("NumberGamesPlayed", n);

@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 
 namespace Pelican {
 namespace {
@@ -11,7 +12,8 @@ engine::PreferenceStore& Prefs() {
 }  // namespace
 
 void Profile::AddGold(int goldBonus, const std::string&) {
-    Prefs().SetInt(PlayerDataManager::GoldKey, Prefs().GetInt(PlayerDataManager::GoldKey, 0) + goldBonus);
+    Prefs().SetInt(PlayerDataManager::GoldKey,
+                   engine::AddSaturated(Prefs().GetInt(PlayerDataManager::GoldKey, 0), goldBonus));
     if (auto* store = PlayerDataManager::Instance()) store->actionUITop.Invoke(TypeItem::Coin);
 }
 
@@ -20,7 +22,8 @@ int Profile::GetGold() const {
 }
 
 void Profile::AddKey(int amount, const std::string&) {
-    Prefs().SetInt(PlayerDataManager::KeysKey, Prefs().GetInt(PlayerDataManager::KeysKey, 0) + amount);
+    Prefs().SetInt(PlayerDataManager::KeysKey,
+                   engine::AddSaturated(Prefs().GetInt(PlayerDataManager::KeysKey, 0), amount));
     if (amount == 1)
         if (auto* store = PlayerDataManager::Instance()) store->actionUITop.Invoke(TypeItem::Key);
 }

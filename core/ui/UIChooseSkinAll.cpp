@@ -9,6 +9,7 @@
 #include "core/ui/EndScreenKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
@@ -185,7 +186,8 @@ void UIChooseSkinAll::OnClickBtnTrial() {
 }
 
 void UIChooseSkinAll::OnClickNoThank() {
-    if (!isFreeBtnOne && !isFreeBtnTwo) SetTrial(engine().prefs().GetInt("No_Thank_" + textNameLvl, 0) + 1);
+    if (!isFreeBtnOne && !isFreeBtnTwo)
+        SetTrial(engine::AddSaturated(engine().prefs().GetInt("No_Thank_" + textNameLvl, 0), 1));
     BackTurnOff();
     if (!isNotSound) EndScreenKit::Click();
 }

@@ -11,6 +11,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -51,7 +52,7 @@ void UIGameWin::Show(bool isShown, bool isShowAni) {
 
     engine::PreferenceStore& prefs = engine().prefs();
     if (prefs.GetInt(Pelican::PlayerDataManager::ShowRateKey, 0) == 0) {
-        int n = prefs.GetInt("winNormal", 0) + 1;
+        int n = engine::AddSaturated(prefs.GetInt("winNormal", 0), 1);
         if (n < 4) {
             prefs.SetInt("winNormal", n);
         } else {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -108,7 +109,7 @@ bool UIGiftBlindBag::Init(bool isX10) {
             break;
         case TypeReward::KLONDLIKE_HINT:
             Show(objHintSoli);
-            prefs.SetInt("HintSoli", prefs.GetInt("HintSoli", 10) + 5);
+            prefs.SetInt("HintSoli", engine::AddSaturated(prefs.GetInt("HintSoli", 10), 5));
             break;
     }
     if (!granted) {

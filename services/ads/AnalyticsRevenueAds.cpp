@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/sdk/PlatformServices.h"
 #include "services/analytics/GameService.h"
 #include "services/analytics/TaiChi2.h"
@@ -158,7 +159,7 @@ void AnalyticsRevenueAds::SendRevAOA(double rev) {
 void AnalyticsRevenueAds::SetNumberShowAds(int threshold, int numberAds) {
     if (engine::PreferenceStore* prefs = Prefs()) {
         std::string key = "NumberShowAdsThre" + std::to_string(threshold);
-        prefs->SetInt(key, prefs->GetInt(key, 0) + numberAds);
+        prefs->SetInt(key, engine::AddSaturated(prefs->GetInt(key, 0), numberAds));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/utilities/level/LevelControl.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -8,7 +9,7 @@ void LevelControl::Init() {
     levelNow = GetLevel();
     if (!levelText) return;
     levelText->gameObject()->SetActive(true);
-    levelText->setText("LEVEL " + std::to_string(levelNow + 1));
+    levelText->setText("LEVEL " + std::to_string(engine::AddSaturated(levelNow, 1)));
 }
 
 int LevelControl::GetLevel() const {
@@ -16,7 +17,7 @@ int LevelControl::GetLevel() const {
 }
 
 void LevelControl::SetNextLevel() {
-    engine().prefs().SetInt(LEVEL_KEY, levelNow + 1);
+    engine().prefs().SetInt(LEVEL_KEY, engine::AddSaturated(levelNow, 1));
 }
 
 void LevelControl::HideLevel() {

@@ -8,6 +8,7 @@
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -39,9 +40,9 @@ void GameManager::Awake() {
     RegisterInvokable("ShowWinPopUp", [this] { ShowWinPopUp(); });
     RegisterInvokable("ShowLosePopUp", [this] { ShowLosePopUp(); });
     if (levelControl) levelControl->Init();
-    currentFakeLevel = LevelNow() + 1;
+    currentFakeLevel = engine::AddSaturated(LevelNow(), 1);
     UpdateMission();
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(LevelNow() + 1, true);
+    if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), true);
 }
 
 void GameManager::Start() {
@@ -72,7 +73,7 @@ void GameManager::WinGame() {
     if (ui && ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
     if (buttonUI) buttonUI->SetActive(false);
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(LevelNow() + 1);
+    if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
     // The win stores the next level at once, so that any way out of the win screen goes on from there.
     if (levelControl) levelControl->SetNextLevel();
     Invoke("ShowWinPopUp", kEndScreenDelay);
@@ -91,7 +92,8 @@ void GameManager::LoseGame() {
     if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
     if (buttonUI) buttonUI->SetActive(false);
     Invoke("ShowLosePopUp", kEndScreenDelay);
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::STUCK_LEVEL);
+    if (Pelican::SDKManager* sdk = Sdk())
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 void GameManager::ShowLosePopUp() {

@@ -8,6 +8,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -78,7 +79,8 @@ void LevelManager::SpawnLevel(int levelIndex) {
     currentLevelInstance = level;
     GameManager* gm = GameManager::Instance();
     if (skipping && gm)
-        if (Pelican::SDKManager* sdk = LevelSdk()) sdk->StartLevelEvent(gm->LevelNow() + 1, false);
+        if (Pelican::SDKManager* sdk = LevelSdk())
+            sdk->StartLevelEvent(engine::AddSaturated(gm->LevelNow(), 1), false);
 }
 
 void LevelManager::UpdateLevelText() {

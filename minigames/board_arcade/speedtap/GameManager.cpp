@@ -9,6 +9,7 @@
 #include "core/ui/UiController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/board_arcade/speedtap/MenuPopup.h"
@@ -107,7 +108,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::AddToTotalScore() {
-    totalScore += scoreCurrent;
+    totalScore = engine::AddSaturated(totalScore, scoreCurrent);
     // Each game's taps reach the total once.
     scoreCurrent = 0;
     engine().prefs().SetInt(kTotalScoreKey, totalScore);

@@ -11,6 +11,7 @@
 #include "core/utilities/menu/MenuPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/ui/Text.h"
 #include "services/analytics/SDKManager.h"
 
@@ -40,7 +41,7 @@ void GameManager::Awake() {
     RegisterInvokable("OpenLosePanel", [this] { OpenLosePanel(); });
     if (levelControl) levelControl->Init();
     int level = StoredLevel();
-    fakeLevelCurrent = level + 1;
+    fakeLevelCurrent = engine::AddSaturated(level, 1);
     levelCurrent = levels.empty() ? level : level % static_cast<int>(levels.size());
     if (menuPopup) {
         engine::Ref<GameManager> self(this);
@@ -48,7 +49,7 @@ void GameManager::Awake() {
             if (GameManager* gm = self.get()) gm->StartGame();
         });
     }
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(level + 1, true);
+    if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
 }
 
 void GameManager::Start() {
@@ -146,14 +147,15 @@ void GameManager::OpenWinPanel() {
         if (ui->UIEmoji) ui->UIEmoji->DOTweenDone();
     if (winCam) winCam->SetActive(true);
     if (winPopup) winPopup->Show(true, true);
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(StoredLevel() + 1);
+    if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(engine::AddSaturated(StoredLevel(), 1));
 }
 
 void GameManager::OpenLosePanel() {
     // The lose screen says it now; its panel would cut the word in half.
     if (loseText) loseText->SetActive(false);
     if (losePopup) losePopup->Show(true);
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->LoseLevelEvent(StoredLevel() + 1, REASON_LOSE::STUCK_LEVEL);
+    if (Pelican::SDKManager* sdk = Sdk())
+        sdk->LoseLevelEvent(engine::AddSaturated(StoredLevel(), 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 void GameManager::PlaySound(int soundEffect, float volume) const {

@@ -7,6 +7,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -70,7 +71,7 @@ void BrainrotMinigames::Awake() {
 void BrainrotMinigames::Start() {
     LoadLevel(LevelNow());
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->StartLevelEvent(LevelNow() + 1, true);
+        sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), true);
 }
 
 void BrainrotMinigames::OnDestroy() {
@@ -78,7 +79,7 @@ void BrainrotMinigames::OnDestroy() {
     if (Ins.get() == this) Ins.reset();
     if (!isGameOver)
         if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-            sdk->QuitLevelEvent(LevelNow() + 1, true);
+            sdk->QuitLevelEvent(engine::AddSaturated(LevelNow(), 1), true);
 }
 
 void BrainrotMinigames::LoadLevel(int levelIndex) {
@@ -111,7 +112,8 @@ void BrainrotMinigames::LoadLevel(int levelIndex) {
 void BrainrotMinigames::GameWin() {
     if (isGameOver) return;
     isGameOver = true;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(LevelNow() + 1);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
     if (levelControl) levelControl->SetNextLevel();
     if (uiGameWin) uiGameWin->Show(true, true);
 }
@@ -121,7 +123,7 @@ void BrainrotMinigames::GameLose() {
     isGameOver = true;
     if (uiGameLose) uiGameLose->Show(true);
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::STUCK_LEVEL);
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 }  // namespace TobiRK::Minigame::BrainRot::Minigames

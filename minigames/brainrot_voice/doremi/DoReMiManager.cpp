@@ -17,6 +17,7 @@
 #include "core/utilities/menu/MenuPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -124,7 +125,8 @@ void DoReMiManager::InitVoice() {
     if (uIBarFill) uIBarFill->Init(finish);
     isFisrtOpen = true;
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->isPlaying = 1;
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(lvl + 1, Label());
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(lvl, 1), Label());
 }
 
 void DoReMiManager::OnMapSkinChosen() {
@@ -186,8 +188,9 @@ void DoReMiManager::WinGame() {
         }
     int lvl = GetLevel();
     if (gm) gm->StopStartCountTime();
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(lvl + 1, Label());
-    SetLevel(lvl + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), Label());
+    SetLevel(engine::AddSaturated(lvl, 1));
     StartCoroutine(WinRoutine());
 }
 

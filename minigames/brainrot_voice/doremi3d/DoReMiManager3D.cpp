@@ -12,6 +12,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -200,7 +201,8 @@ bool DoReMiManager3D::InitMode(TypeLevelDoReMi mode) {
 
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance())
         gm->isPlaying = karaoke ? 3 : tap ? 2 : 1;
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(lvl + 1, LabelOfMode());
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
     return true;
 }
 
@@ -267,14 +269,15 @@ engine::Routine DoReMiManager3D::WinRoutine() {
     if (typeLevelDoReMi == TypeLevelDoReMi::TAP_HOLD) {
         engine().prefs().SetInt("TutDoReMi", 1);
         int lvl = GetLevelNormal();
-        if (sdk) sdk->WinLevelEvent(lvl + 1, LabelOfMode());
-        SetLevelNormal(lvl + 1);
+        if (sdk) sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
+        SetLevelNormal(engine::AddSaturated(lvl, 1));
         if (btnOpenTut) btnOpenTut->gameObject()->SetActive(false);
     } else {
         bool karaoke = typeLevelDoReMi == TypeLevelDoReMi::KARAOKE;
         int lvl = karaoke ? GetLevelKaraoke() : GetLevelNormalVoice();
-        if (sdk) sdk->WinLevelEvent(lvl + 1, LabelOfMode());
-        karaoke ? SetLevelKaraoke(lvl + 1) : SetLevelNormalVoice(lvl + 1);
+        if (sdk) sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
+        karaoke ? SetLevelKaraoke(engine::AddSaturated(lvl, 1))
+                : SetLevelNormalVoice(engine::AddSaturated(lvl, 1));
     }
     if (uIWin) uIWin->Show(true, true);
 }
@@ -306,7 +309,8 @@ void DoReMiManager3D::OnClickBtnBackChoose() {
     GameState = 0;
     if (squereMove && squereMove->soundAll) squereMove->soundAll->PlaySoundLoop2(-1);
     Click();
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(LevelOfMode() + 1, LabelOfMode());
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->QuitLevelEvent(engine::AddSaturated(LevelOfMode(), 1), LabelOfMode());
 }
 
 void DoReMiManager3D::ChangeChristmas(bool shown) {

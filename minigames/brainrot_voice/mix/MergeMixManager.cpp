@@ -10,6 +10,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "hub/currency/CurrencyManager.h"
@@ -45,7 +46,7 @@ std::string MergeMixManager::TypeMergeNow() const {
 }
 
 int MergeMixManager::EventLevel() const {
-    return (levelControl ? levelControl->levelNow : 0) + 1;
+    return engine::AddSaturated(levelControl ? levelControl->levelNow : 0, 1);
 }
 
 std::string MergeMixManager::Label() const {

@@ -17,6 +17,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -66,14 +67,15 @@ void SaveDogeManager::Start() {
     }
     if (auto* sdk = Pelican::SDKManager::Instance()) {
         if (first) sdk->TutLevelStart("tut_save_doge_step1");
-        sdk->StartLevelEvent(level + 1, true);
+        sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
     }
 }
 
 void SaveDogeManager::OnDestroy() {
     if (mapSaveDogeNow && mapSaveDogeNow->objectTut) engine().Destroy(mapSaveDogeNow->objectTut.get());
     if (!isGameOver && mapSaveDogeNow)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(level + 1, 0);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->QuitLevelEvent(engine::AddSaturated(level, 1), 0);
     if (Ins == this) Ins = nullptr;
 }
 
@@ -184,7 +186,8 @@ engine::Routine SaveDogeManager::LoseRoutine() {
         uILose->Show(true);
         uILose->ShowSkipLevel();
     }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->LoseLevelEvent(level + 1, REASON_LOSE::STUCK_LEVEL);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->LoseLevelEvent(engine::AddSaturated(level, 1), REASON_LOSE::STUCK_LEVEL);
     isStopBee = true;
 }
 
@@ -211,7 +214,7 @@ engine::Routine SaveDogeManager::WinRoutine() {
         if (auto* ui = Pelican::UI::UiController::Current())
             if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     co_await Pelican::Yielders::Get(1.5f);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(level + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(level, 1));
     if (uIWin) uIWin->Show(true, true);
     if (levelControl) levelControl->SetNextLevel();
 }

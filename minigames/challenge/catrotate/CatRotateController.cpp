@@ -15,6 +15,7 @@
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
@@ -81,7 +82,8 @@ void CatRotateController::Start() {
         isStartTut = true;
     }
     if (tapTapCat) tapTapCat->Init(numLevelNow);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(numLevelNow + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(numLevelNow, 1), true);
 }
 
 void CatRotateController::ChangeAnimal() {
@@ -221,7 +223,7 @@ void CatRotateController::EndGame(bool isLose) {
     if (isLose) {
         StartCoroutine(LoseSequence());
     } else {
-        prefs.SetInt(kLevelKey, prefs.GetInt(kLevelKey, 0) + 1);
+        prefs.SetInt(kLevelKey, engine::AddSaturated(prefs.GetInt(kLevelKey, 0), 1));
         StartCoroutine(WinSequence());
     }
     if (prefs.GetInt(kHighscoreKey, 0) < numScoreNow) prefs.SetInt(kHighscoreKey, numHighScore);
@@ -242,7 +244,7 @@ engine::Routine CatRotateController::WinSequence() {
     }
     co_await Pelican::Yielders::Get(1.5f);
     if (uiWin) uiWin->Show(true, true);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(numLevelNow + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(numLevelNow, 1));
 }
 
 engine::Routine CatRotateController::LoseSequence() {
@@ -252,7 +254,7 @@ engine::Routine CatRotateController::LoseSequence() {
         uILoseHighscore->Init(numScoreNow, numHighScore, false);
     }
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(numLevelNow + 1, REASON_LOSE::STUCK_LEVEL);
+        sdk->LoseLevelEvent(engine::AddSaturated(numLevelNow, 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 void CatRotateController::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/destruct/SpriteCutter.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
@@ -137,7 +138,8 @@ void Cut50Manager::ChangeItem(int n) {
     objCut = make ? make(gameObject()) : nullptr;
     shownItem_ = item;
     if (!isChallenge)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(item + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(item, 1), true);
 }
 
 void Cut50Manager::ChangeItemChoose() {

@@ -15,6 +15,7 @@
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/Permissions.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/render/ParticleSystem.h"
@@ -91,7 +92,8 @@ void ElasticManager::Start() {
             if (self) self->BeginGame();
         };
     }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(levelNow + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(levelNow, 1), true);
     BuildMap();
     if (uiRevive) {
         engine::Ref<ElasticManager> self = this;
@@ -253,7 +255,7 @@ void ElasticManager::Revive() {
 void ElasticManager::ShowUILose() {
     if (uiLose) uiLose->Show(true);
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(levelNow + 1, REASON_LOSE::STUCK_LEVEL);
+        sdk->LoseLevelEvent(engine::AddSaturated(levelNow, 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 void ElasticManager::WinGame() {

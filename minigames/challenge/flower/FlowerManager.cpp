@@ -8,6 +8,7 @@
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -65,7 +66,8 @@ void FlowerManager::ChangeFlower(int flower) {
     flower_ = WrapIndex(flower, flowerCount);
     flowerNow = buildFlower ? buildFlower(gameObject(), flower_) : nullptr;
     if (game && !game->isChallenge)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(flower_ + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(flower_, 1), true);
 }
 
 void FlowerManager::ChangeFlowerChoose() {

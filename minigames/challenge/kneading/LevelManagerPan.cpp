@@ -13,6 +13,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -104,7 +105,8 @@ void LevelManagerPan::ChangePan(int index) {
     if (uIChoosePan) uIChoosePan->ResetUI();
     if (auto* tutorial = dynamic_cast<LevelTutorial*>(tray)) tutorial->EventTut1();
     if (!isChallenge)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(index + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(index, 1), true);
 }
 
 void LevelManagerPan::ChoosePan() {
@@ -152,7 +154,8 @@ engine::Routine LevelManagerPan::NextTrayLater() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
         currency->AddStarToRighSideFullAnim(gm ? gm->CurrentMinigamePlaying : LEVEL_NAME::NONE);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(currentIndex + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(currentIndex, 1));
     ++indexLevelCurrent;
     if (indexLevelCurrent >= static_cast<int>(listLevelCurrentNormal.size())) indexLevelCurrent = 0;
     ChangePan(

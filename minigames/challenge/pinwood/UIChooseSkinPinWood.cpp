@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -144,7 +145,8 @@ void UIChooseSkinPinWood::OnClickTrial() {
 void UIChooseSkinPinWood::OnClickNoThanks() {
     if (closed_) return;
     if (!isFreeBtnOne && !isFreeBtnTwo)
-        engine().prefs().SetInt(kNoThankKey, engine().prefs().GetInt(kNoThankKey, 0) + 1);
+        engine().prefs().SetInt(kNoThankKey,
+                                engine::AddSaturated(engine().prefs().GetInt(kNoThankKey, 0), 1));
     if (isTrial) Apply(numThemeTrial);
     Close();
     Pelican::SoundManager::PlayClick();

@@ -7,6 +7,7 @@
 #include "core/kits/SoundAll.h"
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -58,7 +59,8 @@ void ScaleController::ChangeBG(int level) {
     bgPart = makeLevel ? makeLevel(gameObject(), n) : nullptr;
     if (bgPart && bgPart->ballMove) bgPart->ballMove->controller = this;
     if (!isChallenge)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(n + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(n, 1), true);
 }
 
 void ScaleController::Update() {

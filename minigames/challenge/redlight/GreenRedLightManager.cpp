@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -85,7 +86,7 @@ void GreenRedLightManager::Start() {
         }
         if (txtLevel) {
             std::string level = "LEVEL ";
-            level.append(std::to_string(lvl + 1));
+            level.append(std::to_string(engine::AddSaturated(lvl, 1)));
             txtLevel->setText(level);
         }
         if (lvl > 0) {
@@ -106,7 +107,8 @@ void GreenRedLightManager::Start() {
                 uIChooseSkinSquid->Init(skinManager ? skinManager->numSkinNow : 0);
             }
         }
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(lvl + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(lvl, 1), true);
     }
     if (objArrowTut) {
         objArrowTut->SetActive(lvl == 0);

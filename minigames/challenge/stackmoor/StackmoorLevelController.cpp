@@ -7,6 +7,7 @@
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -108,7 +109,8 @@ void StackmoorLevelController::Start() {
         skinManager->ChangeSkin(kFirstSkin);
         skinManager->ChangeBackground(kFirstBackground);
     }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(level + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
 }
 
 void StackmoorLevelController::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "core/kits/SoundAll.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -61,7 +62,8 @@ void AnimalTooth::Start() {
         } else if (indexLvl == 0) {
             ShowDecay(engine().random().Range(0, decayCount));
         }
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(indexLvl + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(indexLvl, 1), true);
     }
     game->state = ChallengeGame::PlayState::Playing;
 }

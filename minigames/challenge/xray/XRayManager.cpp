@@ -7,6 +7,7 @@
 #include "core/kits/SoundAll.h"
 #include "core/utilities/movers/MoveAll.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "hub/chooser/UIChooseItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
@@ -49,7 +50,8 @@ void XRayManager::ChangeXRay(int subject) {
     subject_ = std::clamp(subject, 0, std::max(0, subjectCount - 1));
     part = buildSubject ? buildSubject(gameObject(), subject_) : nullptr;
     if (game && !game->isChallenge)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(subject_ + 1, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->StartLevelEvent(engine::AddSaturated(subject_, 1), true);
 }
 
 void XRayManager::ChangeXRayChoose() {

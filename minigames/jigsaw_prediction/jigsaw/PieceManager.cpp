@@ -10,6 +10,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -264,7 +265,7 @@ void PieceManager::StartLevel(int, bool) {
     int pick = std::clamp(randomInt ? randomInt(LevelCount()) : 0, 0, LevelCount() - 1);
     cfg = listLevel[static_cast<size_t>(pick)];
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->StartLevelEvent(LevelCount() + 1, true);
+        sdk->StartLevelEvent(engine::AddSaturated(LevelCount(), 1), true);
     if (!cfg.sourceTexture) cfg.sourceTexture = JigsawArt::PaintPicture(cfg.pictureSeed);
     cfg.Slice();
     ApplyDeal(false);

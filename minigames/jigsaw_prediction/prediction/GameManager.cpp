@@ -6,6 +6,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -197,7 +198,8 @@ void GameManager::SetLevelGame(int level) {
     if (data.typeFilter != TypeFilter::Normal && !blessingObject && !monthObject && !flagManager)
         engine::Log::Error("Prediction: level " + std::to_string(level) + " has no toy template.");
     if (objChooseLevel) objChooseLevel->SetActive(false);
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(level + 1, true);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
 }
 
 void GameManager::SetUpNormal(const Level& level) {

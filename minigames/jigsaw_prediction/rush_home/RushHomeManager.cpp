@@ -13,6 +13,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -89,7 +90,7 @@ void RushHomeManager::Start() {
             isChooseSkin = false;
         }
     }
-    if (sdk) sdk->StartLevelEvent(LevelNow() + 1, true);
+    if (sdk) sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), true);
 }
 
 void RushHomeManager::OnDestroy() {
@@ -150,7 +151,8 @@ void RushHomeManager::WinEmoji() {
 void RushHomeManager::ShowWin() {
     if (levelControl) levelControl->SetNextLevel();
     if (UIGameWinScreen) UIGameWinScreen->Show(true, true);
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(LevelNow() + 1);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
 }
 
 void RushHomeManager::LoseGame() {
@@ -165,7 +167,7 @@ void RushHomeManager::LoseGame() {
 void RushHomeManager::ShowLose() {
     if (UIGameLose) UIGameLose->Show(true);
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::STUCK_LEVEL);
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 }  // namespace Minigames::TobiRK::RushHome

@@ -12,6 +12,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -105,7 +106,8 @@ void CutDressManager::SpawnLevel(int index) {
         uiCutDress->Show(true, true);
         uiCutDress->Init(index + 1);
     }
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(index + 1, true);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(index, 1), true);
     if (Pelican::GameManager* gm = Gm()) gm->isPlaying = index + 1;
     if (cutDressProgress) cutDressProgress->Unlock(index);
     if (objChooseLevel) objChooseLevel->SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Polyline.h"
 #include "engine/scene/SceneObject.h"
@@ -89,7 +90,7 @@ void DrawManager::Start() {
         }
     }
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->StartLevelEvent(LevelNow() + 1, true);
+        sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), true);
     isStarted_ = true;
 }
 

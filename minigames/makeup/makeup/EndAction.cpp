@@ -2,6 +2,7 @@
 
 #include "core/ui/UIGameWin.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -96,7 +97,8 @@ void EndAction::GoWin() {
     if (ui && ui->uiGameWin) ui->uiGameWin->Show(true, true);
     MakeUpManager* manager = MakeUpManager::Ins();
     int levelNow = manager ? manager->levelNow : 0;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(levelNow + 1);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
     if (manager) manager->SaveWin();
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/makeup/makeup/LevelController.h"
@@ -83,7 +84,7 @@ void MakeUpManager::CreateLevel(int indexLevel) {
         if (self) self->OnLevelLoaded(static_cast<engine::TemplateLoad&>(op));
     });
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->StartLevelEvent(indexLevel + 1, true);
+        sdk->StartLevelEvent(engine::AddSaturated(indexLevel, 1), true);
 }
 
 void MakeUpManager::OnLevelLoaded(engine::TemplateLoad& handle) {

@@ -9,6 +9,7 @@
 #include "core/utilities/UIUlti.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -36,7 +37,8 @@ void BubbleTeaGameManager::Start() {
             if (self) self->OnTimeLose();
         };
     }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(LevelNow() + 1, false);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), false);
 }
 
 void BubbleTeaGameManager::Update() {
@@ -168,7 +170,7 @@ void BubbleTeaGameManager::Win() {
 engine::Routine BubbleTeaGameManager::ShowWinAfter() {
     co_await Pelican::Yielders::Get(2.0f);
     if (uiGameWin) uiGameWin->Show(true, true);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(LevelNow() + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
     if (levelControl) levelControl->SetNextLevel();
 }
 
@@ -286,7 +288,7 @@ engine::Routine BubbleTeaGameManager::BonkRoutine() {
     HideBarAndTutorial();
     if (uiLose) uiLose->Show(true);
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::LOSE_TO_BOT);
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::LOSE_TO_BOT);
 }
 
 void BubbleTeaGameManager::OnTimeLose() {
@@ -301,13 +303,14 @@ void BubbleTeaGameManager::OnTimeLose() {
     }
     if (uiLose) uiLose->Show(true);
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::TIME_OUT);
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::TIME_OUT);
 }
 
 void BubbleTeaGameManager::OnDestroy() {
     if (timeBar) timeBar->ActionLoseGame = nullptr;
     if (!isWin && !isDetected)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(LevelNow() + 1, 0);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->QuitLevelEvent(engine::AddSaturated(LevelNow(), 1), 0);
 }
 
 }  // namespace Minigame::BubbleTea

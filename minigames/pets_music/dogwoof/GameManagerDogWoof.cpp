@@ -16,6 +16,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/Microphone.h"
 #include "engine/device/Permissions.h"
 #include "engine/scene/SceneObject.h"
@@ -80,7 +81,7 @@ void GameManagerDogWoof::OnDestroy() {
     if (Instance.get() != this) return;
     Pelican::Utilities::Helper::IsPermissionShowAOA = true;
     if (GameState == StateGame::Play && !ended_)
-        if (Pelican::SDKManager* sdk = Sdk()) sdk->QuitLevelEvent(LevelNow() + 1, 0);
+        if (Pelican::SDKManager* sdk = Sdk()) sdk->QuitLevelEvent(engine::AddSaturated(LevelNow(), 1), 0);
     Instance.reset();
 }
 
@@ -162,7 +163,7 @@ void GameManagerDogWoof::StartGameFirst() {
         StartGame();
         firstPlay = true;
     }
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(LevelNow() + 1, false);
+    if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), false);
 }
 
 void GameManagerDogWoof::ShowChooseTheme() {
@@ -200,7 +201,8 @@ void GameManagerDogWoof::SetNextLevel(bool isRevive) {
     LoadLevel(LevelNow());
     StartGame();
     if (!isRevive)
-        if (Pelican::SDKManager* sdk = Sdk()) sdk->StartLevelEvent(LevelNow() + 1, false);
+        if (Pelican::SDKManager* sdk = Sdk())
+            sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), false);
 }
 
 void GameManagerDogWoof::StartGame() {
@@ -304,7 +306,7 @@ void GameManagerDogWoof::EndBattle(bool playerWins) {
             if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
             if (ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
         }
-        if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(LevelNow() + 1);
+        if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
         wait_ = Wait::ShowWin;
         waitTimer_ = kWinDelay;
     } else {
@@ -324,7 +326,8 @@ void GameManagerDogWoof::OpenLose() {
     wait_ = Wait::None;
     if (Pelican::GameManager* core = Pelican::GameManager::Instance()) core->isPlaying = 1;
     if (uILoseNormal) uILoseNormal->Show(true);
-    if (Pelican::SDKManager* sdk = Sdk()) sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::STUCK_LEVEL);
+    if (Pelican::SDKManager* sdk = Sdk())
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 }  // namespace Minigame::DogWoof

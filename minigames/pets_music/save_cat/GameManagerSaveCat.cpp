@@ -13,6 +13,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "minigames/pets_music/save_cat/HazardObject.h"
@@ -34,7 +35,8 @@ void GameManagerSaveCat::Start() {
     SpawnLevelFromData();
     CheckAndShowSkinPopup();
     if (soundAllBG) soundAllBG->PlaySoundLoop(0);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(levelNow + 1, false);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(levelNow, 1), false);
 }
 
 void GameManagerSaveCat::SpawnLevelFromData() {
@@ -108,7 +110,7 @@ engine::Routine GameManagerSaveCat::DelayShowLose() {
     co_await Pelican::Yielders::Get(kLoseScreenAfter);
     if (uiLoseNormal) uiLoseNormal->Show(true);
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(levelNow + 1, REASON_LOSE::STUCK_LEVEL);
+        sdk->LoseLevelEvent(engine::AddSaturated(levelNow, 1), REASON_LOSE::STUCK_LEVEL);
 }
 
 void GameManagerSaveCat::TriggerGameWin() {
@@ -129,12 +131,13 @@ engine::Routine GameManagerSaveCat::DelayShowWinRoutine() {
     co_await Pelican::Yielders::Get(kWinScreenAfter);
     if (levelControl) levelControl->SetNextLevel();
     if (uiGameWin) uiGameWin->Show(true, true);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(levelNow + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
 }
 
 void GameManagerSaveCat::OnDestroy() {
     if (!ended_)
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(levelNow + 1, 0);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->QuitLevelEvent(engine::AddSaturated(levelNow, 1), 0);
     if (Instance == this) Instance = nullptr;
 }
 

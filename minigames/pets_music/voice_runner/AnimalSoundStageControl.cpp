@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -113,7 +114,7 @@ void AnimalSoundStageControl::InitLevel() {
     if (player) player->transform()->setPosition({0, 0, 0});
     if (player && player->road) player->road->transform()->setLocalPosition({0, 0, 0});
     const int level = currentLevelIndex();
-    if (uiControl) uiControl->SetLevel(level + 1);
+    if (uiControl) uiControl->SetLevel(engine::AddSaturated(level, 1));
     std::vector<AnimalSoundData> wallItems;
     if (level >= 0 && static_cast<size_t>(level) < levels.size()) {
         const AnimalSoundLevel& l = levels[static_cast<size_t>(level)];
@@ -148,7 +149,8 @@ void AnimalSoundStageControl::InitLevel() {
         uiControl->themeSelect->Init(static_cast<int>(currentGameMode), level == 1);
         ActiveObjInGame(false);
     }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(level + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
 }
 
 void AnimalSoundStageControl::GenerateLevelData() {

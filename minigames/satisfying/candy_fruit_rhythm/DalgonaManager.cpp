@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
@@ -86,7 +87,8 @@ void ChangeTheme::SetupLevelChallengeCandy(int level) {
     int index = level % static_cast<int>(candyOrigins.size());
     ChangeCandy(index);
     // Reported as the level the player sees, like the win, lose and quit records.
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(level + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
 }
 
 void ChangeTheme::ChangeCandy(int index) {
@@ -230,7 +232,7 @@ void DalgonaManager::InitChallengeModeCandy() {
         LeaveForHome("The candy in play has no start points, or its checkpoints do not match its pieces.");
         return;
     }
-    changeTheme->Init(levelNow + 1);
+    changeTheme->Init(engine::AddSaturated(levelNow, 1));
 }
 
 void DalgonaManager::CheckShowTut() {
@@ -281,7 +283,7 @@ engine::Routine DalgonaManager::WinSequence() {
     co_await Pelican::Yielders::Get(kWinScreenAfter - 0.25f);
     engine().prefs().SetInt(kTutKey, 1);
     if (uIGameWin) uIGameWin->Show(true, true);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(levelNow + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
 }
 
 void DalgonaManager::LoseGame(bool isOutTime) {
@@ -308,7 +310,8 @@ engine::Routine DalgonaManager::LoseSequence(bool isOutTime) {
         uILoseNormal->Show(true);
     }
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(levelNow + 1, isOutTime ? REASON_LOSE::TIME_OUT : REASON_LOSE::STUCK_LEVEL);
+        sdk->LoseLevelEvent(engine::AddSaturated(levelNow, 1),
+                            isOutTime ? REASON_LOSE::TIME_OUT : REASON_LOSE::STUCK_LEVEL);
 }
 
 void DalgonaManager::TimeOver() {

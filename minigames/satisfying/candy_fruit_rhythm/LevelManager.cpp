@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -185,7 +186,7 @@ void LevelManager::FallFruit() {
 void LevelManager::InitHighscore() {
     int best = engine().prefs().GetInt(kHighscoreKey, 0);
     if (spriteHighscore) spriteHighscore->setSprite(engine::SpriteLibrary::Load(SpriteOf(best)));
-    if (txtHighscore) txtHighscore->setText(std::to_string(best + 1));
+    if (txtHighscore) txtHighscore->setText(std::to_string(engine::AddSaturated(best, 1)));
 }
 
 void LevelManager::CheckHighscore(int level) {

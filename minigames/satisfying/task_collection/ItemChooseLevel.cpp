@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/UICanvas.h"
 #include "core/ui/UiController.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -60,7 +61,9 @@ void ItemChooseLevel::RefreshLockState() {
     if (lockGroup) {
         lockGroup->SetActive(!isUnlocked);
         if (starHolder) starHolder->SetActive(isUnlocked);
-        if (isUnlocked) InitStar(Quillo::Moravind::StarDataManager::GetLevelStar(levelInfo.levelId) + 1);
+        if (isUnlocked)
+            InitStar(
+                engine::AddSaturated(Quillo::Moravind::StarDataManager::GetLevelStar(levelInfo.levelId), 1));
     }
     if (icon) {
         engine::Color c = icon->color;

@@ -11,6 +11,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -102,7 +103,8 @@ void MoravellLevelManager::Start() {
     }
     LoadManager* loader = LoadManager::Instance();
     int id = loader ? loader->CurrentLevelIndex() : 0;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(id + 1, ModeName());
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(id, 1), ModeName());
 }
 
 engine::Routine MoravellLevelManager::StartNextFrame() {
@@ -158,7 +160,8 @@ engine::Routine MoravellLevelManager::WinRoutine() {
                     ? static_cast<int>(loader->DataAllLevels()->arrAllLevels.size())
                     : 0;
     int next = id + 1 < count ? id + 1 : 0;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(id + 1, ModeName());
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(id, 1), ModeName());
     QuilloDataManager::SetInt(QuilloDataManager::kContinueLevelNext, next);
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (gm && gm->UiController() && gm->UiController()->UIEmoji) gm->UiController()->UIEmoji->TurnOnEmoji();

@@ -7,6 +7,7 @@
 #include "core/game/Yielders.h"
 #include "core/sound/SoundManager.h"
 #include "core/tools/DeveloperMode.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -70,7 +71,7 @@ void UiMoravindIngame::OnClickBtnHome() {
     Pelican::PelicanAdManager::ShowInterstitial("inter_choose_home");
     Pelican::SoundManager::PlayClick();
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(id + 1, REASON_LOSE::QUIT_GAME);
+        sdk->LoseLevelEvent(engine::AddSaturated(id, 1), REASON_LOSE::QUIT_GAME);
 }
 
 void UiMoravindIngame::OnClickBtnHint() {

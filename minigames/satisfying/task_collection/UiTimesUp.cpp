@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/UILoseNormal.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,7 +84,7 @@ void UiTimesUp::ChangeToEndgame() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     std::string mode = gm ? gm->CurrentSubModePlaying() : std::string("LVL_MORAVIND");
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(id + 1, mode, REASON_LOSE::TIME_OUT);
+        sdk->LoseLevelEvent(engine::AddSaturated(id, 1), mode, REASON_LOSE::TIME_OUT);
 }
 
 void UiTimesUp::OnClickBtnReviveByAd() {

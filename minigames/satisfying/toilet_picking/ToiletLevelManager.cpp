@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -137,10 +138,12 @@ void ToiletLevelManager::StartLevel() {
     }
     if (boosterController) boosterController->Initialize(this);
     if (uiIngame) uiIngame->SetActive(true);
-    if (txtLevel) txtLevel->setText(std::string("LEVEL ").append(std::to_string(level + 1)));
+    if (txtLevel)
+        txtLevel->setText(std::string("LEVEL ").append(std::to_string(engine::AddSaturated(level, 1))));
     RefreshThoughts(nullptr);
     if (levelTimer) levelTimer->StartCounting(dataGeneral->timeEachLevel);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(level + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(level, 1), true);
 }
 
 void ToiletLevelManager::ShowTutorial(engine::SceneObject* tut, bool on) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/LevelMap.h"
 #include "services/analytics/GameService.h"
@@ -189,7 +190,7 @@ void LiveOpsTaskManager::CompleteTag(const std::vector<const D_Tag*>& tags) {
 
 void LiveOpsTaskManager::IncreaseTaskProgress(const D_LiveOpsTask& task) {
     if (LiveOpsDataManager::IsTaskDone(task.idTask)) return;
-    int progress = LiveOpsDataManager::GetTaskProgress(task.idTask) + 1;
+    int progress = engine::AddSaturated(LiveOpsDataManager::GetTaskProgress(task.idTask), 1);
     LiveOpsDataManager::SetTaskProgress(task.idTask, progress);
     if (progress >= task.numberToComplete) LiveOpsDataManager::SetTaskDone(task.idTask);
 }

@@ -12,6 +12,7 @@
 #include "core/ui/UiRevive.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/Microphone.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -194,7 +195,7 @@ void PlatformLevelManager::InitializeMap(SC_TypeLevel typeLevel) {
     if (themeController) themeController->DecideTheme();
     currentTypeLevel = typeLevel;
     int level = GetLevel(typeLevel);
-    if (txtLevel) txtLevel->setText("LEVEL " + std::to_string(level + 1));
+    if (txtLevel) txtLevel->setText("LEVEL " + std::to_string(engine::AddSaturated(level, 1)));
     D_DataAddressLevelScreamChicken* list =
         typeLevel == SC_TypeLevel::TAP ? dataLevelsTap.get() : dataLevelsVoice.get();
     int count = list ? static_cast<int>(list->listMaps.size()) : 0;
@@ -378,11 +379,13 @@ void PlatformLevelManager::ShowUiEndgame(LevelResult result) {
     int level = ReportedLevel();
     if (result == LevelResult::Lose) {
         if (UiLose) UiLose->Show(true);
-        if (sdk) sdk->LogLoseAWithTheme(level + 1, GameMode(), SkinName(), REASON_LOSE::STUCK_LEVEL);
+        if (sdk)
+            sdk->LogLoseAWithTheme(engine::AddSaturated(level, 1), GameMode(), SkinName(),
+                                   REASON_LOSE::STUCK_LEVEL);
         return;
     }
     if (result != LevelResult::Win) return;
-    if (sdk) sdk->LogWinAWithTheme(level + 1, GameMode(), SkinName());
+    if (sdk) sdk->LogWinAWithTheme(engine::AddSaturated(level, 1), GameMode(), SkinName());
     // An event level advances the event, not the normal level counter. The level and the event's task
     // counts of a normal win are saved as one step.
     if (!IsLiveOpsPlay()) {
@@ -396,7 +399,7 @@ void PlatformLevelManager::ShowUiEndgame(LevelResult result) {
 
 void PlatformLevelManager::QuitGameEvent() {
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LogQuitAWithTheme(ReportedLevel() + 1, GameMode(), SkinName());
+        sdk->LogQuitAWithTheme(engine::AddSaturated(ReportedLevel(), 1), GameMode(), SkinName());
 }
 
 void PlatformLevelManager::ToggleImmersiveAds(bool isOn) {

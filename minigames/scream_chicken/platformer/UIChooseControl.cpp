@@ -10,6 +10,7 @@
 #include "core/ui/UiController.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/Permissions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -137,7 +138,7 @@ void UIChooseControl::PlayModeTap() {
     levelManager->InitializeMap(SC_TypeLevel::TAP);
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance())
         gm->MINIGAME_CURRENT_MODE = LaunchMode::TAP;
-    LogModeStart(PlatformLevelManager::GetLevel(SC_TypeLevel::TAP) + 1, "tap");
+    LogModeStart(engine::AddSaturated(PlatformLevelManager::GetLevel(SC_TypeLevel::TAP), 1), "tap");
     ResetSkinIngame();
 }
 
@@ -153,7 +154,7 @@ void UIChooseControl::OnClickBtnTap() {
         sound->PlaySound(ScreamChickenSound::CLICK_BUTTON);
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance())
         gm->MINIGAME_CURRENT_MODE = LaunchMode::TAP;
-    LogModeStart(PlatformLevelManager::GetLevel(SC_TypeLevel::TAP) + 1, "tap");
+    LogModeStart(engine::AddSaturated(PlatformLevelManager::GetLevel(SC_TypeLevel::TAP), 1), "tap");
     ResetSkinIngame();
 }
 
@@ -183,7 +184,7 @@ void UIChooseControl::InitVoice() {
     levelManager->InitializeMap(SC_TypeLevel::VOICE);
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance())
         gm->MINIGAME_CURRENT_MODE = LaunchMode::VOICE;
-    LogModeStart(PlatformLevelManager::GetLevel(SC_TypeLevel::VOICE) + 1, "voice");
+    LogModeStart(engine::AddSaturated(PlatformLevelManager::GetLevel(SC_TypeLevel::VOICE), 1), "voice");
     ResetSkinIngame();
 }
 

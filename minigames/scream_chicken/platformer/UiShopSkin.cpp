@@ -22,8 +22,6 @@
 
 namespace Quillo::Minigame::HoriEndless {
 
-using Data = ScreamChickenDataManager;
-
 void ItemSkinShop::Start() {
     if (buttonClick) buttonClick->onClick.AddListener([this] { OnClickButton(); });
 }
@@ -33,12 +31,12 @@ void ItemSkinShop::Display(const DataMiniShop& item, const std::string& icon) {
     auto bg = [this](size_t i) {
         if (imageBg && i < bgSprites.size()) imageBg->setSprite(engine::SpriteLibrary::Load(bgSprites[i]));
     };
-    if (Data::GetSkinUnlocked(item.typeSkin)) {
+    if (ScreamChickenDataManager::GetSkinUnlocked(item.typeSkin)) {
         currentStatus = ItemStatus::UNLOCKED;
         if (textPrice) textPrice->gameObject()->SetActive(false);
         if (objUnlockedByVideo) objUnlockedByVideo->SetActive(false);
         if (objUnlockedByBundle) objUnlockedByBundle->SetActive(false);
-        bg(Data::GetEquipSkin() == item.typeSkin ? 2 : 1);
+        bg(ScreamChickenDataManager::GetEquipSkin() == item.typeSkin ? 2 : 1);
         if (imageIconUnlocked) {
             imageIconUnlocked->setSprite(engine::SpriteLibrary::Load(icon));
             imageIconUnlocked->gameObject()->SetActive(true);
@@ -77,8 +75,8 @@ void ItemSkinShop::Display(const DataMiniShop& item, const std::string& icon) {
 }
 
 void ItemSkinShop::OnRewardVideo() {
-    Data::SetSkinUnlocked(infoItem.typeSkin, true);
-    Data::SetEquipSkin(infoItem.typeSkin);
+    ScreamChickenDataManager::SetSkinUnlocked(infoItem.typeSkin, true);
+    ScreamChickenDataManager::SetEquipSkin(infoItem.typeSkin);
     if (OnSelectSkin) OnSelectSkin(infoItem.typeSkin);
     if (OnRefresh) OnRefresh();
 }
@@ -91,8 +89,8 @@ void ItemSkinShop::OnClickButton() {
         if (OnRefresh) OnRefresh();
     };
     if (currentStatus == ItemStatus::UNLOCKED) {
-        if (Data::GetEquipSkin() == skin) return;
-        Data::SetEquipSkin(skin);
+        if (ScreamChickenDataManager::GetEquipSkin() == skin) return;
+        ScreamChickenDataManager::SetEquipSkin(skin);
         select();
         return;
     }
@@ -166,7 +164,7 @@ void UiShopSkin::Show(bool isShown, bool isShowAni) {
 void UiShopSkin::Refresh() {
     if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
         if (stampAmount) stampAmount->setText(std::to_string(store->GetStar()));
-    if (skinChanger) skinChanger->ChangeSkin(Data::GetEquipSkin());
+    if (skinChanger) skinChanger->ChangeSkin(ScreamChickenDataManager::GetEquipSkin());
     size_t n = data ? data->arrItems.size() : 0;
     for (size_t i = 0; i < items.size(); ++i) {
         if (!items[i]) continue;

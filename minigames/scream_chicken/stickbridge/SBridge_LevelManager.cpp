@@ -14,6 +14,7 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/device/Microphone.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -315,7 +316,9 @@ void SBridge_LevelManager::ShowUiEndgame(LevelResult result) {
         return;
     }
     if (uiLose) uiLose->Show(true);
-    if (sdk) sdk->LoseLevelEvent(GetLevel(currentTypeLevel) + 1, Label(mode), REASON_LOSE::STUCK_LEVEL);
+    if (sdk)
+        sdk->LoseLevelEvent(engine::AddSaturated(GetLevel(currentTypeLevel), 1), Label(mode),
+                            REASON_LOSE::STUCK_LEVEL);
 }
 
 void SBridge_LevelManager::Revive() {

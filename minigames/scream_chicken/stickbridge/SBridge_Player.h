@@ -13,7 +13,7 @@ class CapsuleCollider2D;
 class Rigidbody2D;
 class SpriteRenderer;
 class Text;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 class MicrophoneInput;
 

@@ -9,6 +9,7 @@
 #include "core/sound/SBridge_SoundController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -204,7 +205,8 @@ void UiChooseInstrument::OnClickBtnClose() {
     if (isTrial_) {
         if (m && m->InstrumentSound()) m->InstrumentSound()->SetInstrument(trialInstrument_);
     } else {
-        engine().prefs().SetInt(kNotChosenKey, engine().prefs().GetInt(kNotChosenKey, 0) + 1);
+        engine().prefs().SetInt(kNotChosenKey,
+                                engine::AddSaturated(engine().prefs().GetInt(kNotChosenKey, 0), 1));
     }
     AfterClose();
 }

@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/UiController.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -184,7 +185,7 @@ void UiSingleInGame::OnClickBtnHome() {
     if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->SetCurrentSubModePlaying(mode);
     int levelNow = hub && hub->level ? hub->level->levelNow : 0;
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(levelNow + 1, mode, REASON_LOSE::QUIT_GAME);
+        sdk->LoseLevelEvent(engine::AddSaturated(levelNow, 1), mode, REASON_LOSE::QUIT_GAME);
     Pelican::SoundManager::PlayClick();
     Show(false, false);
     if (hub) hub->ReturnToMainMenu();

@@ -16,6 +16,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
@@ -270,7 +271,7 @@ void SimpleLevelMenuManager::LoadCampaignLevel() {
 
 void SimpleLevelMenuManager::LoadPvp() {
     engine::PreferenceStore& prefs = engine().prefs();
-    prefs.SetInt(kPvpLevelKey, prefs.GetInt(kPvpLevelKey, 0) + 1);
+    prefs.SetInt(kPvpLevelKey, engine::AddSaturated(prefs.GetInt(kPvpLevelKey, 0), 1));
     SetSubMode("pvp");
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
         sdk->StartLevelEvent(prefs.GetInt(kPvpLevelKey, 1), SubMode("pvp"));

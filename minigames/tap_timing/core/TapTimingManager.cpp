@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -127,7 +128,8 @@ void TapTimingManager::StartGame() {
 }
 
 void TapTimingManager::CheckGameStart() {
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(LevelNow() + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(LevelNow(), 1), true);
     gameState = GameState::Playing;
     if (startText) startText->SetActive(false);  // the cue has had its second
     if (LobbyUI) LobbyUI->SetActive(false);
@@ -202,7 +204,7 @@ void TapTimingManager::OpenWinUI() {
     if (winCam) winCam->SetActive(true);
     if (winUI) winUI->Show(true, true);
     if (finishText) finishText->SetActive(false);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(LevelNow() + 1);
+    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
 }
 
 void TapTimingManager::Lose() {
@@ -212,7 +214,7 @@ void TapTimingManager::Lose() {
 void TapTimingManager::OpenLoseUI() {
     if (loseUI) loseUI->Show(true);
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(LevelNow() + 1, REASON_LOSE::LOSE_TO_BOT);
+        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::LOSE_TO_BOT);
 }
 
 void TapTimingManager::ContinuePlaying() {

@@ -12,7 +12,7 @@
 namespace engine {
 class Camera;
 class SceneObject;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 namespace Quillo {
 class InputHandler;

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -92,7 +93,8 @@ void ThrowingBallManager::OnDestroy() {
 
 void ThrowingBallManager::StartGame() {
     if (gameState != GameState::Lobby || IsInvoking("StartToPlay")) return;
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(levelControlLevel() + 1, true);
+    if (auto* sdk = Pelican::SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(levelControlLevel(), 1), true);
     Show(startText, true);
     Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
     if (startText && (!data || data->GetSoundSetting()))

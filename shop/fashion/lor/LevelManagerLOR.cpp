@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/CharacterSkinChanger.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
@@ -137,7 +138,7 @@ void LevelManagerLOR::SetBundleOutfit(const DataSkinSO& specialBundle) {
 
 void LevelManagerLOR::EndGame() {
     if (PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance())
-        data->SetLevelLOR(LevelLOR() + 1);
+        data->SetLevelLOR(engine::AddSaturated(LevelLOR(), 1));
     ResetAttributes();
     if (gameMode_ == GameModeLOR::DressUp) {
         Call(screens.showMain, true);

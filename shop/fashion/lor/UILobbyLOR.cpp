@@ -6,6 +6,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ void UILobbyLOR::OnClickDressUp() {
     if (gm) gm->SetCurrentSubModePlaying(subMode);
     PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance();
     if (SDKManager* sdk = SDKManager::Instance(); sdk && data)
-        sdk->LogStartWithTheme(data->GetLevelDressUp() + 1, subMode,
+        sdk->LogStartWithTheme(engine::AddSaturated(data->GetLevelDressUp(), 1), subMode,
                                std::string(ToString(data->GetGender())));
 }
 
@@ -61,7 +62,8 @@ void UILobbyLOR::OnClickBattle() {
     std::string mode = BattleGameMode();
     if (gm) gm->SetCurrentSubModePlaying(mode);
     LevelManagerLOR* lor = LevelManagerLOR::Instance();
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->StartLevelEvent((lor ? lor->LevelLOR() : 0) + 1, mode);
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->StartLevelEvent(engine::AddSaturated(lor ? lor->LevelLOR() : 0, 1), mode);
 }
 
 }  // namespace Pelican::LeftOrRight

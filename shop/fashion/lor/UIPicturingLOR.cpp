@@ -1,6 +1,7 @@
 #include "shop/fashion/lor/UIPicturingLOR.h"
 
 #include "core/game/GameManager.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "services/ads/PelicanAdManager.h"
@@ -66,8 +67,9 @@ void UIPicturingLOR::OnRewardCollectX3() {
 void UIPicturingLOR::LoadReplay() {
     PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance();
     int level = data ? data->GetLevelLOR() : 0;
-    if (data) data->SetLevelLOR(level + 1);
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->WinLevelEvent(level + 1, BattleGameMode());
+    if (data) data->SetLevelLOR(engine::AddSaturated(level, 1));
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(level, 1), BattleGameMode());
     if (GameManager* gm = GameManager::Instance()) gm->LoadLevelReplay();
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/UiController.h"
 #include "core/utilities/screen/CanvasSwitchRenderMode.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,9 +113,9 @@ engine::Routine ShopBG::GameWin() {
     co_await engine::WaitSeconds(1.5f);
     if (PlayerDataManagerFashion* data = WardrobeHelpers::Data()) {
         int level = data->GetLevelDressUp();
-        data->SetLevelDressUp(level + 1);
+        data->SetLevelDressUp(engine::AddSaturated(level, 1));
         if (SDKManager* sdk = SDKManager::Instance())
-            sdk->LogWinAWithTheme(level + 1, WardrobeHelpers::DressUpName(),
+            sdk->LogWinAWithTheme(engine::AddSaturated(level, 1), WardrobeHelpers::DressUpName(),
                                   WardrobeHelpers::SavedGenderName());
     }
     FashionManager* manager = FashionManager::Instance();

@@ -1,5 +1,6 @@
 #include "shop/fashion/wardrobe/ShopController.h"
 
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -102,8 +103,8 @@ void ShopController::EventSpendItem() {
 void ShopController::SendDataLose() {
     PlayerDataManagerFashion* data = WardrobeHelpers::Data();
     if (SDKManager* sdk = SDKManager::Instance(); sdk && data)
-        sdk->LogQuitAWithTheme(data->GetLevelDressUp() + 1, WardrobeHelpers::DressUpName(),
-                               WardrobeHelpers::SavedGenderName());
+        sdk->LogQuitAWithTheme(engine::AddSaturated(data->GetLevelDressUp(), 1),
+                               WardrobeHelpers::DressUpName(), WardrobeHelpers::SavedGenderName());
 }
 
 void ShopController::ZoomOutIn(float zoom) {

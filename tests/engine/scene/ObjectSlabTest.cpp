@@ -10,6 +10,18 @@
 
 using namespace engine;
 
+// Under AddressSanitizer the slabs hand every block to the general heap, so reuse is not checked there.
+#if defined(__SANITIZE_ADDRESS__)
+#define MG_SLABS_POOLED 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MG_SLABS_POOLED 0
+#endif
+#endif
+#ifndef MG_SLABS_POOLED
+#define MG_SLABS_POOLED 1
+#endif
+
 namespace {
 
 // Blocks of mixed sizes, filled with their own pattern: none overlaps another, each keeps the heap's
@@ -33,11 +45,13 @@ TEST(ObjectSlabTest, BlocksAreAlignedApartAndReusedBySize) {
     for (auto& [p, size] : blocks)
         if (size > 112 && size <= 128) released.insert(p);  // the class of 120 and 128 bytes
     for (auto& [p, size] : blocks) ObjectSlab::Release(p, size);
-#if !defined(__SANITIZE_ADDRESS__)
+#if MG_SLABS_POOLED
+    std::vector<unsigned char*> again;
     for (size_t i = 0; i < released.size(); ++i) {
-        auto* p = static_cast<unsigned char*>(ObjectSlab::Allocate(120));
-        EXPECT_TRUE(released.count(p)) << "a block of the same size class is reused";
+        again.push_back(static_cast<unsigned char*>(ObjectSlab::Allocate(120)));
+        EXPECT_TRUE(released.count(again.back())) << "a block of the same size class is reused";
     }
+    for (unsigned char* p : again) ObjectSlab::Release(p, 120);
 #endif
 }
 

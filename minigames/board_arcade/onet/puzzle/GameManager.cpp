@@ -9,6 +9,7 @@
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
@@ -133,7 +134,7 @@ void GameManager::LoadLevel() {
     UpdateCameraPosition();
     Shuffle();
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->StartLevelEvent(SavedLevel() + 1, true);
+        sdk->StartLevelEvent(engine::AddSaturated(SavedLevel(), 1), true);
 }
 
 void GameManager::UpdateCameraPosition() {
@@ -161,7 +162,7 @@ void GameManager::GameOver() {
     OnLose();
     LoseGame();
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->LoseLevelEvent(SavedLevel() + 1, REASON_LOSE::TIME_OUT);
+        sdk->LoseLevelEvent(engine::AddSaturated(SavedLevel(), 1), REASON_LOSE::TIME_OUT);
 }
 
 void GameManager::LoseGame() {
@@ -178,7 +179,8 @@ void GameManager::Win() {
         if (auto* ui = core->UiController())
             if (Pelican::UIInGame* emoji = ui->UIEmoji.get()) emoji->TurnOnEmoji();
     if (Onet::AudioManager* audio = Onet::AudioManager::Instance()) audio->StopMusic();
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(SavedLevel() + 1);
+    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+        sdk->WinLevelEvent(engine::AddSaturated(SavedLevel(), 1));
 }
 
 void GameManager::WinGame() {

@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/onet/puzzle/GameUI.h"
 
 #include "core/ui/UIGameWin.h"
+#include "engine/core/Saturate.h"
 #include "engine/ui/Text.h"
 #include "minigames/board_arcade/onet/AudioManager.h"
 #include "minigames/board_arcade/onet/CoreBars.h"
@@ -22,7 +23,8 @@ void GameUI::OnDisable() {
 
 void GameUI::Start() {
     if (GameManager* gm = gameManager.get())
-        if (engine::Text* t = levelText.get()) t->setText("LEVEL " + std::to_string(gm->currentLevel + 1));
+        if (engine::Text* t = levelText.get())
+            t->setText("LEVEL " + std::to_string(engine::AddSaturated(gm->currentLevel, 1)));
 }
 
 void GameUI::ShowWinScreen() {

@@ -18,7 +18,7 @@ namespace onettest {
 // Plays a tile-matching scene the way a player does: taps on tiles through the scene's camera.
 class OnetPlayer {
 public:
-    explicit OnetPlayer(engine::Engine& e) : engine_(e), driver_(e) {}
+    explicit OnetPlayer(engine::Engine& e) : driver_(e) {}
 
     Onet::OnetGame* Game() const { return Onet::OnetGame::Current(); }
     bool Click(const std::string& path) { return driver_.Click(path); }
@@ -52,7 +52,6 @@ public:
     }
 
 private:
-    engine::Engine& engine_;
     engine::UiDriver driver_;
 };
 

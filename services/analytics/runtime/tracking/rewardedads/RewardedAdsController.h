@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Saturate.h"
+
 namespace Corvid::Analytics::Runtime::Tracking::RewardedAds {
 
 // Rewarded videos watched in total and per day played.
@@ -8,7 +10,7 @@ public:
     static constexpr const char* TOTAL_WATCHED_REWARDED_ADS = "total_watched_rewarded_ads";
     static constexpr const char* AVG_WATCHED_REWARDED_ADS = "avg_watched_rewarded_ads";
 
-    void Increase(int amount) { SetWatchedRewardedAds(WatchedRewardedAds() + amount); }
+    void Increase(int amount) { SetWatchedRewardedAds(engine::AddSaturated(WatchedRewardedAds(), amount)); }
     // Stores the total divided by the days played; 0 when `daysPlaying` is 0 or less.
     void SetAverage(int daysPlaying);
 
