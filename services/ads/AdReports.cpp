@@ -8,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
+#include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdPlayerData.h"
 #include "services/ads/AnalyticsRevenueAds.h"
 #include "services/analytics/Analytics.h"
@@ -72,6 +73,20 @@ const char* AdsTypeName(int type) {
     }
 }
 
+// An impression's revenue counters (the per-threshold counts and sums, the lifetime value) are stored in
+// one write rather than one per counter.
+template <class Changes>
+void InOneWrite(Changes&& changes) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) {
+        changes();
+        return;
+    }
+    engine::PreferenceStore::Transaction group(e->prefs());
+    changes();
+    group.Commit();
+}
+
 }  // namespace
 
 void AdReports::LogAdButtonClicked(const std::string& location, int adsType, int status) {
@@ -109,15 +124,19 @@ void AdReports::LogAdRewardReceived(const std::string& location, int adsType, co
 void AdReports::SendRevenue(const ImpressionData& d, bool withThresholds) {
     Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode +
            "|" + Number(d.Revenue));
-    AnalyticsRevenueAds::SendEvent(d);
-    if (withThresholds) AnalyticsRevenueAds::SendEventAdsInter(d);
+    InOneWrite([&] {
+        AnalyticsRevenueAds::SendEvent(d);
+        if (withThresholds) AnalyticsRevenueAds::SendEventAdsInter(d);
+    });
 }
 
 void AdReports::SendNativeRevenue(const AdPaidEvent& d) {
     Record("ad_impression|" + d.AdFormat + "|" + d.NetworkName + "|" + d.Placement + "|" + d.CountryCode +
            "|" + Number(d.Revenue));
-    AnalyticsRevenueAds::SendEvent(d);
-    AnalyticsRevenueAds::SendEventAdsInter(d);
+    InOneWrite([&] {
+        AnalyticsRevenueAds::SendEvent(d);
+        AnalyticsRevenueAds::SendEventAdsInter(d);
+    });
 }
 
 bool AdReports::HubReady() {
