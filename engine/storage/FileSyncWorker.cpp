@@ -65,14 +65,31 @@ std::optional<std::string> FileSyncWorker::FromSideText(std::string_view side) {
     return std::string(text);
 }
 
+FileSyncWorker::FileSyncWorker()
+    : owner_(::getpid()), thread_(std::make_unique<std::thread>([this] { Run(); })) {}
+
 FileSyncWorker::~FileSyncWorker() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        // A forked copy that never wrote: the thread belongs to the parent.
+        if (::getpid() != owner_) (void)thread_.release();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (thread_) thread_->join();
     PassOnMessages();
+}
+
+void FileSyncWorker::OwnThread() {
+    if (::getpid() == owner_) return;
+    (void)thread_.release();
+    owner_ = ::getpid();
+    // What the parent's thread had in hand is written again by this one.
+    if (!inFlight_.empty() && entries_.count(inFlight_) &&
+        std::find(order_.begin(), order_.end(), inFlight_) == order_.end())
+        order_.push_front(inFlight_);
+    inFlight_.clear();
+    thread_ = std::make_unique<std::thread>([this] { Run(); });
 }
 
 void FileSyncWorker::Say(LogLevel level, std::string line) {
@@ -93,7 +110,7 @@ void FileSyncWorker::Queue(const std::string& path, std::string text) {
     entry.serial = ++serial_;
     entry.text = std::move(text);
     if (std::find(order_.begin(), order_.end(), path) == order_.end()) order_.push_back(path);
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    OwnThread();
     wake_.notify_all();
 }
 
@@ -133,6 +150,7 @@ std::optional<std::string> FileSyncWorker::Pending(const std::string& path) {
 void FileSyncWorker::Settle(const std::string& path) {
     PassOnMessages();
     std::unique_lock<std::mutex> lock(mutex_);
+    OwnThread();
     done_.wait(lock, [&] { return inFlight_ != path; });
     entries_.erase(path);
     ::unlink(SideFileOf(path).c_str());
@@ -141,6 +159,7 @@ void FileSyncWorker::Settle(const std::string& path) {
 void FileSyncWorker::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
+        OwnThread();
         done_.wait(lock, [&] { return (order_.empty() && inFlight_.empty()) || held_; });
     }
     PassOnMessages();

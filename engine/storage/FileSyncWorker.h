@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,7 +29,8 @@ class FileSyncWorker {
 public:
     static constexpr std::string_view kSideSuffix = ".unsynced";
 
-    FileSyncWorker() = default;
+    // Starts the worker thread, so that the first write made on a frame does not pay for it.
+    FileSyncWorker();
     // Finishes every queued write.
     ~FileSyncWorker();
     FileSyncWorker(const FileSyncWorker&) = delete;
@@ -61,6 +65,8 @@ private:
     void Say(LogLevel level, std::string line);
     void PassOnMessages();
     void Queue(const std::string& path, std::string text);
+    // A forked copy of the process has no worker thread: it starts its own (under the lock).
+    void OwnThread();
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -72,7 +78,8 @@ private:
     bool held_ = false;
     bool stopping_ = false;
     std::vector<std::pair<LogLevel, std::string>> messages_;
-    std::thread thread_;
+    pid_t owner_ = 0;
+    std::unique_ptr<std::thread> thread_;
 };
 
 }  // namespace engine

@@ -41,9 +41,12 @@ void FruitsManager::WriteSnapshot(const PointList& list, int readyType) {
     engine::PreferenceStore& prefs = engine().prefs();
     // The file first: the keys describe the board only once the file holds it.
     if (!JsonSave::SaveJson(engine().data(), list, !IsBrainrot())) return;
+    // The three keys go to the store in one write.
+    engine::PreferenceStore::Transaction keys(prefs);
     if (readyType >= 0) prefs.SetInt(ReadyKey(), readyType);
     prefs.SetInt(CountKey(), static_cast<int>(list.points.size()));
     prefs.SetInt(ScoreKey(), scoreNow);
+    keys.Commit();
 }
 
 void FruitsManager::SetNewLevel() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -118,6 +119,30 @@ TEST(FileSyncWorker, AWriteOrARemoveMadeWhileASyncIsQueuedIsWhatStays) {
     EXPECT_FALSE(fs::exists(dir.Path("b.json")));
     EXPECT_FALSE(fs::exists(Side(dir.Path("a.json"))));
     EXPECT_FALSE(fs::exists(Side(dir.Path("b.json"))));
+}
+
+// The worker thread starts with the folder; a forked copy of the process has none of its own and must
+// start one to sync its writes and to close the folder.
+TEST(FileSyncWorker, AFolderMadeBeforeAForkSyncsAndClosesInTheChild) {
+    storagetest::TempDir dir;
+    auto folder = std::make_unique<DataFolder>(dir.Path());
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        bool ok = folder->WriteTextSyncedLater("board.json", "child");
+        folder->FlushSyncs();
+        ok = ok && OnDisk(dir.Path("board.json")) == "child" && !fs::exists(Side(dir.Path("board.json")));
+        folder.reset();
+        _exit(ok ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(folder->WriteTextSyncedLater("board.json", "parent"));
+    folder.reset();
+    EXPECT_EQ(OnDisk(dir.Path("board.json")), "parent");
 }
 
 }  // namespace
