@@ -313,18 +313,20 @@ void Engine::EndActivationBatch() {
     if (batchDepth_ == 0) return;
     if (--batchDepth_ > 0) return;
     while (!batchQueue_.empty()) {
-        std::vector<Ref<Object>> queue;
+        std::vector<PendingActivation> queue;
         queue.swap(batchQueue_);
         // Objects come in creation order, parents first: a parent's pass brings its whole tree up to date,
         // so an object or component that pass already reached is passed over instead of walked again.
         // (Whatever a hook changes after that is applied at once, outside the batch.)
         if (++activationPass_ == 0) activationPass_ = 1;
-        for (auto& ref : queue) {
-            Object* o = ref.get();
+        for (auto& pending : queue) {
+            Object* o = pending.target.get();
             if (!o) continue;
-            if (auto* so = dynamic_cast<SceneObject*>(o)) {
+            if (pending.sceneObject) {
+                auto* so = static_cast<SceneObject*>(o);
                 if (so->appliedPass_ != activationPass_) ApplyActive(so, so->activeInHierarchy());
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
+            } else {
+                auto* c = static_cast<Component*>(o);
                 SceneObject* owner = c->gameObject();
                 if (owner && owner->appliedPass_ != activationPass_)
                     ApplyComponent(c, owner->activeInHierarchy());
@@ -336,7 +338,7 @@ void Engine::EndActivationBatch() {
 void Engine::RefreshActivation(SceneObject* object) {
     if (!object || !object->IsAlive()) return;
     if (batchDepth_ > 0) {
-        batchQueue_.emplace_back(object);
+        batchQueue_.push_back({Ref<Object>(object), true});
         return;
     }
     ApplyActive(object, object->activeInHierarchy());
@@ -345,7 +347,7 @@ void Engine::RefreshActivation(SceneObject* object) {
 void Engine::RefreshComponent(Component* component) {
     if (!component || !component->IsAlive() || !component->gameObject()) return;
     if (batchDepth_ > 0) {
-        batchQueue_.emplace_back(component);
+        batchQueue_.push_back({Ref<Object>(component), false});
         return;
     }
     ApplyComponent(component, component->gameObject()->activeInHierarchy());

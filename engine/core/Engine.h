@@ -208,7 +208,12 @@ private:
     int flushDepth_ = 0;
     std::vector<DelayedDestroy> delayedDestroys_;
     int batchDepth_ = 0;
-    std::vector<Ref<Object>> batchQueue_;
+    // Objects and components waiting for the batch's end, in creation order; the flag tells which is which.
+    struct PendingActivation {
+        Ref<Object> target;
+        bool sceneObject;
+    };
+    std::vector<PendingActivation> batchQueue_;
     uint32_t activationPass_ = 0;  // stamps the objects each batch's activation has already applied
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;

@@ -1,6 +1,7 @@
 #include "shop/fashion/CharacterSkinChanger.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/anim/Skeleton.h"
@@ -70,6 +71,35 @@ engine::Color HsvToRgb(float h, float s, float v) {
     return {r, g, b, 1.0f};
 }
 
+// Each slot's skin names of a skeleton (the names that hold "<slot>/"), worked out once per skeleton and
+// shared by its characters; worked out again when skins were added to the skeleton since.
+using SlotSkinNames = std::vector<std::shared_ptr<const std::vector<std::string>>>;
+
+const SlotSkinNames& NamesBySlot(const engine::SkeletonDataAsset& data) {
+    struct Entry {
+        std::weak_ptr<engine::SkeletonData> data;
+        const engine::SkeletonData* raw = nullptr;
+        size_t skinCount = 0;
+        SlotSkinNames names;
+    };
+    static std::vector<Entry> cache;
+    for (Entry& e : cache)
+        if (e.raw == data.get() && !e.data.expired() && e.skinCount == data->skins().size()) return e.names;
+    std::erase_if(cache, [&](const Entry& e) { return e.data.expired() || e.raw == data.get(); });
+    Entry entry{data, data.get(), data->skins().size(), {}};
+    for (TypeSkinFashion slot : AllSkinSlots()) {
+        size_t index = static_cast<size_t>(slot);
+        if (entry.names.size() <= index) entry.names.resize(index + 1);
+        auto list = std::make_shared<std::vector<std::string>>();
+        std::string marker = SlotName(slot) + "/";
+        for (const engine::Skin& skin : data->skins())
+            if (skin.name().find(marker) != std::string::npos) list->push_back(skin.name());
+        entry.names[index] = std::move(list);
+    }
+    cache.push_back(std::move(entry));
+    return cache.back().names;
+}
+
 }  // namespace
 
 const std::map<TypeSkinFashion, std::vector<std::string>>& CharacterSkinChanger::SlotMapping() {
@@ -103,14 +133,11 @@ void CharacterSkinChanger::Init() {
 void CharacterSkinChanger::InitSkin() {
     skins_.clear();
     engine::Skeleton* skeleton = Skeleton();
+    const SlotSkinNames* names = skeleton && skeleton->data() ? &NamesBySlot(skeleton->data()) : nullptr;
     for (TypeSkinFashion slot : AllSkinSlots()) {
         auto item = std::make_shared<Item>();
         item->type = slot;
-        if (skeleton) {
-            std::string marker = SlotName(slot) + "/";
-            for (const engine::Skin& skin : skeleton->data()->skins())
-                if (skin.name().find(marker) != std::string::npos) item->items.push_back(skin.name());
-        }
+        if (names) item->items = Names(names->at(static_cast<size_t>(slot)));
         skins_.emplace(slot, std::move(item));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,10 +24,37 @@ class CharacterManager;
 // and body slots, combined in a fixed drawing order.
 class CharacterSkinChanger : public engine::Component {
 public:
+    // The skin names of one slot, shared by every character of the same skeleton (read-only).
+    class Names {
+    public:
+        using List = std::vector<std::string>;
+        using value_type = std::string;
+        using const_iterator = List::const_iterator;
+        using iterator = const_iterator;
+
+        Names() = default;
+        explicit Names(std::shared_ptr<const List> list) : list_(std::move(list)) {}
+        size_t size() const { return list_ ? list_->size() : 0; }
+        bool empty() const { return size() == 0; }
+        const std::string& operator[](size_t i) const { return (*list_)[i]; }
+        const_iterator begin() const { return list_ ? list_->begin() : Empty().begin(); }
+        const_iterator end() const { return list_ ? list_->end() : Empty().end(); }
+        bool operator==(const List& other) const {
+            return size() == other.size() && std::equal(begin(), end(), other.begin());
+        }
+
+    private:
+        static const List& Empty() {
+            static const List empty;
+            return empty;
+        }
+        std::shared_ptr<const List> list_;
+    };
+
     struct Item {
         int idActive = -1;
         TypeSkinFashion type = TypeSkinFashion::top;
-        std::vector<std::string> items;
+        Names items;
         engine::Color color = engine::Color::white();
         int Max() const { return static_cast<int>(items.size()) - 1; }
         int IdActive() const { return idActive; }

@@ -68,7 +68,8 @@ engine::Color CharacterView::PlaceholderColour(const std::string& region) {
 }
 
 void CharacterView::Build() {
-    if (!character || !character->femaleSkeletonData) return;
+    if (built_ || !character || !character->femaleSkeletonData) return;
+    built_ = true;
     for (const engine::SlotData& slot : character->femaleSkeletonData->slots()) {
         auto it = Layout().find(slot.name);
         Box box = it != Layout().end() ? it->second : Box{0.5f, 0.5f, 0.1f, 0.1f};
@@ -79,6 +80,7 @@ void CharacterView::Build() {
                                           {box.x + box.w / 2, box.y + box.h / 2});
         part->raycastTarget = false;
         part->gameObject()->SetActive(false);
+        part->transform()->SetSiblingIndex(static_cast<int>(parts_.size()));
         parts_.push_back(part);
     }
 }

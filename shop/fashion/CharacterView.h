@@ -24,12 +24,16 @@ public:
     // The steady placeholder colour of an attachment region (items of a slot differ from one another).
     static engine::Color PlaceholderColour(const std::string& region);
 
-    // Makes one image per slot of the authored skeleton under the character's object.
+    // Makes one image per slot of the authored skeleton under the character's object, ahead of the
+    // object's other children; once only.
     void Build();
+    // A character is drawn once it is first shown: most of them wait on screens the player may never open.
+    void OnEnable() override { Build(); }
     void LateUpdate() override;
 
 private:
     std::vector<engine::Image*> parts_;
+    bool built_ = false;
 };
 
 }  // namespace Pelican

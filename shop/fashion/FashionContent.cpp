@@ -156,7 +156,8 @@ CharacterManager* AddCharacter(engine::SceneObject* object, bool onCanvas) {
     if (onCanvas) {
         auto* view = object->AddComponent<CharacterView>();
         view->character = character;
-        view->Build();
+        // Drawn from the first showing on (at once when the object is already shown).
+        if (object->activeInHierarchy()) view->Build();
     }
     character->skinChanger = object->AddComponent<CharacterSkinChanger>();
     character->skinChanger->characterManager = character;
