@@ -19,6 +19,13 @@ engine::Skeleton* CharacterManager::Skeleton() const {
     return skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
 }
 
+const engine::SkeletonDataAsset& CharacterManager::DataAsset() const {
+    static const engine::SkeletonDataAsset none;
+    if (skeletonType == SkeletonType::Graphic)
+        return skeletonGraphic ? skeletonGraphic->skeletonDataAsset : none;
+    return skeletonAnimation ? skeletonAnimation->skeletonDataAsset : none;
+}
+
 engine::AnimationState* CharacterManager::AnimationState() const {
     if (skeletonType == SkeletonType::Graphic) return skeletonGraphic ? skeletonGraphic->state() : nullptr;
     return skeletonAnimation ? skeletonAnimation->state() : nullptr;

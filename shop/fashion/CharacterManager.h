@@ -42,6 +42,8 @@ public:
     CharacterAnimation* Animation() const { return characterAnimation; }
     Gender GetGender() const { return gender; }
     engine::Skeleton* Skeleton() const;
+    // The skeleton data the character is drawn from (the skeleton itself is built when first needed).
+    const engine::SkeletonDataAsset& DataAsset() const;
     engine::AnimationState* AnimationState() const;
 
     void OnEnable() override;

@@ -132,8 +132,10 @@ void CharacterSkinChanger::Init() {
 
 void CharacterSkinChanger::InitSkin() {
     skins_.clear();
-    engine::Skeleton* skeleton = Skeleton();
-    const SlotSkinNames* names = skeleton && skeleton->data() ? &NamesBySlot(skeleton->data()) : nullptr;
+    // The skins of the data the skeleton is built from, without building it (a hidden character's is built
+    // when it is first shown).
+    const engine::SkeletonDataAsset* data = characterManager ? &characterManager->DataAsset() : nullptr;
+    const SlotSkinNames* names = data && *data ? &NamesBySlot(*data) : nullptr;
     for (TypeSkinFashion slot : AllSkinSlots()) {
         auto item = std::make_shared<Item>();
         item->type = slot;

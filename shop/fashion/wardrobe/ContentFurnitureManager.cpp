@@ -8,7 +8,24 @@
 
 namespace Pelican::Shop {
 
+void ContentFurnitureManager::Start() {
+    started_ = true;
+    if (!madeForStart_) {
+        AutoSetup();
+        return;
+    }
+    madeForStart_ = false;
+    ChangeContent(TypeFurniture::bed);
+}
+
 void ContentFurnitureManager::AutoSetup() {
+    madeForStart_ = false;
+    MakeContents();
+    ChangeContent(TypeFurniture::bed);
+}
+
+void ContentFurnitureManager::MakeContents() {
+    made_ = true;
     for (ContentFurniture* content : gameObject()->GetComponentsInChildren<ContentFurniture>(true))
         engine().DestroyImmediate(content->gameObject());
     contents.clear();
@@ -24,10 +41,13 @@ void ContentFurnitureManager::AutoSetup() {
             content->SetData(&dataShops->GetDataShop(kind));
         }
     contents = gameObject()->GetComponentsInChildren<ContentFurniture>(true);
-    ChangeContent(TypeFurniture::bed);
 }
 
 void ContentFurnitureManager::ChangeContent(TypeFurniture kind) {
+    if (!made_) {
+        MakeContents();
+        madeForStart_ = !started_ && gameObject()->activeInHierarchy();
+    }
     DisableAllContents();
     currentContent = GetContent(kind);
     if (currentContent) {

@@ -8,6 +8,13 @@
 namespace Pelican::Shop {
 
 void ContentManager::ChangeContent(TypeSkinFashion slot) {
+    if (!made_ && contents.empty()) {
+        // Made as for a new manager: from the female side of the catalogue, which has every slot.
+        Gender shown = _gender;
+        _gender = Gender::Female;
+        AutoSetup();
+        _gender = shown;
+    }
     DisableAllContents();
     currentContent = GetContent(slot);
     typeSkin = slot;
@@ -45,6 +52,7 @@ void ContentManager::ChangeGender(Gender gender, bool isChangeContent) {
 }
 
 void ContentManager::AutoSetup() {
+    made_ = true;
     for (Content* content : contents) engine().Destroy(content->gameObject());
     contents.clear();
     if (!dataShops || !contentPrefab) return;
@@ -55,6 +63,8 @@ void ContentManager::AutoSetup() {
         if (!content) continue;
         content->gameObject()->setName("Content_(" + std::string(ToString(slot)) + ")");
         content->SetType(slot);
+        // Hidden until chosen, so that its buttons wait for its first showing.
+        content->Show(false);
         content->SetData(&dataShops->GetDataShop(_gender, slot));
         contents.push_back(content);
     }

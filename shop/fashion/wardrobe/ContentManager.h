@@ -15,7 +15,7 @@ namespace Pelican::Shop {
 class Content;
 
 // The clothes contents of the wardrobe, one per slot of the catalogue; shows one at a time, filled from
-// the catalogue of the gender shown.
+// the catalogue of the gender shown. Made when a slot is first asked for (unless given by hand).
 class ContentManager : public engine::Component {
 public:
     Content* currentContent = nullptr;
@@ -36,6 +36,9 @@ public:
     void UpdateContent();
     // Makes one content per slot the catalogue has for the gender.
     void AutoSetup();
+
+private:
+    bool made_ = false;
 };
 
 }  // namespace Pelican::Shop

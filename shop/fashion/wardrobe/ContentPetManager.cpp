@@ -7,7 +7,24 @@
 
 namespace Pelican::Shop {
 
+void ContentPetManager::Start() {
+    started_ = true;
+    if (!madeForStart_) {
+        AutoSetup();
+        return;
+    }
+    madeForStart_ = false;
+    ChangeContent(TypeSkinPet::cat);
+}
+
 void ContentPetManager::AutoSetup() {
+    madeForStart_ = false;
+    MakeContents();
+    ChangeContent(TypeSkinPet::cat);
+}
+
+void ContentPetManager::MakeContents() {
+    made_ = true;
     for (ContentPet* content : gameObject()->GetComponentsInChildren<ContentPet>(true))
         engine().DestroyImmediate(content->gameObject());
     contents.clear();
@@ -26,10 +43,13 @@ void ContentPetManager::AutoSetup() {
             content->SetData(dataShops->GetDataShop(kind));
         }
     contents = gameObject()->GetComponentsInChildren<ContentPet>(true);
-    ChangeContent(TypeSkinPet::cat);
 }
 
 void ContentPetManager::ChangeContent(TypeSkinPet kind) {
+    if (!made_) {
+        MakeContents();
+        madeForStart_ = !started_ && gameObject()->activeInHierarchy();
+    }
     DisableAllContents();
     currentContent = GetContent(kind);
     if (currentContent) {

@@ -14,7 +14,8 @@ namespace Pelican::Shop {
 
 class ContentPet;
 
-// The pet contents of the wardrobe, one per kind of the catalogue, rebuilt (and sorted) when it starts.
+// The pet contents of the wardrobe, one per kind of the catalogue, rebuilt (and sorted) when it starts; made
+// when a kind is first asked for, so that a wardrobe whose pets are never opened has none.
 class ContentPetManager : public engine::Component {
 public:
     ContentPet* currentContent = nullptr;
@@ -25,7 +26,7 @@ public:
     Gender _gender = Gender::Female;
     TypeSkinPet typeSkin = TypeSkinPet::cat;
 
-    void Start() override { AutoSetup(); }
+    void Start() override;
     void AutoSetup();
     void ChangeContent(TypeSkinPet kind);
     ContentPet* GetContent(TypeSkinPet kind) const;
@@ -33,6 +34,15 @@ public:
     void UpdateAllContents();
     void UpdateCurrentContent();
     void ChangeSex(Gender gender);
+
+private:
+    // Steps of AutoSetup before it shows the first kind.
+    void MakeContents();
+
+    bool made_ = false;
+    bool started_ = false;
+    // Made by the showing that wakes the manager: its start finds them current.
+    bool madeForStart_ = false;
 };
 
 }  // namespace Pelican::Shop

@@ -62,7 +62,9 @@ engine::Color Shade(engine::Color c, int i) {
 
 }  // namespace
 
-DataShopsRef MakeDataShops() {
+namespace {
+
+DataShopsRef BuildDataShops() {
     auto shops = std::make_shared<DataShops>();
     for (Gender gender : {Gender::Female, Gender::Male}) {
         std::string prefix = gender == Gender::Female ? "female" : "male";
@@ -113,6 +115,13 @@ DataShopsRef MakeDataShops() {
         shops->bgConfigs.push_back(
             {bg.id, FashionContent::Icon(std::string("bg_") + bg.id, bg.colour), bg.unlock});
     return shops;
+}
+
+}  // namespace
+
+DataShopsRef MakeDataShops() {
+    static const DataShopsRef catalogue = BuildDataShops();
+    return catalogue;
 }
 
 engine::SkeletonDataAsset MakePetSkeleton() {

@@ -14,6 +14,7 @@ namespace Pelican::Shop::WardrobeCatalogue {
 inline constexpr int kCatCount = 9;
 inline constexpr int kDogCount = 6;
 
+// Made once and shared by every opening of the game (nothing changes it once made).
 DataShopsRef MakeDataShops();
 engine::SkeletonDataAsset MakePetSkeleton();
 // The picture of each pet skin's attachment region.

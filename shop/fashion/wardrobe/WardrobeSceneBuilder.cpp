@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/ui/kit/widgets/StarDisplay.h"
+#include "services/ads/PelicanAdManager.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/FashionContent.h"
 #include "shop/fashion/FashionManager.h"
@@ -277,7 +278,7 @@ void BuildClothes(SceneObject* root, ShopController& controller, const Room& roo
         content->pageOnly = page;
         return content;
     };
-    contents->AutoSetup();
+    // The slots' contents are made when the clothes are first shown.
     controller.shopCharacter = shop;
 }
 
@@ -365,8 +366,7 @@ void BuildPets(SceneObject* root, ShopController& controller, const Room& room) 
                 pages->NextPage();
         });
     }
-    // Built now so that the first opening finds its kinds; the manager rebuilds them when it starts.
-    contents->AutoSetup();
+    // The kinds are made when the pets are first shown.
     controller.shopPet = shop;
 }
 
@@ -500,7 +500,9 @@ ShopFurniture* BuildFurnitureShop(SceneObject* canvas, const Room& room) {
         };
         return content;
     };
-    contents->AutoSetup();
+    // The kinds are made when the shop is first shown; the game's opening still asks for the interstitial
+    // that showing the first kind asks for.
+    PelicanAdManager::ShowInterFashion("inter_change_furniture");
     return shop;
 }
 
