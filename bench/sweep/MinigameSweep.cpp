@@ -5,10 +5,12 @@
 // ratios of the hub's steady mean measured in the same run. The hub's row gives, as its open, the
 // processor time from start-up to a hub that takes taps.
 //
-//   minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals] [--census]
+//   minigame_sweep [--sweeps N] [--frames N] [--repeat N] [--only WORD] [--goals] [--census]
 //
-// With several sweeps every figure is the median over them. --goals ends with status 1 when a figure is
-// over the frame-cost goals (steady mean 200, p99 500, open 2000, home 500 microseconds; median open 500).
+// With several sweeps every figure is the median over them. --repeat N opens each minigame N times in a
+// sweep, and its figures are the medians over those openings (the first, cold opening counts once). --goals
+// ends with status 1 when a figure is over the frame-cost goals (steady mean 200, p99 500, open 2000, home
+// 500 microseconds; median open 500).
 // --census prints, for each minigame, the largest subtrees of its scene by object count.
 #include <algorithm>
 #include <cstdio>
@@ -163,7 +165,7 @@ std::unique_ptr<engine::Engine> StartApp() {
     return e;
 }
 
-std::vector<Row> Sweep(int frames, const std::string& only, bool census) {
+std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool census) {
     std::vector<Row> rows;
     double t0 = ThreadMicros();
     auto e = StartApp();
@@ -189,19 +191,26 @@ std::vector<Row> Sweep(int frames, const std::string& only, bool census) {
         if (gm->listLevels[level].empty()) continue;
         Row row;
         row.name = name;
-        Launch(*e, static_cast<int>(level));
-        row.open = BusiestUntilSettled(*e);
-        row.objects = MinigameObjects(*e);
-        if (census) PrintCensus(*e, name);
-        std::vector<double> steady;
-        Steady(*e, frames, steady);
-        double sum = 0;
-        for (double t : steady) sum += t;
-        row.mean = sum / static_cast<double>(steady.size());
-        row.p99 = Percentile(steady, 0.99);
-        if (auto* mgr = Pelican::GameManager::Instance()) mgr->LoadHome();
-        row.home = BusiestUntilSettled(*e);
-        e->RunFrames(30, kFrame);
+        std::vector<double> opens, homes, means, p99s;
+        for (int r = 0; r < repeat; ++r) {
+            Launch(*e, static_cast<int>(level));
+            opens.push_back(BusiestUntilSettled(*e));
+            row.objects = MinigameObjects(*e);
+            if (census && r == 0) PrintCensus(*e, name);
+            std::vector<double> steady;
+            Steady(*e, frames, steady);
+            double sum = 0;
+            for (double t : steady) sum += t;
+            means.push_back(sum / static_cast<double>(steady.size()));
+            p99s.push_back(Percentile(steady, 0.99));
+            if (auto* mgr = Pelican::GameManager::Instance()) mgr->LoadHome();
+            homes.push_back(BusiestUntilSettled(*e));
+            e->RunFrames(30, kFrame);
+        }
+        row.open = Median(opens);
+        row.home = Median(homes);
+        row.mean = Median(means);
+        row.p99 = Median(p99s);
         rows.push_back(row);
     }
     return rows;
@@ -210,7 +219,7 @@ std::vector<Row> Sweep(int frames, const std::string& only, bool census) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int sweeps = 1, frames = 300;
+    int sweeps = 1, frames = 300, repeat = 1;
     bool goals = false, census = false;
     std::string only;
     for (int i = 1; i < argc; ++i) {
@@ -219,6 +228,8 @@ int main(int argc, char** argv) {
             sweeps = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--frames" && i + 1 < argc) {
             frames = std::max(10, std::atoi(argv[++i]));
+        } else if (a == "--repeat" && i + 1 < argc) {
+            repeat = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--only" && i + 1 < argc) {
             only = argv[++i];
         } else if (a == "--goals") {
@@ -226,15 +237,15 @@ int main(int argc, char** argv) {
         } else if (a == "--census") {
             census = true;
         } else {
-            std::fprintf(
-                stderr,
-                "usage: minigame_sweep [--sweeps N] [--frames N] [--only WORD] [--goals] [--census]\n");
+            std::fprintf(stderr,
+                         "usage: minigame_sweep [--sweeps N] [--frames N] [--repeat N] [--only WORD] "
+                         "[--goals] [--census]\n");
             return 2;
         }
     }
     engine::Log::SetEnabled(false);
     std::vector<std::vector<Row>> all;
-    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, only, census && s == 0));
+    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, repeat, only, census && s == 0));
 
     std::vector<Row> rows;
     for (size_t r = 0; r < all.front().size(); ++r) {

@@ -2,9 +2,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/PreferenceStore.h"
+#include "services/ads/AdReports.h"
 #include "services/ads/AnalyticsRevenueAds.h"
 #include "services/analytics/TaiChi2.h"
 #include "tests/services/analytics/AnalyticsServicesFixture.h"
+#include "tests/support/KillAtEveryWrite.h"
 
 namespace analyticstest {
 namespace {
@@ -62,6 +65,35 @@ TEST_F(RevenueTest, ThresholdEventsCountImpressionsAcrossBothKinds) {
     ASSERT_EQ(CountBackend("ad_impression_threshold_5"), 1);
     EXPECT_EQ(TextOf(Find(LastBackendEvent("ad_impression_threshold_5")->parameters, "ad_platform")),
               "googleAdmob");
+}
+
+TEST_F(RevenueTest, AnImpressionKilledAtAnyWriteMovesEveryCounterOrNone) {
+    testsupport::KillTrial trial;
+    trial.closeGame = [this] {
+        engine_.reset();
+        testsupport::ResetDataFolder(dataFolder());
+    };
+    trial.start = [this] { RestartEngine(); };
+    trial.act = [] {
+        Pelican::AdReports::SendNativeRevenue(Native(0.25));
+        return true;
+    };
+    int counted = 0;
+    trial.check = [&](int killedAfter) {
+        RestartEngine();
+        const bool moved = AnalyticsRevenueAds::GetNumberShowAds(3) == 1;
+        for (int t : {3, 5, 10}) {
+            EXPECT_EQ(AnalyticsRevenueAds::GetNumberShowAds(t), moved ? 1 : 0) << t;
+            EXPECT_NEAR(AnalyticsRevenueAds::GetRevenueCache(t), moved ? 0.25 : 0.0, 1e-6) << t;
+        }
+        EXPECT_NEAR(TaiChi2::LTV_ADS(), moved ? 0.25f : 0.0f, 1e-6f);
+        if (killedAfter == 0) {
+            EXPECT_TRUE(moved);
+        }
+        counted += moved;
+    };
+    EXPECT_GT(testsupport::KillAtEveryWrite(trial), 7);  // every counter and the commit
+    EXPECT_EQ(counted, 2);                               // killed after the commit, and unkilled
 }
 
 TEST_F(RevenueTest, ImpressionSendsRealtimeEventsAndMultipliedAttributionRevenue) {
