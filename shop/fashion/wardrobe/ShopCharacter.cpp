@@ -21,6 +21,11 @@ void ShopCharacter::Start() {
 }
 
 void ShopCharacter::Show(bool isShown, bool isShowAni) {
+    if (isShown && makeTabs) {
+        auto make = std::move(makeTabs);
+        makeTabs = nullptr;
+        make(*this);
+    }
     UICanvas::Show(isShown, isShowAni);
     if (!isShown) return;
     ChangeType(TypeSkinFashion::skin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/ui/UICanvas.h"
@@ -38,6 +39,8 @@ public:
     engine::RectTransform* rectColorPalette = nullptr;
     engine::Vector3 pointDefault, pointActive;
     float duration = 0.3f;
+    // Makes the slot tabs (and lists the female-only ones) at the first showing.
+    std::function<void(ShopCharacter&)> makeTabs;
 
     Pelican::CharacterManager* CharacterManager() const { return character; }
     Gender GetGender() const { return _gender; }

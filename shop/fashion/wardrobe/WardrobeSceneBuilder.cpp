@@ -222,32 +222,36 @@ void BuildClothes(SceneObject* root, ShopController& controller, const Room& roo
     auto* tabs = UiFactory::AddPanel(s, "Tabs", UiPlacement::Center({0, -60}, {1080, 210}))
                      ->AddComponent<TabManager>();
     shop->TabManager = tabs;
-    const auto& slots = AllSkinSlots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        TypeSkinFashion slot = slots[i];
-        float x = -480.0f + 120.0f * static_cast<float>(i % 9);
-        float y = i < 9 ? 50.0f : -50.0f;
-        SceneObject* holder =
-            UiFactory::AddPanel(tabs->gameObject(), "Tab_(" + std::string(ToString(slot)) + ")",
-                                UiPlacement::Center({x, y}, {112, 90}));
-        auto* tab = holder->AddComponent<TabButton>();
-        tab->typeSkin = slot;
-        tab->imageBGBackChoose = Deco(holder, "Back", UiPlacement::Stretch(-5), Color{1, 1, 1, 0.01f});
-        tab->button = UiFactory::AddButton(holder, "Button", UiPlacement::Stretch(), "", {}, Color::white());
-        tab->_image = tab->button->GetComponent<engine::Image>();
-        tab->spriteOff = FashionContent::Icon("tab_off", kTabOff);
-        tab->spriteOn = FashionContent::Icon("tab_on", kPink);
-        Label(tab->button->gameObject(), "Text", UiPlacement::Stretch(), TabWord(slot), 26)->raycastTarget =
-            false;
-        tab->pointStarChoose =
-            Deco(holder, "Star", UiPlacement::At({1, 1}, {-8, -8}, {22, 22}), kGold)->gameObject();
-        tab->Setup();
-        tab->Show(false);
-        tabs->tabs.push_back(tab);
-        if (slot == TypeSkinFashion::fullbody || slot == TypeSkinFashion::wings ||
-            slot == TypeSkinFashion::earring)
-            shop->objsFemaleOnly.push_back(holder);
-    }
+    // The slot tabs are made when the clothes are first shown.
+    shop->makeTabs = [tabs](ShopCharacter& screen) {
+        const auto& slots = AllSkinSlots();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            TypeSkinFashion slot = slots[i];
+            float x = -480.0f + 120.0f * static_cast<float>(i % 9);
+            float y = i < 9 ? 50.0f : -50.0f;
+            SceneObject* holder =
+                UiFactory::AddPanel(tabs->gameObject(), "Tab_(" + std::string(ToString(slot)) + ")",
+                                    UiPlacement::Center({x, y}, {112, 90}));
+            auto* tab = holder->AddComponent<TabButton>();
+            tab->typeSkin = slot;
+            tab->imageBGBackChoose = Deco(holder, "Back", UiPlacement::Stretch(-5), Color{1, 1, 1, 0.01f});
+            tab->button =
+                UiFactory::AddButton(holder, "Button", UiPlacement::Stretch(), "", {}, Color::white());
+            tab->_image = tab->button->GetComponent<engine::Image>();
+            tab->spriteOff = FashionContent::Icon("tab_off", kTabOff);
+            tab->spriteOn = FashionContent::Icon("tab_on", kPink);
+            Label(tab->button->gameObject(), "Text", UiPlacement::Stretch(), TabWord(slot), 26)
+                ->raycastTarget = false;
+            tab->pointStarChoose =
+                Deco(holder, "Star", UiPlacement::At({1, 1}, {-8, -8}, {22, 22}), kGold)->gameObject();
+            tab->Setup();
+            tab->Show(false);
+            tabs->tabs.push_back(tab);
+            if (slot == TypeSkinFashion::fullbody || slot == TypeSkinFashion::wings ||
+                slot == TypeSkinFashion::earring)
+                screen.objsFemaleOnly.push_back(holder);
+        }
+    };
 
     auto* contents = UiFactory::AddPanel(s, "Contents", UiPlacement::Center({0, -490}, {1060, 580}))
                          ->AddComponent<ContentManager>();
