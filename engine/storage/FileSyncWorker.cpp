@@ -1,10 +1,13 @@
 #include "engine/storage/FileSyncWorker.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <new>
+#include <set>
 #include <system_error>
 
 #include "engine/storage/AtomicFile.h"
@@ -65,10 +68,55 @@ std::optional<std::string> FileSyncWorker::FromSideText(std::string_view side) {
     return std::string(text);
 }
 
-FileSyncWorker::FileSyncWorker()
-    : owner_(::getpid()), thread_(std::make_unique<std::thread>([this] { Run(); })) {}
+namespace {
+
+std::mutex& LiveLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<FileSyncWorker*>& Live() {
+    static std::set<FileSyncWorker*> live;
+    return live;
+}
+
+}  // namespace
+
+FileSyncWorker::FileSyncWorker() : owner_(::getpid()) {
+    static std::once_flag handlers;
+    std::call_once(handlers, [] { ::pthread_atfork(&BeforeFork, &AfterForkInParent, &AfterForkInChild); });
+    {
+        std::lock_guard<std::mutex> live(LiveLock());
+        Live().insert(this);
+    }
+    thread_ = std::make_unique<std::thread>([this] { Run(); });
+}
+
+void FileSyncWorker::BeforeFork() {
+    LiveLock().lock();
+    for (FileSyncWorker* worker : Live()) worker->mutex_.lock();
+}
+
+void FileSyncWorker::AfterForkInParent() {
+    for (FileSyncWorker* worker : Live()) worker->mutex_.unlock();
+    LiveLock().unlock();
+}
+
+void FileSyncWorker::AfterForkInChild() {
+    for (FileSyncWorker* worker : Live()) {
+        worker->mutex_.unlock();
+        // The parent's worker may have been waiting on these; no thread of this copy is.
+        new (&worker->wake_) std::condition_variable;
+        new (&worker->done_) std::condition_variable;
+    }
+    LiveLock().unlock();
+}
 
 FileSyncWorker::~FileSyncWorker() {
+    {
+        std::lock_guard<std::mutex> live(LiveLock());
+        Live().erase(this);
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;

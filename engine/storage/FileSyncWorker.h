@@ -67,6 +67,12 @@ private:
     void Queue(const std::string& path, std::string text);
     // A forked copy of the process has no worker thread: it starts its own (under the lock).
     void OwnThread();
+    // fork() takes every live worker's lock first, so the copy never starts with a lock that the parent's
+    // worker thread held at that moment (it would wait on it for ever); the copy then gets fresh condition
+    // variables, which no thread of its own waits on yet.
+    static void BeforeFork();
+    static void AfterForkInParent();
+    static void AfterForkInChild();
 
     std::mutex mutex_;
     std::condition_variable wake_;
