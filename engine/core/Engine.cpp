@@ -394,7 +394,7 @@ void Engine::ApplyActive(SceneObject* object, bool active) {
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!refs[i]) continue;
         ApplyComponent(comps[i], active && object->activeInHierarchy());
-        if (!active && refs[i]) {
+        if (!active && refs[i] && comps[i]->scheduled_) {
             routines_.StopAll(comps[i]);
             invokes_.CancelAll(comps[i]);
         }
@@ -519,8 +519,11 @@ void Engine::FinalizeComponentHooks(Component* c) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    routines_.StopAll(c);
-    invokes_.CancelAll(c);
+    // Each list is walked whole: only for a component that ever started a routine or an invoke.
+    if (c->scheduled_) {
+        routines_.StopAll(c);
+        invokes_.CancelAll(c);
+    }
 }
 
 void Engine::FinalizeHooks(SceneObject* object) {

@@ -12,6 +12,7 @@ void InvokeScheduler::Schedule(Component* owner, const std::string& name, float 
         Log::Warning("Invoke: '" + name + "' is not a registered call of this component.");
         return;
     }
+    owner->scheduled_ = true;
     entries_.push_back({owner, owner, name, time_.time + (delay < 0 ? 0.0f : delay), repeat, false});
 }
 

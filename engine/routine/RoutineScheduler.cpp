@@ -24,6 +24,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         Log::Warning("A routine could not be started because its object is inactive or destroyed.");
         return {};
     }
+    owner->scheduled_ = true;
     auto task = std::make_unique<Task>();
     task->id = nextId_++;
     task->owner = owner;

@@ -119,6 +119,8 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class RoutineScheduler;
+    friend class InvokeScheduler;
 
     SceneObject* owner_ = nullptr;
     Engine* engine_ = nullptr;  // the owner's, kept here so per-frame hooks reach it without a hop
@@ -127,6 +129,7 @@ private:
     bool started_ = false;
     bool enabledInHierarchy_ = false;  // OnEnable sent and OnDisable not yet
     bool startQueued_ = false;
+    bool scheduled_ = false;  // a routine or an invoke was ever started for it: stopping it has work to do
     mutable uint16_t typeTags_ = kNoTypeTags;
     uint8_t defaultHooks_ = 0;                    // per-frame hooks that ran the empty base (bit per phase)
     int liveIndex_ = -1;                          // slot in the engine's list of live components

@@ -322,7 +322,7 @@ bool PreferenceStore::MoveAside() {
 }
 
 void PreferenceStore::CloseDatabase() {
-    for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_}) {
+    for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -633,7 +633,7 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store
     store_.undo_.clear();
     store_.undoAll_ = false;
     store_.undoAllValues_.clear();
-    if (store_.db_ && sqlite3_exec(store_.db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (store_.db_ && store_.RunStatement(store_.begin_, "BEGIN IMMEDIATE") != SQLITE_OK) {
         // Not one of its rows is written on its own: all of them are written at the commit, together.
         Log::Error("PreferenceStore: cannot start a transaction in '" + store_.path_ +
                    "': " + Rows::Describe(store_.db_));
@@ -653,6 +653,16 @@ bool PreferenceStore::Transaction::Commit() {
     done_ = true;
     if (--store_.transactionDepth_ > 0) return true;
     return store_.CommitTransaction();
+}
+
+int PreferenceStore::RunStatement(sqlite3_stmt*& statement, const char* sql) {
+    if (!statement) {
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void PreferenceStore::RollBack() {
@@ -709,8 +719,7 @@ bool PreferenceStore::CommitTransaction() {
         }
         for (auto it = pending_.begin(); !failed && it != pending_.end(); ++it)
             failed = WriteRow(*it, reason) != SQLITE_OK;
-        if (!failed && (sqlite3_get_autocommit(db_) ||
-                        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)) {
+        if (!failed && (sqlite3_get_autocommit(db_) || RunStatement(commit_, "COMMIT") == SQLITE_OK)) {
             bool wasFailing = failing_;
             pending_.clear();
             pendingAll_ = false;

@@ -133,6 +133,8 @@ private:
     bool Recover(bool tell);
     void RollBack();
     bool CommitTransaction();
+    // Runs a prepared statement of no rows (preparing it from sql at its first use); an SQLite code.
+    int RunStatement(sqlite3_stmt*& statement, const char* sql);
     bool MoveAside();
     void CloseDatabase();
     void StartWorker();
@@ -158,6 +160,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    // A transaction's BEGIN IMMEDIATE and COMMIT, prepared at their first use.
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::unique_ptr<StoreWorker> worker_;
     bool recovering_ = false;
     bool readOnly_ = false;

@@ -147,6 +147,26 @@ TEST_F(RoutineTest, StopDeactivateAndConditions) {
     EXPECT_FALSE(runner->StartCoroutine(runner->Forever()));  // an inactive object cannot start routines
 }
 
+// Each on an object of its own: deactivating stops a component's routines and its delayed calls even when
+// it has only one kind.
+TEST_F(RoutineTest, DeactivationStopsALoneRoutineAndALoneDelayedCall) {
+    Runner* caller = E().CreateObject("C")->AddComponent<Runner>();
+    int calls = 0;
+    caller->RegisterInvokable("Ping", [&] { ++calls; });
+    runner->StartCoroutine(runner->Forever());
+    caller->InvokeRepeating("Ping", 0.1f, 0.1f);
+    RunFrames(1);
+    for (Runner* r : {runner, caller}) {
+        r->gameObject()->SetActive(false);
+        r->gameObject()->SetActive(true);
+    }
+    runner->trace.clear();
+    RunSeconds(0.5);
+    EXPECT_TRUE(runner->trace.empty());
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(caller->IsInvoking("Ping"));
+}
+
 TEST_F(RoutineTest, DelayedCallsRepeatCancelAndWarn) {
     int calls = 0;
     runner->RegisterInvokable("Tick", [&] { ++calls; });
