@@ -49,12 +49,14 @@ void ScratchCard::PaintCover() {
 }
 
 void ScratchCard::Init() {
+    // A layer made now has its cover painted already.
+    const bool made = !(sprite_ && sprite_->activated());
     EnsureReady();
     if (!sprite_) {
         Log::Warning("ScratchCard: " + gameObject()->name() + " has no sprite for its layer");
         return;
     }
-    PaintCover();
+    if (!made) PaintCover();
     trailing_ = false;
     lastScratched_ = false;
 }

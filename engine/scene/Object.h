@@ -42,13 +42,16 @@ public:
     void setName(std::string n) { name_ = std::move(n); }
     int GetInstanceID() const { return instanceId_; }
     // False from the moment Destroy is called, even before the memory is released at the flush.
-    bool IsAlive() const { return token_->alive; }
+    bool IsAlive() const { return alive_; }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
 protected:
     // Called by the destroy machinery: every handle reads as absent from now on.
-    void MarkDead() { token_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        token_->alive = false;
+    }
     friend class SceneObject;
     friend class Component;
     friend class Engine;
@@ -56,6 +59,7 @@ protected:
 private:
     std::string name_;
     int instanceId_;
+    bool alive_ = true;  // the token's flag, kept here too so that a walk over objects reads no further
     std::shared_ptr<LifeToken> token_;
 };
 

@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
+constexpr size_t kFillBlock = 4096;  // whole pixels
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -80,11 +81,21 @@ void Texture2D::SetPixels32(int x, int y, int w, int h, const std::vector<Color3
 
 void Texture2D::Fill(Color c) {
     Color32 v = Color32::From(c);
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = v.r;
-        pixels_[i + 1] = v.g;
-        pixels_[i + 2] = v.b;
-        pixels_[i + 3] = v.a;
+    const size_t bytes = pixels_.size();
+    uint8_t* p = pixels_.data();
+    if (v.r == v.g && v.g == v.b && v.b == v.a) {
+        std::memset(p, v.r, bytes);
+    } else if (bytes >= 4) {
+        // One pixel, then the filled start copied onto the rest: doubling up to a block that stays in the
+        // cache, then that block over and over.
+        const uint8_t pixel[4] = {v.r, v.g, v.b, v.a};
+        std::memcpy(p, pixel, 4);
+        size_t filled = 4;
+        while (filled < bytes) {
+            size_t n = std::min({filled, kFillBlock, bytes - filled});
+            std::memcpy(p + filled, p, n);
+            filled += n;
+        }
     }
     MarkChanged(0, height_);
 }

@@ -33,6 +33,28 @@ TEST(Texture2DTest, PixelsBlocksAndTheRowsAnApplyPublishes) {
     EXPECT_EQ(huge.height(), 1);
 }
 
+TEST(Texture2DTest, AFillReachesEveryPixelOfAnySize) {
+    struct Case {
+        int w, h;
+        Color fill;
+        Color32 expect;
+    };
+    const Case cases[] = {
+        {1, 1, Color(0.2f, 0.4f, 0.6f, 0.8f), {51, 102, 153, 204}},
+        {37, 29, Color(1.0f, 0.0f, 0.5f, 1.0f), {255, 0, 128, 255}},   // blocks of a size that is no power
+        {700, 9, Color(0.2f, 0.4f, 0.6f, 0.8f), {51, 102, 153, 204}},  // several fill blocks and a rest
+        {16, 16, Color::white(), {255, 255, 255, 255}},                // one byte value throughout
+    };
+    for (const Case& c : cases) {
+        Texture2D tex(c.w, c.h, Color::black());
+        tex.Fill(c.fill);
+        int wrong = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) wrong += !(tex.GetPixel32(x, y) == c.expect);
+        EXPECT_EQ(wrong, 0) << c.w << " x " << c.h;
+    }
+}
+
 TEST(Texture2DTest, SpritesCutFromRectanglesAndSavedPictures) {
     auto tex = std::make_shared<Texture2D>(64, 32, Color::white(), "atlas");
     tex->SetPixel(0, 31, Color::red());  // top-left
