@@ -141,13 +141,15 @@ void Launch(engine::Engine& e, int level) {
     e.Destroy(standIn);
 }
 
-// The busiest frame from now until the game manager has finished loading and a second more has run.
-double BusiestUntilSettled(engine::Engine& e) {
+// The busiest frame from now until the game manager has finished loading and a second more has run. A tap
+// runs its handler inside a frame, so the time of the call that started the load (taken between frames
+// here) is counted in the first frame.
+double BusiestUntilSettled(engine::Engine& e, double startedMicros) {
     auto* gm = Pelican::GameManager::Instance();
     double worst = 0.0;
     int settled = -1;
     for (int i = 0; i < 900 && (settled < 0 || i < settled + 60); ++i) {
-        worst = std::max(worst, Frame(e));
+        worst = std::max(worst, Frame(e) + (i == 0 ? startedMicros : 0.0));
         if (settled < 0 && !gm->IsLevelLoading()) settled = i;
     }
     return worst;
@@ -193,8 +195,9 @@ std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool cen
         row.name = name;
         std::vector<double> opens, homes, means, p99s;
         for (int r = 0; r < repeat; ++r) {
+            double tapped = ThreadMicros();
             Launch(*e, static_cast<int>(level));
-            opens.push_back(BusiestUntilSettled(*e));
+            opens.push_back(BusiestUntilSettled(*e, ThreadMicros() - tapped));
             row.objects = MinigameObjects(*e);
             if (census && r == 0) PrintCensus(*e, name);
             std::vector<double> steady;
@@ -203,8 +206,9 @@ std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool cen
             for (double t : steady) sum += t;
             means.push_back(sum / static_cast<double>(steady.size()));
             p99s.push_back(Percentile(steady, 0.99));
+            double leaving = ThreadMicros();
             if (auto* mgr = Pelican::GameManager::Instance()) mgr->LoadHome();
-            homes.push_back(BusiestUntilSettled(*e));
+            homes.push_back(BusiestUntilSettled(*e, ThreadMicros() - leaving));
             e->RunFrames(30, kFrame);
         }
         row.open = Median(opens);
