@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSyncWorker.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -39,10 +40,7 @@ TEST(FileSyncWorker, ATextSavedWithTheSyncLeftToTheWorkerIsReadAtOnceAndOutlives
         SCOPED_TRACE(before ? "killed before the sync" : "killed at any time");
         storagetest::TempDir dir;
         const std::string path = dir.Path("board.json");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            alarm(20);
+        const int status = testsupport::RunInChild([&] {
             DataFolder folder(dir.Path());
             bool ok = folder.WriteTextAtomic("board.json", "old");
             if (before) folder.HoldSyncsForTest(true);
@@ -51,9 +49,8 @@ TEST(FileSyncWorker, ATextSavedWithTheSyncLeftToTheWorkerIsReadAtOnceAndOutlives
                  folder.ReadText("board.json").value_or("") == "second";
             if (!ok) _exit(3);
             raise(SIGKILL);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+            return 3;  // not reached
+        });
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed with " << WEXITSTATUS(status);
         if (before) {
             EXPECT_EQ(OnDisk(path), "old");
@@ -126,18 +123,13 @@ TEST(FileSyncWorker, AWriteOrARemoveMadeWhileASyncIsQueuedIsWhatStays) {
 TEST(FileSyncWorker, AFolderMadeBeforeAForkSyncsAndClosesInTheChild) {
     storagetest::TempDir dir;
     auto folder = std::make_unique<DataFolder>(dir.Path());
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        alarm(20);
+    const int status = testsupport::RunInChild([&] {
         bool ok = folder->WriteTextSyncedLater("board.json", "child");
         folder->FlushSyncs();
         ok = ok && OnDisk(dir.Path("board.json")) == "child" && !fs::exists(Side(dir.Path("board.json")));
         folder.reset();
-        _exit(ok ? 0 : 3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+        return ok ? 0 : 3;
+    });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(folder->WriteTextSyncedLater("board.json", "parent"));

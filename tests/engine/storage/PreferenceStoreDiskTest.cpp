@@ -10,6 +10,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/LogCapture.h"
 
@@ -95,10 +96,7 @@ TEST(PreferenceStoreDisk,
         SCOPED_TRACE(killAt);
         storagetest::TempDir dir;
         const std::string path = dir.Path("prefs.db");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            alarm(20);
+        testsupport::RunInChild([&] {
             FaultyDisk disk;
             auto store = PreferenceStore::Open(path);
             store->SetInt("_STAR_AMOUNT", 30);
@@ -117,10 +115,8 @@ TEST(PreferenceStoreDisk,
             store->SetInt("Tut", 1);  // carries the waiting purchase with it
             store->SetInt("Tut2", 1);
             store->SetInt("Tut3", 1);
-            _exit(3);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+            return 3;
+        });
         auto store = PreferenceStore::Open(path);
         const bool owned = store->GetInt("Owned_0") == 1;
         EXPECT_EQ(store->GetInt("_STAR_AMOUNT"), owned ? 27 : 30);
@@ -132,10 +128,7 @@ TEST(PreferenceStoreDisk, FilesThatMayNotGrowAreAFailingDiskToo) {
     // A real limit of the operating system on file sizes, in a child (it applies to the whole process).
     storagetest::TempDir dir;
     const std::string path = dir.Path("prefs.db");
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        alarm(20);
+    const int status = testsupport::RunInChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         auto store = PreferenceStore::Open(path);
         store->SetInt("first", 1);
@@ -152,10 +145,8 @@ TEST(PreferenceStoreDisk, FilesThatMayNotGrowAreAFailingDiskToo) {
         store->SetInt("last", 1);
         bool written = store->UnsavedValues() == 0;
         store.reset();
-        _exit(told && held && written ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+        return told && held && written ? 0 : 1;
+    });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     auto store = PreferenceStore::Open(path);

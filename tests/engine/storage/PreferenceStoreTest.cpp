@@ -15,6 +15,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "tests/engine/storage/TempDir.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -353,10 +354,7 @@ TEST(PreferenceStore, ATransactionIsStoredWholeOrNotAtAllWhereverTheProcessIsKil
         SCOPED_TRACE(killAt);
         storagetest::TempDir dir;
         const std::string path = dir.Path("prefs.db");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            alarm(20);
+        const int status = testsupport::RunInChild([&] {
             auto store = PreferenceStore::Open(path);
             store->SetInt("before", 1);
             int seen = 0;
@@ -369,10 +367,8 @@ TEST(PreferenceStore, ATransactionIsStoredWholeOrNotAtAllWhereverTheProcessIsKil
             store->DeleteKey("before");
             store->SetInt("uertype", 1);
             t.Commit();
-            _exit(3);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+            return 3;
+        });
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         auto store = PreferenceStore::Open(path);
         bool all = store->GetInt("GOLD") == 100 && store->GetString("granted") == "tx1" &&
