@@ -2,13 +2,14 @@
 
 #include <cctype>
 #include <cstdio>
+#include <functional>
 
+#include "core/data/SaveStep.h"
 #include "engine/core/AsciiLower.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
-#include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdPlayerData.h"
 #include "services/ads/AnalyticsRevenueAds.h"
 #include "services/analytics/Analytics.h"
@@ -75,16 +76,11 @@ const char* AdsTypeName(int type) {
 
 // An impression's revenue counters (the per-threshold counts and sums, the lifetime value) are stored in
 // one write rather than one per counter.
-template <class Changes>
-void InOneWrite(Changes&& changes) {
-    engine::Engine* e = engine::Engine::Current();
-    if (!e) {
+void InOneWrite(const std::function<void()>& changes) {
+    if (engine::Engine* e = engine::Engine::Current())
+        Pelican::SaveStep::Run(e->prefs(), "Ad revenue", changes);
+    else
         changes();
-        return;
-    }
-    engine::PreferenceStore::Transaction group(e->prefs());
-    changes();
-    group.Commit();
 }
 
 }  // namespace
