@@ -67,6 +67,7 @@ TEST_F(CoreKitTest, SoundManagerFollowsTheSettingsAndRejectsWhatItCannotPlay) {
     auto& clips = AudioClipLibrary::Of(E());
     data->AudiosLobby = {clips.Register("lobby", 30.0f)};
     data->AudioWin = clips.Get("win");
+    data->AudioLose = clips.Get("lose");
     sm->soundData = data;
     sm->bgMusic = o->CreateChild("Music")->AddComponent<AudioSource>();
     sm->fxSound = o->CreateChild("Fx")->AddComponent<AudioSource>();
@@ -92,8 +93,32 @@ TEST_F(CoreKitTest, SoundManagerFollowsTheSettingsAndRejectsWhatItCannotPlay) {
     sm->PlayFxSound(Pelican::GameSound::Ring, sm->fxSound.get());
     EXPECT_EQ(log_.Count(LogLevel::Error), 5);
     EXPECT_TRUE(log_.Contains("Coin is not supported"));
-    sm->PlayFxSound(LevelResult::Win);
+    // Each level result plays its own jingle on the second effect source.
+    auto& audio = E().System<engine::AudioSystem>();
+    for (auto [result, clip] : {std::pair{LevelResult::Win, "win"}, std::pair{LevelResult::Lose, "lose"}}) {
+        audio.ClearLog();
+        sm->PlayFxSound(result);
+        ASSERT_EQ(audio.log().size(), 1u) << clip;
+        EXPECT_EQ(audio.log().back().clipName, clip);
+        EXPECT_EQ(audio.log().back().sourceName, "Fx2");
+    }
     EXPECT_TRUE(sm->fxSound2->isPlaying());
+
+    // StopSound(Spin) stops the main effect source.
+    sm->PlayFxSound(clips.Register("ring", 5.0f));
+    ASSERT_TRUE(sm->fxSound->isPlaying());
+    sm->StopSound(Pelican::GameSound::Spin);
+    EXPECT_FALSE(sm->fxSound->isPlaying());
+
+    // The music fades in on unscaled time: a paused game still hears it come up over a second.
+    E().time().timeScale = 0.0f;
+    sm->PlayBGM(clips.Register("theme", 30.0f));
+    RunSeconds(0.5);
+    EXPECT_GT(sm->bgMusic->volume, 0.2f);
+    EXPECT_LT(sm->bgMusic->volume, 0.95f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(sm->bgMusic->volume, 1.0f);
+    E().time().timeScale = 1.0f;
 
     auto first = clips.Get("step_a");
     sm->PlaySoundLoop(first);

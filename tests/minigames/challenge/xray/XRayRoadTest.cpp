@@ -131,4 +131,31 @@ TEST_F(XRayRoadTest, FromItsHubTileAScanWinsThenAChallengeTimesOutAndTheNextSubj
     EXPECT_EQ(Manager()->part->gameObject()->name(), "XRayPart_Suitcase");
 }
 
+// The scan fills at 0.3 a second while the machine is held within 3 of the spot in x and 0.75 in y.
+TEST_F(XRayRoadTest, TheScanFillsAtItsRateOnlyWithinItsReach) {
+    StartApp();
+    ClickTile(EntryIndex());
+    RunSeconds(2.0);
+    XRayManager* m = Manager();
+    ASSERT_NE(m, nullptr);
+    engine::Vector3 spot = m->part->pointCheck->transform()->position();
+    struct Case {
+        float dx, dy;
+        bool scans;
+    } cases[] = {{0, 0.74f, true}, {0, -0.74f, true}, {0, 0.76f, false},
+                 {2.95f, 0, true}, {-2.95f, 0, true}, {3.05f, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
+        m->machineScan->transform()->setPosition({spot.x + 20, spot.y, spot.z});
+        RunFrames(1);
+        ASSERT_EQ(m->part->fill, 0.0f);
+        m->machineScan->transform()->setPosition({spot.x + c.dx, spot.y + c.dy, spot.z});
+        RunSeconds(1.0);
+        if (c.scans)
+            EXPECT_NEAR(m->part->fill, 0.3f, 0.01f);
+        else
+            EXPECT_EQ(m->part->fill, 0.0f);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/PointerEventData.h"
+#include "minigames/satisfying/task_collection/InteractManager.h"
+#include "minigames/satisfying/task_collection/InteractSender.h"
 #include "minigames/satisfying/task_collection/OrganizeItemSlot.h"
 #include "minigames/satisfying/task_collection/SequentialTask.h"
 #include "tests/support/EngineFixture.h"
@@ -241,6 +244,40 @@ TEST_F(OrganizeTest, ACoverStaysOpenUntilItsSlotsAreDoneThenClosesForGood) {
     EXPECT_FALSE(slotsOpen());
     cover->Receive(nullptr);
     EXPECT_FALSE(cover->isOn);
+}
+
+// Of two senders under the pointer the one later in the hierarchy (drawn on top) is picked up; a collider
+// tagged "BlockInteract" above them lets neither be picked.
+TEST_F(MoravindReceiversTest, APressPicksTheSenderDrawnOnTopUnlessABlockerLiesAbove) {
+    mv::InteractManager* manager = nullptr;
+    LoadScene("Pick", [&](engine::Scene& s) {
+        manager = s.CreateObject("Manager")->AddComponent<mv::InteractManager>();
+        auto add = [&](const char* name, float x, bool sender) {
+            engine::SceneObject* o = s.CreateObject(name);
+            o->transform()->setPosition({x, 0, 0});
+            o->AddComponent<engine::BoxCollider2D>()->setSize({2, 2});
+            if (sender)
+                o->AddComponent<mv::InteractSender>();
+            else
+                o->setTag("BlockInteract");
+        };
+        add("Lower", 0, true);
+        add("Upper", 0, true);
+        add("LowerBlocked", 10, true);
+        add("UpperBlocked", 10, true);
+        add("Cover", 10, false);
+    });
+    RunFrames(2);
+    engine::PointerEventData press;
+    press.position = {0, 0};
+    manager->OnPointerDown(press);
+    ASSERT_NE(manager->currentSender(), nullptr);
+    EXPECT_EQ(manager->currentSender()->gameObject()->name(), "Upper");
+    manager->OnPointerUp(press);
+    EXPECT_EQ(manager->currentSender(), nullptr);
+    press.position = {10, 0};
+    manager->OnPointerDown(press);
+    EXPECT_EQ(manager->currentSender(), nullptr);
 }
 
 }  // namespace

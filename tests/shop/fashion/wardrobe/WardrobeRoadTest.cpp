@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
@@ -124,24 +126,30 @@ TEST_F(WardrobeRoadTest, EachInterstitialOfTheShopsCarriesItsPlacement) {
         {"inter_back_lor", {"FashionCanvas/ShopController/BtnBack"}},
         {"inter_change_furniture",
          {"FashionCanvas/UIMainFashion/BtnShopFurniture", "FashionCanvas/ShopFurniture/Tabs/Tab_(wall)"}},
+        // The furniture shop's own way back to the lobby.
+        {"inter_back_lor", {"FashionCanvas/ShopFurniture/BtnBack"}},
+    };
+    auto impressions = [&] {
+        std::vector<std::string> shown;
+        for (const Event& e : Events())
+            if (e.name == "ad_impression") shown.push_back(e.params.value("placement", ""));
+        return shown;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
+        const size_t before = impressions().size();
         for (const std::string& path : c.clicks) {
             E().clock().Advance(100);  // past every capping clock
             ASSERT_TRUE(Click(path, 1.0)) << path;
             if (mediation.ShowingAd()) mediation.CloseShowingAd(true);
             RunSeconds(5.0);  // the next interstitial loads
         }
-    }
-    std::vector<std::string> shown;
-    for (const Event& e : Events())
-        if (e.name == "ad_impression") shown.push_back(e.params.value("placement", ""));
-    for (const Case& c : cases) {
-        bool found = false;
-        for (const std::string& p : shown) found = found || p == c.placement;
-        EXPECT_TRUE(found) << c.placement
-                           << " not among the shown advertisements: " << testing::PrintToString(shown);
+        // Only what this case's own clicks showed counts.
+        const std::vector<std::string> all = impressions();
+        const std::vector<std::string> own(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        EXPECT_NE(std::find(own.begin(), own.end(), c.placement), own.end())
+            << "the advertisements of " << testing::PrintToString(c.clicks) << ": "
+            << testing::PrintToString(own);
     }
 }
 
