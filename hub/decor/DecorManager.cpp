@@ -21,6 +21,7 @@
 #include "hub/decor/UiLobbyDecoration.h"
 #include "hub/decor/UiNotEnoughStars.h"
 #include "hub/decor/UiOpenChapterReward.h"
+#include "hub/decor/UiPopupChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 
 namespace Quillo::Minigame::LobbyDecoration {
@@ -71,6 +72,7 @@ void DecorManager::DisableUi() {
     HideNow(uiDecorStory);
     HideNow(uiUnlockNewChapter);
     HideNow(uiNotEnoughStars);
+    HideNow(uiPopupChapterReward);
     HideNow(uiOpenChapterReward);
 }
 

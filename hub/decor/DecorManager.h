@@ -21,6 +21,7 @@ class UiDecorBuild;
 class UiDecorStory;
 class UiUnlockNewChapter;
 class UiNotEnoughStars;
+class UiPopupChapterReward;
 class UiOpenChapterReward;
 struct D_ChapterInfo;
 
@@ -37,6 +38,7 @@ public:
     engine::Ref<UiDecorStory> uiDecorStory;
     engine::Ref<UiUnlockNewChapter> uiUnlockNewChapter;
     engine::Ref<UiNotEnoughStars> uiNotEnoughStars;
+    engine::Ref<UiPopupChapterReward> uiPopupChapterReward;
     engine::Ref<UiOpenChapterReward> uiOpenChapterReward;
     engine::Ref<engine::ParticleSystem> fxFireworks;
     // The room's world objects (the chapters under it), shown with the tab.

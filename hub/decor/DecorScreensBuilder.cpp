@@ -21,6 +21,7 @@
 #include "hub/decor/UiLobbyDecoration.h"
 #include "hub/decor/UiNotEnoughStars.h"
 #include "hub/decor/UiOpenChapterReward.h"
+#include "hub/decor/UiPopupChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 
 namespace Quillo::Minigame::LobbyDecoration::DecorScreensBuilder {
@@ -233,6 +234,23 @@ void BuildUnlockNewChapter(SceneObject* canvas, DecorManager& decor) {
     decor.uiUnlockNewChapter = popup;
 }
 
+// A one-reward popup: nothing in the room opens it.
+void BuildPopupChapterReward(SceneObject* canvas, DecorManager& decor) {
+    auto* popup = Screen<UiPopupChapterReward>(canvas, "UiPopupChapterReward", 25);
+    popup->dataAvatars = &HubTables::Avatars();
+    SceneObject* root = popup->gameObject();
+    UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
+    SceneObject* window =
+        UiFactory::AddImage(root, "Window", UiPlacement::Center({0, 0}, {860, 900}), kCream)->gameObject();
+    Label(window, "Title", UiPlacement::Band(1.0f, 140.0f, -30.0f), "CHAPTER REWARD!", 68);
+    popup->iconReward =
+        UiFactory::AddImage(window, "IconReward", UiPlacement::Center({0, 60}, {340, 340}), "");
+    popup->iconReward->raycastTarget = false;
+    popup->btnConfirm = UiFactory::AddButton(window, "BtnConfirm", UiPlacement::Center({0, -300}, {460, 130}),
+                                             "OK", {}, kPink);
+    decor.uiPopupChapterReward = popup;
+}
+
 ItemDecorStory* BuildStoryTile(SceneObject* content, int i) {
     SceneObject* o = UiFactory::AddImage(content, "Chapter" + std::to_string(i),
                                          UiPlacement::At({0.5f, 1}, {0, -30.0f - 280.0f * i}, {880, 250}),
@@ -283,6 +301,7 @@ void Build(SceneObject* canvas, DecorManager& decor, InteractManager& interact) 
     BuildNotEnoughStars(canvas, decor);
     BuildOpenChapterReward(canvas, decor);
     BuildUnlockNewChapter(canvas, decor);
+    BuildPopupChapterReward(canvas, decor);
     BuildDecorStory(canvas, decor);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/decor/ChapterController.h"
 #include "hub/decor/D_ChapterInfo.h"
@@ -24,6 +25,7 @@
 #include "hub/decor/UiLobbyDecoration.h"
 #include "hub/decor/UiNotEnoughStars.h"
 #include "hub/decor/UiOpenChapterReward.h"
+#include "hub/decor/UiPopupChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 #include "hub/navigation/NavigationBar.h"
 #include "tests/hub/HubRoomFixture.h"
@@ -196,6 +198,38 @@ TEST_F(DecorRoomTest, FinishingTheLastChapterShowsNoNewChapterPopup) {
     EXPECT_FALSE(Decor()->uiUnlockNewChapter->IsShow());
     EXPECT_TRUE(Ui()->NavigationBar->objectNavBar->activeSelf());
     EXPECT_TRUE(Decor()->uiLobbyDecoration->btnStory->gameObject()->activeSelf());
+}
+
+// Nothing in the room opens the one-reward popup; driven here as a caller would.
+TEST_F(DecorRoomTest, TheOneRewardPopupOwnsAnAvatarAndLeadsToTheNewChapterUnlessItWasTheLast) {
+    StartApp();
+    OpenRoom();
+    UiPopupChapterReward* popup = Decor()->uiPopupChapterReward.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    Decor()->uiUnlockNewChapter->SetChapterIndex(1);
+
+    popup->Init({TypeReward::FRAME, 9, 1}, false);
+    EXPECT_FALSE(Store()->IsFramesUnlocked(9));  // only an avatar is stored
+    popup->Init({TypeReward::AVATAR, 5, 1}, false);
+    EXPECT_TRUE(Store()->IsAvatarUnlocked(5));
+    ASSERT_TRUE(popup->iconReward->sprite());
+    EXPECT_EQ(popup->iconReward->sprite()->name, "avatar_5");
+    popup->Show(true, false);
+    RunFrames(2);
+    ASSERT_TRUE(Click("Canvas/UiPopupChapterReward/Window/BtnConfirm"));
+    RunFrames(1);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());  // closed at once
+    EXPECT_TRUE(Decor()->uiUnlockNewChapter->IsShow());
+    Decor()->uiUnlockNewChapter->Show(false, false);
+
+    popup->Init({TypeReward::AVATAR, 6, 1}, true);
+    popup->Show(true, false);
+    RunFrames(2);
+    ASSERT_TRUE(Click("Canvas/UiPopupChapterReward/Window/BtnConfirm"));
+    RunSeconds(1.0);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_FALSE(Decor()->uiUnlockNewChapter->IsShow());
 }
 
 TEST_F(DecorRoomTest, OpeningTheRoomChoosesTheChapterFromWhatIsStored) {
