@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/decor/LobbyDecorDataManager.h"
-#include "hub/legacy/UiMainLobby.h"
 #include "hub/level/PlayerLevelController.h"
 #include "hub/ui/PopupRateGame.h"
 
@@ -24,9 +23,6 @@ public:
         PlayerLevelController* level = PlayerLevelController::Instance();
         if (!level && e) level = e->FindObjectOfType<PlayerLevelController>(true);
         if (level) level->InitSingleton();
-        // The hub is open again: so is the lobby's play button.
-        if (!lobby_ && e) lobby_ = engine::Ref<UI::UiMainLobby>(e->FindObjectOfType<UI::UiMainLobby>(true));
-        if (UI::UiMainLobby* lobby = lobby_.get()) lobby->ActiveMainLobby();
     }
     int DisplayLevel() override {
         PlayerLevelController* level = PlayerLevelController::Instance();
@@ -52,9 +48,6 @@ public:
         UI::PopupRateGame* rate = UI::PopupRateGame::Instance();
         return rate && rate->IsShow();
     }
-
-private:
-    engine::Ref<UI::UiMainLobby> lobby_;
 };
 
 }  // namespace

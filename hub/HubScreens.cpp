@@ -5,6 +5,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/SaveNoticeRelay.h"
 #include "core/ui/UIChooseLevel.h"
@@ -40,7 +41,6 @@
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/InteractManager.h"
 #include "hub/legacy/LegacyScreensBuilder.h"
-#include "hub/legacy/UiMainLobby.h"
 #include "hub/level/LevelRewardPopupBuilder.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/navigation/NavigationBar.h"
@@ -146,25 +146,26 @@ void BuildNavigationBar(SceneObject* canvas, UI::UiController& ui) {
     ui.NavigationBar = nav;
 }
 
-// ---------------------------------------------------------------- main lobby
+// ---------------------------------------------------------------- challenge button
 
-// The lobby's play button starts CHALLENGE play. It floats over the minigame list, above the navigation
-// bar, and shows with the list each time the hub opens.
-void BuildMainLobby(UI::UiController& ui) {
-    if (!ui.uiChooseLevel || ui.uiChooseLevel->GetComponentInChildren<UI::UiMainLobby>(true)) return;
+// The hub's CHALLENGE button starts the challenge sequence at the saved displayed level. It floats over
+// the minigame list, above the navigation bar, and shows with the list.
+void BuildChallengeButton(UI::UiController& ui) {
+    if (!ui.uiChooseLevel) return;
     SceneObject* parent = ui.uiChooseLevel->gameObject();
+    if (parent->transform()->Find("BtnChallenge")) return;
     const float bottom = 240.0f + NavigationBar::kBannerHeight + 30.0f, height = 150.0f;
-    SceneObject* root =
-        UiFactory::AddPanel(parent, "UiMainLobby", UiPlacement::At({0.5f, 0}, {0, bottom}, {460, height}));
     // The list's last row can scroll up clear of the button (and of the tab bar under it) from the lowest
     // bottom edge the list takes.
     if (engine::RecyclingListView* list = ui.uiChooseLevel->enhancedScroller.get())
         list->paddingEnd = bottom + height - UIChooseLevel::kListBottomWithoutAds + 20.0f;
-    root->SetActive(false);
-    auto* lobby = root->AddComponent<UI::UiMainLobby>();
-    lobby->btnHide = UiFactory::AddButton(root, "BtnPlay", UiPlacement::Stretch(), "CHALLENGE", {},
-                                          Color(1.0f, 0.45f, 0.3f, 1));
-    lobby->Show(true, false);
+    auto* button =
+        UiFactory::AddButton(parent, "BtnChallenge", UiPlacement::At({0.5f, 0}, {0, bottom}, {460, height}),
+                             "CHALLENGE", {}, Color(1.0f, 0.45f, 0.3f, 1));
+    button->onClick.AddListener([] {
+        Pelican::SoundManager::PlayClick();
+        if (auto* gm = GameManager::Instance()) gm->StartChallenge();
+    });
 }
 
 // ---------------------------------------------------------------- hub views and managers
@@ -244,7 +245,7 @@ void RunHubSetUp() {
     if (auto* decor = DecorManager::Instance()) decor->InitializeUi();
     if (ui->uiChooseLevel && ui->uiChooseLevel->enhancedScroller)
         InstallHubRows(*gm, *ui->uiChooseLevel->enhancedScroller);
-    BuildMainLobby(*ui);
+    BuildChallengeButton(*ui);
     if (gm->iap && ui->NavigationBar) {
         engine::Ref<NavigationBar> nav = ui->NavigationBar;
         gm->iap->EventPurchaseSuccess.Add([nav](IdPack pack, bool isSuccess) {

@@ -19,6 +19,7 @@
 #include "hub/legacy/PopupShowRewards.h"
 #include "hub/legacy/RewardLuckyWheel.h"
 #include "hub/legacy/UiLose.h"
+#include "hub/legacy/UiMainLobby.h"
 #include "hub/legacy/UiTop.h"
 #include "hub/legacy/UiWin.h"
 #include "hub/ui/HubScreenKit.h"
@@ -285,6 +286,27 @@ void BuildRewardEndGame(SceneObject* legacy) {
     popup->objParentRewards->SetActive(false);
 }
 
+// The older main lobby: play, no-ads, settings and level-list buttons and its first-time hand.
+void BuildMainLobby(SceneObject* legacy) {
+    auto* lobby = Screen<UiMainLobby>(legacy, "UiMainLobby", kOrder);
+    SceneObject* window = Window(lobby->gameObject(), {900, 1100}, "MAIN LOBBY");
+    lobby->btnHide = UiFactory::AddButton(window, "BtnPlay", UiPlacement::Center({0, 180}, {520, 160}),
+                                          "PLAY", {}, kGreen);
+    lobby->btnChooseLevel = UiFactory::AddButton(
+        window, "BtnChooseLevel", UiPlacement::Center({0, -20}, {520, 130}), "LEVELS", {}, kPink);
+    lobby->btnNoAds = UiFactory::AddButton(window, "BtnNoAds", UiPlacement::Center({-140, -220}, {240, 120}),
+                                           "NO ADS", {}, kCream);
+    lobby->btnSetting = UiFactory::AddButton(window, "BtnSetting",
+                                             UiPlacement::Center({140, -220}, {240, 120}), "", {}, kCream);
+    UiFactory::AddImage(lobby->btnSetting->gameObject(), "Icon", UiPlacement::Center({0, 0}, {90, 90}),
+                        "icon_gear")
+        ->raycastTarget = false;
+    engine::Image* hand = UiFactory::AddImage(lobby->btnHide->gameObject(), "TutHand",
+                                              UiPlacement::At({1, 0}, {0, 0}, {120, 120}), "tut_hand");
+    hand->raycastTarget = false;
+    lobby->objTut = hand->gameObject();
+}
+
 }  // namespace
 
 void Build(SceneObject* canvas) {
@@ -296,6 +318,7 @@ void Build(SceneObject* canvas) {
     BuildChestKey(legacy);
     BuildShowRewards(legacy);
     BuildRewardEndGame(legacy);
+    BuildMainLobby(legacy);
 }
 
 }  // namespace Pelican::UI::LegacyScreensBuilder

@@ -7,6 +7,7 @@
 #include "core/data/Profile.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -16,8 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/legacy/RewardLuckyWheel.h"
+#include "hub/ui/WaitingCanvas.h"
 #include "hub/unlock/ItemFreeReward.h"
-#include "services/ads/PelicanAdManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/Analytics.h"
 
 namespace Pelican::UI {
 namespace {
@@ -145,12 +148,43 @@ void LuckyWheel::OnClickBtnVideoSpin() {
     Pelican::SoundManager::PlayClick();
     auto* store = Store();
     if (!store || store->GetNumberWatchDailyVideo() <= 0) return;
+    if (auto* waiting = WaitingCanvas::Instance()) waiting->Show("", {}, kWaitingTimeout);
+    StartCoroutine(RequestVideoSpin());
+}
+
+// Asks the ad manager (not the facade, which would speak for itself) until a video or an answer other
+// than "nothing ready" comes, and then speaks for the wheel.
+engine::Routine LuckyWheel::RequestVideoSpin() {
     engine::Ref<LuckyWheel> self = this;
-    PelicanAdManager::ShowAdsReward(
-        [self] {
-            if (self && self->IsShow()) self->OnRewardVideo();
-        },
-        kVideoPlacement, false);
+    auto onRewarded = [self] {
+        if (self && self->IsShow()) self->OnRewardVideo();
+    };
+    float elapsed = 0.0f;
+    float sinceAsked = kVideoAskInterval;
+    while (elapsed < kVideoRetrySeconds) {
+        if (sinceAsked >= kVideoAskInterval) {
+            sinceAsked = 0.0f;
+            auto* ads = AdManager::Instance();
+            int code = ads ? ads->ShowAdsReward(onRewarded, kVideoPlacement, false) : 3;
+            if (code != 3) {
+                if (auto* waiting = WaitingCanvas::Instance()) waiting->Hide();
+                if (code == 0) {
+                    if (auto* dialog = PopupDialogCanvas::Instance()) dialog->Show("No Internet!");
+                    Analytics::LogEventByName("Monetize_reward_no_internet");
+                    Analytics::LogEventByName("Monetize_interstitial_no_internet");
+                }
+                co_return;
+            }
+        }
+        co_await engine::NextFrame();
+        float dt = engine().time().unscaledDeltaTime;
+        elapsed += dt;
+        sinceAsked += dt;
+    }
+    if (auto* waiting = WaitingCanvas::Instance()) waiting->Hide();
+    if (auto* dialog = PopupDialogCanvas::Instance()) dialog->Show("No Video!");
+    Analytics::LogEventByName("Monetize_no_reward");
+    Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
 }
 
 void LuckyWheel::OnRewardVideo() {

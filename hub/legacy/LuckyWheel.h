@@ -4,6 +4,7 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "hub/unlock/DataLuckyWheel.h"
 
@@ -29,6 +30,10 @@ class LuckyWheel : public UICanvas {
 public:
     static constexpr int kFreeSpinSeconds = 1800;
     static constexpr const char* kVideoPlacement = "video_reward_lucky_wheel";
+    // A video spin asks for a video for this long, at most once per interval, behind a waiting cover.
+    static constexpr float kVideoRetrySeconds = 2.0f;
+    static constexpr float kVideoAskInterval = 0.5f;
+    static constexpr float kWaitingTimeout = 15.0f;
 
     engine::Ref<engine::SceneObject> wheel;
     engine::Ref<engine::Button> btnFreeSpin;
@@ -69,6 +74,7 @@ public:
 
 private:
     void ShowClock();
+    engine::Routine RequestVideoSpin();
     bool started_ = false;
 };
 

@@ -49,7 +49,7 @@ void UiMainLobby::Show(bool isShown, bool isShowAni) {
 void UiMainLobby::OnClickBtnPlay() {
     Show(false, true);
     Pelican::SoundManager::PlayClick();
-    if (auto* gm = GameManager::Instance()) gm->StartChallenge();
+    if (auto* gm = GameManager::Instance()) gm->typeLevelPlay = TypeLevelPlay::CHALLENGE;
     if (objTut && objTut->activeSelf()) {
         engine().prefs().SetInt("TutLobby", 1);
         objTut->SetActive(false);

@@ -7,9 +7,13 @@
 #include "core/data/Profile.h"
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
+#include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
+#include "engine/sdk/ads/SimulatedMediationSdk.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,7 +23,9 @@
 #include "hub/legacy/PopupRewardEndGame.h"
 #include "hub/legacy/PopupShowRewards.h"
 #include "hub/legacy/UiLose.h"
+#include "hub/legacy/UiMainLobby.h"
 #include "hub/legacy/UiTop.h"
+#include "hub/ui/WaitingCanvas.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {
@@ -242,6 +248,70 @@ TEST_F(LegacyRewardScreensTest, ThePlacedWheelSpinsForFreeThroughItsButton) {
     ASSERT_TRUE(ClickOn("LuckyWheel/Window/BtnClose"));
     RunSeconds(0.6);
     EXPECT_FALSE(wheel->IsShow());
+}
+
+// A video spin waits behind the cover and asks the ad manager itself, so the wheel, not the facade, says
+// what went wrong and reports it.
+TEST_F(LegacyRewardScreensTest, AVideoSpinWaitsBehindTheCoverAndReportsWhyNoVideoCame) {
+    Remote(R"({"config_off_fire_old_by_name_event": false})");  // named events reach the backend
+    auto& platform = E().System<engine::PlatformServices>();
+    // No advertisement ever fills.
+    auto& mediation = dynamic_cast<engine::sdk::SimulatedMediationSdk&>(platform.mediation());
+    for (auto& format : mediation.knobs().formats) format.forceNoFill = true;
+    dynamic_cast<engine::sdk::SimulatedAdNetworkSdk&>(platform.adNetwork()).knobs().forceNoFill = true;
+    StartApp();
+    auto* wheel = Placed<LuckyWheel>("LuckyWheel");
+    ASSERT_NE(wheel, nullptr);
+    auto count = [this](const char* name) { return static_cast<int>(Events(name).size()); };
+    auto dialog = [] { return Pelican::UI::PopupDialogCanvas::Instance(); };
+    auto waiting = [] { return Pelican::UI::WaitingCanvas::Instance()->IsShow(); };
+    Store()->SetNumberWatchDailyVideo(3);
+    wheel->Show(true, false);
+    RunFrames(2);
+
+    // Offline: the first answer ends the wait at once (called directly: the offline panel covers the
+    // screen once it notices).
+    platform.http().SetOffline(true);
+    wheel->OnClickBtnVideoSpin();
+    RunFrames(2);
+    EXPECT_FALSE(waiting());
+    EXPECT_TRUE(dialog()->IsShow());
+    EXPECT_EQ(dialog()->text->text(), "No Internet!");
+    EXPECT_EQ(count("Monetize_reward_no_internet"), 1);
+    EXPECT_EQ(count("Monetize_interstitial_no_internet"), 1);
+    EXPECT_EQ(count("Monetize_no_reward"), 0);
+    dialog()->Hide();
+    platform.http().SetOffline(false);
+    RunSeconds(1.0);
+
+    // Nothing ready: the cover stays up while the wheel asks again, and after two seconds it gives up.
+    ASSERT_TRUE(ClickOn("LuckyWheel/Window/BtnVideoSpin"));
+    RunSeconds(1.9);
+    EXPECT_TRUE(waiting());
+    EXPECT_FALSE(dialog()->IsShow());
+    RunSeconds(0.2);
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(dialog()->text->text(), "No Video!");
+    EXPECT_EQ(count("Monetize_no_reward"), 1);
+    EXPECT_EQ(count("Monetize_no_reward_no_interstitial"), 1);
+    EXPECT_EQ(Store()->GetNumberWatchDailyVideo(), 3);  // no spin was used
+}
+
+// The older lobby is placed hidden; its play button only chooses CHALLENGE play and hides the lobby.
+TEST_F(LegacyRewardScreensTest, TheLegacyLobbysPlayButtonOnlySetsThePlayType) {
+    StartApp();
+    auto* lobby = Placed<UiMainLobby>("UiMainLobby");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_FALSE(lobby->gameObject()->activeSelf());
+    lobby->Show(true, false);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("UiMainLobby/Window/BtnPlay/TutHand"));
+    ASSERT_TRUE(ClickOn("UiMainLobby/Window/BtnPlay"));
+    RunSeconds(1.0);
+    EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::CHALLENGE);
+    EXPECT_FALSE(lobby->IsShow());
+    EXPECT_EQ(E().scenes().sceneCount(), 1);  // no minigame was started
+    EXPECT_EQ(E().prefs().GetInt("TutLobby", 0), 1);
 }
 
 }  // namespace

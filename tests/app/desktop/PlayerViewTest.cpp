@@ -426,7 +426,7 @@ TEST_F(PlayerViewTest, TheHubListLeavesRoomForTheButtonsThatFloatOverIt) {
         E().Find(path)->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
         return engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
     };
-    const std::vector<std::string> floating = {"Canvas/UIChooseLevel/UiMainLobby/BtnPlay",
+    const std::vector<std::string> floating = {"Canvas/UIChooseLevel/BtnChallenge",
                                                "Canvas/UIChooseLevel/BtnNoAds",
                                                "Canvas/NavigationBar/ObjectNavBar/RealBar"};
     // The tile titles on screen, and whether any lies under a floating button.

@@ -318,7 +318,7 @@ namespace {
 TEST_F(WayOutTest, AChallengeWinLeadsOnToTheNextChallengeAndTheBarTellsTheLevel) {
     const auto& sequence = GM()->listChallenge;
     ASSERT_GE(sequence.size(), 2u);
-    engine::SceneObject* play = E().Find("Canvas/UIChooseLevel/UiMainLobby/BtnPlay");
+    engine::SceneObject* play = E().Find("Canvas/UIChooseLevel/BtnChallenge");
     ASSERT_NE(play, nullptr);
     TapAt(RectOf(play).center());
     std::string first = SceneOf(sequence[0]);

@@ -27,7 +27,7 @@
 
 namespace challengetest {
 
-// A challenge game played the way a player does: from its hub tile or the lobby's CHALLENGE button, with
+// A challenge game played the way a player does: from its hub tile or the hub's CHALLENGE button, with
 // pointer input on the scene's canvas ("ChallengeCanvas").
 class ChallengeRoadTest : public testsupport::MasterSceneTest {
 protected:
@@ -60,9 +60,9 @@ protected:
     void PlayChallengeAt(const std::string& word) {
         E().prefs().SetInt("LevelDisplay", ChallengePosition(word) + 1);
         GM()->LevelDisplay = ChallengePosition(word) + 1;
-        EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/UiMainLobby/BtnPlay"));
+        EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/BtnChallenge"));
     }
-    // Runs `open` (a tile click, the lobby's CHALLENGE button), then a second: the minigame scene named
+    // Runs `open` (a tile click, the hub's CHALLENGE button), then a second: the minigame scene named
     // `scene` is shown over the master scene.
     void OpenScene(const std::function<void()>& open, const std::string& scene) {
         open();

@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_" + word);
         EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::NORMAL);
     }
-    // CHALLENGE play of the entry, as the lobby's play button starts it at the level that points to it.
+    // CHALLENGE play of the entry, as the hub's CHALLENGE button starts it at the level that points to it.
     void StartChallengeOf(const std::string& word) {
         int index = EntryIndex(word);
         const auto& list = GM()->listChallenge;

@@ -34,7 +34,7 @@ protected:
         ASSERT_NE(at, list.end());
         position = static_cast<int>(at - list.begin());
         GM()->LevelDisplay = position + 1;
-        ASSERT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/UiMainLobby/BtnPlay"));
+        ASSERT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/BtnChallenge"));
         RunSeconds(2.0);
         gm = mb::FruitsManager::Ins.get();
     }

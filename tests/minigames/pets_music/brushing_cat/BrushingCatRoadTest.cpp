@@ -70,7 +70,7 @@ protected:
         ASSERT_NE(at, list.end());
         GM()->LevelDisplay = static_cast<int>(at - list.begin()) + 1;
         scripted = GM()->GetValueLevel();
-        ASSERT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/UiMainLobby/BtnPlay"));
+        ASSERT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/BtnChallenge"));
         RunSeconds(2.0);
         ASSERT_NE(Game(), nullptr);
         ASSERT_TRUE(Game()->IsChallenge());
