@@ -5,13 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/pets_music/dogwoof/BattleManager.h"
 #include "minigames/pets_music/dogwoof/GameManagerDogWoof.h"
-#include "minigames/pets_music/dogwoof/PlayerBark.h"
+#include "minigames/pets_music/dogwoof/UIBrain.h"
+#include "minigames/pets_music/dogwoof/UIIngame.h"
 
 namespace Minigame::DogWoof {
 
@@ -29,19 +30,26 @@ bool EnemyAI::StatsOf(DifficultyLevel level, BarkStats& out) {
 }
 
 void EnemyAI::LoadDataEnemy(const LevelDogWoof& level) {
-    transform()->setLocalScale({1, 1, 1});
     currentDifficulty = level.enemyDifficulty;
-    if (characterImage) characterImage->color = level.color;
+    TakeLook(level);
     if (nameLabel) nameLabel->setText(level.name);
     SetupDifficulty();
     Init();
 }
 
 void EnemyAI::Init() {
-    if (fxWoof) fxWoof->SetActive(false);
+    baseScale = transform()->localScale();
+    ConfigureWoofFx();
     SetupDifficulty();
     SetNextState();
     ChangeState(CharacterState::Wait);
+}
+
+void EnemyAI::ConfigureWoofFx() {
+    if (!fxWoof) return;
+    fxWoof->looping = false;
+    fxWoof->playOnAwake = false;
+    fxWoof->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
 void EnemyAI::SetupDifficulty() {
@@ -72,24 +80,43 @@ void EnemyAI::SetNextState() {
     currentTargetForce = maxBarkForce;
     currentSmoothForce = minBarkForce;
     forceChangeTimer = 0.1f;
+    woofFxTimer = 0.0f;
+    playWoofImmediately = true;
 }
 
 void EnemyAI::ChangeState(CharacterState newState) {
     if (newState == currentState) return;
     currentState = newState;
-    if (poseLabel) poseLabel->setText(PoseWord(newState));
+    ShowPose(newState);
+}
+
+void EnemyAI::TryPlayWoofFx() {
+    woofFxTimer -= engine().time().deltaTime;
+    if (!playWoofImmediately && woofFxTimer > 0.0f) return;
+    if (fxWoof) {
+        fxWoof->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        fxWoof->Play();
+    }
+    if (UIIngame* ui = UIBrain::Ingame()) ui->ImageFadeEnemy();
+    playWoofImmediately = false;
+    woofFxTimer = engine().random().Range(minWoofFxInterval, maxWoofFxInterval);
+}
+
+void EnemyAI::StopWoofFx() {
+    if (fxWoof && fxWoof->isPlaying()) fxWoof->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
 }
 
 void EnemyAI::Update() {
     GameManagerDogWoof* gm = GameManagerDogWoof::Instance.get();
     if (!gm || gm->GameState != StateGame::Play || !battleManager) {
-        if (fxWoof) fxWoof->SetActive(false);
+        StopWoofFx();
         return;
     }
     if (dogWoofFirstPlay && gm->firstPlay) return;
     float dt = engine().time().deltaTime;
     stateTimer -= dt;
-    float target = 1.0f - battleManager->SliderRatio() * maxScaleBonus;
+    float k = 1.0f - battleManager->SliderRatio() * maxScaleBonus;
+    engine::Vector3 target = baseScale * k;
     if (isBarking) {
         if (currentState != CharacterState::Woof) ChangeState(CharacterState::Woof);
         forceChangeTimer -= dt;
@@ -99,29 +126,27 @@ void EnemyAI::Update() {
         }
         currentSmoothForce += (currentTargetForce - currentSmoothForce) * std::clamp(dt * 20.0f, 0.0f, 1.0f);
         battleManager->AddForce(-currentSmoothForce);
+        // The push that ended the battle leaves the dog to its end pose.
         if (gm->GameState != StateGame::Play) return;
         pulseTimer += dt * pulseSpeed;
         float p = std::clamp((std::sin(pulseTimer) + 1.0f) * 0.5f, 0.0f, 1.0f);
-        float s = target + (target * 1.2f - target) * p;
-        transform()->setLocalScale({s, s, 1});
-        if (fxWoof) fxWoof->SetActive(true);
-        gm->FlashEnemy();
+        transform()->setLocalScale(target + (target * 1.2f - target) * p);
+        TryPlayWoofFx();
     } else {
         if (currentState != CharacterState::Idle) ChangeState(CharacterState::Idle);
         pulseTimer = 0.0f;
-        if (fxWoof) fxWoof->SetActive(false);
-        float s = transform()->localScale().x;
-        s += (target - s) * std::clamp(dt * 10.0f, 0.0f, 1.0f);
-        transform()->setLocalScale({s, s, 1});
+        StopWoofFx();
+        engine::Vector3 s = transform()->localScale();
+        transform()->setLocalScale(s + (target - s) * std::clamp(dt * 10.0f, 0.0f, 1.0f));
     }
     if (stateTimer > 0.0f) return;
     if (currentState == CharacterState::Woof && gm->firstPlay) {
         // The tutorial bark is over: the computer dog stays quiet and the player is shown what to do.
         isBarking = false;
-        if (fxWoof) fxWoof->SetActive(false);
-        transform()->setLocalScale({target, target, 1});
+        StopWoofFx();
+        transform()->setLocalScale(target);
         ChangeState(CharacterState::Idle);
-        gm->ShowTut(true);
+        if (UIIngame* ui = UIBrain::Ingame()) ui->ShowTut(true);
         dogWoofFirstPlay = true;
     } else {
         SetNextState();
@@ -130,10 +155,9 @@ void EnemyAI::Update() {
 
 void EnemyAI::HandleEndGame(bool isWinner) {
     isBarking = false;
-    if (fxWoof) fxWoof->SetActive(false);
+    StopWoofFx();
     ChangeState(isWinner ? CharacterState::Win : CharacterState::Lose);
-    float s = isWinner ? 1.5f : 1.0f;
-    transform()->setLocalScale({s, s, 1});
+    SlideToEnd(isWinner, isWinner ? kWinX : kLoseX);
 }
 
 }  // namespace Minigame::DogWoof

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "core/LevelName.h"
-#include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MicrophoneInput.h"
 #include "core/ui/UIChooseSkinAll.h"
-#include "core/ui/UIGameWin.h"
-#include "core/ui/UIInGame.h"
-#include "core/ui/UIInGameNormal.h"
-#include "core/ui/UILoseNormal.h"
-#include "core/ui/UiController.h"
 #include "core/utilities/Helper.h"
 #include "core/utilities/level/LevelControl.h"
 #include "engine/core/Engine.h"
@@ -21,11 +15,12 @@
 #include "engine/device/Permissions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/pets_music/dogwoof/BattleManager.h"
 #include "minigames/pets_music/dogwoof/EnemyAI.h"
 #include "minigames/pets_music/dogwoof/PlayerBark.h"
+#include "minigames/pets_music/dogwoof/UIBrain.h"
+#include "minigames/pets_music/dogwoof/UIIngame.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Minigame::DogWoof {
@@ -34,27 +29,9 @@ namespace {
 
 constexpr float kMicSettle = 0.5f;
 constexpr float kMicSearch = 3.0f;
-constexpr float kWinDelay = 1.5f;
-constexpr float kLoseDelay = 1.2f;
-constexpr float kFlash = 0.07f;
 
 Pelican::SDKManager* Sdk() {
     return Pelican::SDKManager::Instance();
-}
-
-Pelican::UI::UiController* Ui() {
-    Pelican::GameManager* core = Pelican::GameManager::Instance();
-    return core ? core->UiController() : nullptr;
-}
-
-void SetFlash(engine::Image* image, float peak, float timer) {
-    if (!image) return;
-    // Up and back down in two equal halves.
-    float half = kFlash / 2.0f;
-    float a = timer <= 0.0f ? 0.0f : (timer > half ? (kFlash - timer) / half : timer / half) * peak;
-    engine::Color c = image->color;
-    c.a = std::clamp(a, 0.0f, peak);
-    image->color = c;
 }
 
 }  // namespace
@@ -71,16 +48,18 @@ void GameManagerDogWoof::Start() {
     if (Instance.get() != this) return;
     if (level) level->Init();
     LoadLevel(LevelNow());
-    ShowTut(false);
+    if (UIIngame* ui = UIBrain::Ingame()) {
+        ui->ShowTut(false);
+        if (ui->txtReadyGo) ui->txtReadyGo->gameObject()->SetActive(false);
+    }
     ShowTextWarningNoMic(false);
-    if (txtReadyGo) txtReadyGo->gameObject()->SetActive(false);
     RequestMicrophonePermission();
 }
 
 void GameManagerDogWoof::OnDestroy() {
     if (Instance.get() != this) return;
     Pelican::Utilities::Helper::IsPermissionShowAOA = true;
-    if (GameState == StateGame::Play && !ended_)
+    if (GameState == StateGame::Play)
         if (Pelican::SDKManager* sdk = Sdk()) sdk->QuitLevelEvent(engine::AddSaturated(LevelNow(), 1), 0);
     Instance.reset();
 }
@@ -92,10 +71,13 @@ int GameManagerDogWoof::LevelNow() const {
 void GameManagerDogWoof::LoadLevel(int index) {
     if (levels.empty()) {
         engine::Log::Error("Dog woof: the list of computer dogs is empty; the default dog barks.");
-        levels.push_back({"Buddy", DifficultyLevel::Easy, {0.8f, 0.55f, 0.3f, 1}});
+        levels.push_back({});
     }
-    const LevelDogWoof& dog = levels[static_cast<size_t>(std::max(index, 0)) % levels.size()];
-    if (enemy) enemy->LoadDataEnemy(dog);
+    LoadEnemy(levels[static_cast<size_t>(std::max(index, 0)) % levels.size()]);
+}
+
+void GameManagerDogWoof::LoadEnemy(const LevelDogWoof& lvl) {
+    if (enemy) enemy->LoadDataEnemy(lvl);
     if (player && !skinPlayer.empty())
         player->LoadPlayerData(skinPlayer[static_cast<size_t>(
             std::clamp(indexSkin, 0, static_cast<int>(skinPlayer.size()) - 1))]);
@@ -136,7 +118,7 @@ void GameManagerDogWoof::PermissionGrantedCallback(const std::string&) {
 }
 
 void GameManagerDogWoof::PermissionDeniedCallback(const std::string&) {
-    engine::Log::Warning("Dog woof: the player refused the microphone.");
+    engine::Log::Warning("Người dùng từ chối quyền Micro!");
     ShowTextWarningNoMic(true);
     Pelican::Utilities::Helper::IsPermissionShowAOA = true;
 }
@@ -206,128 +188,31 @@ void GameManagerDogWoof::SetNextLevel(bool isRevive) {
 }
 
 void GameManagerDogWoof::StartGame() {
-    wait_ = Wait::Countdown;
-    countdownIndex_ = 0;
-    waitTimer_ = 0.0f;
-    StepCountdown();
-}
-
-void GameManagerDogWoof::StepCountdown() {
-    if (countdownIndex_ < static_cast<int>(strDes.size())) {
-        if (txtReadyGo) {
-            txtReadyGo->gameObject()->SetActive(true);
-            txtReadyGo->setText(strDes[static_cast<size_t>(countdownIndex_)]);
-        }
-        bool last = countdownIndex_ + 1 == static_cast<int>(strDes.size());
-        waitTimer_ = 0.5f + (last ? 0.8f : 1.0f);
-        ++countdownIndex_;
-        return;
-    }
-    if (txtReadyGo) txtReadyGo->gameObject()->SetActive(false);
-    wait_ = Wait::None;
-    GameState = StateGame::Play;
+    if (UIIngame* ui = UIBrain::Ingame()) ui->ReadyGo();
 }
 
 void GameManagerDogWoof::Update() {
+    if (wait_ != Wait::Microphone) return;
     float dt = engine().time().deltaTime;
-    if (playerFlash_ > 0) playerFlash_ -= dt;
-    if (enemyFlash_ > 0) enemyFlash_ -= dt;
-    SetFlash(imagePlayer.get(), 15.0f / 255.0f, playerFlash_);
-    SetFlash(imageEnemy.get(), 80.0f / 255.0f, enemyFlash_);
-    switch (wait_) {
-        case Wait::None:
-            return;
-        case Wait::Microphone:
-            if (waitTimer_ > 0.0f) {
-                waitTimer_ -= dt;
-                return;
-            }
-            if (HasMicrophone()) {
-                wait_ = Wait::None;
-                InitGame();
-                return;
-            }
-            micLookTimer_ += dt;
-            if (micLookTimer_ >= kMicSearch) {
-                wait_ = Wait::None;
-                engine::Log::Warning("Dog woof: no microphone was found after the permission was granted.");
-                ShowTextWarningNoMic(true);
-            }
-            return;
-        case Wait::Countdown:
-            waitTimer_ -= dt;
-            if (waitTimer_ <= 0.0f) StepCountdown();
-            return;
-        case Wait::ShowWin:
-            waitTimer_ -= dt;
-            if (waitTimer_ <= 0.0f) OpenWin();
-            return;
-        case Wait::ShowLose:
-            waitTimer_ -= dt;
-            if (waitTimer_ <= 0.0f) OpenLose();
-            return;
+    if (waitTimer_ > 0.0f) {
+        waitTimer_ -= dt;
+        return;
     }
-}
-
-void GameManagerDogWoof::ShowTut(bool isShow) {
-    if (txtTut) txtTut->gameObject()->SetActive(isShow);
+    if (HasMicrophone()) {
+        wait_ = Wait::None;
+        InitGame();
+        return;
+    }
+    micLookTimer_ += dt;
+    if (micLookTimer_ >= kMicSearch) {
+        wait_ = Wait::None;
+        engine::Log::Warning("Timeout: Không tìm thấy Microphone nào sau khi cấp quyền.");
+        ShowTextWarningNoMic(true);
+    }
 }
 
 void GameManagerDogWoof::ShowTextWarningNoMic(bool isShow) {
-    if (textWarning) textWarning->gameObject()->SetActive(isShow);
-}
-
-void GameManagerDogWoof::OnPlayerBark() {
-    if (LevelNow() == 0) ShowTut(false);
-}
-
-void GameManagerDogWoof::FlashPlayer() {
-    if (playerFlash_ <= 0) playerFlash_ = kFlash;
-}
-
-void GameManagerDogWoof::FlashEnemy() {
-    if (enemyFlash_ <= 0) enemyFlash_ = kFlash;
-}
-
-void GameManagerDogWoof::EndBattle(bool playerWins) {
-    if (GameState != StateGame::Play) return;
-    GameState = StateGame::End;
-    ended_ = true;
-    if (player) player->HandleEndGame(playerWins);
-    if (enemy) enemy->HandleEndGame(!playerWins);
-    if (battleManager && battleManager->imgBg) battleManager->imgBg->color = {0.25f, 0.2f, 0.35f, 1};
-    ShowTut(false);
-    if (txtReadyGo) {
-        txtReadyGo->gameObject()->SetActive(true);
-        txtReadyGo->setText(playerWins ? "YOU WIN!" : "YOU LOSE!");
-    }
-    if (playerWins) {
-        if (Pelican::UI::UiController* ui = Ui()) {
-            if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
-            if (ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
-        }
-        if (Pelican::SDKManager* sdk = Sdk()) sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
-        wait_ = Wait::ShowWin;
-        waitTimer_ = kWinDelay;
-    } else {
-        wait_ = Wait::ShowLose;
-        waitTimer_ = kLoseDelay;
-    }
-}
-
-void GameManagerDogWoof::OpenWin() {
-    wait_ = Wait::None;
-    if (level) level->SetNextLevel();
-    if (Pelican::GameManager* core = Pelican::GameManager::Instance()) core->isPlaying = 1;
-    if (uIGameWin) uIGameWin->Show(true, true);
-}
-
-void GameManagerDogWoof::OpenLose() {
-    wait_ = Wait::None;
-    if (Pelican::GameManager* core = Pelican::GameManager::Instance()) core->isPlaying = 1;
-    if (uILoseNormal) uILoseNormal->Show(true);
-    if (Pelican::SDKManager* sdk = Sdk())
-        sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::STUCK_LEVEL);
+    if (UIIngame* ui = UIBrain::Ingame()) ui->ShowTextWarningNoMic(isShow);
 }
 
 }  // namespace Minigame::DogWoof

@@ -9,16 +9,8 @@
 #include "minigames/pets_music/dogwoof/DogWoofTypes.h"
 
 class LevelControl;
+class SoundAll;
 class UIChooseSkinAll;
-class UILoseNormal;
-class MicrophoneInput;
-class UIGameWin;
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace Minigame::DogWoof {
 
@@ -42,19 +34,11 @@ public:
     engine::Ref<EnemyAI> enemy;
     engine::Ref<LevelControl> level;
     engine::Ref<UIChooseSkinAll> uiChooseSkin;  // may be absent: the countdown then starts at once
-    engine::Ref<UIGameWin> uIGameWin;
-    engine::Ref<UILoseNormal> uILoseNormal;
+    // The countdown sounds, one per countdown word.
+    engine::Ref<SoundAll> sound;
     int indexSkin = 0;
     bool firstPlay = false;
     bool hasRequestedPermissionThisSession = false;
-
-    // In-game labels and flashes.
-    engine::Ref<engine::Text> txtReadyGo;
-    std::vector<std::string> strDes = {"READY", "SET", "WOOF!"};
-    engine::Ref<engine::Text> txtTut;
-    engine::Ref<engine::Text> textWarning;
-    engine::Ref<engine::Image> imagePlayer;
-    engine::Ref<engine::Image> imageEnemy;
 
     void Awake() override;
     void Start() override;
@@ -62,6 +46,7 @@ public:
     void OnDestroy() override;
 
     void LoadLevel(int index);
+    void LoadEnemy(const LevelDogWoof& lvl);
     void RequestMicrophonePermission();
     void PermissionGrantedCallback(const std::string& permissionName);
     void PermissionDeniedCallback(const std::string& permissionName);
@@ -74,31 +59,18 @@ public:
     void StartGame();
     // Entry point for scene data: reads the level again, reloads the dogs and counts down.
     void SetNextLevel(bool isRevive);
-    void ShowTut(bool isShow);
-    void ShowTextWarningNoMic(bool isShow);
-    void OnPlayerBark();
-    void FlashPlayer();
-    void FlashEnemy();
-    // Ends the battle with the player as winner or loser, then opens the matching end screen.
-    void EndBattle(bool playerWins);
     int LevelNow() const;
 
 private:
-    enum class Wait { None, Microphone, Countdown, ShowWin, ShowLose };
+    enum class Wait { None, Microphone };
     // Lets the app-open advertisement back in and starts recording, a second after the game started.
     engine::Routine DelaySetPermissionShowAOA();
     Wait wait_ = Wait::None;
     float waitTimer_ = 0.0f;
     float micLookTimer_ = 0.0f;
-    int countdownIndex_ = 0;
-    float playerFlash_ = 0.0f;
-    float enemyFlash_ = 0.0f;
-    bool ended_ = false;
 
     bool HasMicrophone();
-    void StepCountdown();
-    void OpenWin();
-    void OpenLose();
+    void ShowTextWarningNoMic(bool isShow);
 };
 
 }  // namespace Minigame::DogWoof

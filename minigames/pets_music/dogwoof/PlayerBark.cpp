@@ -4,32 +4,27 @@
 
 #include "core/kits/MicrophoneInput.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "minigames/pets_music/dogwoof/BattleManager.h"
 #include "minigames/pets_music/dogwoof/GameManagerDogWoof.h"
+#include "minigames/pets_music/dogwoof/UIBrain.h"
+#include "minigames/pets_music/dogwoof/UIIngame.h"
 
 namespace Minigame::DogWoof {
 
-const char* PoseWord(CharacterState state) {
-    switch (state) {
-        case CharacterState::Woof:
-            return "WOOF!";
-        case CharacterState::Win:
-            return "YAY!";
-        case CharacterState::Lose:
-            return "...";
-        default:
-            return "";
-    }
+void PlayerBark::LoadPlayerData(const LevelDogWoof& level) {
+    TakeLook(level);
+    if (auto* rect = gameObject()->GetComponent<engine::RectTransform>())
+        rect->setAnchoredPosition(kPosition);
+    Init();
 }
 
-void PlayerBark::LoadPlayerData(const LevelDogWoof& level) {
-    transform()->setLocalScale({1, 1, 1});
-    if (characterImage) characterImage->color = level.color;
+void PlayerBark::Init() {
+    baseScale = transform()->localScale();
     ChangeState(CharacterState::Wait);
 }
 
@@ -38,18 +33,15 @@ float PlayerBark::Intensity(float v) const {
     return std::clamp((v - noiseThreshold) / (maxLoudness - noiseThreshold), 0.0f, 1.0f);
 }
 
-void PlayerBark::SetMeter(float value) {
-    if (!fillMicro) return;
-    fillMicro->setFillAmount(value);
-    if (auto* rect = fillMicro->gameObject()->GetComponent<engine::RectTransform>())
-        rect->setAnchorMax({1.0f, fillMicro->fillAmount()});
+void PlayerBark::ScaleTowards(float factor) {
+    float t = std::clamp(engine().time().deltaTime * 50.0f, 0.0f, 1.0f);
+    engine::Vector3 target = baseScale * factor;
+    engine::Vector3 s = transform()->localScale();
+    transform()->setLocalScale(s + (target - s) * t);
 }
 
-void PlayerBark::ScaleTowards(float target) {
-    float t = std::clamp(engine().time().deltaTime * 50.0f, 0.0f, 1.0f);
-    float s = transform()->localScale().x;
-    s += (target - s) * t;
-    transform()->setLocalScale({s, s, 1});
+void PlayerBark::PlayWoof() {
+    if (fxWoof) fxWoof->Play();
 }
 
 void PlayerBark::Update() {
@@ -57,37 +49,39 @@ void PlayerBark::Update() {
     if (!gm || gm->GameState != StateGame::Play || !battleManager) return;
     float v = (micInput ? micInput->GetCurrentMicVolume() : 0.0f) * 5.0f;
     float k = 1.0f + battleManager->SliderRatio() * maxScaleBonus;
+    UIIngame* ui = UIBrain::Ingame();
     if (v <= noiseThreshold) {
         isBarking = false;
         if (currentState != CharacterState::Idle) ChangeState(CharacterState::Idle);
-        SetMeter(0.0f);
-        if (fxWoof) fxWoof->SetActive(false);
+        if (ui) ui->FillMic(0.0f);
         ScaleTowards(k);
         return;
     }
-    gm->OnPlayerBark();
+    if (gm->LevelNow() == 0 && ui) ui->ShowTut(false);
     battleManager->AddForce(v * forceMultiplier);
-    SetMeter(v);
+    if (ui) ui->FillMic(v);
     if (gm->GameState != StateGame::Play) return;
     float t = Intensity(v);
-    isBarking = true;
-    if (fxWoof) fxWoof->SetActive(true);
+    if (!isBarking) {
+        isBarking = true;
+        PlayWoof();
+    }
     if (currentState != CharacterState::Woof) ChangeState(CharacterState::Woof);
     ScaleTowards(k * (1.0f + 0.3f * t));
-    gm->FlashPlayer();
+    if (fxWoof && !fxWoof->isPlaying()) PlayWoof();
+    if (ui) ui->ImageFadePlayer();
 }
 
 void PlayerBark::ChangeState(CharacterState newState) {
     currentState = newState;
-    if (poseLabel) poseLabel->setText(PoseWord(newState));
+    ShowPose(newState);
 }
 
 void PlayerBark::HandleEndGame(bool isWinner) {
     isBarking = false;
-    if (fxWoof) fxWoof->SetActive(false);
     ChangeState(isWinner ? CharacterState::Win : CharacterState::Lose);
-    float s = isWinner ? 1.5f : 1.0f;
-    transform()->setLocalScale({s, s, 1});
+    SlideToEnd(isWinner, isWinner ? kWinX : kLoseX);
+    if (isWinner) engine::Tweens::DOScale(transform(), kWinScale, kEndSlide);
 }
 
 }  // namespace Minigame::DogWoof
