@@ -45,7 +45,8 @@ void DogActor::TakeLook(const LevelDogWoof& level) {
     posLose = level.posLose;
     ShowNative(shadowImage.get(), level.shadowDefault);
     if (engine::RectTransform* rect = RectOf(this)) rect->setAnchoredPosition(level.posActor);
-    if (engine::RectTransform* rect = RectOf(characterImage.get())) rect->setAnchoredPosition(level.posImageActor);
+    if (engine::RectTransform* rect = RectOf(characterImage.get()))
+        rect->setAnchoredPosition(level.posImageActor);
 }
 
 void DogActor::ShowPose(CharacterState state) {
