@@ -43,6 +43,10 @@ TEST_F(TrackersTest, InstallDateIsFixedAndABadOneRestartsAtToday) {
         EXPECT_EQ(dates.GetDaysSinceInstall(), 0);
         EXPECT_EQ(E().prefs().GetString("install_date"), "2024-03-03");
     }
+    // A clock set back before the install counts no negative days, and keeps the install date.
+    E().prefs().SetString("install_date", "2024-03-10");
+    EXPECT_EQ(dates.GetDaysSinceInstall(), 0);
+    EXPECT_EQ(E().prefs().GetString("install_date"), "2024-03-10");
 }
 
 TEST_F(TrackersTest, InstallVersionStaysTheFirstStartsVersion) {
