@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,32 @@ protected:
         return -1;
     }
 };
+
+// A decoration flag counts as set only when it holds exactly 1; the first-open flag and the new-version
+// flags count whenever they are not 0.
+TEST_F(DecorRoomTest, AFlagCountsOnlyWhenItHoldsExactlyOneButTheFirstOpenAndVersionFlagsWhenNotZero) {
+    StartApp();
+    struct Flag {
+        const char* key;
+        std::function<bool()> isSet;
+        bool anyNonZero;
+    } flags[] = {
+        {"LB_CHAPTER_2_UNLOCK_STATUS", [] { return Data::IsChapterUnlocked(2); }, false},
+        {"LB_CHAPTER_1_OBJECT_4_UNLOCK_STATUS", [] { return Data::IsObjectUnlocked(1, 4); }, false},
+        {"_IS_SHOW_POP_UP_MODE_STORY", [] { return Data::IsShowPopupModeStory(); }, false},
+        {"_IS_SHOW_POP_UP_NEW_STORY7", [] { return Data::IsShowPopupNewUpdate(7); }, false},
+        {"_IS_DONE_DECOR_TUTORIAL", [] { return DecorTutorialManager::IsDoneTutorial(); }, false},
+        {"_IS_FIRST_OPEN_GAME", [] { return !Data::IsFirstOpenGame(); }, true},
+        {"DECOR_NEW_VERSION7", [] { return DecorManager::IsNewVersion(7); }, true},
+    };
+    for (const Flag& f : flags) {
+        for (int stored : {0, 1, 2, -1}) {
+            SCOPED_TRACE(testing::Message() << f.key << " = " << stored);
+            E().prefs().SetInt(f.key, stored);
+            EXPECT_EQ(f.isSet(), f.anyNonZero ? stored != 0 : stored == 1);
+        }
+    }
+}
 
 TEST_F(DecorRoomTest, ThePriceIsStoredAtTheTapAndTheStampsOnlyCountItDown) {
     StartApp();
