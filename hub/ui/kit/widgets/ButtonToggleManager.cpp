@@ -3,21 +3,26 @@
 #include <algorithm>
 
 #include "core/sound/SoundManager.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-// Lists of unequal length: the tabs are those that have both a button and a page.
+// Lists of unequal length: the tabs are those that have both a button and a page, at most kMaxTabs.
 int ButtonToggleManager::TabCount() const {
-    return static_cast<int>(std::min(buttonsTab.size(), panels.size()));
+    return static_cast<int>(std::min({buttonsTab.size(), panels.size(), static_cast<size_t>(kMaxTabs)}));
 }
 
 void ButtonToggleManager::Start() {
-    // One entry per tab, however many tabs the bar has.
+    tweenHeight.assign(kMaxTabs, engine::TweenHandle());
+    tmpHeight.assign(kMaxTabs, 0.0f);
+    if (std::min(buttonsTab.size(), panels.size()) > static_cast<size_t>(kMaxTabs))
+        engine::Log::Warning("ButtonToggleManager: a tab bar holds at most " + std::to_string(kMaxTabs) +
+                             " tabs; the tabs after them stay hidden and do nothing");
+    for (size_t i = kMaxTabs; i < panels.size(); ++i)
+        if (engine::SceneObject* page = panels[i].get()) page->SetActive(false);
     const auto n = static_cast<size_t>(TabCount());
-    tweenHeight.assign(n, engine::TweenHandle());
-    tmpHeight.assign(n, 0.0f);
     for (size_t i = 0; i < n; ++i)
         if (engine::Button* b = buttonsTab[i].get()) {
             const int index = static_cast<int>(i);
@@ -55,11 +60,11 @@ void ButtonToggleManager::DeactivateAllPanels() {
 }
 
 void ButtonToggleManager::SetHeight(float height, engine::Image* imgInteract, int i) {
-    if (!imgInteract || i < 0) return;
+    if (!imgInteract || i < 0 || i >= kMaxTabs) return;
     const auto index = static_cast<size_t>(i);
     if (index >= tweenHeight.size()) {
-        tweenHeight.resize(index + 1);
-        tmpHeight.resize(index + 1, 0.0f);
+        tweenHeight.resize(kMaxTabs);
+        tmpHeight.resize(kMaxTabs, 0.0f);
     }
     tweenHeight[index].Kill();
     engine::RectTransform* rect = imgInteract->rectTransform();

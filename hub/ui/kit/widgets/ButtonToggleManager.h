@@ -13,9 +13,10 @@ class Button;
 class Image;
 }  // namespace engine
 
-// A tab bar: one page per tab, the selected tab with its own sprite and grown taller.
+// A tab bar of at most three tabs: one page per tab, the selected tab with its own sprite and grown taller.
 class ButtonToggleManager : public engine::Component {
 public:
+    static constexpr int kMaxTabs = 3;
     static constexpr float kSelectedHeight = 132.0f;
     static constexpr float kDefaultHeight = 92.0f;
     static constexpr float kHeightDuration = 0.25f;

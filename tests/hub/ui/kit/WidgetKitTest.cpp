@@ -8,11 +8,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "hub/ui/kit/widgets/BackgroundScroll.h"
 #include "hub/ui/kit/widgets/ButtonToggleManager.h"
 #include "hub/ui/kit/widgets/ImageScaler.h"
 #include "hub/ui/kit/widgets/SyncTextSize.h"
 #include "hub/ui/kit/widgets/UIToggle.h"
+#include "hub/ui/kit/widgets/UIToggleGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -68,7 +70,7 @@ TEST_F(WidgetKitTest, TheTutorialBoxTypesItsLine) {
     EXPECT_EQ(label->text(), "MOVE HAND TO SUTURE!");
 }
 
-TEST_F(WidgetKitTest, ATabBarOfFourTabsSelectsEachAndIgnoresTheShownOne) {
+TEST_F(WidgetKitTest, ATabBarSelectsEachOfItsThreeTabsIgnoresTheShownOneAndHasNoFourth) {
     auto* bar = canvas_->CreateChild("Tabs")->AddComponent<ButtonToggleManager>();
     auto selected = std::make_shared<Sprite>("TabOn");
     bar->selectedSprite = selected;
@@ -86,18 +88,47 @@ TEST_F(WidgetKitTest, ATabBarOfFourTabsSelectsEachAndIgnoresTheShownOne) {
     RunSeconds(0.3);
     EXPECT_TRUE(bar->panels[0]->activeSelf());
     EXPECT_NEAR(images[0]->rectTransform()->sizeDelta().y, 132.0f, 1e-3f);
+    EXPECT_EQ(bar->tweenHeight.size(), 3u);
 
-    ASSERT_TRUE(Ui().Click("Canvas/Tab3"));
-    RunSeconds(0.3);
-    EXPECT_TRUE(bar->panels[3]->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/Tab2"));
+    RunSeconds(0.1);
+    // Out-back: the tab overshoots its height on the way.
+    EXPECT_GT(images[2]->rectTransform()->sizeDelta().y, 132.0f);
+    RunSeconds(0.2);
+    EXPECT_TRUE(bar->panels[2]->activeSelf());
     EXPECT_FALSE(bar->panels[0]->activeSelf());
-    EXPECT_EQ(images[3]->sprite(), selected);
-    EXPECT_NEAR(images[3]->rectTransform()->sizeDelta().y, 132.0f, 1e-3f);
+    EXPECT_EQ(images[2]->sprite(), selected);
+    EXPECT_NEAR(images[2]->rectTransform()->sizeDelta().y, 132.0f, 1e-3f);
     EXPECT_NEAR(images[0]->rectTransform()->sizeDelta().y, 92.0f, 1e-3f);
 
-    TweenHandle before = bar->tweenHeight[3];
-    ASSERT_TRUE(Ui().Click("Canvas/Tab3"));
-    EXPECT_TRUE(bar->tweenHeight[3] == before);  // nothing restarted
+    TweenHandle before = bar->tweenHeight[2];
+    ASSERT_TRUE(Ui().Click("Canvas/Tab2"));
+    EXPECT_TRUE(bar->tweenHeight[2] == before);  // nothing restarted
+
+    // A fourth tab is past the bar's limit: it stays hidden and its button does nothing.
+    Ui().Click("Canvas/Tab3");
+    bar->TogglePanel(3, true);
+    RunSeconds(0.3);
+    EXPECT_FALSE(bar->panels[3]->activeSelf());
+    EXPECT_TRUE(bar->panels[2]->activeSelf());
+    EXPECT_NEAR(images[3]->rectTransform()->sizeDelta().y, 92.0f, 1e-3f);
+}
+
+TEST_F(WidgetKitTest, AToggleGroupShowsTheOnOrOffLookThenRunsItsAction) {
+    Button* b = MakeButton(canvas_, "Switch", {0, 0}, {200, 100}, nullptr);
+    auto* toggle = b->gameObject()->AddComponent<engine::Toggle>();
+    auto* group = b->gameObject()->AddComponent<Pelican::UIToggleGroup>();
+    auto on = std::make_shared<Sprite>("SwitchOn");
+    auto off = std::make_shared<Sprite>("SwitchOff");
+    group->sprites = {on, off};
+    std::vector<std::string> calls;
+    Image* image = b->GetComponent<Image>();
+    group->actionOn = [&] { calls.push_back(image->sprite() == on ? "on, on look" : "on, wrong look"); };
+    group->ActionOff = [&] { calls.push_back(image->sprite() == off ? "off, off look" : "off, wrong look"); };
+    RunFrames(1);
+    toggle->setIsOn(true);
+    toggle->setIsOn(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"on, on look", "off, off look"}));
 }
 
 TEST_F(WidgetKitTest, AToggleWithoutSpritesStillFlips) {
