@@ -362,11 +362,16 @@ void BuildResultPopup(SceneObject* canvas, GameManager* gm) {
     resultRoot->SetActive(false);
 }
 
-// An end screen's root and its titled panel, lower than centre: the win camera shows the final board above
-// it.
+// The end screens' buttons, from their panel's centre: above the bottom ad area, whichever ad fills it (the
+// collab natives reach 600 px up the screen, the medium rectangle about as high), so they stay put when a
+// medium rectangle takes the collab natives' place.
+constexpr float kEndButtonY = -200.0f;
+
+// An end screen's root and its titled panel, between the bottom ad area and the win camera's view of the
+// final board at the top.
 SceneObject* EndScreen(SceneObject* canvas, const char* name, const char* title, SceneObject** panel) {
-    SceneObject* root = Popup(canvas, name, {860, 1000}, panel);
-    UiFactory::Place(*panel, UiPlacement::Center({0, -150}, {860, 1000}));
+    SceneObject* root = Popup(canvas, name, {860, 700}, panel);
+    UiFactory::Place(*panel, UiPlacement::Center({0, 70}, {860, 700}));
     UiFactory::AddLabel(*panel, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -80}, {760, 160}), title, 110);
     return root;
 }
@@ -377,13 +382,13 @@ void BuildWinScreen(SceneObject* canvas, GameManager* gm, BoardView* view) {
     SceneObject* winRoot = EndScreen(canvas, "UIGameWin", "YOU WIN!", &winPanel);
     auto* win = winRoot->AddComponent<UIGameWin>();
     win->btnReplay = UiFactory::AddButton(
-        winPanel, "BtnReplay", UiPlacement::Center({-210, -320}, {380, 160}), "REPLAY", {}, kButtonColor);
-    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({210, -320}, {380, 160}),
+        winPanel, "BtnReplay", UiPlacement::Center({-210, kEndButtonY}, {380, 160}), "REPLAY", {}, kButtonColor);
+    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({210, kEndButtonY}, {380, 160}),
                                         "HOME", {}, kButtonColor);
     win->btnReplayRect = win->btnReplay->gameObject()->GetComponent<engine::RectTransform>();
     win->btnHomeRect = win->btnHome->gameObject()->GetComponent<engine::RectTransform>();
-    // With a medium rectangle under them the buttons move up to this height.
-    win->mrecButtonPosY = 80.0f;
+    // A medium rectangle leaves them where they are.
+    win->mrecButtonPosY = kEndButtonY;
     win->objCamWin = view->winCamera->gameObject();
     gm->winUI = win;
     winRoot->SetActive(false);
@@ -395,13 +400,13 @@ void BuildLoseScreen(SceneObject* canvas, GameManager* gm, LevelControl* level) 
     SceneObject* loseRoot = EndScreen(canvas, "UILoseNormal", "YOU LOSE", &losePanel);
     auto* lose = loseRoot->AddComponent<UILoseNormal>();
     lose->btnKeepGoing =
-        UiFactory::AddButton(losePanel, "BtnKeepGoing", UiPlacement::Center({-210, -320}, {380, 160}),
+        UiFactory::AddButton(losePanel, "BtnKeepGoing", UiPlacement::Center({-210, kEndButtonY}, {380, 160}),
                              "TRY AGAIN", {}, kButtonColor);
     lose->btnNoThanks = UiFactory::AddButton(
-        losePanel, "BtnNoThanks", UiPlacement::Center({210, -320}, {380, 160}), "HOME", {}, kButtonColor);
+        losePanel, "BtnNoThanks", UiPlacement::Center({210, kEndButtonY}, {380, 160}), "HOME", {}, kButtonColor);
     lose->btnKeepGoingRect = lose->btnKeepGoing->gameObject()->GetComponent<engine::RectTransform>();
     lose->btnNoThanksRect = lose->btnNoThanks->gameObject()->GetComponent<engine::RectTransform>();
-    lose->mrecButtonPosY = 80.0f;
+    lose->mrecButtonPosY = kEndButtonY;
     lose->levelControl = level;
     gm->loseUI = lose;
     loseRoot->SetActive(false);

@@ -81,7 +81,7 @@ protected:
     // Shows an end screen as its minigame does, waits for the ad it asks for, checks it and hides it.
     template <typename Show, typename Hide>
     void Walk(engine::SceneObject* screen, const std::string& what, bool asksForAds, Show show, Hide hide) {
-        for (Area area : {Area::Mrec, Area::Collab}) {
+        for (Area area : {Area::Collab, Area::Mrec}) {
             PrepareArea(area);
             show();
             const char* kind = area == Area::Mrec ? "MEDIUM RECTANGLE" : "NATIVE";
