@@ -52,4 +52,12 @@ void MicrophoneInput::SettingSleep() {
 
 void MicrophoneInput::OnDestroy() {
     SettingSleep();
+    // A recording this component started ends with it, also one started before the permission was
+    // granted (a replay that goes straight to a voice mode), so no minigame left by any way out keeps
+    // the microphone on.
+    if (clip_ && !microphoneName.empty()) {
+        engine::device::Microphone& mic = Platform(engine()).microphone();
+        if (mic.IsRecording(microphoneName)) mic.End(microphoneName);
+    }
+    clip_.reset();
 }

@@ -36,3 +36,10 @@ void MicrophoneVolume::Update() {
     if (txtVol)
         txtVol->setText(std::to_string(static_cast<long long>(std::nearbyint(volumeLevel * 10000.0f))));
 }
+
+void MicrophoneVolume::OnDestroy() {
+    if (!clip_ || microphoneName.empty()) return;
+    engine::device::Microphone& mic = engine().System<engine::PlatformServices>().microphone();
+    if (mic.IsRecording(microphoneName)) mic.End(microphoneName);
+    clip_.reset();
+}

@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The recording ends with the component.
+    void OnDestroy() override;
 
 private:
     engine::Routine WaitForFirstSample();

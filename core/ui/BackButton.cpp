@@ -142,6 +142,8 @@ std::string BackButton::Press() {
         if (Shown(ui->uiInGameChallenge.get()) && PressIfShown(ui->uiInGameChallenge->btnHome.get()))
             return "home";
     }
+    // Like the bars' home buttons, it forgets the mode a minigame keeps for a replay.
+    gm->isPlaying = 0;
     gm->LoadHome();
     return "home";
 }

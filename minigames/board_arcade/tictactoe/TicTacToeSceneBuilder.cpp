@@ -381,10 +381,11 @@ void BuildWinScreen(SceneObject* canvas, GameManager* gm, BoardView* view) {
     SceneObject* winPanel = nullptr;
     SceneObject* winRoot = EndScreen(canvas, "UIGameWin", "YOU WIN!", &winPanel);
     auto* win = winRoot->AddComponent<UIGameWin>();
-    win->btnReplay = UiFactory::AddButton(
-        winPanel, "BtnReplay", UiPlacement::Center({-210, kEndButtonY}, {380, 160}), "REPLAY", {}, kButtonColor);
-    win->btnHome = UiFactory::AddButton(winPanel, "BtnHome", UiPlacement::Center({210, kEndButtonY}, {380, 160}),
-                                        "HOME", {}, kButtonColor);
+    win->btnReplay =
+        UiFactory::AddButton(winPanel, "BtnReplay", UiPlacement::Center({-210, kEndButtonY}, {380, 160}),
+                             "REPLAY", {}, kButtonColor);
+    win->btnHome = UiFactory::AddButton(
+        winPanel, "BtnHome", UiPlacement::Center({210, kEndButtonY}, {380, 160}), "HOME", {}, kButtonColor);
     win->btnReplayRect = win->btnReplay->gameObject()->GetComponent<engine::RectTransform>();
     win->btnHomeRect = win->btnHome->gameObject()->GetComponent<engine::RectTransform>();
     // A medium rectangle leaves them where they are.
@@ -402,8 +403,9 @@ void BuildLoseScreen(SceneObject* canvas, GameManager* gm, LevelControl* level) 
     lose->btnKeepGoing =
         UiFactory::AddButton(losePanel, "BtnKeepGoing", UiPlacement::Center({-210, kEndButtonY}, {380, 160}),
                              "TRY AGAIN", {}, kButtonColor);
-    lose->btnNoThanks = UiFactory::AddButton(
-        losePanel, "BtnNoThanks", UiPlacement::Center({210, kEndButtonY}, {380, 160}), "HOME", {}, kButtonColor);
+    lose->btnNoThanks =
+        UiFactory::AddButton(losePanel, "BtnNoThanks", UiPlacement::Center({210, kEndButtonY}, {380, 160}),
+                             "HOME", {}, kButtonColor);
     lose->btnKeepGoingRect = lose->btnKeepGoing->gameObject()->GetComponent<engine::RectTransform>();
     lose->btnNoThanksRect = lose->btnNoThanks->gameObject()->GetComponent<engine::RectTransform>();
     lose->mrecButtonPosY = kEndButtonY;

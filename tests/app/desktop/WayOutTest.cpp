@@ -6,6 +6,8 @@
 
 #include "app/desktop/AdPlaceholder.h"
 #include "app/desktop/CanvasDrawList.h"
+#include "app/desktop/OverlayLayer.h"
+#include "app/desktop/SdlMicrophone.h"
 #include "core/LevelName.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/BackButton.h"
@@ -610,6 +612,47 @@ TEST_F(WayOutTest, TheBackKeyClosesTheDoReMiTutorialAndKeepsTheGame) {
     Shot("doremi-in-play");
     ExpectBarButtonsClear(E().scenes().GetSceneByName(scene), "DoReMi in play");
     EXPECT_EQ(PressesToHub(1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A minigame that records stops recording when it is left, however it is left: the line that stands for
+// the missing microphone goes with it, and the next opening asks for the mode again.
+TEST_F(WayOutTest, LeavingTheCutChallengeInVoiceModeStopsTheRecordingWhicheverWayOut) {
+    const int cut = Of(LEVEL_NAME::LVL_CUT_CHALLENGE);
+    struct Case {
+        const char* what;
+        bool straight;  // opened straight in voice mode (a replay's mode), before any permission
+        bool byBackKey;
+    };
+    for (const Case& c : {Case{"straight in, back key", true, true}, Case{"straight in, home", true, false},
+                          Case{"chosen, back key", false, true}}) {
+        if (c.straight) GM()->isPlaying = 2;
+        ASSERT_TRUE(Open(cut)) << c.what;
+        Run(1.0);
+        if (!c.straight) {
+            ASSERT_TRUE(Click("ChallengeCanvas/UIChooseMode/ButtonVoice")) << c.what;
+            Run(2.0);  // the permission dialog and the return to the game
+        }
+        ASSERT_TRUE(app_->microphone()->RecordingWithoutCapture()) << c.what << ": the game does not listen";
+        EXPECT_EQ(app_->overlays()->hint(), "No microphone: hold Space to make a sound") << c.what;
+        if (c.byBackKey) {
+            EXPECT_GT(PressesToHub(3), 0) << c.what;
+        } else {
+            GM()->LoadHome();
+        }
+        ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0)) << c.what;
+        Run(0.5);
+        EXPECT_FALSE(app_->microphone()->RecordingWithoutCapture())
+            << c.what << ": still recording at the hub";
+        EXPECT_EQ(app_->overlays()->hint(), "") << c.what;
+        if (c.byBackKey) {
+            EXPECT_EQ(GM()->isPlaying, 0) << c.what << ": the mode outlives the way home";
+        }
+        GM()->isPlaying = 0;
+    }
 }
 
 }  // namespace
