@@ -15,41 +15,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/LevelName.h"
+#include "bench/support/AppStart.h"
+#include "bench/support/SweepPlay.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/device/SimulatedMicrophone.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/PlatformServices.h"
-#include "hub/chooser/ItemChooseLevel.h"
-#include "scenes/LoadingStartManager.h"
-#include "scenes/SceneTable.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-double ThreadMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
-double Frame(engine::Engine& e) {
-    double t0 = ThreadMicros();
-    e.Frame(kFrame);
-    return ThreadMicros() - t0;
-}
+using benchsupport::kFrame;
 
 struct Row {
     std::string name;
@@ -104,76 +85,13 @@ double Median(std::vector<double> v) {
     return Percentile(std::move(v), 0.5);
 }
 
-// Steady frames with the inputs a player gives: taps, a drag, a shake, a held press and singing.
-void Steady(engine::Engine& e, int frames, std::vector<double>& times) {
-    auto& in = engine::Input::Of(e);
-    auto* mic = dynamic_cast<engine::device::SimulatedMicrophone*>(
-        &e.System<engine::PlatformServices>().microphone());
-    const engine::Vector2 centre{540, 960};
-    engine::Vector3 rest = in.acceleration();
-    for (int i = 0; i < frames; ++i) {
-        int phase = i % 300;
-        if (phase == 20 || phase == 240) in.InjectPointerDown(0, centre);
-        if (phase == 22 || phase == 242) in.InjectPointerUp(0, centre);
-        if (phase == 60) in.InjectPointerDown(0, {340, 700});
-        if (phase > 60 && phase < 72)
-            in.InjectPointerMove(0, {340.0f + 30.0f * static_cast<float>(phase - 60), 760});
-        if (phase == 72) in.InjectPointerUp(0, {700, 760});
-        if (phase == 100) in.SetAcceleration({rest.x + 6.0f, rest.y, rest.z});
-        if (phase == 101) in.SetAcceleration(rest);
-        if (phase == 140) in.InjectPointerDown(0, {540, 600});
-        if (phase == 200) in.InjectPointerUp(0, {540, 600});
-        if (mic && phase == 150) mic->SetConstantLoudness(0.7f);
-        if (mic && phase == 220) mic->SetConstantLoudness(0.0f);
-        times.push_back(Frame(e));
-    }
-}
-
-void Launch(engine::Engine& e, int level) {
-    auto* gm = Pelican::GameManager::Instance();
-    engine::SceneObject* standIn = e.CreateObject("SweepTile");
-    standIn->SetActive(false);
-    auto* tile = standIn->AddComponent<Pelican::ItemChooseLevel>();
-    tile->numChoose = level;
-    for (size_t i = 0; i < gm->ListLevelChoose.size(); ++i)
-        if (static_cast<int>(gm->ListLevelChoose[i]) == level) tile->numBtn = static_cast<int>(i);
-    tile->CallBackChooseLvl(false);
-    e.Destroy(standIn);
-}
-
-// The busiest frame from now until the game manager has finished loading and a second more has run. A tap
-// runs its handler inside a frame, so the time of the call that started the load (taken between frames
-// here) is counted in the first frame.
-double BusiestUntilSettled(engine::Engine& e, double startedMicros) {
-    auto* gm = Pelican::GameManager::Instance();
-    double worst = 0.0;
-    int settled = -1;
-    for (int i = 0; i < 900 && (settled < 0 || i < settled + 60); ++i) {
-        worst = std::max(worst, Frame(e) + (i == 0 ? startedMicros : 0.0));
-        if (settled < 0 && !gm->IsLevelLoading()) settled = i;
-    }
-    return worst;
-}
-
-std::unique_ptr<engine::Engine> StartApp() {
-    auto e = std::make_unique<engine::Engine>();
-    Pelican::RegisterAllScenes(*e);
-    e->scenes().LoadSceneAsync(Pelican::kLoadingScene, engine::LoadSceneMode::Single);
-    for (int i = 0; i < 900; ++i) {
-        e->Frame(kFrame);
-        auto* loading = Pelican::LoadingStartManager::Instance();
-        if (loading && loading->isOpenDoneLoading && Pelican::GameManager::Instance()) break;
-    }
-    return e;
-}
-
 std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool census) {
     std::vector<Row> rows;
-    double t0 = ThreadMicros();
-    auto e = StartApp();
+    double t0 = benchsupport::ThreadMicros();
+    auto e = benchsupport::StartAppToHub();
     // Processor time from the engine's creation to a hub that takes taps (the frames run after it for
     // the hub's entrance are left out).
-    double startMicros = ThreadMicros() - t0;
+    double startMicros = benchsupport::ThreadMicros() - t0;
     e->RunFrames(120, kFrame);
     auto* gm = Pelican::GameManager::Instance();
     if (!gm) {
@@ -182,7 +100,7 @@ std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool cen
     }
     {
         std::vector<double> hub;
-        Steady(*e, frames, hub);
+        benchsupport::SteadyFrames(*e, frames, hub);
         double sum = 0;
         for (double t : hub) sum += t;
         rows.push_back({"hub", sum / static_cast<double>(hub.size()), Percentile(hub, 0.99), startMicros, 0});
@@ -195,20 +113,20 @@ std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool cen
         row.name = name;
         std::vector<double> opens, homes, means, p99s;
         for (int r = 0; r < repeat; ++r) {
-            double tapped = ThreadMicros();
-            Launch(*e, static_cast<int>(level));
-            opens.push_back(BusiestUntilSettled(*e, ThreadMicros() - tapped));
+            double tapped = benchsupport::ThreadMicros();
+            benchsupport::LaunchMinigame(*e, static_cast<int>(level));
+            opens.push_back(benchsupport::RunUntilSettled(*e, benchsupport::ThreadMicros() - tapped));
             row.objects = MinigameObjects(*e);
             if (census && r == 0) PrintCensus(*e, name);
             std::vector<double> steady;
-            Steady(*e, frames, steady);
+            benchsupport::SteadyFrames(*e, frames, steady);
             double sum = 0;
             for (double t : steady) sum += t;
             means.push_back(sum / static_cast<double>(steady.size()));
             p99s.push_back(Percentile(steady, 0.99));
-            double leaving = ThreadMicros();
+            double leaving = benchsupport::ThreadMicros();
             if (auto* mgr = Pelican::GameManager::Instance()) mgr->LoadHome();
-            homes.push_back(BusiestUntilSettled(*e, ThreadMicros() - leaving));
+            homes.push_back(benchsupport::RunUntilSettled(*e, benchsupport::ThreadMicros() - leaving));
             e->RunFrames(30, kFrame);
         }
         row.open = Median(opens);

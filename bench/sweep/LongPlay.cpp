@@ -1,0 +1,184 @@
+// A long play in one process: passes over every minigame of the list, each opened the way its hub tile's
+// launch does, played with taps, drags, a shake, a hold and singing, and left for the hub. Along the way
+// every visit buys a star pack and watches a rewarded video, and every challenge game is won. Prints one
+// row per pass: its processor time, the resident memory at its end and its busiest frame, in
+// microseconds (megabytes) and as ratios of the hub's steady frame measured in the same run.
+//
+//   long_play [--passes N] [--frames N] [--goals]
+//
+// --goals ends with status 1 when the processor time of a pass from the second on, or the resident memory
+// at its end, is more than 10 % off the second pass's, or when a frame after the first pass takes more
+// than 2 milliseconds.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/AppStart.h"
+#include "bench/support/SweepPlay.h"
+#include "core/game/GameManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/IapController.h"
+
+namespace {
+
+using benchsupport::kFrame;
+
+constexpr double kFrameGoalMicros = 2000.0;
+constexpr double kFlatGoal = 0.10;
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Slow {
+    int pass;
+    std::string minigame;
+    const char* phase;
+    double micros;
+};
+
+struct Pass {
+    double cpuMicros = 0;
+    double residentMb = 0;
+    double worstMicros = 0;
+    std::string worstWhere;
+    int wins = 0;
+};
+
+// Frames of one phase of a visit: each over the frame goal is kept.
+void Note(const std::vector<double>& times, int pass, const std::string& minigame, const char* phase,
+          Pass& row, std::vector<Slow>& slow) {
+    for (double t : times) {
+        if (t > row.worstMicros) {
+            row.worstMicros = t;
+            row.worstWhere = minigame + " (" + phase + ")";
+        }
+        if (t > kFrameGoalMicros) slow.push_back({pass, minigame, phase, t});
+    }
+}
+
+// Wins the challenge game of the open minigame, if it is one: its win sequence and records.
+bool WinChallengeGame(engine::Engine& e) {
+    for (Challenge::ChallengeGame* game : e.FindObjectsOfType<Challenge::ChallengeGame>())
+        if (game->Win(1)) return true;
+    return false;
+}
+
+Pass PlayPass(engine::Engine& e, int pass, int frames, std::vector<Slow>& slow) {
+    auto* gm = Pelican::GameManager::Instance();
+    Pass row;
+    const double started = benchsupport::ThreadMicros();
+    for (size_t level = 0; level < gm->listLevels.size(); ++level) {
+        if (gm->listLevels[level].empty()) continue;
+        const std::string name = gm->MinigameName(static_cast<int>(level));
+        std::vector<double> times;
+        double tapped = benchsupport::ThreadMicros();
+        benchsupport::LaunchMinigame(e, static_cast<int>(level));
+        benchsupport::RunUntilSettled(e, benchsupport::ThreadMicros() - tapped, &times);
+        Note(times, pass, name, "open", row, slow);
+
+        // The purchase is answered a second later and the video closes two seconds after it opens, both
+        // inside the steady frames.
+        times.clear();
+        double bought = benchsupport::ThreadMicros();
+        if (gm->iap) gm->iap->PurchaseProduct(IdPack::PACK_STAMP_1);
+        if (auto* ads = Pelican::AdManager::Instance()) ads->ShowAdsReward([] {}, "long_play", true);
+        double boughtMicros = benchsupport::ThreadMicros() - bought;
+        benchsupport::SteadyFrames(e, frames / 2, times);
+        if (!times.empty()) times.front() += boughtMicros;
+        double won = benchsupport::ThreadMicros();
+        if (WinChallengeGame(e)) ++row.wins;
+        double wonMicros = benchsupport::ThreadMicros() - won;
+        size_t first = times.size();
+        benchsupport::SteadyFrames(e, frames - frames / 2, times);
+        if (times.size() > first) times[first] += wonMicros;
+        Note(times, pass, name, "play", row, slow);
+
+        times.clear();
+        double leaving = benchsupport::ThreadMicros();
+        gm->LoadHome();
+        benchsupport::RunUntilSettled(e, benchsupport::ThreadMicros() - leaving, &times);
+        for (int i = 0; i < 30; ++i) times.push_back(benchsupport::TimedFrame(e));
+        Note(times, pass, name, "home", row, slow);
+    }
+    row.cpuMicros = benchsupport::ThreadMicros() - started;
+    row.residentMb = ResidentMegabytes();
+    return row;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int passes = 25, frames = 180;
+    bool goals = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--passes" && i + 1 < argc) {
+            passes = std::max(2, std::atoi(argv[++i]));
+        } else if (a == "--frames" && i + 1 < argc) {
+            frames = std::max(10, std::atoi(argv[++i]));
+        } else if (a == "--goals") {
+            goals = true;
+        } else {
+            std::fprintf(stderr, "usage: long_play [--passes N] [--frames N] [--goals]\n");
+            return 2;
+        }
+    }
+    engine::Log::SetEnabled(false);
+    auto e = benchsupport::StartAppToHub();
+    e->RunFrames(120, kFrame);
+    if (!Pelican::GameManager::Instance()) {
+        std::fprintf(stderr, "long_play: the hub did not come up\n");
+        return 2;
+    }
+    std::vector<double> hubFrames;
+    benchsupport::SteadyFrames(*e, 300, hubFrames);
+    double hub = 0;
+    for (double t : hubFrames) hub += t;
+    hub = std::max(hub / static_cast<double>(hubFrames.size()), 1e-3);
+
+    std::vector<Slow> slow;
+    std::vector<Pass> rows;
+    std::printf("hub steady frame %.2f us\n", hub);
+    std::printf("%4s %10s %10s %9s %9s %9s %5s  %s\n", "pass", "cpu_ms", "cpu/hub", "rss_mb", "worst_us",
+                "worst/hub", "wins", "worst frame");
+    for (int p = 1; p <= passes; ++p) {
+        rows.push_back(PlayPass(*e, p, frames, slow));
+        const Pass& r = rows.back();
+        std::printf("%4d %10.1f %10.0f %9.1f %9.1f %9.1f %5d  %s\n", p, r.cpuMicros / 1e3, r.cpuMicros / hub,
+                    r.residentMb, r.worstMicros, r.worstMicros / hub, r.wins, r.worstWhere.c_str());
+        std::fflush(stdout);
+    }
+
+    const Pass& second = rows[1];
+    double cpuOff = 0, rssOff = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        cpuOff = std::max(cpuOff, std::abs(rows[i].cpuMicros / second.cpuMicros - 1.0));
+        rssOff = std::max(rssOff, std::abs(rows[i].residentMb / second.residentMb - 1.0));
+    }
+    int late = 0;
+    for (const Slow& s : slow) {
+        if (s.pass == 1) continue;
+        ++late;
+        if (late <= 20)
+            std::printf("  over %.0f us: pass %d %s (%s) %.1f us, %.1f x hub\n", kFrameGoalMicros, s.pass,
+                        s.minigame.c_str(), s.phase, s.micros, s.micros / hub);
+    }
+    std::printf("from pass 2 on: cpu per pass within %.1f %% of pass 2, resident memory within %.1f %%; "
+                "%d frames over %.0f us (%.1f x hub) after the first pass\n",
+                cpuOff * 100, rssOff * 100, late, kFrameGoalMicros, kFrameGoalMicros / hub);
+    if (goals && (cpuOff > kFlatGoal || rssOff > kFlatGoal || late > 0)) return 1;
+    return 0;
+}
