@@ -34,6 +34,38 @@ std::string Masked(const std::string& secret) {
     return secret.empty() ? "<none>" : "<" + std::to_string(secret.size()) + " characters, not shown>";
 }
 
+// The row that marks a transaction in a set of them: the set's key, a slash and the transaction id.
+std::string RowOf(const char* set, const std::string& transactionId) {
+    return std::string(set) + "/" + transactionId;
+}
+
+bool SetHas(const char* set, const std::string& transactionId) {
+    return !transactionId.empty() && engine::Engine::Current()->prefs().HasKey(RowOf(set, transactionId));
+}
+
+void AddToSet(const char* set, const std::string& transactionId) {
+    if (transactionId.empty() || SetHas(set, transactionId)) return;
+    engine::Engine::Current()->prefs().SetInt(RowOf(set, transactionId), 1);
+}
+
+// Earlier saves kept a set as one JSON list of ids under the set's key: its ids become rows, and the list
+// goes, in one store transaction. A list that cannot be read is logged and left as it is.
+void FoldSavedList(engine::PreferenceStore& prefs, const char* set) {
+    if (!prefs.HasKey(set)) return;
+    std::optional<engine::Json> list = engine::ParseJson(prefs.GetString(set, "[]"), set);
+    if (!list || !list->is_array()) {
+        engine::Log::Error(std::string("The saved list ") + set + " cannot be read; it is kept as it is.");
+        return;
+    }
+    engine::PreferenceStore::Transaction fold(prefs);
+    for (const auto& id : *list)
+        if (id.is_string() && !id.get_ref<const std::string&>().empty())
+            prefs.SetInt(RowOf(set, id.get<std::string>()), 1);
+    prefs.DeleteKey(set);
+    if (!fold.Commit())
+        engine::Log::Error(std::string("The saved list ") + set + " could not be folded yet.");
+}
+
 }  // namespace
 
 IapController::IapController() {
@@ -45,6 +77,8 @@ Store& IapController::StoreService() const {
 }
 
 void IapController::Awake() {
+    FoldSavedList(engine().prefs(), kGrantedKey);
+    FoldSavedList(engine().prefs(), kReportedKey);
     std::vector<Store::ProductDefinition> products;
     for (const InAppProduct& p : productList) products.push_back({p.productId, p.productType, p.productId});
     engine::Ref<IapController> self = this;
@@ -157,43 +191,12 @@ engine::Routine IapController::PurchaseTimeout(uint64_t attempt, float seconds) 
     }
 }
 
-namespace {
-
-// The transaction ids kept under a key (a JSON list of texts); an unreadable list is logged and empty.
-std::vector<std::string> ReadIdList(const std::string& key) {
-    std::vector<std::string> ids;
-    std::string text = engine::Engine::Current()->prefs().GetString(key, "[]");
-    std::optional<engine::Json> list = engine::ParseJson(text, key);
-    if (!list || !list->is_array()) {
-        engine::Log::Error("The list " + key + " cannot be read; starting a new one.");
-        return ids;
-    }
-    for (const auto& id : *list)
-        if (id.is_string()) ids.push_back(id.get<std::string>());
-    return ids;
-}
-
-bool ListHas(const std::string& key, const std::string& transactionId) {
-    if (transactionId.empty()) return false;
-    std::vector<std::string> ids = ReadIdList(key);
-    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
-}
-
-void AddToList(const std::string& key, const std::string& transactionId) {
-    if (transactionId.empty() || ListHas(key, transactionId)) return;
-    std::vector<std::string> ids = ReadIdList(key);
-    ids.push_back(transactionId);
-    engine::Engine::Current()->prefs().SetString(key, engine::DumpJson(engine::Json(ids)));
-}
-
-}  // namespace
-
 bool IapController::IsGranted(const std::string& transactionId) const {
-    return ListHas(kGrantedKey, transactionId);
+    return SetHas(kGrantedKey, transactionId);
 }
 
 void IapController::MarkGranted(const std::string& transactionId) {
-    AddToList(kGrantedKey, transactionId);
+    AddToSet(kGrantedKey, transactionId);
 }
 
 Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& purchase) {
@@ -331,8 +334,8 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
 
 void IapController::LogTracking(const Store::Product& purchase) {
     // A purchase kept pending comes back at every start; the attribution service hears of it once.
-    if (ListHas(kReportedKey, purchase.transactionId)) return;
-    AddToList(kReportedKey, purchase.transactionId);
+    if (SetHas(kReportedKey, purchase.transactionId)) return;
+    AddToSet(kReportedKey, purchase.transactionId);
     engine::Log::Info("start tracking appsflyer");
     try {
         std::optional<Store::Product> product = StoreService().FindProduct(purchase.definition.id);

@@ -52,6 +52,14 @@ protected:
         RunSeconds(1.5);
     }
     engine::PreferenceStore& Prefs() { return E().prefs(); }
+    // The transactions saved as granted, by id.
+    std::vector<std::string> GrantedIds() {
+        const std::string prefix = std::string(IapController::kGrantedKey) + "/";
+        std::vector<std::string> ids;
+        for (const std::string& key : Prefs().Keys())
+            if (key.rfind(prefix, 0) == 0) ids.push_back(key.substr(prefix.size()));
+        return ids;
+    }
     // One app life in a forked child that buys a star pack and is killed at its n-th step of the
     // purchase (a store write or a log line). Answers whether the kill happened.
     bool BuyInAChildKilledAt(int step) {
@@ -141,11 +149,47 @@ TEST_F(IapControllerTest, APendingPurchaseHandedBackAfterARestartIsGrantedOnce) 
     EXPECT_FALSE(Pending("minigames.stamps.1"));
     // The same transaction delivered again grants nothing more.
     engine::sdk::StoreService::Product again = *Store().FindProduct("minigames.stamps.1");
-    std::string granted = Prefs().GetString(IapController::kGrantedKey, "");
-    ASSERT_NE(granted.find("\""), std::string::npos);
-    again.transactionId = granted.substr(2, granted.find('"', 2) - 2);
+    std::vector<std::string> granted = GrantedIds();
+    ASSERT_EQ(granted.size(), 1u);
+    again.transactionId = granted[0];
     EXPECT_EQ(iap_->ProcessPurchase(again), engine::sdk::StoreService::ProcessingResult::Complete);
     EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+}
+
+TEST_F(IapControllerTest, TransactionsInTheListsOfEarlierSavesStayGrantedAndReportedOnce) {
+    const std::string grantedList = IapController::kGrantedKey, reportedList = IapController::kReportedKey;
+    Prefs().SetString(grantedList, R"(["tx-old-1","tx-old-2"])");
+    Prefs().SetString(reportedList, R"(["tx-old-2"])");
+    RestartEngine();
+    Start();
+    EXPECT_FALSE(Prefs().HasKey(grantedList));
+    EXPECT_FALSE(Prefs().HasKey(reportedList));
+    EXPECT_EQ(GrantedIds(), (std::vector<std::string>{"tx-old-1", "tx-old-2"}));
+
+    engine::sdk::StoreService::Product old = *Store().FindProduct("minigames.stamps.1");
+    old.transactionId = "tx-old-2";
+    EXPECT_EQ(iap_->ProcessPurchase(old), engine::sdk::StoreService::ProcessingResult::Complete);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 0);
+    EXPECT_TRUE(successes_.empty());
+    Buy(IdPack::PACK_STAMP_1);  // a new transaction is granted beside them
+    EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+    EXPECT_EQ(GrantedIds().size(), 3u);
+    RestartEngine();
+    std::ifstream in(dataFolder() + "/" + engine::sdk::SimulatedAttributionSdk::kLogFileName);
+    int purchases = 0;
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.find("tx-old-2"), std::string::npos) << "reported before: " << line;
+        purchases += line.find("\"purchase\"") != std::string::npos;
+    }
+    EXPECT_EQ(purchases, 1);
+
+    // A list that cannot be read is kept for a later version to read, never written over.
+    Prefs().SetString(grantedList, "[\"tx-cut");
+    Start();
+    EXPECT_EQ(Prefs().GetString(grantedList, ""), "[\"tx-cut");
+    EXPECT_TRUE(log_.Contains("cannot be read"));
+    Buy(IdPack::PACK_STAMP_2);
+    EXPECT_EQ(Prefs().GetString(grantedList, ""), "[\"tx-cut");
 }
 
 TEST_F(IapControllerTest, APurchaseKilledAtAnyStepIsGrantedExactlyOnce) {
