@@ -1,10 +1,13 @@
 #include "engine/storage/FileSyncWorker.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <set>
@@ -39,6 +42,36 @@ std::string SideHex(uint64_t v) {
 
 std::string SideFileOf(const std::string& path) {
     return path + std::string(FileSyncWorker::kSideSuffix);
+}
+
+std::string NextFileOf(const std::string& path) {
+    std::string next = path;
+    return next.append(FileSyncWorker::kNextSuffix);
+}
+
+bool Present(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+// Writes text as the whole of a file that is not there (no temporary file and no rename: the side text's
+// check sum tells a file cut short). False with error, the file removed, when it could not be written.
+bool WriteFresh(const std::string& path, std::string_view text, std::string& error) {
+    std::error_code ec;
+    fs::path dir = fs::path(path).parent_path();
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = AtomicFile::WriteAll(fd, text.data(), text.size());
+    if (!ok) error = std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) ::unlink(path.c_str());
+    return ok;
 }
 
 }  // namespace
@@ -164,32 +197,60 @@ void FileSyncWorker::Queue(const std::string& path, std::string text) {
 
 bool FileSyncWorker::Write(const std::string& path, std::string_view text, std::string& error) {
     PassOnMessages();
-    std::string side = SideText(text);
-    std::string temp = AtomicFile::WriteBeside(SideFileOf(path), side.data(), side.size(), false, error);
-    if (temp.empty()) return false;
+    const std::string side = SideFileOf(path);
+    const std::string next = NextFileOf(path);
+    const std::string sideText = SideText(text);
+    // Under the lock: the worker removes the side file only while it still holds the text it wrote.
     std::lock_guard<std::mutex> lock(mutex_);
-    // Renamed under the lock: the worker removes the side file only while it still holds the text it wrote.
-    if (!AtomicFile::Install(temp, SideFileOf(path), false, error)) return false;
+    if (Present(next)) (void)TakeNext(path);
+    if (!Present(side)) {
+        if (!WriteFresh(side, sideText, error)) return false;
+    } else {
+        // The side file holds text not yet synced: it stays until the newer text is whole beside it.
+        if (!WriteFresh(next, sideText, error)) return false;
+        ::unlink(side.c_str());
+        if (::rename(next.c_str(), side.c_str()) != 0) {
+            // The text is whole in the second side file, which the next read takes.
+            Say(LogLevel::Warning, "cannot rename '" + next + "' to '" + side + "': " + std::strerror(errno));
+        }
+    }
     Queue(path, std::string(text));
     return true;
 }
 
-std::optional<std::string> FileSyncWorker::Pending(const std::string& path) {
-    PassOnMessages();
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (auto it = entries_.find(path); it != entries_.end()) return it->second.text;
-    const std::string side = SideFileOf(path);
-    std::error_code ec;
-    if (!fs::exists(side, ec)) return std::nullopt;
-    // Left by a game that stopped before its worker wrote the target.
+std::optional<std::string> FileSyncWorker::ReadSide(const std::string& side, const std::string& path) {
     std::optional<std::string> bytes = DataFolder::ReadLocalFile(side, "DataFolder");
     std::optional<std::string> text = bytes ? FromSideText(*bytes) : std::nullopt;
     if (!text) {
         Log::Warning("DataFolder: '" + side + "' is cut short or damaged and is removed; '" + path +
                      "' keeps its last written text");
         ::unlink(side.c_str());
-        return std::nullopt;
     }
+    return text;
+}
+
+std::optional<std::string> FileSyncWorker::TakeNext(const std::string& path) {
+    const std::string side = SideFileOf(path);
+    const std::string next = NextFileOf(path);
+    std::optional<std::string> text = ReadSide(next, path);
+    if (!text) return std::nullopt;
+    // Newer than the first side file, which a whole second one always is.
+    ::unlink(side.c_str());
+    if (::rename(next.c_str(), side.c_str()) != 0)
+        Log::Warning("DataFolder: cannot rename '" + next + "' to '" + side + "': " + std::strerror(errno));
+    return text;
+}
+
+std::optional<std::string> FileSyncWorker::Pending(const std::string& path) {
+    PassOnMessages();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = entries_.find(path); it != entries_.end()) return it->second.text;
+    // Left by a game that stopped before its worker wrote the target.
+    const std::string side = SideFileOf(path);
+    std::optional<std::string> text;
+    if (Present(NextFileOf(path))) text = TakeNext(path);
+    if (!text && Present(side)) text = ReadSide(side, path);
+    if (!text) return std::nullopt;
     Log::Info("DataFolder: '" + path + "' is written from '" + side + "', which a stopped game left");
     Queue(path, *text);
     return text;
@@ -202,6 +263,7 @@ void FileSyncWorker::Settle(const std::string& path) {
     done_.wait(lock, [&] { return inFlight_ != path; });
     entries_.erase(path);
     ::unlink(SideFileOf(path).c_str());
+    ::unlink(NextFileOf(path).c_str());
 }
 
 void FileSyncWorker::Flush() {

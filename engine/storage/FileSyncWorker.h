@@ -20,14 +20,17 @@
 namespace engine {
 
 // Whole-file writes whose disk syncs are made on a worker thread. The calling thread writes the text in
-// full to a side file beside the target (path + kSideSuffix, with a check sum, renamed into place without
-// a sync: a killed process leaves it whole) and goes on; the worker then replaces the target with a synced
-// atomic write and removes the side file. Readers ask Pending first: it answers the newest text that is not
-// on the target yet, from memory or from a side file a killed process left (checked; a damaged one, from a
-// power cut before its sync, is removed and the target keeps the last synced text).
+// full to a side file beside the target (path + kSideSuffix, with a check sum, without a sync: a killed
+// process leaves it whole) and goes on; the worker then replaces the target with a synced atomic write and
+// removes the side file. The calling thread never renames over an existing file, which waits for the
+// file's data on some file systems: while a side file is there, the newer text goes to a second one (path +
+// kNextSuffix), the first is removed and the second takes its name. Readers ask Pending first: it answers
+// the newest text that is not on the target yet, from memory or from the side files a killed process left
+// (checked; a damaged one, from a power cut before its sync, is removed and the older text stays).
 class FileSyncWorker {
 public:
     static constexpr std::string_view kSideSuffix = ".unsynced";
+    static constexpr std::string_view kNextSuffix = ".unsynced.next";
 
     // Starts the worker thread, so that the first write made on a frame does not pay for it.
     FileSyncWorker();
@@ -65,6 +68,10 @@ private:
     void Say(LogLevel level, std::string line);
     void PassOnMessages();
     void Queue(const std::string& path, std::string text);
+    // The text of a side file a killed process left, or nothing; a damaged one is removed (under the lock).
+    std::optional<std::string> ReadSide(const std::string& side, const std::string& path);
+    // A second side file a killed process left takes the first one's place; its text, or nothing.
+    std::optional<std::string> TakeNext(const std::string& path);
     // A forked copy of the process has no worker thread: it starts its own (under the lock).
     void OwnThread();
     // fork() takes every live worker's lock first, so the copy never starts with a lock that the parent's

@@ -98,6 +98,41 @@ TEST(FileSyncWorker, ASideFileCutShortOrDamagedIsDroppedAndTheLastSyncedTextStay
     }
 }
 
+// A newer text saved while an older one still waited for its sync goes to a second side file, which then
+// takes the first one's name: a game killed between those steps leaves what is read here.
+TEST(FileSyncWorker, TheNewestWholeTextOfTheSideFilesAKilledGameLeftIsRead) {
+    const std::string older = FileSyncWorker::SideText("older board");
+    const std::string newer = FileSyncWorker::SideText("newer board");
+    struct Case {
+        const char* name;
+        std::string side, next;  // "" for no file
+        std::string read;
+    } cases[] = {
+        {"both whole", older, newer, "newer board"},
+        {"the first removed", "", newer, "newer board"},
+        {"the second cut short", older, newer.substr(0, newer.size() - 3), "older board"},
+        {"the first damaged", older.substr(0, 4), newer, "newer board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("board.json");
+        std::string next = path;
+        next.append(FileSyncWorker::kNextSuffix);
+        std::ofstream(path, std::ios::binary) << "synced board";
+        if (!c.side.empty()) std::ofstream(Side(path), std::ios::binary) << c.side;
+        std::ofstream(next, std::ios::binary) << c.next;
+        testsupport::LogCapture log;
+        {
+            DataFolder folder(dir.Path());
+            EXPECT_EQ(folder.ReadText("board.json").value_or("-"), c.read);
+        }
+        EXPECT_EQ(OnDisk(path), c.read);
+        EXPECT_FALSE(fs::exists(Side(path)));
+        EXPECT_FALSE(fs::exists(next));
+    }
+}
+
 TEST(FileSyncWorker, AWriteOrARemoveMadeWhileASyncIsQueuedIsWhatStays) {
     storagetest::TempDir dir;
     {
