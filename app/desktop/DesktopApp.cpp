@@ -196,8 +196,7 @@ void DesktopApp::InstallServices() {
     // Ads wait to be closed and purchases ask first. Without a window no one can answer: the front end
     // closes the ad once its countdown has run out and buys (see AnswerForAbsentPlayer).
     ads_ = std::make_unique<AdPlaceholder>(options_.adCloseSeconds);
-    auto simulatedStore =
-        std::make_unique<engine::sdk::SimulatedStore>(e.dispatcher(), e.data().Root(), e.clock());
+    auto simulatedStore = std::make_unique<engine::sdk::SimulatedStore>(e.dispatcher(), e.data(), e.clock());
     Pelican::StoreCatalogue::Install(*simulatedStore);
     auto store = std::make_unique<ConfirmingStore>(e.dispatcher(), std::move(simulatedStore));
     store_ = store.get();

@@ -176,9 +176,10 @@ int main(int argc, char** argv) {
             std::printf("  over %.0f us: pass %d %s (%s) %.1f us, %.1f x hub\n", kFrameGoalMicros, s.pass,
                         s.minigame.c_str(), s.phase, s.micros, s.micros / hub);
     }
-    std::printf("from pass 2 on: cpu per pass within %.1f %% of pass 2, resident memory within %.1f %%; "
-                "%d frames over %.0f us (%.1f x hub) after the first pass\n",
-                cpuOff * 100, rssOff * 100, late, kFrameGoalMicros, kFrameGoalMicros / hub);
+    std::printf(
+        "from pass 2 on: cpu per pass within %.1f %% of pass 2, resident memory within %.1f %%; "
+        "%d frames over %.0f us (%.1f x hub) after the first pass\n",
+        cpuOff * 100, rssOff * 100, late, kFrameGoalMicros, kFrameGoalMicros / hub);
     if (goals && (cpuOff > kFlatGoal || rssOff > kFlatGoal || late > 0)) return 1;
     return 0;
 }

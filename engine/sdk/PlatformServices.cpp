@@ -50,8 +50,8 @@ sdk::AttributionSdk& PlatformServices::attribution() {
 
 sdk::NotificationService& PlatformServices::notifications() {
     if (!notifications_)
-        notifications_ = std::make_unique<sdk::SimulatedNotificationService>(E().dispatcher(), E().clock(),
-                                                                             E().data().Root());
+        notifications_ =
+            std::make_unique<sdk::SimulatedNotificationService>(E().dispatcher(), E().clock(), E().data());
     return *notifications_;
 }
 
@@ -131,8 +131,7 @@ sdk::NativeAdPlugin& PlatformServices::nativeAds() {
 }
 
 sdk::StoreService& PlatformServices::store() {
-    if (!store_)
-        store_ = std::make_unique<sdk::SimulatedStore>(E().dispatcher(), E().data().Root(), E().clock());
+    if (!store_) store_ = std::make_unique<sdk::SimulatedStore>(E().dispatcher(), E().data(), E().clock());
     return *store_;
 }
 

@@ -1,11 +1,8 @@
 #include "engine/sdk/ads/SimulatedStore.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/sdk/ads/StoreReceipt.h"
@@ -16,8 +13,6 @@
 namespace engine::sdk {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string RandomText(std::mt19937_64& rng, const char* alphabet, size_t length) {
     const size_t n = std::char_traits<char>::length(alphabet);
     std::string text(length, ' ');
@@ -25,42 +20,27 @@ std::string RandomText(std::mt19937_64& rng, const char* alphabet, size_t length
     return text;
 }
 
-bool WriteAtomically(const fs::path& path, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    fs::rename(temp, path, ec);
-    return !ec;
-}
-
 }  // namespace
 
-SimulatedStore::SimulatedStore(MainThreadDispatcher& dispatcher, std::string dataFolder, const Clock& clock)
-    : queue_(dispatcher), dataFolder_(std::move(dataFolder)), clock_(clock) {
+SimulatedStore::SimulatedStore(MainThreadDispatcher& dispatcher, DataFolder& data, const Clock& clock)
+    : queue_(dispatcher), data_(data), clock_(clock) {
     LoadFile();
-}
-
-std::string SimulatedStore::FilePath() const {
-    return (fs::path(dataFolder_) / kFileName).string();
 }
 
 // --- Kept transactions ---
 
 void SimulatedStore::LoadFile() {
-    const fs::path path = FilePath();
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::optional<std::string> text = DataFolder::ReadLocalFile(path.string(), "[Store]");
+    if (!data_.Exists(kFileName)) return;
+    std::optional<std::string> text = data_.ReadText(kFileName);
+    if (!text) {
+        // An I/O error is not damage: the file stays as it is and this run writes nothing over it.
+        keepsFile_ = false;
+        Log::Error(
+            "[Store] kept purchases file cannot be read; purchases of this run are kept in memory only");
+        return;
+    }
     std::string reason;
-    nlohmann::json doc = TryParseJson(text.value_or(""), reason).value_or(nlohmann::json());
+    nlohmann::json doc = TryParseJson(*text, reason).value_or(nlohmann::json());
     bool ok = doc.is_object() && doc.value("transactions", nlohmann::json::array()).is_array() &&
               doc.value("owned", nlohmann::json::array()).is_array();
     if (ok) {
@@ -85,18 +65,18 @@ void SimulatedStore::LoadFile() {
         }
     }
     if (ok) return;
-    // Keep the unreadable file beside the new one so that no purchase record is thrown away.
+    // Keep the unreadable text beside the new file so that no purchase record is thrown away.
     transactions_.clear();
     owned_.clear();
     sequence_ = 0;
-    fs::path aside = path;
-    aside += ".corrupt";
-    fs::rename(path, aside, ec);
-    Log::Error("[Store] kept purchases file is unreadable; moved aside to " + aside.filename().string() +
-               (ec ? " (move failed: " + ec.message() + ")" : std::string()));
+    const std::string aside = std::string(kFileName) + ".corrupt";
+    const bool kept = data_.WriteTextSyncedLater(aside, *text) && data_.Remove(kFileName);
+    Log::Error("[Store] kept purchases file is unreadable; " +
+               (kept ? "moved aside to " + aside : std::string("could not be moved aside")));
 }
 
 void SimulatedStore::SaveFile() const {
+    if (!keepsFile_) return;
     nlohmann::json transactions = nlohmann::json::array();
     for (const Transaction& tx : transactions_) {
         transactions.push_back({{"productId", tx.productId},
@@ -111,7 +91,7 @@ void SimulatedStore::SaveFile() const {
     }
     nlohmann::json doc = {
         {"version", 1}, {"sequence", sequence_}, {"transactions", transactions}, {"owned", owned}};
-    if (!WriteAtomically(FilePath(), doc.dump(2))) {
+    if (!data_.WriteTextSyncedLater(kFileName, doc.dump(2))) {
         Log::Error("[Store] could not write the kept purchases file in the data folder");
     }
 }

@@ -12,11 +12,16 @@
 #include "engine/sdk/ads/SdkCallbackQueue.h"
 #include "engine/sdk/ads/StoreService.h"
 
+namespace engine {
+class DataFolder;
+}
+
 namespace engine::sdk {
 
 // A store that sells from a catalogue set by the front end or a test. Charged purchases that the app has not
-// yet completed (and deferred ones) are kept in a JSON file in the data folder, written atomically, so a
-// purchase is never lost: the next Initialize, also in a new run, hands it over again.
+// yet completed (and deferred ones) are kept in a JSON file in the data folder, so a purchase is never
+// lost: the next Initialize, also in a new run, hands it over again. The file is written whole at once for
+// every later reader and a killed game, with its disk sync left to the data folder's worker.
 class SimulatedStore : public StoreService {
 public:
     struct CatalogueEntry {
@@ -52,7 +57,7 @@ public:
     // The file name of the kept transactions inside the data folder.
     static constexpr const char* kFileName = "simulated_store.json";
 
-    SimulatedStore(MainThreadDispatcher& dispatcher, std::string dataFolder, const Clock& clock);
+    SimulatedStore(MainThreadDispatcher& dispatcher, DataFolder& data, const Clock& clock);
 
     Knobs& knobs() { return knobs_; }
     // What the store sells, by store-specific id. While empty, every requested product is sold at $0.99.
@@ -94,7 +99,6 @@ private:
         std::string receipt;
     };
 
-    std::string FilePath() const;
     void LoadFile();
     void SaveFile() const;
     const Product* Lookup(const std::string& id) const;
@@ -106,13 +110,15 @@ private:
     Product StubProduct(const std::string& productId) const;
 
     SdkCallbackQueue queue_;
-    std::string dataFolder_;
+    DataFolder& data_;
     const Clock& clock_;
     Knobs knobs_;
     std::vector<CatalogueEntry> catalogue_;
     std::deque<PurchaseOutcome> outcomes_;
     Listener listener_;
     bool initialized_ = false;
+    // False after the file could not be read: nothing is written over it.
+    bool keepsFile_ = true;
     bool purchaseInFlight_ = false;
     std::vector<Product> products_;
     std::vector<Transaction> transactions_;

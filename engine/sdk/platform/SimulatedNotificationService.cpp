@@ -1,15 +1,13 @@
 #include "engine/sdk/platform/SimulatedNotificationService.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/sdk/platform/PlatformFiles.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonInteger.h"
 
@@ -52,14 +50,21 @@ LocalNotification FromJson(const nlohmann::json& j, NotificationStatus& status) 
 }  // namespace
 
 SimulatedNotificationService::SimulatedNotificationService(MainThreadDispatcher& dispatcher,
-                                                           const Clock& clock, std::string dataFolder)
-    : calls_(dispatcher), clock_(clock), statePath_(PlatformFiles::Join(dataFolder, kStateFileName)) {
+                                                           const Clock& clock, DataFolder& data)
+    : calls_(dispatcher), clock_(clock), data_(data) {
     Load();
 }
 
 void SimulatedNotificationService::Load() {
-    std::optional<std::string> text = PlatformFiles::ReadText(statePath_);
-    if (!text) return;
+    if (!data_.Exists(kStateFileName)) return;
+    std::optional<std::string> text = data_.ReadText(kStateFileName);
+    if (!text) {
+        // An I/O error is not damage: the file stays as it is and this run writes nothing over it.
+        keepsFile_ = false;
+        Log::Error(std::string("Notification service: ") + kStateFileName +
+                   " cannot be read; the notifications of this run are not kept");
+        return;
+    }
     try {
         std::string reason;
         std::optional<nlohmann::json> parsed = TryParseJson(*text, reason);
@@ -84,16 +89,18 @@ void SimulatedNotificationService::Load() {
         badge_ = JsonInteger(root, "badge", 0);
         permissionGranted_ = root.value("permission_granted", false);
     } catch (const std::exception& e) {
-        // Keep the unreadable file aside instead of overwriting it with the next change.
-        std::string aside = statePath_ + ".corrupt";
-        std::error_code ec;
-        std::filesystem::rename(statePath_, aside, ec);
-        Log::Error("Notification service: " + statePath_ + " is unreadable (" + e.what() +
-                   "); starting without notifications, the file was moved to " + aside);
+        // Keep the unreadable text aside instead of overwriting it with the next change.
+        const std::string aside = std::string(kStateFileName) + ".corrupt";
+        const bool kept = data_.WriteTextSyncedLater(aside, *text) && data_.Remove(kStateFileName);
+        Log::Error(
+            std::string("Notification service: ") + kStateFileName + " is unreadable (" + e.what() +
+            "); starting without notifications, " +
+            (kept ? "the file was moved to " + aside : std::string("the file could not be moved aside")));
     }
 }
 
 void SimulatedNotificationService::Save() const {
+    if (!keepsFile_) return;
     nlohmann::json root;
     root["version"] = kStateVersion;
     root["badge"] = badge_;
@@ -108,8 +115,8 @@ void SimulatedNotificationService::Save() const {
     root["notifications"] = nlohmann::json::array();
     for (const auto& [id, entry] : entries_)
         root["notifications"].push_back(NotificationJson(entry.notification, entry.status));
-    PlatformFiles::WriteAtomically(statePath_,
-                                   root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    data_.WriteTextSyncedLater(kStateFileName,
+                               root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void SimulatedNotificationService::RegisterChannel(const NotificationChannel& channel) {

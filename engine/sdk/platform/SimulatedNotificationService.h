@@ -11,18 +11,22 @@
 #include "engine/sdk/platform/DelayedCalls.h"
 #include "engine/sdk/platform/NotificationService.h"
 
+namespace engine {
+class DataFolder;
+}
+
 namespace engine::sdk {
 
 // Local notifications kept by a pretend operating system. Scheduled and shown notifications, the badge and
 // the permission survive restarts in "notification_service.json" in the data folder, as the system's own
-// store would. Tick (once per frame) delivers every scheduled notification whose fire time the clock's local
-// time has reached, in fire-time order.
+// store would (written whole at once, its disk sync left to the data folder's worker). Tick (once per frame)
+// delivers every scheduled notification whose fire time the clock's local time has reached, in fire-time
+// order.
 class SimulatedNotificationService : public NotificationService {
 public:
     static constexpr const char* kStateFileName = "notification_service.json";
 
-    SimulatedNotificationService(MainThreadDispatcher& dispatcher, const Clock& clock,
-                                 std::string dataFolder);
+    SimulatedNotificationService(MainThreadDispatcher& dispatcher, const Clock& clock, DataFolder& data);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const LocalNotification& notification) override;
@@ -68,7 +72,9 @@ private:
 
     DelayedCalls calls_;
     const Clock& clock_;
-    std::string statePath_;
+    DataFolder& data_;
+    // False after the state file could not be read: nothing is written over it.
+    bool keepsFile_ = true;
 
     double latency_ = 0.5;
     NotificationPermission permissionAnswer_ = NotificationPermission::Granted;

@@ -14,7 +14,7 @@ protected:
         EngineTest::SetUp();
         store_ = std::make_unique<ConfirmingStore>(
             E().dispatcher(),
-            std::make_unique<engine::sdk::SimulatedStore>(E().dispatcher(), dataFolder(), E().clock()));
+            std::make_unique<engine::sdk::SimulatedStore>(E().dispatcher(), E().data(), E().clock()));
     }
     void Init() {
         Store::Listener l;

@@ -12,6 +12,7 @@
 #include "engine/sdk/ads/SimulatedSecondAdNetworkSdk.h"
 #include "engine/sdk/ads/SimulatedStore.h"
 #include "engine/sdk/ads/StoreReceipt.h"
+#include "engine/storage/DataFolder.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {
@@ -76,7 +77,8 @@ TEST(SecretLogging, NoSdkLogsIdsKeysReceiptsOrTokens) {
     Clock clock;
     std::vector<std::string> secrets = {unit, key};
     {
-        SimulatedStore store(dispatcher, folder, clock);
+        DataFolder data(folder);
+        SimulatedStore store(dispatcher, data, clock);
         StoreService::Listener listener;
         listener.processPurchase = [&](const StoreService::Product& p) {
             secrets.push_back(p.transactionId);

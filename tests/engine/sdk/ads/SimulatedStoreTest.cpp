@@ -9,6 +9,7 @@
 
 #include "engine/sdk/ads/SimulatedStore.h"
 #include "engine/sdk/ads/StoreReceipt.h"
+#include "engine/storage/DataFolder.h"
 #include "tests/engine/sdk/ads/AdsTestSupport.h"
 
 namespace engine::sdk {
@@ -28,11 +29,17 @@ protected:
         clock.SetUtcNow(DateTime(2026, 3, 1, 12, 0, 0));
         definitions = {{"noads_forever", Kind::NonConsumable, ""}, {"stars_1", Kind::Consumable, ""}};
     }
-    ~StoreFixture() override { fs::remove_all(folder); }
+    ~StoreFixture() override {
+        store.reset();
+        folderData.reset();
+        fs::remove_all(folder);
+    }
 
     // A fresh store on the same folder, as after an app restart, initialised with the recording listener.
     SimulatedStore& Restart() {
-        store = std::make_unique<SimulatedStore>(dispatcher, folder.string(), clock);
+        store.reset();
+        folderData = std::make_unique<DataFolder>(folder.string());
+        store = std::make_unique<SimulatedStore>(dispatcher, *folderData, clock);
         store->SetCatalogue({{"noads_forever", "$4.99", 4.99, "USD", "No ads", ""},
                              {"stars_1", "23.000 đ", 23000.0, "VND", "Stars", ""}});
         StoreService::Listener l;
@@ -58,6 +65,7 @@ protected:
     }
 
     fs::path folder;
+    std::unique_ptr<DataFolder> folderData;
     Clock clock;
     MainThreadDispatcher dispatcher;
     std::vector<StoreService::ProductDefinition> definitions;
@@ -83,7 +91,7 @@ TEST_F(StoreFixture, InitializeGivesMetadataOrTheFailureReason) {
     using Init = StoreService::InitializationFailureReason;
     for (Init reason : {Init::PurchasingUnavailable, Init::AppNotKnown}) {
         events.clear();
-        store = std::make_unique<SimulatedStore>(dispatcher, folder.string(), clock);
+        store = std::make_unique<SimulatedStore>(dispatcher, *folderData, clock);
         store->knobs().initFailure = reason;
         StoreService::Listener l;
         l.onInitializeFailed = [&](Init r, const std::string&) {
@@ -180,7 +188,8 @@ TEST_F(StoreFixture, ChargedPurchaseIsOnDiskBeforeTheAppHearsOfIt) {
     std::vector<std::string> seenByACrashRestart;
     duringProcess = [&]() {
         // Had the app died inside its purchase handler, the next run would read this:
-        SimulatedStore afterCrash(dispatcher, folder.string(), clock);
+        DataFolder afterCrashFolder(folder.string());
+        SimulatedStore afterCrash(dispatcher, afterCrashFolder, clock);
         seenByACrashRestart = afterCrash.PendingProductIds();
     };
     store->InitiatePurchase("stars_1", "");
@@ -233,11 +242,13 @@ TEST_F(StoreFixture, RestoreHandsBackOwnedProducts) {
 
 TEST_F(StoreFixture, UnreadableFileIsKeptAsideAndTheStoreStillWorks) {
     fs::create_directories(folder);
-    std::ofstream(folder / SimulatedStore::kFileName) << "{\"transactions\": [ {\"productId\": 5";
+    const std::string unreadable = "{\"transactions\": [ {\"productId\": 5";
+    std::ofstream(folder / SimulatedStore::kFileName) << unreadable;
     adstest::LogCapture log;
     Restart();
     EXPECT_FALSE(log.Messages(engine::LogLevel::Error).empty());
-    EXPECT_TRUE(fs::exists(folder / (std::string(SimulatedStore::kFileName) + ".corrupt")));
+    EXPECT_EQ(folderData->ReadText(std::string(SimulatedStore::kFileName) + ".corrupt").value_or("-"),
+              unreadable);
     store->InitiatePurchase("stars_1", "");
     adstest::Pump(dispatcher, 1.1);
     EXPECT_EQ(processed.size(), 1u);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/sdk/platform/SimulatedNotificationService.h"
+#include "engine/storage/DataFolder.h"
 #include "tests/engine/sdk/platform/PlatformTestSupport.h"
 
 using engine::DateTime;
@@ -35,7 +36,8 @@ protected:
     platformtest::TempFolder folder;
     engine::MainThreadDispatcher dispatcher;
     engine::Clock clock;
-    SimulatedNotificationService service{dispatcher, clock, folder.Path()};
+    engine::DataFolder data{folder.Path()};
+    SimulatedNotificationService service{dispatcher, clock, data};
 };
 
 TEST_F(NotificationServiceTest, DeliversWhenTheClockPassesTheFireTime) {
@@ -96,7 +98,8 @@ TEST_F(NotificationServiceTest, StateSurvivesARestartAndACorruptFileIsKeptAside)
     int id = service.Schedule(At(600, "kept"));
     service.SetBadgeCount(3);
     {
-        SimulatedNotificationService restarted(dispatcher, clock, folder.Path());
+        engine::DataFolder restartedData(folder.Path());
+        SimulatedNotificationService restarted(dispatcher, clock, restartedData);
         EXPECT_EQ(restarted.GetStatus(id), NotificationStatus::Scheduled);
         EXPECT_EQ(restarted.Find(id)->fireTime, clock.Now().AddSeconds(600));
         EXPECT_EQ(restarted.BadgeCount(), 3);
@@ -104,13 +107,18 @@ TEST_F(NotificationServiceTest, StateSurvivesARestartAndACorruptFileIsKeptAside)
         EXPECT_NE(restarted.Schedule(At(5)), id) << "new ids do not reuse stored ones";
     }
 
-    folder.Write(SimulatedNotificationService::kStateFileName, "{\"notifications\": [ {\"id\": ");
+    data.FlushSyncs();
+    const std::string unreadable = "{\"notifications\": [ {\"id\": ";
+    folder.Write(SimulatedNotificationService::kStateFileName, unreadable);
     platformtest::LogCapture log;
-    SimulatedNotificationService afterCorruption(dispatcher, clock, folder.Path());
+    engine::DataFolder afterCorruptionData(folder.Path());
+    SimulatedNotificationService afterCorruption(dispatcher, clock, afterCorruptionData);
     EXPECT_TRUE(afterCorruption.Scheduled().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unreadable"));
-    EXPECT_TRUE(std::filesystem::exists(
-        folder.File(std::string(SimulatedNotificationService::kStateFileName) + ".corrupt")));
+    EXPECT_EQ(
+        afterCorruptionData.ReadText(std::string(SimulatedNotificationService::kStateFileName) + ".corrupt")
+            .value_or("-"),
+        unreadable);
 }
 
 TEST_F(NotificationServiceTest, PermissionAnswerArrivesLater) {
