@@ -179,18 +179,20 @@ bool UIGiftBlindBag::GrantFrame() {
     if (gifts.empty()) return false;
     auto& prefs = engine().prefs();
     int id = 0;
-    if (prefs.GetInt("FirstBlindBox", 0) == 0) {
-        // The first bag's frame: the fifth gift frame (the last one when the catalogue has fewer).
-        prefs.SetInt("FirstBlindBox", 1);
-        id = gifts[gifts.size() >= 5 ? 4 : gifts.size() - 1];
-    } else if (Rng().Value() <= 0.2f && !owned.empty()) {
-        id = owned[static_cast<size_t>(Pick(owned.size()))];
+    bool isNew = false;
+    if (Rng().Value() <= 0.2f && !owned.empty()) {
+        id = owned[static_cast<size_t>(Pick(owned.size()))];  // one already owned: nothing new
     } else if (locked.empty()) {
         id = owned[static_cast<size_t>(Pick(owned.size()))];
     } else {
         id = locked[static_cast<size_t>(Pick(locked.size()))];
+        if (prefs.GetInt("FirstBlindBox", 0) == 0) {
+            // The first bag's frame: the fifth gift frame (the last one when the catalogue has fewer).
+            prefs.SetInt("FirstBlindBox", 1);
+            id = gifts[gifts.size() >= 5 ? 4 : gifts.size() - 1];
+        }
+        isNew = true;
     }
-    bool isNew = !store->IsFramesUnlocked(id);
     store->SetFramesUnlocked(id);
     New(isNew);
     Show(objFrame);

@@ -78,15 +78,38 @@ TEST_F(BlindBagScreensTest, TheFirstBagIsPaidLoggedAndGivesTheFifthGiftFrame) {
     EXPECT_TRUE(card->objNew->activeSelf());
 }
 
-TEST_F(BlindBagScreensTest, AFirstBagFrameSetsTheFlagEvenWhenEveryGiftFrameIsOwned) {
+// The one-in-five draw of an owned frame comes first; only a frame drawn from the locked ones can be the
+// first bag's fifth gift frame, which marks the first bag done.
+TEST_F(BlindBagScreensTest, AFirstBagsFrameIsDecidedAfterTheOwnedDraw) {
     StartApp();
+    UIGiftBlindBag* card = Opening()->uiGiftBlindBag.get();
+    Bags()->dataBlindBag.itemGets = {{TypeReward::FRAME, 1, "FRAME", "", TypeRare::RARE}};
+    int ownedKept = 0, fifth = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        for (int id = 6; id <= 13; ++id) E().prefs().DeleteKey("_FRAME_" + std::to_string(id) + "_UNLOCKED");
+        Store()->SetFramesUnlocked(6);
+        E().prefs().SetInt("FirstBlindBox", 0);
+        card->Init(false);
+        ASSERT_EQ(card->ItemGetNow.typeReward, TypeReward::FRAME);
+        if (Prefs("FirstBlindBox") == 0) {
+            ++ownedKept;  // the owned frame, nothing new
+            EXPECT_FALSE(card->objNew->activeSelf());
+            for (int id = 7; id <= 13; ++id) EXPECT_FALSE(Store()->IsFramesUnlocked(id)) << id;
+        } else {
+            ++fifth;
+            EXPECT_TRUE(Store()->IsFramesUnlocked(10));
+            EXPECT_TRUE(card->objNew->activeSelf());
+        }
+    }
+    EXPECT_GT(ownedKept, 0);
+    EXPECT_GT(fifth, ownedKept);
+
+    // Every gift frame owned: an owned one, and the first bag is still to come.
     for (int id = 6; id <= 13; ++id) Store()->SetFramesUnlocked(id);
-    Store()->SetStar(40);
-    OpenTab();
-    ASSERT_TRUE(Click("Canvas/UIBlindBag/BtnStampOpen"));
-    EXPECT_EQ(Opening()->uiGiftBlindBag->ItemGetNow.typeReward, TypeReward::FRAME);
-    EXPECT_FALSE(Opening()->uiGiftBlindBag->objNew->activeSelf());
-    EXPECT_EQ(Prefs("FirstBlindBox"), 1);
+    E().prefs().SetInt("FirstBlindBox", 0);
+    card->Init(false);
+    EXPECT_FALSE(card->objNew->activeSelf());
+    EXPECT_EQ(Prefs("FirstBlindBox"), 0);
 }
 
 TEST_F(BlindBagScreensTest, TenBagsNeedTheirPriceAndDrawTenCards) {

@@ -51,8 +51,12 @@ void SceneLoader::StartLoad(const std::string& targetScene, Callback finishActio
 }
 
 void SceneLoader::Unload(Handle handle, Callback done) {
+    // A failed unload ends there: it is logged and its finish action does not run.
     auto finish = [name = handle.sceneName, done](bool ok) {
-        if (!ok) engine::Log::Error("SceneLoader could not unload the scene '" + name + "'.");
+        if (!ok) {
+            engine::Log::Error("SceneLoader could not unload the scene '" + name + "'.");
+            return;
+        }
         if (done) done();
     };
     auto unloadNow = [name = handle.sceneName, finish] {

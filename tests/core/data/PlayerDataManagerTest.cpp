@@ -200,6 +200,23 @@ TEST_F(PlayerDataManagerTest, DataLevelRoundTripsAndAMalformedTextGivesDefaults)
     EXPECT_EQ(old.GetCurrentLevel(), 1);
 }
 
+TEST_F(PlayerDataManagerTest, ATypesLevelWrapsBackToTheFirstAfterItsLast) {
+    for (const char* name : {"Level1", "Level2", "Level3"})
+        E().sceneBuilders().Register(name, [](engine::Scene&) {});
+    LevelConstraint c;
+    c.startIndexes = {E().sceneBuilders().Count() - 3};  // three levels of the one type
+    PelicanDataLevel& record = store->GetDataLevel(c);
+    record.SetLevelConstraint(c);
+    for (int expected : {2, 3, 1, 2}) {
+        record.SetLevel(LevelType::Normal, true);
+        EXPECT_EQ(record.GetCurrentLevel(), expected);
+    }
+    auto saved = engine::ParseJson(E().prefs().GetString("DataLevel", ""), "test");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["levelTypesIndex"]["Normal"]["currentLevel"], 2);
+    EXPECT_EQ((*saved)["levelTypesIndex"]["Normal"]["maxLevel"], 2);  // the wrap started it again from 1
+}
+
 TEST_F(PlayerDataManagerTest, SavedLevelNumbersOutOfRangeAreClampedWithAnError) {
     LevelConstraint c;
     const char* records[] = {

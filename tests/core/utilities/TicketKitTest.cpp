@@ -136,6 +136,26 @@ TEST_F(SceneLoaderTest, AFailedLoadIsLoggedAndCanStillBePopped) {
     EXPECT_TRUE(all);
 }
 
+TEST_F(SceneLoaderTest, AFailedUnloadIsLoggedAndRunsNoFinishAction) {
+    loader->LoadScene("A", false);
+    loader->LoadScene("B", false);
+    RunFrames(3);
+    // Someone else unloads the scenes first: the loader's unloads fail.
+    E().scenes().UnloadSceneAsync(E().scenes().GetSceneAt(2));
+    RunFrames(2);
+    bool ran = false;
+    loader->UnloadCurrent([&] { ran = true; });
+    RunFrames(3);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log_.Contains("could not unload the scene 'B'"));
+    E().scenes().UnloadSceneAsync(E().scenes().GetSceneAt(1));
+    RunFrames(2);
+    loader->LoadScene("C", true, [&] { ran = true; });  // the stack's unload fails: no load follows
+    RunFrames(6);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Boot"});
+}
+
 TEST_F(SceneLoaderTest, SplashSceneLoadsAtStart) {
     auto* obj = E().CreateObject("Loader2");
     obj->SetActive(false);
