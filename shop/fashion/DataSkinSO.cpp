@@ -95,4 +95,41 @@ bool DataClothes::TrySynchronizeData(TypeSkinFashion& slot, int& id, Gender g,
     return false;
 }
 
+bool DataClothes::TrySynchronizeData(TypeSkinFashion& slot, int& id, Gender* g,
+                                     const engine::SpriteRef& icon) const {
+    for (Gender each : {Gender::Male, Gender::Female})
+        if (TrySynchronizeData(slot, id, each, icon)) {
+            if (g) *g = each;
+            return true;
+        }
+    return false;
+}
+
+void SkinData::LoadIconFromDataClothes() {
+    if (!_dataClothes) {
+        Log::Error("Failed to load icon: _dataClothes is null");
+        return;
+    }
+    if (id < 0) {
+        Log::Warning("There will be no associated visual preset for the ID " + std::to_string(id) + ".");
+        icon = nullptr;
+        return;
+    }
+    icon = _dataClothes->GetIcon(gender, type, id);
+}
+
+void SkinData::SynchronizeData() {
+    if (!_dataClothes) {
+        Log::Error("Failed to load data: _dataClothes is null");
+        return;
+    }
+    TypeSkinFashion slot = type;
+    int found = id;
+    Gender g = gender;
+    if (!_dataClothes->TrySynchronizeData(slot, found, &g, icon)) return;
+    type = slot;
+    id = found;
+    gender = g;
+}
+
 }  // namespace Pelican

@@ -10,13 +10,26 @@
 
 namespace Pelican {
 
-// One slot of an outfit: the item id, its colour (meaningful for hair and skin) and its icon.
+class DataClothes;
+
+// One slot of an outfit: the item id, its colour (meaningful for hair and skin) and its icon. The
+// catalogue is only used while the outfit is authored, to match icons and ids.
 struct SkinData {
     TypeSkinFashion type = TypeSkinFashion::top;
     int id = 0;
     engine::Color color = engine::Color::white();
     engine::SpriteRef icon;
     Gender gender = Gender::Female;
+    const DataClothes* _dataClothes = nullptr;
+
+    void Setup(const DataClothes* dataClothes, Gender g) {
+        _dataClothes = dataClothes;
+        gender = g;
+    }
+    // The icon of (gender, slot, id) in the catalogue; a negative id has none.
+    void LoadIconFromDataClothes();
+    // Slot, id and gender of the catalogue entry whose icon this entry shows.
+    void SynchronizeData();
 };
 
 // A complete outfit of one gender. Where a slot has several entries, the first wins.
@@ -53,6 +66,8 @@ public:
     bool Contains(Gender g, TypeSkinFashion slot) const;
     // The first entry of the gender whose icon is the sprite.
     bool TrySynchronizeData(TypeSkinFashion& slot, int& id, Gender g, const engine::SpriteRef& icon) const;
+    // The same over the male items first, then the female ones, giving the gender too.
+    bool TrySynchronizeData(TypeSkinFashion& slot, int& id, Gender* g, const engine::SpriteRef& icon) const;
     void ClearData() {
         datasMale.clear();
         dataFemale.clear();

@@ -85,4 +85,20 @@ bool CandyPrefab::IsPlayable() const {
            !pointNeedles.empty() && outline.size() >= 3;
 }
 
+void CandyPrefab::AutoFindDangerAndPoints() {
+    fragmentDanger.clear();
+    pointNeedles.clear();
+    std::vector<engine::SceneObject*> stack;
+    for (auto it = gameObject()->children().rbegin(); it != gameObject()->children().rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        engine::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->IsAlive()) continue;
+        if (o->name().find("Danger Point") != std::string::npos) fragmentDanger.emplace_back(o);
+        if (o->name().find("Point First") != std::string::npos) pointNeedles.emplace_back(o);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+}
+
 }  // namespace Parvand::Game2

@@ -37,6 +37,9 @@ public:
     bool OnOutline(engine::Vector3 world, float tolerance) const;
     // Whether the candy can be played: pieces, checkpoints and start points that match.
     bool IsPlayable() const;
+    // Authoring: the danger marks become every descendant named "Danger Point…" and the start points every
+    // descendant named "Point First…", inactive ones included, in hierarchy order.
+    void AutoFindDangerAndPoints();
 };
 
 }  // namespace Parvand::Game2

@@ -127,4 +127,25 @@ TEST(DalgonaShapes, EveryShapeIsPlayable) {
     }
 }
 
+// The authoring search: named marks anywhere under the candy, inactive ones too, and nothing else.
+TEST_F(DalgonaCutTest, TheAuthoringSearchFindsTheNamedDangerMarksAndStartPoints) {
+    LoadScene("Candy", [](engine::Scene&) {});
+    engine::SceneObject* tin = E().CreateObject("Tin");
+    dg::CandyPrefab* candy = dg::CandyPrefab::Create(tin, dg::CandyShapes()[0]);
+    engine::SceneObject* nested =
+        candy->gameObject()->CreateChild("Group")->CreateChild("Danger Point Extra");
+    nested->SetActive(false);
+    candy->gameObject()->CreateChild("Old Point First")->SetActive(false);
+    candy->gameObject()->CreateChild("Danger");  // not the name searched for
+    const size_t dangers = dg::CandyShapes()[0].dangers.size(), starts = dg::CandyShapes()[0].starts.size();
+    candy->fragmentDanger.clear();
+    candy->pointNeedles.clear();
+    candy->AutoFindDangerAndPoints();
+    ASSERT_EQ(candy->fragmentDanger.size(), dangers + 1);
+    EXPECT_EQ(candy->fragmentDanger.back().get(), nested);
+    ASSERT_EQ(candy->pointNeedles.size(), starts + 1);
+    EXPECT_EQ(candy->pointNeedles.back()->name(), "Old Point First");
+    for (auto& d : candy->fragmentDanger) EXPECT_NE(d->name().find("Danger Point"), std::string::npos);
+}
+
 }  // namespace
