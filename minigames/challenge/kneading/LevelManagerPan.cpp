@@ -113,12 +113,11 @@ void LevelManagerPan::ChoosePan() {
     if (isChallenge || isDoneGame) return;
     int index = uIChoosePan ? uIChoosePan->CurrentChoice() : currentIndex;
     ChangePan(index);
-    auto at = std::find(listLevelCurrentNormal.begin(), listLevelCurrentNormal.end(), currentIndex);
-    if (at == listLevelCurrentNormal.end()) {
+    // A tray unlocked by a video joins the rotation at its end; the rotation's place stays where it was,
+    // so the tray after a picked one is the rotation's next.
+    if (std::find(listLevelCurrentNormal.begin(), listLevelCurrentNormal.end(), currentIndex) ==
+        listLevelCurrentNormal.end())
         listLevelCurrentNormal.push_back(currentIndex);
-        at = listLevelCurrentNormal.end() - 1;
-    }
-    indexLevelCurrent = static_cast<int>(at - listLevelCurrentNormal.begin());
     if (UiLeftMove) UiLeftMove->AutoMove();
 }
 
@@ -138,11 +137,15 @@ void LevelManagerPan::OnFinshed() {
     isDoneGame = true;
     ShowSuccess();
     if (isChallenge) {
-        if (!game || !game->Win(0)) return;
-        int next = indexLvl + 1;
-        if (next > static_cast<int>(listLevels.size())) next = 1;
-        indexLvl = next;
-        SaveLevelChallenge(next);
+        // The next tray of the challenge is stored with the win screen.
+        engine::Ref<LevelManagerPan> self = this;
+        game->Win(0, [self] {
+            if (!self) return;
+            int next = self->indexLvl + 1;
+            if (next > static_cast<int>(self->listLevels.size())) next = 1;
+            self->indexLvl = next;
+            self->SaveLevelChallenge(next);
+        });
         return;
     }
     StartCoroutine(NextTrayLater());

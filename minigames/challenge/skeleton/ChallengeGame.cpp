@@ -80,7 +80,7 @@ void ChallengeGame::AdvanceChallengeLevel() {
     engine().prefs().SetInt(ChallengeKeys::CurrentLevel(word), challengeLevel);
 }
 
-bool ChallengeGame::Win(int normalWinLevel) {
+bool ChallengeGame::Win(int normalWinLevel, std::function<void()> atScreen) {
     if (IsEnded()) return false;
     state = PlayState::Ended;
     if (missionTime) {
@@ -102,8 +102,9 @@ bool ChallengeGame::Win(int normalWinLevel) {
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(normalWinLevel);
     }
     engine::Ref<UIGameWin> win = uIGameWin;
-    StartCoroutine(ShowAfter(winDelay, [win] {
+    StartCoroutine(ShowAfter(winDelay, [win, atScreen] {
         if (win) win->Show(true, true);
+        if (atScreen) atScreen();
     }));
     return true;
 }

@@ -62,8 +62,9 @@ public:
     static int RecordVariant();
 
     // The win sequence; returns false (and does nothing) once the result is decided. normalWinLevel is the
-    // level of the NORMAL win event (0: none, for games that log it themselves).
-    bool Win(int normalWinLevel);
+    // level of the NORMAL win event (0: none, for games that log it themselves). atScreen runs as the win
+    // screen opens, for the records a game writes with it rather than at the win.
+    bool Win(int normalWinLevel, std::function<void()> atScreen = {});
     // The lose sequence; normalLevel is the NORMAL start event's level for the lose event.
     bool Lose(int normalLevel);
     // A time-out: only the result is decided. The countdown opens the challenge lose screen itself; in

@@ -177,9 +177,15 @@ engine::Routine StackmoorLevelController::CheckAfterRoll() {
     if (sheep && sheep->transform()->position().x > posXwin) {
         if (missionTime) missionTime->gameObject()->SetActive(false);
         if (objTut2) objTut2->SetActive(false);
-        game->Win(isChallenge ? 0 : level + 1);
-        // Only free play moves its own level on; a challenge win leaves it as it was.
-        if (!isChallenge) engine().prefs().SetInt(kLevelKey, level + 1);
+        // The free-play win event and the next level are written with the win screen. Only free play moves
+        // its own level on; a challenge win leaves it as it was.
+        engine::Ref<StackmoorLevelController> self = this;
+        game->Win(0, [self] {
+            if (!self || self->isChallenge) return;
+            int won = self->level + 1;
+            if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(won);
+            self->engine().prefs().SetInt(kLevelKey, won);
+        });
         co_return;
     }
     if (!isChallenge) engine().prefs().SetInt(kLevelKey, level);

@@ -236,14 +236,14 @@ TEST_F(KneadingRoadTest, ThePickerSlidesAsideJumpsToATrayAndAVideoTrayJoinsTheRo
     ASSERT_TRUE(RunUntil([this] { return M()->currentIndex == 3; }, 5.0));
     EXPECT_EQ(E().prefs().GetInt("video_pan_3", 0), 1);
     EXPECT_EQ(M()->listLevelCurrentNormal, (std::vector<int>{0, 1, 2, 3}));
-    // Its finish wraps the rotation round to the first tray.
+    // Picks leave the rotation's place at its first tray: the next one follows that place, not the picks.
     FitAll();
     RunSeconds(1.05);
     PopAll();
     RunSeconds(1.6);
     ASSERT_FALSE(Events("corvid_level_win").empty());
     EXPECT_EQ(Events("corvid_level_win").back()["params"]["level"], 4);
-    EXPECT_EQ(M()->currentIndex, 0);
+    EXPECT_EQ(M()->currentIndex, 1);
     HomeFromBar();
 
     RestartApp();
@@ -262,7 +262,9 @@ TEST_F(KneadingRoadTest, AChallengeWinMovesTheSavedTrayOnAndATimeOutLoses) {
     FitAll();
     RunSeconds(1.05);
     PopAll();
-    RunSeconds(1.6);
+    RunSeconds(1.4);
+    EXPECT_EQ(E().prefs().GetInt(LevelManagerPan::kLevelKey, 1), 1);  // written with the win screen
+    RunSeconds(0.2);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt(LevelManagerPan::kLevelKey, 0), 2);
     HomeFrom("UIGameWin");

@@ -63,7 +63,11 @@ TEST_F(StackmoorRoadTest, FromItsTileBlocksStoppedAtTheLineCarryTheSheepOverThen
     RunSeconds(4.9);
     EXPECT_EQ(L()->missionTime->numTimeNow, frozenAt);
     EXPECT_GT(L()->sheep->transform()->position().x, L()->posXwin);
-    RunSeconds(1.8);
+    RunSeconds(0.3);  // won: the win event and the next level wait for the win screen
+    ASSERT_EQ(L()->GameState, 2);
+    EXPECT_EQ(E().prefs().GetInt("lvl_stackmoor", 0), 0);
+    EXPECT_TRUE(Events("corvid_level_win").empty());
+    RunSeconds(1.5);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("lvl_stackmoor", 0), 1);
     ExpectOneEvent("corvid_level_win", 1, "stackmoor");
