@@ -58,12 +58,6 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-void Put(Texture2D& t, int x, int y, Color32 v) {
-    uint8_t* p = t.mutableData() +
-                 (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
-    p[0] = v.r, p[1] = v.g, p[2] = v.b, p[3] = v.a;
-}
-
 engine::SpriteRef CardSprite(const std::shared_ptr<Texture2D>& texture, const std::string& name) {
     return Texture2D::CreateSprite(texture,
                                    engine::Rect(0, 0, JigsawArt::kCardPixels, JigsawArt::kCardPixels),
@@ -87,12 +81,24 @@ bool CutCorner(int x, int y, int open) {
     return false;
 }
 
-}  // namespace
+// A byte of a colour channel, as Color32::From makes it: the clamped value times 255, rounded half away
+// from zero (exact in double for a float, so no call into the maths library per pixel).
+uint8_t Channel(float v) {
+    float c = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(c * 255.0f) + 0.5));
+}
 
-std::shared_ptr<Texture2D> JigsawArt::PaintPicture(int seed) {
+Color32 Bytes(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+// Paints a picture layer by layer, each pixel taking the last layer it lies in: the sky with its
+// stripes, the sun, the two hills, the blobs. A round layer is tested only inside its bounding box.
+std::shared_ptr<Texture2D> Paint(int seed) {
+    constexpr int n = JigsawArt::kPictureSize;
     std::string name = "Tessarine_Picture_";
     name.append(std::to_string(seed));
-    auto texture = std::make_shared<Texture2D>(kPictureSize, kPictureSize, Color::white(), name);
+    auto texture = std::make_shared<Texture2D>(n, n, Color::white(), name);
     Lcg rng(seed);
     float baseHue = rng.Next();
     Color skyTop = Hue(baseHue, 0.45f, 0.95f);
@@ -103,52 +109,80 @@ std::shared_ptr<Texture2D> JigsawArt::PaintPicture(int seed) {
     float sunX = 40 + rng.Next() * 160, sunY = 150 + rng.Next() * 60, sunR = 22 + rng.Next() * 20;
     float phase = rng.Next() * 6.28f, freq = 0.02f + rng.Next() * 0.03f;
     int blobs = 3 + static_cast<int>(rng.Next() * 4);
-    struct Blob {
+    struct Disc {
         float x, y, r;
-        Color c;
+        Color32 c;
     };
-    std::vector<Blob> dots;
-    for (int i = 0; i < blobs; ++i)
-        dots.push_back({rng.Next() * 240, rng.Next() * 110, 8 + rng.Next() * 16,
-                        Hue(baseHue + 0.15f * static_cast<float>(i) + 0.5f, 0.8f, 0.95f)});
-    // The hills' heights depend on the column only.
-    std::vector<float> hill1Top(kPictureSize), hill2Top(kPictureSize);
-    for (int x = 0; x < kPictureSize; ++x) {
-        float fx = static_cast<float>(x);
-        hill1Top[static_cast<size_t>(x)] = 80 + 25 * std::sin(fx * freq + phase);
-        hill2Top[static_cast<size_t>(x)] = 45 + 18 * std::sin(fx * freq * 1.7f + phase * 2.0f);
+    std::vector<Disc> discs;
+    discs.push_back({sunX, sunY, sunR, Bytes(sun)});
+    for (int i = 0; i < blobs; ++i) {
+        float bx = rng.Next() * 240, by = rng.Next() * 110, br = 8 + rng.Next() * 16;
+        Color c = Hue(baseHue + 0.15f * static_cast<float>(i) + 0.5f, 0.8f, 0.95f);
+        discs.push_back({bx, by, br, Bytes(c)});
     }
-    // Every colour but the hills' shading is known before the walk: each pixel takes the last of the
-    // layers it lies in, sky, sun, hills, blobs.
-    const Color32 sun32 = Color32::From(sun), hill2_32 = Color32::From(hill2);
-    std::vector<Color32> dots32;
-    for (const Blob& b : dots) dots32.push_back(Color32::From(b.c));
-    for (int y = 0; y < kPictureSize; ++y) {
-        float fy = static_cast<float>(y);
-        Color sky = Mix(skyLow, skyTop, fy / kPictureSize);
-        const Color32 sky32 = Color32::From(sky), stripe32 = Color32::From(Mix(sky, Color::white(), 0.25f));
-        for (int x = 0; x < kPictureSize; ++x) {
-            float fx = static_cast<float>(x);
-            // Diagonal stripes in the sky, so every tile differs.
-            Color32 c = (x + y) / 12 % 5 == 0 ? stripe32 : sky32;
-            float dx = fx - sunX, dy = fy - sunY;
-            if (dx * dx + dy * dy < sunR * sunR) c = sun32;
-            float h1 = hill1Top[static_cast<size_t>(x)];
-            float h2 = hill2Top[static_cast<size_t>(x)];
+    uint8_t* pixels = texture->mutableData();
+    auto put = [pixels](int x, int y, Color32 v) {
+        uint8_t* p = pixels + (static_cast<size_t>(y) * n + static_cast<size_t>(x)) * 4;
+        p[0] = v.r, p[1] = v.g, p[2] = v.b, p[3] = v.a;
+    };
+    // Sky: one colour a row, lighter on the diagonal stripes.
+    for (int y = 0; y < n; ++y) {
+        Color sky = Mix(skyLow, skyTop, static_cast<float>(y) / n);
+        const Color32 sky32 = Bytes(sky), stripe32 = Bytes(Mix(sky, Color::white(), 0.25f));
+        for (int x = 0; x < n; ++x) put(x, y, (x + y) / 12 % 5 == 0 ? stripe32 : sky32);
+    }
+    auto disc = [&](const Disc& d) {
+        int x0 = std::max(0, static_cast<int>(std::floor(d.x - d.r)) - 1);
+        int x1 = std::min(n - 1, static_cast<int>(std::ceil(d.x + d.r)) + 1);
+        int y0 = std::max(0, static_cast<int>(std::floor(d.y - d.r)) - 1);
+        int y1 = std::min(n - 1, static_cast<int>(std::ceil(d.y + d.r)) + 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                float dx = static_cast<float>(x) - d.x, dy = static_cast<float>(y) - d.y;
+                if (dx * dx + dy * dy < d.r * d.r) put(x, y, d.c);
+            }
+    };
+    disc(discs.front());
+    // Hills: their heights depend on the column only; the far hill is shaded from its foot up.
+    const Color32 hill2_32 = Bytes(hill2);
+    for (int x = 0; x < n; ++x) {
+        float fx = static_cast<float>(x);
+        float h1 = 80 + 25 * std::sin(fx * freq + phase);
+        float h2 = 45 + 18 * std::sin(fx * freq * 1.7f + phase * 2.0f);
+        for (int y = 0; y < n; ++y) {
+            float fy = static_cast<float>(y);
             if (fy < h2) {
-                c = hill2_32;
+                put(x, y, hill2_32);
             } else if (fy < h1) {
-                c = Color32::From(Mix(hill, hill2, fy / std::max(1.0f, h1) * 0.5f));
+                put(x, y, Bytes(Mix(hill, hill2, fy / std::max(1.0f, h1) * 0.5f)));
+            } else {
+                break;
             }
-            for (size_t i = 0; i < dots.size(); ++i) {
-                float bx = fx - dots[i].x, by = fy - dots[i].y;
-                if (bx * bx + by * by < dots[i].r * dots[i].r) c = dots32[i];
-            }
-            Put(*texture, x, y, c);
         }
     }
-    texture->MarkChanged(0, kPictureSize);
+    for (size_t i = 1; i < discs.size(); ++i) disc(discs[i]);
+    texture->MarkChanged(0, n);
     texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> JigsawArt::PaintPicture(int seed) {
+    // A picture depends on its seed alone: the last few painted are kept, so that a replay or the next
+    // visit's level start shows the same texture instead of painting it again.
+    constexpr size_t kKept = 4;
+    static std::vector<std::pair<int, std::shared_ptr<Texture2D>>> kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].first != seed) continue;
+        std::shared_ptr<Texture2D> hit = kept[i].second;
+        kept.erase(kept.begin() + static_cast<long>(i));
+        kept.emplace_back(seed, hit);
+        return hit;
+    }
+    std::shared_ptr<Texture2D> texture = Paint(seed);
+    if (kept.size() == kKept) kept.erase(kept.begin());
+    kept.emplace_back(seed, texture);
     return texture;
 }
 

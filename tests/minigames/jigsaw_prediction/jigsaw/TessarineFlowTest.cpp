@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/texture/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -300,3 +303,19 @@ TEST_F(TessarineFlowTest, ANewlyWonCardTurnsOnceAndAHardLevelShowsItsNotice) {
 }
 
 }  // namespace
+
+TEST_F(TessarineFlowTest, ALevelsPictureIsPaintedOnceAndShownAgainOnTheNextVisit) {
+    StartApp();
+    Open(27, 1, false);
+    std::shared_ptr<engine::Texture2D> first = M()->cfg.sourceTexture;
+    ASSERT_NE(first, nullptr);
+    std::vector<uint8_t> pixels(first->data(), first->data() + first->width() * first->height() * 4);
+    Home();
+    Open(28, 1, false);
+    ASSERT_NE(M()->cfg.sourceTexture, nullptr);
+    EXPECT_NE(M()->cfg.sourceTexture->id(), first->id());
+    Home();
+    Open(27, 1, false);
+    ASSERT_EQ(M()->cfg.sourceTexture, first);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), first->data()));
+}
