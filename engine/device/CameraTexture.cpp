@@ -1,5 +1,7 @@
 #include "engine/device/CameraTexture.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -13,13 +15,24 @@ CameraTexture::CameraTexture(std::string deviceName, int width, int height, int 
       height_(height),
       fps_(fps),
       rotationAngle_(rotationAngle),
-      verticallyMirrored_(verticallyMirrored),
-      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0) {
-    for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+      verticallyMirrored_(verticallyMirrored) {}
+
+void CameraTexture::FillBlack() const {
+    // One opaque black pixel, doubled by copies of what is already filled.
+    pixels_.resize(ImageBytes());
+    if (pixels_.empty()) return;
+    const uint8_t black[4] = {0, 0, 0, 255};
+    size_t filled = std::min<size_t>(4, pixels_.size());
+    std::memcpy(pixels_.data(), black, filled);
+    while (filled < pixels_.size()) {
+        size_t n = std::min(filled, pixels_.size() - filled);
+        std::memcpy(pixels_.data() + filled, pixels_.data(), n);
+        filled += n;
+    }
 }
 
 bool CameraTexture::SetFrame(std::vector<uint8_t> rgba, int framesAdvanced) {
-    if (rgba.size() != pixels_.size()) {
+    if (rgba.size() != ImageBytes()) {
         Log::Warning("Camera " + deviceName_ + ": a frame of " + std::to_string(rgba.size()) +
                      " bytes does not fit a " + std::to_string(width_) + " x " + std::to_string(height_) +
                      " image");
@@ -41,6 +54,7 @@ void CameraTexture::SetFrameDrawnOnRead(FrameDraw draw, int framesAdvanced) {
 void CameraTexture::DrawPending() const {
     FrameDraw draw = std::move(pending_);
     pending_ = nullptr;
+    if (pixels_.empty()) FillBlack();
     draw(pixels_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,7 +10,8 @@ namespace engine::device {
 
 // A live camera image opened on one camera device. The size is fixed when it is opened; the pixels are
 // RGBA32, rows bottom to top as textures store them, black until the first frame arrives. The camera that
-// opened it delivers frames through SetFrame while it plays.
+// opened it delivers frames through SetFrame while it plays. The image's memory is taken when it is first
+// read or drawn into, so a camera opened and never looked at costs nothing.
 class CameraTexture {
 public:
     CameraTexture(std::string deviceName, int width, int height, int fps, int rotationAngle,
@@ -33,7 +35,11 @@ public:
     // A copy of the current image, Width() x Height() x 4 bytes.
     std::vector<uint8_t> GetPixels32() const { return Pixels(); }
     const std::vector<uint8_t>& Pixels() const {
-        if (pending_) DrawPending();
+        if (pending_) {
+            DrawPending();
+        } else if (pixels_.empty()) {
+            FillBlack();
+        }
         return pixels_;
     }
 
@@ -47,6 +53,8 @@ public:
 
 private:
     void DrawPending() const;
+    void FillBlack() const;  // makes the image black and opaque at its full size
+    size_t ImageBytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
 
     std::string deviceName_;
     int width_;

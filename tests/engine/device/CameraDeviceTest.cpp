@@ -31,7 +31,10 @@ TEST(SimulatedCameraDevice, PlayingTexturesReceiveFramesAtTheirRate) {
     cameras.Tick(0.5);
     EXPECT_EQ(texture->FrameCount(), 0) << "not playing yet";
     std::vector<uint8_t> black = texture->GetPixels32();
-    EXPECT_EQ(black.size(), 64u * 32u * 4u);
+    ASSERT_EQ(black.size(), 64u * 32u * 4u);
+    for (size_t i = 0; i < black.size(); i += 4)
+        ASSERT_TRUE(black[i] == 0 && black[i + 1] == 0 && black[i + 2] == 0 && black[i + 3] == 255)
+            << "opaque black before the first frame, pixel " << i / 4;
 
     texture->Play();
     for (int i = 0; i < 60; ++i) cameras.Tick(1.0 / 60.0);
