@@ -1,5 +1,6 @@
 #include "minigames/tap_timing/one_stroke/GameDefine.h"
 
+#include "core/data/SaveStep.h"
 #include "core/game/CameraShake.h"
 #include "core/game/GameManager.h"
 #include "core/utilities/Helper.h"
@@ -64,9 +65,12 @@ void GameDefine::SetTimeLoginOneLine(const std::string& time) const {
 
 void GameDefine::GrantDailyHints() const {
     if (!Pelican::Utilities::Helper::CheckNewDay(GetTimeLoginOneLine())) return;
-    for (PackType type : {PackType::Beginner, PackType::Medium, PackType::Master, PackType::Expert})
-        SetAmountHint(type, GetAmountHint(type) + 1);
-    SetTimeLoginOneLine(engine().clock().Now().ToString());
+    // The day's hints and the day they were given for are stored together.
+    Pelican::SaveStep::Run(engine().prefs(), "One Line daily hints", [&] {
+        for (PackType type : {PackType::Beginner, PackType::Medium, PackType::Master, PackType::Expert})
+            SetAmountHint(type, GetAmountHint(type) + 1);
+        SetTimeLoginOneLine(engine().clock().Now().ToString());
+    });
 }
 
 const GameTypeModule* GameDefine::CurrentGame() {
@@ -113,13 +117,16 @@ void GameDefine::Start() {
         Invoke("GoHome", 0.1f);
         return;
     }
-    for (const GameTypeModule& game : gameTypeConfig.listGames) {
-        state.currentGameName = game.gameName;
-        state.LoadDataSave();
-    }
-    state.currentGameName = gameTypeConfig.listGames.front().gameName;
+    // What the open saves (a first progress record, the day's hints) is one store write.
+    Pelican::SaveStep::Run(engine().prefs(), "One Line open", [&] {
+        for (const GameTypeModule& game : gameTypeConfig.listGames) {
+            state.currentGameName = game.gameName;
+            state.LoadDataSave();
+        }
+        state.currentGameName = gameTypeConfig.listGames.front().gameName;
+        GrantDailyHints();
+    });
     state.gameState = GameState::SELECT_GAME;
-    GrantDailyHints();
     WindowManager::OpenWindow(WindowName::GW_GAME_SELECT);
 }
 
