@@ -328,11 +328,15 @@ TEST_F(MakeUpToolStepsTest, AThornLetGoShortOfItsThresholdSpringsBackAndOnePulle
     EXPECT_TRUE(pull->objTutFinger->activeSelf());
     engine::Transform* thorn = pull->draggableObjects[0].get();
     engine::Vector3 start = thorn->position();
-    player.PointerPass({start, {start.x, start.y + 1.4f, 0}});
+    player.PointerPass({start, {start.x, start.y + 1.49f, 0}});
     EXPECT_FALSE(pull->isCompleted[0]);
-    RunSeconds(0.4);
+    RunSeconds(0.3);
     EXPECT_NEAR(thorn->position().y, start.y, 1e-3f);
-    player.PointerPass({start, {start.x, start.y + 1.6f, 0}});
+    // Released exactly at the threshold, it counts as pulled out.
+    const engine::Vector3 from = pull->initialPositions[0];
+    thorn->setPosition({from.x, from.y + 1.5f, from.z});
+    ASSERT_EQ(std::hypot(thorn->position().x - from.x, thorn->position().y - from.y), 1.5f);
+    pull->HandleObjectRelease(0);
     EXPECT_TRUE(pull->isCompleted[0]);
     EXPECT_FALSE(pull->objTutFinger->activeSelf());
     RunSeconds(0.5);
