@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/jigsaw_prediction/prediction/FlagManager.h"
+#include "minigames/jigsaw_prediction/prediction/PredictionLevels.h"
 #include "minigames/jigsaw_prediction/prediction/PlayerRicochet.h"
 #include "tests/minigames/jigsaw_prediction/prediction/PredictionTestBase.h"
 
@@ -124,6 +125,51 @@ TEST_F(PredictionRicochetTest, AShortPullDoesNothingALongOneShootsAtTheCappedAim
     ball->ApplySpeedModifier(5.0f);
     RunSeconds(0.31);
     EXPECT_NEAR(ball->currentSpeed, 20.0f, 0.1f);
+}
+
+TEST_F(PredictionRicochetTest, TheDecayingSpeedHoldsAtItsMinimum) {
+    StartApp();
+    pr::FlagManager* flags = OpenRicochet();
+    ASSERT_NE(flags, nullptr);
+    pr::PlayerRicochet* ball = flags->player.get();
+    Pull(ball, {0, -3.0f});
+    ASSERT_EQ(ball->currentState, State::Play);
+    ball->currentSpeed = 5.6f;
+    RunSeconds(0.2);
+    EXPECT_NEAR(ball->currentSpeed, 5.3f, 0.05f);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(ball->currentSpeed, 5.0f);
+    EXPECT_NEAR(ball->rb->velocity().magnitude(), 5.0f, 0.05f);
+}
+
+// The circle and the square layouts each show their first-time hint once, each under its own key.
+TEST_F(PredictionRicochetTest, EachLayoutShowsItsOwnFirstTimeHintOnce) {
+    StartApp();
+    int square = -1;
+    const auto levels = pr::PredictionLevels();
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].typeFilter == pr::TypeFilter::Ricochet && levels[i].nameLevel == "Dream Country")
+            square = static_cast<int>(i);
+    ASSERT_GE(square, 0);
+    E().prefs().SetInt("Prediction_LevelUnlocked_" + std::to_string(square), 1);
+    struct Visit {
+        int level;  // 1-based launch number
+        const char* layout;
+        bool hint;
+    } visits[] = {{4, "circle", true}, {square + 1, "square", true}, {4, "circle", false},
+                  {square + 1, "square", false}};
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.layout);
+        pr::GameManager* m = Open(v.level);
+        ASSERT_NE(m, nullptr);
+        pr::FlagManager* flags = m->flagManager.get();
+        ASSERT_NE(flags, nullptr);
+        EXPECT_EQ(flags->typeInstiate, std::string(v.layout) == "square" ? pr::FlagManager::TypeInstiate::Square
+                                                                          : pr::FlagManager::TypeInstiate::Circle);
+        EXPECT_EQ(flags->tutorialObj->activeSelf(), v.hint);
+    }
+    EXPECT_EQ(E().prefs().GetInt("First_play_level_predic_Circle", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("First_play_level_predic_Square", 0), 1);
 }
 
 TEST_F(PredictionRicochetTest, TheBallBreaksFlagsUntilOneIsLeftThenBothGlideToThePodiumAndTheWinFollows) {
