@@ -7,8 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/jigsaw_prediction/prediction/FlagManager.h"
-#include "minigames/jigsaw_prediction/prediction/PredictionLevels.h"
 #include "minigames/jigsaw_prediction/prediction/PlayerRicochet.h"
+#include "minigames/jigsaw_prediction/prediction/PredictionLevels.h"
 #include "tests/minigames/jigsaw_prediction/prediction/PredictionTestBase.h"
 
 namespace {
@@ -156,7 +156,9 @@ TEST_F(PredictionRicochetTest, EachLayoutShowsItsOwnFirstTimeHintOnce) {
         int level;  // 1-based launch number
         const char* layout;
         bool hint;
-    } visits[] = {{4, "circle", true}, {square + 1, "square", true}, {4, "circle", false},
+    } visits[] = {{4, "circle", true},
+                  {square + 1, "square", true},
+                  {4, "circle", false},
                   {square + 1, "square", false}};
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.layout);
@@ -164,8 +166,9 @@ TEST_F(PredictionRicochetTest, EachLayoutShowsItsOwnFirstTimeHintOnce) {
         ASSERT_NE(m, nullptr);
         pr::FlagManager* flags = m->flagManager.get();
         ASSERT_NE(flags, nullptr);
-        EXPECT_EQ(flags->typeInstiate, std::string(v.layout) == "square" ? pr::FlagManager::TypeInstiate::Square
-                                                                          : pr::FlagManager::TypeInstiate::Circle);
+        EXPECT_EQ(flags->typeInstiate, std::string(v.layout) == "square"
+                                           ? pr::FlagManager::TypeInstiate::Square
+                                           : pr::FlagManager::TypeInstiate::Circle);
         EXPECT_EQ(flags->tutorialObj->activeSelf(), v.hint);
     }
     EXPECT_EQ(E().prefs().GetInt("First_play_level_predic_Circle", 0), 1);
