@@ -10,13 +10,13 @@ void Hand::HandClose(bool isClose) {
     if (objHandClose) objHandClose->SetActive(isClose);
     if (objHandOpen) objHandOpen->SetActive(!isClose);
     if (box) box->setEnabled(true);
-    ++catchWindows_;
     StartCoroutine(CloseBoxLater());
 }
 
 engine::Routine Hand::CloseBoxLater() {
     co_await Pelican::Yielders::Get(kCatchSeconds);
-    if (--catchWindows_ == 0 && box) box->setEnabled(false);
+    // Each call's own timer: a second open or close inside the half second does not extend the first.
+    if (box) box->setEnabled(false);
 }
 
 void Hand::MoveHand(engine::Vector3 position) {

@@ -27,7 +27,6 @@ public:
     bool IsCatching() const;
 
 private:
-    int catchWindows_ = 0;  // open half-second windows; the box stays on while any runs
     engine::Routine CloseBoxLater();
 };
 

@@ -126,6 +126,46 @@ TEST_F(TestTubeRoadTest, FreePlayCatchesTheTargetThenTheTargetIsDrawnAgain) {
     EXPECT_LE(C()->numberTarget, 6);
 }
 
+// The first game needs 3 tubes; after a first win every level draws its target from 3 to 6.
+TEST_F(TestTubeRoadTest, TheTargetIsThreeUntilAFirstWinThenDrawnFromThreeToSix) {
+    StartApp();
+    std::vector<int> seen(8, 0);
+    for (int i = 0; i < 400; ++i) {
+        EXPECT_EQ(TubeLevelController::DrawTarget(E(), false), 3);
+        int drawn = TubeLevelController::DrawTarget(E(), true);
+        ASSERT_GE(drawn, 3);
+        ASSERT_LE(drawn, 6);
+        ++seen[static_cast<size_t>(drawn)];
+    }
+    for (int v = 3; v <= 6; ++v) EXPECT_GT(seen[static_cast<size_t>(v)], 0) << v;
+}
+
+// Each open or close of the hand lays its catching box out for half a second by its own timer: a second
+// call 0.3 s after the first does not keep the box on past the first call's half second.
+TEST_F(TestTubeRoadTest, EachOpenOrCloseOfTheHandSwitchesTheBoxOffHalfASecondLater) {
+    StartApp();
+    ClickTile("testtube", "Test Tubes");
+    ASSERT_NE(C(), nullptr);
+    Hand* hand = C()->hand.get();
+    ASSERT_NE(hand, nullptr);
+    RunSeconds(1.0);
+    EXPECT_FALSE(hand->IsCatching());
+    hand->HandClose(false);
+    EXPECT_TRUE(hand->IsCatching());
+    RunSeconds(0.3);
+    hand->HandClose(true);
+    EXPECT_TRUE(hand->objHandClose->activeSelf());
+    EXPECT_FALSE(hand->objHandOpen->activeSelf());
+    RunSeconds(0.25);  // 0.55 s after the first call
+    EXPECT_FALSE(hand->IsCatching());
+    hand->HandClose(false);  // opened again; the second call's timer still ends at 0.8 s
+    EXPECT_TRUE(hand->IsCatching());
+    RunSeconds(0.2);
+    EXPECT_TRUE(hand->IsCatching());
+    RunSeconds(0.1);
+    EXPECT_FALSE(hand->IsCatching());
+}
+
 TEST_F(TestTubeRoadTest, AChallengeShortOfItsTargetLosesWhenTheRackIsEmpty) {
     StartApp();
     StartChallengeOf("testtube");
