@@ -31,8 +31,10 @@ TEST_F(FacePuzzleCamInputTest, ASidewaysCameraFitsTheBoxWithItsSidesExchanged) {
         int angle;
         float width, height;  // the view's size
         float turn;           // its z angle
-    } cases[] = {{true, 0, 1422.22f, 800, 0},   {true, 90, 1066.67f, 600, 90},
-                 {true, 270, 1066.67f, 600, 270}, {true, 180, 1422.22f, 800, 180},
+    } cases[] = {{true, 0, 1422.22f, 800, 0},
+                 {true, 90, 1066.67f, 600, 90},
+                 {true, 270, 1066.67f, 600, 270},
+                 {true, 180, 1422.22f, 800, 180},
                  {false, 90, 100, 100, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.front ? "front " : "back ") << c.angle);
@@ -44,8 +46,9 @@ TEST_F(FacePuzzleCamInputTest, ASidewaysCameraFitsTheBoxWithItsSidesExchanged) {
             engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(s, "Canvas");
             engine::SceneObject* box =
                 engine::UiFactory::AddPanel(canvas, "Box", engine::UiPlacement::Center({0, 0}, {600, 800}));
-            auto* view = engine::UiFactory::AddPanel(box, "View", engine::UiPlacement::Center({0, 0}, {100, 100}))
-                             ->AddComponent<engine::RawImage>();
+            auto* view =
+                engine::UiFactory::AddPanel(box, "View", engine::UiPlacement::Center({0, 0}, {100, 100}))
+                    ->AddComponent<engine::RawImage>();
             input = box->AddComponent<FacePuzzleCamInput>();
             input->displayBox = box->GetComponent<engine::RectTransform>();
             input->imgCam = view;
@@ -58,7 +61,8 @@ TEST_F(FacePuzzleCamInputTest, ASidewaysCameraFitsTheBoxWithItsSidesExchanged) {
         EXPECT_NEAR(size.y, c.height, 0.05f);
         // Turned by the camera's angle, and flipped over x as the camera's picture is not mirrored.
         engine::Quaternion q = input->imgCam->transform()->localRotation();
-        engine::Quaternion want = c.front ? engine::Quaternion::Euler(180, 0, c.turn) : engine::Quaternion::identity();
+        engine::Quaternion want =
+            c.front ? engine::Quaternion::Euler(180, 0, c.turn) : engine::Quaternion::identity();
         EXPECT_NEAR(std::fabs(q.x * want.x + q.y * want.y + q.z * want.z + q.w * want.w), 1.0f, 1e-4f);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/DataTextureSkin.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UiController.h"
@@ -245,6 +246,55 @@ TEST_F(SoccerRulesTest, FlagDrawsShowTheOnlyIconAndAShortDeckHidesItemsButTheGoa
     EXPECT_FALSE(popup->arrItem[1]->gameObject()->activeSelf());
     EXPECT_FALSE(popup->arrItem[2]->gameObject()->activeSelf());
     EXPECT_NE(popup->goalFlag, nullptr);
+}
+
+// Each showing of the campaign's popup moves its competition counter on (2, 3, ... 9, 0, 1, ...) and picks
+// the competition by the counter: 1 Varden, 2 Mirso, 0 the champions. The equipped flag is offered free and
+// never among the video flags; with none equipped the deck's first flag is.
+TEST_F(SoccerRulesTest, TheCompetitionCounterWrapsAtTenAndTheEquippedFlagIsTheFreeOne) {
+    using Pelican::VintorSoccer::TypeCompetition;
+    SimpleLevelMenuManager* hub = OpenSoccer();
+    ASSERT_NE(hub, nullptr);
+    auto* popup = dynamic_cast<Pelican::VintorSoccer::UiChooseTeam*>(hub->uiChooseTeam.get());
+    ASSERT_NE(popup, nullptr);
+    const int counts[] = {2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2};
+    popup->competitionCount = 1;
+    for (int want : counts) {
+        popup->Show(true, false);
+        EXPECT_EQ(popup->competitionCount, want);
+        const TypeCompetition c = want % 3 == 1   ? TypeCompetition::VARDEN
+                                  : want % 3 == 2 ? TypeCompetition::MIRSO
+                                                  : TypeCompetition::CHAMPIONS_LEAGUE;
+        EXPECT_EQ(Pelican::VintorSoccer::UiChooseTeam::GetCompetition(popup->competitionCount), c);
+        popup->Show(false, false);
+    }
+
+    const Pelican::DataTextureSkin& skins =
+        popup->dataTextureSkin ? *popup->dataTextureSkin : Pelican::DataTextureSkin::Default();
+    ASSERT_GT(skins.flagIcons.size(), 3u);
+    // Decks that hold the equipped flag too, so that its removal shows.
+    Pelican::VintorSoccer::D_Flag decks;
+    for (auto* list : {&decks.arrFlagVarden, &decks.arrFlagMirso, &decks.arrFlagEuroClubs})
+        *list = {skins.flagIcons[1], skins.flagIcons[2], skins.flagIcons[3], skins.flagIcons[4]};
+    popup->dataFlag = &decks;
+    Pelican::PlayerDataManager::Instance()->SetIdEquipSkin(Pelican::TypeEquipment::Flag, 3);
+    for (int i = 0; i < 6; ++i) {
+        popup->Show(true, false);
+        ASSERT_NE(popup->currentFlag, nullptr);
+        EXPECT_EQ(popup->currentFlag->name, skins.flagIcons[3]->name);
+        for (const auto& item : popup->arrItem)
+            if (item && item->gameObject()->activeSelf() && item->currentFlag) {
+                EXPECT_NE(item->currentFlag->name, skins.flagIcons[3]->name);
+            }
+        popup->Show(false, false);
+    }
+    Pelican::PlayerDataManager::Instance()->SetIdEquipSkin(Pelican::TypeEquipment::Flag, 0);
+    popup->Show(true, false);
+    ASSERT_NE(popup->currentFlag, nullptr);
+    for (const auto& item : popup->arrItem)
+        if (item && item->currentFlag) {
+            EXPECT_NE(item->currentFlag->name, popup->currentFlag->name);
+        }
 }
 
 TEST_F(SoccerRulesTest, AContinueFlagWithNoCampaignLevelsClearsItselfAndShowsTheMenu) {
