@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameNormal.h"
@@ -264,6 +265,60 @@ TEST(DoReMi3DThemes, OffersSkipTheCurrentAndTheLastTwoThemesUnlessTooFewAreLeft)
     // Two left after the current theme only: the last offers come back first.
     EXPECT_EQ(UIChooseSkinDoReMi3D::Candidates(3, 0, 1, 2), (std::vector<int>{1, 2}));
     EXPECT_EQ(UIChooseSkinDoReMi3D::Candidates(2, 0, 1, 1), (std::vector<int>{0, 1}));
+}
+
+// With a random layout built in the visit, Christmas switches the decorations of every random chunk.
+TEST_F(DoReMi3DRoadTest, ChristmasDecoratesEveryRandomChunk) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    M()->SetLevelNormal(static_cast<int>(DoReMi3DMaps::FixedMaps().size()));
+    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnTapTap"));
+    ASSERT_TRUE(M()->isMapRandom);
+    MapRandom3D* random = M()->mapRandom.get();
+    ASSERT_FALSE(random->listObjMap.empty());
+    SkinManager3D* skins = M()->skinManager.get();
+    for (int theme : {TobiRK::Minigame::DoReMi::kChristmasTheme, 3}) {
+        skins->ChangeMatAll(theme);
+        for (const auto& chunk : random->listObjMap) {
+            ASSERT_TRUE(chunk && chunk->objSock);
+            EXPECT_EQ(chunk->objSock->activeSelf(), theme == TobiRK::Minigame::DoReMi::kChristmasTheme)
+                << theme;
+        }
+    }
+}
+
+// A locked theme costs a rewarded video; the video gives it for this level only.
+TEST_F(DoReMi3DRoadTest, ALockedThemeIsAppliedOnlyAfterItsVideoAndStaysLocked) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    RunSeconds(2.0);  // the rewarded video loads
+    UIChooseSkinDoReMi3D* themes = M()->UIChooseSkinDoReMi.get();
+    themes->Show(true, false);
+    themes->Init(0, false);
+    RunSeconds(0.6);
+    ASSERT_FALSE(themes->isFreeButton1);
+    EXPECT_TRUE(themes->objVideo1->activeSelf());
+    const int before = M()->numRd;
+    const int offered = themes->numThemeOne;
+    ASSERT_NE(offered, before);
+    auto videos = [this] {
+        int n = 0;
+        for (const auto& e : BackendEvents())
+            if (e.value("name", "") == "ad_impression" &&
+                e["params"].value("placement", "").rfind("video_theme_doremi", 0) == 0)
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "UIChooseSkinDoReMi/BtnSkinOne"));
+    EXPECT_EQ(M()->numRd, before);  // nothing yet: the video plays first
+    RunSeconds(4.0);
+    EXPECT_EQ(videos(), 1);
+    EXPECT_EQ(M()->numRd, offered);
+    EXPECT_FALSE(themes->IsShow());
+    EXPECT_FALSE(
+        Pelican::PlayerDataManager::Instance()->GetUnlockSkin(Pelican::TypeEquipment::DO_RE_MI, offered));
 }
 
 TEST_F(DoReMi3DRoadTest, ChristmasKeepsTheHalloweenSkyAndOtherThemesRestoreTheOrdinarySky) {
