@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "minigames/board_arcade/common/ScenePopup.h"
 
 namespace KnifeHit::SamoLD {
 
 // A popup of the knife game; while one is open no knife is thrown.
-class BasePopup : public engine::Component {
-public:
-    virtual void Show();
-    virtual void Hide();
+class BasePopup : public BoardArcade::ScenePopup {
+protected:
+    void BlockInput(bool blocked) override;
 };
 
 }  // namespace KnifeHit::SamoLD

@@ -23,12 +23,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/board_arcade/common/PagedSkinSelector.h"
 #include "minigames/board_arcade/common/SceneKit.h"
+#include "minigames/board_arcade/common/ScenePopup.h"
+#include "minigames/board_arcade/common/UnlockSkinButton.h"
 #include "minigames/board_arcade/knifehit/AppleController.h"
 #include "minigames/board_arcade/knifehit/BoardBreak.h"
 #include "minigames/board_arcade/knifehit/BoardController.h"
@@ -36,10 +39,14 @@
 #include "minigames/board_arcade/knifehit/GameManager.h"
 #include "minigames/board_arcade/knifehit/KnifeController.h"
 #include "minigames/board_arcade/knifehit/LevelUI.h"
+#include "minigames/board_arcade/knifehit/LosePopup.h"
 #include "minigames/board_arcade/knifehit/MenuPopup.h"
 #include "minigames/board_arcade/knifehit/ScreenShake.h"
+#include "minigames/board_arcade/knifehit/SkinButton.h"
+#include "minigames/board_arcade/knifehit/SkinManager.h"
 #include "minigames/board_arcade/knifehit/SkinSelector.h"
 #include "minigames/board_arcade/knifehit/SpawnPoint.h"
+#include "minigames/board_arcade/knifehit/WinPopup.h"
 
 namespace KnifeHit::SamoLD {
 
@@ -187,6 +194,38 @@ SkinSelector* BuildSelector(SceneObject* panel, const std::string& name, float y
     return selector;
 }
 
+// The grid form of skin chooser, hidden on the menu: the pagers are the ones shown.
+void BuildSkinGrid(SceneObject* panel) {
+    SceneObject* grid = UiFactory::AddPanel(panel, "SkinGrid", UiPlacement::Center({0, -60}, {860, 560}));
+    auto* manager = grid->AddComponent<SkinManager>();
+    const int apples[] = {0, 20, 60, 150};
+    const char* knives[] = {"Knife_Steel", "Knife_Gold", "Knife_Ruby", "Knife_Emerald"};
+    for (int i = 0; i < 4; ++i) {
+        Vector2 at{(i % 2 == 0) ? -200.0f : 200.0f, (i < 2) ? 135.0f : -135.0f};
+        BoardArcade::SkinButtonCell cell = BoardArcade::BuildSkinButtonCell(
+            grid, "Skin_" + std::to_string(i), at, {360, 250}, knives[i], {50, 170});
+        auto* button = cell.button->gameObject()->AddComponent<SkinButton>();
+        button->activeSkin = cell.activeSkin;
+        button->lockSkin = cell.lock;
+        button->appleUnlockSkin = apples[i];
+        manager->skinButtons.emplace_back(button);
+    }
+    grid->SetActive(false);
+}
+
+// The knife game's own lose and win popups, hidden: a lost run ends on the shared high-score screen.
+void BuildPopups(SceneObject* canvas) {
+    BoardArcade::ScenePopupParts lose = BoardArcade::BuildScenePopup(
+        canvas, "LosePopup", "GAME OVER",
+        {{"BtnContinues", "CONTINUE"}, {"BtnTryAgain", "TRY AGAIN"}, {"BtnHome", "HOME"}});
+    auto* losePopup = lose.root->AddComponent<LosePopup>();
+    losePopup->ContinuesButton = lose.buttons[0];
+    losePopup->TryAgainButton = lose.buttons[1];
+    losePopup->HomeButton = lose.buttons[2];
+    BoardArcade::ScenePopupParts win = BoardArcade::BuildScenePopup(canvas, "WinPopup", "YOU WIN!", {});
+    win.root->AddComponent<WinPopup>();
+}
+
 void BuildMenu(SceneObject* canvas, GameManager* gm, SceneObject* gamePlay) {
     SceneObject* root = UiFactory::CreateSubCanvas(canvas, "MenuPopup", 2);
     UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
@@ -208,6 +247,7 @@ void BuildMenu(SceneObject* canvas, GameManager* gm, SceneObject* gamePlay) {
                   GameManager::kBoardSkinKey, {220, 220});
     BuildSelector(panel, "KnifeSelector", -250, "KNIFE", SkinType::Knife, &gm->knifeSkinData,
                   GameManager::kKnifeSkinKey, {70, 260});
+    BuildSkinGrid(panel);
     menu->startButton = UiFactory::AddButton(
         panel, "BtnStart", UiPlacement::At({0.5f, 0.0f}, {0, 70}, {520, 170}), "START", {}, kButtonColor);
 }
@@ -235,15 +275,20 @@ void BuildPlayArea(SceneObject* gamePlay, GameManager* gm) {
     SceneObject* strip =
         UiFactory::AddPanel(gamePlay, "LevelUI", UiPlacement::At({0.5f, 1.0f}, {0, -200}, {600, 140}));
     auto* levels = strip->AddComponent<LevelUI>();
+    SceneObject* marks = UiFactory::AddPanel(strip, "Marks", UiPlacement::Center({0, 20}, {460, 40}));
+    auto* layout = marks->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {60, 40};
+    layout->spacing = {40, 0};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    layout->constraintCount = 1;
+    levels->gridLayoutGroup = layout;
     for (int i = 0; i < 5; ++i) {
-        Vector2 at{-200.0f + 100.0f * static_cast<float>(i), 20.0f};
         engine::Image* mark =
-            UiFactory::AddImage(strip, "Mark_" + std::to_string(i), UiPlacement::Center(at, {60, 40}),
+            UiFactory::AddImage(marks, "Mark_" + std::to_string(i), UiPlacement::At({0, 1}, {0, 0}, {60, 40}),
                                 i == 4 ? "StageBoss_Off" : "StageMark_Off");
         mark->raycastTarget = false;
         levels->levelImages.push_back(
             {i == 4 ? "StageBoss_On" : "StageMark_On", i == 4 ? "StageBoss_Off" : "StageMark_Off", mark});
-        levels->markPositions.push_back(at);
     }
     levels->textLevelCurrent =
         UiFactory::AddLabel(strip, "TextLevel", UiPlacement::Center({0, -45}, {500, 60}), "State 1", 40);
@@ -326,6 +371,7 @@ void KnifeHitSceneBuilder::Build(engine::Scene& scene) {
     BuildPlayArea(gamePlay, gm);
     gamePlay->SetActive(false);
     BuildMenu(canvas, gm, gamePlay);
+    BuildPopups(canvas);
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->uiRevive = Pelican::BuildUiRevive(screens);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,7 @@ void LevelUI::UpdateLevelUI() {
     if (!gm || levelImages.size() < kMarks) return;
     currentLevelUI = gm->levelCurrent % kMarks;
     if (currentLevelUI == kBossMark) {
+        if (gridLayoutGroup) gridLayoutGroup->setEnabled(false);
         for (int i = 0; i < kMarks; ++i)
             if (engine::Image* image = levelImages[static_cast<size_t>(i)].imageLevel.get())
                 image->gameObject()->SetActive(i == kBossMark);
@@ -66,18 +68,15 @@ void LevelUI::UpdateLevelUI() {
         }
         return;
     }
+    if (gridLayoutGroup) gridLayoutGroup->setEnabled(true);
     isBoss = false;
     for (int i = 0; i < kMarks; ++i) {
         const LevelImage& mark = levelImages[static_cast<size_t>(i)];
         engine::Image* image = mark.imageLevel.get();
         if (!image) continue;
         image->gameObject()->SetActive(true);
-        // Back into the strip's layout after a boss stage.
+        // Back into the strip's layout after a boss stage, at its own size.
         engine::Tween::KillTarget(image->gameObject());
-        if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>()) {
-            if (static_cast<size_t>(i) < markPositions.size())
-                rect->setAnchoredPosition(markPositions[static_cast<size_t>(i)]);
-        }
         image->transform()->setLocalScale({1, 1, 1});
         if (i > currentLevelUI)
             mark.SetImageOffLevel();

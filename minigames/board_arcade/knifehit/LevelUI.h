@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class GridLayoutGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -31,8 +32,8 @@ public:
     engine::Ref<engine::Text> textLevelCurrent;
     float moveDuration = 0.5f;
     float bossScale = 1.5f;
-    // Where each mark sits while the strip is laid out; the boss mark moves away from it.
-    std::vector<engine::Vector2> markPositions;
+    // Lays the marks out; off while the boss mark moves on its own.
+    engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
     int currentLevelUI = 0;
     bool isBoss = false;
 

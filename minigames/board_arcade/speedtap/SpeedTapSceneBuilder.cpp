@@ -28,13 +28,18 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/board_arcade/common/PagedSkinSelector.h"
 #include "minigames/board_arcade/common/SceneKit.h"
+#include "minigames/board_arcade/common/ScenePopup.h"
+#include "minigames/board_arcade/common/UnlockSkinButton.h"
 #include "minigames/board_arcade/speedtap/DifficultyManager.h"
 #include "minigames/board_arcade/speedtap/GameManager.h"
+#include "minigames/board_arcade/speedtap/LosePopup.h"
 #include "minigames/board_arcade/speedtap/MenuPopup.h"
 #include "minigames/board_arcade/speedtap/PlayerUpDown.h"
+#include "minigames/board_arcade/speedtap/SkinButton.h"
 #include "minigames/board_arcade/speedtap/SkinManager.h"
 #include "minigames/board_arcade/speedtap/SkinSelector.h"
 #include "minigames/board_arcade/speedtap/WallController.h"
+#include "minigames/board_arcade/speedtap/WinPopup.h"
 
 namespace SpeedTap::SamoLD {
 
@@ -132,6 +137,52 @@ SkinSelector* Selector(SceneObject* panel, const std::string& name, float y, con
     selector->scoreUnlockCondition = BoardArcade::BuildSkinPager(
         root, selector, {-30, {200, 200}, {320, 80}, 34, {240, 100}, kArrowColor});
     return selector;
+}
+
+// A row of skin buttons: each entry opens at its total score and applies for the visit when pressed.
+void ButtonRow(SceneObject* parent, const std::string& name, float y, const char* const* icons, int count,
+               const int* scores, SkinType type) {
+    SceneObject* row = UiFactory::AddPanel(parent, name, UiPlacement::Center({0, y}, {900, 200}));
+    auto* manager = row->AddComponent<SkinManager>();
+    manager->skinType = type;
+    float step = 900.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        Vector2 at{-450.0f + step * (static_cast<float>(i) + 0.5f), 0};
+        BoardArcade::SkinButtonCell cell = BoardArcade::BuildSkinButtonCell(
+            row, "Skin_" + std::to_string(i), at, {step - 20, 190}, icons[i], {110, 110});
+        auto* button = cell.button->gameObject()->AddComponent<SkinButton>();
+        button->activeSkin = cell.activeSkin;
+        button->lockSkin = cell.lock;
+        button->scoreUnlockSkin = scores[i];
+        button->textScoreUnlockSkin = cell.label;
+        manager->skinButtons.emplace_back(button);
+    }
+}
+
+// The rows of skin buttons, the second kind of chooser, hidden on the menu: the pagers are the ones shown.
+void BuildButtonRows(SceneObject* panel) {
+    SceneObject* rows = UiFactory::AddPanel(panel, "SkinRows", UiPlacement::Center({0, -20}, {900, 480}));
+    const int characterScores[] = {0, 50, 150, 250, 300};
+    const int hatScores[] = {0, 30, 100, 200};
+    ButtonRow(rows, "CharacterButtons", 120, kCharacterIcons, 5, characterScores, SkinType::Player);
+    ButtonRow(rows, "HatButtons", -120, kHats, 4, hatScores, SkinType::Hat);
+    rows->SetActive(false);
+}
+
+// The scene's own win and lose popups, hidden: the flow ends on the shared screens.
+void BuildPopups(SceneObject* canvas) {
+    BoardArcade::ScenePopupParts win = BoardArcade::BuildScenePopup(
+        canvas, "WinPopup", "YOU WIN!",
+        {{"BtnTryAgain", "TRY AGAIN"}, {"BtnNext", "NEXT"}, {"BtnHome", "HOME"}});
+    auto* winPopup = win.root->AddComponent<WinPopup>();
+    winPopup->tryAgainButton = win.buttons[0];
+    winPopup->nextButton = win.buttons[1];
+    winPopup->homeButton = win.buttons[2];
+    BoardArcade::ScenePopupParts lose = BoardArcade::BuildScenePopup(
+        canvas, "LosePopup", "YOU LOSE!", {{"BtnTryAgain", "TRY AGAIN"}, {"BtnHome", "HOME"}});
+    auto* losePopup = lose.root->AddComponent<LosePopup>();
+    losePopup->tryAgainButton = lose.buttons[0];
+    losePopup->homeButton = lose.buttons[1];
 }
 
 }  // namespace
@@ -239,8 +290,10 @@ void SpeedTapSceneBuilder::Build(engine::Scene& scene) {
              GameManager::kPlayerKey, SkinType::Player);
     Selector(panel, "HatSelector", -200, "HAT", kHats, 4, {0, 30, 100, -1}, GameManager::kHatKey,
              SkinType::Hat);
+    BuildButtonRows(panel);
     menu->startButton = UiFactory::AddButton(
         panel, "BtnStart", UiPlacement::At({0.5f, 0.0f}, {0, 70}, {520, 170}), "START", {}, kButtonColor);
+    BuildPopups(canvas);
 
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->winPopup = Pelican::BuildUIGameWin(screens);

@@ -10,6 +10,7 @@
 #include "minigames/board_arcade/speedtap/DifficultyManager.h"
 #include "minigames/board_arcade/speedtap/GameManager.h"
 #include "minigames/board_arcade/speedtap/MenuPopup.h"
+#include "minigames/board_arcade/speedtap/SkinButton.h"
 #include "minigames/board_arcade/speedtap/SkinManager.h"
 #include "minigames/board_arcade/speedtap/SkinSelector.h"
 
@@ -100,7 +101,28 @@ void MenuPopup::ButtonClick() {
     if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->PlaySoundButton();
 }
 
-// --- SkinManager ---
+// --- SkinManager and SkinButton ---
+
+void SkinManager::SelectSkin(SkinButton* button) {
+    int at = BoardArcade::SelectOnly(skinButtons, button);
+    if (at >= 0) SetCurrentSkinIndex(at);
+}
+
+void SkinButton::Awake() {
+    manager_ = GetComponentInParent<SkinManager>();
+    UnlockSkinButton::Awake();
+}
+
+int SkinButton::Progress() const {
+    GameManager* gm = GameManager::instance.get();
+    return gm ? gm->totalScore : 0;
+}
+
+void SkinButton::Chosen() {
+    // The chooser may mark a button before the button has woken.
+    if (!manager_) manager_ = GetComponentInParent<SkinManager>();
+    if (SkinManager* m = manager_.get()) m->SelectSkin(this);
+}
 
 void SkinManager::SetCurrentSkinIndex(int index) {
     if (GameManager* gm = GameManager::instance.get())

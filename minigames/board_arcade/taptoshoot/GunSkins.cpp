@@ -2,9 +2,6 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "minigames/board_arcade/taptoshoot/GameManager.h"
 #include "minigames/board_arcade/taptoshoot/GunSkin.h"
 #include "minigames/board_arcade/taptoshoot/SkinButton.h"
@@ -24,39 +21,18 @@ void GunSkin::Start() {
 
 void SkinButton::Awake() {
     manager_ = GetComponentInParent<SkinManager>();
-    if (!button) button = GetComponent<engine::Button>();
-    if (!image) image = GetComponent<engine::Image>();
-    if (button) {
-        engine::Ref<SkinButton> self(this);
-        button->onClick.AddListener([self] {
-            if (SkinButton* b = self.get()) b->SelectSkin();
-        });
-    }
+    UnlockSkinButton::Awake();
 }
 
-void SkinButton::Start() {
-    if (textLevelUnlockSkin) textLevelUnlockSkin->setText("LEVEL " + std::to_string(levelUnlockSkin));
-}
-
-bool SkinButton::IsLocked() const {
+int SkinButton::Progress() const {
     GameManager* gm = GameManager::instance.get();
-    return gm && gm->fakeLevelCurrent < levelUnlockSkin;
+    return gm ? gm->fakeLevelCurrent : 0;
 }
 
-void SkinButton::OnEnable() {
-    bool locked = IsLocked();
-    if (button) button->setInteractable(!locked);
-    if (lockSkin) lockSkin->SetActive(locked);
-    if (image) image->color = locked ? engine::Color(0, 0, 0, 1) : engine::Color::white();
-}
-
-void SkinButton::SelectSkin() {
-    if (activeSkin) activeSkin->SetActive(true);
+void SkinButton::Chosen() {
+    // The chooser may mark a button before the button has woken.
+    if (!manager_) manager_ = GetComponentInParent<SkinManager>();
     if (SkinManager* m = manager_.get()) m->SelectSkin(this);
-}
-
-void SkinButton::UnSelectSkin() {
-    if (activeSkin) activeSkin->SetActive(false);
 }
 
 void SkinManager::OnEnable() {
@@ -67,16 +43,9 @@ void SkinManager::OnEnable() {
 }
 
 void SkinManager::SelectSkin(SkinButton* button) {
-    for (size_t i = 0; i < skinButtons.size(); ++i) {
-        SkinButton* b = skinButtons[i].get();
-        if (!b) continue;
-        if (b != button) {
-            b->UnSelectSkin();
-            continue;
-        }
-        if (skinType == SkinType::Gun)
-            if (GameManager* gm = GameManager::instance.get()) gm->gunSkinCurrent = static_cast<int>(i);
-    }
+    int at = BoardArcade::SelectOnly(skinButtons, button);
+    if (at < 0 || skinType != SkinType::Gun) return;
+    if (GameManager* gm = GameManager::instance.get()) gm->gunSkinCurrent = at;
 }
 
 }  // namespace TapToShoot::SamoLD

@@ -22,8 +22,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/board_arcade/common/SceneKit.h"
+#include "minigames/board_arcade/common/ScenePopup.h"
+#include "minigames/board_arcade/common/UnlockSkinButton.h"
+#include "minigames/board_arcade/taptoshoot/LosePopup.h"
 #include "minigames/board_arcade/taptoshoot/SkinButton.h"
 #include "minigames/board_arcade/taptoshoot/SkinManager.h"
+#include "minigames/board_arcade/taptoshoot/WinPopup.h"
 
 namespace TapToShoot::SamoLD {
 
@@ -67,36 +71,35 @@ void BuildMenu(SceneObject* canvas, GameManager* gm) {
     const int unlockAt[] = {1, 3, 5, 8};
     for (int i = 0; i < 4; ++i) {
         Vector2 at{(i % 2 == 0) ? -190.0f : 190.0f, (i < 2) ? 120.0f : -130.0f};
-        SceneObject* cell =
-            UiFactory::AddPanel(grid, "Skin_" + std::to_string(i), UiPlacement::Center(at, {300, 230}));
-        SceneObject* selected =
-            UiFactory::AddImage(cell, "ActiveSkin", UiPlacement::Stretch(-8), Color(1, 0.85f, 0.3f, 1))
-                ->gameObject();
-        engine::Button* button = UiFactory::AddButton(cell, "BtnSkin", UiPlacement::Stretch(), "", {},
-                                                      Color(0.25f, 0.3f, 0.38f, 1));
-        engine::Image* icon =
-            UiFactory::AddImage(button->gameObject(), "Icon", UiPlacement::Center({0, 20}, {200, 100}),
-                                "Gun_" + std::to_string(i));
-        icon->raycastTarget = false;
-        engine::Text* label = UiFactory::AddLabel(button->gameObject(), "Unlock",
-                                                  UiPlacement::Band(0.0f, 60.0f, 10.0f), "", 34);
-        SceneObject* lock = UiFactory::AddImage(button->gameObject(), "icon_lock",
-                                                UiPlacement::At({1, 1}, {-10, -10}, {60, 60}), "icon_lock")
-                                ->gameObject();
-        auto* skin = button->gameObject()->AddComponent<SkinButton>();
-        skin->activeSkin = selected;
-        skin->lockSkin = lock;
+        BoardArcade::SkinButtonCell cell = BoardArcade::BuildSkinButtonCell(
+            grid, "Skin_" + std::to_string(i), at, {300, 230}, "Gun_" + std::to_string(i), {200, 100});
+        auto* skin = cell.button->gameObject()->AddComponent<SkinButton>();
+        skin->activeSkin = cell.activeSkin;
+        skin->lockSkin = cell.lock;
         skin->levelUnlockSkin = unlockAt[i];
-        skin->textLevelUnlockSkin = label;
-        skin->image = icon;
-        skin->button = button;
-        selected->SetActive(false);
+        skin->textLevelUnlockSkin = cell.label;
+        skin->image = cell.icon;
+        skin->button = cell.button;
         manager->skinButtons.emplace_back(skin);
     }
     menu->startButton = UiFactory::AddButton(
         panel, "BtnStart", UiPlacement::At({0.5f, 0.0f}, {0, 70}, {520, 170}), "START", {}, kButtonColor);
     menu->isNotSoundBtn = false;
     root->SetActive(false);
+}
+
+// The scene's own win and lose popups, hidden: the flow ends on the shared screens.
+void BuildPopups(SceneObject* canvas) {
+    BoardArcade::ScenePopupParts win = BoardArcade::BuildScenePopup(
+        canvas, "WinPopup", "YOU WIN!", {{"BtnNext", "NEXT"}, {"BtnHome", "HOME"}});
+    auto* winPopup = win.root->AddComponent<WinPopup>();
+    winPopup->nextButton = win.buttons[0];
+    winPopup->homeButton = win.buttons[1];
+    BoardArcade::ScenePopupParts lose = BoardArcade::BuildScenePopup(
+        canvas, "LosePopup", "MISSED!", {{"BtnTryAgain", "TRY AGAIN"}, {"BtnHome", "HOME"}});
+    auto* losePopup = lose.root->AddComponent<LosePopup>();
+    losePopup->tryAgainButton = lose.buttons[0];
+    losePopup->homeButton = lose.buttons[1];
 }
 
 }  // namespace
@@ -161,6 +164,7 @@ void TapToShootSceneBuilder::Build(engine::Scene& scene) {
     gm->tapTut = hand->gameObject();
 
     BuildMenu(canvas, gm);
+    BuildPopups(canvas);
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     gm->winPopup = Pelican::BuildUIGameWin(screens);
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);

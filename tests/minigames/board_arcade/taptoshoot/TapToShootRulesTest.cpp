@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "minigames/board_arcade/taptoshoot/GameManager.h"
+#include "minigames/board_arcade/taptoshoot/ScoreArena.h"
 #include "minigames/board_arcade/taptoshoot/TargetScore.h"
 #include "tests/support/EngineFixture.h"
 
@@ -67,6 +69,50 @@ TEST_F(TapToShootRulesTest, AWinAndALossInOneFrameEndAsAWin) {
     EXPECT_TRUE(gm_->IsInvoking("OpenWinPanel"));
     EXPECT_FALSE(gm_->IsInvoking("OpenLosePanel"));
     EXPECT_FALSE(gm_->loseText->activeSelf());
+}
+
+TEST_F(TapToShootRulesTest, AZoneScoresOnceAndAScoringZoneThatSlidesOffTheLeftLosesUnlessTheLevelIsWon) {
+    tts::TargetScore* target = Target(30, 3);
+    target->textScoreTarget = scene_->CreateObject("Goal")->AddComponent<engine::Text>();
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* o = scene_->CreateObject("Can");
+        o->transform()->setPosition({1, 2, 9});
+        target->listTargetObj.emplace_back(o);
+    }
+    auto zone = [&](const char* name, int score, float x, bool checkLose) {
+        engine::SceneObject* o = target->gameObject()->CreateChild(name);
+        o->transform()->setPosition({x, 0, 0});
+        o->AddComponent<engine::BoxCollider2D>();
+        auto* arena = o->AddComponent<tts::ScoreArena>();
+        arena->score = score;
+        arena->isCheckLose = checkLose;
+        return arena;
+    };
+    tts::ScoreArena* ten = zone("Ten", 10, 0, false);
+    tts::ScoreArena* edge = zone("Edge", 5, -6.9f, true);
+    RunFrames(1);
+    // When it starts: the goal shows and the target objects are ordered in depth.
+    EXPECT_EQ(target->textScoreTarget->text(), "30");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(target->listTargetObj[static_cast<size_t>(i)]->transform()->position().z, 0.05f * i);
+    EXPECT_FALSE(gm_->isLose) << "x = -6.9 is still on the screen";
+
+    ten->AddScore();
+    EXPECT_EQ(target->totalScore, 10);
+    EXPECT_FALSE(ten->GetComponent<engine::BoxCollider2D>()->enabled()) << "a later shot passes through";
+
+    edge->transform()->setPosition({-7.1f, 0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(gm_->isLose);
+    EXPECT_FALSE(edge->isCheckLose) << "the check runs once";
+
+    // A won level does not lose to an escaping zone.
+    gm_->isLose = false;
+    gm_->isWin = true;
+    tts::ScoreArena* late = zone("Late", 5, -9.0f, true);
+    RunFrames(2);
+    EXPECT_FALSE(gm_->isLose);
+    EXPECT_FALSE(late->isCheckLose);
 }
 
 }  // namespace
