@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/data/ScreamChickenDataManager.h"
-#include "core/game/GameManager.h"
 #include "core/data/TypeSkin.h"
+#include "core/game/GameManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiDriver.h"
@@ -52,7 +52,8 @@ protected:
     int Videos(const std::string& prefix) {
         int n = 0;
         for (const auto& e : BackendEvents())
-            if (e.value("name", "") == "ad_impression" && e["params"].value("placement", "").rfind(prefix, 0) == 0)
+            if (e.value("name", "") == "ad_impression" &&
+                e["params"].value("placement", "").rfind(prefix, 0) == 0)
                 ++n;
         return n;
     }
