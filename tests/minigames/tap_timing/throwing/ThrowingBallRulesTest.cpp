@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/kits/valdek/SimplePool.h"
@@ -14,12 +15,14 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/tap_timing/throwing/Ball.h"
+#include "minigames/tap_timing/throwing/ScoreHitText.h"
 #include "minigames/tap_timing/throwing/ThrowBall.h"
 #include "minigames/tap_timing/throwing/ThrowBallPlayer.h"
 #include "minigames/tap_timing/throwing/ThrowPoint.h"
 #include "minigames/tap_timing/throwing/ThrowingBallCharacterBot.h"
 #include "minigames/tap_timing/throwing/ThrowingBallManager.h"
 #include "minigames/tap_timing/throwing/ThrowingBallSceneBuilder.h"
+#include "minigames/tap_timing/throwing/ThrowingTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tb = MiniGame::ThrowingBall;
@@ -155,6 +158,61 @@ TEST_F(ThrowingBallRulesTest, OpenRingsScoreClappingRingsTripleAndClosedRingsSpo
     // Balls go back to the pool 3 s after their throw.
     RunSeconds(2.0);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
+}
+
+// Before the first tutorial of level 0 any gesture, a tap too, throws low and straight; every throw aims at
+// the second throw point.
+TEST_F(ThrowingBallRulesTest, OnLevelZeroBeforeItsTutorialATapThrowsLowAndEveryThrowAimsAtTheSecondRing) {
+    Open(0);
+    for (auto* bot : Bots()) bot->setEnabled(false);
+    StartMatch();
+    RunSeconds(1.0);
+    M()->ShowTut(false);  // the tutorial panel's pause is not under test here
+    M()->isShowTut = false;
+    M()->player->throwBall->arcHeight = -1;
+    Swipe({540, 400}, {541, 401});  // a tap
+    ASSERT_TRUE(M()->player->isThrowing);
+    EXPECT_EQ(M()->player->throwBall->arcHeight, 0.15f);
+    EXPECT_EQ(M()->player->throwOffset.x, 0.0f);
+    RunSeconds(0.5);  // the ball leaves the hand
+    EXPECT_EQ(M()->player->throwBall->endPoint.get(), M()->throwPosition2->gameObject());
+    RunSeconds(0.3);
+
+    // Once the tutorial has been shown the gestures count again: a tap throws nothing, a long swipe high.
+    M()->isShowTut = true;
+    Swipe({540, 400}, {540, 402});
+    EXPECT_FALSE(M()->player->isThrowing);
+    M()->player->throwBall->endPoint = nullptr;
+    Swipe({540, 400}, {540, 400 + 0.3f * 1920});
+    ASSERT_TRUE(M()->player->isThrowing);
+    EXPECT_EQ(M()->player->throwBall->arcHeight, 4.0f);
+    RunSeconds(0.5);
+    EXPECT_EQ(M()->player->throwBall->endPoint.get(), M()->throwPosition2->gameObject());
+}
+
+// A score pops up as "+1" or "+3" in the thrower's ball colour.
+TEST_F(ThrowingBallRulesTest, AScorePopsUpItsBonusInTheThrowersBallColour) {
+    Open(3);
+    tb::CharacterThrowing* player = M()->player.get();
+    ASSERT_TRUE(player->gameplayText);
+    struct Case {
+        int bonus;
+        const char* shown;
+    };
+    for (Case c : {Case{1, "+1"}, Case{3, "+3"}}) {
+        player->ShowText(c.bonus, M()->throwPosition1->transform());
+        RunSeconds(0.1);
+        engine::Text* popped = player->gameplayText->gameplayText.get();
+        ASSERT_NE(popped, nullptr);
+        EXPECT_EQ(popped->text(), c.shown);
+        const engine::Color want = tb::Const::ForBall(player->ballType);
+        EXPECT_FLOAT_EQ(popped->color.r, want.r);
+        EXPECT_FLOAT_EQ(popped->color.g, want.g);
+        EXPECT_FLOAT_EQ(popped->color.b, want.b);
+        EXPECT_EQ(player->gameplayText->addScore->text(), c.shown);
+        RunSeconds(1.5);
+        EXPECT_EQ(popped->text(), "");  // faded and cleared
+    }
 }
 
 TEST_F(ThrowingBallRulesTest, ComputersSwitchRingsAtTheirMissRateAndGoIdleWhenTheRingsSettle) {
