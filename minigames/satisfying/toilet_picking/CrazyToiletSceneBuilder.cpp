@@ -57,7 +57,7 @@ std::string LookSprite(const char* stem, int i) {
 }
 
 void RegisterSprites(engine::Engine& engine) {
-    SceneKit::UnitSprite(engine, "CrazyToilet_Dot", {0.7f, 0.7f}, {1.0f, 0.86f, 0.2f, 1});
+    SceneKit::UnitSprite(engine, "PeeStream_Drop", {0.7f, 0.7f}, {1.0f, 0.86f, 0.2f, 1});
     SceneKit::UnitSprite(engine, "CrazyToilet_Boy", {1.0f, 2.2f}, {0.95f, 0.6f, 0.4f, 1});
     SceneKit::UnitSprite(engine, "CrazyToilet_Wall", {9.0f, 10.0f}, {0.78f, 0.88f, 0.9f, 1});
     SceneKit::UnitSprite(engine, "CrazyToilet_Floor", {9.0f, 6.0f}, {0.62f, 0.66f, 0.72f, 1});

@@ -27,7 +27,7 @@ void PeeTrajectory::CreateMissingDots() {
             holder->CreateChild(std::string("Dot").append(std::to_string(listDot_.size())));
         dot->transform()->setPosition(transform()->position());
         auto* r = dot->AddComponent<engine::SpriteRenderer>();
-        r->sprite = engine::SpriteLibrary::Load("CrazyToilet_Dot");
+        r->sprite = engine::SpriteLibrary::Load("PeeStream_Drop");
         r->sortingOrder = 15;
         listDot_.push_back(dot);
     }
