@@ -42,6 +42,7 @@
 #include "hub/decor/InteractManager.h"
 #include "hub/legacy/LegacyScreensBuilder.h"
 #include "hub/level/LevelRewardPopupBuilder.h"
+#include "hub/navigation/LockNoticeCard.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/navigation/TapEffect.h"
@@ -132,14 +133,14 @@ void BuildNavigationBar(SceneObject* canvas, UI::UiController& ui) {
         o->GetComponent<engine::Image>()->raycastTarget = false;
         o->SetActive(false);
     }
-    // The lock card: a tap anywhere on it closes it.
+    // The lock card: a tap anywhere on it, the back button or another tab closes it.
     auto* card = UiFactory::AddButton(root, "CardNotiLockBlindBag", UiPlacement::Center({0, 500}, {760, 300}),
                                       "", {}, kCream);
     UiFactory::AddLabel(card->gameObject(), "Text", UiPlacement::Stretch(20),
                         "REACH LEVEL 4 TO UNLOCK BLIND BAGS!", 46);
-    engine::Ref<SceneObject> cardObj = card->gameObject();
-    card->onClick.AddListener([cardObj] {
-        if (cardObj) cardObj->SetActive(false);
+    engine::Ref<LockNoticeCard> notice = card->gameObject()->AddComponent<LockNoticeCard>();
+    card->onClick.AddListener([notice] {
+        if (notice) notice->Close();
     });
     card->gameObject()->SetActive(false);
     nav->cardNotiLockBlindBag = card->gameObject();

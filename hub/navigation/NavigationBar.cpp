@@ -15,6 +15,7 @@
 #include "hub/blindbag/UIBlindBag.h"
 #include "hub/decor/DecorManager.h"
 #include "hub/decor/DecorTutorialManager.h"
+#include "hub/navigation/LockNoticeCard.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/ui/HubTweens.h"
 #include "services/ads/AdManager.h"
@@ -83,6 +84,7 @@ void NavigationBar::Init() {
 
 void NavigationBar::OnClickBtnNavBar(TypeMenu typeMenu) {
     SetUp();
+    CloseLockCard();
     if (currentButton) {
         currentButton->ToggleInteractable(true);
         if (!arrFloatInteract.empty()) currentButton->SetHeight(arrFloatInteract[0]);
@@ -157,7 +159,12 @@ void NavigationBar::SetCameraZoom(float size) {
         cam->orthographicSize = size;
 }
 
+void NavigationBar::CloseLockCard() {
+    if (cardNotiLockBlindBag) cardNotiLockBlindBag->SetActive(false);
+}
+
 void NavigationBar::ToggleNavBar(bool isOn) {
+    if (!isOn) CloseLockCard();
     if (objectNavBar) objectNavBar->SetActive(isOn);
     if (isOn) RefreshAnchor();
 }
@@ -199,7 +206,10 @@ void NavigationBar::CheckBtnBlindBag() {
             btn->button->onClick.AddListener([self] {
                 Pelican::SoundManager::PlayClick();
                 if (!self || !self->cardNotiLockBlindBag) return;
-                self->cardNotiLockBlindBag->SetActive(true);
+                if (auto* card = self->cardNotiLockBlindBag->GetComponent<LockNoticeCard>())
+                    card->Show();
+                else
+                    self->cardNotiLockBlindBag->SetActive(true);
                 engine::RectTransform::Require(self->cardNotiLockBlindBag.get())
                     ->setAnchoredPosition({0.0f, 500.0f});
             });

@@ -53,6 +53,8 @@ public:
     void OnClickBtnNavBar(TypeMenu typeMenu);
     void OnExitButton(TypeMenu typeMenu);
     void ToggleNavBar(bool isOn);
+    // Hides the blind-bag lock card (a tab change or the bar hiding takes it away).
+    void CloseLockCard();
     void SetupBar(bool isHaveAds);
     void RefreshAnchor();
     void CheckBtnBlindBag();

@@ -656,3 +656,36 @@ TEST_F(WayOutTest, LeavingTheCutChallengeInVoiceModeStopsTheRecordingWhicheverWa
 }
 
 }  // namespace
+
+namespace {
+
+// The blind-bag lock card goes with the back key or with the next tab, and never stays over another
+// screen.
+TEST_F(WayOutTest, TheBlindBagLockCardClosesOnTheBackKeyAndWithTheNextTab) {
+    const std::string bags = "Canvas/NavigationBar/ObjectNavBar/RealBar/BtnBlindBag";
+    auto shown = [&] {
+        for (const desktop::UiDrawCommand& c : desktop::CanvasDrawList::Build(E()))
+            if (c.kind == desktop::UiDrawCommand::Kind::Text && c.source &&
+                c.source->gameObject()->parentObject()->name() == "CardNotiLockBlindBag")
+                return true;
+        return false;
+    };
+    ASSERT_NE(E().Find(bags), nullptr);
+    Run(1.0);
+    TapAt(RectOf(E().Find(bags)).center());
+    Run(0.3);
+    ASSERT_TRUE(shown()) << "the locked tab shows no card";
+    Escape();
+    Run(0.3);
+    EXPECT_FALSE(shown()) << "the back key leaves the card";
+    EXPECT_TRUE(AtHub());
+    ASSERT_TRUE(app_->Step(1.0 / 60.0)) << "the back key ended the app";
+    TapAt(RectOf(E().Find(bags)).center());
+    Run(0.3);
+    ASSERT_TRUE(shown());
+    TapAt(RectOf(E().Find("Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor")).center());
+    Run(1.0);
+    EXPECT_FALSE(shown()) << "the card stays over the decoration room";
+}
+
+}  // namespace

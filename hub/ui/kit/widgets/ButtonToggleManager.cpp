@@ -1,6 +1,7 @@
 #include "hub/ui/kit/widgets/ButtonToggleManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/sound/SoundManager.h"
 #include "engine/core/Log.h"
@@ -17,9 +18,12 @@ int ButtonToggleManager::TabCount() const {
 void ButtonToggleManager::Start() {
     tweenHeight.assign(kMaxTabs, engine::TweenHandle());
     tmpHeight.assign(kMaxTabs, 0.0f);
-    if (std::min(buttonsTab.size(), panels.size()) > static_cast<size_t>(kMaxTabs))
-        engine::Log::Warning("ButtonToggleManager: a tab bar holds at most " + std::to_string(kMaxTabs) +
-                             " tabs; the tabs after them stay hidden and do nothing");
+    if (std::min(buttonsTab.size(), panels.size()) > static_cast<size_t>(kMaxTabs)) {
+        std::string message = "ButtonToggleManager: a tab bar holds at most ";
+        message.append(std::to_string(kMaxTabs))
+            .append(" tabs; the tabs after them stay hidden and do nothing");
+        engine::Log::Warning(message);
+    }
     for (size_t i = kMaxTabs; i < panels.size(); ++i)
         if (engine::SceneObject* page = panels[i].get()) page->SetActive(false);
     const auto n = static_cast<size_t>(TabCount());
