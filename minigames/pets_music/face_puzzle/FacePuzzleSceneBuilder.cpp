@@ -194,9 +194,18 @@ void BuildHud(SceneObject* canvas, FacePuzzleUIControl* ui) {
     ui->camWarning->gameObject()->SetActive(false);
 }
 
+// The height at the top of the screen the shared in-game bar's buttons take.
+constexpr float kBarBand = 292.0f;
+
 FacePuzzleModeSelect* BuildModeSelect(SceneObject* screens) {
     SceneObject* o = UiFactory::AddPanel(screens, "ModeSelect");
-    UiFactory::AddImage(o, "Back", UiPlacement::Stretch(), Color(0.2f, 0.16f, 0.3f, 1));
+    // The backdrop leaves the top band to the shared in-game bar, whose HOME leads back to the hub.
+    UiPlacement below;
+    below.anchorMin = {0, 0};
+    below.anchorMax = {1, 1};
+    below.pivot = {0.5f, 0};
+    below.size = {0, -kBarBand};
+    UiFactory::AddImage(o, "Back", below, Color(0.2f, 0.16f, 0.3f, 1));
     auto* select = o->AddComponent<FacePuzzleModeSelect>();
     UiFactory::AddLabel(o, "Title", UiPlacement::Center({0, 500}, {900, 120}), "FACE PUZZLE", 84);
     select->easyBtn = UiFactory::AddButton(o, "BtnClassic", UiPlacement::Center({0, 120}, {600, 200}),

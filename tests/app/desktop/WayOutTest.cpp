@@ -117,6 +117,30 @@ protected:
         }
     }
     bool Visible(const std::string& path) { return engine::UiDriver(E()).IsVisible(path); }
+    // With the normal bar showing, its home button is seen: nothing opaque of the minigame is drawn over
+    // it, unless the screen that covers it has a home button of its own that a tap reaches.
+    void ExpectBarHomeSeen(engine::Scene* own, const std::string& scene) {
+        auto* bar = GM()->UiController()->uiInGameNormal.get();
+        if (!bar || !bar->IsShow() || !bar->btnHome || !bar->btnHome->isActiveAndEnabled()) return;
+        engine::Rect home = RectOf(bar->btnHome->gameObject());
+        std::string over;
+        bool after = false;
+        for (const desktop::UiDrawCommand& c : desktop::CanvasDrawList::Build(E())) {
+            if (c.source && c.source->gameObject() == bar->btnHome->gameObject()) after = true;
+            if (!after || !c.source || Within(c.source->gameObject(), bar->gameObject()) || c.color.a < 0.95f)
+                continue;
+            engine::Rect r(c.corners[0].x, c.corners[0].y, c.corners[2].x - c.corners[0].x,
+                           c.corners[2].y - c.corners[0].y);
+            if (r.Contains(home.center())) over = Path(c.source->gameObject());
+        }
+        if (over.empty()) return;
+        for (engine::Button* b : E().FindObjectsOfType<engine::Button>())
+            if (b->gameObject()->scene() == own && b->isActiveAndEnabled() && b->IsInteractable() &&
+                b->gameObject()->name().find("Home") != std::string::npos && TakesTheTap(b))
+                return;
+        ADD_FAILURE() << scene << ": " << over
+                      << " covers the bar's HOME and the screen has no HOME of its own";
+    }
 };
 
 class EveryMinigameWayOut : public WayOutTest, public ::testing::WithParamInterface<int> {};
@@ -138,6 +162,7 @@ TEST_P(EveryMinigameWayOut, TheBackKeyLeadsHomeFromTheFirstScreenAndInOnePressFr
         Run(1.0);
         Shot(scene + "-first");
         ExpectBarButtonsClear(E().scenes().GetSceneByName(scene), scene);
+        ExpectBarHomeSeen(E().scenes().GetSceneByName(scene), scene);
         EXPECT_LE(PressesToHub(2), 2) << scene << ": the back key does not lead home";
         ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0)) << scene;
         ASSERT_TRUE(app_->Step(1.0 / 60.0)) << scene << ": the back key ended the app";
