@@ -32,6 +32,7 @@
 #include "minigames/tap_timing/beat_jumping/JumpingQuabiPopUpStrategy.h"
 #include "minigames/tap_timing/beat_jumping/JumpingRacingTap.h"
 #include "minigames/tap_timing/beat_jumping/PopHitBox.h"
+#include "minigames/tap_timing/beat_jumping/ScoreText.h"
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
 #include "minigames/tap_timing/core/ChooseAnimal.h"
@@ -209,6 +210,11 @@ void BeatJumpingSceneBuilder::Build(engine::Scene& scene) {
     for (auto& c : m->characters)
         if (auto* bot = dynamic_cast<CharacterBot*>(c.get())) Kit::BuildNameLabel(bot, camera);
     Kit::BuildGameplayUI(canvas, m, {"YOU", "", "", ""});
+    // A score label for scene data to feed, hidden: the score board shows the race.
+    engine::Text* points = UiFactory::AddLabel(m->gameplayUI.get(), "ScoreText",
+                                               UiPlacement::At({0.5f, 1}, {0, -460}, {400, 90}), "0", 64);
+    points->gameObject()->AddComponent<::ScoreText>();
+    points->gameObject()->SetActive(false);
     SceneObject* lobby = Kit::BuildScreens(canvas, m, "BEAT JUMP", "TAP TO JUMP WHEN YOUR CIRCLE TURNS GREEN",
                                            "TAP TO JUMP WHEN THE CIRCLE\nUNDER YOU TURNS GREEN");
     Kit::BuildThemeQuestion(lobby, "JUMP IN THE SNOW?", false);

@@ -26,6 +26,7 @@
 #include "minigames/board_arcade/onet/classic/GameUI.h"
 #include "minigames/board_arcade/onet/classic/Timer.h"
 #include "minigames/board_arcade/onet/classic/UIManager.h"
+#include "minigames/board_arcade/onet/classic/WinScreen.h"
 
 namespace OnetPuzzleClassic::SamoLD {
 
@@ -63,6 +64,22 @@ BuyItemPopup* BuildBuyItemPopup(SceneObject* canvas, GameManager* gm, Onet::Extr
     popup->buyItemConfirmButton = confirm;
     root->SetActive(false);
     return popup;
+}
+
+// The level-won screen over the board, hidden: the endless mode goes on to the next level by itself.
+SceneObject* BuildWinScreen(SceneObject* game, GameManager* gm, Timer* timer) {
+    SceneObject* root = UiFactory::AddPanel(game, "WinScreen", UiPlacement::Stretch());
+    UiFactory::AddImage(root, "Shade", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
+    UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 250}, {900, 160}), "LEVEL CLEAR!", 100);
+    engine::Button* next =
+        UiFactory::AddButton(root, "BtnNextLevel", UiPlacement::Center({0, -150}, {560, 170}), "NEXT LEVEL",
+                             {}, Color(0.3f, 0.85f, 0.4f, 1.0f));
+    auto* screen = root->AddComponent<WinScreen>();
+    screen->gameManager = gm;
+    screen->timer = timer;
+    screen->nextLevelButton = next;
+    root->SetActive(false);
+    return root;
 }
 
 }  // namespace
@@ -130,6 +147,7 @@ void OnetClassicSceneBuilder::Build(engine::Scene& scene) {
     clock->raycastTarget = false;
     timer->clockIcon = clock->gameObject();
     parts.finder->targetUI = gameUI->scoreText->gameObject()->GetComponent<engine::RectTransform>();
+    gameUI->WinScreen = BuildWinScreen(game, gm, timer);
     game->SetActive(false);
 
     // The menu: the best score and the start control.

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/ui/UiRevive.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/board_arcade/onet/MainMenu.h"
 #include "minigames/board_arcade/onet/classic/ArrowAnimation.h"
 #include "minigames/board_arcade/onet/classic/BuyItemPopup.h"
 #include "minigames/board_arcade/onet/classic/GameManager.h"
+#include "minigames/board_arcade/onet/classic/GameUI.h"
 #include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
 #include "minigames/board_arcade/onet/classic/Timer.h"
+#include "minigames/board_arcade/onet/classic/WinScreen.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneFind.h"
 
@@ -32,6 +37,12 @@ protected:
     }
     engine::UiDriver driver() { return engine::UiDriver(E()); }
     static constexpr const char* kPopup = "OnetCanvas/BuyItemPopup";
+    // A path under the popup.
+    static std::string InPopup(const char* rest) {
+        std::string path(kPopup);
+        path += rest;
+        return path;
+    }
     GameManager* gm = nullptr;
 };
 
@@ -47,7 +58,7 @@ TEST_F(OnetClassicPiecesTest, TheBuyItemPopupAddsTheBoostersSecondsOnlyOnceTheCl
     popup->SetActive(true);
     RunFrames(1);
     const float running = timer->remainedTime;
-    ASSERT_TRUE(driver().Click(std::string(kPopup) + "/Panel/BtnConfirm"));
+    ASSERT_TRUE(driver().Click(InPopup("/Panel/BtnConfirm")));
     EXPECT_LE(timer->remainedTime, running);
 
     // Out of time: the revive offer comes first; with it put away, the popup's confirm adds 30 s.
@@ -59,7 +70,7 @@ TEST_F(OnetClassicPiecesTest, TheBuyItemPopupAddsTheBoostersSecondsOnlyOnceTheCl
     RunSeconds(0.5);
     popup->SetActive(true);
     RunSeconds(1.2);  // past the booster's one-second guard
-    ASSERT_TRUE(driver().Click(std::string(kPopup) + "/Panel/BtnConfirm"));
+    ASSERT_TRUE(driver().Click(InPopup("/Panel/BtnConfirm")));
     EXPECT_NEAR(timer->remainedTime, 30.0f, 0.5f);
     EXPECT_FALSE(timer->timerFinished) << "the bar runs again";
     EXPECT_EQ(gm->remainedExtraTime, stock) << "no booster count is used";
@@ -68,7 +79,7 @@ TEST_F(OnetClassicPiecesTest, TheBuyItemPopupAddsTheBoostersSecondsOnlyOnceTheCl
 TEST_F(OnetClassicPiecesTest, ThePopupsArrowPulsesWhileShownAndComesBackToItsSizeWhenHidden) {
     Open();
     engine::SceneObject* popup = testsupport::FindIncludingHidden(E(), kPopup);
-    engine::SceneObject* arrow = testsupport::FindIncludingHidden(E(), std::string(kPopup) + "/Panel/Arrow");
+    engine::SceneObject* arrow = testsupport::FindIncludingHidden(E(), InPopup("/Panel/Arrow"));
     ASSERT_NE(arrow->GetComponent<OnetPuzzleClassic::SamoLD::ArrowAnimation>(), nullptr);
     const float base = arrow->transform()->localScale().x;
     popup->SetActive(true);
@@ -93,6 +104,31 @@ TEST_F(OnetClassicPiecesTest, TheMenusPlayLoadsTheNextSceneOfTheListAsTheOnlySce
     ASSERT_EQ(E().scenes().sceneCount(), 1);
     EXPECT_EQ(E().scenes().GetActiveScene()->name(), "AfterOnet");
     EXPECT_EQ(GameManager::Instance(), nullptr) << "the tile-matching scene is gone";
+}
+
+TEST_F(OnetClassicPiecesTest, TheLevelWonScreenOpensHalfASecondLaterAndItsNextButtonWaitsASecond) {
+    Open();
+    engine::SceneObject* screen = testsupport::FindIncludingHidden(E(), "OnetCanvas/Game/WinScreen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->activeSelf()) << "nothing in the classic flow opens it";
+    auto* ui = gm->GetComponent<OnetPuzzleClassic::SamoLD::GameUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->ShowWinScreen();
+    RunSeconds(0.4);
+    EXPECT_FALSE(screen->activeSelf());
+    RunSeconds(0.15);
+    ASSERT_TRUE(screen->activeSelf());
+    auto* win = screen->GetComponent<OnetPuzzleClassic::SamoLD::WinScreen>();
+    EXPECT_FALSE(win->nextLevelButton->interactable());
+    // A press while the button waits does nothing.
+    win->NextLevel();
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_EQ(gm->gameState, Onet::GameState::Playing);
+    RunSeconds(1.05);
+    EXPECT_TRUE(win->nextLevelButton->interactable());
+    ASSERT_TRUE(driver().Click("OnetCanvas/Game/WinScreen/BtnNextLevel"));
+    EXPECT_EQ(gm->gameState, Onet::GameState::Shuffling);
+    EXPECT_FALSE(screen->activeSelf());
 }
 
 }  // namespace

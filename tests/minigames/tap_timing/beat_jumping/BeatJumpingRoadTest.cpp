@@ -12,6 +12,7 @@
 #include "minigames/tap_timing/beat_jumping/BeatManager.h"
 #include "minigames/tap_timing/beat_jumping/EndingJump.h"
 #include "minigames/tap_timing/beat_jumping/JumpingQuabiGameManager.h"
+#include "minigames/tap_timing/beat_jumping/ScoreText.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
 #include "minigames/tap_timing/core/EventManager.h"
 #include "minigames/tap_timing/core/Player.h"
@@ -113,6 +114,14 @@ TEST_F(BeatJumpingRoadTest, JumpsOffTheRingsMissAndATapMidJumpIsNotRead) {
     RunSeconds(0.4);
     EXPECT_FALSE(p->isJumping);
     EXPECT_GT(p->transform()->position().z, z + 1.5f);
+
+    // The score label that scene data may feed sits hidden on the play screen and shows what it is given.
+    engine::SceneObject* label = Find("GameplayUI/ScoreText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->activeSelf());
+    label->SetActive(true);
+    label->GetComponent<ScoreText>()->GainPoint(12);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "12");
 }
 
 TEST(BeatClockTest, OnePulsePerNewPulseIndexEvenWhenFramesSkipSome) {

@@ -69,6 +69,9 @@ protected:
         SceneObject_ = scene_->CreateObject("Word");
         auto* word = SceneObject_->AddComponent<GamePlayText>();
         word->gameplayText = SceneObject_->AddComponent<engine::Text>();
+        auto* plus = SceneObject_->CreateChild("Plus")->AddComponent<AddScoreText>();
+        plus->gameplayText = plus->gameObject()->AddComponent<engine::Text>();
+        word->scoreText = plus;
         c->gamePlayText = word;
         e.EndActivationBatch();
         RunFrames(1);
@@ -76,6 +79,8 @@ protected:
     }
     NotingStrategy* S(Character* c) { return c->gameObject()->GetComponent<NotingStrategy>(); }
     std::string Word(Character* c) { return c->gamePlayText->gameplayText->text(); }
+    // The score that rose beside the word.
+    std::string Plus(Character* c) { return c->gamePlayText->scoreText->gameplayText->text(); }
     engine::SceneObject* Ring(float z) {
         engine::SceneObject* ring = scene_->CreateObject("Ring");
         ring->setTag(Const::RING_TRIGGER_TAG);
@@ -109,6 +114,7 @@ TEST_F(CharacterTest, DistanceJudgementCountsTheRadiusAsNiceAndTheOffsetPicksThe
         Touch(c, Ring(0.0f));
         c->EvaluateDistance();
         EXPECT_EQ(Word(c), k.word) << k.offset << " " << k.d;
+        EXPECT_EQ(Plus(c), "+ " + std::to_string(k.score)) << k.d;
         EXPECT_EQ(c->score, k.score) << k.d;
         ASSERT_EQ(S(c)->results.size(), 1u);
         EXPECT_EQ(S(c)->results[0], k.result);
@@ -123,6 +129,7 @@ TEST_F(CharacterTest, ATapOffTheRingsIsAMissThatScoresNothingAndStillActs) {
     Character* c = Racer(5.0f);
     c->EvaluateDistance();
     EXPECT_EQ(Word(c), "Miss!");
+    EXPECT_EQ(Plus(c), "") << "a miss raises no score";
     EXPECT_EQ(c->score, 0);
     EXPECT_TRUE(S(c)->results.empty());
     // The miss branch and the tap itself both run the tap's action.
@@ -148,6 +155,7 @@ TEST_F(CharacterTest, TimeJudgementIsNiceFromFourToSevenTenthsOfASecond) {
         Touch(c, Ring(0.0f), k.t);
         c->EvaluateDistance();
         EXPECT_EQ(Word(c), k.word) << k.t;
+        EXPECT_EQ(Plus(c), "+ " + std::to_string(k.score)) << k.t;
         EXPECT_EQ(c->score, k.score) << k.t;
         c->gameObject()->SetActive(false);
     }
