@@ -1,8 +1,11 @@
 #include "minigames/scream_chicken/platformer/MapItems.h"
 
+#include <cmath>
+
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/kits/SimplePool.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
@@ -65,6 +68,17 @@ void JellyBounce::EnterTrigger(engine::Collider2D* other) {
     ++bounceCount;
 }
 
+void Pumpkin::Start() {
+    ItemCollectable::Start();
+    isBroken = false;
+    if (typeTheme != TypeTheme::HALLOWEEN) return;
+    // The pieces ride along, out of the way, until the pumpkin breaks.
+    for (auto& collider : arrCollider2D)
+        if (collider) collider->setIsTrigger(true);
+    for (auto& body : arrRb)
+        if (body) body->setBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
 void Pumpkin::Initialize(PlatformLevelManager* manager) {
     ItemCollectable::Initialize(manager);
     ThemeController* theme = manager ? manager->ThemeControllerRef() : nullptr;
@@ -83,6 +97,26 @@ void Pumpkin::EnterTrigger(engine::Collider2D* other) {
             if (engine::SceneObject* fx = SimplePool::Spawn(fxAcquired, visual->transform()->position(),
                                                             engine::Quaternion::identity()))
                 fx->transform()->SetParent(transform(), true);
+    }
+    if (typeTheme == TypeTheme::HALLOWEEN) Burst();
+}
+
+// The shell goes and every piece flies out from the centre, spinning.
+void Pumpkin::Burst() {
+    if (!arrRb.empty() && arrRb[0]) arrRb[0]->gameObject()->SetActive(false);
+    engine::Vector3 centre = transform()->position();
+    for (size_t i = 1; i < arrCollider2D.size(); ++i)
+        if (arrCollider2D[i]) arrCollider2D[i]->setIsTrigger(false);
+    for (size_t i = 1; i < arrRb.size(); ++i) {
+        engine::Rigidbody2D* body = arrRb[i].get();
+        if (!body) continue;
+        body->setBodyType(engine::RigidbodyType2D::Dynamic);
+        engine::Vector3 at = body->transform()->position();
+        engine::Vector2 dir{at.x - centre.x, at.y - centre.y};
+        float length = std::hypot(dir.x, dir.y);
+        if (length > 0.0f) dir = {dir.x / length, dir.y / length};
+        body->AddForce({dir.x * kPieceImpulse, dir.y * kPieceImpulse}, engine::ForceMode2D::Impulse);
+        body->AddTorque(kPieceTorque);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Collider2D;
+class Rigidbody2D;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -53,14 +54,24 @@ public:
 // to the item's stock.
 class Pumpkin : public ItemCollectable {
 public:
+    static constexpr float kPieceImpulse = 10.0f;
+    static constexpr float kPieceTorque = 10.0f;
+
     TypeTheme typeTheme = TypeTheme::HALLOWEEN;
     TypeSpecialItem typeSpecialItem = TypeSpecialItem::PUMPKIN;
     engine::Ref<engine::SceneObject> visual;
     std::string fxAcquired;
+    // A Halloween pumpkin's whole shell (the first) and the pieces it bursts into (the rest).
+    std::vector<engine::Ref<engine::Collider2D>> arrCollider2D;
+    std::vector<engine::Ref<engine::Rigidbody2D>> arrRb;
     bool isBroken = false;
 
+    void Start() override;
     void Initialize(PlatformLevelManager* manager) override;
     void EnterTrigger(engine::Collider2D* other) override;
+
+private:
+    void Burst();
 };
 
 }  // namespace Quillo::Minigame::HoriEndless

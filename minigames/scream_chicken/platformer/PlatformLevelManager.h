@@ -34,6 +34,7 @@ using LiveOps::LiveOpsController;
 using LiveOps::Ui::PopupLiveOps;
 class CameraFollow;
 class D_DataAddressLevelScreamChicken;
+class D_DataLevelScreamChicken;
 class DieCheckBox;
 class EndgameGoal;
 class LevelMap;
@@ -68,6 +69,7 @@ public:
     engine::Ref<WaterSwimPlatform> waterSwimPlatform;
     std::shared_ptr<D_DataAddressLevelScreamChicken> dataLevelsVoice;
     std::shared_ptr<D_DataAddressLevelScreamChicken> dataLevelsTap;
+    std::shared_ptr<D_DataLevelScreamChicken> dataCurrentLevel;  // held, not read by the level flow
     engine::Ref<PopupLiveOps> popupLiveOps;
     engine::Ref<UiIngame> uiIngame;
     engine::Ref<UIGameWin> UiWin;

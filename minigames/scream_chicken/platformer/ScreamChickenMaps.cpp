@@ -177,6 +177,25 @@ engine::BoxCollider2D* Box(SceneObject* obj, engine::Vector2 size, bool trigger)
     return box;
 }
 
+// A Halloween pumpkin's body: the whole shell on its drawing, and four quarters behind it that burst out
+// when it breaks.
+void AddPumpkinPieces(SceneObject* item, SceneObject* shell, Pumpkin& pumpkin) {
+    auto body = [](SceneObject* o) {
+        auto* rb = o->AddComponent<engine::Rigidbody2D>();
+        rb->setBodyType(engine::RigidbodyType2D::Kinematic);
+        return rb;
+    };
+    pumpkin.arrCollider2D.emplace_back(Box(shell, {0.8f, 0.8f}, true));
+    pumpkin.arrRb.emplace_back(body(shell));
+    const Vector3 quarters[] = {{-0.2f, 0.2f, 0}, {0.2f, 0.2f, 0}, {-0.2f, -0.2f, 0}, {0.2f, -0.2f, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* piece = Child(item, "Piece" + std::to_string(i), quarters[i]);
+        Draw(piece, "SC_PumpkinPiece", 1);
+        pumpkin.arrCollider2D.emplace_back(Box(piece, {0.35f, 0.35f}, true));
+        pumpkin.arrRb.emplace_back(body(piece));
+    }
+}
+
 TriggerEvent* Zone(SceneObject* parent, const std::string& name, Vector3 at, engine::Vector2 size) {
     SceneObject* z = Child(parent, name, at);
     Box(z, size, true);
@@ -419,6 +438,7 @@ void Build(SceneObject* root, LevelMap* map, const MapSpec& spec) {
                     Draw(visual, "SC_Pumpkin", 2);
                     pumpkin->visual = visual;
                     pumpkin->fxAcquired = "ScreamChicken/FxPop";
+                    AddPumpkinPieces(item, visual, *pumpkin);
                     collectable = pumpkin;
                 } else {
                     auto* buff = item->AddComponent<ItemBuff>();
@@ -518,6 +538,7 @@ void RegisterMaps(engine::Engine& engine) {
     SceneKit::UnitSprite(engine, "SC_Crab", {0.9f, 0.7f}, {0.95f, 0.45f, 0.2f, 1});
     SceneKit::UnitSprite(engine, "SC_Jelly", {0.9f, 0.5f}, {0.95f, 0.5f, 0.85f, 1});
     SceneKit::UnitSprite(engine, "SC_Pumpkin", {0.8f, 0.8f}, {1.0f, 0.55f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "SC_PumpkinPiece", {0.4f, 0.4f}, {0.9f, 0.45f, 0.05f, 1});
     SceneKit::UnitSprite(engine, "SC_ItemBubble", {0.7f, 0.7f}, {0.6f, 0.85f, 1.0f, 1});
     SceneKit::UnitSprite(engine, "SC_ItemBuoy", {0.7f, 0.7f}, {1.0f, 0.3f, 0.3f, 1});
     SceneKit::UnitSprite(engine, "SC_ItemHelicap", {0.7f, 0.7f}, {0.95f, 0.85f, 0.2f, 1});

@@ -12,6 +12,7 @@
 #include "minigames/scream_chicken/common/MiniShopBuilder.h"
 #include "minigames/scream_chicken/platformer/CameraFollow.h"
 #include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
+#include "minigames/scream_chicken/platformer/D_DataLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
@@ -79,6 +80,9 @@ void ScreamChickenSceneBuilder::Build(engine::Scene& scene) {
     m->dataLevelsTap->listMaps = Content::MapPaths(SC_TypeLevel::TAP);
     m->dataLevelsVoice = std::make_shared<D_DataAddressLevelScreamChicken>();
     m->dataLevelsVoice->listMaps = Content::MapPaths(SC_TypeLevel::VOICE);
+    m->dataCurrentLevel = std::make_shared<D_DataLevelScreamChicken>();
+    for (SC_TypeLevel mode : {SC_TypeLevel::VOICE, SC_TypeLevel::TAP})
+        m->dataCurrentLevel->dictLevels[mode] = Content::MapPaths(mode);
     auto* theme = scene.CreateObject("ThemeController")->AddComponent<ThemeController>();
     theme->levelManager = m;
     ScreamChickenScene::BuildThemes(theme);

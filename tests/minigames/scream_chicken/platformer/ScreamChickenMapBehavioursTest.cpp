@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/ScreamChickenDataManager.h"
 #include "core/kits/ScreenAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,8 @@
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/device/SimulatedPermissions.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -21,11 +24,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
+#include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
+#include "minigames/scream_chicken/platformer/D_DataLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/DieCheckBox.h"
 #include "minigames/scream_chicken/platformer/FridgeCamelo.h"
 #include "minigames/scream_chicken/platformer/LevelMap.h"
 #include "minigames/scream_chicken/platformer/LiveOps.h"
 #include "minigames/scream_chicken/platformer/MapHazards.h"
+#include "minigames/scream_chicken/platformer/MapItems.h"
 #include "minigames/scream_chicken/platformer/MapPlatforms.h"
 #include "minigames/scream_chicken/platformer/PiranhaMovement.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
@@ -193,6 +199,55 @@ TEST_F(ScreamChickenMapBehavioursTest, AStompAtTheCheckHeightKillsTheCrabAndCoun
     // A dead crab stays dead and counts no more.
     crab->triggerEvent->EnterTrigger2D(chicken->NaturalCollider());
     EXPECT_EQ(Quillo::Minigame::LiveOps::LiveOpsDataManager::GetTaskProgress("sc_spring_stomp_3"), 1);
+}
+
+// A Halloween pumpkin breaks once: the shell goes and its four pieces fly out from the centre, spinning.
+TEST_F(ScreamChickenMapBehavioursTest, AHalloweenPumpkinBurstsIntoFlyingPieces) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 4);
+    he::Pumpkin* pumpkin = E().FindObjectOfType<he::Pumpkin>(true);
+    ASSERT_NE(pumpkin, nullptr);
+    pumpkin->gameObject()->SetActive(true);  // shown whatever the special theme is
+    RunFrames(2);
+    ASSERT_EQ(pumpkin->arrRb.size(), 5u);
+    for (size_t i = 0; i < pumpkin->arrRb.size(); ++i) {
+        EXPECT_TRUE(pumpkin->arrCollider2D[i]->isTrigger()) << i;
+        EXPECT_EQ(pumpkin->arrRb[i]->bodyType(), engine::RigidbodyType2D::Kinematic) << i;
+    }
+    using Data = he::ScreamChickenDataManager;
+    int before = Data::GetSpecialItemAmount(he::TypeSpecialItem::PUMPKIN);
+    engine::Vector3 centre = pumpkin->transform()->position();
+    he::PlayerMovement* chicken = Game()->Player()->Movement();
+    pumpkin->triggerEvent->EnterTrigger2D(chicken->NaturalCollider());
+    pumpkin->triggerEvent->EnterTrigger2D(chicken->NaturalCollider());  // broken: nothing more
+    EXPECT_EQ(Data::GetSpecialItemAmount(he::TypeSpecialItem::PUMPKIN), before + 1);
+    EXPECT_FALSE(pumpkin->visual->activeSelf());
+    EXPECT_FALSE(pumpkin->arrRb[0]->gameObject()->activeSelf());
+    RunSeconds(0.1);
+    for (size_t i = 1; i < pumpkin->arrRb.size(); ++i) {
+        engine::Rigidbody2D* piece = pumpkin->arrRb[i].get();
+        EXPECT_FALSE(pumpkin->arrCollider2D[i]->isTrigger()) << i;
+        EXPECT_EQ(piece->bodyType(), engine::RigidbodyType2D::Dynamic) << i;
+        engine::Vector3 at = piece->transform()->position();
+        engine::Vector2 out{at.x - centre.x, at.y - centre.y}, v = piece->velocity();
+        EXPECT_GT(out.x * v.x + out.y * v.y, 0.0f) << "piece " << i << " flies away from the centre";
+        EXPECT_GT(piece->angularVelocity(), 0.0f) << i;
+    }
+}
+
+// The map lists of both modes are also held as direct references, the same maps in the same order.
+TEST_F(ScreamChickenMapBehavioursTest, TheLevelDataHoldsEachModesMaps) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 0);
+    ASSERT_NE(Game()->dataCurrentLevel, nullptr);
+    EXPECT_EQ(Game()->dataCurrentLevel->GetMaps(he::SC_TypeLevel::TAP), Game()->dataLevelsTap->listMaps);
+    EXPECT_EQ(Game()->dataCurrentLevel->GetMaps(he::SC_TypeLevel::VOICE), Game()->dataLevelsVoice->listMaps);
+    EXPECT_FALSE(Game()->dataCurrentLevel->GetMaps(he::SC_TypeLevel::TAP).empty());
+    he::D_DataLevelScreamChicken empty;
+    EXPECT_TRUE(empty.GetMaps(he::SC_TypeLevel::VOICE).empty());
+    EXPECT_TRUE(log_.Contains("no maps for the mode"));
 }
 
 TEST_F(ScreamChickenMapBehavioursTest, ACrabsFootstepsSoundOnlyNearTheChickenAndAreMutedWithTheSoundOff) {
