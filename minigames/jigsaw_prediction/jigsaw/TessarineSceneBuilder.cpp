@@ -29,6 +29,7 @@
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoosters.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawLevels.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
+#include "minigames/jigsaw_prediction/jigsaw/ParentColliderFromChildren2D.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 
@@ -121,6 +122,8 @@ SceneObject* BuildBoard(engine::Scene& scene, PieceManager* m, UiBrain* brain) {
     look->sprite = JigsawArt::MaskSprites().front();
     look->color = Color(0.2f, 0.15f, 0.3f, 0.35f);
     look->sortingOrder = 1;
+    // The frame's box follows what it draws.
+    frame->AddComponent<ParentColliderFromChildren2D>();
 
     SceneObject* booster = play->CreateChild("ImageCompelete");
     booster->transform()->setPosition({0, TessarineSceneBuilder::kBoardY, 0});

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/texture/Texture2D.h"
+#include "minigames/jigsaw_prediction/jigsaw/GridConfig.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoard.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
 
@@ -163,6 +165,37 @@ TEST(JigsawDealTest, ABrokenDealBecomesASeededShuffleAndAShortTutorialOrderIsIgn
     EXPECT_EQ(shuffled, PieceManager::DealOrder(level, tutorial, false, 7));  // the same seed, the same deal
     level.indexPieceInit.clear();
     EXPECT_TRUE(JigsawBoard::IsPermutation(PieceManager::DealOrder(level, tutorial, false, 3), 9));
+}
+
+// The picture is cut in whole pixels, row 0 at the top of the picture (texture rows count from the
+// bottom), and the remainder at the right and top edges belongs to no tile.
+TEST(JigsawGridTest, SliceCutsWholePixelTilesFromTheTopRow) {
+    Minigame::Tessarine::GridConfig config;
+    config.cols = 3;
+    config.rows = 2;
+    config.Slice();  // no picture: nothing
+    EXPECT_TRUE(config.sprites.empty());
+    EXPECT_EQ(config.spritePieceComplete, nullptr);
+
+    config.sourceTexture = std::make_shared<engine::Texture2D>(1000, 501, engine::Color::white(), "pic");
+    config.Slice();
+    ASSERT_NE(config.spritePieceComplete, nullptr);
+    EXPECT_EQ(config.spritePieceComplete->textureRect.width, 1000.0f);
+    EXPECT_EQ(config.spritePieceComplete->textureRect.height, 501.0f);
+    EXPECT_EQ(config.spritePieceComplete->pivot.x, 0.5f);
+    ASSERT_EQ(config.sprites.size(), 6u);
+    struct Tile {
+        int k;
+        float x, y;
+    };
+    for (Tile t : {Tile{0, 0, 250}, Tile{2, 666, 250}, Tile{3, 0, 0}, Tile{5, 666, 0}}) {
+        const engine::Rect& r = config.sprites[static_cast<size_t>(t.k)]->textureRect;
+        EXPECT_EQ(r.x, t.x) << t.k;
+        EXPECT_EQ(r.y, t.y) << t.k;
+        EXPECT_EQ(r.width, 333.0f) << t.k;
+        EXPECT_EQ(r.height, 250.0f) << t.k;
+        EXPECT_EQ(config.sprites[static_cast<size_t>(t.k)]->pivot.y, 0.5f) << t.k;
+    }
 }
 
 }  // namespace

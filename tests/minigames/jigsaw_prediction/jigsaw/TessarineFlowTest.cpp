@@ -9,8 +9,12 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UiController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -19,9 +23,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/jigsaw/GroupDragByPhysics2D.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawBoosters.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
+#include "minigames/jigsaw_prediction/jigsaw/ParentColliderFromChildren2D.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceCells.h"
 #include "minigames/jigsaw_prediction/jigsaw/PieceManager.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
@@ -72,6 +78,104 @@ protected:
         RunFrames(2);
     }
 };
+
+// The scene's sound player: the first-ever deal holds the card sounds but not the click or the prediction
+// toys' sounds, card flips sound at most once a second, and with sound off only the stops act.
+TEST_F(TessarineFlowTest, TheSoundPlayerHoldsTheFirstDealsCardSoundsAndOneFlipSoundASecond) {
+    StartApp();
+    E().prefs().SetInt("MusicSetting", 0);
+    Open(27, 1);
+    tj::SoundController* sound = tj::SoundController::Instance();
+    ASSERT_NE(sound, nullptr);
+    auto& audio = E().System<engine::AudioSystem>();
+    EXPECT_EQ(audio.CountStarts("Tessarine_Bgm"), 0);  // music off when the scene opened
+    audio.ClearLog();
+
+    M()->isFirstInit = true;
+    for (tj::TessaroSound s :
+         {tj::TessaroSound::DealCards, tj::TessaroSound::Drag, tj::TessaroSound::Drop,
+          tj::TessaroSound::Pairing, tj::TessaroSound::OpenCard, tj::TessaroSound::Compelete})
+        sound->PlaySound(s);
+    sound->PlayFxLike();
+    EXPECT_TRUE(audio.log().empty());
+    sound->PlaySoundButton();
+    sound->PlayFXPredicPop();
+    sound->PlayFXCompleteBlessing();
+    EXPECT_EQ(audio.log().size(), 3u);
+    M()->isFirstInit = false;
+
+    RunSeconds(5.0);  // the deal's own flips are over
+    audio.ClearLog();
+    ASSERT_FALSE(sound->flagOpenCard);
+    for (int i = 0; i < 30; ++i) sound->PlaySound(tj::TessaroSound::OpenCard);
+    EXPECT_EQ(audio.CountStarts("Tessarine_OpenCard"), 1);
+    RunSeconds(0.95);
+    sound->PlayFXOpenCard();
+    EXPECT_EQ(audio.CountStarts("Tessarine_OpenCard"), 1);
+    RunSeconds(0.1);
+    EXPECT_FALSE(sound->flagOpenCard);
+    sound->PlayFXOpenCard();
+    EXPECT_EQ(audio.CountStarts("Tessarine_OpenCard"), 2);
+
+    sound->PlayFXPredicSwap();
+    ASSERT_TRUE(sound->fxSound2->isPlaying());
+    sound->isSound = false;
+    audio.ClearLog();
+    sound->PlaySound(tj::TessaroSound::Drag);
+    sound->PlaySoundButton();
+    sound->PlayFXPredicPop();
+    sound->PlayFXPredicSwap();
+    EXPECT_TRUE(audio.log().empty());
+    sound->StopFXPredicSwap();
+    EXPECT_FALSE(sound->fxSound2->isPlaying());
+    EXPECT_FALSE(sound->fxSound2->loop);
+}
+
+// The box around what lies under it: colliders (triggers when asked), sprites, inactive ones too, in
+// the object's own scale; the board frame's box is its picture's.
+TEST_F(TessarineFlowTest, AParentBoxEnclosesItsChildrenWhenItIsMade) {
+    StartApp();
+    Open(27, 1);
+    engine::SceneObject* frame = E().Find("IngamePlay/BoardFrame");
+    ASSERT_NE(frame, nullptr);
+    auto* frameBox = frame->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(frameBox, nullptr);
+    engine::Bounds drawn = frame->GetComponent<engine::SpriteRenderer>()->bounds();
+    engine::Vector3 scale = frame->transform()->lossyScale();
+    EXPECT_NEAR(frameBox->size().x, drawn.size().x / scale.x, 1e-3f);
+    EXPECT_NEAR(frameBox->size().y, drawn.size().y / scale.y, 1e-3f);
+
+    engine::SceneObject* parent = E().CreateObject("Group");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setLocalScale({2, 2, 1});
+    engine::SceneObject* a = parent->CreateChild("A");
+    a->transform()->setPosition({12, 1, 0});
+    a->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});  // world 2 x 2 at (12, 1)
+    engine::SceneObject* trigger = parent->CreateChild("Trigger");
+    trigger->transform()->setPosition({6, 0, 0});
+    auto* circle = trigger->AddComponent<engine::CircleCollider2D>();
+    circle->setIsTrigger(true);
+    RunFrames(1);
+    auto* box = parent->AddComponent<tj::ParentColliderFromChildren2D>();
+    RunFrames(1);
+    ASSERT_TRUE(box->box);
+    // From the trigger's left edge to the box's right edge.
+    float left = circle->bounds().min().x;
+    EXPECT_NEAR(box->box->size().x, (13.0f - left) / 2.0f, 1e-2f);
+    box->includeTriggers = false;
+    box->RebuildCollider();
+    // Only A and the parent's own place: x from 10 to 13, y from 0 to 2, in the parent's scale.
+    EXPECT_NEAR(box->box->size().x, 1.5f, 1e-2f);
+    EXPECT_NEAR(box->box->size().y, 1.0f, 1e-2f);
+    EXPECT_NEAR(box->box->offset().x, (11.5f - 10.0f) / 2.0f, 1e-2f);
+    EXPECT_NEAR(box->box->offset().y, 0.5f, 1e-2f);
+
+    engine::SceneObject* lone = E().CreateObject("Lone");
+    auto* empty = lone->AddComponent<tj::ParentColliderFromChildren2D>();
+    ASSERT_TRUE(empty->box);
+    EXPECT_EQ(empty->box->size().x, 0.0f);
+    EXPECT_EQ(empty->box->size().y, 0.0f);
+}
 
 TEST_F(TessarineFlowTest, TheSceneStartOpensTheMenuAtAChapterStartOrWhenLeftFromTheMenuElseTheLevel) {
     StartApp();
