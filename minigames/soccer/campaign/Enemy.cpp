@@ -6,6 +6,7 @@
 #include "minigames/soccer/campaign/CampaignRemovableEnemy.h"
 #include "minigames/soccer/campaign/LevelManagerNew.h"
 #include "minigames/soccer/campaign/MobAnimator.h"
+#include "minigames/soccer/pvp/D_ConfigAI.h"
 
 void Enemy::Awake() {
     RegisterMessage("Damage", [this](const engine::MessageValue& v) { Damage(AsFloat(v)); });
@@ -18,7 +19,7 @@ void Enemy::Awake() {
 
 void Enemy::Start() {
     naturalCollider = GetComponent<engine::Collider2D>();
-    health = currentHealth = Health;
+    health = currentHealth = dataAI ? dataAI->Health : D_ConfigAI{}.Health;
     isDead = false;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Object.h"
+
+struct D_ConfigAI;
 
 namespace engine {
 class Collider2D;
@@ -19,7 +22,7 @@ class MobAnimator;
 // takes it away through its removal markers.
 class Enemy : public engine::Component, public engine::MessageReceiver {
 public:
-    float Health = 100.0f;  // the AI data's health
+    std::shared_ptr<const D_ConfigAI> dataAI;  // its Health is the enemy's
     float health = 100.0f;
     float currentHealth = 100.0f;
     float collisionThreshholDamage = 3.0f;

@@ -41,6 +41,7 @@
 #include "minigames/soccer/hub/Baller_BallVisual.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/hub/SoccerPieces.h"
+#include "minigames/soccer/pvp/D_ConfigAI.h"
 
 namespace SoccerLevelKit {
 
@@ -224,6 +225,11 @@ Goal* AddGoal(SingleLobbyManager* level, Vector2 mouth, bool facingLeft, float h
     return goal;
 }
 
+std::shared_ptr<const D_ConfigAI> CampaignAI() {
+    static const auto data = std::make_shared<const D_ConfigAI>();
+    return data;
+}
+
 Enemy* AddEnemy(SingleLobbyManager* level, Vector2 feet, bool removable) {
     engine::Engine& engine = level->engine();
     SceneObject* root = Child(level->gameObject(), "Enemy", {feet.x, feet.y + 0.55f, 0});
@@ -232,6 +238,7 @@ Enemy* AddEnemy(SingleLobbyManager* level, Vector2 feet, bool removable) {
     body->setMass(2.0f);
     root->AddComponent<engine::BoxCollider2D>()->setSize({0.5f, 1.1f});
     auto* enemy = root->AddComponent<Enemy>();
+    enemy->dataAI = CampaignAI();
     auto* mob = root->AddComponent<MobAnimator>();
     SceneObject* alive = Child(root, "Alive", {0, 0, 0});
     Draw(alive, "Soccer_Enemy", 5, {0.5f, 1.1f}, Color(0.85f, 0.2f, 0.2f, 1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,7 @@ namespace Pelican::VintorSoccer {
 class Goal;
 class CampaignRemovableObject;
 }  // namespace Pelican::VintorSoccer
+struct D_ConfigAI;
 class Enemy;
 class Player;
 class Projectile;
@@ -40,6 +42,8 @@ Player* AddKicker(SingleLobbyManager* level, engine::Vector2 feet);
 Pelican::VintorSoccer::Goal* AddGoal(SingleLobbyManager* level, engine::Vector2 mouthBottom,
                                      bool facingLeft = true, float height = 1.6f, float depth = 0.9f);
 // A defender standing on `feet`; with `removable` a tap or the red card takes it away.
+// The AI data the campaign's enemies share (their health).
+std::shared_ptr<const D_ConfigAI> CampaignAI();
 Enemy* AddEnemy(SingleLobbyManager* level, engine::Vector2 feet, bool removable = true);
 // An obstacle the dynamite booster may blow away.
 Pelican::VintorSoccer::CampaignRemovableObject* AddRemovable(SingleLobbyManager* level,

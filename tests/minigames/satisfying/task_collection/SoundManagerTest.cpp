@@ -40,7 +40,7 @@ protected:
     }
     int Starts(Type type) {
         return E().System<engine::AudioSystem>().CountStarts(std::string("Moravinth_") +
-                                                              SoundDataMoravinth::NameOf(type));
+                                                             SoundDataMoravinth::NameOf(type));
     }
     SoundManager* player = nullptr;
 };
@@ -51,9 +51,11 @@ TEST_F(CollectionSoundTest, LoopsGoToTheirChannelOnceAndTheSoundSettingSilencesA
         Type type;
         engine::AudioSource* channel;
     };
-    for (Route r : {Route{Type::LauMangNhen, player->fxSoundMax.get()}, Route{Type::TuoiXaPhong, player->fxSoundMax.get()},
-                    Route{Type::LauXaPhong, player->fxSoundMin.get()}, Route{Type::XaNuoc, player->fxSoundMin.get()},
-                    Route{Type::DanhRang, player->fxSoundFootStep.get()}}) {
+    for (Route r :
+         {Route{Type::LauMangNhen, player->fxSoundMax.get()},
+          Route{Type::TuoiXaPhong, player->fxSoundMax.get()},
+          Route{Type::LauXaPhong, player->fxSoundMin.get()}, Route{Type::XaNuoc, player->fxSoundMin.get()},
+          Route{Type::DanhRang, player->fxSoundFootStep.get()}}) {
         SCOPED_TRACE(SoundDataMoravinth::NameOf(r.type));
         player->PlayLoopSfx(r.type);
         player->PlayLoopSfx(r.type);  // the same clip again: kept, not restarted
@@ -110,7 +112,7 @@ TEST_F(CollectionSoundTest, APaintingLoopFadesInWhileStrokesComeAndOutWhenTheySt
     EXPECT_FALSE(paint->isDrawing());
     EXPECT_FALSE(general->isPlaying());
     EXPECT_FLOAT_EQ(general->volume, 1.0f);  // reset for the next stroke
-    paint->OnModified(true);  // a preview is no stroke
+    paint->OnModified(true);                 // a preview is no stroke
     RunFrames(2);
     EXPECT_FALSE(paint->isDrawing());
 }

@@ -15,6 +15,7 @@
 #include "core/ui/UiPopupNoti.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +28,7 @@
 #include "minigames/soccer/campaign/BoosterManager.h"
 #include "minigames/soccer/campaign/CampaignRemovableObject.h"
 #include "minigames/soccer/campaign/D_Projectile.h"
+#include "minigames/soccer/campaign/Enemy.h"
 #include "minigames/soccer/campaign/Goal.h"
 #include "minigames/soccer/campaign/LevelKit.h"
 #include "minigames/soccer/campaign/Player.h"
@@ -36,6 +38,7 @@
 #include "minigames/soccer/hub/CameraControllerNew.h"
 #include "minigames/soccer/hub/FeelManager.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/pvp/D_ConfigAI.h"
 #include "minigames/soccer/shop/UiChooseTeam.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -82,6 +85,54 @@ protected:
         return false;
     }
 };
+
+// An enemy's health is its AI data's; a hit at 3.0 kills one of the default health, at 2.9 it survives.
+TEST_F(SoccerRulesTest, AnEnemysHealthComesFromItsAIDataAndAHitAtTheThresholdKillsIt) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Enemy* plain = SoccerLevelKit::AddEnemy(level, {40, 0}, false);
+    Enemy* tough = SoccerLevelKit::AddEnemy(level, {44, 0}, false);
+    EXPECT_EQ(plain->dataAI, SoccerLevelKit::CampaignAI());
+    auto data = std::make_shared<D_ConfigAI>();
+    data->Health = 250.0f;
+    tough->dataAI = data;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(plain->currentHealth, 100.0f);
+    EXPECT_FLOAT_EQ(tough->currentHealth, 250.0f);
+    tough->Damage(100.0f);
+    EXPECT_FALSE(tough->GetIsDead());
+    EXPECT_FLOAT_EQ(tough->currentHealth, 150.0f);
+
+    engine::Collision2D hit;
+    hit.relativeVelocity = {2.9f, 0};
+    plain->OnCollisionEnter2D(hit);
+    EXPECT_FALSE(plain->GetIsDead());
+    EXPECT_FLOAT_EQ(plain->collisionDamage, 2.9f);
+    hit.relativeVelocity = {0, -3.0f};
+    plain->OnCollisionEnter2D(hit);
+    EXPECT_TRUE(plain->GetIsDead());
+}
+
+// Ball icons: one on per ball left, the rest spent and tinted; none left shows the warning.
+TEST_F(SoccerRulesTest, TheBallIconsShowTheBallsLeftAndTheWarningAtNone) {
+    engine::UiDriver driver(E());
+    ASSERT_NE(Play(driver), nullptr);
+    UiSingleInGame* screen = SimpleLevelMenuManager::Instance()->UISingleInGame();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->ammoImgs.size(), 6u);
+    screen->ToggleWarning(false);
+    screen->UpdateAmmo(3);
+    for (size_t i = 0; i < screen->ammoImgs.size(); ++i) {
+        engine::Image* icon = screen->ammoImgs[i].get();
+        EXPECT_EQ(icon->sprite(), i < 3 ? screen->ammoOn : screen->ammoOff) << i;
+        EXPECT_EQ(icon->color, i < 3 ? engine::Color::white() : screen->offColor) << i;
+    }
+    EXPECT_FALSE(screen->outOfBallWarning->activeSelf());
+    screen->UpdateAmmo(0);
+    for (auto& icon : screen->ammoImgs) EXPECT_EQ(icon->sprite(), screen->ammoOff);
+    EXPECT_TRUE(screen->outOfBallWarning->activeSelf());
+}
 
 TEST_F(SoccerRulesTest, PowerFollowsTheDragUpToAQuarterOfTheScreenAndWeakDragsShootNothing) {
     engine::UiDriver driver(E());
