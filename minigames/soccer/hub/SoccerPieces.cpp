@@ -1,5 +1,6 @@
 #include "minigames/soccer/hub/SoccerPieces.h"
 
+#include "core/kits/SimplePool.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
@@ -8,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/soccer/hub/Baller_BallVisual.h"
+#include "minigames/soccer/hub/FxController.h"
 
 namespace SoccerPieces {
 
@@ -29,10 +31,23 @@ engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name,
 
 void Puff(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at, engine::Color color,
           float size, float seconds) {
-    engine::SceneObject* fx = engine.CreateObject("FxPuff", parent);
+    if (!engine.templates().Has(kPuffTemplate))
+        engine.templates().Register(kPuffTemplate, [](engine::Engine& e, engine::Transform* under) {
+            engine::SceneObject* o = e.CreateObject("FxPuff", under);
+            Draw(o, "Soccer_Fx_Round", 40, {1, 1}, engine::Color::white());
+            o->AddComponent<Pelican::VintorSoccer::FxController>();
+            return o;
+        });
+    // The puff comes from its pool and goes back to it once its time is up.
+    engine::SceneObject* fx = SimplePool::Spawn(kPuffTemplate, at, engine::Quaternion::identity(), false);
+    if (!fx) return;
+    if (parent) fx->transform()->SetParent(parent, false);
     fx->transform()->setPosition(at);
-    Draw(fx, "Soccer_Fx_Round", 40, {size, size}, color);
-    engine.Destroy(fx, seconds);
+    fx->transform()->setLocalScale({size, size, 1.0f});
+    if (auto* look = fx->GetComponent<engine::SpriteRenderer>()) look->color = color;
+    if (auto* timer = fx->GetComponent<Pelican::VintorSoccer::FxController>())
+        timer->timeDelayDespawn = seconds;
+    fx->SetActive(true);
 }
 
 BallBody AddBallBody(engine::SceneObject* ball, const std::shared_ptr<engine::PhysicsMaterial2D>& material) {

@@ -28,7 +28,10 @@ engine::SpriteRenderer* Draw(engine::SceneObject* o, const std::string& sprite, 
                              engine::Vector2 size = {0, 0}, engine::Color color = engine::Color::white());
 // A child of `parent` named `name` at `local`.
 engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name, engine::Vector3 local);
-// A round burst of `size` tinted `color` at `at` under `parent`, gone after `seconds`.
+// The pooled round burst's template.
+inline constexpr const char* kPuffTemplate = "Soccer/FxPuff";
+// A round burst of `size` tinted `color` at `at` under `parent`, from its pool and back to it after
+// `seconds`.
 void Puff(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at, engine::Color color,
           float size, float seconds);
 

@@ -6,6 +6,7 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "minigames/soccer/campaign/BoosterManager.h"
 #include "minigames/soccer/campaign/UiSingleInGame.h"
 #include "minigames/soccer/hub/D_Config.h"
+#include "minigames/soccer/hub/FixSizeCameraWin.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoccerSceneBuilder.h"
 #include "minigames/soccer/pvp/UiPlayPvp.h"
@@ -220,6 +222,14 @@ void SoccerSceneBuilder::BuildEndScreens(SceneObject* canvas, SimpleLevelMenuMan
     for (const auto& ball : hub->DataTextureSkin->arrBallVisuals) chooser->spriteSkin.push_back(ball.sprite);
     hub->uiChooseSkinObject = chooser;
     hub->uIGameWin = Pelican::BuildUIGameWin(screens);
+    // The win screen's camera, sized for the mode as the screen comes on; it renders into nothing here, so
+    // it stays off.
+    SceneObject* winCamera = hub->uIGameWin->gameObject()->CreateChild("WinCamera");
+    auto* camera = winCamera->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->setEnabled(false);
+    auto* fit = winCamera->AddComponent<Pelican::VintorSoccer::FixSizeCameraWin>();
+    fit->cameraWin = camera;
     UILoseNormal* lose = Pelican::BuildUILoseNormal(screens);
     lose->levelControl = hub->level;
     UiFactory::SideBySide(lose->btnKeepGoing.get(), lose->btnNoThanks.get());

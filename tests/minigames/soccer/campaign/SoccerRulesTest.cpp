@@ -8,15 +8,18 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/kits/SimplePool.h"
 #include "core/ui/DataTextureSkin.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameWin.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiPopupNoti.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -36,8 +39,12 @@
 #include "minigames/soccer/campaign/SingleLobbyManager.h"
 #include "minigames/soccer/campaign/UiSingleInGame.h"
 #include "minigames/soccer/hub/CameraControllerNew.h"
+#include "minigames/soccer/hub/D_Config.h"
 #include "minigames/soccer/hub/FeelManager.h"
+#include "minigames/soccer/hub/FixSizeCameraWin.h"
+#include "minigames/soccer/hub/FxController.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 #include "minigames/soccer/pvp/D_ConfigAI.h"
 #include "minigames/soccer/shop/UiChooseTeam.h"
 #include "tests/support/LogCapture.h"
@@ -132,6 +139,62 @@ TEST_F(SoccerRulesTest, TheBallIconsShowTheBallsLeftAndTheWarningAtNone) {
     screen->UpdateAmmo(0);
     for (auto& icon : screen->ammoImgs) EXPECT_EQ(icon->sprite(), screen->ammoOff);
     EXPECT_TRUE(screen->outOfBallWarning->activeSelf());
+}
+
+// A puff comes from its pool and goes back after its delay, each time it is spawned.
+TEST_F(SoccerRulesTest, APuffGoesBackToItsPoolAfterItsDelayEachTimeItComesOut) {
+    ASSERT_NE(OpenSoccer(), nullptr);
+    SoccerPieces::Puff(E(), nullptr, {1, 2, 0}, engine::Color(1, 0, 0, 1), 0.5f, 2.0f);
+    engine::SceneObject* fx = E().FindObjectOfType<Pelican::VintorSoccer::FxController>()->gameObject();
+    EXPECT_EQ(fx->transform()->localScale().x, 0.5f);
+    RunSeconds(1.9);
+    EXPECT_TRUE(fx->activeSelf());
+    RunSeconds(0.2);
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(SimplePool::GetStackCount(SoccerPieces::kPuffTemplate), 1);
+    SoccerPieces::Puff(E(), nullptr, {0, 0, 0}, engine::Color::white(), 1.0f, 2.0f);
+    EXPECT_TRUE(fx->activeSelf());  // the same puff again
+    EXPECT_EQ(SimplePool::GetStackCount(SoccerPieces::kPuffTemplate), 0);
+    RunSeconds(2.1);
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(Pelican::VintorSoccer::FxController().timeDelayDespawn, 2.0f);
+}
+
+// The win screen's camera takes the PvP size outside the campaign and the campaign size in it.
+TEST_F(SoccerRulesTest, TheWinCameraIsSizedForTheModeAsTheWinScreenComesOn) {
+    SimpleLevelMenuManager* hub = OpenSoccer();
+    ASSERT_NE(hub, nullptr);
+    auto* fit =
+        hub->uIGameWin->gameObject()->GetComponentInChildren<Pelican::VintorSoccer::FixSizeCameraWin>(true);
+    ASSERT_NE(fit, nullptr);
+    for (int mode : {SimpleLevelMenuManager::kModePvp, SimpleLevelMenuManager::kModeCampaign}) {
+        hub->gameMode = mode;
+        hub->uIGameWin->Show(true, false);
+        RunFrames(1);
+        EXPECT_EQ(fit->cameraWin->orthographicSize, mode == 0 ? fit->sizeCampaign : fit->sizePvp) << mode;
+        hub->uIGameWin->Show(false, false);
+        RunFrames(1);
+    }
+    EXPECT_NE(fit->sizeCampaign, fit->sizePvp);
+}
+
+// Random skies and platforms never repeat back to back while there are two or more.
+TEST_F(SoccerRulesTest, RandomSkiesAndPlatformsNeverRepeatBackToBack) {
+    Pelican::VintorSoccer::D_Config config;
+    auto sprite = [] { return std::make_shared<engine::Sprite>(); };
+    config.arrSky = {sprite()};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(config.GetRandomSky(), config.arrSky[0]);
+    config.arrSky = {sprite(), sprite()};
+    config.arrPlatform = {sprite(), sprite(), sprite()};
+    engine::SpriteRef sky = config.GetRandomSky(), platform = config.GetRandomPlatform();
+    for (int i = 0; i < 200; ++i) {
+        engine::SpriteRef nextSky = config.GetRandomSky(), nextPlatform = config.GetRandomPlatform();
+        ASSERT_NE(nextSky, sky) << i;
+        ASSERT_NE(nextPlatform, platform) << i;
+        sky = nextSky, platform = nextPlatform;
+    }
+    config.GetSky(1);  // a chosen sky counts as the last one too
+    EXPECT_EQ(config.GetRandomSky(), config.arrSky[0]);
 }
 
 TEST_F(SoccerRulesTest, PowerFollowsTheDragUpToAQuarterOfTheScreenAndWeakDragsShootNothing) {
