@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -166,16 +168,64 @@ void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
     match.screens.timer = timer;
 }
 
-UiPvpTurn* BuildTurnBadge(SceneObject* canvas, const std::string& name, const std::string& label,
-                          Color color) {
-    auto* badge = Screen<UiPvpTurn>(canvas, name, 3);
+// The badges' character skeleton: its ready and idle loops.
+engine::SkeletonDataAsset BadgeSkeleton() {
+    static engine::SkeletonDataAsset data = [] {
+        auto d = std::make_shared<engine::SkeletonData>("pvp_turn_badge");
+        d->AddBone("root");
+        d->AddAnimation("ready", 0.7f);
+        d->AddAnimation("idle", 1.2f);
+        return d;
+    }();
+    return data;
+}
+
+template <typename T>
+T* BuildTurnBadge(SceneObject* canvas, const std::string& name, const std::string& label, Color color,
+                  const std::string& body, engine::Ref<engine::SkeletonGraphic>& preview,
+                  engine::Ref<Baller_SkinChanger>& look, engine::Ref<engine::Text>& timer) {
+    auto* badge = Screen<T>(canvas, name, 3);
     SceneObject* root = badge->gameObject();
-    UiFactory::AddImage(root, "Bg", UiPlacement::At({0.5f, 1}, {0, -240}, {560, 110}), color)->raycastTarget =
-        false;
-    UiFactory::AddLabel(root, "TxtTurn", UiPlacement::At({0.5f, 1}, {-60, -240}, {420, 100}), label, 56);
-    badge->txtTimer =
+    SceneObject* bg =
+        UiFactory::AddImage(root, "Bg", UiPlacement::At({0.5f, 1}, {0, -240}, {560, 110}), color)
+            ->gameObject();
+    bg->GetComponent<engine::Image>()->raycastTarget = false;
+    UiFactory::AddLabel(root, "TxtTurn", UiPlacement::At({0.5f, 1}, {-20, -240}, {340, 100}), label, 56);
+    timer =
         UiFactory::AddLabel(root, "TxtTimer", UiPlacement::At({0.5f, 1}, {210, -240}, {120, 100}), "20", 60);
+    // The side's character beside the badge.
+    Baller_SkinChanger* figure = AddFigure(bg, "Character", {-235, 10}, 0.3f, body);
+    look = figure;
+    auto* skeleton = figure->gameObject()->AddComponent<engine::SkeletonGraphic>();
+    skeleton->skeletonDataAsset = BadgeSkeleton();
+    skeleton->raycastTarget = false;
+    skeleton->Initialize(true);
+    preview = skeleton;
     return badge;
+}
+
+void BuildPlayerTurn(SceneObject* canvas, PvpGameplayManager& match) {
+    engine::Ref<engine::SkeletonGraphic> preview;
+    engine::Ref<Baller_SkinChanger> look;
+    engine::Ref<engine::Text> timer;
+    auto* badge = BuildTurnBadge<UiPlayerTurn>(canvas, "UiPlayerTurn", "YOUR TURN", kScreenBlue, "char/char",
+                                               preview, look, timer);
+    badge->player = preview;
+    badge->playerLook = look;
+    badge->playerTimer = timer;
+    match.screens.playerTurn = badge;
+}
+
+void BuildEnemyTurn(SceneObject* canvas, PvpGameplayManager& match) {
+    engine::Ref<engine::SkeletonGraphic> preview;
+    engine::Ref<Baller_SkinChanger> look;
+    engine::Ref<engine::Text> timer;
+    auto* badge = BuildTurnBadge<UiEnemyTurn>(canvas, "UiEnemyTurn", "RIVAL TURN", kRed, kRivalBody, preview,
+                                              look, timer);
+    badge->enemy = preview;
+    badge->enemyLook = look;
+    badge->enemyTimer = timer;
+    match.screens.enemyTurn = badge;
 }
 
 void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
@@ -227,8 +277,8 @@ void BuildPlayerInfo(SceneObject* canvas, PvpGameplayManager& match) {
 
 void BuildScreens(SceneObject* canvas, PvpGameplayManager& match) {
     BuildMatchBar(canvas, match);
-    match.screens.playerTurn = BuildTurnBadge(canvas, "UiPlayerTurn", "YOUR TURN", kScreenBlue);
-    match.screens.enemyTurn = BuildTurnBadge(canvas, "UiEnemyTurn", "RIVAL TURN", kRed);
+    BuildPlayerTurn(canvas, match);
+    BuildEnemyTurn(canvas, match);
     BuildBoosterPanel(canvas, match);
     BuildPlayerInfo(canvas, match);
     BuildLobby(canvas, match);

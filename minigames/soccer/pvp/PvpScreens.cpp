@@ -7,9 +7,13 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -182,9 +186,39 @@ void UiPvpTimer::UpdateTimerDisplay(float seconds) {
     if (timer) timer->setText(Format(seconds));
 }
 
+void UiPvpTurn::Show(bool isShown, bool isShowAni) {
+    UICanvas::Show(isShown, isShowAni);
+    if (engine::Text* timer = Timer()) timer->gameObject()->SetActive(isShown);
+    readyPulse_.Kill();
+    engine::SkeletonGraphic* preview = Preview();
+    if (!preview) return;
+    if (isShown) RefreshLook();
+    if (auto* state = preview->state()) state->SetAnimation(0, isShown ? ready : idle, true);
+    // Poses are not drawn here: the ready animation shows as the character bobbing, the idle one at rest.
+    engine::Transform* t = preview->transform();
+    t->setLocalScale({1, 1, 1});
+    if (isShown)
+        readyPulse_ = engine::Tweens::DOScale(t, 1.08f, 0.35f)
+                          .SetEase(engine::Ease::InOutSine)
+                          .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
 void UiPvpTurn::DisplayTimer(float seconds) {
     if (seconds < 0.0f) seconds = 0.0f;
-    if (txtTimer) txtTimer->setText(std::to_string(static_cast<int>(std::floor(std::fmod(seconds, 60.0f)))));
+    if (engine::Text* timer = Timer())
+        timer->setText(std::to_string(static_cast<int>(std::floor(std::fmod(seconds, 60.0f)))));
+}
+
+void UiPlayerTurn::RefreshLook() {
+    if (Baller_SkinChanger* look = playerLook.get()) look->Refresh();
+}
+
+void UiEnemyTurn::RefreshLook() {
+    if (Baller_SkinChanger* look = enemyLook.get()) {
+        look->Init();
+        look->RefreshEnemyPvp(Pelican::PlayerDataManager::GetPvpEnemyHairIndex(),
+                              Pelican::PlayerDataManager::GetPvpEnemyHairColorIndex());
+    }
 }
 
 void ButtonChangeHairPvp::Awake() {

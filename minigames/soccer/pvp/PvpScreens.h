@@ -6,6 +6,7 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
 #include "minigames/soccer/hub/StringHelper.h"
 #include "minigames/soccer/pvp/HealthBar.h"
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Button;
 class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -83,11 +85,42 @@ public:
     static std::string Format(float seconds);
 };
 
-// A side's turn badge with its countdown.
+// A side's turn badge: the side's character, which plays its ready animation while the badge shows and
+// its idle one once it goes, and the turn's countdown.
 class UiPvpTurn : public UICanvas {
 public:
-    engine::Ref<engine::Text> txtTimer;
+    std::string idle = "idle";
+    std::string ready = "ready";
+
+    void Show(bool isShown, bool isShowAni) override;
     void DisplayTimer(float seconds);
+    // The preview's look: the side's character as it plays.
+    virtual void RefreshLook() {}
+    virtual engine::SkeletonGraphic* Preview() const = 0;
+    virtual engine::Text* Timer() const = 0;
+
+private:
+    engine::TweenHandle readyPulse_;
+};
+
+class UiPlayerTurn : public UiPvpTurn {
+public:
+    engine::Ref<engine::SkeletonGraphic> player;
+    engine::Ref<Baller_SkinChanger> playerLook;
+    engine::Ref<engine::Text> playerTimer;
+    void RefreshLook() override;
+    engine::SkeletonGraphic* Preview() const override { return player.get(); }
+    engine::Text* Timer() const override { return playerTimer.get(); }
+};
+
+class UiEnemyTurn : public UiPvpTurn {
+public:
+    engine::Ref<engine::SkeletonGraphic> enemy;
+    engine::Ref<Baller_SkinChanger> enemyLook;
+    engine::Ref<engine::Text> enemyTimer;
+    void RefreshLook() override;
+    engine::SkeletonGraphic* Preview() const override { return enemy.get(); }
+    engine::Text* Timer() const override { return enemyTimer.get(); }
 };
 
 // The hair-change button of the booster panel: its preview shows the hair the next video grants, and

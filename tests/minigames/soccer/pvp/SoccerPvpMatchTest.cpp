@@ -1,7 +1,12 @@
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/pvp/PvpCollisionHandler.h"
 #include "minigames/soccer/pvp/PvpProjectile.h"
+#include "minigames/soccer/pvp/PvpScreens.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
@@ -34,6 +39,38 @@ protected:
         return driver.Find(path)->GetComponent<engine::Button>()->interactable();
     }
 };
+
+// The turn badges show their side's character playing its ready loop and the countdown; a badge that goes
+// leaves its character at the idle loop.
+TEST_F(SoccerPvpMatchTest, TheTurnBadgesShowTheSidesCharacterReadyAndLeaveItIdle) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(WaitForPlayerAim(20.0));
+    auto* player = dynamic_cast<Pelican::VintorSoccer::UiPlayerTurn*>(Match()->screens.playerTurn.get());
+    auto* enemy = dynamic_cast<Pelican::VintorSoccer::UiEnemyTurn*>(Match()->screens.enemyTurn.get());
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    auto animation = [](engine::SkeletonGraphic* preview) {
+        auto entry = preview->state()->GetCurrent(0);
+        return entry ? entry->animationName() + (entry->Loop ? "+loop" : "") : std::string();
+    };
+    EXPECT_TRUE(player->IsShow());
+    EXPECT_TRUE(driver.IsVisible("PvpCanvas/UiPlayerTurn/Bg/Character"));
+    EXPECT_TRUE(player->playerTimer->gameObject()->activeSelf());
+    EXPECT_EQ(animation(player->player.get()), "ready+loop");
+    EXPECT_EQ(player->playerLook->tagModel, "char/char");
+    float scale = player->player->transform()->localScale().x;
+    RunSeconds(0.2);
+    EXPECT_NE(player->player->transform()->localScale().x, scale);  // the ready bob
+    ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() == TypeTurn::ENEMY; }, 30.0));
+    EXPECT_FALSE(player->IsShow());
+    EXPECT_EQ(animation(player->player.get()), "idle+loop");
+    EXPECT_FALSE(player->playerTimer->gameObject()->activeSelf());
+    EXPECT_TRUE(enemy->IsShow());
+    EXPECT_EQ(animation(enemy->enemy.get()), "ready+loop");
+    EXPECT_NE(enemy->enemyLook->tagModel, "char/char");
+}
 
 TEST_F(SoccerPvpMatchTest, AtTimeOutTheScoreDecidesAndADrawEndsOnTheLoseScreenAsAPlayedMatch) {
     StartApp();
