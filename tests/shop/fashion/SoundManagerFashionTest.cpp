@@ -79,3 +79,35 @@ TEST_F(FashionSoundTest, LobbyMusicResumesAfterAPauseAndMusicOffLeavesTheSource)
 }
 
 }  // namespace
+
+// The left-or-right call: after the delay one voice pair's left clip, then its right clip the left clip's
+// length plus 0.35 s later; male and female pairs both come up.
+TEST_F(FashionSoundTest, TheLeftOrRightCallPlaysItsPairInTurn) {
+    auto clip = [](const char* name, float length) {
+        return std::make_shared<engine::AudioClip>(name, length);
+    };
+    sound->soundData.leftMaleLOR = clip("left_m", 0.4f);
+    sound->soundData.rightMaleLOR = clip("right_m", 0.4f);
+    sound->soundData.leftFemaleLOR = clip("left_f", 0.4f);
+    sound->soundData.rightFemaleLOR = clip("right_f", 0.4f);
+    int male = 0, female = 0;
+    for (int call = 0; call < 24; ++call) {
+        const int leftBefore = Starts("left_m") + Starts("left_f");
+        const int rightBefore = Starts("right_m") + Starts("right_f");
+        const int maleBefore = Starts("left_m");
+        sound->PlaySoundLeftOrRightLOR(0.5f);
+        RunSeconds(0.45);
+        EXPECT_EQ(Starts("left_m") + Starts("left_f"), leftBefore);
+        RunSeconds(0.1);
+        EXPECT_EQ(Starts("left_m") + Starts("left_f"), leftBefore + 1);
+        RunSeconds(0.65);  // 0.55 + 0.65 = 1.2 < 0.5 + 0.4 + 0.35
+        EXPECT_EQ(Starts("right_m") + Starts("right_f"), rightBefore);
+        RunSeconds(0.1);
+        EXPECT_EQ(Starts("right_m") + Starts("right_f"), rightBefore + 1);
+        const bool wasMale = Starts("left_m") > maleBefore;
+        (wasMale ? male : female) += 1;
+        EXPECT_EQ(Starts(wasMale ? "right_m" : "right_f"), wasMale ? male : female);
+    }
+    EXPECT_GT(male, 0);
+    EXPECT_GT(female, 0);
+}
