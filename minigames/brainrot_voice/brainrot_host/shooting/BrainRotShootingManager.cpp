@@ -137,10 +137,9 @@ void BrainRotShootingManager::LoadBrainRot() {
 void BrainRotShootingManager::SetBrainRotMoving() {
     if (currentGameState == 2 || !brainrotMoving) return;
     brainrotMoving->gameObject()->SetActive(true);
-    if (brainrotMoving->spriteRenderer && currentKill < static_cast<int>(brainrotInLevel.size()))
+    if (currentKill < static_cast<int>(brainrotInLevel.size()))
         if (const auto* c = brainRotGOData.Find(brainrotInLevel[static_cast<size_t>(currentKill)]))
-            brainrotMoving->spriteRenderer->sprite =
-                engine::SpriteLibrary::Of(engine()).Get(c->characterImage);
+            brainrotMoving->SetupSprite(c->characterImage);
     brainrotMoving->SetStrategy();
 }
 
