@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/data/DataLevel.h"
+#include "core/data/SaveStep.h"
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/gateways/AnalyticsGateway.h"
 #include "engine/core/Engine.h"
@@ -92,10 +93,15 @@ void PlayerDataManager::SetStar(int value, bool isAnim) {
 }
 
 void PlayerDataManager::AddStar(int amount, bool isAnim) {
-    SetStar(engine::AddSaturated(GetStar(), amount), isAnim);
+    // The balance and the collected count move together.
+    int total = 0;
+    SaveStep::Run("Stars", [&] {
+        SetStar(engine::AddSaturated(GetStar(), amount), isAnim);
+        if (amount < 1) return;
+        total = engine::AddSaturated(Prefs().GetInt("StampCollectV2", 0), amount);
+        Prefs().SetInt("StampCollectV2", total);
+    });
     if (amount < 1) return;
-    int total = engine::AddSaturated(Prefs().GetInt("StampCollectV2", 0), amount);
-    Prefs().SetInt("StampCollectV2", total);
     if (total <= 200) {
         std::string name = Format("event_v2_collect_%d_stamp", total);
         engine::Log::Info(name);

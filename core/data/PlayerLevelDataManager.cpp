@@ -25,13 +25,13 @@ void PlayerLevelDataManager::SetLevel(int level) {
     Prefs().SetInt("_PLAYER_LEVEL_CURRENT_LEVEL", level);
 }
 float PlayerLevelDataManager::GetCurrentExp() {
-    return Prefs().GetFloat("_PLAYER_LEVEL_CURRENT_EXP_", 0.0f);
+    return Prefs().GetFloatInRange("_PLAYER_LEVEL_CURRENT_EXP_", 0.0f, 0.0f, kMaxCurrentExp);
 }
 void PlayerLevelDataManager::SetCurrentExp(float exp) {
     Prefs().SetFloat("_PLAYER_LEVEL_CURRENT_EXP_", exp);
 }
 float PlayerLevelDataManager::GetTotalExp() {
-    return Prefs().GetFloat("_PLAYER_LEVEL_TOTAL_EXP_", 1.0f);
+    return Prefs().GetFloatInRange("_PLAYER_LEVEL_TOTAL_EXP_", 1.0f, 0.0f, kMaxTotalExp);
 }
 void PlayerLevelDataManager::SetTotalExp(float exp) {
     Prefs().SetFloat("_PLAYER_LEVEL_TOTAL_EXP_", exp);

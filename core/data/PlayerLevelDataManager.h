@@ -6,6 +6,10 @@ namespace Quillo::Minigame::UserLevel {
 // level rewards, as static accessors over the preference store.
 class PlayerLevelDataManager {
 public:
+    // What a saved experience may hold: a level's worth (one full bar) inside the level, and a lifetime
+    // total far beyond any play; a value outside (an edited or damaged file) is clamped when read.
+    static constexpr float kMaxCurrentExp = 100.0f;
+    static constexpr float kMaxTotalExp = 1.0e9f;
     static int GetLevel();
     static void SetLevel(int level);
     static float GetCurrentExp();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/gateways/AdsGateway.h"
@@ -51,16 +52,19 @@ void UIGameWin::Show(bool isShown, bool isShowAni) {
         gm->uiController->uiInGameNormal->Show(false, true);
 
     engine::PreferenceStore& prefs = engine().prefs();
-    if (prefs.GetInt(Pelican::PlayerDataManager::ShowRateKey, 0) == 0) {
-        int n = engine::AddSaturated(prefs.GetInt("winNormal", 0), 1);
-        if (n < 4) {
-            prefs.SetInt("winNormal", n);
-        } else {
-            StartCoroutine(IEShowRateGame());
-            prefs.SetInt(Pelican::PlayerDataManager::ShowRateKey, 1);
+    // The screen's win count, its rate-popup mark and the played-minigame count are saved as one step.
+    Pelican::SaveStep::Run(prefs, "Win screen", [&] {
+        if (prefs.GetInt(Pelican::PlayerDataManager::ShowRateKey, 0) == 0) {
+            int n = engine::AddSaturated(prefs.GetInt("winNormal", 0), 1);
+            if (n < 4) {
+                prefs.SetInt("winNormal", n);
+            } else {
+                StartCoroutine(IEShowRateGame());
+                prefs.SetInt(Pelican::PlayerDataManager::ShowRateKey, 1);
+            }
         }
-    }
-    EndScreenKit::CountFirstPlay();
+        EndScreenKit::CountFirstPlay();
+    });
     if (ScreenAds::IsCappingCollab()) {
         ScreenAds::ShowMREC(true);
         AdjustButtonsForMREC(false);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -403,6 +404,19 @@ int PreferenceStore::GetIntInRange(const std::string& key, int def, int lo, int 
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
     const float* v = Typed<float>(values_, key, typeWarned_, "a number");
     return v ? *v : def;
+}
+
+float PreferenceStore::GetFloatInRange(const std::string& key, float def, float lo, float hi) const {
+    const float* v = Typed<float>(values_, key, typeWarned_, "a number");
+    if (!v) return std::clamp(def, lo, hi);
+    if (*v >= lo && *v <= hi) return *v;
+    const bool nan = std::isnan(*v);
+    const float used = nan ? std::clamp(def, lo, hi) : *v < lo ? lo : hi;
+    if (typeWarned_.insert(key).second)
+        Log::Warning("PreferenceStore: '" + key + "' holds " + std::to_string(*v) + ", outside " +
+                     std::to_string(lo) + ".." + std::to_string(hi) + "; " + std::to_string(used) +
+                     " is used");
+    return used;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& def) const {

@@ -69,6 +69,10 @@ public:
     static constexpr int kMaxCount = 1000000;
     int GetCount(const std::string& key, int def = 0) const { return GetIntInRange(key, def, 0, kMaxCount); }
     float GetFloat(const std::string& key, float def = 0.f) const;
+    // A saved number that drives a loop, a size or an amount, kept within [lo, hi]: def when it is not
+    // saved or is not a number (NaN), and a value outside the range (infinities too) is logged once and
+    // clamped.
+    float GetFloatInRange(const std::string& key, float def, float lo, float hi) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
 
     void SetInt(const std::string& key, int value);

@@ -132,10 +132,13 @@ void UIBlindBag::OnButtonClickBtnVideoOpen() {
 }
 
 void UIBlindBag::OnFreeBag() {
-    clicksToday += 1;
-    SaveData();
+    // The day's count of free bags and the gift the bag gives are saved as one step.
+    Pelican::SaveStep::Run("Free blind bag", [&] {
+        clicksToday += 1;
+        SaveData();
+        OpenBlindBag(false);
+    });
     UpdateButtonState();
-    OpenBlindBag(false);
     if (auto* nav = Nav()) nav->CheckNotiBlindBag();
     UpdateButtonState();
 }

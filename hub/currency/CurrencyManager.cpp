@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/PlayerLevelDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/ui/UiController.h"
@@ -62,24 +63,31 @@ void CurrencyManager::AddStarToRighSideFullAnim(int amount) {
 }
 
 void CurrencyManager::AddStarToRighSideFullAnim(int amount, const std::string& position) {
-    AddStarToRighSideFullAnim(amount);
-    LogEventEarnStamp(amount, position);
+    // The balance, the collected count and the lifetime total are saved as one step.
+    Pelican::SaveStep::Run("Star award", [&] {
+        AddStarToRighSideFullAnim(amount);
+        LogEventEarnStamp(amount, position);
+    });
 }
 
 void CurrencyManager::AddStarToRighSideFullAnim(LEVEL_NAME levelName) {
     int amount = StarReward(levelName);
-    AddStarToRighSideFullAnim(amount);
-    LogEventEarnStamp(amount, false);
+    Pelican::SaveStep::Run("Star award", [&] {
+        AddStarToRighSideFullAnim(amount);
+        LogEventEarnStamp(amount, false);
+    });
 }
 
 void CurrencyManager::AddStarToRightSide(LEVEL_NAME levelName) {
     int amount = StarReward(levelName);
-    if (UiTop* top = Top()) {
-        top->AddStarToRightSideHalfAnim(amount);
-    } else if (auto* store = Pelican::PlayerDataManager::Instance()) {
-        store->AddStar(amount, true);
-    }
-    LogEventEarnStamp(amount, false);
+    Pelican::SaveStep::Run("Star award", [&] {
+        if (UiTop* top = Top()) {
+            top->AddStarToRightSideHalfAnim(amount);
+        } else if (auto* store = Pelican::PlayerDataManager::Instance()) {
+            store->AddStar(amount, true);
+        }
+        LogEventEarnStamp(amount, false);
+    });
 }
 
 void CurrencyManager::CloseRightSide() {

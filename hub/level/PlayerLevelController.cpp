@@ -1,8 +1,10 @@
 #include "hub/level/PlayerLevelController.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/data/PlayerLevelDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "hub/data/HubTables.h"
 #include "services/analytics/Analytics.h"
@@ -51,6 +53,11 @@ bool PlayerLevelController::IsMaxLevel() const {
 
 void PlayerLevelController::AddExp(float amount, int& numberOfLevelUp) {
     numberOfLevelUp = 0;
+    if (!std::isfinite(amount) || std::fabs(amount) > kMaxAward) {
+        engine::Log::Error("Player level: an experience award of " + std::to_string(amount) +
+                           " is refused; the experience stays at " + std::to_string(currentExp));
+        return;
+    }
     currentExp += amount;
     int count = 0;
     while (currentExp >= kExpPerLevel) {

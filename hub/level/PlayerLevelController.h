@@ -13,6 +13,8 @@ class PlayerLevelController : public engine::Component {
 public:
     static PlayerLevelController* Instance();
     static constexpr float kExpPerLevel = 100.0f;
+    // The largest award taken at once (a hundred levels); a larger or non-numeric one is refused.
+    static constexpr float kMaxAward = 100.0f * kExpPerLevel;
 
     // The hub's level table unless the scene sets another.
     const D_PlayerLevel* dataPlayerLevel = DefaultTable();

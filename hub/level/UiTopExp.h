@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class Image;
@@ -19,6 +20,12 @@ public:
     engine::Ref<engine::SceneObject> objMax;
 
     void Refresh();
+    // Follows a gain as the experience side plays it: shows the level and moves the fill to `fill` over
+    // `seconds` (at once for 0).
+    void Follow(int shownLevel, float fill, float seconds);
+
+private:
+    engine::TweenHandle fillTween_;
 };
 
 }  // namespace Quillo::Minigame::UserLevel

@@ -1,10 +1,12 @@
 #include "hub/level/UiTopLeftSide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/PelicanExtensions.h"
 #include "core/data/PlayerLevelDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/Yielders.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "hub/level/PlayerLevelController.h"
 #include "hub/level/UiDisplayLevelReward.h"
+#include "hub/level/UiTopExp.h"
 #include "hub/ui/HubTweens.h"
 #include "hub/ui/MinigameLayering.h"
 #include "services/analytics/SDKManager.h"
@@ -55,22 +58,18 @@ void UiTopLeftSide::AddExpToLeftSideHalfAnim(float amount) {
             deferred_.expBefore = controller->CurrentExp();
             deferred_.levelBefore = controller->Level();
         }
-        int gained = 0;
-        controller->AddExp(amount, gained);
+        int gained = Grant(*controller, amount);
         deferred_.amount += amount;
         deferred_.levelUps += gained;
-        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->AddExp(static_cast<int>(amount));
         return;
     }
     Gain gain;
     bool busy = isAnimating;
     gain.expBefore = controller->CurrentExp();
     gain.levelBefore = controller->Level();
-    int gained = 0;
-    controller->AddExp(amount, gained);
+    int gained = Grant(*controller, amount);
     gain.amount = amount;
     gain.levelUps = gained;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->AddExp(static_cast<int>(amount));
     if (!busy) {
         Play(gain);
         return;
@@ -81,6 +80,20 @@ void UiTopLeftSide::AddExpToLeftSideHalfAnim(float amount) {
     // The last fill of the earlier gain is replaced by the new chain; a level fill or an open reward popup
     // picks the new level-ups up by itself, and a panel still coming in starts the chain later.
     if (flightStarted_ && !levelFilling_ && !waitingReward_) FillExpBar(controller);
+}
+
+int UiTopLeftSide::Grant(PlayerLevelController& controller, float amount) {
+    // The experience, the levels it raises and the lifetime total are saved as one step.
+    int gained = 0;
+    if (!std::isfinite(amount) || std::fabs(amount) > PlayerLevelController::kMaxAward) {
+        controller.AddExp(amount, gained);  // refuses it with an error
+        return 0;
+    }
+    Pelican::SaveStep::Run("Experience", [&] {
+        controller.AddExp(amount, gained);
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->AddExp(static_cast<int>(amount));
+    });
+    return gained;
 }
 
 void UiTopLeftSide::PlayDeferredGain() {
@@ -103,6 +116,7 @@ void UiTopLeftSide::Play(const Gain& gain) {
     ToggleNoInteractPanel(true);
     oldLevel = gain.levelBefore;
     if (txtLevelLeft) txtLevelLeft->setText(std::to_string(oldLevel + 1));
+    if (topExp) topExp->Follow(oldLevel + 1, gain.expBefore / PlayerLevelController::kExpPerLevel, 0.0f);
     numberOfLevelUp = gain.levelUps;
 
     // Staging: the amount label comes in, the icons wait at shuffled points, the panel slides in and the
@@ -201,6 +215,7 @@ void UiTopLeftSide::FillExpBar(PlayerLevelController* controller) {
             --side->numberOfLevelUp;
             ++side->oldLevel;
             if (side->txtLevelLeft) side->txtLevelLeft->setText(std::to_string(side->oldLevel + 1));
+            if (side->topExp) side->topExp->Follow(side->oldLevel + 1, 0.0f, 0.0f);
             const std::vector<DataLevelReward>* rewards = nullptr;
             if (level && level->IsHaveRewards(side->oldLevel, rewards) && rewards && !rewards->empty()) {
                 PlayerLevelDataManager::SetRewardReceived(side->oldLevel);
@@ -215,6 +230,7 @@ void UiTopLeftSide::FillExpBar(PlayerLevelController* controller) {
             side->FillExpBar(level.get());
         };
         fillTween_ = HubTweens::Fill(expFill.get(), 1.0f, 0.75f, Ease::OutQuad);
+        if (topExp) topExp->Follow(oldLevel + 1, 1.0f, 0.75f);
         if (fillTween_.IsActive()) {
             fillTween_.OnComplete(onFull);
         } else {
@@ -226,6 +242,7 @@ void UiTopLeftSide::FillExpBar(PlayerLevelController* controller) {
     float target = level ? level->CurrentExp() / PlayerLevelController::kExpPerLevel : 0.0f;
     ToggleNoInteractPanel(false);
     fillTween_ = HubTweens::Fill(expFill.get(), target, 0.75f, Ease::OutQuad);
+    if (topExp) topExp->Follow(oldLevel + 1, target, 0.75f);
     if (fillTween_.IsActive()) {
         fillTween_.OnComplete([self] {
             if (self) self->DisappearLeftSide();
@@ -241,6 +258,7 @@ void UiTopLeftSide::DisappearLeftSide() {
         if (!self) return;
         self->isAnimating = false;
         self->flightStarted_ = false;
+        if (self->topExp) self->topExp->Refresh();  // the badge settles on the saved state (max included)
     };
     panelTween_ = HubTweens::AnchorX(leftSideHolder.get(), pendingPosX, 0.5f, Ease::InBack);
     if (panelTween_.IsActive()) {

@@ -19,6 +19,7 @@ namespace Quillo::Minigame::UserLevel {
 
 class PlayerLevelController;
 class UiDisplayLevelReward;
+class UiTopExp;
 
 // The experience side of the hub's top bar: plays an experience gain (the gained amount, icons that fly
 // into the bar, one bar fill per level-up with the level's reward popup) while a blocker stops input.
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::Image> iconAddedAmount;
     engine::Ref<engine::RectTransform> leftSideHolder;
     engine::Ref<engine::RectTransform> iconExp;
+    // The top bar's level badge, which follows every gain the side plays.
+    engine::Ref<UiTopExp> topExp;
     float pendingPosX = -700.0f;
     float activePosX = 0.0f;
     float txtPendingPosY = -40.0f;
@@ -68,6 +71,8 @@ private:
         int levelUps = 0;
     };
     void Play(const Gain& gain);
+    // Adds the experience to the controller and the lifetime total; answers the level-ups it gave.
+    static int Grant(PlayerLevelController& controller, float amount);
     bool HubCovered() const;
     void StartFlight();
     void FadeLabelOut();

@@ -86,7 +86,10 @@ void UiTop::Init() {
         popAvaTween.SetAutoKill(false);
         popAvaTween.Rewind();
     }
-    if (UiTopLeftSide) UiTopLeftSide->Init();
+    if (UiTopLeftSide) {
+        UiTopLeftSide->topExp = UiTopExp;
+        UiTopLeftSide->Init();
+    }
 }
 
 void UiTop::OnChangeStar(int numberOfStar) {

@@ -1,6 +1,7 @@
 #include "shop/stamp/ItemPackStamp.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utilities/Helper.h"
@@ -96,14 +97,17 @@ void ItemPackStamp::OnClickVideo() {
     PelicanAdManager::ShowAdsReward(
         [self] {
             if (!self) return;
-            ++self->currentWatchVideo;
-            if (PlayerDataManager* player = PlayerDataManager::Instance())
-                player->SetNumberWatchVideoGetStamp(1);
-            self->InitPackVideo();
-            if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
-                currency->AddStarToRighSideFullAnim(self->amountStamp, kVideoPlacement);
-            else if (PlayerDataManager* player = PlayerDataManager::Instance())
-                player->AddStar(self->amountStamp, true);
+            // The day's count of videos and the stars they pay are saved as one step.
+            SaveStep::Run("Star shop video", [&] {
+                ++self->currentWatchVideo;
+                if (PlayerDataManager* player = PlayerDataManager::Instance())
+                    player->SetNumberWatchVideoGetStamp(1);
+                self->InitPackVideo();
+                if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
+                    currency->AddStarToRighSideFullAnim(self->amountStamp, kVideoPlacement);
+                else if (PlayerDataManager* player = PlayerDataManager::Instance())
+                    player->AddStar(self->amountStamp, true);
+            });
         },
         kVideoPlacement, true);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/PlayerLevelDataManager.h"
@@ -25,6 +27,7 @@
 #include "hub/top/UiTop.h"
 #include "hub/ui/PopupNoInternet.h"
 #include "hub/unlock/PopupUnlockMode.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -101,6 +104,35 @@ TEST_F(HubProgressTest, ExperienceGainAlwaysEndsWithTheHubUsable) {
     EXPECT_FALSE(LeftSide()->isAnimating);
     EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "2");
     EXPECT_NEAR(LeftSide()->expFill->fillAmount(), 0.1f, 1e-4);
+}
+
+// A saved experience no award could leave (an edited or damaged file) is taken back into the bar when it
+// is read, so the next gain ends (a value out of a float's step would loop for ever) and leaves a bar
+// between empty and full. Each case plays in a child, whose alarm ends it should the gain hang.
+TEST_F(HubProgressTest, AGainEndsWhateverExperienceWasSaved) {
+    const float cases[] = {1.0e10f, std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN(), -5.0f};
+    for (float saved : cases) {
+        SCOPED_TRACE(saved);
+        RestartApp();
+        E().prefs().SetFloat("_PLAYER_LEVEL_CURRENT_EXP_", saved);
+        E().prefs().SetFloat("_PLAYER_LEVEL_TOTAL_EXP_", saved);
+        engine_.reset();  // no store connection crosses the fork
+        int status = testsupport::RunInChild([this] {
+            RestartApp();
+            LoadMaster();
+            RunFrames(2);
+            CurrencyManager::Instance()->AddExpToLeftSide(75.0f);
+            RunSeconds(3.0);
+            float exp = UL::PlayerLevelDataManager::GetCurrentExp();
+            float total = UL::PlayerLevelDataManager::GetTotalExp();
+            bool inBar = std::isfinite(exp) && exp >= 0.0f && exp < 100.0f;
+            return inBar && std::isfinite(total) ? 0 : 1;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "the gain did not end" : "the bar holds a value out of range");
+    }
+    RestartApp();
 }
 
 TEST_F(HubProgressTest, GainAtTheMaximumLevelChangesNothing) {

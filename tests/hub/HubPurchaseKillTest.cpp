@@ -18,6 +18,7 @@
 #include "hub/legacy/PopupChestKey.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/profile/UIProfile.h"
+#include "shop/stamp/PopupShopStamp.h"
 #include "tests/support/game/AllOrNothingFixture.h"
 
 namespace {
@@ -69,6 +70,38 @@ TEST_F(HubPurchaseKillTest, ABlindBagIsPaidAndItsGiftGivenTogether) {
                             return tapped;
                         },
                         {"_STAR_AMOUNT", "TotalStampSpend", "FirstBlindBox", "_FRAME_10_UNLOCKED"}});
+}
+
+// The day's free bag for a video: the day's count and the gift the bag gives are saved together.
+TEST_F(HubPurchaseKillTest, AFreeBlindBagCountsItsVideoAndGivesItsGiftTogether) {
+    ExpectAllOrNothing({"free blind bag",
+                        [this] {
+                            Ui()->NavigationBar->OnClickBtnNavBar(TypeMenu::BLIND_BAG);
+                            RunFrames(2);
+                            return true;
+                        },
+                        [this] {
+                            bool tapped = Click("Canvas/UIBlindBag/BtnVideoOpen");
+                            RunSeconds(4.0);  // the video plays to its end
+                            return tapped;
+                        },
+                        {"ClicksTodayVidBB", "FirstBlindBox", "_FRAME_10_UNLOCKED"}});
+}
+
+// The star shop's video: the day's count of videos and the stars it pays are saved together.
+TEST_F(HubPurchaseKillTest, AStarShopVideoCountsItselfAndPaysItsStarsTogether) {
+    ExpectAllOrNothing({"star shop video",
+                        [this] {
+                            Ui()->PopupShopStamp->Show(true, false);
+                            RunSeconds(0.5);
+                            return true;
+                        },
+                        [this] {
+                            bool tapped = Click("Canvas/PopupShopStamp/Window/PackVideo/BtnVideo");
+                            RunSeconds(4.0);  // the video plays to its end
+                            return tapped;
+                        },
+                        {"NumberWatchVideoGetStamp", "_STAR_AMOUNT", "StampCollectV2", "TotalStampEarn"}});
 }
 
 TEST_F(HubPurchaseKillTest, AStarAvatarIsPaidAndOwnedTogether) {

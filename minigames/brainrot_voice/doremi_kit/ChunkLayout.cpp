@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/SaveStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/storage/PreferenceStore.h"
@@ -18,14 +19,17 @@ std::string ChunkKey(int index) {
 
 void ChunkLayout::StoreNew(engine::Engine& engine, int templates) {
     engine::PreferenceStore& prefs = engine.prefs();
-    int count = engine.random().Range(5, 8);
-    prefs.SetInt("countObjDore", count);
-    for (int i = 0; i < count; ++i)
-        prefs.SetInt(ChunkKey(i), templates > 0 ? engine.random().Range(0, templates) : 0);
+    int count = engine.random().Range(5, kMaxChunks + 1);
+    // The count and its chunks are saved as one step.
+    Pelican::SaveStep::Run(prefs, "DoReMi layout", [&] {
+        prefs.SetInt("countObjDore", count);
+        for (int i = 0; i < count; ++i)
+            prefs.SetInt(ChunkKey(i), templates > 0 ? engine.random().Range(0, templates) : 0);
+    });
 }
 
 int ChunkLayout::StoredCount(engine::Engine& engine) {
-    return engine.prefs().GetInt("countObjDore", 6);
+    return engine.prefs().GetIntInRange("countObjDore", 6, 0, kMaxChunks);
 }
 
 int ChunkLayout::TemplateOf(engine::Engine& engine, int index, int templates) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/SoundAll.h"
@@ -220,13 +221,17 @@ void CatRotateController::EndGame(bool isLose) {
     if (animalManage) animalManage->EndDance(isLose);
     if (objLightEnd) objLightEnd->SetActive(true);
     engine::PreferenceStore& prefs = engine().prefs();
-    if (isLose) {
-        StartCoroutine(LoseSequence());
-    } else {
-        prefs.SetInt(kLevelKey, engine::AddSaturated(prefs.GetInt(kLevelKey, 0), 1));
-        StartCoroutine(WinSequence());
-    }
-    if (prefs.GetInt(kHighscoreKey, 0) < numScoreNow) prefs.SetInt(kHighscoreKey, numHighScore);
+    // A win's level, the best score and the challenge level are saved as one step.
+    Pelican::SaveStep::Run(isLose ? "Cat rotate best score" : "Cat rotate win", [&] {
+        if (!isLose) {
+            prefs.SetInt(kLevelKey, engine::AddSaturated(prefs.GetCount(kLevelKey, 0), 1));
+            // The game has one mode; in the challenge sequence its win still moves the sequence on.
+            Pelican::GameManager* gm = Pelican::GameManager::Instance();
+            if (gm && gm->typeLevelPlay == TypeLevelPlay::CHALLENGE) gm->RaiseLevelDisplay();
+        }
+        if (prefs.GetInt(kHighscoreKey, 0) < numScoreNow) prefs.SetInt(kHighscoreKey, numHighScore);
+    });
+    StartCoroutine(isLose ? LoseSequence() : WinSequence());
 }
 
 engine::Routine CatRotateController::WinSequence() {
@@ -239,8 +244,6 @@ engine::Routine CatRotateController::WinSequence() {
             if (ui->uiInGameChallenge) ui->uiInGameChallenge->Show(false, true);
         }
         if (uICatRotate) uICatRotate->Show(false, false);
-        // The game has one mode; in the challenge sequence its win still moves the sequence on.
-        if (gm->typeLevelPlay == TypeLevelPlay::CHALLENGE) gm->RaiseLevelDisplay();
     }
     co_await Pelican::Yielders::Get(1.5f);
     if (uiWin) uiWin->Show(true, true);

@@ -317,21 +317,23 @@ int Cut50Manager::NormalWinLevel() const {
 void Cut50Manager::WinGame() {
     if (isGameDone) return;
     isGameDone = true;
-    if (isCutMeat) {
-        engine().prefs().SetInt(kTargetKey, 0);
-        engine().prefs().SetInt(kTutKey, 1);
-    } else if (!isChallenge) {
-        int n = static_cast<int>(listLevelCurrentNormal.size());
-        indexLevelCurrent = indexLevelCurrent + 1 >= n ? 0 : indexLevelCurrent + 1;
-        engine().prefs().SetInt(kIndexKey, indexLevelCurrent);
-    } else if (recordVariant_ == -1) {
-        int n = static_cast<int>(objCutOrigins.size());
-        indexLvl = indexLvl + 1 > n ? 1 : indexLvl + 1;
-        SaveLevelChallenge(indexLvl);
-    }
+    auto records = [this] {
+        if (isCutMeat) {
+            engine().prefs().SetInt(kTargetKey, 0);
+            engine().prefs().SetInt(kTutKey, 1);
+        } else if (!isChallenge) {
+            int n = static_cast<int>(listLevelCurrentNormal.size());
+            indexLevelCurrent = indexLevelCurrent + 1 >= n ? 0 : indexLevelCurrent + 1;
+            engine().prefs().SetInt(kIndexKey, indexLevelCurrent);
+        } else if (recordVariant_ == -1) {
+            int n = static_cast<int>(objCutOrigins.size());
+            indexLvl = indexLvl + 1 > n ? 1 : indexLvl + 1;
+            SaveLevelChallenge(indexLvl);
+        }
+    };
     if (!isChallenge)
         if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->StopStartCountTime();
-    if (game) game->Win(isChallenge ? 0 : NormalWinLevel());
+    if (game) game->Win(isChallenge ? 0 : NormalWinLevel(), records);
 }
 
 void Cut50Manager::LoseGame() {

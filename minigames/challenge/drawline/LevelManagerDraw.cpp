@@ -68,8 +68,7 @@ engine::Routine LevelManagerDraw::ResultAfter(float seconds) {
     if (currentLevel->isWin) {
         int won = currentLvl;
         currentLvl = NextLevel(currentLvl);
-        SaveLevel(currentLvl);
-        game->Win(isChallenge ? 0 : won);
+        game->Win(isChallenge ? 0 : won, [this] { SaveLevel(currentLvl); });
     } else {
         game->Lose(currentLvl);
     }

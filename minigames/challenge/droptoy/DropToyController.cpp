@@ -106,8 +106,7 @@ void DropToyController::ToyThrough() {
 void DropToyController::Win() {
     if (currentGameState == GameState::END_GAME || !game) return;
     currentGameState = GameState::END_GAME;
-    engine().prefs().SetInt(kWinKey, 1);
-    game->Win(game->isChallenge ? 0 : 1);
+    game->Win(game->isChallenge ? 0 : 1, [this] { engine().prefs().SetInt(kWinKey, 1); });
 }
 
 void DropToyController::Lose() {

@@ -139,11 +139,10 @@ engine::Routine EggLevelController::HighscoreEnd(int score) {
 
 void EggLevelController::TimeOut() {
     if (isDoneGame || !game) return;
-    engine().prefs().SetInt(kTutKey, 1);
     isDoneGame = true;
     if (spoonDrag) spoonDrag->active = false;
     if (txtDescription) txtDescription->gameObject()->SetActive(false);
-    game->Win(0);
+    game->Win(0, [this] { engine().prefs().SetInt(kTutKey, 1); });
 }
 
 }  // namespace Challenge::Egg

@@ -1,5 +1,6 @@
 #include "minigames/challenge/elastic/ElasticManager.h"
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/CameraFollow.h"
@@ -64,8 +65,11 @@ int ElasticManager::GetLevelNormalVoice() const {
 }
 
 void ElasticManager::SetLevelNormalVoice(int lvl) {
-    if (lvl >= static_cast<int>(objMap.size()) && mapRandom) mapRandom->SetLvlNew(lvl);
-    engine().prefs().SetInt(ElasticKeys::Level(isAnimal), lvl);
+    // The level and the random map drawn for it are saved as one step.
+    Pelican::SaveStep::Run("Elastic level", [&] {
+        if (lvl >= static_cast<int>(objMap.size()) && mapRandom) mapRandom->SetLvlNew(lvl);
+        engine().prefs().SetInt(ElasticKeys::Level(isAnimal), lvl);
+    });
 }
 
 void ElasticManager::Start() {

@@ -39,7 +39,7 @@ int MapRandomCar::GetValueObjDo(int index) const {
 }
 
 int MapRandomCar::SavedCount() const {
-    return engine().prefs().GetInt(ElasticKeys::Count(isMapAnimal), kDefaultCount);
+    return engine().prefs().GetIntInRange(ElasticKeys::Count(isMapAnimal), kDefaultCount, 0, kMaxPieces);
 }
 
 void MapRandomCar::Init() {

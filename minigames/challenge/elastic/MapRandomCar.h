@@ -17,6 +17,8 @@ namespace Challenge::Elastic {
 class MapRandomCar : public engine::Component {
 public:
     static constexpr int kDefaultCount = 6;
+    // The most pieces a map holds; a saved count beyond it is read as this many.
+    static constexpr int kMaxPieces = kDefaultCount;
     static constexpr int kHardPieces = 3;  // the car's last templates
 
     // Each template builds its piece under a parent.

@@ -127,15 +127,16 @@ void FlowerManager::OnPetalPressed(FlowerFall* petal) {
 
 void FlowerManager::WinGame() {
     if (!game || game->IsEnded()) return;
-    game->SetTutDone();
     int level = 0;
     if (!game->isChallenge) {
-        FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
         Pelican::GameManager* gm = Pelican::GameManager::Instance();
         level = (gm ? gm->numChooseVertical : flower_) + 1;
     }
     if (uILeftMove) uILeftMove->gameObject()->SetActive(false);
-    game->Win(level);
+    game->Win(level, [this] {
+        game->SetTutDone();
+        if (!game->isChallenge) FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
+    });
 }
 
 void FlowerManager::LoseGame() {

@@ -182,8 +182,9 @@ void GlassDownManager::FinalJump() {
 void GlassDownManager::WinGame() {
     if (isDoneGame || !game) return;
     isDoneGame = true;
-    if (!isChallenge) engine().prefs().SetInt(kWinKey, 1);
-    game->Win(isChallenge ? 0 : 1);
+    game->Win(isChallenge ? 0 : 1, [this] {
+        if (!isChallenge) engine().prefs().SetInt(kWinKey, 1);
+    });
 }
 
 void GlassDownManager::LoseFall(int) {

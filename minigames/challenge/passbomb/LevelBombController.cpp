@@ -109,8 +109,7 @@ void LevelBombController::TimeOut() {
         game->Lose(1);
         return;
     }
-    engine().prefs().SetInt(kTutKey, 1);
-    game->Win(game->isChallenge ? 0 : 1);
+    game->Win(game->isChallenge ? 0 : 1, [this] { engine().prefs().SetInt(kTutKey, 1); });
 }
 
 }  // namespace Challenge::PassBomb

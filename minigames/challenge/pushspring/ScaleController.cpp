@@ -139,8 +139,7 @@ void ScaleController::WinGame() {
     // The level advances in both play types and wraps after the last template.
     int level = indexLvl;
     indexLvl = indexLvl + 1 > levelCount ? 1 : indexLvl + 1;
-    engine().prefs().SetInt(kLevelKey, indexLvl);
-    game->Win(isChallenge ? 0 : level);
+    game->Win(isChallenge ? 0 : level, [this] { engine().prefs().SetInt(kLevelKey, indexLvl); });
 }
 
 void ScaleController::LoseGame() {

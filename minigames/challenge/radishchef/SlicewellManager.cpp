@@ -149,7 +149,7 @@ void SlicewellManager::ShowRadish(int look) {
 }
 
 void SlicewellManager::SetUpLevel() {
-    indexLvl = engine().prefs().GetInt(kLevelKey, 1);
+    indexLvl = engine().prefs().GetIntInRange(kLevelKey, 1, 1, engine::PreferenceStore::kMaxCount);
     int looks = static_cast<int>(spriteRadishs.size());
     // A saved level past the list comes back into it.
     if (looks > 0 && (indexLvl < 1 || indexLvl > looks)) indexLvl = WrapIndex(indexLvl - 1, looks) + 1;
@@ -209,7 +209,7 @@ void SlicewellManager::OnClickBack() {
     if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance()) sound->StopFxSound2();
     Pelican::SoundManager::PlayClick();
     if (auto* sdk = Pelican::SDKManager::Instance())
-        sdk->QuitLevelEvent(engine().prefs().GetInt(kLevelKey, 1), text);
+        sdk->QuitLevelEvent(engine().prefs().GetCount(kLevelKey, 1), text);
     if (gm) gm->LoadLevelReplay();
 }
 
@@ -235,19 +235,21 @@ void SlicewellManager::CountSlice() {
 void SlicewellManager::EndCut() {
     if (!game || game->IsEnded()) return;
     std::string bestKey = gameplay && gameplay->typeGameplay == 1 ? kVoiceBestKey : kShakeBestKey;
-    if (numTapCutNow > numHighScore) {
+    bool best = numTapCutNow > numHighScore;
+    if (best) {
         numHighScore = numTapCutNow;
-        engine().prefs().SetInt(bestKey, numHighScore);
         if (txtHighscore) txtHighscore->setText(BestText(numHighScore));
     }
     if (gameplay) gameplay->StopCut();
     if (objShake) objShake->SetActive(false);
     if (objVoice) objVoice->SetActive(false);
     if (uIChooseMode && uIChooseMode->buttonBack) uIChooseMode->buttonBack->gameObject()->SetActive(false);
-    game->Win(0);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(indexLvl, ModeText());
-    int next = indexLvl + 1 > static_cast<int>(spriteRadishs.size()) ? 1 : indexLvl + 1;
-    engine().prefs().SetInt(kLevelKey, next);
+    game->Win(0, [this, best, bestKey] {
+        if (best) engine().prefs().SetInt(bestKey, numHighScore);
+        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(indexLvl, ModeText());
+        int next = indexLvl + 1 > static_cast<int>(spriteRadishs.size()) ? 1 : indexLvl + 1;
+        engine().prefs().SetInt(kLevelKey, next);
+    });
 }
 
 }  // namespace Challenge::Slicewell

@@ -197,19 +197,21 @@ void CutRadishManager::Finished() {
 void CutRadishManager::WinGame() {
     if (isDoneGame || !game) return;
     isDoneGame = true;
-    if (!game->Win(0)) return;
+    bool won = game->Win(0, [this] {
+        if (recordVariant_ != -1) return;
+        // The next CHALLENGE vegetable and knife, each back to the first after the last.
+        int vegetables = static_cast<int>(radishOrigin.size());
+        int knives = knifePostion ? static_cast<int>(knifePostion->knifes.size()) : 0;
+        indexLvl = indexLvl + 1 > vegetables ? 1 : indexLvl + 1;
+        indexKnife = indexKnife + 1 > knives ? 1 : indexKnife + 1;
+        engine().prefs().SetInt(kLevelKey, indexLvl);
+        engine().prefs().SetInt(kKnifeKey, indexKnife);
+    });
+    if (!won) return;
     engine::Ref<MissionCount> count = game->missionCount;
     StartCoroutine(TapSceneParts::After(game->winDelay, [count] {
         if (count) count->gameObject()->SetActive(false);
     }));
-    if (recordVariant_ != -1) return;
-    // The next CHALLENGE vegetable and knife, each back to the first after the last.
-    int vegetables = static_cast<int>(radishOrigin.size());
-    int knives = knifePostion ? static_cast<int>(knifePostion->knifes.size()) : 0;
-    indexLvl = indexLvl + 1 > vegetables ? 1 : indexLvl + 1;
-    indexKnife = indexKnife + 1 > knives ? 1 : indexKnife + 1;
-    engine().prefs().SetInt(kLevelKey, indexLvl);
-    engine().prefs().SetInt(kKnifeKey, indexKnife);
 }
 
 void CutRadishManager::LoseGame() {

@@ -192,14 +192,14 @@ void GreenRedLightManager::WinGame() {
     isDoneGame = true;
     ++lvl;
     int stored = lvl >= static_cast<int>(objMaps.size()) ? 1 : lvl;
-    engine().prefs().SetInt(kLevelKey, stored);
     if (playMove) {
         if (playMove->aniPlayer) playMove->aniPlayer->SetIsWin();
         playMove->DisableJoystick();
         playMove->Halt();
     }
     if (btnShield) btnShield->gameObject()->SetActive(false);
-    if (game) game->Win(isChallenge ? 0 : lvl);
+    if (game)
+        game->Win(isChallenge ? 0 : lvl, [this, stored] { engine().prefs().SetInt(kLevelKey, stored); });
 }
 
 void GreenRedLightManager::LoseGame() {

@@ -4,6 +4,7 @@
 
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionCount.h"
@@ -80,7 +81,7 @@ void ChallengeGame::AdvanceChallengeLevel() {
     engine().prefs().SetInt(ChallengeKeys::CurrentLevel(word), challengeLevel);
 }
 
-bool ChallengeGame::Win(int normalWinLevel, std::function<void()> atScreen) {
+bool ChallengeGame::Win(int normalWinLevel, std::function<void()> records) {
     if (IsEnded()) return false;
     state = PlayState::Ended;
     if (missionTime) {
@@ -94,19 +95,27 @@ bool ChallengeGame::Win(int normalWinLevel, std::function<void()> atScreen) {
         HideBars();
     }
     if (pickerPanel) pickerPanel->SetActive(false);
-    if (!ownProgress) engine().prefs().SetInt(ChallengeKeys::Win(word), 1);
-    if (isChallenge) {
-        if (!ownProgress) AdvanceChallengeLevel();
-        if (GameManager* gm = GameManager::Instance()) gm->RaiseLevelDisplay();
-    } else if (normalWinLevel > 0) {
-        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(normalWinLevel);
-    }
-    engine::Ref<UIGameWin> win = uIGameWin;
-    StartCoroutine(ShowAfter(winDelay, [win, atScreen] {
-        if (win) win->Show(true, true);
-        if (atScreen) atScreen();
+    engine::Ref<ChallengeGame> self = this;
+    StartCoroutine(ShowAfter(winDelay, [self, normalWinLevel, records = std::move(records)] {
+        if (self) self->SaveWin(normalWinLevel, records);
     }));
     return true;
+}
+
+void ChallengeGame::SaveWin(int normalWinLevel, const std::function<void()>& records) {
+    // The win screen with its counts, the game's own records, its first win, its level and the challenge
+    // level are saved as one step.
+    Pelican::SaveStep::Run("Challenge win", [&] {
+        if (uIGameWin) uIGameWin->Show(true, true);
+        if (records) records();
+        if (!ownProgress) engine().prefs().SetInt(ChallengeKeys::Win(word), 1);
+        if (isChallenge) {
+            if (!ownProgress) AdvanceChallengeLevel();
+            if (GameManager* gm = GameManager::Instance()) gm->RaiseLevelDisplay();
+        } else if (normalWinLevel > 0) {
+            if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(normalWinLevel);
+        }
+    });
 }
 
 bool ChallengeGame::Lose(int normalLevel) {

@@ -62,9 +62,10 @@ public:
     static int RecordVariant();
 
     // The win sequence; returns false (and does nothing) once the result is decided. normalWinLevel is the
-    // level of the NORMAL win event (0: none, for games that log it themselves). atScreen runs as the win
-    // screen opens, for the records a game writes with it rather than at the win.
-    bool Win(int normalWinLevel, std::function<void()> atScreen = {});
+    // level of the NORMAL win event (0: none, for games that log it themselves). records writes what the
+    // game itself keeps of the win (its level, its first-win key): it runs as the win screen opens, in the
+    // one save step that also keeps the skeleton's records, the challenge level and the screen's counts.
+    bool Win(int normalWinLevel, std::function<void()> records = {});
     // The lose sequence; normalLevel is the NORMAL start event's level for the lose event.
     bool Lose(int normalLevel);
     // A time-out: only the result is decided. The countdown opens the challenge lose screen itself; in
@@ -95,6 +96,8 @@ private:
     engine::Routine ShowAfter(float seconds, std::function<void()> show);
     void AdvanceChallengeLevel();
     void HideBars();
+    // The win's screen and records, saved as one step when the screen opens.
+    void SaveWin(int normalWinLevel, const std::function<void()>& records);
 };
 
 }  // namespace Challenge

@@ -143,8 +143,7 @@ void LevelController::WinGame() {
         playerController->rigiBody->setVelocity({0, 0});
     }
     engine::Ref<MissionCount> count = missionCount;
-    game->Win(0);
-    engine().prefs().SetInt(kFirstWinKey, 1);
+    game->Win(0, [this] { engine().prefs().SetInt(kFirstWinKey, 1); });
     StartCoroutine(TapSceneParts::After(game->winDelay, [count] {
         if (count) count->gameObject()->SetActive(false);
     }));

@@ -115,9 +115,10 @@ void TapCorrectPart::WinGame() {
     // One mode: the win is logged in both play types; in the challenge sequence it also moves it on.
     bool challenge = game->isChallenge;
     game->isChallenge = false;
-    game->Win(1);
-    if (challenge)
-        if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->RaiseLevelDisplay();
+    game->Win(1, [challenge] {
+        if (challenge)
+            if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->RaiseLevelDisplay();
+    });
 }
 
 void TapCorrectPart::LoseGame() {

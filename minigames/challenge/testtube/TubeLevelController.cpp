@@ -153,13 +153,13 @@ void TubeLevelController::Result() {
     }
     if (objMission) objMission->SetActive(false);
     game->winDelay = kWinDelay;
-    game->Win(0);  // the bars go, the win screen comes after the delay
+    // The bars go, the win screen comes after the delay.
+    game->Win(0, [this] { engine().prefs().SetInt(kWinKey, 1); });
     StartCoroutine(WinLater());
 }
 
 engine::Routine TubeLevelController::WinLater() {
     co_await Pelican::Yielders::Get(kWinDelay);
-    engine().prefs().SetInt(kWinKey, 1);
     if (!isChallenge)
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
 }

@@ -173,11 +173,13 @@ void AnimalTooth::CheckWin() {
     if (!toothAll || numCount < toothAll->Count() - 1 || isGameDone || !game) return;
     engine::PreferenceStore& prefs = engine().prefs();
     if (prefs.GetInt(kTutKey, 0) != 0) ShowDecay(engine().random().Range(0, decayCount));
-    if (!game->isChallenge) prefs.SetInt(kTutKey, indexLvl + 1);
-    prefs.SetInt(kNumKey, engine().random().Range(0, toothAll->Count()));
+    int nextAnimal = engine().random().Range(0, toothAll->Count());
     if (objTextTut) objTextTut->SetActive(false);
     isGameDone = true;
-    game->Win(game->isChallenge ? 0 : indexLvl + 1);
+    game->Win(game->isChallenge ? 0 : indexLvl + 1, [this, &prefs, nextAnimal] {
+        if (!game->isChallenge) prefs.SetInt(kTutKey, indexLvl + 1);
+        prefs.SetInt(kNumKey, nextAnimal);
+    });
 }
 
 engine::Routine AnimalTooth::NewTry() {

@@ -93,11 +93,12 @@ void XRayManager::WinGame() {
     if (part) part->ScanDone();
     int level = 0;
     if (!game->isChallenge) {
-        FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
         Pelican::GameManager* gm = Pelican::GameManager::Instance();
         level = (gm ? gm->numChooseHorizontal : subject_) + 1;
     }
-    game->Win(level);
+    game->Win(level, [this] {
+        if (!game->isChallenge) FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
+    });
 }
 
 void XRayManager::LoseGame() {

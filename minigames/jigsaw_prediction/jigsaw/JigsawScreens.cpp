@@ -264,7 +264,7 @@ void ItemCollection::Init(int index) {
         range.append("-").append(std::to_string(index * 25 + 25));
         _textLevel->setText(range);
     }
-    int level = engine().prefs().GetInt("Tessaro_Level", 0);
+    int level = engine().prefs().GetCount("Tessaro_Level", 0);
     bool unlocked = index < (level - 1) / 25;
     const CollectionImageJig* data = m ? &m->collectionImageJig : nullptr;
     bool hasPicture = data && index < static_cast<int>(data->backgroundSprite.size());

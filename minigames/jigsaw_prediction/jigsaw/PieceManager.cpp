@@ -109,7 +109,7 @@ void PieceManager::OnDestroy() {
 void PieceManager::Begin() {
     pause = true;
     engine::PreferenceStore& prefs = engine().prefs();
-    indexLevel = prefs.GetInt(LevelKey(), 1);
+    indexLevel = prefs.GetIntInRange(LevelKey(), 1, 1, engine::PreferenceStore::kMaxCount);
     int firstOpen = prefs.GetInt(FirstOpenKey(), 0);
     isFirstInit = firstOpen == 0;
     UiBrain* brain = UiBrain::Instance();

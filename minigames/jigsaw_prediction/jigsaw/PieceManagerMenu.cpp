@@ -159,7 +159,7 @@ engine::Routine PieceManager::LoadMenuPiece(bool animCard) {
         co_await AnimMenuGoToCollection();
         co_return;
     }
-    int marker = prefs.GetInt("Tessaro_LevelUnlockedMenu", 0);
+    int marker = prefs.GetCount("Tessaro_LevelUnlockedMenu", 0);
     for (int i = 0; i < 25; ++i) {
         PieceMenu* card = GetPieceMenuFromPool();
         if (!card) break;

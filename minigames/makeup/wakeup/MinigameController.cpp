@@ -43,7 +43,7 @@ void MinigameController::Awake() {
 }
 
 void MinigameController::LoadLevel() {
-    currentLevel = engine().prefs().GetInt(PREF_LEVEL, 1);
+    currentLevel = engine().prefs().GetIntInRange(PREF_LEVEL, 1, 1, engine::PreferenceStore::kMaxCount);
     engine::Log::Info("Tap wake up: level " + std::to_string(currentLevel));
 }
 

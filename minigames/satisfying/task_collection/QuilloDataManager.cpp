@@ -37,7 +37,7 @@ void QuilloDataManager::SetLevelUnlocked(const std::string& levelId) {
 
 float QuilloDataManager::GetSoundSetting() {
     engine::PreferenceStore* p = Prefs();
-    return p ? p->GetFloat("SFX_SETTING_VALUE_", 1.0f) : 1.0f;
+    return p ? p->GetFloatInRange("SFX_SETTING_VALUE_", 1.0f, 0.0f, 1.0f) : 1.0f;
 }
 
 void QuilloDataManager::SetSoundSetting(float value) {
@@ -46,7 +46,7 @@ void QuilloDataManager::SetSoundSetting(float value) {
 
 float QuilloDataManager::GetMusicSetting() {
     engine::PreferenceStore* p = Prefs();
-    return p ? p->GetFloat("MUSIC_SETTING_VALUE_", 1.0f) : 1.0f;
+    return p ? p->GetFloatInRange("MUSIC_SETTING_VALUE_", 1.0f, 0.0f, 1.0f) : 1.0f;
 }
 
 void QuilloDataManager::SetMusicSetting(float value) {

@@ -5,6 +5,7 @@
 #include "core/LevelName.h"
 #include "core/data/PelicanDataLevel.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UICanvas.h"
@@ -432,8 +433,11 @@ void SimpleLevelMenuManager::EndLevel(LevelResult result) {
         if (currentGameState_ == SimpleGameState::PvpEndGame) return;
         SetGameState(SimpleGameState::PvpEndGame);
         if (result != LevelResult::Win) return;
-        if (UIGameWin* win = uIGameWin.get()) win->Show(true, true);
-        IncreaseWins();
+        // The win screen's records and the match's win count are saved as one step.
+        Pelican::SaveStep::Run("Soccer match win", [&] {
+            if (UIGameWin* win = uIGameWin.get()) win->Show(true, true);
+            IncreaseWins();
+        });
         return;
     }
     if (gameMode != kModeCampaign) return;
@@ -451,12 +455,15 @@ void SimpleLevelMenuManager::EndLevel(LevelResult result) {
             return;
         case LevelResult::Win: {
             int eventLevel = CampaignEventLevel();
-            if (level) level->SetNextLevel();
-            IncreaseLevel();
-            SetSubMode("campaign");
-            if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-                sdk->WinLevelEvent(eventLevel, SubMode("campaign"));
-            if (UIGameWin* win = uIGameWin.get()) win->Show(true, true);
+            // The campaign level, its level record and the win screen's records are saved as one step.
+            Pelican::SaveStep::Run("Soccer campaign win", [&] {
+                if (level) level->SetNextLevel();
+                IncreaseLevel();
+                SetSubMode("campaign");
+                if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+                    sdk->WinLevelEvent(eventLevel, SubMode("campaign"));
+                if (UIGameWin* win = uIGameWin.get()) win->Show(true, true);
+            });
             return;
         }
         case LevelResult::NotDecided:

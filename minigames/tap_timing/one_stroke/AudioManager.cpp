@@ -57,7 +57,7 @@ void AudioManager::ShowSoundButton() {
 void AudioManager::Awake() {
     instance = this;
     for (const AudioStruct& entry : listAudioStruct) audioDic.try_emplace(entry.type, entry.clip);
-    soundVolume = engine().prefs().GetFloat(kVolumeKey, 1.0f);
+    soundVolume = engine().prefs().GetFloatInRange(kVolumeKey, 1.0f, 0.0f, 1.0f);
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
     if (store && !store->GetSoundSetting()) {
         if (AS_SOUND) AS_SOUND->mute = true;

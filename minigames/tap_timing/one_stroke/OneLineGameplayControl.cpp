@@ -5,6 +5,7 @@
 
 #include "core/PelicanExtensions.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/ScreenAds.h"
@@ -376,27 +377,30 @@ void OneLineGameplayControl::AwardStar() {
 
 void OneLineGameplayControl::ShowWinPopup() {
     GameManager& state = GameManager::Of(engine());
-    switch (state.currentPackType) {
-        case PackType::Expert:
-        case PackType::Master:
-            AwardStar();
-            break;
-        case PackType::Beginner:
-        case PackType::Medium: {
-            numWin += 1;
-            int needed = state.currentPackType == PackType::Beginner ? 2 : 1;
-            if (numWin > needed) {
+    // The stars of the win and the level it moves on to are saved as one step.
+    Pelican::SaveStep::Run("One-stroke reward", [&] {
+        switch (state.currentPackType) {
+            case PackType::Expert:
+            case PackType::Master:
                 AwardStar();
-                numWin = 0;
+                break;
+            case PackType::Beginner:
+            case PackType::Medium: {
+                numWin += 1;
+                int needed = state.currentPackType == PackType::Beginner ? 2 : 1;
+                if (numWin > needed) {
+                    AwardStar();
+                    numWin = 0;
+                }
+                break;
             }
-            break;
         }
-    }
+        state.currentLevel += 1;
+        if (GameDefine* define = GameDefine::instance)
+            define->SaveCurrentLevel(state.currentPackType, state.currentLevel);
+    });
     ScreenAds::InterstitialInGame("inter_in_game_oneline");
     WindowManager::CloseWindow(WindowName::GW_NEXT_PUZZLE);
-    state.currentLevel += 1;
-    if (GameDefine* define = GameDefine::instance)
-        define->SaveCurrentLevel(state.currentPackType, state.currentLevel);
     winPending_ = false;
     StartNewGame();
     if (GW_GAME_PLAY* play = GW_GAME_PLAY::instance) play->ActiveBtnExit(true);

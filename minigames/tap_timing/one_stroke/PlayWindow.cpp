@@ -1,9 +1,11 @@
 #include "minigames/tap_timing/one_stroke/PlayWindow.h"
 
+#include "core/data/SaveStep.h"
 #include "core/kits/ScreenAds.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/core/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -175,7 +177,12 @@ void PopupWin::OnEnable() {
     Show(bHint, false);
     Show(bLight, false);
     GameManager& state = GameManager::Of(engine());
-    state.MarkWon(state.currentLevel);
+    // The level marked won and the level that follows it are saved as one step.
+    Pelican::SaveStep::Run("One-stroke win", [&] {
+        state.MarkWon(state.currentLevel);
+        if (GameDefine* define = GameDefine::instance)
+            define->SaveCurrentLevel(state.currentPackType, engine::AddSaturated(state.currentLevel, 1));
+    });
     Update();
 }
 

@@ -16,10 +16,12 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/level/UiDisplayLevelReward.h"
+#include "hub/level/UiTopExp.h"
 #include "hub/level/UiTopLeftSide.h"
 #include "hub/navigation/NavigationBar.h"
 #include "hub/top/UiTop.h"
@@ -104,6 +106,43 @@ TEST_F(HubScriptTest, ALockOpensAtTheLevelItNamesAndTheLevelsRewardOpensIt) {
     ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_KNIFE_HIT));
     RunSeconds(2.0);
     EXPECT_TRUE(E().scenes().GetSceneByName("Minigame_LVL_KNIFE_HIT")) << "the tile still asks for videos";
+}
+
+// Play-time experience earned inside a minigame shows on the hub's level badge when the hub is back, and a
+// full bar raises the level it shows, after the level's reward popup; stars a minigame awards reach the
+// star counter the same way.
+TEST_F(HubScriptTest, TheLevelBadgeAndTheStarCounterFollowWhatPlayEarned) {
+    StartApp();
+    auto* top = Ui()->UiTop.get();
+    auto* badge = top->UiTopExp.get();
+    auto* side = top->UiTopLeftSide.get();
+    const std::string minuteOfTicTacToe =
+        "load-minigame LVL_TIC_TAC_TOE\nwait 2\n"
+        "click TicTacToeCanvas/MenuPopup/Panel/BtnPVE\n"
+        "click TicTacToeCanvas/DifficultyMenu/Panel/BtnMedium\n"
+        "wait 61\nhome\nwait 1\n";
+    ASSERT_TRUE(Play(minuteOfTicTacToe)) << trace_.back();
+    RunSeconds(3.0);
+    EXPECT_NEAR(E().prefs().GetFloat("_PLAYER_LEVEL_CURRENT_EXP_"), 75.0f, 1e-3);
+    EXPECT_EQ(badge->txtLvl->text(), "LEVEL 1");
+    EXPECT_NEAR(badge->imgExpFill->fillAmount(), 0.75f, 1e-3);
+
+    ASSERT_TRUE(Play(minuteOfTicTacToe)) << trace_.back();
+    RunSeconds(2.0);
+    ASSERT_TRUE(side->UiDisplayLevelReward->IsShow());  // level 2 gives avatars
+    EXPECT_EQ(badge->txtLvl->text(), "LEVEL 2");
+    RunSeconds(3.0);
+    side->UiDisplayLevelReward->OnClickBtnClose();
+    RunSeconds(3.0);
+    EXPECT_EQ(badge->txtLvl->text(), "LEVEL 2");
+    EXPECT_NEAR(badge->imgExpFill->fillAmount(), 0.5f, 1e-3);
+
+    std::ifstream tray(testsupport::SourcePath("scripts/play/kneading-fit-pop.txt"));
+    std::stringstream text;
+    text << tray.rdbuf();
+    ASSERT_TRUE(Play(text.str() + "home\nwait 6\n")) << trace_.back();
+    EXPECT_GT(Store()->GetStar(), 0);
+    EXPECT_EQ(top->txtStarsTop->text(), std::to_string(Store()->GetStar()));
 }
 
 TEST_F(HubScriptTest, APlayerPastALocksLevelIsNotAskedForVideos) {

@@ -75,6 +75,7 @@ int AllOrNothingTest::ExpectAllOrNothing(const Flow& flow) {
         results.emplace_back(killedAfter, Saved(flow.keys));
     };
     const int writes = KillAtEveryWrite(trial);
+    if (writes == 0) ADD_FAILURE() << "the flow made no store write";
     if (writes <= 0 || results.empty()) return 0;
 
     const Snapshot after = results.back().second;

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/PlayScript.h"
+#include "tests/support/game/AllOrNothingFixture.h"
+
+namespace headlesstest {
+namespace {
+
+// A win or a free reward played by script from a started app, killed after each store write of its last
+// part: the records it keeps are all saved or none are.
+struct WinFlow {
+    std::string name;
+    std::string open;  // from the hub to just before the win (not counted)
+    std::string play;  // the taps that win and the frames the win needs
+    std::vector<std::string> keys;
+};
+
+class WinKillTest : public testsupport::AllOrNothingTest, public ::testing::WithParamInterface<WinFlow> {
+protected:
+    bool Play(const std::string& text) {
+        app::PlayScript script(
+            E(), [](const std::string&) {}, kFrame,
+            [this]() -> engine::Engine& {
+                RestartApp();
+                return E();
+            });
+        std::istringstream in(text);
+        return script.Run(in);
+    }
+};
+
+TEST_P(WinKillTest, AWinKeepsAllItsRecordsOrNone) {
+    const WinFlow& flow = GetParam();
+    // As a shipped script does, the hub settles first (its start-up popups and first-day grants).
+    const std::string open = "wait 8\n" + flow.open;
+    ExpectAllOrNothing({flow.name, [&] { return Play(open); }, [&] { return Play(flow.play); }, flow.keys});
+}
+
+// The three shapes of kneading's first tray, dragged into their holes.
+const char* const kKneadingShapes = R"(
+press 300 510
+frames 2
+move 540 860
+frames 2
+move 780 1210
+frames 2
+release
+frames 2
+press 540 510
+frames 2
+move 300 860
+frames 2
+move 300 1210
+frames 2
+release
+frames 2
+press 780 510
+frames 2
+move 660 860
+frames 2
+move 540 1210
+frames 2
+release
+frames 2
+expect-active Tray/Full
+wait 1.2
+)";
+
+// One held finger over the tray's six bubbles.
+const char* const kKneadingBubbles = R"(
+press 390 1285
+frames 2
+move 540 1285
+frames 2
+move 690 1285
+frames 2
+move 690 1135
+frames 2
+move 540 1135
+frames 2
+move 390 1135
+frames 2
+release
+)";
+
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+const WinFlow kFlows[] = {
+    {"challenge_needle",
+     "start-challenge tapneedle\nwait 2\nexpect-scene Minigame_tapneedle\n",
+     "wait 0.85\npress 540 1100\nrelease\nwait-until expect-active ChallengeCanvas/UIGameWin 5\n",
+     {"WinLvlNeedle", "currentLevelLvlNeedle", "LevelDisplay"}},
+    {"challenge_kneading",
+     std::string("start-challenge kneading\nwait 2\nexpect-scene Minigame_kneading\n") + kKneadingShapes,
+     std::string(kKneadingBubbles) + "wait 1\n",
+     {"currentLevelPan", "LevelDisplay"}},
+    {"kneading_tray_pays_stars",
+     std::string("click-tile kneading\nwait 2\nexpect-scene Minigame_kneading\n") + kKneadingShapes,
+     std::string(kKneadingBubbles) + "wait 2\n",
+     {"_STAR_AMOUNT", "StampCollectV2", "TotalStampEarn"}},
+    {"soccer_campaign",
+     "click-tile LVL_SOCCER_WC\nwait 2\nclick SoccerCanvas/MainMenu/BtnCampaign\nwait 3\n"
+     "click SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks\nwait 0.6\n",
+     "drag-screen 540 900 60 660 8\nwait-until expect-active SoccerCanvas/Screens/UIGameWin 6\n",
+     {"Soccer_CampaignLevel", "DataLevel", "winNormal", "NumberGamesPlayed"}},
+    {"wakeup",
+     "click-tile LVL_TAP_WAKE_UP\nwait 2\nclick WakeUpCanvas/BtnTapToPlay\nframes 2\n" +
+         Repeat("press 540 900\nrelease\nframes 1\n", 28),
+     "press 540 900\nrelease\nframes 1\nwait-until expect-active WakeUpCanvas/Screens/UIGameWin 3\n",
+     {"Level_Tap_Wake_Up"}},
+    {"save_cat",
+     "click-tile LVL_SAVE_CAT\nwait 1.5\n",
+     "press 540 720\nwait 9\nrelease\nwait-until expect-active SaveCatCanvas/Screens/UIGameWin 3\n",
+     {"Level_SaveCat"}},
+    {"rush_home",
+     "click-tile LVL_RUSH_HOME\nwait 2\nexpect-scene Minigame_LVL_RUSH_HOME\n",
+     "drag-screen 540 480 540 1440 40\nwait 4\n",
+     {"rush_home_level"}},
+    {"toilet_picking",
+     "click-tile toiletpicking\nwait 2\nclick ToiletCanvas/UiLobby/BtnPlay\nwait 0.5\n"
+     "drag-screen 156 408 366 1080 8\nwait 0.5\n",
+     "drag-screen 348 408 714 1080 8\nwait 2.5\n",
+     {"_TOILETPICKING_DISPLAY_LEVEL"}},
+    {"one_stroke",
+     "click-tile ONE_LINE\nwait 2\nclick OneLineCanvas/GW_LEVEL_PACK/PackBeginner/Button\nwait 1\n",
+     "press 220 1280\nmove 540 1280\nmove 860 1280\nmove 860 960\nmove 540 960\nmove 220 960\n"
+     "move 220 640\nmove 540 640\nmove 860 640\nrelease\nwait 4\n",
+     {"levelBeginner", "OneLine"}},
+    {"chicken_road",
+     "click-tile LVL_CHICKEN_ROAD\nwait-until expect-scene Minigame_LVL_CHICKEN_ROAD 3\nframes 661\n"
+     "press 800 900\nframes 3\nrelease\nframes 147\npress 800 900\nframes 132\nrelease\nframes 18\n"
+     "press 800 900\nframes 90\nrelease\nframes 165\npress 800 900\nframes 1\nrelease\n",
+     "press 800 900\nframes 110\nrelease\nwait-until expect-active ChickenRoadCanvas/Screens/UIGameWin 4\n",
+     {"Level_"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Flows, WinKillTest, ::testing::ValuesIn(kFlows),
+                         [](const ::testing::TestParamInfo<WinFlow>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace headlesstest
