@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct WinFlow {
     std::string play;  // the taps that win and the frames the win needs
     std::vector<std::string> keys;
 };
+
+void PrintTo(const WinFlow& flow, std::ostream* out) {
+    *out << flow.name;
+}
 
 class WinKillTest : public testsupport::AllOrNothingTest, public ::testing::WithParamInterface<WinFlow> {
 protected:
@@ -97,11 +102,11 @@ const WinFlow kFlows[] = {
     {"challenge_needle",
      "start-challenge tapneedle\nwait 2\nexpect-scene Minigame_tapneedle\n",
      "wait 0.85\npress 540 1100\nrelease\nwait-until expect-active ChallengeCanvas/UIGameWin 5\n",
-     {"WinLvlNeedle", "currentLevelLvlNeedle", "LevelDisplay"}},
+     {"WinLvlNeedle", "currentLevelLvlNeedle", "LevelDisplay", "winNormal", "NumberGamesPlayed"}},
     {"challenge_kneading",
      std::string("start-challenge kneading\nwait 2\nexpect-scene Minigame_kneading\n") + kKneadingShapes,
-     std::string(kKneadingBubbles) + "wait 1\n",
-     {"currentLevelPan", "LevelDisplay"}},
+     std::string(kKneadingBubbles) + "wait-until expect-active ChallengeCanvas/UIGameWin 3\n",
+     {"currentLevelPan", "LevelDisplay", "winNormal", "NumberGamesPlayed"}},
     {"kneading_tray_pays_stars",
      std::string("click-tile kneading\nwait 2\nexpect-scene Minigame_kneading\n") + kKneadingShapes,
      std::string(kKneadingBubbles) + "wait 2\n",

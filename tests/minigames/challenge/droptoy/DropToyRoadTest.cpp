@@ -53,9 +53,9 @@ TEST_F(DropToyRoadTest, FromItsTileToysDroppedOverTheGapReachTheFirstTargetAndMi
     DropWhen(true);
     RunSeconds(2.0);
     EXPECT_EQ(C()->currentGameState, DropToyController::GameState::END_GAME);
-    EXPECT_EQ(E().prefs().GetInt("WinDropToy", 0), 1);
     RunSeconds(1.5);
     EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("WinDropToy", 0), 1);  // saved with the win screen
     ExpectOneEvent("corvid_level_win", 1, "droptoy");
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);

@@ -58,10 +58,10 @@ TEST_F(GlassRoadTest, FromItsTileTheSafePanesCrossTheBridgeThenAWrongPaneFalls) 
 
     CrossSafely();
     ASSERT_TRUE(RunUntil([this] { return M()->isDoneGame; }, 3.0));
-    EXPECT_EQ(E().prefs().GetInt("WinGlass", 0), 1);
     RunSeconds(1.5);
     EXPECT_FALSE(Active("UIGameWin"));
     RunSeconds(1.0);
+    EXPECT_EQ(E().prefs().GetInt("WinGlass", 0), 1);  // saved with the win screen
     EXPECT_TRUE(Active("UIGameWin"));
     ExpectOneEvent("corvid_level_win", 1, "glass");
     Click("UIGameWin/BtnHome");

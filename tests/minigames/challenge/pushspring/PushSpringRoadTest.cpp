@@ -109,6 +109,7 @@ TEST_F(PushSpringRoadTest, ASqueezedSpringShootsTheBallThroughTheFishAndTheLevel
     Drag(-40.0f, 6);
     ASSERT_TRUE(RunUntil([&] { return s->isGameDone; }, 4.0));
     EXPECT_EQ(s->numEatFish, 2);
+    RunSeconds(2.0);  // the level is saved with the win screen
     EXPECT_EQ(E().prefs().GetInt("currentLevelPush", 1), 1);
 }
 

@@ -66,9 +66,9 @@ TEST_F(RedLightRoadTest, FromItsTileTheOpenTrackIsWonThenAMoveInRedLosesOnceTheS
 
     RunToFinish();
     EXPECT_FALSE(M()->playMove->isGameLose);
-    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);
     RunSeconds(2.0);
     EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);  // saved with the win screen
     auto starts = Events("corvid_level_start");
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "greenred");
@@ -144,10 +144,10 @@ TEST_F(RedLightRoadTest, ChallengeFromTheLobbyAdvancesPastTheLastMapToTheSecondT
 
     RunToFinish();
     EXPECT_FALSE(M()->playMove->isGameLose);
-    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);
-    EXPECT_EQ(GM()->LevelDisplay, display + 1);
     RunSeconds(2.0);
     EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);  // saved with the win screen
+    EXPECT_EQ(GM()->LevelDisplay, display + 1);
     EXPECT_TRUE(Events("corvid_level_win").empty());
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);

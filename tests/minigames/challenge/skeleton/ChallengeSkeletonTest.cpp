@@ -93,6 +93,7 @@ TEST_F(ChallengeSkeletonTest, AChallengeWinAdvancesTheOwnLevelOnlyWithoutARecord
         EXPECT_TRUE(game->Win(1));
         EXPECT_FALSE(game->Win(1));
         EXPECT_FALSE(game->Lose(1));
+        RunSeconds(2.0);  // the win's records are saved with its screen
         EXPECT_EQ(E().prefs().GetInt("currentLevelProbe", 1), c.savedAfterWin);
         EXPECT_EQ(GM()->LevelDisplay, c.levelDisplay + 1);
         EXPECT_EQ(E().prefs().GetInt("WinProbe", 0), 1);
