@@ -20,13 +20,12 @@ set(MG_PCH_ENGINE
 
 # ccache: a compile that uses a precompiled header is cached only when ccache may ignore the header's
 # defines and time macros; GCC's -fpch-preprocess lets ccache find the header in its preprocessed output.
+# The launcher script sets that up and keeps a changed header's precompiled copy from being the old one.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(launcher "${CCACHE_PROGRAM}")
   if(MG_PRECOMPILED_HEADERS)
-    set(launcher ${CMAKE_COMMAND} -E env
-                 "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-                 "${CCACHE_PROGRAM}")
+    set(launcher sh "${CMAKE_CURRENT_LIST_DIR}/ccache-launch.sh" "${CCACHE_PROGRAM}")
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
     endif()
