@@ -39,7 +39,7 @@ void BM_UnloadScene(benchmark::State& state) {
     // Memory the object slabs hold (kept for the next scene's objects).
     state.counters["slab_MiB"] = static_cast<double>(engine::ObjectSlab::ReservedBytes()) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same with every object a root of the scene (a level spawned flat).
 void BM_UnloadFlatScene(benchmark::State& state) {
@@ -58,7 +58,7 @@ void BM_UnloadFlatScene(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_UnloadFlatScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadFlatScene)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // N pieces under one board destroyed one by one in the same frame (a board cleared).
 void BM_DestroySiblingsInOneFrame(benchmark::State& state) {

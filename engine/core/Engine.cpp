@@ -562,7 +562,7 @@ void Engine::ReleaseFinalized() {
     std::vector<Container> lists = std::move(released_);
     released_.clear();
     // Each list once; a list inside a released object goes with that object.
-    std::vector<std::vector<std::unique_ptr<SceneObject>>*> compact;
+    std::vector<OwnedList<SceneObject>*> compact;
     for (const Container& c : lists) {
         if (c.parent) {
             if (c.parent->releaseMarked_ || WithinFinalized(c.parent)) continue;

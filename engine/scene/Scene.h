@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SlabAllocator.h"
+
 namespace engine {
 
 class Engine;
@@ -39,7 +41,7 @@ private:
     int buildIndex_;
     bool loaded_ = false;
     bool releaseMarked_ = false;  // scratch mark of the engine's release pass
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    OwnedList<SceneObject> roots_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SlabAllocator.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -92,8 +93,8 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+    const OwnedList<Component>& components() const { return components_; }
+    const OwnedList<SceneObject>& children() const { return children_; }
 
 private:
     friend class Transform;
@@ -122,8 +123,8 @@ private:
     bool finalized_ = false;      // its destroy hooks ran; freed when the flush ends
     bool releaseMarked_ = false;  // scratch mark of the engine's release pass
     uint32_t appliedPass_ = 0;    // the engine's activation pass that last brought this object up to date
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    OwnedList<Component> components_;
+    OwnedList<SceneObject> children_;
 };
 
 template <typename T>

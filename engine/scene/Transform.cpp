@@ -28,7 +28,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = self->activeInHierarchy();
 
     // Take ownership out of the old place.
-    std::vector<std::unique_ptr<SceneObject>>* from =
+    OwnedList<SceneObject>* from =
         self->parent_ ? &self->parent_->children_ : (self->scene_ ? &self->scene_->roots_ : nullptr);
     std::unique_ptr<SceneObject> owned;
     if (from) {
