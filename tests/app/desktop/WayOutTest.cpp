@@ -1,6 +1,7 @@
 // Ways out of a minigame as the player takes them in the desktop window: the back key takes one step back
 // wherever the player is, nothing traps them, and the hub they come back to works and is where they left it.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/desktop/SdlMicrophone.h"
 #include "core/LevelName.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/kits/MissionCount.h"
 #include "core/ui/BackButton.h"
 #include "core/ui/EndScreenKit.h"
 #include "core/ui/UICanvas.h"
@@ -41,6 +43,8 @@
 #include "minigames/challenge/guess/GuessSceneBuilder.h"
 #include "minigames/challenge/guess/UIGameplayGuessColor.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
+#include "minigames/challenge/tapcorrect/TapCorrectSceneBuilder.h"
+#include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
 #include "minigames/jigsaw_prediction/jigsaw/UiBrain.h"
 #include "minigames/makeup/flappy/FlappySceneBuilder.h"
@@ -711,6 +715,58 @@ TEST_F(WayOutTest, TheBlindBagLockCardClosesOnTheBackKeyAndWithTheNextTab) {
     TapAt(RectOf(E().Find("Canvas/NavigationBar/ObjectNavBar/RealBar/BtnHomeDecor")).center());
     Run(1.0);
     EXPECT_FALSE(shown()) << "the card stays over the decoration room";
+}
+
+}  // namespace
+
+namespace {
+
+// Thread the needle asks for its break after a threaded needle of free play, as the new needle comes in;
+// a challenge's winning thread ends the round with the win screen and no break.
+TEST_F(WayOutTest, ThreadTheNeedlesBreakFollowsAFreePlayThreadAndNeverEndsAChallenge) {
+    using Challenge::TapCorrect::TapCorrectStarManager;
+    auto* teaBreak = UiTeaBreak::Instance();
+    ASSERT_NE(teaBreak, nullptr);
+    auto onBreak = [&] { return teaBreak->teaBreakPanel && teaBreak->teaBreakPanel->activeInHierarchy(); };
+    E().clock().SetUtcNow(E().clock().UtcNow());
+    Run(61.0);  // past the first run's minute without ads
+    // A tap as the thread passes over the eye.
+    auto thread = [&](TapCorrectStarManager* m) {
+        auto over = [m] {
+            engine::Vector3 a = m->pointMoveUp->transform()->position();
+            engine::Vector3 b = m->pointCheck->transform()->position();
+            return std::hypot(a.x - b.x, a.y - b.y) <= m->disCheck * 0.5f;
+        };
+        ASSERT_TRUE(RunUntil(over, 5.0)) << "the thread never passes the eye";
+        TapAt({540, 1100});
+    };
+    ASSERT_TRUE(Open(Unnamed(Challenge::TapCorrect::TapCorrectSceneBuilder::kNeedleWord)));
+    Run(1.0);
+    auto* needle = E().FindObjectOfType<TapCorrectStarManager>();
+    ASSERT_TRUE(needle && needle->missionCount);
+    thread(needle);
+    EXPECT_FALSE(onBreak()) << "a break before the needle is threaded";
+    ASSERT_TRUE(RunUntil(onBreak, 2.0)) << "no break after a threaded needle past the capping";
+    EXPECT_EQ(needle->missionCount->numNow, 1) << "the break came before the thread was counted";
+    ASSERT_TRUE(RunUntil([&] { return !onBreak() && !app_->ads()->active(); }, 15.0));
+    GM()->LoadHome();
+    ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0));
+
+    Run(61.0);
+    GM()->LevelDisplay = 1;
+    for (size_t i = 0; i < GM()->listChallenge.size(); ++i)
+        if (GM()->MinigameName(GM()->listChallenge[i]) ==
+            Challenge::TapCorrect::TapCorrectSceneBuilder::kNeedleWord)
+            GM()->LevelDisplay = static_cast<int>(i) + 1;
+    GM()->StartChallenge();
+    ASSERT_TRUE(RunUntil([&] { return MinigameUp(SceneOf(GM()->levelNow)); }, 10.0));
+    Run(0.5);
+    needle = E().FindObjectOfType<TapCorrectStarManager>();
+    ASSERT_NE(needle, nullptr);
+    thread(needle);
+    ASSERT_TRUE(RunUntil([&] { return Visible("ChallengeCanvas/UIGameWin"); }, 5.0)) << "no win screen";
+    Run(1.0);
+    EXPECT_FALSE(onBreak()) << "a break over the challenge's end";
 }
 
 }  // namespace
