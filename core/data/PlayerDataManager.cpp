@@ -440,6 +440,13 @@ bool PlayerDataManager::IsFireEventPlayedMinigames(const std::string& name) cons
 void PlayerDataManager::SetFireEventPlayedMinigames(const std::string& name) {
     Prefs().SetInt(Key("FireEventPlayedMinigames", name), 1);
 }
+void PlayerDataManager::CountPlayedMinigame(const std::string& name) {
+    if (IsFireEventPlayedMinigames(name)) return;
+    SaveStep::Run("Played minigame", [&] {
+        SetNumberGamesPlayed();
+        SetFireEventPlayedMinigames(name);
+    });
+}
 bool PlayerDataManager::GetIsHeartLevel(int level) const {
     return Prefs().GetInt(Key("HeartLevel", level), 0) == 1;
 }

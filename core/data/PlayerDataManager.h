@@ -170,6 +170,9 @@ public:
     // The same by name: a LEVEL_NAME text or an unnamed entry's word.
     bool IsFireEventPlayedMinigames(const std::string& name) const;
     void SetFireEventPlayedMinigames(const std::string& name);
+    // The played-minigame count, once per minigame (by name, as above): the counter and the minigame's mark
+    // are saved as one step.
+    void CountPlayedMinigame(const std::string& name);
     bool GetIsHeartLevel(int level) const;
     void SetHeartLevel(int level, bool isLikeHeart);
     int GetFavoriteState(int level) const;

@@ -41,11 +41,7 @@ void EndScreenKit::CountFirstPlay() {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
     if (!gm || !store) return;
-    std::string name = gm->RunningMinigameName();
-    if (!store->IsFireEventPlayedMinigames(name)) {
-        store->SetNumberGamesPlayed();
-        store->SetFireEventPlayedMinigames(name);
-    }
+    store->CountPlayedMinigame(gm->RunningMinigameName());
 }
 
 namespace {

@@ -218,12 +218,16 @@ void UiTopLeftSide::FillExpBar(PlayerLevelController* controller) {
             if (side->topExp) side->topExp->Follow(side->oldLevel + 1, 0.0f, 0.0f);
             const std::vector<DataLevelReward>* rewards = nullptr;
             if (level && level->IsHaveRewards(side->oldLevel, rewards) && rewards && !rewards->empty()) {
-                PlayerLevelDataManager::SetRewardReceived(side->oldLevel);
-                if (side->UiDisplayLevelReward) {
+                // The level's rewards and their received mark are saved as one step.
+                bool shown = false;
+                Pelican::SaveStep::Run("Level reward", [&] {
+                    PlayerLevelDataManager::SetRewardReceived(side->oldLevel);
+                    if (!side->UiDisplayLevelReward) return;
                     side->waitingReward_ = true;
                     side->UiDisplayLevelReward->Display(*rewards);
-                    return;
-                }
+                    shown = true;
+                });
+                if (shown) return;
                 engine::Log::Warning("No level reward popup; the rewards of level " +
                                      std::to_string(side->oldLevel) + " are not shown.");
             }

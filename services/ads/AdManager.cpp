@@ -1,5 +1,6 @@
 #include "services/ads/AdManager.h"
 
+#include "core/data/SaveStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -143,9 +144,12 @@ int AdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string
         action = [fired, onRewarded, placement] {
             if (*fired || !onRewarded) return;
             *fired = true;
-            Analytics::LogEventByName("vd_" + placement);
-            onRewarded();
-            AdReports::LogSpendVideo(1, placement);
+            // What the video gives and the video's counts are saved as one step.
+            Pelican::SaveStep::Run("Video reward", [&] {
+                Analytics::LogEventByName("vd_" + placement);
+                onRewarded();
+                AdReports::LogSpendVideo(1, placement);
+            });
         };
         result = 1;
         type = ShowType::VIDEO_REWARD;
@@ -162,7 +166,7 @@ int AdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string
         action = [fired, onRewarded] {
             if (*fired || !onRewarded) return;
             *fired = true;
-            onRewarded();
+            Pelican::SaveStep::Run("Video reward", onRewarded);
         };
         result = 2;
         type = ShowType::INTERSTITIAL;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SharedEnums.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiRevive.h"
@@ -171,11 +172,14 @@ void GameManager::Lose() {
     GameController* course = GameController::instance.get();
     if (course) course->scoreReward = 1;
     UpdateHighScore();
-    if (losePopup) {
-        losePopup->Init(currentScore, currentHighestScore, currentScore >= currentHighestScore);
-        losePopup->Show(true);
-    }
-    engine().prefs().SetInt(kHighScoreKey, currentHighestScore);
+    // The best score and the score screen's counts are saved as one step.
+    Pelican::SaveStep::Run("Flappy dunk run", [&] {
+        if (losePopup) {
+            losePopup->Init(currentScore, currentHighestScore, currentScore >= currentHighestScore);
+            losePopup->Show(true);
+        }
+        engine().prefs().SetInt(kHighScoreKey, currentHighestScore);
+    });
     // The run has no win: its end is reported as a loss.
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
         sdk->LoseLevelEvent(kEventLevel, REASON_LOSE::STUCK_LEVEL);

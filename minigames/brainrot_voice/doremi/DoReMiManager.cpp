@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/doremi/DoReMiManager.h"
 
 #include "core/LevelName.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/CameraFollow.h"
@@ -205,8 +206,11 @@ int DoReMiManager::GetLevel() {
 }
 
 void DoReMiManager::SetLevel(int level) {
-    if (level >= static_cast<int>(objMap.size()) && mapRandom) mapRandom->SetLvlNew();
-    engine().prefs().SetInt("level_doremi_voice", level);
+    // The level and the random layout drawn for it are saved as one step.
+    Pelican::SaveStep::Run("DoReMi level", [&] {
+        if (level >= static_cast<int>(objMap.size()) && mapRandom) mapRandom->SetLvlNew();
+        engine().prefs().SetInt("level_doremi_voice", level);
+    });
 }
 
 std::string DoReMiManager::Label() const {

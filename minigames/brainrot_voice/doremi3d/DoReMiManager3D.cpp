@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/doremi3d/DoReMiManager3D.h"
 
 #include "core/LevelName.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MicrophoneInput.h"
@@ -266,20 +267,23 @@ void DoReMiManager3D::WinGame() {
 engine::Routine DoReMiManager3D::WinRoutine() {
     co_await Pelican::Yielders::Get(1.5f);
     auto* sdk = Pelican::SDKManager::Instance();
-    if (typeLevelDoReMi == TypeLevelDoReMi::TAP_HOLD) {
-        engine().prefs().SetInt("TutDoReMi", 1);
-        int lvl = GetLevelNormal();
-        if (sdk) sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
-        SetLevelNormal(engine::AddSaturated(lvl, 1));
-        if (btnOpenTut) btnOpenTut->gameObject()->SetActive(false);
-    } else {
-        bool karaoke = typeLevelDoReMi == TypeLevelDoReMi::KARAOKE;
-        int lvl = karaoke ? GetLevelKaraoke() : GetLevelNormalVoice();
-        if (sdk) sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
-        karaoke ? SetLevelKaraoke(engine::AddSaturated(lvl, 1))
-                : SetLevelNormalVoice(engine::AddSaturated(lvl, 1));
-    }
-    if (uIWin) uIWin->Show(true, true);
+    // The tutorial mark, the level with its random layout and the win screen's counts are saved as one step.
+    Pelican::SaveStep::Run("DoReMi win", [&] {
+        if (typeLevelDoReMi == TypeLevelDoReMi::TAP_HOLD) {
+            engine().prefs().SetInt("TutDoReMi", 1);
+            int lvl = GetLevelNormal();
+            if (sdk) sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
+            SetLevelNormal(engine::AddSaturated(lvl, 1));
+            if (btnOpenTut) btnOpenTut->gameObject()->SetActive(false);
+        } else {
+            bool karaoke = typeLevelDoReMi == TypeLevelDoReMi::KARAOKE;
+            int lvl = karaoke ? GetLevelKaraoke() : GetLevelNormalVoice();
+            if (sdk) sdk->WinLevelEvent(engine::AddSaturated(lvl, 1), LabelOfMode());
+            karaoke ? SetLevelKaraoke(engine::AddSaturated(lvl, 1))
+                    : SetLevelNormalVoice(engine::AddSaturated(lvl, 1));
+        }
+        if (uIWin) uIWin->Show(true, true);
+    });
 }
 
 void DoReMiManager3D::OpenTut(bool withClick) {

@@ -522,9 +522,7 @@ void FruitsManager::MarkPlayed() {
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (!store || !gm || gm->CurrentMinigamePlaying == LEVEL_NAME::NONE) return;
-    if (store->IsFireEventPlayedMinigames(gm->CurrentMinigamePlaying)) return;
-    store->SetNumberGamesPlayed();
-    store->SetFireEventPlayedMinigames(gm->CurrentMinigamePlaying);
+    store->CountPlayedMinigame(std::string(ToString(gm->CurrentMinigamePlaying)));
 }
 
 void FruitsManager::Vibrate(int milliseconds) {

@@ -1,6 +1,7 @@
 #include "minigames/brainrot_voice/merge/UIBoosterFruits.h"
 
 #include "core/SharedEnums.h"
+#include "core/data/SaveStep.h"
 #include "core/sound/SoundManager.h"
 #include "core/utilities/Helper.h"
 #include "core/utilities/level/LevelControl.h"
@@ -72,8 +73,11 @@ void UIBoosterFruits::Init() {
     engine::PreferenceStore& prefs = engine().prefs();
     std::string login = prefs.GetString(LoginKey(brainrot), "");
     if (Pelican::Utilities::Helper::CheckNewDay(login)) {
-        for (int i = 0; i < kBoosters; ++i) prefs.SetInt(FreeKey(i, brainrot), 0);
-        prefs.SetString(LoginKey(brainrot), engine().clock().Now().ToString());
+        // The day's free boosters and their day are saved as one step.
+        Pelican::SaveStep::Run(prefs, "Merge daily boosters", [&] {
+            for (int i = 0; i < kBoosters; ++i) prefs.SetInt(FreeKey(i, brainrot), 0);
+            prefs.SetString(LoginKey(brainrot), engine().clock().Now().ToString());
+        });
     }
     for (int i = 0; i < kBoosters; ++i)
         isVideo[static_cast<size_t>(i)] = prefs.GetInt(FreeKey(i, brainrot), 0) != 0;

@@ -286,11 +286,8 @@ void MergeMixManager::Merge() {
     }
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
-    if (store && gm && gm->CurrentMinigamePlaying != LEVEL_NAME::NONE &&
-        !store->IsFireEventPlayedMinigames(gm->CurrentMinigamePlaying)) {
-        store->SetFireEventPlayedMinigames(gm->CurrentMinigamePlaying);
-        store->SetNumberGamesPlayed();
-    }
+    if (store && gm && gm->CurrentMinigamePlaying != LEVEL_NAME::NONE)
+        store->CountPlayedMinigame(std::string(ToString(gm->CurrentMinigamePlaying)));
     currentMergeStep = MergeStep::MERGE_RESULT;
     ui->PlayMerge();
 }

@@ -158,12 +158,15 @@ bool ChallengeGame::EndHighscore(int score) {
     state = PlayState::Ended;
     int best = Highscore();
     bool record = score > best;
-    if (record) engine().prefs().SetInt(ChallengeKeys::Highscore(word), score);
-    if (uILoseHighscore) {
-        uILoseHighscore->Show(true);
-        uILoseHighscore->Init(score, std::max(score, best), record);
-    }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
+    // The best score and the score screen's counts are saved as one step.
+    Pelican::SaveStep::Run("Challenge best score", [&] {
+        if (record) engine().prefs().SetInt(ChallengeKeys::Highscore(word), score);
+        if (uILoseHighscore) {
+            uILoseHighscore->Show(true);
+            uILoseHighscore->Init(score, std::max(score, best), record);
+        }
+        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
+    });
     return record;
 }
 
@@ -196,11 +199,7 @@ void ChallengeGame::SetTutDone() {
 void ChallengeGame::CountPlayed() {
     GameManager* gm = GameManager::Instance();
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
-    if (!gm || !store) return;
-    std::string name = gm->RunningMinigameName();
-    if (store->IsFireEventPlayedMinigames(name)) return;
-    store->SetNumberGamesPlayed();
-    store->SetFireEventPlayedMinigames(name);
+    if (gm && store) store->CountPlayedMinigame(gm->RunningMinigameName());
 }
 
 void ChallengeGame::NextLoop() {

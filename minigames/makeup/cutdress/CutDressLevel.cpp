@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/data/SaveStep.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -68,11 +69,14 @@ void CutDressLevel::UpdateScore() {
         .OnComplete([score] {
             CutDressManager* m = CutDressManager::Ins();
             if (!m) return;
-            if (m->cutDressProgress) m->cutDressProgress->SetHighscore(score);
-            if (score >= 80)
-                m->WinGame();
-            else
-                m->LoseGame();
+            // The level's best score and what the result marks (the tutorial done) are saved as one step.
+            Pelican::SaveStep::Run("Cut dress result", [&] {
+                if (m->cutDressProgress) m->cutDressProgress->SetHighscore(score);
+                if (score >= 80)
+                    m->WinGame();
+                else
+                    m->LoseGame();
+            });
         });
 }
 

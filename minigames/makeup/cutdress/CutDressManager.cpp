@@ -1,6 +1,7 @@
 #include "minigames/makeup/cutdress/CutDressManager.h"
 
 #include "core/SharedEnums.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionTime.h"
@@ -240,10 +241,12 @@ engine::Routine CutDressManager::WinRoutine() {
     Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
     if (ui && ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     co_await Pelican::Yielders::Get(1.5f);
-    if (uIGameWin) uIGameWin->Show(true, true);
     Pelican::GameManager* gm = Gm();
-    int level = gm ? gm->isPlaying : 0;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(level);
+    Pelican::SaveStep::Run("Cut dress win", [&] {
+        if (uIGameWin) uIGameWin->Show(true, true);
+        int level = gm ? gm->isPlaying : 0;
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(level);
+    });
     if (gm) gm->isPlaying += 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/SaveStep.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -18,8 +19,10 @@ bool CutDressProgress::IsUnlocked(int levelIndex, bool defaultUnlockedFirst) {
     std::string key = Numbered(KEY_PREFIX, levelIndex);
     if (prefs.HasKey(key)) return prefs.GetInt(key, 0) == 1;
     if (levelIndex == 0 && defaultUnlockedFirst) {
-        prefs.SetInt(key, 1);
-        prefs.SetInt(KEY_MAX_UNLOCK, std::max(prefs.GetInt(KEY_MAX_UNLOCK, 0), 0));
+        Pelican::SaveStep::Run(prefs, "Cut dress unlock", [&] {
+            prefs.SetInt(key, 1);
+            prefs.SetInt(KEY_MAX_UNLOCK, std::max(prefs.GetInt(KEY_MAX_UNLOCK, 0), 0));
+        });
         return true;
     }
     return false;
@@ -27,8 +30,11 @@ bool CutDressProgress::IsUnlocked(int levelIndex, bool defaultUnlockedFirst) {
 
 void CutDressProgress::Unlock(int levelIndex) {
     engine::PreferenceStore& prefs = engine().prefs();
-    prefs.SetInt(Numbered(KEY_PREFIX, levelIndex), 1);
-    if (prefs.GetInt(KEY_MAX_UNLOCK, 0) < levelIndex) prefs.SetInt(KEY_MAX_UNLOCK, levelIndex);
+    // The level's unlock and the highest unlocked level are saved as one step.
+    Pelican::SaveStep::Run(prefs, "Cut dress unlock", [&] {
+        prefs.SetInt(Numbered(KEY_PREFIX, levelIndex), 1);
+        if (prefs.GetInt(KEY_MAX_UNLOCK, 0) < levelIndex) prefs.SetInt(KEY_MAX_UNLOCK, levelIndex);
+    });
 }
 
 int CutDressProgress::GetHighscore() const {

@@ -69,10 +69,7 @@ void KeyboardPart::OnCharacterButtonPressed(const std::string& character, const 
     // The first key counts the minigame as played.
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
-    if (gm && store && !store->IsFireEventPlayedMinigames(gm->CurrentMinigamePlaying)) {
-        store->SetNumberGamesPlayed();
-        store->SetFireEventPlayedMinigames(gm->CurrentMinigamePlaying);
-    }
+    if (gm && store) store->CountPlayedMinigame(std::string(ToString(gm->CurrentMinigamePlaying)));
 }
 
 void KeyboardPart::OnBackspaceButtonPressed() {

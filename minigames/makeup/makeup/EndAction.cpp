@@ -1,5 +1,6 @@
 #include "minigames/makeup/makeup/EndAction.h"
 
+#include "core/data/SaveStep.h"
 #include "core/ui/UIGameWin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Saturate.h"
@@ -94,12 +95,15 @@ void EndAction::GoWin() {
     won_ = true;
     UIControllerMakeUp* ui = Kit::Ui();
     if (ui && ui->uiEnd) ui->uiEnd->Show(false, true);
-    if (ui && ui->uiGameWin) ui->uiGameWin->Show(true, true);
-    MakeUpManager* manager = MakeUpManager::Ins();
-    int levelNow = manager ? manager->levelNow : 0;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
-        sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
-    if (manager) manager->SaveWin();
+    // The win screen's counts and the next level's unlock are saved as one step.
+    Pelican::SaveStep::Run("Make-up win", [&] {
+        if (ui && ui->uiGameWin) ui->uiGameWin->Show(true, true);
+        MakeUpManager* manager = MakeUpManager::Ins();
+        int levelNow = manager ? manager->levelNow : 0;
+        if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
+            sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
+        if (manager) manager->SaveWin();
+    });
 }
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

@@ -1,3 +1,4 @@
+#include "core/data/SaveStep.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
@@ -70,8 +71,11 @@ void ItemLevelMakeUp::LoadLvl() {
     if (isTouchDone) return;
     isTouchDone = true;
     if (PlayerData* data = PlayerData::Ins()) {
-        data->SetNumNow(0);
-        data->SetUnlockLevelMakeUp(numLevelMakeUp);
+        // The level's first step and its unlock are saved as one step.
+        Pelican::SaveStep::Run("Make-up level", [&] {
+            data->SetNumNow(0);
+            data->SetUnlockLevelMakeUp(numLevelMakeUp);
+        });
     }
     int index = numLevelMakeUp - 1;
     auto open = [index] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGame.h"
@@ -171,12 +172,15 @@ void FacePuzzleManager::EndGame(bool isWin) {
     const std::string label = Name() + (n != 0 ? "_CLASSIC" : "_SELFIE");
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (isWin) {
-        if (inTutorial_) engine().prefs().SetInt(kTutKey, 1);
-        AdvanceLevel();
-        if (gm) {
-            gm->StopStartCountTime();
-            if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(level, label);
-        }
+        // The tutorial mark, the next level with its difficulty and the shown level are saved as one step.
+        Pelican::SaveStep::Run("Face puzzle win", [&] {
+            if (inTutorial_) engine().prefs().SetInt(kTutKey, 1);
+            AdvanceLevel();
+            if (gm) {
+                gm->StopStartCountTime();
+                if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(level, label);
+            }
+        });
     } else if (gm) {
         gm->StopStartCountTime();
         if (auto* sdk = Pelican::SDKManager::Instance())

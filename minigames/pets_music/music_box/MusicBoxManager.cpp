@@ -230,13 +230,8 @@ void MusicBoxManager::SetInstrument(InstrumentType type, bool moveNext) {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (gm) {
         ShowInterstitial();
-        if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance()) {
-            std::string name = gm->RunningMinigameName();
-            if (!store->IsFireEventPlayedMinigames(name)) {
-                store->SetNumberGamesPlayed();
-                store->SetFireEventPlayedMinigames(name);
-            }
-        }
+        if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
+            store->CountPlayedMinigame(gm->RunningMinigameName());
         timeShowAds = 0.0f;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionTimeBar.h"
@@ -281,9 +282,13 @@ engine::Routine DalgonaManager::WinSequence() {
         if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     }
     co_await Pelican::Yielders::Get(kWinScreenAfter - 0.25f);
-    engine().prefs().SetInt(kTutKey, 1);
-    if (uIGameWin) uIGameWin->Show(true, true);
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
+    // The tutorial mark and the win screen's counts are saved as one step.
+    Pelican::SaveStep::Run("Candy win", [&] {
+        engine().prefs().SetInt(kTutKey, 1);
+        if (uIGameWin) uIGameWin->Show(true, true);
+        if (auto* sdk = Pelican::SDKManager::Instance())
+            sdk->WinLevelEvent(engine::AddSaturated(levelNow, 1));
+    });
 }
 
 void DalgonaManager::LoseGame(bool isOutTime) {

@@ -195,11 +195,7 @@ void LevelManager::CheckHighscore(int level) {
     InitHighscore();
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
-    if (!gm || !store) return;
-    std::string name = gm->RunningMinigameName();
-    if (store->IsFireEventPlayedMinigames(name)) return;
-    store->SetNumberGamesPlayed();
-    store->SetFireEventPlayedMinigames(name);
+    if (gm && store) store->CountPlayedMinigame(gm->RunningMinigameName());
 }
 
 void LevelManager::CheckValueMax(int level) {

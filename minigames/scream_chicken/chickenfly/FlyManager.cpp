@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MicrophoneInput.h"
@@ -175,22 +176,25 @@ engine::Routine FlyManager::EndRoutine() {
     co_await Pelican::Yielders::Get(1.5f);
     int score = numScoreNow;
     int best = GetHighscore();
-    if (uILoseHighscore) {
-        uILoseHighscore->Show(true);
-        if (score > best)
-            uILoseHighscore->Init(score, score, true);
-        else
-            uILoseHighscore->Init(score, best, false);
-    }
-    if (score > best) SetHighscore(score);
-    if (score >= kTutorialScore) {
-        engine().prefs().SetInt(kTutorialKey, 1);
-        if (score >= kStarScore)
-            if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance()) {
-                Pelican::GameManager* gm = Pelican::GameManager::Instance();
-                currency->AddStarToRightSide(gm ? gm->CurrentMinigamePlaying
-                                                : LEVEL_NAME::LVL_SCREAM_CHICKEN);
-            }
-    }
-    if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
+    // The score screen's counts, the best score, the tutorial mark and the stars are saved as one step.
+    Pelican::SaveStep::Run("Chicken flight end", [&] {
+        if (uILoseHighscore) {
+            uILoseHighscore->Show(true);
+            if (score > best)
+                uILoseHighscore->Init(score, score, true);
+            else
+                uILoseHighscore->Init(score, best, false);
+        }
+        if (score > best) SetHighscore(score);
+        if (score >= kTutorialScore) {
+            engine().prefs().SetInt(kTutorialKey, 1);
+            if (score >= kStarScore)
+                if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance()) {
+                    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+                    currency->AddStarToRightSide(gm ? gm->CurrentMinigamePlaying
+                                                    : LEVEL_NAME::LVL_SCREAM_CHICKEN);
+                }
+        }
+        if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(1);
+    });
 }

@@ -1,6 +1,7 @@
 #include "minigames/soccer/pvp/Pvp_MatchRecord.h"
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/utilities/Helper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -43,12 +44,13 @@ void Pvp_MatchRecord::FinishMatch(LevelResult result) {
         engine::Log::Error("PvP match result without saved data");
         return;
     }
-    data->SetNumberOfPlayPvp(1);
+    // The match count and the win count are saved as one step.
+    SaveStep::Run("PvP match", [&] {
+        data->SetNumberOfPlayPvp(1);
+        if (result == LevelResult::Win) data->IncreaseNumberOfWinPvp();
+    });
     Analytics::LogEventByName("pvp_played_");
-    if (result == LevelResult::Win) {
-        data->IncreaseNumberOfWinPvp();
-        Analytics::LogEventByName("pvp_won_");
-    }
+    if (result == LevelResult::Win) Analytics::LogEventByName("pvp_won_");
 }
 
 }  // namespace Pelican::VintorSoccer

@@ -406,13 +406,7 @@ void OneLineGameplayControl::ShowWinPopup() {
     if (GW_GAME_PLAY* play = GW_GAME_PLAY::instance) play->ActiveBtnExit(true);
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
-    if (gm && store) {
-        std::string name = gm->RunningMinigameName();
-        if (!store->IsFireEventPlayedMinigames(name)) {
-            store->SetNumberGamesPlayed();
-            store->SetFireEventPlayedMinigames(name);
-        }
-    }
+    if (gm && store) store->CountPlayedMinigame(gm->RunningMinigameName());
 }
 
 void OneLineGameplayControl::Hint() {

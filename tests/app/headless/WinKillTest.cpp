@@ -121,10 +121,12 @@ const WinFlow kFlows[] = {
          Repeat("press 540 900\nrelease\nframes 1\n", 28),
      "press 540 900\nrelease\nframes 1\nwait-until expect-active WakeUpCanvas/Screens/UIGameWin 3\n",
      {"Level_Tap_Wake_Up"}},
-    {"save_cat",
-     "click-tile LVL_SAVE_CAT\nwait 1.5\n",
-     "press 540 720\nwait 9\nrelease\nwait-until expect-active SaveCatCanvas/Screens/UIGameWin 3\n",
-     {"Level_SaveCat"}},
+    {"face_puzzle",
+     "click-tile FACE_PUZZLE\nwait 2\nclick FacePuzzleCanvas/Screens/ModeSelect/BtnClassic\nwait 0.5\n"
+     "click FacePuzzleCanvas/BtnPlay\nwait 2\npress 540 1700\nrelease\nwait 2\npress 540 1700\nrelease\n"
+     "wait 1.64\npress 540 1700\nrelease\nwait 2.01\n",
+     "press 540 1700\nrelease\nwait 2\n",
+     {"FacePuzzleLevel", "FacePuzzleDisplay", "FPuzzleDiff", "FPuzzleTut"}},
     {"rush_home",
      "click-tile LVL_RUSH_HOME\nwait 2\nexpect-scene Minigame_LVL_RUSH_HOME\n",
      "drag-screen 540 480 540 1440 40\nwait 4\n",

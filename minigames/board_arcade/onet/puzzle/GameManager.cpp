@@ -1,6 +1,7 @@
 #include "minigames/board_arcade/onet/puzzle/GameManager.h"
 
 #include "core/SharedEnums.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGame.h"
@@ -184,15 +185,20 @@ void GameManager::Win() {
 }
 
 void GameManager::WinGame() {
-    if (LevelControl* level = levelControl.get()) level->SetNextLevel();
-    SaveLevel();
+    // The next level and the boosters left are saved as one step.
+    Pelican::SaveStep::Run("Tile puzzle win", [&] {
+        if (LevelControl* level = levelControl.get()) level->SetNextLevel();
+        SaveLevel();
+    });
 }
 
 void GameManager::SaveLevel() {
     engine::PreferenceStore& prefs = engine().prefs();
-    prefs.SetInt(mode->shuffleKey, remainedShuffles);
-    prefs.SetInt(mode->hintKey, remainedHints);
-    prefs.SetInt(mode->extraTimeKey, remainedExtraTime);
+    Pelican::SaveStep::Run(prefs, "Tile puzzle boosters", [&] {
+        prefs.SetInt(mode->shuffleKey, remainedShuffles);
+        prefs.SetInt(mode->hintKey, remainedHints);
+        prefs.SetInt(mode->extraTimeKey, remainedExtraTime);
+    });
 }
 
 void GameManager::ClearBoard() {
