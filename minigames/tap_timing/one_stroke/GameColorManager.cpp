@@ -78,8 +78,38 @@ std::vector<GameElementColorModeDefine> DefaultColorModes() {
 }
 
 GameColorDefine DefaultGameColorDefine() {
-    return {{{"Light", 0, Rgb(120, 132, 160), Rgb(86, 196, 120)},
-             {"Dark", 1, Rgb(80, 88, 118), Rgb(76, 186, 110)}}};
+    // Each record follows its colour mode's elements; the level buttons have colours of their own.
+    const engine::Color buttons[][2] = {{Rgb(120, 132, 160), Rgb(86, 196, 120)},
+                                        {Rgb(80, 88, 118), Rgb(76, 186, 110)}};
+    GameColorDefine define;
+    const std::vector<GameElementColorModeDefine> modes = DefaultColorModes();
+    for (size_t i = 0; i < modes.size() && i < 2; ++i) {
+        auto of = [&](T type) {
+            for (const GameElementColorModule& e : modes[i].listColorModule)
+                if (e.type == type) return e.color;
+            return engine::Color::white();
+        };
+        GameColorModule m;
+        m.name = modes[i].colorModeName;
+        m.id = static_cast<int>(i);
+        m.backgroundColor = of(T::BACKGROUND);
+        m.topBarColor = of(T::TOP_BAR);
+        m.bottomBarColor = of(T::BOTTOM_BAR);
+        m.adsAreaColor = of(T::BOTTOM_BAR);
+        m.levelButtonNormal = buttons[i][0];
+        m.levelButtonPassed = buttons[i][1];
+        m.userLevelBgColor = of(T::MENU_USER_LEVEL_BG);
+        m.userLevelValueColor = of(T::MENU_USER_LEVEL_VALUE);
+        m.backButtonColor = of(T::GP_BACK_BUTTON);
+        m.gameNameColor = of(T::GP_GAME_NAME);
+        m.gameLevelPackColor = of(T::GP_GAME_PACK_LEVEL);
+        m.cellColor = of(T::GP_CELL);
+        m.listBlockColor = of(T::LEVEL_BUTTON);
+        m.gameplayMenuButtonColor = of(T::GP_BOTTOM_BUTTON_1);
+        m.gameplayMenuButtonColor2 = of(T::GP_BOTTOM_BUTTON_2);
+        define.ListGameColors.push_back(m);
+    }
+    return define;
 }
 
 const GameElementColorModeDefine* GameColorManager::currentColorModeDefine() const {

@@ -56,12 +56,26 @@ struct GameElementColorModeDefine {
     std::vector<GameElementColorModule> listColorModule;
 };
 
-// The level buttons' colours of a record of GameColorDefine.
+// A record of GameColorDefine: the whole palette of one colour mode; the level list reads the two level
+// button colours.
 struct GameColorModule {
     std::string name;
     int id = 0;
+    engine::Color backgroundColor;
+    engine::Color topBarColor;
+    engine::Color bottomBarColor;
+    engine::Color adsAreaColor;
     engine::Color levelButtonNormal;
     engine::Color levelButtonPassed;
+    engine::Color userLevelBgColor;
+    engine::Color userLevelValueColor;
+    engine::Color backButtonColor;
+    engine::Color gameNameColor;
+    engine::Color gameLevelPackColor;
+    engine::Color cellColor;
+    engine::Color listBlockColor;
+    engine::Color gameplayMenuButtonColor;
+    engine::Color gameplayMenuButtonColor2;
 };
 
 struct GameColorDefine {
