@@ -11,6 +11,8 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -62,6 +64,10 @@ using engine::UiPlacement;
 
 const Color kPurple{0.45f, 0.35f, 0.75f, 1};
 
+std::string ShotSprite(int skin) {
+    return "BattleShot" + std::to_string(skin) + "_Round";
+}
+
 void RegisterArt(engine::Engine& engine) {
     RegisterBrainrotArt(engine);
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
@@ -72,7 +78,11 @@ void RegisterArt(engine::Engine& engine) {
         {0.95f, 0.6f, 0.3f, 1}, {0.4f, 0.8f, 0.95f, 1}, {0.7f, 0.5f, 0.95f, 1}, {0.5f, 0.9f, 0.5f, 1}};
     for (int i = 0; i < 4; ++i)
         SceneKit::Sprite(library, "BattlePlayer_" + std::to_string(i), {180, 180}, skins[i]);
-    SceneKit::Sprite(library, "BattleShot_Round", {50, 50}, {1.0f, 0.95f, 0.4f, 1});
+    // Each skin fires a shot of its own.
+    const float shots[] = {50, 62, 44, 56};
+    for (int i = 0; i < 4; ++i)
+        SceneKit::Sprite(library, ShotSprite(i), {shots[i], shots[i]},
+                         Color::Lerp(skins[i], Color::white(), 0.35f));
     SceneKit::Sprite(library, "BattleBarBack", {100, 20}, {0.15f, 0.1f, 0.15f, 1});
     const Color tiers[] = {
         {0.3f, 0.9f, 0.3f, 1}, {0.3f, 0.6f, 1.0f, 1}, {0.9f, 0.4f, 0.9f, 1}, {1.0f, 0.75f, 0.2f, 1}};
@@ -195,16 +205,35 @@ Battle::Enemy* MakeEnemy(SceneObject* parent, engine::Vector3 at) {
     return enemy;
 }
 
-void MakeShot(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at) {
+void MakeShot(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at, int skin) {
     SceneObject* o = engine.CreateObject("Projectile", parent);
     o->transform()->setPosition(at);
-    SceneKit::Draw(o, "BattleShot_Round", 8);
+    SceneKit::Draw(o, ShotSprite(skin), 8);
     auto* body = o->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     auto* collider = o->AddComponent<engine::CircleCollider2D>();
     collider->setRadius(0.25f);
     collider->setIsTrigger(true);
     o->AddComponent<Battle::Projectile>();
+}
+
+// The player's skeleton for a chooser skin: its picture and its idle, attack, win and lose animations.
+SceneObject* MakePlayerSkin(engine::Engine& engine, engine::Transform* parent, int skin) {
+    static const engine::SkeletonDataAsset data = [] {
+        auto d = std::make_shared<engine::SkeletonData>("battle_brainrot");
+        d->AddBone("root");
+        d->AddAnimation("idle", 1.2f);
+        d->AddAnimation("attack", 0.25f);
+        d->AddAnimation("win", 0.8f);
+        d->AddAnimation("lose", 0.6f);
+        return d;
+    }();
+    SceneObject* o = engine.CreateObject("Skin" + std::to_string(skin), parent);
+    SceneKit::Draw(o, "BattlePlayer_" + std::to_string(skin), 5);
+    auto* skeleton = o->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = data;
+    skeleton->Initialize(true);
+    return o;
 }
 
 // The battle gameplay: the player at the bottom, the enemies coming from the top, the icon row and hints.
@@ -222,16 +251,26 @@ SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject*
     SceneObject* playerObj = engine.CreateObject("Player", root->transform());
     playerObj->transform()->setPosition({0, -6.3f, 0});
     auto* player = playerObj->AddComponent<Battle::PlayerSpineController>();
-    player->skeletonAnimation = SceneKit::Draw(playerObj, "BattlePlayer_0", 5);
-    player->skeletonAnimationAll = {"BattlePlayer_0", "BattlePlayer_1", "BattlePlayer_2", "BattlePlayer_3"};
+    for (int i = 0; i < 4; ++i) {
+        std::string path = "BrainrotBattle/Player" + std::to_string(i);
+        if (!engine.templates().Has(path))
+            engine.templates().Register(path, [i](engine::Engine& en, engine::Transform* under) {
+                return MakePlayerSkin(en, under, i);
+            });
+        player->skeletonAnimationAll.push_back(path);
+    }
+    SceneObject* skin = engine.Instantiate(player->skeletonAnimationAll[0], playerObj->transform());
+    player->skeletonAnimation = skin->GetComponent<engine::SkeletonAnimation>();
     SceneObject* shoot = engine.CreateObject("ShootPoint", root->transform());
     shoot->transform()->setPosition({0, -5.2f, 0});
     player->shootPoint = shoot;
     engine::Engine* e = &engine;
     engine::Ref<SceneObject> rootRef(root);
-    player->projectilePrefab = [e, rootRef](engine::Vector3 at) {
-        if (rootRef) MakeShot(*e, rootRef->transform(), at);
-    };
+    for (int i = 0; i < 4; ++i)
+        player->projectilePrefabAll.push_back([e, rootRef, i](engine::Vector3 at) {
+            if (rootRef) MakeShot(*e, rootRef->transform(), at, i);
+        });
+    player->projectilePrefab = player->projectilePrefabAll[0];
     engine::Image* tut = UiFactory::AddImage(panel, "Tut", UiPlacement::At({0.5f, 0}, {0, 560}, {760, 100}),
                                              Color(0, 0, 0, 0.55f));
     tut->raycastTarget = false;
@@ -268,7 +307,8 @@ SceneObject* MakeBattle(engine::Transform* parent, SceneObject* ui, SceneObject*
 
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(screens);
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(engine);
-    for (const auto& name : player->skeletonAnimationAll) chooser->spriteSkin.push_back(sprites.Get(name));
+    for (int i = 0; i < 4; ++i)
+        chooser->spriteSkin.push_back(sprites.Get("BattlePlayer_" + std::to_string(i)));
     chooser->textVideo = "video_skin_brainrot_battle";
     gm->uIChooseSkinAll = chooser;
     engine.EndActivationBatch();

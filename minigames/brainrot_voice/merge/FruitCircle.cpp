@@ -179,7 +179,7 @@ void FruitCircle::Update() {
     float dt = engine().time().deltaTime;
     if (gm->isCheckContinue) {
         if (fruitState != FruitState::Ready && transform()->position().y >= gm->reviveClearY) {
-            gm->RemovePiece(this, 2.2f * HalfExtent());
+            gm->RemovePiece(this, FruitsManager::kBoosterFxScale * HalfExtent());
             return;
         }
         timeCheckLose = 2.0f;

@@ -257,7 +257,9 @@ void FruitsManager::CombineFruit(engine::Vector3 currentPos, engine::Vector3 col
         engine::Tweens::DOScale(piece->transform(), engine::Vector3{1, 1, 1}, 0.3f);
     }
     if (int stars = StarsOfMerge(t); stars > 0) AwardStars(stars);
-    ShowMergeEffect(t + 1, mid, 2.6f * piece->HalfExtent());
+    // The merge effect: ten half-extents of the new piece in the brainrot theme, two and a half in the fruit
+    // one.
+    ShowMergeEffect(t + 1, mid, (IsBrainrot() ? 10.0f : 2.5f) * piece->HalfExtent());
     listFruits.emplace_back(piece);
     scoreNow += piece->fruitScore;
     CheckTxtScore();
@@ -280,8 +282,22 @@ void FruitsManager::MakeFlashAt(const std::string& sprite, engine::Vector3 posit
     MakeFlash(engine(), sprite, ScaleDad(), position, scale);
 }
 
+namespace {
+
+// Restarts a label's pulse: a quick swell and back.
+void Pulse(engine::TweenHandle& pulse, engine::Text* label) {
+    if (!label) return;
+    pulse.Kill();
+    engine::Transform* t = label->transform();
+    t->setLocalScale({1, 1, 1});
+    pulse = engine::Tweens::DOPunchScale(t, {0.25f, 0.25f, 0}, 0.3f);
+}
+
+}  // namespace
+
 void FruitsManager::CheckTxtScore() {
     if (!isChallenge) {
+        Pulse(doScaleNormal, txtScore.get());
         if (txtScore) txtScore->setText(std::to_string(scoreNow));
         highscore = GetNumScore();
         if (scoreNow > highscore) {
@@ -291,6 +307,7 @@ void FruitsManager::CheckTxtScore() {
         if (txtHighscore) txtHighscore->setText(std::to_string(highscore));
         return;
     }
+    Pulse(doScaleTarget, txtTarget.get());
     if (txtScoreNormal) txtScoreNormal->setText(std::to_string(scoreNow));
     if (txtTarget) txtTarget->setText(std::to_string(numTarget));
     if (started_ && scoreNow >= numTarget) WinGame();

@@ -101,6 +101,11 @@ public:
     engine::Ref<engine::SpriteRenderer> spriteVach;
     bool isPlayFade = false;
     int starQueue = 0;
+    // The score label's pulse (normal play) and the challenge target's.
+    engine::TweenHandle doScaleNormal;
+    engine::TweenHandle doScaleTarget;
+    // A booster's effects and a revive's removals are this many half-extents of the piece.
+    static constexpr float kBoosterFxScale = 2.5f;
     bool isStarAnimationBusy = false;
     // Seconds the box shake lasts before its end runs.
     float shakeSeconds = 1.2f;

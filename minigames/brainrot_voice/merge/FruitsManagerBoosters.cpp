@@ -57,7 +57,7 @@ void FruitsManager::DeleteAllFruitSizeSmall() {
     PlayFx(5);
     for (const auto& r : listFruits) {
         FruitCircle* p = r.get();
-        if (OnBoard(p) && IsSmall(p)) RemovePiece(p, 2.2f * p->HalfExtent());
+        if (OnBoard(p) && IsSmall(p)) RemovePiece(p, kBoosterFxScale * p->HalfExtent());
     }
     PruneList();
 }
@@ -94,7 +94,7 @@ void FruitsManager::UpSizeSelectMode(FruitCircle* fruitSelect) {
     piece->fruitState = FruitState::Collision;
     piece->SetSolid(true);
     listFruits.emplace_back(piece);
-    ShowMergeEffect(t + 1, at->position(), 2.6f * fruitSelect->HalfExtent());
+    ShowMergeEffect(t + 1, at->position(), kBoosterFxScale * fruitSelect->HalfExtent());
     if (t == 8 || t == 9) AwardStars(2);
     if (t == 10) AwardStars(3);
     if (IsBrainrot()) PlayVoice(t);
@@ -151,7 +151,8 @@ void FruitsManager::DeleteOnCompleteKnifeMove() {
 void FruitsManager::DeleteOnCompleteKnifeFade() {
     FruitCircle* chosen = fruitChoose.get();
     if (chosen && !chosen->isMerge) {
-        ShowMergeEffect(chosen->TypeIndex(), chosen->transform()->position(), 2.6f * chosen->HalfExtent());
+        ShowMergeEffect(chosen->TypeIndex(), chosen->transform()->position(),
+                        kBoosterFxScale * chosen->HalfExtent());
         chosen->isMerge = true;
         engine().Destroy(chosen->gameObject());
         --numFruits;

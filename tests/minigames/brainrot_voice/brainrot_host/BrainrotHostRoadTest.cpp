@@ -7,6 +7,9 @@
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
@@ -152,6 +155,7 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLo
     RunSeconds(2.0);
     ASSERT_TRUE(WinShown());
     EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
+    EXPECT_EQ(gm->playerSpineController->skeletonAnimation->AnimationName(), "win");
     EXPECT_EQ(E().prefs().GetInt("isTutBattleBrainRot", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("LevelBrainrotHost", 0), 3);
     ASSERT_FALSE(Events("corvid_level_win").empty());
@@ -185,6 +189,45 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLo
     ASSERT_NE(Host(), nullptr);
     EXPECT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_DIFFENCE);
     EXPECT_EQ(Quiz()->currentLevelIndex, 1);
+}
+
+// A chosen skin brings its own skeleton and projectile; a tap plays the attack once and the idle loop
+// follows, and a loss plays the lose animation.
+TEST_F(BrainrotHostRoadTest, EachSkinFiresItsOwnShotAndThePlayerAttacksIdlesAndLoses) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 2);
+    E().prefs().SetInt("currentLevelBrainRot", 1);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    battle::GameManagerBrainRot* gm = battle::GameManagerBrainRot::Instance.get();
+    ASSERT_NE(gm, nullptr);
+    battle::PlayerSpineController* player = gm->playerSpineController.get();
+    auto track = [player] {
+        auto entry = player->animationState ? player->animationState->GetCurrent(0) : nullptr;
+        return entry ? entry->animationName() + (entry->Loop ? "+loop" : "") : std::string();
+    };
+    EXPECT_EQ(player->skeletonAnimation->gameObject()->name(), "Skin0");
+    EXPECT_EQ(track(), "idle+loop");
+    gm->uIChooseSkinAll->numChooseFinal = 2;
+    gm->uIChooseSkinAll->ActionTouchBtn();
+    gm->uIChooseSkinAll->Show(false, false);
+    RunFrames(2);
+    ASSERT_TRUE(player->skeletonAnimation);
+    EXPECT_EQ(player->skeletonAnimation->gameObject()->name(), "Skin2");
+    EXPECT_EQ(track(), "idle+loop");
+
+    driver.ClickAt({540, 900});
+    RunFrames(1);
+    EXPECT_EQ(track(), "attack");
+    std::set<std::string> shots;
+    for (engine::SpriteRenderer* r : E().FindObjectsOfType<engine::SpriteRenderer>())
+        if (r->gameObject()->name() == "Projectile" && r->sprite) shots.insert(r->sprite->name);
+    EXPECT_EQ(shots, std::set<std::string>{"BattleShot2_Round"});
+    RunSeconds(0.5);
+    EXPECT_EQ(track(), "idle+loop");
+    RunSeconds(9.0);  // the enemy walks in
+    ASSERT_TRUE(gm->isDoneGame);
+    EXPECT_EQ(track(), "lose");
 }
 
 TEST_F(BrainrotHostRoadTest, TheSecondBattleOffersTheChooserAndAnEnemyReachingThePlayerLoses) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/brainrot_voice/merge/FruitCircle.h"
 #include "minigames/brainrot_voice/merge/FruitsManager.h"
@@ -111,6 +115,45 @@ TEST_F(MergeBoostersTest, EachBoosterIsFreeOncePerDayAndThemeThenCostsAVideo) {
     Open(LEVEL_NAME::LVL_MERGE_ANIMAL);
     EXPECT_EQ(E().prefs().GetInt("FreeFruitDele2", 1), 0);
     EXPECT_EQ(E().prefs().GetInt("FreeFruitUpSize", 1), 0);
+}
+
+// A booster's effect is two and a half half-extents of its piece; a merge pulses the score, and only the
+// merges into the three top types give stars (2, 2 and 3).
+TEST_F(MergeBoostersTest, BoosterEffectsFitThePieceAndOnlyTopMergesGiveStars) {
+    OpenFruit();
+    engine::UiDriver driver(E());
+    Fill(driver, 3);
+    std::multiset<int> expected;  // in thousandths
+    for (const auto& r : gm->listFruits)
+        if (r && !r->isMerge && r->fruitState != mb::FruitState::Ready &&
+            (r->fruitType == mb::FruitType::One || r->fruitType == mb::FruitType::Two))
+            expected.insert(static_cast<int>(std::lround(2500.0f * r->HalfExtent())));
+    ASSERT_FALSE(expected.empty());
+    auto flashes = [this] {
+        std::set<engine::SpriteRenderer*> out;
+        for (engine::SpriteRenderer* r : E().FindObjectsOfType<engine::SpriteRenderer>())
+            if (r->gameObject()->name() == "MergeFx") out.insert(r);
+        return out;
+    };
+    std::set<engine::SpriteRenderer*> before = flashes();
+    gm->DeleteAllFruitSizeSmall();
+    std::multiset<int> made;
+    for (engine::SpriteRenderer* r : flashes())
+        if (!before.count(r))
+            made.insert(static_cast<int>(std::lround(1000.0f * r->transform()->localScale().x)));
+    EXPECT_EQ(made, expected);
+    RunSeconds(1.0);
+
+    int stars = Store()->GetStar();
+    engine::Transform* score = gm->txtScore->transform();
+    for (int t = 1; t <= 7; ++t) gm->CombineFruit({0, 1, 0}, {0, 1, 0}, t);
+    RunFrames(3);
+    EXPECT_NE(score->localScale().x, 1.0f);  // the score's pulse
+    RunSeconds(6.0);
+    EXPECT_EQ(Store()->GetStar(), stars);
+    for (int t : {8, 9, 10}) gm->CombineFruit({0, 1, 0}, {0, 1, 0}, t);
+    RunSeconds(10.0);
+    EXPECT_EQ(Store()->GetStar(), stars + 7);
 }
 
 TEST_F(MergeBoostersTest, RemoveOneAndShakeBothRunToTheirEndAndRestoreTheBar) {
