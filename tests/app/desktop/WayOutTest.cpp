@@ -121,6 +121,16 @@ protected:
         }
     }
     bool Visible(const std::string& path) { return engine::UiDriver(E()).IsVisible(path); }
+    // Starts CHALLENGE play at the entry that plays the minigame of that word, as the lobby's play button
+    // does, and waits until it is up.
+    void StartChallengeOf(const std::string& word) {
+        GM()->LevelDisplay = 1;
+        for (size_t i = 0; i < GM()->listChallenge.size(); ++i)
+            if (GM()->MinigameName(GM()->listChallenge[i]) == word)
+                GM()->LevelDisplay = static_cast<int>(i) + 1;
+        GM()->StartChallenge();
+        ASSERT_TRUE(RunUntil([&] { return MinigameUp(SceneOf(GM()->levelNow)); }, 10.0)) << word;
+    }
     // With the normal bar showing, its home button is seen: nothing opaque of the minigame is drawn over
     // it, unless the screen that covers it has a home button of its own that a tap reaches.
     void ExpectBarHomeSeen(engine::Scene* own, const std::string& scene) {
@@ -492,12 +502,7 @@ TEST_F(WayOutTest, InGameBreaksComeWhereTheyArePlacedAndNotBeforeTheirCappingAll
     GM()->LoadHome();
     ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0));
     Run(61.0);
-    GM()->LevelDisplay = 1;
-    for (size_t i = 0; i < GM()->listChallenge.size(); ++i)
-        if (GM()->MinigameName(GM()->listChallenge[i]) == Challenge::Guess::GuessSceneBuilder::kColorWord)
-            GM()->LevelDisplay = static_cast<int>(i) + 1;
-    GM()->StartChallenge();
-    ASSERT_TRUE(RunUntil([&] { return MinigameUp(SceneOf(GM()->levelNow)); }, 10.0));
+    StartChallengeOf(Challenge::Guess::GuessSceneBuilder::kColorWord);
     guess = Challenge::Guess::GuessColorManager::Ins.get();
     right();
     Run(1.0);
@@ -753,13 +758,7 @@ TEST_F(WayOutTest, ThreadTheNeedlesBreakFollowsAFreePlayThreadAndNeverEndsAChall
     ASSERT_TRUE(RunUntil([this] { return AtHub(); }, 5.0));
 
     Run(61.0);
-    GM()->LevelDisplay = 1;
-    for (size_t i = 0; i < GM()->listChallenge.size(); ++i)
-        if (GM()->MinigameName(GM()->listChallenge[i]) ==
-            Challenge::TapCorrect::TapCorrectSceneBuilder::kNeedleWord)
-            GM()->LevelDisplay = static_cast<int>(i) + 1;
-    GM()->StartChallenge();
-    ASSERT_TRUE(RunUntil([&] { return MinigameUp(SceneOf(GM()->levelNow)); }, 10.0));
+    StartChallengeOf(Challenge::TapCorrect::TapCorrectSceneBuilder::kNeedleWord);
     Run(0.5);
     needle = E().FindObjectOfType<TapCorrectStarManager>();
     ASSERT_NE(needle, nullptr);
