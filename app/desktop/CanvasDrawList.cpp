@@ -151,6 +151,13 @@ bool TakesTouches(const engine::SceneObject& o) {
     return false;
 }
 
+bool HoldsArt(const engine::SceneObject* o) {
+    for (const auto& child : o->children())
+        if (const auto* image = child->GetComponent<engine::Image>(); image && image->activeSprite())
+            return true;
+    return false;
+}
+
 // The picture an image is drawn with: a simple or sliced image the size of a thing (not a panel or a
 // screen), named by its sprite or, without one, by its object when a player touches it or it is an avatar
 // (an image without art that nobody touches is a shape the builder drew on purpose: a face's ear, a cup's
@@ -166,6 +173,9 @@ PictureTable::Choice PictureOf(const engine::Image& image, const engine::SpriteR
     if (o->GetComponent<engine::Selectable>() && HasLabel(o)) return {};
     if (!sprite && (HasLabel(o) || !(TakesTouches(*o) || PictureTable::NamesAvatar(cmd.objectName))))
         return {};
+    // A button without art around images of its own (the top bar's avatar) is only their face: they show
+    // what it is.
+    if (!sprite && HoldsArt(o)) return {};
     PictureTable::Choice choice =
         sprite ? PictureTable::ForSprite(sprite->name, cmd.objectName) : PictureTable::For(cmd.objectName);
     Rect b = Bounds(cmd.corners);
@@ -274,7 +284,9 @@ struct Walker {
                 cmd.glyph = PlaceholderGlyphs::Glyph::Circle;
             if (cmd.glyph == PlaceholderGlyphs::Glyph::Circle) cmd.round = true;
             if (cmd.glyph != PlaceholderGlyphs::Glyph::None) cmd.rounded = false;
-            if (PictureTable::Choice pic = PictureOf(*image, sprite, cmd)) {
+            PictureTable::Choice pic = PictureOf(*image, sprite, cmd);
+            if (!pic && pic.named()) cmd.word = std::string(pic.word);
+            if (pic) {
                 cmd.picture = std::string(pic.picture);
                 cmd.pictureDegrees = pic.degrees;
                 cmd.pictureTint = g.visibleColor();

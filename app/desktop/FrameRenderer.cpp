@@ -250,15 +250,18 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
             } else if (WorldPictures::Picture pic = WorldPictures::Of(item, camera);
                        pic && DrawPicture(pic.choice.picture, c, pic.choice.degrees, pic.tint, item.flipX)) {
                 ++picturesDrawn_;
-            } else if (CanvasDrawList::IsRoundName(item.spriteName) ||
-                       CanvasDrawList::IsRoundName(item.objectName)) {
-                FillEllipse(c, item.color);
             } else {
-                FillQuad(c, item.color);
-                Rect b = BoundsOf(c);
-                if (b.width * view_.scale() > 8 && b.height * view_.scale() > 8)
-                    OutlineQuad(c, Color(item.color.r * 0.6f, item.color.g * 0.6f, item.color.b * 0.6f,
-                                         item.color.a * 0.8f));
+                if (CanvasDrawList::IsRoundName(item.spriteName) ||
+                    CanvasDrawList::IsRoundName(item.objectName)) {
+                    FillEllipse(c, item.color);
+                } else {
+                    FillQuad(c, item.color);
+                    Rect b = BoundsOf(c);
+                    if (b.width * view_.scale() > 8 && b.height * view_.scale() > 8)
+                        OutlineQuad(c, Color(item.color.r * 0.6f, item.color.g * 0.6f, item.color.b * 0.6f,
+                                             item.color.a * 0.8f));
+                }
+                DrawWord(pic.choice.word, c, item.color);
             }
             return;
         }
@@ -357,9 +360,17 @@ void FrameRenderer::DrawUi(const std::vector<UiDrawCommand>& commands) {
         switch (cmd.kind) {
             case UiDrawCommand::Kind::Quad:
                 if (!cmd.picture.empty() &&
-                    DrawPicture(cmd.picture, cmd.corners, cmd.pictureDegrees, cmd.pictureTint))
+                    DrawPicture(cmd.picture, cmd.corners, cmd.pictureDegrees, cmd.pictureTint)) {
                     ++picturesDrawn_;
-                else if (cmd.glyph != PlaceholderGlyphs::Glyph::None)
+                } else if (!cmd.word.empty()) {
+                    if (cmd.round)
+                        FillEllipse(cmd.corners, cmd.color);
+                    else if (cmd.rounded)
+                        PlaceholderGlyphs::DrawRounded(*this, cmd.corners, cmd.color);
+                    else
+                        FillQuad(cmd.corners, cmd.color);
+                    DrawWord(cmd.word, cmd.corners, cmd.color);
+                } else if (cmd.glyph != PlaceholderGlyphs::Glyph::None)
                     PlaceholderGlyphs::Draw(*this, cmd.glyph, cmd.corners, cmd.color);
                 else if (cmd.round)
                     FillEllipse(cmd.corners, cmd.color);

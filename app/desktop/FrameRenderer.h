@@ -57,6 +57,8 @@ public:
     // multiplied by the tint; false when the picture cannot be drawn (no emoji font).
     bool DrawPicture(std::string_view picture, const std::array<engine::Vector2, 4>& corners, float degrees,
                      engine::Color tint, bool flipX = false);
+    // A word across the middle of a shape of colour `shape`, in black or white, whichever reads on it.
+    void DrawWord(std::string_view word, const std::array<engine::Vector2, 4>& corners, engine::Color shape);
 
     // Counters of the last Draw.
     int worldItems() const { return worldItems_; }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/desktop/FrameRenderer.h"
+#include "app/desktop/ReadableText.h"
+#include "engine/ui/Text.h"
 
 namespace desktop {
 
@@ -48,6 +50,27 @@ bool FrameRenderer::DrawPicture(std::string_view picture, const std::array<engin
     q[3].tex_coord = {1.0f, 1.0f};
     TextureCache::DrawQuad(renderer_, entry->texture, q);
     return true;
+}
+
+void FrameRenderer::DrawWord(std::string_view word, const std::array<engine::Vector2, 4>& c,
+                             engine::Color shape) {
+    if (word.empty()) return;
+    engine::Vector2 lo = c[0], hi = c[0];
+    for (const engine::Vector2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    engine::Rect box(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    // As large as fits across the shape with a margin, at most half its height.
+    float across = 0.86f * box.width / (static_cast<float>(word.size()) * engine::Text::kGlyphWidth);
+    float pixels = std::min(0.5f * box.height, across);
+    if (pixels * view_.scale() < 6.0f) return;
+    engine::Color opaque = shape.WithAlpha(1.0f);
+    engine::Color ink = ReadableText::Contrast(engine::Color::black(), opaque) >=
+                                ReadableText::Contrast(engine::Color::white(), opaque)
+                            ? engine::Color::black()
+                            : engine::Color::white();
+    DrawText({std::string(word)}, box, pixels, engine::TextAnchor::MiddleCenter, ink, true);
 }
 
 }  // namespace desktop

@@ -143,7 +143,7 @@ PictureTable::Choice Look(std::string_view name) {
     const PictureWords::Thing* thing = Named(Things(), words);
     if (!thing) thing = Named(Hints(), words);
     if (!thing) return {};
-    return {thing->picture, thing->degrees};
+    return {thing->picture, thing->degrees, thing->word};
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ PictureTable::Choice PictureTable::For(std::string_view name) {
 }
 
 PictureTable::Choice PictureTable::ForSprite(std::string_view spriteName, std::string_view objectName) {
-    if (Choice c = For(spriteName)) return c;
+    if (Choice c = For(spriteName); c.named()) return c;
     // A sprite that is a backdrop or a part stays one, whatever its object is called.
     if (IsBackdrop(spriteName)) return {};
     return For(objectName);
@@ -233,7 +233,9 @@ bool PictureTable::FitsThing(float width, float height) {
 }
 
 bool PictureTable::Fits(const Choice& choice, float width, float height) {
-    if (!choice) return false;
+    if (!choice.named()) return false;
+    // A word goes on any shape the size of a thing or a strip of one (a long rug), large enough to read.
+    if (!choice) return std::min(width, height) >= 24.0f && std::max(width, height) <= 1.5f * kLargest;
     if (choice.degrees == 0.0f) return FitsThing(width, height);
     return width > 0.0f && height > 0.0f && width <= kLargest && height <= kLargest;
 }
@@ -263,7 +265,8 @@ std::string_view PictureTable::Face(std::string_view name) {
 
 std::vector<std::string_view> PictureTable::AllPictures() {
     std::vector<std::string_view> out;
-    for (const PictureWords::Thing& t : PictureWords::Things()) out.push_back(t.picture);
+    for (const PictureWords::Thing& t : PictureWords::Things())
+        if (!t.picture.empty()) out.push_back(t.picture);
     for (const PictureWords::Thing& t : PictureWords::Hints()) out.push_back(t.picture);
     for (const PictureWords::Series& series : PictureWords::SeriesList())
         for (std::string_view p : Split(series.pictures)) out.push_back(p);

@@ -25,7 +25,10 @@ public:
     struct Choice {
         std::string_view picture;  // empty: none fits
         float degrees = 0.0f;
+        // A thing without a fitting picture: its shape is drawn with this word on it (the picture is empty).
+        std::string_view word = {};
         explicit operator bool() const { return !picture.empty(); }
+        bool named() const { return !picture.empty() || !word.empty(); }
     };
 
     // The picture one name asks for.

@@ -14,6 +14,9 @@ public:
         std::string_view picture;  // one colour emoji
         std::string_view words;    // the words that name it, lower case, separated by spaces
         float degrees = 0.0f;      // how far it is turned to point up its sprite
+        // A thing no picture of the colour font shows: drawn as its own shape with this word on it (a rug
+        // is not a sofa). The picture is then empty.
+        std::string_view word = {};
     };
     // A ladder of kinds a game numbers ("fruit" 1, 2, 3 ...), the pictures separated by spaces.
     struct Series {

@@ -95,6 +95,8 @@ Glyph PlaceholderGlyphs::ForName(const std::string& name) {
     if (Has(n, {"arrow_up"})) return Glyph::ArrowUp;
     if (Has(n, {"arrow_down"})) return Glyph::ArrowDown;
     if (Has(n, {"arrow", "next"})) return Glyph::ArrowRight;
+    // An avatar's frame rings the face inside it (its list icons show the face they frame).
+    if (Has(n, {"frame"}) && !Has(n, {"icon"})) return Glyph::Ring;
     if (Has(n, {"avatar", "piece", "circle", "round", "ball", "dot", "bubble"})) return Glyph::Circle;
     return Glyph::None;
 }
@@ -138,6 +140,16 @@ void PlaceholderGlyphs::Draw(FrameRenderer& r, Glyph glyph, const std::array<Vec
             Bar(r, f, {-0.45f, -0.45f}, {0.45f, 0.45f}, 0.13f, Color(1, 1, 1, color.a));
             Bar(r, f, {-0.45f, 0.45f}, {0.45f, -0.45f}, 0.13f, Color(1, 1, 1, color.a));
             return;
+        case Glyph::Ring: {
+            const int steps = 36;
+            for (int i = 0; i < steps; ++i) {
+                float a0 = 2 * kPi * static_cast<float>(i) / steps,
+                      a1 = 2 * kPi * static_cast<float>(i + 1) / steps;
+                Bar(r, f, {std::cos(a0) * 0.92f, std::sin(a0) * 0.92f},
+                    {std::cos(a1) * 0.92f, std::sin(a1) * 0.92f}, 0.07f, color);
+            }
+            return;
+        }
         case Glyph::Plus:
             Bar(r, f, {-0.8f, 0}, {0.8f, 0}, 0.2f, color);
             Bar(r, f, {0, -0.8f}, {0, 0.8f}, 0.2f, color);

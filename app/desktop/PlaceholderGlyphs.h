@@ -11,7 +11,7 @@ class FrameRenderer;
 
 // Placeholder art that a player can tell apart: a sprite without art is drawn as a small glyph chosen from
 // its name (close, star, heart, lock, video, coin, gear, home, arrow, plus; a circle for avatars, pieces
-// and balls), and a button's own image as a rounded rectangle.
+// and balls; a ring for an avatar's frame), and a button's own image as a rounded rectangle.
 class PlaceholderGlyphs {
 public:
     enum class Glyph {
@@ -29,7 +29,8 @@ public:
         ArrowRight,
         ArrowUp,
         ArrowDown,
-        Plus
+        Plus,
+        Ring
     };
 
     // The glyph a sprite name asks for (None: a plain rectangle).

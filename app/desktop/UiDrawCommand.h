@@ -49,6 +49,9 @@ struct UiDrawCommand {
     std::string picture;
     float pictureDegrees = 0.0f;
     engine::Color pictureTint = engine::Color::white();
+    // Images of a thing no picture shows: the word drawn on their shape, in black or white (whichever reads
+    // on the shape's colour).
+    std::string word;
     // Text over a picture: what lies behind it is unknown, so it is drawn with a halo of this colour
     // (black or white, whichever reads against the label's own).
     bool halo = false;

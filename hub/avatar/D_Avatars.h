@@ -15,13 +15,16 @@ struct DataAvatar {
 };
 
 // The avatar catalogue: one row and one picture per avatar id. An id outside the catalogue (as the
-// stored -1 before anything was equipped) reads the default avatar, id 0.
+// stored -1 before anything was equipped) reads the default avatar, id 0, which every player owns from the
+// start: it is the face the top bar and the profile show before anything else was chosen.
 struct D_Avatars {
+    static constexpr int kStartingId = 0;
+
     std::vector<DataAvatar> arrDataAvatars;
     std::vector<std::string> arrAvatars;  // sprite names by id
 
     static bool IsValid(int id, size_t count) { return id >= 0 && static_cast<size_t>(id) < count; }
-    int ResolveId(int id) const { return IsValid(id, arrAvatars.size()) ? id : 0; }
+    int ResolveId(int id) const { return IsValid(id, arrAvatars.size()) ? id : kStartingId; }
     std::string GetIcon(int id) const;
     std::string GetBackground(int id) const;
     bool IsCanUnlockAvatar(int numberOfStars) const;

@@ -36,7 +36,7 @@ ItemChooseCosmetic::Row ItemChooseAvatar::CurrentRow() const {
 }
 bool ItemChooseAvatar::IsOwned(int id) const {
     auto* store = Pelican::PlayerDataManager::Instance();
-    return store && store->IsAvatarUnlocked(id);
+    return store && (id == D_Avatars::kStartingId || store->IsAvatarUnlocked(id));
 }
 void ItemChooseAvatar::SetOwned(int id) {
     if (auto* store = Pelican::PlayerDataManager::Instance()) store->SetAvatarUnlocked(id);

@@ -88,6 +88,7 @@ const D_Avatars& Avatars() {
             {K::GIFT, 1, "Finish decoration chapter 1!"},
             {K::GIFT, 1, "Finish decoration chapter 2!"},
             {K::GIFT, 1, "Finish decoration chapter 3!"},
+            {K::FREE, 1, ""},
         };
         int id = 0;
         for (const Row& r : rows) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/UiController.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,9 @@ using engine::UiFactory;
 using engine::UiPlacement;
 namespace UL = Quillo::Minigame::UserLevel;
 using namespace HubScreenKit;
+
+// The side of a frame's art, a little larger than the avatar it rings.
+constexpr float kFrameSide = 250.0f;
 
 // The PROFILE and LEVEL tabs on top of the window, with the LEVEL tab's notice dot.
 void BuildScreenTabs(SceneObject* window, UiChooseAvatar* screen) {
@@ -67,8 +71,21 @@ void BuildProfileHeader(SceneObject* profileContent, UL::UIProfile* profile) {
     uiAvatar->dataFrames = profile->dataFrames;
     uiAvatar->imgBgAvatar = UiFactory::AddImage(face, "Bg", UiPlacement::Stretch(), "");
     uiAvatar->imgAvatar = UiFactory::AddImage(face, "Avatar", UiPlacement::Stretch(16), "");
-    uiAvatar->imgMaskFrame = UiFactory::AddImage(face, "Mask", UiPlacement::Stretch(), "");
-    uiAvatar->imgFrame = UiFactory::AddImage(face, "Frame", UiPlacement::Stretch(), "");
+    // The frame and its mask are shown at their sprites' own size, centred on the avatar: the frame art
+    // rings the avatar, and the mask only shapes it (it draws nothing of its own).
+    auto& sprites = engine::SpriteLibrary::Of(face->engine());
+    for (const auto* names : {&profile->dataFrames->arrFrames, &profile->dataFrames->arrFramesMask})
+        for (const std::string& name : *names)
+            if (!sprites.Contains(name)) {
+                engine::Sprite frame(name, {kFrameSide, kFrameSide});
+                frame.color = Color(0.85f, 0.62f, 0.2f, 1);
+                sprites.Register(frame);
+            }
+    uiAvatar->imgMaskFrame =
+        UiFactory::AddImage(face, "Mask", UiPlacement::Center({0, 0}, {kFrameSide, kFrameSide}), "");
+    uiAvatar->imgMaskFrame->color = Color(1, 1, 1, 0);
+    uiAvatar->imgFrame =
+        UiFactory::AddImage(face, "Frame", UiPlacement::Center({0, 0}, {kFrameSide, kFrameSide}), "");
     profile->uiAvatar = uiAvatar;
     auto* nameBox = UiFactory::AddImage(profileContent, "InputName",
                                         UiPlacement::At({0, 1}, {320, -300}, {560, 110}), Color(1, 1, 1, 1));
@@ -85,7 +102,7 @@ void BuildListTabs(SceneObject* profileContent, UL::UIProfile* profile) {
     const char* listTabs[] = {"AVATARS", "FRAMES"};
     for (int i = 0; i < 2; ++i) {
         auto* btn = UiFactory::AddButton(profileContent, std::string("Tab") + listTabs[i],
-                                         UiPlacement::At({0.5f, 1}, {-220.0f + 440.0f * i, -440}, {400, 90}),
+                                         UiPlacement::At({0.5f, 1}, {-220.0f + 440.0f * i, -495}, {400, 90}),
                                          listTabs[i]);
         ButtonTabAvatar tab;
         tab.buttonChoose = btn;

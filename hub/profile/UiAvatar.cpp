@@ -12,6 +12,9 @@ void UiAvatar::Init() {
     auto* store = Pelican::PlayerDataManager::Instance();
     int avatarId = store ? store->GetEquippedAvatar() : -1;
     int frameId = store ? store->GetEquippedFrames() : -1;
+    shown_ = true;
+    shownAvatar_ = avatarId;
+    shownFrame_ = frameId;
     if (dataAvatars) {
         if (imgAvatar) imgAvatar->setSprite(engine::SpriteLibrary::Load(dataAvatars->GetIcon(avatarId)));
         if (imgBgAvatar)
@@ -27,6 +30,13 @@ void UiAvatar::Init() {
             imgMaskFrame->SetNativeSize();
         }
     }
+}
+
+void UiAvatar::Update() {
+    auto* store = Pelican::PlayerDataManager::Instance();
+    if (!store) return;
+    if (!shown_ || store->GetEquippedAvatar() != shownAvatar_ || store->GetEquippedFrames() != shownFrame_)
+        Init();
 }
 
 }  // namespace Quillo::Minigame::UserLevel

@@ -12,7 +12,8 @@ class Image;
 namespace Quillo::Minigame::UserLevel {
 
 // The equipped avatar in its frame. Before anything is equipped (stored id -1), or with an id the
-// catalogue does not hold, it shows the default avatar and frame.
+// catalogue does not hold, it shows the default avatar and frame. It follows the equipped ids as they
+// change, so the top bar and the profile always show the same face.
 class UiAvatar : public engine::Component {
 public:
     const D_Avatars* dataAvatars = nullptr;
@@ -23,6 +24,12 @@ public:
     engine::Ref<engine::Image> imgMaskFrame;
 
     void Init();
+    void Update() override;
+
+private:
+    bool shown_ = false;
+    int shownAvatar_ = -1;
+    int shownFrame_ = -1;
 };
 
 }  // namespace Quillo::Minigame::UserLevel

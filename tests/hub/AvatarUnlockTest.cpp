@@ -72,12 +72,14 @@ TEST_F(AvatarUnlockTest, AStarAvatarIsBoughtOnlyWithItsPrice) {
 TEST_F(AvatarUnlockTest, FreeAndGiftItemsFollowTheirUnlockWays) {
     StartApp();
     OpenProfile();
-    // A FREE avatar stays locked; its tap tells so.
-    ItemChooseAvatar* free = AvatarCell(0);
+    // The starting avatar is the player's own; another FREE avatar stays locked, and its tap tells so.
+    EXPECT_FALSE(AvatarCell(0)->lockHolder->activeSelf());
+    EXPECT_TRUE(AvatarCell(0)->chosenHolder->activeSelf());
+    ItemChooseAvatar* free = AvatarCell(15);
     EXPECT_TRUE(free->lockHolder->activeSelf());
     free->OnClickBtnChoose();
     EXPECT_EQ(Notice(), "CAN BE UNLOCKED IN UPCOMING PATCH!");
-    EXPECT_FALSE(Store()->IsAvatarUnlocked(0));
+    EXPECT_FALSE(Store()->IsAvatarUnlocked(15));
     // A GIFT avatar shows its condition.
     AvatarCell(12)->OnClickBtnChoose();
     EXPECT_EQ(Notice(), "FINISH DECORATION CHAPTER 1!");
