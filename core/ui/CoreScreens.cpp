@@ -336,8 +336,10 @@ UIGameLose* BuildUIGameLose(engine::SceneObject* canvas) {
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), kDim);
     engine::SceneObject* panel = PopPanel(root, {900, 900});
     panel->GetComponent<engine::RectTransform>()->setAnchoredPosition({0, 310});
-    UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "TIME'S UP!", 96);
+    auto* title =
+        UiFactory::AddLabel(panel, "Title", UiPlacement::Center({0, 300}, {800, 150}), "YOU LOSE", 96);
     auto* lose = root->AddComponent<UIGameLose>();
+    lose->txtTitle = title;
     lose->btnKeepGoing = UiFactory::AddButton(panel, "BtnKeepGoing", UiPlacement::Center({0, 20}, {520, 160}),
                                               "KEEP GOING", {}, kGreen);
     lose->btnNoThanks = UiFactory::AddButton(panel, "BtnNoThanks", UiPlacement::Center({0, -180}, {400, 120}),

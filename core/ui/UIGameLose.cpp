@@ -3,6 +3,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/gateways/AnalyticsGateway.h"
+#include "core/kits/MissionTime.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/EndScreenKit.h"
 #include "engine/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 void UIGameLose::Start() {
     if (btnKeepGoing) btnKeepGoing->onClick.AddListener([this] { OnClickBtnKeepGoing(); });
@@ -23,9 +25,18 @@ void UIGameLose::OnDestroy() {
     ScreenAds::CloseCollab();
 }
 
+bool UIGameLose::TimeRanOut() const {
+    if (reasonLose == REASON_LOSE::TIME_OUT) return true;
+    const engine::Scene* own = gameObject()->scene();
+    for (const MissionTime* timer : engine().FindObjectsOfType<MissionTime>(true))
+        if (timer->gameObject()->scene() == own && timer->GetTimeRemaining() < 0.0f) return true;
+    return false;
+}
+
 void UIGameLose::Show(bool isShow) {
     gameObject()->SetActive(isShow);
     if (!isShow) return;
+    if (txtTitle) txtTitle->setText(TimeRanOut() ? "TIME'S UP!" : "YOU LOSE");
     Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance();
     if (store && store->IsNoAdsForever() && btnNoAds) btnNoAds->gameObject()->SetActive(false);
     EndScreenKit::PlayJingle(false);

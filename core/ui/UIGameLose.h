@@ -6,7 +6,8 @@
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 
 // The lose screen of challenge play: keep going for a rewarded video, replay (no thanks), home through a
 // tea-break interstitial (more games), settings and no-ads. Showing it sends the level-lose event.
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::Button> btnNoAds;
     // The reason its level-lose event gives.
     REASON_LOSE reasonLose = REASON_LOSE::STUCK_LEVEL;
+    // The title: "TIME'S UP!" when the level's countdown ran out, "YOU LOSE" for any other loss.
+    engine::Ref<engine::Text> txtTitle;
 
     void Show(bool isShow);
     void OnClickBtnKeepGoing();
@@ -31,4 +34,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool TimeRanOut() const;
 };

@@ -31,6 +31,16 @@ namespace Challenge {
 
 using Pelican::GameManager;
 
+void ChallengeGame::Start() {
+    auto last = [](engine::Component* screen) {
+        if (screen) screen->transform()->SetAsLastSibling();
+    };
+    last(uIGameLose.get());
+    last(uILoseNormal.get());
+    last(uILoseHighscore.get());
+    last(uIGameWin.get());
+}
+
 int ChallengeGame::RecordVariant() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->GetValueLevel() : -1;

@@ -76,6 +76,10 @@ public:
     bool EndHighscore(int score);
     int Highscore() const;
 
+    // The end screens are drawn over everything the game's canvas holds, whatever its builder added after
+    // them (counters, ticks, hints).
+    void Start() override;
+
     // NORMAL picker play: the unlocked positions and the saved one (within the list).
     int SavedIndex(int unlockedCount) const;
     void SaveIndex(int position);

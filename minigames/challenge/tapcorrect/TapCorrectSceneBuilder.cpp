@@ -54,7 +54,8 @@ void RegisterSprites(engine::Engine& engine) {
     SceneKit::UnitSprite(engine, "Tap_Eye", {0.12f, 0.45f}, {0.16f, 0.2f, 0.3f, 1});
     SceneKit::UnitSprite(engine, "Tap_Thread", {0.07f, 3.0f}, {0.95f, 0.3f, 0.35f, 1});
     SceneKit::UnitSprite(engine, "Tap_ThreadTip", {0.3f, 1.6f}, {0.95f, 0.3f, 0.35f, 1});
-    SceneKit::UnitSprite(engine, "Tap_Tick", {1, 1}, {0.3f, 0.3f, 0.35f, 1});
+    // A stage still to nail is an empty grey dot; a nailed one is ticked.
+    SceneKit::UnitSprite(engine, "Tap_TickEmptyDot", {1, 1}, {0.55f, 0.55f, 0.6f, 1});
     SceneKit::UnitSprite(engine, "Tap_TickDone", {1, 1}, {0.3f, 1.0f, 0.45f, 1});
     SceneKit::UnitSprite(engine, "Tap_FuseOn", {0.6f, 0.6f}, {0.3f, 1.0f, 0.4f, 1});
 }
@@ -187,7 +188,7 @@ void TapCorrectSceneBuilder::BuildPart(engine::Scene& scene) {
         auto* tick = UiFactory::AddImage(
             canvas, std::string("Tick").append(std::to_string(i)),
             UiPlacement::At({0.5f, 1.0f}, {-260.0f + 130.0f * static_cast<float>(i), -460}, {100, 100}),
-            "Tap_Tick");
+            "Tap_TickEmptyDot");
         tick->raycastTarget = false;
         manager->imgTick.push_back(tick);
     }
