@@ -149,19 +149,18 @@ void BuildNavigationBar(SceneObject* canvas, UI::UiController& ui) {
 
 // ---------------------------------------------------------------- challenge button
 
-// The hub's CHALLENGE button starts the challenge sequence at the saved displayed level. It floats over
-// the minigame list, above the navigation bar, and shows with the list.
+// The hub's CHALLENGE button starts the challenge sequence at the saved displayed level. It sits in the row
+// above the minigame list, beside NO ADS and right of the challenge notice, and shows with the list.
 void BuildChallengeButton(UI::UiController& ui) {
     if (!ui.uiChooseLevel) return;
     SceneObject* parent = ui.uiChooseLevel->gameObject();
     if (parent->transform()->Find("BtnChallenge")) return;
-    const float bottom = 240.0f + NavigationBar::kBannerHeight + 30.0f, height = 150.0f;
-    // The list's last row can scroll up clear of the button (and of the tab bar under it) from the lowest
-    // bottom edge the list takes.
+    // The list's last row can scroll up clear of the tab bar from the lowest bottom edge the list takes.
     if (engine::RecyclingListView* list = ui.uiChooseLevel->enhancedScroller.get())
-        list->paddingEnd = bottom + height - UIChooseLevel::kListBottomWithoutAds + 20.0f;
+        list->paddingEnd =
+            240.0f + NavigationBar::kBannerHeight - UIChooseLevel::kListBottomWithoutAds + 20.0f;
     auto* button =
-        UiFactory::AddButton(parent, "BtnChallenge", UiPlacement::At({0.5f, 0}, {0, bottom}, {460, height}),
+        UiFactory::AddButton(parent, "BtnChallenge", UiPlacement::At({0, 1}, {110, -290}, {460, 150}),
                              "CHALLENGE", {}, Color(1.0f, 0.45f, 0.3f, 1));
     button->onClick.AddListener([] {
         Pelican::SoundManager::PlayClick();

@@ -6,6 +6,7 @@
 #include "app/desktop/CanvasDrawList.h"
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameSignature.h"
+#include "app/desktop/ReadableText.h"
 #include "app/desktop/WorldPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -311,7 +312,15 @@ void FrameRenderer::DrawItem(const engine::CameraView& cam, const engine::DrawIt
                 lines.push_back(item.text.substr(start, end - start));
                 start = end + 1;
             }
-            DrawText(lines, Rect(x, p.y - kWide * 0.5f, kWide, kWide), px / 1.15f, anchor, item.color);
+            // Text in the world reads against whatever lies behind it: a rim of black or white, whichever
+            // stands out from its own colour.
+            Color own = item.color.WithAlpha(1.0f);
+            Color halo =
+                ReadableText::Contrast(own, Color::black()) >= ReadableText::Contrast(own, Color::white())
+                    ? Color::black()
+                    : Color::white();
+            DrawText(lines, Rect(x, p.y - kWide * 0.5f, kWide, kWide), px / 1.15f, anchor, item.color, false,
+                     false, 1.0f, &halo);
             return;
         }
         case engine::DrawItemKind::Mesh:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/desktop/FrameRenderer.h"
+#include "app/desktop/PictureTable.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/texture/Texture2D.h"
@@ -54,6 +55,68 @@ int ClipNear(const std::array<Corner, 3>& in, Vector3 origin, Vector3 normal, fl
         return 2;
     }
     return 1;
+}
+
+// The picture a flat piece of a sprite without art shows (a cut half of a loaf shows that half of the
+// loaf's picture), or null: lit meshes, textured ones and pieces that name nothing keep their colour.
+const PictureAtlas::Entry* PictureOf(PictureAtlas& pictures, const engine::DrawItem& item) {
+    if (item.lit || item.texture || item.uvs.size() != item.points.size() || item.points.size() < 3)
+        return nullptr;
+    PictureTable::Choice choice = PictureTable::ForSprite(item.spriteName, item.objectName);
+    if (!choice || choice.degrees != 0.0f) return nullptr;
+    return pictures.Get(choice.picture);
+}
+
+// The picture's coordinates for a piece's sprite coordinates: the picture keeps its proportions, centred in
+// the sprite's rectangle (whose screen width over height is `aspect`).
+Vector2 PictureCoord(Vector2 uv, float aspect, float pictureAspect) {
+    if (aspect > pictureAspect) uv.x = (uv.x - 0.5f) * aspect / pictureAspect + 0.5f;
+    if (aspect < pictureAspect) uv.y = (uv.y - 0.5f) * pictureAspect / aspect + 0.5f;
+    return uv;
+}
+
+struct Flat {
+    Vector2 screen, uv;
+};
+
+// The part of a polygon whose picture coordinates lie in the unit square.
+std::vector<Flat> ClipToUnit(std::vector<Flat> poly) {
+    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+        auto inside = [edge](const Flat& f) {
+            float c = edge < 2 ? f.uv.x : f.uv.y;
+            return edge % 2 == 0 ? c >= 0.0f : c <= 1.0f;
+        };
+        auto cross = [edge](const Flat& a, const Flat& b) {
+            float ca = edge < 2 ? a.uv.x : a.uv.y, cb = edge < 2 ? b.uv.x : b.uv.y;
+            float bound = edge % 2 == 0 ? 0.0f : 1.0f;
+            float t = (bound - ca) / (cb - ca);
+            return Flat{Vector2::LerpUnclamped(a.screen, b.screen, t), Vector2::LerpUnclamped(a.uv, b.uv, t)};
+        };
+        std::vector<Flat> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Flat& a = poly[i];
+            const Flat& b = poly[(i + 1) % poly.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        poly = std::move(out);
+    }
+    return poly;
+}
+
+// Width over height on the screen of a piece's whole sprite rectangle, from the map of its first triangle.
+float ScreenAspect(const engine::DrawItem& item, const engine::Camera* camera) {
+    Vector2 s0 = camera->WorldToScreenPoint(item.points[0]).xy();
+    Vector2 e1 = camera->WorldToScreenPoint(item.points[1]).xy() - s0;
+    Vector2 e2 = camera->WorldToScreenPoint(item.points[2]).xy() - s0;
+    Vector2 a = item.uvs[1] - item.uvs[0], b = item.uvs[2] - item.uvs[0];
+    float det = a.x * b.y - b.x * a.y;
+    if (std::fabs(det) < 1e-9f) return 1.0f;
+    // Screen moves per unit of u and of v.
+    Vector2 du = (e1 * b.y - e2 * a.y) * (1.0f / det);
+    Vector2 dv = (e2 * a.x - e1 * b.x) * (1.0f / det);
+    float h = dv.magnitude();
+    return h > 0.0f ? du.magnitude() / h : 1.0f;
 }
 
 }  // namespace
@@ -117,6 +180,33 @@ void FrameRenderer::DrawMeshes(const engine::CameraView& cam, const engine::Draw
         }
     }
     flush();
+    // The pictures of flat pieces, over their shapes.
+    for (size_t k = 0; k < count; ++k) {
+        const engine::DrawItem& item = items[k];
+        const PictureAtlas::Entry* picture = PictureOf(pictures_, item);
+        if (!picture || picture->height <= 0) continue;
+        float aspect = ScreenAspect(item, camera);
+        float pictureAspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+        batch.clear();
+        Color white(1, 1, 1, item.color.a);
+        for (size_t i = 0; i + 2 < item.points.size(); i += 3) {
+            std::vector<Flat> poly;
+            for (size_t j = 0; j < 3; ++j)
+                poly.push_back({camera->WorldToScreenPoint(item.points[i + j]).xy(),
+                                PictureCoord(item.uvs[i + j], aspect, pictureAspect)});
+            // Only the part of the piece the picture covers.
+            poly = ClipToUnit(poly);
+            for (size_t j = 1; j + 1 < poly.size(); ++j)
+                for (const Flat& f : {poly[0], poly[j], poly[j + 1]}) {
+                    SDL_Vertex v = Vertex(f.screen, white);
+                    v.tex_coord = {f.uv.x, 1.0f - f.uv.y};
+                    batch.push_back(v);
+                }
+        }
+        batchTexture = picture->texture;
+        flush();
+        ++picturesDrawn_;
+    }
 }
 
 }  // namespace desktop

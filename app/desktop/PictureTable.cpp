@@ -78,11 +78,13 @@ const std::vector<Entry>& Hints() {
     return entries;
 }
 
-// How well a keyword names the word at `i`: 4 two words written apart that make it ("X Ray"), 3 the word
-// or its plural, 2 a long keyword ending a longer word ("screamchicken"), 1 one inside it, 0 not at all.
+// How well a keyword names the word at `i`: 5 two words written apart that make it ("X Ray"), 4 the word
+// itself, 3 its plural ("glasses" are spectacles before they are two glasses), 2 a long keyword ending a
+// longer word ("screamchicken"), 1 one inside it, 0 not at all.
 int Strength(const std::vector<std::string>& words, size_t i, std::string_view key) {
-    if (i > 0 && WordMatches(words[i - 1] + words[i], key)) return 4;
+    if (i > 0 && WordMatches(words[i - 1] + words[i], key)) return 5;
     const std::string& w = words[i];
+    if (w == key) return 4;
     if (WordMatches(w, key)) return 3;
     // Inside a longer word with at least three letters to spare (no "witch" in "switch").
     if (key.size() < 5 || w.size() < key.size() + 3) return 0;
@@ -90,10 +92,20 @@ int Strength(const std::vector<std::string>& words, size_t i, std::string_view k
     return w.find(key) != std::string::npos ? 1 : 0;
 }
 
+constexpr std::string_view kColours[] = {"red",    "green",  "blue",  "yellow", "pink",
+                                         "purple", "orange", "white", "black",  "brown"};
+
+bool IsColour(std::string_view word) {
+    return std::find(std::begin(kColours), std::end(kColours), word) != std::end(kColours);
+}
+
 // The thing named furthest right in the name ("Tap_Hammer" is a hammer): the head of a compound comes last.
-const PictureWords::Thing* Named(const std::vector<Entry>& entries, const std::vector<std::string>& words) {
+// A colour ("Ball_Orange") names a thing only when nothing else in the name does.
+const PictureWords::Thing* Named(const std::vector<Entry>& entries, const std::vector<std::string>& words,
+                                 bool colours) {
     for (size_t i = words.size(); i-- > 0;) {
         if (IsDigit(words[i].front())) continue;
+        if (IsColour(words[i]) != colours) continue;
         const PictureWords::Thing* best = nullptr;
         int bestStrength = 0;
         for (const Entry& e : entries)
@@ -107,16 +119,27 @@ const PictureWords::Thing* Named(const std::vector<Entry>& entries, const std::v
     return nullptr;
 }
 
+const PictureWords::Thing* Named(const std::vector<Entry>& entries, const std::vector<std::string>& words) {
+    if (const PictureWords::Thing* thing = Named(entries, words, false)) return thing;
+    return Named(entries, words, true);
+}
+
+// A series rung written in capitals is a word, not a picture.
+bool IsWord(std::string_view token) {
+    return !token.empty() && std::all_of(token.begin(), token.end(), [](char c) { return IsUpper(c); });
+}
+
 // A numbered kind of a series ("Merge_Fruit_3" is the third fruit of the merge game's ladder).
 std::string_view InSeries(const std::vector<std::string>& words) {
     for (size_t i = 0; i + 1 < words.size(); ++i) {
-        if (!IsDigit(words[i + 1].front()) || words[i + 1].size() > 4) continue;
+        size_t at = i + 1;
+        if (!IsDigit(words[at].front()) || words[at].size() > 4) continue;
         for (const PictureWords::Series& series : PictureWords::SeriesList()) {
             if (words[i] != series.word) continue;
             std::vector<std::string_view> pictures = Split(series.pictures);
-            int n = std::stoi(words[i + 1]);
-            if (pictures.empty() || n < 1) return {};
-            return pictures[static_cast<size_t>(n - 1) % pictures.size()];
+            int n = std::stoi(words[at]) - series.first;
+            if (pictures.empty() || n < 0) return {};
+            return pictures[static_cast<size_t>(n) % pictures.size()];
         }
     }
     return {};
@@ -139,7 +162,10 @@ PictureTable::Choice Look(std::string_view name) {
     if (PictureTable::IsBackdrop(name)) return {};
     if (has("noti") || has("notification")) return {"🔴"};
     if (has("avatar")) return {PictureTable::Face(name)};
-    if (std::string_view picture = InSeries(words); !picture.empty()) return {picture};
+    if (std::string_view rung = InSeries(words); !rung.empty()) {
+        if (IsWord(rung)) return {{}, 0.0f, rung};
+        return {rung};
+    }
     const PictureWords::Thing* thing = Named(Things(), words);
     if (!thing) thing = Named(Hints(), words);
     if (!thing) return {};
@@ -194,12 +220,8 @@ PictureTable::Choice PictureTable::ForSprite(std::string_view spriteName, std::s
 }
 
 bool PictureTable::NamesColour(std::string_view name) {
-    static constexpr std::string_view kColours[] = {"red",    "green",  "blue",  "yellow", "pink",
-                                                    "purple", "orange", "white", "black",  "brown"};
     std::vector<std::string> words = Words(name);
-    for (std::string_view colour : kColours)
-        if (std::find(words.begin(), words.end(), colour) != words.end()) return true;
-    return false;
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) { return IsColour(w); });
 }
 
 bool PictureTable::NamesAvatar(std::string_view name) {
@@ -269,7 +291,8 @@ std::vector<std::string_view> PictureTable::AllPictures() {
         if (!t.picture.empty()) out.push_back(t.picture);
     for (const PictureWords::Thing& t : PictureWords::Hints()) out.push_back(t.picture);
     for (const PictureWords::Series& series : PictureWords::SeriesList())
-        for (std::string_view p : Split(series.pictures)) out.push_back(p);
+        for (std::string_view p : Split(series.pictures))
+            if (!IsWord(p)) out.push_back(p);
     for (const PictureWords::Tile& t : PictureWords::Tiles()) out.push_back(t.picture);
     for (std::string_view f : PictureWords::Faces()) out.push_back(f);
     std::sort(out.begin(), out.end());

@@ -22,6 +22,7 @@ public:
     struct Series {
         std::string_view word;
         std::string_view pictures;
+        int first = 1;  // the number of the first rung
     };
     struct Tile {
         std::string_view word;  // the minigame's LEVEL_NAME text or word, lower case

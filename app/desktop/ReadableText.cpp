@@ -90,8 +90,10 @@ Color ReadableText::BackdropAt(const std::vector<UiDrawCommand>& commands, size_
     return Color(base.r, base.g, base.b, 1.0f);
 }
 
-bool ReadableText::OnPicture(const std::vector<UiDrawCommand>& commands, size_t index) {
-    Vector2 p = CentreOf(commands[index]);
+namespace {
+
+// Whether the point lies on a picture drawn before command `index` (above every opaque shape under it).
+bool PictureAt(const std::vector<UiDrawCommand>& commands, size_t index, Vector2 p) {
     for (size_t j = index; j-- > 0;) {
         const UiDrawCommand& c = commands[j];
         if (c.kind != UiDrawCommand::Kind::Quad || (c.clipped && !c.clip.Contains(p))) continue;
@@ -105,6 +107,36 @@ bool ReadableText::OnPicture(const std::vector<UiDrawCommand>& commands, size_t 
     return false;
 }
 
+// Whether an opaque shape of the draw list lies under the point: else the world shows there, whose colours
+// the list does not know.
+bool ShapeUnder(const std::vector<UiDrawCommand>& commands, size_t index, Vector2 p) {
+    for (size_t j = index; j-- > 0;)
+        if (commands[j].color.a >= 0.999f && Covers(commands[j], p)) return true;
+    return false;
+}
+
+// Points across the middle band of a label's rectangle, where its glyphs run.
+std::vector<Vector2> Samples(const UiDrawCommand& c) {
+    std::vector<Vector2> out;
+    Vector2 left = (c.corners[0] + c.corners[1]) * 0.5f, right = (c.corners[3] + c.corners[2]) * 0.5f;
+    for (float t : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) out.push_back(Vector2::LerpUnclamped(left, right, t));
+    return out;
+}
+
+}  // namespace
+
+bool ReadableText::OnPicture(const std::vector<UiDrawCommand>& commands, size_t index) {
+    for (Vector2 p : Samples(commands[index]))
+        if (PictureAt(commands, index, p)) return true;
+    return false;
+}
+
+bool ReadableText::OnWorld(const std::vector<UiDrawCommand>& commands, size_t index) {
+    for (Vector2 p : Samples(commands[index]))
+        if (!ShapeUnder(commands, index, p)) return true;
+    return false;
+}
+
 Color ReadableText::BehindLabel(const std::vector<UiDrawCommand>& commands, size_t index, Color base) {
     const UiDrawCommand& c = commands[index];
     if (c.halo) return Color(c.haloColor.r, c.haloColor.g, c.haloColor.b, 1.0f);
@@ -115,8 +147,9 @@ void ReadableText::Apply(std::vector<UiDrawCommand>& commands, Color base) {
     for (size_t i = 0; i < commands.size(); ++i) {
         UiDrawCommand& c = commands[i];
         if (c.kind != UiDrawCommand::Kind::Text) continue;
-        if (OnPicture(commands, i)) {
-            // A label on a picture keeps its colour and reads against a rim of black or white around it.
+        if (OnPicture(commands, i) || OnWorld(commands, i)) {
+            // A label on a picture, or on the game's world, keeps its colour and reads against a rim of
+            // black or white around it.
             Color own(c.color.r, c.color.g, c.color.b, 1.0f);
             c.halo = true;
             c.haloColor = Contrast(own, Color::black()) >= Contrast(own, Color::white()) ? Color::black()

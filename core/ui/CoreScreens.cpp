@@ -120,6 +120,9 @@ void BuildChooseLevelCharacter(UIChooseLevel& screen) {
     screen.animations = {"wave", "jump"};
 }
 
+// How far below the screen's top the minigame list begins.
+constexpr float kListTop = 440.0f;
+
 UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     auto* screen = Screen<UIChooseLevel>(canvas, "UIChooseLevel");
     engine::SceneObject* root = screen->gameObject();
@@ -135,15 +138,14 @@ UIChooseLevel* BuildChooseLevel(engine::SceneObject* canvas) {
     screen->enhancedScroller->spacing = 20;
     // A wheel notch moves the list by about a third of a tile row (440 px and its spacing).
     scroll->scrollSensitivity = 150.0f;
-    // Top edge: 260 px left for the hub's top bar.
-    screen->rectParentListGames->setOffsetMax({0, -260});
-    screen->rectScroll->setOffsetMax({0, -260});
+    // Top edge: 260 px left for the hub's top bar, then a row of 180 px for the NO ADS button (and the
+    // hub's CHALLENGE button beside it), so no tile ever scrolls under them.
+    screen->rectParentListGames->setOffsetMax({0, -kListTop});
+    screen->rectScroll->setOffsetMax({0, -kListTop});
     screen->SetSizeParentListGame(false);
     engine::Button* noAds = UiFactory::AddButton(
         root, "BtnNoAds", UiPlacement::At({1, 1}, {-40, -280}, {160, 160}), "NO ADS", {}, kOrange);
-    // The list starts below the NO ADS button that floats over its top right corner (20 px under the
-    // list's top edge, 160 px tall), so no tile title sits under it.
-    screen->enhancedScroller->paddingStart = 200.0f;
+    screen->enhancedScroller->paddingStart = 20.0f;
     engine::Ref<UIChooseLevel> ref(screen);
     noAds->onClick.AddListener([ref] {
         if (ref) ref->OnClickBtnNoAds();

@@ -61,8 +61,9 @@ const float kCorner[4][2] = {{2.5f, 2.5f}, {2.5f, 11.5f}, {11.5f, 11.5f}, {11.5f
 // The home column of each colour: first cell (row, column) and the step toward the centre.
 const int kHomeColumn[4][4] = {{7, 1, 0, 1}, {1, 7, 1, 0}, {7, 13, 0, -1}, {13, 7, -1, 0}};
 const Vector2 kDicePos[4] = {{-3.1f, 6.35f}, {3.1f, 6.35f}, {3.1f, -5.55f}, {-3.1f, -5.55f}};
-const char* const kDiceFaces[6] = {"DiceFace_1", "DiceFace_2", "DiceFace_3",
-                                   "DiceFace_4", "DiceFace_5", "DiceFace_6"};
+// A face's number is written on it: its sprite is the face's plain fill.
+const char* const kDiceFaces[6] = {"DiceFaceFill_1", "DiceFaceFill_2", "DiceFaceFill_3",
+                                   "DiceFaceFill_4", "DiceFaceFill_5", "DiceFaceFill_6"};
 const char* const kRankBadges[4] = {"Rank1_Badge", "Rank2_Badge", "Rank3_Badge", "Rank4_Badge"};
 
 SceneObject* Obj(engine::Engine& e, const std::string& name, SceneObject* parent, Vector3 at) {

@@ -39,7 +39,7 @@ engine::SceneObject* BoardSceneBuilder::MakeCell(engine::Engine& engine, engine:
     tile->hintTile = hint;
     tile->chooseTile = choose;
     tile->sprite = "Tile";
-    tile->winSprite = "TileWin";
+    tile->winSprite = "TileWinGlow";
     return obj;
 }
 

@@ -419,7 +419,7 @@ void BuildLoseScreen(SceneObject* canvas, GameManager* gm, LevelControl* level) 
 void TicTacToeSceneBuilder::RegisterSprites(engine::Engine& engine) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     Sprite(library, "Tile", 96, Color(0.95f, 0.93f, 1.0f, 1.0f));
-    Sprite(library, "TileWin", 96, Color(1.0f, 0.9f, 0.4f, 1.0f));
+    Sprite(library, "TileWinGlow", 96, Color(1.0f, 0.9f, 0.4f, 1.0f));
     Sprite(library, "TileHint", 60, Color(0.4f, 0.9f, 1.0f, 0.8f));
     Sprite(library, "TileChoose", 90, Color(0.8f, 0.8f, 0.95f, 1.0f));
     Sprite(library, "BoardBackground", 100, Color(0.3f, 0.22f, 0.5f, 1.0f));

@@ -234,8 +234,8 @@ void BuildUi(engine::Scene& scene, UIController* ui, ChickenController* chicken)
     ui->txtLevel = level;
     SceneObject* finger =
         UiFactory::AddPanel(canvas, "TutFinger", UiPlacement::At({0.75f, 0}, {0, 420}, {460, 300}));
-    UiFactory::AddImage(finger, "Hand", UiPlacement::Center({0, 60}, {120, 150}), Color(1, 0.85f, 0.7f, 1))
-        ->raycastTarget = false;
+    UiFactory::AddImage(finger, "Hand", UiPlacement::Center({0, 60}, {120, 150}), "tut_hand")->raycastTarget =
+        false;
     engine::Text* walk =
         UiFactory::AddLabel(finger, "Text", UiPlacement::Center({0, -100}, {460, 80}), "HOLD TO WALK", 48);
     walk->raycastTarget = false;

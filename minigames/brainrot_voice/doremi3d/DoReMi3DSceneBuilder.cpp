@@ -408,7 +408,7 @@ void BuildThemeChooser(SceneObject* canvas, DoReMiManager3D* gm) {
 void BuildTutorial(SceneObject* canvas, DoReMiManager3D* gm) {
     auto* tut = DoReMiScreens::TutorialPanel<TutDoreMi3D>(canvas, "DoReMi_Ball_Round");
     SceneObject* root = tut->gameObject();
-    gm->btnCloseTut = UiFactory::AddButton(root, "BtnCloseTut", UiPlacement::Center({0, -760}, {480, 140}),
+    gm->btnCloseTut = UiFactory::AddButton(root, "BtnCloseTut", UiPlacement::Center({0, -690}, {480, 140}),
                                            "GOT IT", {}, Color(0.3f, 0.75f, 0.45f, 1));
     root->SetActive(false);
     gm->objTut = tut;

@@ -37,7 +37,7 @@ void RegisterSprites(engine::Engine& engine) {
     SceneKit::UnitSprite(engine, "ChopScrew_NailHead", {0.56f, 0.16f}, {0.68f, 0.68f, 0.75f, 1});
     SceneKit::UnitSprite(engine, "ChopScrew_Spot", {1.5f, 1.6f}, {1.0f, 0.9f, 0.3f, 0.18f});
     SceneKit::UnitSprite(engine, "ChopScrew_Handle", {2.2f, 0.22f}, {0.55f, 0.36f, 0.2f, 1});
-    SceneKit::UnitSprite(engine, "ChopScrew_Head", {0.9f, 0.7f}, {0.35f, 0.36f, 0.42f, 1});
+    SceneKit::UnitSprite(engine, "ChopScrew_HammerHead", {0.9f, 0.7f}, {0.35f, 0.36f, 0.42f, 1});
 }
 
 DadNails* BuildPlank(engine::Scene& scene) {
@@ -84,7 +84,7 @@ void ChopScrewSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* hammer = scene.CreateObject("PointHammer");
     hammer->transform()->setPosition({-1.63f, 0.9f, 0});
     SceneKit::SpriteAt(hammer, "Handle", "ChopScrew_Handle", {1.1f, 0, 0}, 3);
-    SceneKit::SpriteAt(hammer, "Head", "ChopScrew_Head", {2.2f, 0, 0}, 4);
+    SceneKit::SpriteAt(hammer, "Head", "ChopScrew_HammerHead", {2.2f, 0, 0}, 4);
     manager->pointHammer = hammer;
     manager->fxMetal = TapSceneParts::Burst(spot, "FxMetal", {1.0f, 0.95f, 0.6f, 1});
     manager->fxMetal->transform()->setLocalPosition({0, 0.7f, 0});

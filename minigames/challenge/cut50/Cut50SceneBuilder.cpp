@@ -139,8 +139,9 @@ Cut50Manager* BuildCommon(engine::Scene& scene, bool meat, engine::Camera*& came
             if (ref) ref->StartCut();
         },
         Color(0.9f, 0.35f, 0.3f, 1));
+    // The meat's hint sits over the target, clear of the knife's rail that runs down from it.
     SceneObject* tut = UiFactory::AddPanel(canvas, "ObjTut",
-                                           meat ? UiPlacement::At({0.5f, 1.0f}, {0, -615}, {940, 90})
+                                           meat ? UiPlacement::At({0.5f, 1.0f}, {0, -300}, {940, 90})
                                                 : UiPlacement::At({0.5f, 0.0f}, {0, 560}, {940, 100}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))
         ->raycastTarget = false;

@@ -47,11 +47,11 @@ void RegisterSprites(engine::Engine& engine) {
         SceneKit::UnitSprite(engine, name, units, color);
     };
     for (size_t i = 0; i < kSkins.size(); ++i) {
-        sprite("GB_Ball_" + kSkins[i], {1.0f, 1.0f}, kSkinColors[i]);
+        sprite("GB_Runner_" + kSkins[i], {1.0f, 1.0f}, kSkinColors[i]);
         sprite("GB_LookBall_" + kSkins[i], {2.6f, 2.6f}, kSkinColors[i]);
     }
     sprite("GB_Platform", {5.0f, 1.6f}, {0.55f, 0.5f, 0.45f, 1});
-    sprite("GB_Glass", {2.4f, 1.6f}, {0.75f, 0.95f, 1.0f, 0.55f});
+    sprite("GB_GlassPane", {2.4f, 1.6f}, {0.75f, 0.95f, 1.0f, 0.55f});
     sprite("GB_Safe", {2.4f, 1.6f}, {0.2f, 0.95f, 0.35f, 0.75f});
     sprite("GB_Shards", {2.4f, 1.6f}, {0.5f, 0.6f, 0.7f, 0.35f});
     sprite("GB_Rail", {0.12f, 9.0f}, {0.3f, 0.3f, 0.35f, 1});
@@ -67,7 +67,7 @@ GlassSquid* Pane(SceneObject* bridge, int row, int side) {
     obj->transform()->setLocalPosition({(side == 0 ? -kPaneX : kPaneX) * scale, kRowY[row], 0});
     obj->transform()->setLocalScale({scale, scale, 1});
     auto* pane = obj->AddComponent<GlassSquid>();
-    pane->objGlass = SceneKit::SpriteAt(obj, "Glass", "GB_Glass", {0, 0, 0}, 2)->gameObject();
+    pane->objGlass = SceneKit::SpriteAt(obj, "Glass", "GB_GlassPane", {0, 0, 0}, 2)->gameObject();
     pane->objGreen = SceneKit::SpriteAt(obj, "Green", "GB_Safe", {0, 0, 0}, 3)->gameObject();
     pane->objGreen->SetActive(false);
     pane->objSpine = SceneKit::SpriteAt(obj, "Broken", "GB_Shards", {0, 0, 0}, 2)->gameObject();
@@ -101,13 +101,13 @@ void BuildCharacter(engine::Scene& scene, GlassDownManager* manager) {
     manager->pointPlayer = player;
     SceneObject* spine = player->CreateChild("Spine");
     manager->pointSpine = spine;
-    auto* body = SceneKit::SpriteAt(spine, "Body", "GB_Ball_" + kSkins[0], {0, 0.3f, 0}, 10);
+    auto* body = SceneKit::SpriteAt(spine, "Body", "GB_Runner_" + kSkins[0], {0, 0.3f, 0}, 10);
     auto* ani = player->AddComponent<AniSquid>();
     ani->body = body;
     manager->aniSquid = ani;
     auto* skins = player->AddComponent<SkinManagerAll>();
     skins->skinNames = kSkins;
-    skins->spritePrefix = "GB_Ball_";
+    skins->spritePrefix = "GB_Runner_";
     skins->skeletonMecanim = body;
     manager->skinManager = skins;
     SceneObject* you = player->CreateChild("TxtYou");

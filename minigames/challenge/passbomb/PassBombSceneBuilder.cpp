@@ -41,10 +41,10 @@ const Color kLookColors[] = {{0.3f, 0.5f, 0.95f, 1},
 
 void RegisterSprites(engine::Engine& engine) {
     for (int i = 0; i < kPlayers; ++i)
-        SceneKit::UnitSprite(engine, std::string("PB_Ball_") + kLooks[i], {1.3f, 1.3f}, kLookColors[i]);
+        SceneKit::UnitSprite(engine, std::string("PB_Player_") + kLooks[i], {1.3f, 1.3f}, kLookColors[i]);
     SceneKit::UnitSprite(engine, "PB_BurntBall", {1.3f, 1.3f}, {1, 1, 1, 1});
     SceneKit::UnitSprite(engine, "PB_Hand", {0.9f, 0.22f}, {0.95f, 0.8f, 0.65f, 1});
-    SceneKit::UnitSprite(engine, "PB_BombBall", {0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
+    SceneKit::UnitSprite(engine, "PB_Bomb", {0.7f, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
     SceneKit::UnitSprite(engine, "PB_Fuse", {0.1f, 0.35f}, {1.0f, 0.55f, 0.1f, 1});
     SceneKit::UnitSprite(engine, "PB_BlastCircle", {2.6f, 2.6f}, {1.0f, 0.5f, 0.1f, 0.8f});
     SceneKit::UnitSprite(engine, "PB_FloorCircle", {8.6f, 8.6f}, {0.35f, 0.55f, 0.35f, 1});
@@ -60,7 +60,7 @@ BasePlayer* BuildPlayer(engine::Scene& scene, int i) {
     obj->transform()->setPosition(at);
     BasePlayer* p = i == 0 ? obj->AddComponent<BasePlayer>() : obj->AddComponent<BotController>();
     p->IsPlayer = i == 0;
-    p->body = SceneKit::SpriteAt(obj, "Body", std::string("PB_Ball_") + kLooks[i], {0, 0, 0}, 3);
+    p->body = SceneKit::SpriteAt(obj, "Body", std::string("PB_Player_") + kLooks[i], {0, 0, 0}, 3);
     auto* burnt = SceneKit::SpriteAt(obj, "Burnt", "PB_BurntBall", {0, 0, 0}, 3);
     burnt->gameObject()->SetActive(false);
     p->listSprRenders.push_back(burnt);
@@ -71,7 +71,7 @@ BasePlayer* BuildPlayer(engine::Scene& scene, int i) {
     SceneObject* arm = hand->CreateChild("Arm");
     arm->transform()->setLocalEulerAngles({0, 0, toCentre});
     SceneKit::SpriteAt(arm, "Palm", "PB_Hand", {0.85f, 0, 0}, 4);
-    p->bomb = SceneKit::SpriteAt(arm, "Bomb", "PB_BombBall", {1.35f, 0, 0}, 5)->gameObject();
+    p->bomb = SceneKit::SpriteAt(arm, "Bomb", "PB_Bomb", {1.35f, 0, 0}, 5)->gameObject();
     SceneKit::SpriteAt(p->bomb.get(), "Fuse", "PB_Fuse", {0, 0.45f, 0}, 5);
     p->hand = hand;
     if (i == 0) {

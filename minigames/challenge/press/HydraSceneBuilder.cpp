@@ -170,7 +170,8 @@ UiItem* NewUiItem(SceneObject* parent, int index) {
 }
 
 void BuildControls(SceneObject* canvas, HydralicManager* m) {
-    SceneObject* panel = UiFactory::AddPanel(canvas, "ItemPanel", UiPlacement::Band(0.0f, 170.0f, 40.0f));
+    // Above the bottom banner.
+    SceneObject* panel = UiFactory::AddPanel(canvas, "ItemPanel", UiPlacement::Band(0.0f, 170.0f, 175.0f));
     UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.6f));
     SceneObject* row = UiFactory::AddPanel(panel, "Row", UiPlacement::Stretch());
     auto* controller = panel->AddComponent<UiController>();

@@ -63,10 +63,10 @@ void RegisterSprites(engine::Engine& engine) {
         SceneKit::UnitSprite(engine, name, units, color);
     };
     for (size_t i = 0; i < kSkins.size(); ++i) {
-        sprite("RL_Ball_" + kSkins[i], {0.9f, 0.9f}, kSkinColors[i]);
+        sprite("RL_Runner_" + kSkins[i], {0.9f, 0.9f}, kSkinColors[i]);
         sprite("RL_LookBall_" + kSkins[i], {2.6f, 2.6f}, kSkinColors[i]);
     }
-    sprite("RL_BotBall", {0.8f, 0.8f}, {0.2f, 0.55f, 0.35f, 1});
+    sprite("RL_BotRunner", {0.8f, 0.8f}, {0.2f, 0.55f, 0.35f, 1});
     sprite("RL_Track", {13.5f, 24}, {0.86f, 0.76f, 0.55f, 1});
     sprite("RL_Finish", {13.5f, 0.35f}, {0.9f, 0.15f, 0.2f, 1});
     sprite("RL_StartLine", {13.5f, 0.12f}, {1, 1, 1, 0.8f});
@@ -95,7 +95,7 @@ void RegisterSprites(engine::Engine& engine) {
         sprite(std::string("RL_LampDot_") + lamps[i] + "_On", {1, 1}, lit[i]);
     }
     sprite("RL_StickBaseCircle", {1, 1}, {1, 1, 1, 0.3f});
-    sprite("RL_StickKnobBall", {1, 1}, {1, 1, 1, 0.85f});
+    sprite("RL_StickKnob", {1, 1}, {1, 1, 1, 0.85f});
 }
 
 // The chooser's previews of the skins, in skin order.
@@ -212,7 +212,7 @@ PlayerMove* BuildRunners(engine::Scene& scene, GreenRedLightManager* manager) {
     auto* player = playerObj->AddComponent<PlayerMove>();
     player->moveSpeed = kPlayerSpeed;
     player->rb = RunnerBody(playerObj, 0.42f);
-    RunnerParts(player, "RL_Ball_" + kSkins[0]);
+    RunnerParts(player, "RL_Runner_" + kSkins[0]);
     player->objShield = SceneKit::SpriteAt(playerObj, "Shield", "RL_ShieldAura", {0, 0, 0}, 6)->gameObject();
     player->objShield->SetActive(false);
     SceneObject* you = playerObj->CreateChild("TxtYou");
@@ -224,7 +224,7 @@ PlayerMove* BuildRunners(engine::Scene& scene, GreenRedLightManager* manager) {
 
     auto* skins = playerObj->AddComponent<SkinManagerAll>();
     skins->skinNames = kSkins;
-    skins->spritePrefix = "RL_Ball_";
+    skins->spritePrefix = "RL_Runner_";
     skins->skeletonMecanim = player->aniPlayer->body;
     manager->skinManager = skins;
 
@@ -235,7 +235,7 @@ PlayerMove* BuildRunners(engine::Scene& scene, GreenRedLightManager* manager) {
         auto* bot = botObj->AddComponent<BotMove>();
         bot->moveSpeed = 1.0f + 0.1f * static_cast<float>(i);
         bot->rb = RunnerBody(botObj, 0.38f);
-        RunnerParts(bot, "RL_BotBall");
+        RunnerParts(bot, "RL_BotRunner");
         colliders.push_back(botObj->GetComponent<engine::Collider2D>());
     }
     // Runners pass through each other; only the track's edges hold them.
@@ -317,7 +317,7 @@ void BuildHud(SceneObject* canvas, GreenRedLightManager* manager) {
     auto* stick = stickArea->AddComponent<engine::Joystick>();
     stick->background = stickArea->GetComponent<engine::RectTransform>();
     engine::Image* knob =
-        UiFactory::AddImage(stickArea, "Handle", UiPlacement::Center({0, 0}, {140, 140}), "RL_StickKnobBall");
+        UiFactory::AddImage(stickArea, "Handle", UiPlacement::Center({0, 0}, {140, 140}), "RL_StickKnob");
     knob->raycastTarget = false;
     stick->handle = knob->gameObject()->GetComponent<engine::RectTransform>();
     manager->joystick = stick;

@@ -64,7 +64,8 @@ void ChallengeSceneKit::EndScreens(SceneObject* canvas, ChallengeGame* game) {
 Pelican::UIChooseItem* ChallengeSceneKit::Picker(SceneObject* canvas, const std::vector<std::string>& sprites,
                                                  const std::vector<bool>& videoLocked,
                                                  const std::string& videoKey) {
-    SceneObject* panel = UiFactory::AddPanel(canvas, "PickerPanel", UiPlacement::Band(0.0f, 260.0f, 40.0f));
+    // Above the bottom banner.
+    SceneObject* panel = UiFactory::AddPanel(canvas, "PickerPanel", UiPlacement::Band(0.0f, 260.0f, 170.0f));
     UiFactory::AddImage(panel, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.6f));
     SceneObject* holder = UiFactory::AddPanel(panel, "Holder", UiPlacement::Stretch(10));
     SceneObject* rowObj = UiFactory::AddPanel(holder, "UIChooseItem", UiPlacement::Stretch());

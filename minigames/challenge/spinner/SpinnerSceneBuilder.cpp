@@ -91,7 +91,8 @@ void SpinnerSceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     auto* spinner = scene.CreateObject("SpinnerController")->AddComponent<SpinnerController>();
     spinner->game = game;
-    spinner->transform()->setPosition({-0.6f, 0, 0});
+    // Left of the skin column, whose slide button reaches in from the right.
+    spinner->transform()->setPosition({-1.3f, 0, 0});
     spinner->missionCount = TapSceneParts::Counter(canvas, kTurnsMin, kTurnsMax);
     spinner->designCount = kDesignCount;
     spinner->makeDesign = MakeDesign;

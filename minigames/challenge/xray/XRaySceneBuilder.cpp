@@ -121,13 +121,14 @@ void XRaySceneBuilder::Build(engine::Scene& scene) {
     manager->soundAll = SceneKit::Sounds(scene, "SoundAll", {"XRay_Scan"});
 
     SceneObject* machine = scene.CreateObject("MachineScan");
-    machine->transform()->setPosition({0, -5.0f, 0});
+    // It rests, and is dragged, above the item chooser (which sits above the bottom banner).
+    machine->transform()->setPosition({0, -4.2f, 0});
     auto* body = machine->AddComponent<engine::SpriteRenderer>();
     body->sprite = engine::SpriteLibrary::Load("XRay_Machine");
     body->sortingOrder = 5;
     manager->machineView = SceneKit::SpriteAt(machine, "View", "XRay_View", {0, 0, 0}, 6)->gameObject();
     auto* mover = machine->AddComponent<MoveAll>();
-    mover->limitDown = -6.0f;
+    mover->limitDown = -4.5f;
     mover->limitUp = 5.5f;
     mover->limitLeftRight = 1.7f;
     mover->MainCamera = camera;

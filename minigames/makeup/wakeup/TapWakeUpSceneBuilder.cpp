@@ -203,10 +203,9 @@ void TapWakeUpSceneBuilder::Build(engine::Scene& scene) {
     ui->tapToPlayButton =
         UiFactory::AddButton(canvas, "BtnTapToPlay", UiPlacement::At({0.5f, 0.0f}, {0, 380}, {560, 180}),
                              "TAP TO PLAY", {}, Color(0.96f, 0.45f, 0.65f, 1));
-    ui->objTutFinger =
-        UiFactory::AddImage(canvas, "TutFinger", UiPlacement::At({0.5f, 0.0f}, {240, 230}, {140, 140}),
-                            Color(1, 0.85f, 0.7f, 1))
-            ->gameObject();
+    ui->objTutFinger = UiFactory::AddImage(canvas, "TutFinger",
+                                           UiPlacement::At({0.5f, 0.0f}, {240, 230}, {140, 140}), "tut_hand")
+                           ->gameObject();
     ui->objTutFinger->GetComponent<engine::Image>()->raycastTarget = false;
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     ui->uiGameWin = Pelican::BuildUIGameWin(screens);

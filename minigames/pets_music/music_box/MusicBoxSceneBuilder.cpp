@@ -214,10 +214,10 @@ SceneObject* MusicBoxSceneBuilder::BuildPlayScreen(const MusicBoxTheme& theme, e
     }
 
     ctrl->resetButton =
-        UiFactory::AddButton(root, "BtnReset", UiPlacement::At({1, 0}, {-170, 120}, {260, 110}), "RESET", {},
+        UiFactory::AddButton(root, "BtnReset", UiPlacement::At({1, 0}, {-170, 240}, {260, 110}), "RESET", {},
                              Color(0.95f, 0.75f, 0.3f, 1));
     ctrl->returnButton =
-        UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 0}, {170, 120}, {260, 110}), "THEMES", {},
+        UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 0}, {170, 240}, {260, 110}), "THEMES", {},
                              Color(0.45f, 0.75f, 0.95f, 1));
 
     engine::Image* hand =

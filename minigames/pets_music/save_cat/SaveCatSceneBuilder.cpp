@@ -228,7 +228,7 @@ void BuildHud(SceneObject* canvas, engine::Scene& scene, GameManagerSaveCat* m) 
 
     SceneObject* hand =
         UiFactory::AddPanel(hud, "ObjTut", UiPlacement::At({0.5f, 0.0f}, {0, 760}, {160, 160}));
-    UiFactory::AddImage(hand, "Hand", UiPlacement::Stretch(), Color(1, 1, 1, 0.6f))->raycastTarget = false;
+    UiFactory::AddImage(hand, "Hand", UiPlacement::Stretch(), "tut_hand")->raycastTarget = false;
     hand->SetActive(false);
     m->tutorialObj = hand;
     SceneObject* tut =

@@ -63,7 +63,8 @@ void RegisterVoiceRunnerSprites(engine::Engine& engine) {
     RunnerSprite(engine, "AS_Runner", {1.2f, 1.2f}, {0.95f, 0.95f, 0.95f, 1});
     RunnerSprite(engine, "AS_Ring", {1.7f, 1.7f});
     RunnerSprite(engine, "AS_Wheel", {1.5f, 1.5f}, {0.3f, 0.3f, 0.35f, 1});
-    RunnerSprite(engine, "AS_Default", {0.8f, 0.8f}, {0.8f, 0.8f, 0.8f, 1});
+    // Before an item is chosen the runner carries nothing: its item sprite shows nothing over the runner.
+    RunnerSprite(engine, "AS_Default", {0.8f, 0.8f}, {0.8f, 0.8f, 0.8f, 0});
     RunnerSprite(engine, "AS_Finish", {5.6f, 0.5f}, {1, 1, 1, 1});
 }
 
@@ -255,7 +256,8 @@ void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     ui->levelDisplay =
         UiFactory::AddLabel(canvas, "TextLevel", UiPlacement::At({0.5f, 1}, {0, -220}, {700, 100}), "", 70);
     LabelBackdrop::Add(ui->levelDisplay.get());
-    ui->backBtn = UiFactory::AddButton(canvas, "BtnBack", UiPlacement::At({1, 1}, {-40, -280}, {240, 100}),
+    // Bottom left, beside the road: the walls of items run the road's width and pass under the top corners.
+    ui->backBtn = UiFactory::AddButton(canvas, "BtnBack", UiPlacement::At({0, 0}, {15, 185}, {180, 100}),
                                        "BACK", {}, Color(0.95f, 0.95f, 0.98f, 1));
     ui->startBtn = UiFactory::AddButton(canvas, "BtnStart", UiPlacement::At({0.5f, 0}, {0, 260}, {640, 150}),
                                         "START", {}, Color(0.35f, 0.8f, 0.5f, 1));

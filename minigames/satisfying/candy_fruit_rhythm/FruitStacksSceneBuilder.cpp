@@ -99,8 +99,8 @@ SceneObject* HudGroup(SceneObject* canvas, const char* name, const char* title, 
 }
 
 SceneObject* Hint(SceneObject* canvas, const char* name, const char* text) {
-    SceneObject* tut = UiFactory::AddPanel(
-        canvas, name, UiPlacement::At({0.5f, 0.0f}, {0, kBannerBandHeight + 20.0f}, {960, 90}));
+    // Above the sticks, under the countdown: the lowest fruits sit at the bottom of the screen.
+    SceneObject* tut = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 1.0f}, {0, -480}, {960, 90}));
     UiFactory::AddImage(tut, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))
         ->raycastTarget = false;
     UiFactory::AddLabel(tut, "Text", UiPlacement::Stretch(10), text, 46)->raycastTarget = false;

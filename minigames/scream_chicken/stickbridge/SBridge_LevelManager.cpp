@@ -283,6 +283,8 @@ void SBridge_LevelManager::Endgame(LevelResult result) {
     if (!isEndless_ && result == LevelResult::Win)
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(GetLevel(currentTypeLevel));
     if (result == LevelResult::Win && !isEndless_) {
+        // The level's own controls go with the win: its BACK would stand over the win screen.
+        HideIngame();
         if (auto* ui = Pelican::UI::UiController::Current())
             if (ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
         StartCoroutine(ShowWinLater());
@@ -301,7 +303,12 @@ engine::Routine SBridge_LevelManager::ShowWinLater() {
     ShowUiEndgame(LevelResult::Win);
 }
 
+void SBridge_LevelManager::HideIngame() {
+    if (uiIngame) uiIngame->gameObject()->SetActive(false);
+}
+
 void SBridge_LevelManager::ShowUiEndgame(LevelResult result) {
+    HideIngame();
     auto* sdk = Pelican::SDKManager::Instance();
     std::string mode(HoriEndless::ToString(currentTypeLevel));
     if (result == LevelResult::Win) {

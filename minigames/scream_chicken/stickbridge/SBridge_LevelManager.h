@@ -102,6 +102,7 @@ private:
     void StartGame();
     void InstrumentStep();
     void ListenToInstrument();
+    void HideIngame();
     engine::Routine ShowWinLater();
 
     bool isEndless_ = false;

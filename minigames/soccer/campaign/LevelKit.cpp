@@ -126,7 +126,7 @@ Player* AddKicker(SingleLobbyManager* level, Vector2 feet) {
     SceneObject* torso = Child(look, "Body", {0, -0.1f, 0});
     skin->parts["char"].sprite = Draw(torso, "char/char", 5, {0.5f, 0.9f});
     SceneObject* head = Child(look, "Head", {0, 0.5f, 0});
-    Draw(head, "Soccer_Head_Round", 6, {0.42f, 0.42f});
+    Draw(head, "Kicker_Face_Round", 6, {0.42f, 0.42f});
     SceneObject* hair = Child(look, "Hair", {0, 0.68f, 0});
     skin->parts["hair"].sprite = Draw(hair, "hair/hair_0", 7, {0.46f, 0.2f});
     SceneObject* glasses = Child(look, "Glasses", {0.06f, 0.52f, 0});

@@ -149,7 +149,7 @@ void SoccerSceneBuilder::RegisterSprites(engine::Engine& engine) {
     SceneKit::Sprite(library, "Soccer_Arrow", {100, 100}, Color::white());
     SceneKit::Sprite(library, "Soccer_Enemy", {100, 100}, Color::white());
     SceneKit::Sprite(library, "Soccer_RedCard", {100, 100}, Color::white());
-    SceneKit::Sprite(library, "Soccer_Head_Round", {100, 100}, Color(0.96f, 0.8f, 0.65f, 1));
+    SceneKit::Sprite(library, "Kicker_Face_Round", {100, 100}, Color(0.96f, 0.8f, 0.65f, 1));
     SceneKit::Sprite(library, "char/char", {100, 100}, Color(0.2f, 0.45f, 0.95f, 1));
     const Pelican::DataTextureSkin& skins = Pelican::DataTextureSkin::Default();
     for (int i = 0; i < static_cast<int>(skins.hairIcons.size()); ++i)

@@ -88,7 +88,8 @@ void SoccerSceneBuilder::BuildMainMenu(SceneObject* canvas, SimpleLevelMenuManag
 }
 
 void SoccerSceneBuilder::BuildSingleInGame(SceneObject* canvas, SimpleLevelMenuManager* hub) {
-    SceneObject* root = UiFactory::CreateSubCanvas(canvas, "UiSingleInGame", 2);
+    // Below the soccer popups and end screens (their canvases sort above it, whichever was shown last).
+    SceneObject* root = UiFactory::CreateSubCanvas(canvas, "UiSingleInGame", 0);
     auto* screen = root->AddComponent<UiSingleInGame>();
     screen->dataConfig = hub->configer;
     // Under the shared in-game bar, which keeps the top corners.
@@ -151,7 +152,7 @@ void SoccerSceneBuilder::BuildSingleInGame(SceneObject* canvas, SimpleLevelMenuM
     screen->holderBooster = boosters;
 
     screen->btnSetting = UiFactory::AddButton(
-        root, "BtnHome", UiPlacement::At({1, 0}, {-130, 100}, {200, 130}), "MENU", {}, kGrey);
+        root, "BtnHome", UiPlacement::At({1, 0}, {-130, 250}, {200, 130}), "MENU", {}, kGrey);
     screen->btnAddBall = UiFactory::AddButton(
         root, "BtnAddBall", UiPlacement::Center({-220, 120}, {380, 150}), "+3 BALLS", {}, kGreen);
     screen->btnRetryEndgame = UiFactory::AddButton(

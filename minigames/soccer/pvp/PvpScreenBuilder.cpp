@@ -45,7 +45,7 @@ Baller_SkinChanger* AddFigure(SceneObject* parent, const std::string& name, engi
     engine::Image* torso =
         UiFactory::AddImage(figure, "Body", UiPlacement::Center({0, -60 * k}, {130 * k, 220 * k}), body);
     engine::Image* head = UiFactory::AddImage(
-        figure, "Head", UiPlacement::Center({0, 100 * k}, {110 * k, 110 * k}), "Soccer_Head_Round");
+        figure, "Head", UiPlacement::Center({0, 100 * k}, {110 * k, 110 * k}), "Kicker_Face_Round");
     engine::Image* hair =
         UiFactory::AddImage(figure, "Hair", UiPlacement::Center({0, 150 * k}, {130 * k, 50 * k}), "");
     engine::Image* glasses =
@@ -74,6 +74,8 @@ HealthBar* AddHealthBar(SceneObject* parent, const std::string& name, engine::Ve
     return bar;
 }
 
+// A screen of its own canvas. The match's bars and badges take order 0, under the lobby, the popups and the
+// end panels (1 and up), whichever of them was shown last.
 template <typename T>
 T* Screen(SceneObject* canvas, const std::string& name, int order) {
     SceneObject* root = UiFactory::CreateSubCanvas(canvas, name, order);
@@ -129,7 +131,7 @@ void BuildChooseTeam(SceneObject* canvas, PvpGameplayManager& match) {
 }
 
 void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
-    auto* bar = Screen<UiPvpIngame>(canvas, "UiPvpIngame", 2);
+    auto* bar = Screen<UiPvpIngame>(canvas, "UiPvpIngame", 0);
     SceneObject* root = bar->gameObject();
     SceneObject* top =
         UiFactory::AddImage(root, "Top", UiPlacement::At({0.5f, 1}, {0, -20}, {1040, 190}), kScreenPanel)
@@ -159,7 +161,7 @@ void BuildMatchBar(SceneObject* canvas, PvpGameplayManager& match) {
                                            "HOME", {}, kScreenGrey);
     match.screens.ingame = bar;
 
-    auto* timer = Screen<UiPvpTimer>(canvas, "UiPvpTimer", 3);
+    auto* timer = Screen<UiPvpTimer>(canvas, "UiPvpTimer", 0);
     UiFactory::AddImage(timer->gameObject(), "Bg", UiPlacement::At({0.5f, 1}, {0, -60}, {220, 110}),
                         Color(0, 0, 0, 0.55f))
         ->raycastTarget = false;
@@ -184,7 +186,7 @@ template <typename T>
 T* BuildTurnBadge(SceneObject* canvas, const std::string& name, const std::string& label, Color color,
                   const std::string& body, engine::Ref<engine::SkeletonGraphic>& preview,
                   engine::Ref<Baller_SkinChanger>& look, engine::Ref<engine::Text>& timer) {
-    auto* badge = Screen<T>(canvas, name, 3);
+    auto* badge = Screen<T>(canvas, name, 0);
     SceneObject* root = badge->gameObject();
     SceneObject* bg =
         UiFactory::AddImage(root, "Bg", UiPlacement::At({0.5f, 1}, {0, -240}, {560, 110}), color)
@@ -229,7 +231,7 @@ void BuildEnemyTurn(SceneObject* canvas, PvpGameplayManager& match) {
 }
 
 void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
-    auto* panel = Screen<UiPvpBooster>(canvas, "UiPvpBooster", 3);
+    auto* panel = Screen<UiPvpBooster>(canvas, "UiPvpBooster", 0);
     SceneObject* root =
         UiFactory::AddPanel(panel->gameObject(), "Boosters", UiPlacement::At({1, 0}, {-40, 200}, {200, 660}));
     auto booster = [&](const char* name, float y, const char* label, TypeBooster type) {
@@ -256,7 +258,7 @@ void BuildBoosterPanel(SceneObject* canvas, PvpGameplayManager& match) {
 }
 
 void BuildPlayerInfo(SceneObject* canvas, PvpGameplayManager& match) {
-    auto* info = Screen<UiPlayerInfo>(canvas, "UiPlayerInfo", 3);
+    auto* info = Screen<UiPlayerInfo>(canvas, "UiPlayerInfo", 0);
     SceneObject* root =
         UiFactory::AddImage(info->gameObject(), "Bg", UiPlacement::At({0.5f, 1}, {0, -370}, {760, 150}),
                             Color(0, 0, 0, 0.45f))

@@ -115,7 +115,7 @@ ShopVisualController* BuildPreview(SceneObject* root, SimpleLevelMenuManager* hu
     engine::Image* body =
         UiFactory::AddImage(character, "Body", UiPlacement::Center({0, -60}, {130, 220}), "char/char");
     engine::Image* head = UiFactory::AddImage(character, "Head", UiPlacement::Center({0, 100}, {110, 110}),
-                                              "Soccer_Head_Round");
+                                              "Kicker_Face_Round");
     engine::Image* hair =
         UiFactory::AddImage(character, "Hair", UiPlacement::Center({0, 150}, {130, 50}), "");
     engine::Image* glasses =

@@ -280,11 +280,11 @@ SceneObject* BuildPackSelect(SceneObject* canvas, GameDefine* define, GameColorM
         item->iProgress->raycastTarget = false;
         window->listLevelPackItem.emplace_back(item);
     }
-    Button(root, "BtnGames", UiPlacement::At({0.5f, 0}, {-330, 200}, {300, 130}), "GAMES",
+    Button(root, "BtnGames", UiPlacement::At({0.5f, 0}, {-330, 250}, {300, 130}), "GAMES",
            Call(window, &GW_LEVEL_PACK_SELECT::BackToGameSelect), T::GP_BOTTOM_BUTTON_1);
-    Button(root, "BtnTheme", UiPlacement::At({0.5f, 0}, {0, 200}, {300, 130}), "THEME",
+    Button(root, "BtnTheme", UiPlacement::At({0.5f, 0}, {0, 250}, {300, 130}), "THEME",
            Call(colors, &GameColorManager::ChangeColor), T::GP_BOTTOM_BUTTON_1);
-    define->bSound = Button(root, "BtnSound", UiPlacement::At({0.5f, 0}, {330, 200}, {300, 130}), "SOUND ON",
+    define->bSound = Button(root, "BtnSound", UiPlacement::At({0.5f, 0}, {330, 250}, {300, 130}), "SOUND ON",
                             Call(audio, &AudioManager::ChangeSoundStatus), T::GP_BOTTOM_BUTTON_2);
     audio->bSound = define->bSound;
     return root;
@@ -302,7 +302,7 @@ SceneObject* BuildLevelSelect(SceneObject* canvas) {
     grid->GridViewaxis = 1;
     grid->contentPrefap = OneStrokeSceneBuilder::kLevelButtonTemplate;
     window->gridView = grid;
-    Button(root, "BtnPacks", UiPlacement::At({0.5f, 0}, {0, 110}, {400, 130}), "PACKS",
+    Button(root, "BtnPacks", UiPlacement::At({0.5f, 0}, {0, 250}, {400, 130}), "PACKS",
            Call(window, &GW_LEVEL_SELECT::GotoSelectLevelPack), T::GP_BOTTOM_BUTTON_1);
     return root;
 }
@@ -326,7 +326,8 @@ GW_GAME_PLAY* BuildPlay(SceneObject* canvas, GameColorManager* colors, OneLineGa
     play->tPackName =
         Label(top, "TxtPack", UiPlacement::Center({0, -80}, {460, 70}), "Beginner", 46, T::GP_GAME_NAME);
 
-    SceneObject* bottom = UiFactory::AddPanel(root, "BottomBar", UiPlacement::Band(0, 300));
+    // Above the bottom banner.
+    SceneObject* bottom = UiFactory::AddPanel(root, "BottomBar", UiPlacement::Band(0, 250, 165));
     Colored(UiFactory::AddImage(bottom, "Background", UiPlacement::Stretch(), Color::white()), T::BOTTOM_BAR);
     play->bPack = Button(bottom, "BtnPacks", UiPlacement::Center({-390, 0}, {230, 140}), "PACKS",
                          Call(play, &GW_GAME_PLAY::SelectPack), T::GP_BOTTOM_BUTTON_1);

@@ -288,8 +288,8 @@ void BuildTutorial(SceneObject* canvas, ThrowingBallManager* manager) {
     Label(panel, "Sub", UiPlacement::Center({0, 80}, {1000, 80}), "A long swipe throws high", 46);
     SceneObject* hint = UiFactory::AddPanel(panel, "SwipeHint", UiPlacement::Center({0, -300}, {200, 600}));
     auto* tutorial = hint->AddComponent<TutorialThrowingBall>();
-    engine::Image* hand = UiFactory::AddImage(hint, "Hand", UiPlacement::Center({0, -200}, {120, 150}),
-                                              Color(1, 0.85f, 0.7f, 1));
+    engine::Image* hand =
+        UiFactory::AddImage(hint, "Hand", UiPlacement::Center({0, -200}, {120, 150}), "tut_hand");
     hand->raycastTarget = false;
     hand->gameObject()->AddComponent<SwipeHand>();
     tutorial->throwingTut = hand->gameObject();

@@ -246,6 +246,16 @@ TEST_F(CanvasDrawListTest, ALabelOnAPictureReadsAgainstAHaloAndAPlainLabelNeedsN
         auto* plain = Box(c, "Plain", {0, 500}, {300, 100})->AddComponent<engine::Text>();
         plain->setText("Hello");
         plain->color = engine::Color::white();
+        // Straight over the game's world, whose colours the list does not know; and half on a picture.
+        auto* loose = Box(c, "Loose", {0, -500}, {300, 100})->AddComponent<engine::Text>();
+        loose->setText("Cat");
+        loose->color = engine::Color(0.9f, 0.2f, 0.2f, 1);
+        ImageBox(c, "Backing2", {0, -800}, {600, 100})->color = engine::Color(0.9f, 0.9f, 0.9f, 1);
+        engine::Image* dress = ImageBox(c, "Dress", {150, -800}, {150, 100});
+        dress->setSprite(engine::SpriteLibrary::Of(E()).Get("dress"));
+        auto* level = Box(c, "Level", {0, -800}, {600, 100})->AddComponent<engine::Text>();
+        level->setText("LEVEL 2");
+        level->color = engine::Color(0.2f, 0.1f, 0.15f, 1);
     });
     RunFrames(1);
     auto list = CanvasDrawList::Build(E());
@@ -258,6 +268,14 @@ TEST_F(CanvasDrawListTest, ALabelOnAPictureReadsAgainstAHaloAndAPlainLabelNeedsN
     const UiDrawCommand* plain = Find(list, "Plain");
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->halo);
+    for (const char* name : {"Loose", "Level"}) {
+        const UiDrawCommand* c = Find(list, name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->halo) << name;
+        EXPECT_GE(desktop::ReadableText::Contrast(c->color, c->haloColor),
+                  desktop::ReadableText::kMinimumContrast)
+            << name;
+    }
 }
 
 }  // namespace

@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "app/desktop/CanvasDrawList.h"
+#include "core/SharedEnums.h"
 #include "core/game/GameManager.h"
+#include "core/ui/UIGameWin.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "minigames/challenge/cut50/Cut50Manager.h"
 #include "minigames/challenge/tapcorrect/TapCorrectPart.h"
 #include "minigames/challenge/tapcorrect/TapCorrectStarManager.h"
 #include "minigames/challenge/tapcorrect/TapPart.h"
+#include "minigames/scream_chicken/stickbridge/SBridge_LevelManager.h"
 #include "tests/app/desktop/DesktopGameFixture.h"
 
 namespace {
@@ -154,17 +160,84 @@ TEST_F(EndScreenFiguresTest, FiveNailsTicksOnlyTheNailedStagesAndNothingCoversIt
 }
 
 TEST_F(EndScreenFiguresTest, NoCounterIsDrawnOverTheChallengeGamesEndScreens) {
-    ASSERT_TRUE(game_->Open("Minigame_chopscrew"));
+    struct Case {
+        const char* scene;
+        const char* shown;  // what the game shows that lies where the panel will be
+    };
+    for (Case k : {Case{"Minigame_chopscrew", "ChallengeCanvas/MissionCount"},
+                   Case{"Minigame_greenred", "ChallengeCanvas/TrafficLight"}}) {
+        ASSERT_TRUE(game_->Open(k.scene)) << k.scene;
+        game_->Run(1.0);
+        ASSERT_NE(E().Find(k.shown), nullptr) << k.shown;
+        engine::SceneObject* lose = nullptr;
+        for (auto* o : E().scenes().GetSceneByName(k.scene)->GetRootGameObjects())
+            if (o->name() == "ChallengeCanvas") lose = o->transform()->Find("UILoseNormal")->gameObject();
+        ASSERT_NE(lose, nullptr);
+        lose->SetActive(true);
+        game_->Run(0.5);
+        for (const std::string& o : DrawnOverPanel("ChallengeCanvas/UILoseNormal"))
+            ADD_FAILURE() << k.scene << ": " << o << " over YOU LOSE";
+        ASSERT_TRUE(game_->Home(k.scene));
+    }
+}
+
+TEST_F(EndScreenFiguresTest, SoccersPlayBarGivesWayToTheWinScreen) {
+    ASSERT_TRUE(game_->Open("Minigame_LVL_SOCCER_WC"));
     game_->Run(1.0);
-    ASSERT_NE(E().Find("ChallengeCanvas/MissionCount"), nullptr) << "the nail counter is shown";
-    engine::SceneObject* lose = nullptr;
-    for (auto* o : E().scenes().GetSceneByName("Minigame_chopscrew")->GetRootGameObjects())
-        if (o->name() == "ChallengeCanvas") lose = o->transform()->Find("UILoseNormal")->gameObject();
-    ASSERT_NE(lose, nullptr);
-    lose->SetActive(true);
-    game_->Run(0.5);
-    for (const std::string& o : DrawnOverPanel("ChallengeCanvas/UILoseNormal"))
-        ADD_FAILURE() << o << " over YOU LOSE";
+    ASSERT_TRUE(game_->Click("SoccerCanvas/MainMenu/BtnCampaign"));
+    game_->Run(2.0);
+    ASSERT_TRUE(game_->Click("SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks"));
+    game_->Run(2.0);
+    ASSERT_NE(E().Find("SoccerCanvas/UiSingleInGame/Top/TxtPower"), nullptr) << "the level's bar is up";
+    auto* win = E().FindObjectOfType<UIGameWin>(true);
+    ASSERT_NE(win, nullptr);
+    win->Show(true, true);
+    game_->Run(1.0);
+    EXPECT_EQ(TitleOf("SoccerCanvas/Screens/UIGameWin"), "YOU WIN!");
+    for (const std::string& o : DrawnOverPanel("SoccerCanvas/Screens/UIGameWin"))
+        ADD_FAILURE() << o << " over YOU WIN!";
+}
+
+TEST_F(EndScreenFiguresTest, TheBridgeGamesBackButtonGoesWithItsWin) {
+    ASSERT_TRUE(game_->Open("Minigame_STICK_BRIDGES"));
+    game_->Run(1.0);
+    ASSERT_TRUE(game_->Click("StickBridgeCanvas/UiChooseControl/BtnTap"));
+    game_->Run(2.0);
+    ASSERT_NE(E().Find("StickBridgeCanvas/UiIngame/BtnBack"), nullptr) << "the level's BACK is shown";
+    auto* level = Quillo::Minigame::StickBridge::SBridge_LevelManager::Instance;
+    ASSERT_NE(level, nullptr);
+    level->Endgame(LevelResult::Win);
+    game_->Run(2.5);
+    EXPECT_EQ(TitleOf("StickBridgeCanvas/UIGameWin"), "YOU WIN!");
+    EXPECT_EQ(E().Find("StickBridgeCanvas/UiIngame/BtnBack"), nullptr) << "BACK peeks over the win panel";
+    for (const std::string& o : DrawnOverPanel("StickBridgeCanvas/UIGameWin"))
+        ADD_FAILURE() << o << " over YOU WIN!";
+}
+
+TEST_F(EndScreenFiguresTest, CutInHalfShowsBothSharesOnScreenAddingUpToAHundred) {
+    ASSERT_TRUE(game_->Open("Minigame_cut50"));
+    game_->Run(1.0);
+    // The knife far to one side: the bigger piece lies down across the screen's edge.
+    engine::SceneObject* knife = E().Find("Knife");
+    ASSERT_NE(knife, nullptr);
+    engine::Vector3 at = knife->transform()->position();
+    knife->transform()->setPosition({-1.8f, at.y, at.z});
+    ASSERT_TRUE(game_->Click("ChallengeCanvas/BtnCut"));
+    game_->Run(4.0);
+    auto* m = Challenge::Cut50::Cut50Manager::Ins.get();
+    ASSERT_NE(m, nullptr);
+    int sum = 0;
+    for (engine::TextMeshWorld* label : {m->txt1.get(), m->txt2.get()}) {
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->gameObject()->activeInHierarchy());
+        ASSERT_FALSE(label->text.empty());
+        sum += std::stoi(label->text);
+        engine::Vector2 s =
+            engine::Camera::main(E())->WorldToScreenPoint(label->transform()->position()).xy();
+        EXPECT_GT(s.x, 60.0f) << label->text << " lies off the screen";
+        EXPECT_LT(s.x, 1020.0f) << label->text << " lies off the screen";
+    }
+    EXPECT_EQ(sum, 100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameRenderer.h"
+#include "engine/destruct/PolygonSpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -54,6 +55,28 @@ protected:
     std::unique_ptr<desktop::FontCache> fonts_;
     std::unique_ptr<desktop::FrameRenderer> frame_;
 };
+
+// A piece cut from a sprite without art shows its part of the sprite's picture (half a loaf, not a brown
+// polygon); a piece of a sprite that names nothing keeps its colour.
+TEST_F(FrameRendererTest, ACutPieceShowsItsPartOfThePicture) {
+    LoadScene("cut", [this](engine::Scene& s) {
+        engine::SceneObject* cam = s.CreateObject("Camera");
+        cam->setTag("MainCamera");
+        cam->transform()->setLocalPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>();
+        for (const char* name : {"Cut50_Bread", "Plain_Slab"}) {
+            engine::SceneObject* piece = s.CreateObject(name);
+            engine::Sprite sprite(name, {300, 200}, 100.0f);
+            auto* r = piece->AddComponent<engine::PolygonSpriteRenderer>();
+            r->sprite = engine::SpriteLibrary::Of(E()).Register(sprite);
+            r->SetPolygon({{-1.5f, -1.0f}, {0.2f, -1.0f}, {0.2f, 1.0f}, {-1.5f, 1.0f}});  // the left part
+        }
+    });
+    RunFrames(1);
+    ASSERT_TRUE(frame_->pictures().ok()) << "no colour emoji font (scripts/setup.sh installs it)";
+    frame_->Draw(E());
+    EXPECT_EQ(frame_->picturesDrawn(), 1) << "the loaf's piece shows the loaf; the slab names nothing";
+}
 
 TEST_F(FrameRendererTest, DrawsTheWorldThroughTheCameraAndTheCanvasesOnTop) {
     LoadScene("draw", [this](engine::Scene& s) {

@@ -56,7 +56,7 @@ TEST(PictureTableTest, ANamePicksThePictureOfTheThingItNames) {
         {"Tap_Hammer", "🔨"},  // the thing a compound names comes last
         {"Knife_Gold", "🔪"},  // a colour or a material only hints
         {"Ball_Round", "⚽"},
-        {"Merge_Fruit_3_Round", "🍋"},  // the third fruit of a numbered ladder
+        {"Merge_Fruit_5_Round", "🍑"},  // the fifth fruit of a numbered ladder
         {"red", ""},                   // a colour alone keeps its shape
         {"icon_LVL_SOCCER_WC", "⚽"},
         {"icon_xray", "🩻"},  // the x-ray tile: its scanner, not a close button
@@ -68,6 +68,24 @@ TEST(PictureTableTest, ANamePicksThePictureOfTheThingItNames) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(PictureTable::For(c.name).picture, c.picture) << c.name;
+    // What the games draw, named as their scenes name it.
+    const Case drawn[] = {
+        {"glasses/glasses_0", "👓"},        // spectacles before two glasses of milk
+        {"GB_GlassPane", "🪟"},          // the glass bridge's panels
+        {"ChopScrew_HammerHead", "🔨"},     // the hammer's head, not the screw it drives
+        {"CrazyToilet_BowlDefault", "🚽"},  // a toilet's bowl
+        {"RL_Runner_Pink", "🏃"},           // red light, green light's runners
+        {"PB_Player_Orange", "🧑"},      // a colour is the look, not an orange
+        {"PB_Bomb", "💣"},
+        {"icon_female_top_2", "👕"},     // a wardrobe TOP, not the woman wearing it
+        {"Kicker_Face_Round", "🙂"},  // the soccer kicker's head, not a ball
+        {"X_Default", "❌"},
+        {"O_Default", "🔵"},      // the two marks differ in shape and colour
+        {"TileWinGlow", ""},     // a winning tile glows under its mark
+        {"DiceFaceFill_6", ""},  // the die's number is written on its face
+        {"tut_hand", "👆"},
+    };
+    for (const Case& c : drawn) EXPECT_EQ(PictureTable::For(c.name).picture, c.picture) << c.name;
     EXPECT_FLOAT_EQ(PictureTable::For("Knife_3").degrees, 135.0f) << "the blade points up the sprite";
     // The sprite's name first, its object's when the sprite names nothing.
     EXPECT_EQ(PictureTable::ForSprite("toilet", "BtnChicken").picture, "🚽");
@@ -86,15 +104,52 @@ TEST(PictureTableTest, PiecesAGameTellsApartGetDifferentPictures) {
                     "GuessIcon_arrow_right", "GuessIcon_star", "GuessIcon_heart", "GuessIcon_coin",
                     "GuessIcon_dot", "GuessIcon_home", "GuessIcon_lock", "GuessIcon_gear", "GuessIcon_plus"});
     sets.push_back({"Tooth_Good", "Tooth_Decay", "Tooth_Crack"});
+    // The brainrot characters, and the soccer teams of each competition.
+    for (const char* prefix : {"Brainrot_", "BrainrotTwin_"}) {
+        sets.emplace_back();
+        for (const char* name : {"Zapzapino", "Bonkolino", "Wobblito", "Snorkelo", "Crunchetta", "Flopsaurus",
+                                 "Grumbolo", "Tootaroo", "Quackaccino", "Blimbasso", "Noodlezord",
+                                 "Thundermelon", "Kablamingo", "Sirenstrudel"})
+            sets.back().push_back(std::string(prefix).append(name));
+    }
+    for (const char* prefix : {"Flag_Varden_", "Flag_Mirso_", "Flag_Club_", "icon_flag_"}) {
+        sets.emplace_back();
+        for (int i = 0; i < 8; ++i) sets.back().push_back(prefix + std::to_string(i));
+    }
+    sets.push_back({"X_Default", "O_Default"});
     for (const auto& names : sets) {
         std::map<std::string_view, std::string> seen;
         for (const std::string& name : names) {
             std::string_view picture = PictureTable::For(name).picture;
+            EXPECT_FALSE(picture.empty() && PictureTable::For(name).word.empty() &&
+                         name.rfind("Brainrot", 0) == 0)
+                << name << " shows nothing";
             if (picture.empty()) continue;
             auto [it, fresh] = seen.emplace(picture, name);
             EXPECT_TRUE(fresh) << name << " looks like " << it->second << " (" << picture << ")";
         }
     }
+}
+
+// A thing the colour font has no fitting picture for is drawn as its shape with its word: a rug is no sofa,
+// a plum no blueberries.
+TEST(PictureTableTest, AThingWithoutAFittingPictureIsItsShapeAndItsWord) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"decor_rug", "RUG"},
+        {"Room_carpet", "RUG"},
+        {"Plum", "PLUM"},
+        {"Merge_Fruit_4_Round", "PLUM"},
+        {"Merge_Fruit_3_Round", "LIME"},
+        {"Onet_Fig", "FIG"},
+        {"Date", "DATE"},
+    };
+    for (const auto& [name, word] : cases) {
+        PictureTable::Choice c = PictureTable::For(name);
+        EXPECT_TRUE(c.picture.empty()) << name << " is drawn as " << c.picture;
+        EXPECT_EQ(c.word, word) << name;
+        EXPECT_TRUE(PictureTable::Fits(c, 550, 140)) << "a long rug still carries its word";
+    }
+    EXPECT_TRUE(PictureTable::For("Blueberry").word.empty());
 }
 
 TEST(PictureTableTest, AvatarsShowTheSameFaceForTheSameName) {

@@ -449,9 +449,16 @@ TEST_F(PlayerViewTest, TheHubListLeavesRoomForTheButtonsThatFloatOverIt) {
     std::vector<std::string> titles;
     for (const std::string& u : titlesUnder(titles)) ADD_FAILURE() << "top of the list: " << u;
     EXPECT_FALSE(titles.empty());
-    // Scrolled to the end, the last row is clear of all of them.
+    // Wherever the list stops no title lies under CHALLENGE or NO ADS (rows pass under the tab bar as a
+    // list scrolls); scrolled to the end, the last row is clear of all of them.
     engine::RecyclingListView* list =
         E().Find("Canvas/UIChooseLevel/Scroll")->GetComponent<engine::RecyclingListView>();
+    for (float position : {90.0f, 200.0f, 330.0f, 470.0f, 800.0f}) {
+        list->setScrollPosition(position);
+        Run(0.2);
+        for (const std::string& u : titlesUnder(titles))
+            if (u.find("NavigationBar") == std::string::npos) ADD_FAILURE() << "at " << position << ": " << u;
+    }
     list->setScrollPosition(list->scrollSize());
     Run(1.0);
     for (const std::string& u : titlesUnder(titles)) ADD_FAILURE() << "end of the list: " << u;

@@ -63,7 +63,12 @@ protected:
                 engine::Vector2 p =
                     engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
                 engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty()) return Driver().ClickAt(p);
+                // Only a tile whose centre the touch reaches (not one half under the tab bar).
+                bool reaches = false;
+                for (const engine::SceneObject* o = hits.empty() ? nullptr : hits.front().gameObject.get(); o;
+                     o = o->parentObject())
+                    reaches |= o == item->gameObject();
+                if (reaches) return Driver().ClickAt(p);
             }
         }
         return false;

@@ -28,21 +28,7 @@ class SoccerRoadTest : public testsupport::MasterSceneTest {
 protected:
     // The soccer tile of the hub list, clicked at its screen point; a locked tile is opened by its videos.
     bool OpenFromHubTile(engine::UiDriver& driver) {
-        engine::RecyclingListView* list = Ui()->uiChooseLevel->enhancedScroller.get();
-        if (!list) return false;
-        bool clicked = false;
-        for (int row = 0; row < GM()->scrollerRowCount + 2 && !clicked; ++row) {
-            list->JumpToDataIndex(row);
-            RunFrames(2);
-            for (auto* item : E().FindObjectsOfType<Pelican::ItemChooseLevel>()) {
-                if (item->numChoose != static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC) || !item->btnChoose ||
-                    !item->btnChoose->interactable())
-                    continue;
-                clicked = ClickObject(driver, item->btnChoose->gameObject());
-                if (clicked) break;
-            }
-        }
-        if (!clicked) return false;
+        if (!ClickHubTile(driver, LEVEL_NAME::LVL_SOCCER_WC)) return false;
         RunFrames(2);
         UnlockByVideos(driver);
         RunSeconds(2.0);

@@ -45,7 +45,12 @@ protected:
                 engine::Vector2 p =
                     engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
                 engine::EventSystem::Of(E()).RaycastAll(p, hits);
-                if (!hits.empty()) return driver.ClickAt(p);
+                // Only a tile whose centre the touch reaches (not one half under the tab bar).
+                bool reaches = false;
+                for (const engine::SceneObject* o = hits.empty() ? nullptr : hits.front().gameObject.get(); o;
+                     o = o->parentObject())
+                    reaches |= o == item->gameObject();
+                if (reaches) return driver.ClickAt(p);
             }
         }
         return false;
