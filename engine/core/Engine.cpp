@@ -386,27 +386,32 @@ void Engine::ApplyComponent(Component* c, bool objectActive) {
 void Engine::ApplyActive(SceneObject* object, bool active) {
     if (!object->IsAlive()) return;
     object->appliedPass_ = activationPass_;
-    // Copies: hooks may add components or children.
-    std::vector<Component*> comps;
-    comps.reserve(object->components_.size());
-    for (auto& c : object->components_) comps.push_back(c.get());
-    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-    for (size_t i = 0; i < comps.size(); ++i) {
-        if (!refs[i]) continue;
-        ApplyComponent(comps[i], active && object->activeInHierarchy());
-        if (!active && refs[i] && comps[i]->scheduled_) {
-            routines_.StopAll(comps[i]);
-            invokes_.CancelAll(comps[i]);
+    // Hooks may add or destroy components and children: the walk goes over handles taken before it, on
+    // one stack that every level of the walk shares (no lists made per object).
+    const size_t base = activationStack_.size();
+    const size_t compEnd = base + object->components_.size();
+    for (auto& c : object->components_) activationStack_.emplace_back(c.get());
+    for (auto& ch : object->children_) activationStack_.emplace_back(ch.get());
+    const size_t end = activationStack_.size();
+    for (size_t i = base; i < compEnd; ++i) {
+        auto* c = static_cast<Component*>(activationStack_[i].get());
+        if (!c) continue;
+        ApplyComponent(c, active && object->activeInHierarchy());
+        if (!active && activationStack_[i] && c->scheduled_) {
+            routines_.StopAll(c);
+            invokes_.CancelAll(c);
         }
-        if (!object->IsAlive()) return;
+        if (!object->IsAlive()) {
+            activationStack_.resize(base);
+            return;
+        }
     }
-    std::vector<Ref<SceneObject>> kids;
-    for (auto& ch : object->children_) kids.emplace_back(ch.get());
-    for (auto& k : kids) {
-        SceneObject* child = k.get();
+    for (size_t i = compEnd; i < end; ++i) {
+        auto* child = static_cast<SceneObject*>(activationStack_[i].get());
         if (!child) continue;
         ApplyActive(child, active && child->activeSelf_ && object->activeInHierarchy());
     }
+    activationStack_.resize(base);
 }
 
 void Engine::AddLive(Component* c) {
@@ -472,15 +477,21 @@ int Engine::liveComponentCount() const {
 // ---------------------------------------------------------------- destroy
 
 void Engine::MarkDeadRecursive(SceneObject* object) {
+    const size_t first = doomedHooks_.size();
     for (auto& c : object->components_) {
         if (c->IsAlive()) {
             RemoveLive(c.get());
             c->MarkDead();
+            doomedHooks_.push_back(c.get());
         }
     }
+    const size_t own = doomedHooks_.size();
     for (auto& ch : object->children_)
         if (ch->IsAlive()) MarkDeadRecursive(ch.get());
     object->MarkDead();
+    // The destroy hooks run children first: this object's components go after its subtree's.
+    std::rotate(doomedHooks_.begin() + static_cast<long>(first),
+                doomedHooks_.begin() + static_cast<long>(own), doomedHooks_.end());
 }
 
 void Engine::Destroy(Object* target, float delaySeconds) {
@@ -489,6 +500,7 @@ void Engine::Destroy(Object* target, float delaySeconds) {
         delayedDestroys_.push_back({Ref<Object>(target), time_.time + delaySeconds});
         return;
     }
+    const auto first = static_cast<uint32_t>(doomedHooks_.size());
     if (auto* so = dynamic_cast<SceneObject*>(target)) {
         MarkDeadRecursive(so);
     } else if (auto* c = dynamic_cast<Component*>(target)) {
@@ -497,17 +509,18 @@ void Engine::Destroy(Object* target, float delaySeconds) {
     } else {
         return;
     }
-    destroyQueue_.push_back(target);
+    destroyQueue_.push_back({target, first, static_cast<uint32_t>(doomedHooks_.size())});
 }
 
 void Engine::DestroyImmediate(Object* target) {
     if (!target || !target->IsAlive()) return;
     Destroy(target);
     // Destroy queued it last.
-    if (!destroyQueue_.empty() && destroyQueue_.back() == target) {
-        destroyQueue_.back() = nullptr;
+    if (!destroyQueue_.empty() && destroyQueue_.back().target == target) {
+        Doomed doomed = destroyQueue_.back();
+        destroyQueue_.back().target = nullptr;
         ++flushDepth_;
-        Finalize(target);
+        Finalize(doomed);
         --flushDepth_;
         if (flushDepth_ == 0) ReleaseFinalized();
     }
@@ -538,9 +551,16 @@ bool Engine::WithinFinalized(const SceneObject* object) {
     return false;
 }
 
-void Engine::Finalize(Object* target) {
+void Engine::Finalize(const Doomed& doomed) {
+    Object* target = doomed.target;
     if (auto* so = dynamic_cast<SceneObject*>(target)) {
-        FinalizeHooks(so);
+        if (deadTreeEdited_) {
+            FinalizeHooks(so);
+        } else {
+            // The components its destroy marked, in hook order; none of them can have been freed since.
+            for (uint32_t i = doomed.hooksBegin; i < doomed.hooksEnd; ++i)
+                FinalizeComponentHooks(doomedHooks_[i]);
+        }
         // The object leaves its parent's or scene's list when the flush ends; until then it is dead and
         // marked, so queued entries inside it are passed over.
         so->finalized_ = true;
@@ -551,7 +571,7 @@ void Engine::Finalize(Object* target) {
         auto& comps = owner->components_;
         auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
         if (it != comps.end()) {
-            std::unique_ptr<Component> doomed = std::move(*it);
+            std::unique_ptr<Component> freed = std::move(*it);
             comps.erase(it);
         }
     }
@@ -599,9 +619,10 @@ void Engine::ForgetReleasedIn(const Scene* scene) {
 void Engine::Flush() {
     ++flushDepth_;
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> queue;
+        std::vector<Doomed> queue;
         queue.swap(destroyQueue_);
-        for (Object* target : queue) {
+        for (const Doomed& doomed : queue) {
+            Object* target = doomed.target;
             if (!target) continue;
             // Entries inside an object finalized earlier in this flush went with it.
             SceneObject* o = dynamic_cast<SceneObject*>(target);
@@ -610,12 +631,27 @@ void Engine::Flush() {
             } else if (auto* c = dynamic_cast<Component*>(target)) {
                 if (WithinFinalized(c->gameObject())) continue;
             }
-            Finalize(target);
+            Finalize(doomed);
         }
     }
     --flushDepth_;
-    if (flushDepth_ == 0) ReleaseFinalized();
+    if (flushDepth_ == 0) {
+        bool released = !released_.empty();
+        ReleaseFinalized();
+        // Components released before their first frame leave the start queue now rather than at the next
+        // frame's start (their handles would keep their life tokens until then).
+        if (released && !startQueue_.empty())
+            std::erase_if(startQueue_, [](const Ref<Component>& c) { return !c; });
+        if (destroyQueue_.empty()) {
+            doomedHooks_.clear();
+            deadTreeEdited_ = false;
+        }
+    }
     CompactLive();
+}
+
+void Engine::NoteDeadTreeEdited() {
+    deadTreeEdited_ = true;
 }
 
 // ---------------------------------------------------------------- application events

@@ -139,6 +139,8 @@ public:
     void RefreshComponent(Component* component);
     // A scene going away while a flush is open: its lists are freed with it.
     void ForgetReleasedIn(const Scene* scene);
+    // A component, child or parent was given to or taken from an object already destroyed.
+    void NoteDeadTreeEdited();
     int liveComponentCount() const;
 
 private:
@@ -169,7 +171,13 @@ private:
         SceneObject* parent;
         Scene* scene;
     };
-    void Finalize(Object* target);
+    // A destroyed object or component waiting for the flush, with the range of doomedHooks_ its destroy
+    // marked.
+    struct Doomed {
+        Object* target;
+        uint32_t hooksBegin, hooksEnd;
+    };
+    void Finalize(const Doomed& doomed);
     void FinalizeHooks(SceneObject* object);
     void FinalizeComponentHooks(Component* c);
     static bool WithinFinalized(const SceneObject* object);
@@ -203,7 +211,13 @@ private:
     bool liveHoles_ = false;
     int iterating_ = 0;
     std::vector<Ref<Component>> startQueue_;
-    std::vector<Object*> destroyQueue_;
+    std::vector<Doomed> destroyQueue_;
+    // Components marked by the queued destroys, each destroyed subtree's in the order its destroy hooks
+    // run (children first), so the flush runs them without walking the tree again.
+    std::vector<Component*> doomedHooks_;
+    // A component, child or parent change was made to a destroyed object before the flush: the flush walks
+    // the destroyed trees for their hooks instead.
+    bool deadTreeEdited_ = false;
     std::vector<Container> released_;
     int flushDepth_ = 0;
     std::vector<DelayedDestroy> delayedDestroys_;
@@ -214,6 +228,7 @@ private:
         bool sceneObject;
     };
     std::vector<PendingActivation> batchQueue_;
+    std::vector<Ref<Object>> activationStack_;  // handles the activation walk goes over, level by level
     uint32_t activationPass_ = 0;  // stamps the objects each batch's activation has already applied
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;

@@ -29,6 +29,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 SceneObject* SceneObject::CreateChild(std::string childName) {
+    if (!IsAlive()) engine_->NoteDeadTreeEdited();
     auto child = std::make_unique<SceneObject>(*engine_, std::move(childName));
     SceneObject* raw = child.get();
     raw->parent_ = this;
@@ -39,6 +40,7 @@ SceneObject* SceneObject::CreateChild(std::string childName) {
 }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
+    if (!IsAlive()) engine_->NoteDeadTreeEdited();
     Component* raw = c.get();
     raw->owner_ = this;
     raw->engine_ = engine_;

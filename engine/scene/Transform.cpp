@@ -22,6 +22,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             return;
         }
     }
+    if (!self->IsAlive() || (target && !target->IsAlive())) self->engine().NoteDeadTreeEdited();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

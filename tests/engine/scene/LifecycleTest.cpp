@@ -186,6 +186,39 @@ TEST_F(LifecycleTest, ManyDestroysInOneFlushRunEachHookOnceAndKeepTheSurvivorsIn
     EXPECT_EQ(E().scenes().GetActiveScene()->rootCount(), 1);
 }
 
+TEST_F(LifecycleTest, ADestroyedTreeRunsItsHooksChildrenFirstWithWhatItWasGivenBeforeTheFlush) {
+    auto make = [](SceneObject* o, const std::string& name) {
+        o->AddComponent<Recorder>()->tagName = name;
+        return o;
+    };
+    SceneObject* root = make(E().CreateObject("Root"), "root");
+    SceneObject* a = make(root->CreateChild("A"), "a");
+    make(a->CreateChild("A1"), "a1");
+    make(root->CreateChild("B"), "b");
+    RunFrames(1);
+    g_events.clear();
+    E().Destroy(root);
+    E().Flush();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a1:OnDisable", "a1:OnDestroy", "a:OnDisable", "a:OnDestroy",
+                                        "b:OnDisable", "b:OnDestroy", "root:OnDisable", "root:OnDestroy"}));
+
+    // A component added to a destroyed object, and an object moved under it, before the flush go with it.
+    SceneObject* tree = make(E().CreateObject("Tree"), "tree");
+    SceneObject* loose = make(E().CreateObject("Loose"), "loose");
+    RunFrames(1);
+    g_events.clear();
+    E().Destroy(tree);
+    tree->AddComponent<Recorder>()->tagName = "late";
+    loose->transform()->SetParent(tree->transform());
+    E().Flush();
+    // The added component wakes as it is added, before it has its name.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "loose:OnDisable",
+                                                  "loose:OnDestroy", "tree:OnDisable", "tree:OnDestroy",
+                                                  "late:OnDisable", "late:OnDestroy"}));
+    EXPECT_EQ(E().scenes().GetActiveScene()->rootCount(), 0);
+}
+
 // Only a late hook; its subclass adds a per-frame one.
 class LateOnly : public Component {
 public:
