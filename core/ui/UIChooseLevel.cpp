@@ -1,5 +1,8 @@
 #include "core/ui/UIChooseLevel.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
@@ -38,12 +41,15 @@ void UIChooseLevel::ResetListLevelChoose() {
     auto* gm = Pelican::GameManager::Instance();
     auto* store = Pelican::PlayerDataManager::Instance();
     if (!gm || !store || !store->dataLevel) return;
+    // Favourites first, each part in the list's own order; every heart is read once.
+    const std::vector<LEVEL_NAME>& list = store->dataLevel->ListLevelChoose;
     std::vector<LEVEL_NAME> order;
-    for (LEVEL_NAME l : store->dataLevel->ListLevelChoose)
-        if (store->GetIsHeartLevel(static_cast<int>(l))) order.push_back(l);
-    for (LEVEL_NAME l : store->dataLevel->ListLevelChoose)
-        if (!store->GetIsHeartLevel(static_cast<int>(l))) order.push_back(l);
-    gm->ListLevelChoose = order;
+    order.reserve(list.size());
+    std::vector<LEVEL_NAME> rest;
+    rest.reserve(list.size());
+    for (LEVEL_NAME l : list) (store->GetIsHeartLevel(static_cast<int>(l)) ? order : rest).push_back(l);
+    order.insert(order.end(), rest.begin(), rest.end());
+    gm->ListLevelChoose = std::move(order);
     if (!enhancedScroller) return;
     // The list is filled again from the new order and comes back where the player left it (after a game,
     // or a heart taken off), not at the top.
