@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/data/SaveStep.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Skin.h"
@@ -180,13 +181,16 @@ void CharacterSkinChanger::UpdateColor() {
 
 void CharacterSkinChanger::LoadEquipSkin() {
     PlayerDataManagerFashion* data = Data();
-    for (TypeSkinFashion slot : AllSkinSlots()) {
-        int id = data ? data->GetIdEquipSkin(slot) : -1;
-        if (Item* item = FindItem(slot))
-            item->idActive = id;
-        else
-            Log::Error(SlotName(slot) + " has not been assigned to skins");
-    }
+    // A first look at the worn items owns each slot's default: those marks are one store write.
+    SaveStep::Run(engine().prefs(), "fashion default items", [&] {
+        for (TypeSkinFashion slot : AllSkinSlots()) {
+            int id = data ? data->GetIdEquipSkin(slot) : -1;
+            if (Item* item = FindItem(slot))
+                item->idActive = id;
+            else
+                Log::Error(SlotName(slot) + " has not been assigned to skins");
+        }
+    });
     UpdateSkin();
     LoadSkinColor();
 }

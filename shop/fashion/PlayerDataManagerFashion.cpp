@@ -91,9 +91,17 @@ void PlayerDataManagerFashion::SetIdEquipSkin(Gender gender, TypeSkinFashion slo
 }
 
 engine::Color PlayerDataManagerFashion::GetSkinColor(TypeSkinFashion slot) const {
-    std::string text = Prefs().GetString(SlotKey(GetGender(), "FashionMagic_CharacterSkinColor", slot),
-                                         ColorToText(defaultColor));
-    return Extensions::StringToColor(text);
+    std::string key = SlotKey(GetGender(), "FashionMagic_CharacterSkinColor", slot);
+    // A slot without a saved colour reads the default as it would read back once saved (its text has
+    // three decimals), made once instead of written and parsed for every slot.
+    if (!Prefs().HasKey(key)) {
+        const engine::Color& d = defaultColor;
+        const bool same = defaultRead_ && defaultRead_->first.r == d.r && defaultRead_->first.g == d.g &&
+                          defaultRead_->first.b == d.b && defaultRead_->first.a == d.a;
+        if (!same) defaultRead_ = {defaultColor, Extensions::StringToColor(ColorToText(defaultColor))};
+        return defaultRead_->second;
+    }
+    return Extensions::StringToColor(Prefs().GetString(key, ColorToText(defaultColor)));
 }
 
 void PlayerDataManagerFashion::SetSkinColor(TypeSkinFashion slot, const engine::Color& color) {

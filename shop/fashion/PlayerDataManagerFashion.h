@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/SharedEnums.h"
@@ -118,6 +120,7 @@ public:
     void Awake() override;
 
 private:
+    mutable std::optional<std::pair<engine::Color, engine::Color>> defaultRead_;  // default, as read back
     static engine::PreferenceStore& Prefs();
     static std::string SlotKey(Gender gender, const char* part, TypeSkinFashion slot);
     static inline PlayerDataManagerFashion* instance_ = nullptr;
