@@ -25,6 +25,14 @@ void StarDisplay::LayOut(int starCount) {
                 rt->setAnchoredPosition({x0 + step * static_cast<float>(i), rt->anchoredPosition().y});
 }
 
+std::string StarDisplay::GetRareText(int count) {
+    return RareText(count);
+}
+
+engine::Color StarDisplay::GetColorText(int count) {
+    return RareColor(count);
+}
+
 void StarDisplay::ShowStars(int starCount) {
     LayOut(starCount);
     gameObject()->SetActive(true);
@@ -59,8 +67,8 @@ engine::Routine StarDisplay::Count(int n) {
     }
     co_await Pelican::Yielders::Get(bgScaleDuration);
     if (txtRare) {
-        txtRare->setText(RareText(n));
-        engine::Color c = RareColor(n);
+        txtRare->setText(GetRareText(n));
+        engine::Color c = GetColorText(n);
         txtRare->color = c.WithAlpha(0.0f);
         txtRare->gameObject()->SetActive(true);
         engine::Tweens::DOFade(txtRare.get(), 1.0f, 0.5f);
@@ -78,8 +86,8 @@ void StarDisplay::ShowStarNoAnim(int starCount) {
             star->transform()->setLocalScale({scaleTarget, scaleTarget, scaleTarget});
         }
     if (txtRare) {
-        txtRare->setText(RareText(starCount));
-        txtRare->color = RareColor(starCount);
+        txtRare->setText(GetRareText(starCount));
+        txtRare->color = GetColorText(starCount);
         txtRare->gameObject()->SetActive(true);
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -26,6 +29,8 @@ public:
     engine::Ref<engine::Text> txtRare;
     float bgScaleFactor = 1.5f;
     float bgScaleDuration = 0.4f;
+    float starMoveUpDistance = 100.0f;  // kept for scene data; the count does not move the stars
+    float starMoveDuration = 0.4f;
     // The layout's spacing: wide for two stars.
     float spacing = -62.6f;
     // Runs when the animated count has finished.
@@ -34,6 +39,9 @@ public:
     static float SpacingFor(int starCount) { return starCount == 2 ? -272.0f : -62.6f; }
 
     void ShowStars(int starCount);
+    // The rarity label and its colour for a star count.
+    static std::string GetRareText(int count);
+    static engine::Color GetColorText(int count);
     void ShowStarNoAnim(int starCount);
     bool IsCounting() const { return counting_; }
 
