@@ -6,6 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class AnimationState;
@@ -17,7 +18,7 @@ namespace Pelican::LeftOrRight {
 // Plays named animations of a canvas skeleton by id, waits for them and chains them.
 class SkeletonAnimManager : public engine::Component {
 public:
-    engine::SkeletonGraphic* skeletonGraphic = nullptr;
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
     std::vector<std::string> animations;
     float timeScale = 2.0f;
 

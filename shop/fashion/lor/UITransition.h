@@ -4,6 +4,7 @@
 
 #include "core/ui/UICanvas.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
 
 namespace Pelican::LeftOrRight {
 
@@ -12,7 +13,7 @@ class SkeletonAnimManager;
 // A full-screen curtain: closes, runs an action while closed, opens again.
 class UITransition : public UICanvas {
 public:
-    SkeletonAnimManager* curtainAnim = nullptr;
+    engine::Ref<SkeletonAnimManager> curtainAnim;
     float delayBeforeOut = 0.3f;
 
     void PlayCurtainInOut(std::function<void()> OnOutStart);
