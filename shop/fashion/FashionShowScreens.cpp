@@ -7,6 +7,8 @@
 #include "core/ui/UIGameWin.h"
 #include "core/utilities/IconSetup.h"
 #include "core/utilities/screen/CanvasSwitchRenderMode.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -185,8 +187,22 @@ void BuildLivePanel(SceneObject* canvas) {
     UiFactory::AddLabel(counters, "ViewsIcon", UiPlacement::At({0, 0.5f}, {150, 0}, {130, 70}), "VIEWS", 34);
     live->txtNumOfView = UiFactory::AddLabel(counters, "TxtNumOfView",
                                              UiPlacement::At({0, 0.5f}, {290, 0}, {170, 70}), "0", 44);
-    UiFactory::AddLabel(counters, "ReactsIcon", UiPlacement::At({0, 0.5f}, {480, 0}, {70, 70}), "<3", 44)
-        ->color = kPink;
+    engine::Text* heart =
+        UiFactory::AddLabel(counters, "ReactsIcon", UiPlacement::At({0, 0.5f}, {480, 0}, {70, 70}), "<3", 44);
+    heart->color = kPink;
+    // The heart beats, and hearts drift up from it, at the show's speed.
+    auto beat = std::make_shared<engine::AnimatorController>("LiveHeart");
+    beat->AddState("Beat", 0.6f, true);
+    live->heartIconAnimator = heart->gameObject()->AddComponent<engine::Animator>();
+    live->heartIconAnimator->setRuntimeAnimatorController(beat);
+    auto* drift =
+        heart->gameObject()->CreateChild("HeartDirectional")->AddComponent<engine::ParticleSystem>();
+    drift->startLifetime = 1.2f;
+    drift->startSpeed = 120.0f;
+    drift->startSize = 26.0f;
+    drift->startColor = kPink;
+    drift->emission.rateOverTime = 3.0f;
+    live->particleHeartDirectional = drift;
     live->txtNumOfReact = UiFactory::AddLabel(counters, "TxtNumOfReact",
                                               UiPlacement::At({0, 0.5f}, {560, 0}, {180, 70}), "0", 44);
     SceneObject* feed =

@@ -3,8 +3,10 @@
 #include "core/utilities/CommentGenerator.h"
 #include "core/utilities/Helper.h"
 #include "core/utilities/NameGenerator.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -40,7 +42,7 @@ void UIInGameFashion::Show(bool isShown, bool isShowAni) {
 }
 
 void UIInGameFashion::Update() {
-    if (updateWhileShown && IsShow()) UpdateLive(heartTimeScale);
+    if (updateWhileShown && IsShow()) UpdateLive(engine().time().timeScale);
 }
 
 void UIInGameFashion::Init() {
@@ -56,6 +58,11 @@ void UIInGameFashion::Init() {
     reactTimer_ = 0.0f;
     currentReact_ = static_cast<float>(Popularity() * 5 + 50);
     if (txtNumOfReact) txtNumOfReact->setText(Utilities::Helper::FormatNumber(currentReact_));
+}
+
+void UIInGameFashion::ChangeTimeScale(float timeScale) {
+    if (engine::ParticleSystem* hearts = particleHeartDirectional.get()) hearts->simulationSpeed = timeScale;
+    if (engine::Animator* heart = heartIconAnimator.get()) heart->speed = timeScale;
 }
 
 void UIInGameFashion::UpdateLive(float) {

@@ -9,6 +9,8 @@
 #include "shop/fashion/FashionTypes.h"
 
 namespace engine {
+class Animator;
+class ParticleSystem;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -32,8 +34,9 @@ public:
     engine::Text* txtNumOfReact = nullptr;
     float minIntervalUpdateReact = 0.05f, maxIntervalUpdateReact = 0.1f;
     int minReactChange = -5, maxReactChange = 20;
-    // The speed of the heart decorations.
-    float heartTimeScale = 1.0f;
+    // The heart decorations beside the reactions, whose speed follows the show's time scale.
+    engine::Ref<engine::Animator> heartIconAnimator;
+    engine::Ref<engine::ParticleSystem> particleHeartDirectional;
     // Runs the live feed itself every frame while shown, for a panel nobody else drives.
     bool updateWhileShown = false;
 
@@ -45,7 +48,7 @@ public:
     void Update() override;
     void Init();
     void UpdateLive(float timeScale);
-    void ChangeTimeScale(float timeScale) { heartTimeScale = timeScale; }
+    void ChangeTimeScale(float timeScale);
     // One step of each action, as the timers run them.
     void SpawnComment();
     void UpdateView();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "shop/fashion/Comment.h"
@@ -122,6 +124,19 @@ TEST_F(LivePanelTest, EachTouchEffectGoesBackToThePoolAfterItsOwnLifeTime) {
     EXPECT_TRUE(third->activeSelf());
     EXPECT_FLOAT_EQ(third->transform()->position().x, 30.0f);
     EXPECT_EQ(SimplePool::GetStackCount("test/TouchFx"), 1);
+}
+
+// The heart decorations run at the show's time scale.
+TEST_F(LivePanelTest, TheHeartsFollowTheTimeScale) {
+    panel->heartIconAnimator = panel->gameObject()->AddComponent<engine::Animator>();
+    panel->particleHeartDirectional =
+        panel->gameObject()->CreateChild("Hearts")->AddComponent<engine::ParticleSystem>();
+    panel->ChangeTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(panel->heartIconAnimator->speed, 0.5f);
+    EXPECT_FLOAT_EQ(panel->particleHeartDirectional->simulationSpeed, 0.5f);
+    panel->ChangeTimeScale(2.0f);
+    EXPECT_FLOAT_EQ(panel->heartIconAnimator->speed, 2.0f);
+    EXPECT_FLOAT_EQ(panel->particleHeartDirectional->simulationSpeed, 2.0f);
 }
 
 }  // namespace
