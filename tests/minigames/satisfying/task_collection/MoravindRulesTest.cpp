@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
@@ -9,16 +10,19 @@
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/task_collection/DiscardTask.h"
 #include "minigames/satisfying/task_collection/InteractManager.h"
+#include "minigames/satisfying/task_collection/InteractSender.h"
 #include "minigames/satisfying/task_collection/LoadManager.h"
 #include "minigames/satisfying/task_collection/MoravellLevelManager.h"
 #include "minigames/satisfying/task_collection/MoravendTimer.h"
@@ -57,6 +61,77 @@ TEST(MoravindOrderTest, TheObjectLaterInTheHierarchyComesFirst) {
     EXPECT_EQ((P{{2}}).CompareTo(P{{1, 9}}), 1);
     EXPECT_EQ((P{{1, 2}}).CompareTo(P{{1}}), 1);  // a child after its parent
     EXPECT_EQ((P{{1}}).CompareTo(P{{1, 2}}), 0);
+}
+
+// The pointer picks the sender drawn on top, a blocking collider above it stops the pick, and a drop is
+// offered to each receiver under the pointer down to the first blocking one.
+class MoravindPickTest : public testsupport::EngineTest {
+protected:
+    struct CountingReceiver : mv::InteractReceiver {
+        std::vector<mv::InteractSender*> got;
+        void Receive(mv::InteractSender* sender) override { got.push_back(sender); }
+    };
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadScene("Level", [](engine::Scene&) {});
+        engine::SceneObject* cam = E().CreateObject("Main Camera");
+        cam->setTag("MainCamera");
+        cam->transform()->setPosition({0, 0, -10});
+        camera = cam->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 5;
+        manager = E().CreateObject("InteractManager")->AddComponent<mv::InteractManager>();
+        RunFrames(1);
+    }
+    template <typename T>
+    T* Piece(const char* name, const char* tag = nullptr) {
+        engine::SceneObject* o = E().CreateObject(name);
+        if (tag) o->setTag(tag);
+        o->AddComponent<engine::BoxCollider2D>()->setSize({2, 2});
+        return o->AddComponent<T>();
+    }
+    engine::SceneObject* Blocker() {
+        engine::SceneObject* o = E().CreateObject("Block");
+        o->setTag("BlockInteract");
+        o->AddComponent<engine::BoxCollider2D>()->setSize({2, 2});
+        return o;
+    }
+    engine::PointerEventData At(engine::Vector3 world) {
+        engine::PointerEventData e;
+        e.position = camera->WorldToScreenPoint(world).xy();
+        return e;
+    }
+    engine::Camera* camera = nullptr;
+    mv::InteractManager* manager = nullptr;
+};
+
+TEST_F(MoravindPickTest, TheSenderOnTopIsPickedUnlessABlockLiesAboveIt) {
+    auto* lower = Piece<mv::InteractSender>("Lower");
+    auto* upper = Piece<mv::InteractSender>("Upper");  // later in the hierarchy: drawn on top
+    RunFrames(2);
+    auto press = At({0, 0, 0});
+    manager->OnPointerDown(press);
+    EXPECT_EQ(manager->currentSender(), upper);
+    manager->OnPointerUp(press);
+    EXPECT_EQ(manager->currentSender(), nullptr);
+
+    Blocker();
+    RunFrames(2);
+    manager->OnPointerDown(press);
+    EXPECT_EQ(manager->currentSender(), nullptr);
+    (void)lower;
+}
+
+TEST_F(MoravindPickTest, ADropIsOfferedToTheStackedReceiversDownToTheFirstBlockingOne) {
+    auto* bottom = Piece<CountingReceiver>("Bottom");
+    auto* middle = Piece<CountingReceiver>("Middle", "BlockInteract");
+    auto* top = Piece<CountingReceiver>("Top");
+    RunFrames(2);
+    // A tap with nothing held: the receivers from the top down to the blocking one hear none.
+    manager->CheckInteract(At({0, 0, 0}).position);
+    EXPECT_EQ(top->got, std::vector<mv::InteractSender*>{nullptr});
+    EXPECT_EQ(middle->got, std::vector<mv::InteractSender*>{nullptr});
+    EXPECT_TRUE(bottom->got.empty());
 }
 
 class MoravindCollectionTest : public testsupport::HubRoadTest {
