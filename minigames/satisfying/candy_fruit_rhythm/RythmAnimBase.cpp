@@ -7,6 +7,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
 #include "minigames/satisfying/candy_fruit_rhythm/RythmBoxPlayer.h"
 
 namespace Parvand::Game1 {
@@ -40,19 +42,17 @@ void RythmAnimSprite::SetSprite(const std::string& sprite) {
     if (spriteRenderer) spriteRenderer->sprite = engine::SpriteLibrary::Load(sprite);
 }
 
-void RythmAnimTween::PlayTween(float toScale) {
-    // The running squash is dropped where it stands, and the new one starts from there.
-    from_ = transform()->localScale().x;
-    to_ = toScale;
-    clock_ = 0.0f;
-}
-
-void RythmAnimTween::Update() {
-    if (clock_ >= seconds) return;
-    clock_ += engine().time().deltaTime;
-    float k = std::min(clock_ / seconds, 1.0f);
-    float s = from_ + (to_ - from_) * k;
-    transform()->setLocalScale({s, s, 1});
+void RythmAnimTween::PlayTween(const std::vector<engine::Ref<engine::TweenAnimation>>& list) {
+    engine::TweenManager* tweens = engine::TweenManager::Current();
+    for (const auto& t : list)
+        if (t && tweens) tweens->KillTarget(t->gameObject(), false);
+    for (const auto& t : list) {
+        engine::TweenAnimation* anim = t.get();
+        if (!anim) continue;
+        if (!anim->HasTween()) anim->RecreateTween();
+        anim->DORewind();
+        anim->DOPlay();
+    }
 }
 
 }  // namespace Parvand::Game1

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class SpriteRenderer;
-}
+class TweenAnimation;
+}  // namespace engine
 
 namespace Parvand::Game1 {
 
@@ -43,19 +46,17 @@ public:
     void SetSprite(const std::string& sprite);
 };
 
-// Squashes while held and springs back on release.
+// Plays its pressed tweens while held and its released tweens on release (tween components placed on
+// the pad).
 class RythmAnimTween : public RythmAnimBase {
 public:
-    float pressedScale = 0.82f;
-    float seconds = 0.08f;
+    std::vector<engine::Ref<engine::TweenAnimation>> listTweenPressed;
+    std::vector<engine::Ref<engine::TweenAnimation>> listTweenReleased;
 
-    void HandlePressed() override { PlayTween(pressedScale); }
-    void HandleReleased() override { PlayTween(1.0f); }
-    void PlayTween(float toScale);
-    void Update() override;
-
-private:
-    float from_ = 1.0f, to_ = 1.0f, clock_ = 1.0f;
+    void HandlePressed() override { PlayTween(listTweenPressed); }
+    void HandleReleased() override { PlayTween(listTweenReleased); }
+    // Kills what runs on each listed tween's object, unfinished, then rewinds and plays each.
+    void PlayTween(const std::vector<engine::Ref<engine::TweenAnimation>>& list);
 };
 
 }  // namespace Parvand::Game1

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/satisfying/candy_fruit_rhythm/RythmAnimBase.h"
 #include "minigames/satisfying/candy_fruit_rhythm/RythmBoxPlayer.h"
@@ -88,7 +89,20 @@ void RythmBoxSceneBuilder::Build(engine::Scene& scene) {
             s->spriteRenderer = r;
             anim = s;
         } else {
-            anim = pad->AddComponent<RythmAnimTween>();
+            auto* t = pad->AddComponent<RythmAnimTween>();
+            // Squashed while held, sprung back on release.
+            auto tween = [pad](float scale) {
+                auto* a = pad->AddComponent<engine::TweenAnimation>();
+                a->animationType = engine::TweenAnimationType::Scale;
+                a->endValueV3 = {scale, scale, 1};
+                a->duration = 0.08f;
+                a->autoPlay = false;
+                a->autoKill = false;
+                return a;
+            };
+            t->listTweenPressed.emplace_back(tween(0.82f));
+            t->listTweenReleased.emplace_back(tween(1.0f));
+            anim = t;
         }
         anim->halfSize = {1.5f, 1.5f};
         player->pads.push_back(anim);

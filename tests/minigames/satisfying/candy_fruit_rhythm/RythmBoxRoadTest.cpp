@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/candy_fruit_rhythm/RythmAnimBase.h"
 #include "minigames/satisfying/candy_fruit_rhythm/RythmBoxPlayer.h"
@@ -76,6 +77,17 @@ TEST_F(RythmBoxRoadTest, TapsOnAnyPadPlayTheSongInOrderAndAFinishedSongDrawsANew
     RunFrames(3);
     EXPECT_FALSE(spritePad->IsPressed());
     EXPECT_EQ(spritePad->spriteRenderer->sprite->name, "RythmBox_Pad0");
+    // The tween pad plays its pressed tween components while held and its released ones after.
+    auto* tweenPad = static_cast<Parvand::Game1::RythmAnimTween*>(p->pads[1].get());
+    ASSERT_EQ(tweenPad->listTweenPressed.size(), 1u);
+    input.InjectMouseDown(0, PadAt(1));
+    RunSeconds(0.2);
+    EXPECT_NEAR(tweenPad->transform()->localScale().x, 0.82f, 1e-3f);
+    input.InjectMouseUp(0, PadAt(1));
+    RunFrames(2);
+    EXPECT_GT(tweenPad->transform()->localScale().x, 0.82f);
+    RunSeconds(0.2);
+    EXPECT_NEAR(tweenPad->transform()->localScale().x, 1.0f, 1e-3f);
 
     // The automatic player plays a whole song and leaves the taps' place alone.
     int index = p->CurrentNoteIndex();
