@@ -189,4 +189,26 @@ void Sequence::MoveItem(Item& item, double time, bool forward, bool fireCallback
     t.GotoPosition(local, fireCallbacks);
 }
 
+bool Sequence::Abandoned() const {
+    if (target_) return TargetDead();
+    // One that plays on to its end is left to finish; one that waits or loops for ever would stay.
+    if (playing_ && loops_ >= 0) return false;
+    int targeted = 0, alive = 0;
+    CountTargets(targeted, alive);
+    return targeted > 0 && alive == 0;
+}
+
+void Sequence::CountTargets(int& targeted, int& alive) const {
+    for (const Item& item : items_) {
+        const TweenBase* t = item.tween.get();
+        if (!t) continue;
+        if (t->target_) {
+            ++targeted;
+            if (!t->TargetDead()) ++alive;
+        } else if (t->IsSequence()) {
+            static_cast<const Sequence*>(t)->CountTargets(targeted, alive);
+        }
+    }
+}
+
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
     Sequence() = default;
 
     bool IsSequence() const override { return true; }
+    bool Abandoned() const override;
 
     // Each answers false (and logs) when the item cannot be added.
     bool Append(const std::shared_ptr<TweenBase>& tween);
@@ -55,6 +56,9 @@ private:
     };
 
     bool Accept(const std::shared_ptr<TweenBase>& tween, const char* operation);
+    // Counts the tweens of this sequence and of the sequences in it that have a target, and those of them
+    // whose target lives.
+    void CountTargets(int& targeted, int& alive) const;
     void Place(double at, const std::shared_ptr<TweenBase>& tween);
     void PlaceCallback(double at, TweenCallback callback);
     void MoveTo(double time, bool forward, bool fireCallbacks);

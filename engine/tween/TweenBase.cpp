@@ -187,11 +187,13 @@ void TweenBase::GotoPosition(double target, bool fireCallbacks) {
 }
 
 void TweenBase::Advance(double dt) {
-    if (killed_ || !playing_) return;
-    if (TargetDead()) {
+    if (killed_) return;
+    // A paused tween goes with its target as well: it would otherwise wait for ever.
+    if (Abandoned()) {
         KillSilently();
         return;
     }
+    if (!playing_) return;
     if (!(dt > 0.0)) return;  // a zero time scale freezes the tween
     if (!delayDone_) {
         delayElapsed_ += dt;

@@ -50,6 +50,10 @@ public:
     void SetTarget(std::shared_ptr<LifeToken> token) { target_ = std::move(token); }
     const LifeToken* targetKey() const { return target_.get(); }
     bool TargetDead() const;
+    // A root tween that can show nothing any more: its target is gone (for a sequence without a target of
+    // its own that waits or loops without end: the targets of all of its tweens are gone). The manager
+    // kills it silently, also while it is paused.
+    virtual bool Abandoned() const { return TargetDead(); }
     virtual void SetRelative(bool relative) { relative_ = relative; }
     // Turns a value tween into a from-tween and applies the from value at once.
     virtual bool SetFrom(bool relative) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -106,4 +107,38 @@ TEST(TweenManagerCurrent, LatestManagerIsCurrentAndNoneGivesAnInertHandle) {
         EXPECT_EQ(TweenManager::Current(), &second);
     }
     EXPECT_EQ(TweenManager::Current(), &first);
+}
+
+// What a destroyed scene leaves must not stay in the manager: a paused tween of a dead target, or a
+// sequence without a target that waits or loops for ever over dead targets, is killed at the next update;
+// a sequence that plays on to its end finishes, with its callbacks.
+TEST_F(TweenManagerTest, TweensLeftOverDeadTargetsGoEvenWhenPausedOrLoopingForEver) {
+    auto a = std::make_unique<Thing>();
+    Move(0, 1.0f).SetTarget(a.get()).Pause();
+    SequenceHandle paused = Tween::Sequence();
+    paused.Append(Move(1, 1.0f).SetTarget(a.get())).AppendInterval(0.5f);
+    paused.SetAutoKill(false).Pause();
+    SequenceHandle endless = Tween::Sequence();
+    endless.Append(Move(2, 1.0f).SetTarget(a.get())).AppendCallback([] {});
+    endless.SetLoops(-1);
+    int finished = 0;
+    SequenceHandle finite = Tween::Sequence();
+    finite.Append(Move(3, 1.0f).SetTarget(a.get())).AppendCallback([&] { ++finished; });
+    SequenceHandle untargeted = Tween::Sequence();
+    untargeted.Append(Move(4, 1.0f)).SetLoops(-1);
+    Tick(0.1f);
+    EXPECT_EQ(manager.TotalActiveTweens(), 5);
+
+    a.reset();
+    Tick(0.1f);
+    EXPECT_EQ(manager.TotalActiveTweens(), 2);
+    EXPECT_TRUE(finite.IsActive());
+    EXPECT_TRUE(untargeted.IsActive()) << "nothing it plays has gone";
+    Tick(1.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(finite.IsActive());
+    untargeted.Kill();
+    Tick(0.1f);
+    EXPECT_EQ(manager.liveTweeners(), 0);
+    EXPECT_EQ(manager.liveSequences(), 0);
 }
