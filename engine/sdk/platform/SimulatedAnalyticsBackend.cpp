@@ -51,7 +51,7 @@ void SimulatedAnalyticsBackend::LogEvent(const std::string& name,
         Log::Warning("Analytics backend: an event without a name is dropped");
         return;
     }
-    events_.push_back({name, parameters});
+    events_.Add({name, parameters});
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const AnalyticsParameter& p : parameters) {
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);

@@ -10,6 +10,7 @@
 #include "engine/sdk/platform/AnalyticsBackend.h"
 #include "engine/sdk/platform/DelayedCalls.h"
 #include "engine/sdk/platform/JsonLinesFile.h"
+#include "engine/sdk/platform/RecentRecords.h"
 
 namespace engine::sdk {
 
@@ -63,8 +64,8 @@ public:
     void SetMessagingToken(std::string token);
     const std::string& MessagingToken() const { return token_; }
 
-    // What was sent, for tests.
-    const std::vector<LoggedEvent>& Events() const { return events_; }
+    // What was sent, for tests (the most recent events; the file keeps every one).
+    const RecentRecords<LoggedEvent>& Events() const { return events_; }
     const std::map<std::string, std::string>& UserProperties() const { return userProperties_; }
     const std::string& UserId() const { return userId_; }
     // How many fetches read the remote file (fetches answered from the cache do not).
@@ -88,7 +89,7 @@ private:
     std::string remotePath_;
     bool remotePathExplicit_ = false;
 
-    std::vector<LoggedEvent> events_;
+    RecentRecords<LoggedEvent> events_;
     std::map<std::string, std::string> userProperties_;
     std::string userId_;
     std::string installationId_;

@@ -92,7 +92,7 @@ void SimulatedAttributionSdk::LogEvent(const std::string& name, const StringTabl
         Log::Warning("Attribution SDK: an event without a name is dropped");
         return;
     }
-    events_.push_back({name, values});
+    events_.Add({name, values});
     Record("event", {{"name", name}, {"values", ToJson(values)}});
     Debug("event " + name);
 }
@@ -113,7 +113,7 @@ std::string SimulatedAttributionSdk::GetAttributionId() {
 }
 
 void SimulatedAttributionSdk::LogAdRevenue(const AdRevenueRecord& revenue, const StringTable& extra) {
-    adRevenues_.push_back(revenue);
+    adRevenues_.Add(revenue);
     Record("ad_revenue", {{"monetization_network", revenue.monetizationNetwork},
                           {"mediation_network", revenue.mediationNetwork},
                           {"currency", revenue.currency},
@@ -124,7 +124,7 @@ void SimulatedAttributionSdk::LogAdRevenue(const AdRevenueRecord& revenue, const
 
 void SimulatedAttributionSdk::ValidateAndLogPurchase(const PurchaseRecord& purchase, const StringTable& extra,
                                                      PurchaseCallback done) {
-    purchases_.push_back(purchase);
+    purchases_.Add(purchase);
     Record("purchase", {{"product_id", purchase.productId},
                         {"price", purchase.price},
                         {"currency", purchase.currency},

@@ -9,6 +9,7 @@
 #include "engine/sdk/platform/AttributionSdk.h"
 #include "engine/sdk/platform/DelayedCalls.h"
 #include "engine/sdk/platform/JsonLinesFile.h"
+#include "engine/sdk/platform/RecentRecords.h"
 
 namespace engine::sdk {
 
@@ -52,15 +53,16 @@ public:
     void SimulateAppOpenAttribution(const std::string& json);
     void SimulateAppOpenAttributionFailure(const std::string& error);
 
-    // What was sent, for tests.
+    // What was sent, for tests (the most recent of the events, ad revenues and purchases; the file keeps
+    // every one).
     bool IsDebug() const { return debug_; }
     bool IsStarted() const { return started_; }
     int InitializeCount() const { return initializeCount_; }
     const std::string& CustomerUserId() const { return customerUserId_; }
-    const std::vector<LoggedEvent>& Events() const { return events_; }
+    const RecentRecords<LoggedEvent>& Events() const { return events_; }
     const StringTable& AdditionalData() const { return additionalData_; }
-    const std::vector<AdRevenueRecord>& AdRevenues() const { return adRevenues_; }
-    const std::vector<PurchaseRecord>& Purchases() const { return purchases_; }
+    const RecentRecords<AdRevenueRecord>& AdRevenues() const { return adRevenues_; }
+    const RecentRecords<PurchaseRecord>& Purchases() const { return purchases_; }
     const std::string& UninstallToken() const { return uninstallToken_; }
     const std::string& LogPath() const { return log_.Path(); }
 
@@ -84,10 +86,10 @@ private:
     std::string maskedDevKey_;
     ConversionListener listener_;
     std::string customerUserId_;
-    std::vector<LoggedEvent> events_;
+    RecentRecords<LoggedEvent> events_;
     StringTable additionalData_;
-    std::vector<AdRevenueRecord> adRevenues_;
-    std::vector<PurchaseRecord> purchases_;
+    RecentRecords<AdRevenueRecord> adRevenues_;
+    RecentRecords<PurchaseRecord> purchases_;
     std::string uninstallToken_;
     std::string attributionId_;
 };

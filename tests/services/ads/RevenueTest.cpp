@@ -126,11 +126,10 @@ TEST_F(RevenueTest, ImpressionSendsRealtimeEventsAndMultipliedAttributionRevenue
 class TaichiTest : public RevenueTest {
 protected:
     std::vector<std::pair<std::string, double>> Impression(double revenue) {
-        size_t before = Backend().Events().size();
+        uint64_t before = Backend().Events().Count();
         AnalyticsRevenueAds::SendEvent(Inter(revenue));
         std::vector<std::pair<std::string, double>> sent;
-        for (size_t i = before; i < Backend().Events().size(); ++i) {
-            const auto& e = Backend().Events()[i];
+        for (const auto& e : Backend().Events().Since(before)) {
             if (e.name.rfind("taichi_", 0) == 0)
                 sent.emplace_back(e.name, DoubleOf(Find(e.parameters, "value")));
         }

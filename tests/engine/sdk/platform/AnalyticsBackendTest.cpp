@@ -77,6 +77,23 @@ TEST_F(AnalyticsBackendTest, SendsEventsPropertiesAndIdsInOrderToTheJsonLinesFil
     EXPECT_EQ(backend.UserProperties().at("mode"), "tap");
 }
 
+// A long play sends events without end: memory keeps only the recent ones, the file every one.
+TEST_F(AnalyticsBackendTest, MemoryKeepsTheRecentEventsAndTheFileEveryOne) {
+    const int sent = static_cast<int>(engine::sdk::RecentRecords<int>::kKept) + 40;
+    for (int i = 0; i < sent; ++i) backend.LogEvent("tap", {{"n", int64_t{i}}});
+    EXPECT_EQ(backend.Events().size(), engine::sdk::RecentRecords<int>::kKept);
+    EXPECT_EQ(backend.Events().Count(), static_cast<uint64_t>(sent));
+    EXPECT_EQ(std::get<int64_t>(backend.Events()[0].parameters[0].value), 40);
+    auto last = backend.Events().Since(static_cast<uint64_t>(sent - 2));
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(std::get<int64_t>(last[1].parameters[0].value), sent - 1);
+    EXPECT_EQ(backend.Events().Since(0).size(), engine::sdk::RecentRecords<int>::kKept);
+
+    auto lines = platformtest::ReadJsonLines(folder.File(SimulatedAnalyticsBackend::kLogFileName));
+    ASSERT_EQ(lines.size(), static_cast<size_t>(sent));
+    EXPECT_EQ(lines.front()["params"]["n"], 0);
+}
+
 TEST_F(AnalyticsBackendTest, AnswersArriveOnlyWhenTheDispatcherRuns) {
     backend.SetDependencyStatus(engine::sdk::DependencyStatus::Unavailable);
     std::optional<engine::sdk::DependencyStatus> status;

@@ -24,22 +24,21 @@ protected:
         std::ofstream(dataFolder() + "/device_unique_id.txt") << "Device-ABC";
         MakeHub();
         StartHub();
-        firstBackendEvent_ = Backend().Events().size();
-        firstAttributionEvent_ = Attribution().Events().size();
+        firstBackendEvent_ = Backend().Events().Count();
+        firstAttributionEvent_ = Attribution().Events().Count();
     }
     std::vector<engine::sdk::SimulatedAnalyticsBackend::LoggedEvent> NewBackendEvents() {
-        return {Backend().Events().begin() + static_cast<long>(firstBackendEvent_), Backend().Events().end()};
+        return Backend().Events().Since(firstBackendEvent_);
     }
     std::vector<engine::sdk::SimulatedAttributionSdk::LoggedEvent> NewAttributionEvents() {
-        return {Attribution().Events().begin() + static_cast<long>(firstAttributionEvent_),
-                Attribution().Events().end()};
+        return Attribution().Events().Since(firstAttributionEvent_);
     }
     // The attribution event's own values, after the user properties it carries in front.
     static engine::sdk::StringTable OwnValues(const engine::sdk::StringTable& values) {
         return {values.begin() + 13, values.end()};
     }
-    size_t firstBackendEvent_ = 0;
-    size_t firstAttributionEvent_ = 0;
+    uint64_t firstBackendEvent_ = 0;
+    uint64_t firstAttributionEvent_ = 0;
 };
 
 TEST_F(SendersTest, LevelReportsFollowTheCatalogueOnBothSenders) {
@@ -226,14 +225,13 @@ TEST_F(SendersTest, AttributionConfigDecidesWhatIsSent) {
         config->UseInclude = c.useInclude;
         config->IncludeEvents = c.include;
         rt::DefaultConfig::SetAppsFlyerConfig(config);
-        size_t before = Attribution().Events().size();
+        uint64_t before = Attribution().Events().Count();
         rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_).CreateStartLevel(1, "m").LogRequest();
         rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_)
             .CreateWinLevel(1, "m", engine::TimeSpan::FromSeconds(1))
             .LogRequest();
         std::vector<std::string> sent;
-        for (size_t i = before; i < Attribution().Events().size(); ++i)
-            sent.push_back(Attribution().Events()[i].name);
+        for (const auto& e : Attribution().Events().Since(before)) sent.push_back(e.name);
         EXPECT_EQ(sent, c.sent);
     }
     // User properties reach the SDK whatever the config says, first value per key.
