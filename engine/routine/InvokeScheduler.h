@@ -20,6 +20,8 @@ public:
     void CancelAll(const Component* owner);
     bool IsInvoking(const Component* owner, const std::string& name) const;
     bool IsInvoking(const Component* owner) const;
+    // Delayed calls waiting (of every owner).
+    size_t Count() const { return entries_.size(); }
     void Run();
 
 private:
