@@ -41,6 +41,13 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
             if (HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
             b->SetLinearVelocity(v);
         }
+        if (rb->detection_ == CollisionDetectionMode2D::Continuous) {
+            // Swept against other moving bodies only while it moves fast enough to pass through one in a
+            // step: a body at rest in a pile would otherwise be woken by its neighbours' sweeps and never
+            // sleep. Static and kinematic shapes stop it at any speed.
+            b2Vec2 v = b->GetLinearVelocity();
+            b->SetBullet(b->IsAwake() && v.LengthSquared() * dt * dt > kBulletStep * kBulletStep);
+        }
     }
 
     // Colliders: a new body above, a moved child, a new scale, layer or material.

@@ -33,6 +33,8 @@ namespace physics2d_detail {
 inline constexpr int kCategoryBits = 16;
 inline constexpr float kPoseEpsilon = 1e-5f;
 inline constexpr float kAngleEpsilon = 1e-3f;
+// How far a continuous body moves in one step before it is swept against other moving bodies as well.
+inline constexpr float kBulletStep = 0.02f;
 
 inline Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);

@@ -167,3 +167,39 @@ TEST_F(Physics2DTest, IdenticalRunsGiveIdenticalResults) {
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
 }
+
+// Continuous bodies heaped under strong gravity come to rest and sleep, so a full board costs nothing to
+// step; one thrown fast is still stopped by a thin moving body instead of passing through it.
+TEST_F(Physics2DTest, ContinuousBodiesAtRestInAPileSleepAndAFastOneStillHitsAThinBody) {
+    StaticBox("Floor", {0, -0.5f}, {20, 1});
+    StaticBox("Left", {-3.5f, 5}, {1, 12});
+    StaticBox("Right", {3.5f, 5}, {1, 12});
+    std::vector<engine::Rigidbody2D*> pile;
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 5; ++col) {
+            // Each row a little to the side of the one below, as pieces dropped one by one land.
+            float shift = 0.15f * static_cast<float>(row % 3) - 0.15f;
+            engine::SceneObject* b = Ball("Piece", {-2.0f + shift + col * 1.0f, 0.55f + row * 1.05f}, 0.45f);
+            auto* body = b->GetComponent<engine::Rigidbody2D>();
+            body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+            body->setGravityScale(3.0f);
+            pile.push_back(body);
+        }
+    RunSeconds(12.0);
+    int awake = 0;
+    for (engine::Rigidbody2D* body : pile) awake += body->IsAwake() ? 1 : 0;
+    EXPECT_EQ(awake, 0);
+
+    engine::SceneObject* plank = E().CreateObject("Plank");
+    plank->transform()->setPosition({0, 20});
+    auto* plankBody = plank->AddComponent<engine::Rigidbody2D>();
+    plankBody->setGravityScale(0.0f);
+    plank->AddComponent<engine::BoxCollider2D>()->setSize({6, 0.05f});
+    engine::SceneObject* shot = Ball("Shot", {0, 24}, 0.1f);
+    auto* shotBody = shot->GetComponent<engine::Rigidbody2D>();
+    shotBody->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    shotBody->setGravityScale(0.0f);
+    shotBody->setVelocity({0, -400});
+    RunFrames(3);
+    EXPECT_GT(shot->transform()->position().y, plank->transform()->position().y) << "passed through";
+}
