@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "core/SharedEnums.h"
 #include "core/data/PlayerDataManager.h"
@@ -43,9 +45,10 @@ bool SetHas(const char* set, const std::string& transactionId) {
     return !transactionId.empty() && engine::Engine::Current()->prefs().HasKey(RowOf(set, transactionId));
 }
 
-void AddToSet(const char* set, const std::string& transactionId) {
+// A row's value: 0 for a transaction kept for good, else its place among the consumables granted.
+void AddToSet(const char* set, const std::string& transactionId, int value = 0) {
     if (transactionId.empty() || SetHas(set, transactionId)) return;
-    engine::Engine::Current()->prefs().SetInt(RowOf(set, transactionId), 1);
+    engine::Engine::Current()->prefs().SetInt(RowOf(set, transactionId), value);
 }
 
 // Earlier saves kept a set as one JSON list of ids under the set's key: its ids become rows, and the list
@@ -60,7 +63,7 @@ void FoldSavedList(engine::PreferenceStore& prefs, const char* set) {
     engine::PreferenceStore::Transaction fold(prefs);
     for (const auto& id : *list)
         if (id.is_string() && !id.get_ref<const std::string&>().empty())
-            prefs.SetInt(RowOf(set, id.get<std::string>()), 1);
+            prefs.SetInt(RowOf(set, id.get<std::string>()), 0);
     prefs.DeleteKey(set);
     if (!fold.Commit())
         engine::Log::Error(std::string("The saved list ") + set + " could not be folded yet.");
@@ -79,6 +82,7 @@ Store& IapController::StoreService() const {
 void IapController::Awake() {
     FoldSavedList(engine().prefs(), kGrantedKey);
     FoldSavedList(engine().prefs(), kReportedKey);
+    LoadRecentConsumables();
     std::vector<Store::ProductDefinition> products;
     for (const InAppProduct& p : productList) products.push_back({p.productId, p.productType, p.productId});
     engine::Ref<IapController> self = this;
@@ -195,8 +199,44 @@ bool IapController::IsGranted(const std::string& transactionId) const {
     return SetHas(kGrantedKey, transactionId);
 }
 
-void IapController::MarkGranted(const std::string& transactionId) {
-    AddToSet(kGrantedKey, transactionId);
+void IapController::LoadRecentConsumables() {
+    engine::PreferenceStore& prefs = engine().prefs();
+    const std::string prefix = std::string(kGrantedKey) + "/";
+    std::vector<std::pair<int, std::string>> granted;
+    for (const std::string& key : prefs.Keys()) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        int place = prefs.GetInt(key, 0);
+        if (place > 0) granted.emplace_back(place, key.substr(prefix.size()));
+    }
+    std::sort(granted.begin(), granted.end());
+    recentConsumables_.clear();
+    for (auto& [place, id] : granted) {
+        lastConsumable_ = std::max(lastConsumable_, place);
+        recentConsumables_.push_back(std::move(id));
+    }
+    ForgetOldConsumables();
+}
+
+void IapController::ForgetOldConsumables() {
+    engine::PreferenceStore& prefs = engine().prefs();
+    while (recentConsumables_.size() > static_cast<size_t>(kRecentConsumables)) {
+        prefs.DeleteKey(RowOf(kGrantedKey, recentConsumables_.front()));
+        prefs.DeleteKey(RowOf(kReportedKey, recentConsumables_.front()));
+        recentConsumables_.pop_front();
+    }
+}
+
+void IapController::MarkGranted(const Store::Product& purchase) {
+    const std::string& id = purchase.transactionId;
+    if (id.empty() || IsGranted(id)) return;
+    if (purchase.definition.kind != Store::ProductKind::Consumable) {
+        AddToSet(kGrantedKey, id);
+        return;
+    }
+    lastConsumable_ = std::min(lastConsumable_, std::numeric_limits<int>::max() - 1) + 1;
+    AddToSet(kGrantedKey, id, lastConsumable_);
+    recentConsumables_.push_back(id);
+    ForgetOldConsumables();
 }
 
 Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& purchase) {
@@ -239,7 +279,7 @@ Store::ProcessingResult IapController::ProcessPurchase(const Store::Product& pur
             LogTracking(purchase);
             return Store::ProcessingResult::Pending;
         }
-        MarkGranted(purchase.transactionId);
+        MarkGranted(purchase);
         EventPurchaseSuccess.Invoke(pack, true);
         PlayerDataManager* store = PlayerDataManager::Instance();
         bool first = store ? store->IsFirstPurchase()

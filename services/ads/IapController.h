@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,14 +19,18 @@ namespace Pelican {
 
 // Sells the four no-ads passes and the five star packs through the store-purchasing service. A purchase is
 // granted once per transaction (also when the store hands it over again after a restart) and completed at
-// the store only after its rewards are granted and saved; a product that matches no pack, or a pack without
-// rewards, stays pending at the store and is logged. One purchase runs at a time, until its outcome or a
-// time-out. Receipts and purchase tokens never reach the log.
+// the store only after its rewards are granted and saved; each granted transaction is one saved row. A
+// consumable is completed as soon as it is granted, so the store can hand it back only after a kill in
+// between, at the next start and before any new purchase: only the rows of the last kRecentConsumables
+// consumables are kept. Other products stay marked for good (a restore hands them back at any time). A
+// product that matches no pack, or a pack without rewards, stays pending at the store and is logged. One
+// purchase runs at a time, until its outcome or a time-out. Receipts and purchase tokens never reach the log.
 class IapController : public engine::Component {
 public:
     using Store = engine::sdk::StoreService;
     static constexpr const char* kGrantedKey = "IapGrantedTransactions";
     static constexpr const char* kReportedKey = "IapReportedTransactions";
+    static constexpr int kRecentConsumables = 32;
     // The store's public key for the app (Base64 of an RSA key), handed to the attribution service's
     // purchase validation. A setting of the build; never logged.
     static constexpr const char* kStorePublicKey =
@@ -74,10 +79,17 @@ private:
     void GetAllPricePackage();
     void LogTracking(const Store::Product& purchase);
     bool IsGranted(const std::string& transactionId) const;
-    void MarkGranted(const std::string& transactionId);
+    // Marks the purchase's transaction granted (inside the grant's store transaction); past the last
+    // kRecentConsumables consumables, the oldest one's rows go.
+    void MarkGranted(const Store::Product& purchase);
+    void LoadRecentConsumables();
+    void ForgetOldConsumables();
     engine::Routine PurchaseTimeout(uint64_t attempt, float seconds);
     bool initialized_ = false;
     uint64_t purchaseAttempt_ = 0;
+    // The consumable transactions still marked, oldest first, and the place of the newest.
+    std::deque<std::string> recentConsumables_;
+    int lastConsumable_ = 0;
 };
 
 }  // namespace Pelican

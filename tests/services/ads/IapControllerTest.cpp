@@ -192,6 +192,39 @@ TEST_F(IapControllerTest, TransactionsInTheListsOfEarlierSavesStayGrantedAndRepo
     EXPECT_EQ(Prefs().GetString(grantedList, ""), "[\"tx-cut");
 }
 
+// A long play buys without end: only the last consumables stay marked, a pass stays marked for good.
+TEST_F(IapControllerTest, OnlyTheLastConsumablesStayMarkedAndAPassStaysForGood) {
+    Buy(IdPack::NO_ADS_FOREVER);
+    ASSERT_EQ(GrantedIds().size(), 1u);
+    const std::string pass = GrantedIds()[0];
+    std::vector<std::string> bought;
+    for (int i = 0; i < IapController::kRecentConsumables + 6; ++i) {
+        if (i == 20) {
+            RestartEngine();  // the marks read back at a start go on counting
+            Start();
+        }
+        std::vector<std::string> before = GrantedIds();
+        Buy(IdPack::PACK_STAMP_1);
+        for (const std::string& id : GrantedIds())
+            if (std::find(before.begin(), before.end(), id) == before.end()) bought.push_back(id);
+    }
+    ASSERT_EQ(bought.size(), static_cast<size_t>(IapController::kRecentConsumables + 6));
+    std::vector<std::string> kept = GrantedIds();
+    EXPECT_EQ(kept.size(), static_cast<size_t>(IapController::kRecentConsumables + 1));
+    EXPECT_NE(std::find(kept.begin(), kept.end(), pass), kept.end());
+    for (size_t i = 0; i < bought.size(); ++i) {
+        bool marked = std::find(kept.begin(), kept.end(), bought[i]) != kept.end();
+        EXPECT_EQ(marked, i >= 6) << "purchase " << i;
+        EXPECT_EQ(Prefs().HasKey(std::string(IapController::kReportedKey) + "/" + bought[i]), i >= 6);
+    }
+    // The pass handed back by a restore grants nothing more.
+    const size_t granted = successes_.size();
+    engine::sdk::StoreService::Product again = *Store().FindProduct("minigames.noads.forever");
+    ASSERT_EQ(again.transactionId, pass);
+    EXPECT_EQ(iap_->ProcessPurchase(again), engine::sdk::StoreService::ProcessingResult::Complete);
+    EXPECT_EQ(successes_.size(), granted);
+}
+
 TEST_F(IapControllerTest, APurchaseKilledAtAnyStepIsGrantedExactlyOnce) {
     int step = 1;
     for (; step < 400; ++step) {
