@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Slow {
 };
 
 struct Pass {
+    std::map<std::string, double> visitMicros;  // processor time of each minigame's visit
     double cpuMicros = 0;
     double residentMb = 0;
     double worstMicros = 0;
@@ -84,7 +86,8 @@ Pass PlayPass(engine::Engine& e, int pass, int frames, std::vector<Slow>& slow) 
         if (gm->listLevels[level].empty()) continue;
         const std::string name = gm->MinigameName(static_cast<int>(level));
         std::vector<double> times;
-        double tapped = benchsupport::ThreadMicros();
+        const double visitStarted = benchsupport::ThreadMicros();
+        double tapped = visitStarted;
         benchsupport::LaunchMinigame(e, static_cast<int>(level));
         benchsupport::RunUntilSettled(e, benchsupport::ThreadMicros() - tapped, &times);
         Note(times, pass, name, "open", row, slow);
@@ -112,6 +115,7 @@ Pass PlayPass(engine::Engine& e, int pass, int frames, std::vector<Slow>& slow) 
         benchsupport::RunUntilSettled(e, benchsupport::ThreadMicros() - leaving, &times);
         for (int i = 0; i < 30; ++i) times.push_back(benchsupport::TimedFrame(e));
         Note(times, pass, name, "home", row, slow);
+        row.visitMicros[name] = benchsupport::ThreadMicros() - visitStarted;
     }
     row.cpuMicros = benchsupport::ThreadMicros() - started;
     row.residentMb = ResidentMegabytes();
@@ -168,6 +172,20 @@ int main(int argc, char** argv) {
         cpuOff = std::max(cpuOff, std::abs(rows[i].cpuMicros / second.cpuMicros - 1.0));
         rssOff = std::max(rssOff, std::abs(rows[i].residentMb / second.residentMb - 1.0));
     }
+    // The visits that grew most from the second pass to the last three (their mean).
+    std::vector<std::pair<double, std::string>> growth;
+    for (const auto& [name, first] : second.visitMicros) {
+        double last = 0;
+        int n = 0;
+        for (size_t i = rows.size() >= 4 ? rows.size() - 3 : 1; i < rows.size(); ++i, ++n)
+            last += rows[i].visitMicros[name];
+        if (n > 0 && first > 0) growth.emplace_back(last / n / first, name);
+    }
+    std::sort(growth.rbegin(), growth.rend());
+    std::printf("visits grown most from pass 2 to the last passes:");
+    for (size_t i = 0; i < growth.size() && i < 6; ++i)
+        std::printf(" %s x%.2f", growth[i].second.c_str(), growth[i].first);
+    std::printf("\n");
     int late = 0;
     for (const Slow& s : slow) {
         if (s.pass == 1) continue;
