@@ -149,9 +149,14 @@ void Physics2D::FixedStep(Engine& engine, float dt) {
             b->SetTransform(pos, b->GetAngle());
         }
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        b2Vec2 pos = b->GetPosition();
+        // A body that slept through the step is where its transform already is.
+        if (!b->IsAwake() && std::fabs(pos.x - rb->syncedPosition_.x) <= kPoseEpsilon &&
+            std::fabs(pos.y - rb->syncedPosition_.y) <= kPoseEpsilon &&
+            std::fabs(b2conv::AngleGap(b->GetAngle() * Mathf::Rad2Deg, rb->syncedAngle_)) <= kAngleEpsilon)
+            continue;
         Transform* t = rb->transform();
         Vector3 old = t->position();
-        b2Vec2 pos = b->GetPosition();
         t->setPosition({pos.x, pos.y, old.z});
         Vector3 e = t->eulerAngles();
         t->setRotation(Quaternion::Euler(e.x, e.y, b->GetAngle() * Mathf::Rad2Deg));

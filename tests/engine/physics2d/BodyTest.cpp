@@ -189,6 +189,15 @@ TEST_F(Physics2DTest, ContinuousBodiesAtRestInAPileSleepAndAFastOneStillHitsAThi
     int awake = 0;
     for (engine::Rigidbody2D* body : pile) awake += body->IsAwake() ? 1 : 0;
     EXPECT_EQ(awake, 0);
+    // A sleeping piece that game code moves goes there and wakes; the others stay where they slept.
+    engine::Transform* lifted = pile.back()->transform();
+    engine::Vector3 was = lifted->position();
+    engine::Vector3 other = pile.front()->transform()->position();
+    lifted->setPosition({was.x, was.y + 3.0f, 0});
+    RunFrames(3);
+    EXPECT_TRUE(pile.back()->IsAwake());
+    EXPECT_GT(lifted->position().y, was.y + 2.5f);
+    EXPECT_NEAR(pile.front()->transform()->position().y, other.y, 1e-3f);
 
     engine::SceneObject* plank = E().CreateObject("Plank");
     plank->transform()->setPosition({0, 20});
