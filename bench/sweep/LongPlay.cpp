@@ -198,6 +198,21 @@ int main(int argc, char** argv) {
         "from pass 2 on: cpu per pass within %.1f %% of pass 2, resident memory within %.1f %%; "
         "%d frames over %.0f us (%.1f x hub) after the first pass\n",
         cpuOff * 100, rssOff * 100, late, kFrameGoalMicros, kFrameGoalMicros / hub);
+    // The trend, less sensitive to one pass slowed by the rest of the machine: the median of the last
+    // five passes against the median of passes 2 to 6.
+    auto medianCpu = [&](size_t from, size_t to) {
+        std::vector<double> v;
+        for (size_t i = from; i < to && i < rows.size(); ++i) v.push_back(rows[i].cpuMicros);
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double early = medianCpu(1, 6),
+                 lateCpu = medianCpu(rows.size() > 5 ? rows.size() - 5 : 1, rows.size());
+    std::printf(
+        "trend: cpu per pass %.1f ms (%.0f x hub) in passes 2-6, %.1f ms (%.0f x hub) in the last five "
+        "(%+.1f %%); resident memory %.1f MB after pass 2, %.1f MB after the last (%+.1f %%)\n",
+        early / 1e3, early / hub, lateCpu / 1e3, lateCpu / hub, (lateCpu / early - 1.0) * 100,
+        second.residentMb, rows.back().residentMb, (rows.back().residentMb / second.residentMb - 1.0) * 100);
     if (goals && (cpuOff > kFlatGoal || rssOff > kFlatGoal || late > 0)) return 1;
     return 0;
 }
