@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/gateways/AdsGateway.h"
 #include "core/gateways/HubGateway.h"
@@ -60,7 +61,9 @@ void EndScreenKit::SetContinueFlags(bool withTaskIndex) {
     engine::Engine* e = engine::Engine::Current();
     if (!gm || !e) return;
     auto found = ContinueFlagsWriters().find(gm->levelNow);
-    if (found != ContinueFlagsWriters().end() && found->second) found->second(e->prefs(), withTaskIndex);
+    if (found == ContinueFlagsWriters().end() || !found->second) return;
+    // A continue flag and the task it continues with are saved as one step.
+    Pelican::SaveStep::Run(e->prefs(), "Continue flags", [&] { found->second(e->prefs(), withTaskIndex); });
 }
 
 void EndScreenKit::PlayJingle(bool isWin) {

@@ -13,7 +13,7 @@ void LevelControl::Init() {
 }
 
 int LevelControl::GetLevel() const {
-    return engine().prefs().GetInt(LEVEL_KEY, 0);
+    return engine().prefs().GetCount(LEVEL_KEY, 0);  // 0-based: a negative or huge saved level is clamped
 }
 
 void LevelControl::SetNextLevel() {

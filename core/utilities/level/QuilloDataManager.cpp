@@ -5,7 +5,7 @@
 namespace Quillo {
 
 int QuilloDataManager::GetLevel(const std::string& minigameName) {
-    return engine::Engine::Current()->prefs().GetInt(KeyOf(minigameName), 0);
+    return engine::Engine::Current()->prefs().GetCount(KeyOf(minigameName), 0);
 }
 
 void QuilloDataManager::SetLevel(const std::string& minigameName, int level) {

@@ -123,7 +123,7 @@ void Cut50Manager::RebuildUnlocked() {
 }
 
 void Cut50Manager::LoadCurrentLevelChallenge() {
-    indexLvl = std::max(1, engine().prefs().GetInt(kLevelKey, 1));
+    indexLvl = engine().prefs().GetIntInRange(kLevelKey, 1, 1, engine::PreferenceStore::kMaxCount);
 }
 
 void Cut50Manager::SaveLevelChallenge(int level) {

@@ -44,7 +44,7 @@ void ScaleController::Start() {
         isStartTut = true;
         if (objTut) objTut->SetActive(true);
     }
-    indexLvl = std::max(1, prefs.GetInt(kLevelKey, 1));
+    indexLvl = prefs.GetIntInRange(kLevelKey, 1, 1, engine::PreferenceStore::kMaxCount);
     if (indexLvl > levelCount) indexLvl = WrapIndex(indexLvl - 1, levelCount) + 1;
     // The level key is this game's own in both play types; the skeleton's challenge step agrees with it.
     game->variantCount = levelCount;

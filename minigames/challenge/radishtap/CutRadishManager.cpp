@@ -64,9 +64,9 @@ void CutRadishManager::Start() {
         int vegetable = recordVariant_;
         if (recordVariant_ == -1) {
             engine::PreferenceStore& prefs = engine().prefs();
-            indexKnife = std::max(1, prefs.GetInt(kKnifeKey, 1));
+            indexKnife = prefs.GetIntInRange(kKnifeKey, 1, 1, engine::PreferenceStore::kMaxCount);
             if (knifePostion) knifePostion->ChangeKnifeChoose(indexKnife - 1);
-            indexLvl = std::max(1, prefs.GetInt(kLevelKey, 1));
+            indexLvl = prefs.GetIntInRange(kLevelKey, 1, 1, engine::PreferenceStore::kMaxCount);
             vegetable = indexLvl - 1;
         }
         ChangeRadish(vegetable);

@@ -63,7 +63,7 @@ void GreenRedLightManager::Start() {
     }
     isVideo = engine().prefs().GetInt(kTutShieldKey, 0) != 0;
     ShowShieldMarks();
-    lvl = std::max(0, engine().prefs().GetInt(kLevelKey, 0));
+    lvl = engine().prefs().GetCount(kLevelKey, 0);
     if (!objMaps.empty()) {
         if (lvl >= static_cast<int>(objMaps.size())) {
             engine::Log::Warning(

@@ -61,7 +61,8 @@ int ChallengeGame::Begin(std::function<void()> onTimeOut) {
     }
     int variant = RecordVariant();
     if (variant != -1) return WrapIndex(variant, variantCount);
-    challengeLevel = std::max(1, engine().prefs().GetInt(ChallengeKeys::CurrentLevel(word), 1));
+    challengeLevel = engine().prefs().GetIntInRange(ChallengeKeys::CurrentLevel(word), 1, 1,
+                                                    engine::PreferenceStore::kMaxCount);
     return WrapIndex(challengeLevel - 1, variantCount);
 }
 

@@ -84,7 +84,7 @@ void StackmoorLevelController::Start() {
         ShowCameraButton(false);
         return;
     }
-    level = std::max(0, engine().prefs().GetInt(kLevelKey, 0));
+    level = engine().prefs().GetCount(kLevelKey, 0);
     if (level > 0) {
         if (skinManager) {
             skinManager->ChangeSkinRandom();

@@ -42,7 +42,7 @@ void AnimalTooth::Start() {
         ChangeAnimal(variant);
     } else {
         ChangeAnimal(0);
-        indexLvl = prefs.GetInt(kTutKey, 0);
+        indexLvl = prefs.GetCount(kTutKey, 0);
         if (indexLvl != 0 && uIChooseSkinAll) {
             game->isChooserOpen = true;
             uIChooseSkinAll->Show(true, true);

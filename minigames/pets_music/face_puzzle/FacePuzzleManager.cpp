@@ -65,7 +65,7 @@ void FacePuzzleManager::Start() {
     }
     if (!levels.empty() && levels[static_cast<size_t>(currentLevelIndex_)].faceAsset && faceHolder)
         currentFace = levels[static_cast<size_t>(currentLevelIndex_)].faceAsset(faceHolder->transform());
-    displayLevel_ = prefs.GetInt(kDisplayKey, 1);
+    displayLevel_ = prefs.GetIntInRange(kDisplayKey, 1, 1, engine::PreferenceStore::kMaxCount);
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     int mode = gm ? gm->isPlaying : 0;
     if (mode == 2) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless/PlayScript.h"
+#include "tests/support/TestData.h"
 #include "tests/support/game/AllOrNothingFixture.h"
 
 namespace headlesstest {
@@ -18,6 +20,9 @@ struct WinFlow {
     std::string open;  // from the hub to just before the win (not counted)
     std::string play;  // the taps that win and the frames the win needs
     std::vector<std::string> keys;
+    // Or the opening of a shipped play script, up to its first line that starts with `marker`.
+    std::string script = {};
+    std::string marker = {};
 };
 
 void PrintTo(const WinFlow& flow, std::ostream* out) {
@@ -38,10 +43,30 @@ protected:
     }
 };
 
+// A shipped play script's lines up to the first line that starts with `marker` (the start-up wait left out:
+// the test makes its own).
+std::string ScriptBefore(const std::string& script, const std::string& marker) {
+    std::ifstream file(testsupport::SourcePath("scripts/play/" + script));
+    std::string line, text;
+    bool first = true;
+    while (std::getline(file, line)) {
+        if (line.rfind(marker, 0) == 0) return text;
+        if (first && line == "wait 8") {
+            first = false;
+            continue;
+        }
+        first = false;
+        text += line + "\n";
+    }
+    ADD_FAILURE() << script << " has no line starting with " << marker;
+    return text;
+}
+
 TEST_P(WinKillTest, AWinKeepsAllItsRecordsOrNone) {
     const WinFlow& flow = GetParam();
     // As a shipped script does, the hub settles first (its start-up popups and first-day grants).
-    const std::string open = "wait 8\n" + flow.open;
+    const std::string open =
+        "wait 8\n" + (flow.script.empty() ? flow.open : ScriptBefore(flow.script, flow.marker));
     ExpectAllOrNothing({flow.name, [&] { return Play(open); }, [&] { return Play(flow.play); }, flow.keys});
 }
 
@@ -92,12 +117,6 @@ frames 2
 release
 )";
 
-std::string Repeat(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += text;
-    return all;
-}
-
 const WinFlow kFlows[] = {
     {"challenge_needle",
      "start-challenge tapneedle\nwait 2\nexpect-scene Minigame_tapneedle\n",
@@ -116,21 +135,24 @@ const WinFlow kFlows[] = {
      "click SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks\nwait 0.6\n",
      "drag-screen 540 900 60 660 8\nwait-until expect-active SoccerCanvas/Screens/UIGameWin 6\n",
      {"Soccer_CampaignLevel", "DataLevel", "winNormal", "NumberGamesPlayed"}},
-    {"wakeup",
-     "click-tile LVL_TAP_WAKE_UP\nwait 2\nclick WakeUpCanvas/BtnTapToPlay\nframes 2\n" +
-         Repeat("press 540 900\nrelease\nframes 1\n", 28),
-     "press 540 900\nrelease\nframes 1\nwait-until expect-active WakeUpCanvas/Screens/UIGameWin 3\n",
-     {"Level_Tap_Wake_Up"}},
+    {"make_up",
+     "",
+     "click MakeUpCanvas/UIEnd/BtnCamera\nwait 1\n",
+     {"MakeUpLevelBonus 2", "winNormal", "NumberGamesPlayed"},
+     "makeup-win.txt",
+     "click MakeUpCanvas/UIEnd/BtnCamera"},
     {"face_puzzle",
      "click-tile FACE_PUZZLE\nwait 2\nclick FacePuzzleCanvas/Screens/ModeSelect/BtnClassic\nwait 0.5\n"
      "click FacePuzzleCanvas/BtnPlay\nwait 2\npress 540 1700\nrelease\nwait 2\npress 540 1700\nrelease\n"
      "wait 1.64\npress 540 1700\nrelease\nwait 2.01\n",
      "press 540 1700\nrelease\nwait 2\n",
      {"FacePuzzleLevel", "FacePuzzleDisplay", "FPuzzleDiff", "FPuzzleTut"}},
-    {"rush_home",
-     "click-tile LVL_RUSH_HOME\nwait 2\nexpect-scene Minigame_LVL_RUSH_HOME\n",
-     "drag-screen 540 480 540 1440 40\nwait 4\n",
-     {"rush_home_level"}},
+    {"jigsaw",
+     "",
+     "drag-screen 884 1340 540 1340 20\nwait 3\n",
+     {"Tessaro_Level", "Tessaro_Continue_Level"},
+     "tessarine-win.txt",
+     "drag-screen"},
     {"toilet_picking",
      "click-tile toiletpicking\nwait 2\nclick ToiletCanvas/UiLobby/BtnPlay\nwait 0.5\n"
      "drag-screen 156 408 366 1080 8\nwait 0.5\n",
@@ -141,13 +163,12 @@ const WinFlow kFlows[] = {
      "press 220 1280\nmove 540 1280\nmove 860 1280\nmove 860 960\nmove 540 960\nmove 220 960\n"
      "move 220 640\nmove 540 640\nmove 860 640\nrelease\nwait 4\n",
      {"levelBeginner", "OneLine"}},
-    {"chicken_road",
-     "click-tile LVL_CHICKEN_ROAD\nwait-until expect-scene Minigame_LVL_CHICKEN_ROAD 3\nframes 661\n"
-     "press 800 900\nframes 3\nrelease\nframes 147\npress 800 900\nframes 132\nrelease\nframes 18\n"
-     "press 800 900\nframes 90\nrelease\nframes 165\npress 800 900\nframes 1\nrelease\n",
-     "press 800 900\nframes 110\nrelease\nwait-until expect-active ChickenRoadCanvas/Screens/UIGameWin 4\n",
-     {"Level_"}},
-};
+    {"doremi_3d",
+     "",
+     "hold 540 900 7\nwait 2\n",
+     {"TutDoReMi", "level_doremi", "winNormal", "NumberGamesPlayed"},
+     "doremi3d-tap-win.txt",
+     "hold 540 900 7"}};
 
 INSTANTIATE_TEST_SUITE_P(Flows, WinKillTest, ::testing::ValuesIn(kFlows),
                          [](const ::testing::TestParamInfo<WinFlow>& param) { return param.param.name; });
