@@ -11,10 +11,13 @@
 namespace Pelican::UI {
 
 void SaveNoticeRelay::Update() {
+    PopupDialogCanvas* dialog = PopupDialogCanvas::Instance();
+    // One line at a time: the next waits until the player has closed the one shown.
+    if (dialog && dialog->IsShow()) return;
     std::optional<std::string> notice = engine().prefs().TakeNotice();
     if (!notice) return;
     engine::Log::Warning("notice: " + *notice);
-    if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance()) dialog->Show(*notice);
+    if (dialog) dialog->Show(*notice);
 }
 
 }  // namespace Pelican::UI

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
-#include <set>
 #include <system_error>
 
 #include "engine/storage/AtomicFile.h"
@@ -101,55 +100,31 @@ std::optional<std::string> FileSyncWorker::FromSideText(std::string_view side) {
     return std::string(text);
 }
 
-namespace {
-
-std::mutex& LiveLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::set<FileSyncWorker*>& Live() {
-    static std::set<FileSyncWorker*> live;
-    return live;
-}
-
-}  // namespace
-
 FileSyncWorker::FileSyncWorker() : owner_(::getpid()) {
-    static std::once_flag handlers;
-    std::call_once(handlers, [] { ::pthread_atfork(&BeforeFork, &AfterForkInParent, &AfterForkInChild); });
-    {
-        std::lock_guard<std::mutex> live(LiveLock());
-        Live().insert(this);
-    }
+    JoinForkParking();
     thread_ = std::make_unique<std::thread>([this] { Run(); });
 }
 
-void FileSyncWorker::BeforeFork() {
-    LiveLock().lock();
-    for (FileSyncWorker* worker : Live()) worker->mutex_.lock();
+void FileSyncWorker::ParkForFork() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // A thread of this process finishes the write in hand; a copy that never wrote has no thread here.
+    if (::getpid() == owner_ && thread_) parkedChanged_.wait(lock, [this] { return parked_; });
+    lock.release();  // held across the fork
 }
 
-void FileSyncWorker::AfterForkInParent() {
-    for (FileSyncWorker* worker : Live()) worker->mutex_.unlock();
-    LiveLock().unlock();
-}
-
-void FileSyncWorker::AfterForkInChild() {
-    for (FileSyncWorker* worker : Live()) {
-        worker->mutex_.unlock();
+void FileSyncWorker::ResumeAfterFork(bool inChild) {
+    if (inChild) {
         // The parent's worker may have been waiting on these; no thread of this copy is.
-        new (&worker->wake_) std::condition_variable;
-        new (&worker->done_) std::condition_variable;
+        new (&wake_) std::condition_variable;
+        new (&done_) std::condition_variable;
+        new (&parkedChanged_) std::condition_variable;
+        parked_ = false;
     }
-    LiveLock().unlock();
+    mutex_.unlock();
 }
 
 FileSyncWorker::~FileSyncWorker() {
-    {
-        std::lock_guard<std::mutex> live(LiveLock());
-        Live().erase(this);
-    }
+    LeaveForkParking();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -288,7 +263,10 @@ void FileSyncWorker::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         done_.notify_all();
+        parked_ = true;
+        parkedChanged_.notify_all();
         wake_.wait(lock, [this] { return (!order_.empty() && !held_) || stopping_; });
+        parked_ = false;
         if (order_.empty()) break;  // stopping, with nothing left
         std::string path = std::move(order_.front());
         order_.pop_front();
@@ -313,6 +291,8 @@ void FileSyncWorker::Run() {
                                          SideFileOf(path) + "' and written when it is next read");
         }
     }
+    parked_ = true;  // ended
+    parkedChanged_.notify_all();
     done_.notify_all();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/ForkParking.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ namespace engine {
 // kNextSuffix), the first is removed and the second takes its name. Readers ask Pending first: it answers
 // the newest text that is not on the target yet, from memory or from the side files a killed process left
 // (checked; a damaged one, from a power cut before its sync, is removed and the older text stays).
-class FileSyncWorker {
+class FileSyncWorker : private ForkParking {
 public:
     static constexpr std::string_view kSideSuffix = ".unsynced";
     static constexpr std::string_view kNextSuffix = ".unsynced.next";
@@ -74,16 +75,15 @@ private:
     std::optional<std::string> TakeNext(const std::string& path);
     // A forked copy of the process has no worker thread: it starts its own (under the lock).
     void OwnThread();
-    // fork() takes every live worker's lock first, so the copy never starts with a lock that the parent's
-    // worker thread held at that moment (it would wait on it for ever); the copy then gets fresh condition
-    // variables, which no thread of its own waits on yet.
-    static void BeforeFork();
-    static void AfterForkInParent();
-    static void AfterForkInChild();
+    void ParkForFork() override;
+    void ResumeAfterFork(bool inChild) override;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
+    // The thread waits for work (or has ended): a fork may copy the process now.
+    bool parked_ = false;
+    std::condition_variable parkedChanged_;
     std::map<std::string, Entry> entries_;
     std::deque<std::string> order_;
     std::string inFlight_;

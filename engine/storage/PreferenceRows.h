@@ -31,6 +31,9 @@ public:
         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
     static constexpr const char* kDeleteSql = "DELETE FROM preferences WHERE key = ?1";
     static constexpr const char* kDeleteAllSql = "DELETE FROM preferences";
+    // Each connection's limit on the journal: once it starts afresh it is cut back to 1 MB, so the file
+    // stays small however long the game runs.
+    static constexpr const char* kJournalLimitSql = "PRAGMA journal_size_limit=1048576";
 
     enum class Schema { Foreign, Empty, Unchecked, Checked };
     // What a file holds: nothing yet, our table without row sums (first version), with them, or something

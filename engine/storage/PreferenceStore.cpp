@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/StoreBackup.h"
@@ -14,312 +12,41 @@
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
 using Rows = PreferenceRows;
-
-// The journal is folded in by the worker each time it grows by this many pages (about 4 MB).
-constexpr int kCheckpointPages = 1000;
-
-bool IsBusy(sqlite3* db) {
-    int code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
-// Damage to the file itself; anything else a write meets (a full disk, a failing write or sync, a file
-// made read-only) leaves the file as it was.
-bool IsDamaged(int code) {
-    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB || code == SQLITE_IOERR_READ ||
-           code == SQLITE_IOERR_SHORT_READ;
-}
-
-// Damage found while opening: a failing read or write of any kind means the file cannot be used.
-bool IsDamagedAtOpen(int code) {
-    return IsDamaged(code) || (code & 0xff) == SQLITE_IOERR;
-}
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
-bool IsReadOnlyError(int code) {
-    code &= 0xff;
-    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
-}
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {}
 
+bool PreferenceStore::IsDamaged(int code) {
+    // A failing read (EIO) is the device's trouble, not the file's; a read cut short is the file's.
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB ||
+           code == SQLITE_IOERR_SHORT_READ;
+}
+
+bool PreferenceStore::IsDiskError(int code) {
+    int primary = code & 0xff;
+    return (primary == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) || primary == SQLITE_FULL ||
+           primary == SQLITE_NOMEM;
+}
+
 PreferenceStore::~PreferenceStore() {
+    if (waitingForDisk_) Reopen();  // the last chance to write what memory holds
     if (db_ && (pendingAll_ || !pending_.empty())) Flush();
     // The main connection closes without folding the journal in; the worker does that, last.
     CloseDatabase();
     StopWorker();
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath) {
-    std::unique_ptr<PreferenceStore> store(new PreferenceStore(filePath));
-    std::error_code ec;
-    fs::path parent = fs::path(filePath).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-
-    bool existed = Exists(filePath);
-    std::string error;
-    OpenResult result = store->TryOpen(error);
-    if (result == OpenResult::Ok) {
-        store->StartWorker();
-        return store;
-    }
-    if (result == OpenResult::ReadOnly) {
-        Log::Error("PreferenceStore: '" + filePath + "' cannot be written; read " +
-                   std::to_string(store->values_.size()) + " saved values, changes stay in memory");
-        store->readOnly_ = true;
-        store->notice_ = kNoticeNotSaved;
-        return store;
-    }
-
-    store->notice_ = kNoticeNotSaved;
-    if (result == OpenResult::Busy) {
-        Log::Error("PreferenceStore: '" + filePath + "' is locked by another user (" + error +
-                   "); keeping preferences in memory only");
-        return store;
-    }
-    if (!existed) {
-        Log::Error("PreferenceStore: cannot create '" + filePath + "': " + error +
-                   "; keeping preferences in memory only");
-        return store;
-    }
-    Log::Error("PreferenceStore: '" + filePath + "' is unusable: " + error);
-    // Rows that still read are kept; they go into the fresh store once the old file is aside.
-    Rows::Map rescued = std::move(store->values_);
-    store->values_.clear();
-    const size_t readable = rescued.size();
-    // The last-known-good copy gives back what the damaged file lost; the rows that read are newer.
-    Rows::Map copy;
-    std::string copyError;
-    size_t restored = 0;
-    if (StoreBackup::Load(StoreBackup::PathFor(filePath), copy, copyError)) {
-        for (auto& [key, value] : copy)
-            if (rescued.emplace(key, std::move(value)).second) ++restored;
-    } else {
-        Log::Warning("PreferenceStore: no last-known-good copy to restore from (" + copyError + ")");
-    }
-    if (!store->MoveAside()) {
-        Log::Error("PreferenceStore: keeping preferences in memory only");
-        store->values_ = std::move(rescued);
-        return store;
-    }
-    const bool fromCopy = !copy.empty() || copyError.empty();
-    store->notice_ = fromCopy ? kNoticeRestored : kNoticeSetAside;
-    if (!store->Recreate(std::move(rescued), error)) {
-        Log::Error("PreferenceStore: cannot create a new store at '" + filePath + "': " + error +
-                   "; keeping preferences in memory only");
-        return store;
-    }
-    store->salvaged_ = readable;
-    store->restored_ = restored;
-    Log::Error(
-        "PreferenceStore: saved " + std::to_string(readable) + " readable rows of the old file" +
-        (fromCopy ? " and restored " + std::to_string(restored) + " from the last-known-good copy" : ""));
-    store->StartWorker();
-    if (store->worker_) store->worker_->NoteCommit();  // the copy is taken again at the next save point
-    return store;
-}
-
-bool PreferenceStore::Recreate(Rows::Map held, std::string& error) {
-    if (TryOpen(error) != OpenResult::Ok) {
-        CloseDatabase();
-        values_ = std::move(held);
-        return false;
-    }
-    values_ = std::move(held);
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    std::string reason;
-    for (auto it = values_.begin(); ok && it != values_.end(); ++it)
-        ok = WriteRow(it->first, reason) == SQLITE_OK;
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    error = "write: " + (reason.empty() ? Rows::Describe(db_) : reason);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    CloseDatabase();
-    return false;
-}
-
-PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& error) {
-    values_.clear();
-    const bool existed = Exists(path_);
-    auto fail = [&](const std::string& what) {
-        error = what + ": " + Rows::Describe(db_);
-        int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
-        OpenResult result = IsBusy(db_) ? OpenResult::Busy : OpenResult::Unusable;
-        // A damaged file may still hold rows that read; they are kept for the fresh store.
-        if (db_ && IsDamagedAtOpen(code)) {
-            Rows::Schema schema = Rows::Schema::Checked;
-            Rows::ReadSchema(db_, schema);
-            Rows::Read(db_, schema != Rows::Schema::Unchecked, values_, nullptr);
-        }
-        CloseDatabase();
-        if (result == OpenResult::Unusable && existed && IsReadOnlyError(code)) {
-            values_.clear();
-            std::string readError;
-            if (LoadReadOnly(readError)) return OpenResult::ReadOnly;
-            error += "; read-only: " + readError;
-        }
-        return result;
-    };
-
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        return fail("open");
-    }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        // SQLite fell back to reading: the file is not writable. Its values are still the player's.
-        CloseDatabase();
-        if (LoadReadOnly(error)) return OpenResult::ReadOnly;
-        return OpenResult::Unusable;
-    }
-
-    // The schema is checked before anything is written, so a foreign file is moved aside unchanged.
-    Rows::Schema schema = Rows::Schema::Foreign;
-    if (!Rows::ReadSchema(db_, schema)) return fail("schema");
-    if (schema == Rows::Schema::Foreign) {
-        error = "not a preference store (foreign schema)";
-        CloseDatabase();
-        return OpenResult::Unusable;
-    }
-
-    // A crash while the empty file is made loses nothing, so making it waits on no sync.
-    if (schema == Rows::Schema::Empty) sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    std::string mode;
-    if (!Rows::QueryText(db_, "PRAGMA journal_mode=WAL", mode)) return fail("journal mode");
-    if (mode != "wal") {
-        error = "journal mode stays '" + mode + "'";
-        CloseDatabase();
-        return OpenResult::Unusable;
-    }
-    if (schema == Rows::Schema::Empty) {
-        std::string init = std::string("BEGIN; ") + Rows::kCreateSql +
-                           "; PRAGMA application_id=" + std::to_string(Rows::kApplicationId) +
-                           "; PRAGMA user_version=" + std::to_string(Rows::kSchemaVersion) + "; COMMIT;";
-        if (sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return fail("create table");
-    }
-    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return fail("synchronous mode");
-    }
-    if (schema != Rows::Schema::Empty) {
-        // Damage in pages the rows do not walk through (free pages, the b-tree's structure) shows here.
-        std::string check;
-        if (!Rows::QueryText(db_, "PRAGMA quick_check", check) || check != "ok") {
-            Rows::Read(db_, schema == Rows::Schema::Checked, values_, nullptr);
-            error = "damaged (" + (check.empty() ? Rows::Describe(db_) : check) + ")";
-            CloseDatabase();
-            return OpenResult::Unusable;
-        }
-    }
-    if (schema == Rows::Schema::Unchecked) {
-        std::string addError;
-        if (!Rows::AddSums(db_, addError)) {
-            error = "cannot add the row sums: " + addError;
-            CloseDatabase();
-            return OpenResult::Unusable;
-        }
-    }
-
-    std::vector<std::string> unreadable;
-    Rows::ReadResult read = Rows::Read(db_, true, values_, &unreadable);
-    for (const std::string& key : unreadable)
-        Log::Warning("PreferenceStore: the row '" + key + "' in '" + path_ +
-                     "' does not read or fails its sum");
-    if (!read.complete || read.failed > 0) {
-        error = read.complete ? std::to_string(read.failed) + " rows do not read"
-                              : "read: " + Rows::Describe(db_);
-        CloseDatabase();
-        return OpenResult::Unusable;
-    }
-
-    if (sqlite3_prepare_v2(db_, Rows::kUpsertSql, -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, Rows::kDeleteSql, -1, &delete_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, Rows::kDeleteAllSql, -1, &deleteAll_, nullptr) != SQLITE_OK) {
-        values_.clear();
-        return fail("prepare");
-    }
-    // Checkpoints are the worker's: none runs inside a commit or when this connection closes.
-    sqlite3_wal_autocheckpoint(db_, 0);
-    std::error_code ec;
-    if (fs::file_size(path_ + "-wal", ec) == 0 || ec) {
-        // The first write into an empty journal writes its header and would sync it. An empty journal holds
-        // no older frames that an unsynced header could bring back, so that first write is made here,
-        // unsynced, and no setter pays for it.
-        std::string version =
-            "PRAGMA synchronous=OFF; PRAGMA user_version=" + std::to_string(Rows::kSchemaVersion) +
-            "; PRAGMA synchronous=NORMAL";
-        sqlite3_exec(db_, version.c_str(), nullptr, nullptr, nullptr);
-    }
-    sqlite3_wal_hook(db_, &PreferenceStore::WalHook, this);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    nextCheckpointAt_ = kCheckpointPages;
-    lastJournalPages_ = 0;
-    return OpenResult::Ok;
-}
-
-bool PreferenceStore::LoadReadOnly(std::string& error) {
-    // First as a plain reader (it sees the journal); then as an unchanging file, for a folder where
-    // not even the journal's index can be made.
-    for (const char* options : {"?mode=ro", "?immutable=1"}) {
-        sqlite3* db = nullptr;
-        std::string uri = "file:" + Rows::UriPath(path_) + options;
-        int rc = sqlite3_open_v2(uri.c_str(), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-        Rows::Schema schema = Rows::Schema::Foreign;
-        bool ok = rc == SQLITE_OK && Rows::ReadSchema(db, schema) &&
-                  (schema == Rows::Schema::Checked || schema == Rows::Schema::Unchecked);
-        if (ok) {
-            values_.clear();
-            ok = Rows::Read(db, schema == Rows::Schema::Checked, values_, nullptr).complete ||
-                 !values_.empty();
-        }
-        if (!ok) error = Rows::Describe(db);
-        sqlite3_close_v2(db);
-        if (ok) return true;
-    }
-    values_.clear();
-    return false;
-}
-
 std::optional<std::string> PreferenceStore::TakeNotice() {
-    if (noticeTaken_ || !notice_) return std::nullopt;
-    noticeTaken_ = true;
-    return notice_;
+    if (notices_.empty()) return std::nullopt;
+    std::string notice = std::move(notices_.front());
+    notices_.pop_front();
+    return notice;
 }
 
-bool PreferenceStore::MoveAside() {
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = path_ + ".corrupt-" + std::to_string(n);
-        if (!Exists(aside) && !Exists(aside + "-wal")) break;
-    }
-    std::error_code ec;
-    fs::rename(path_, aside, ec);
-    if (ec) {
-        Log::Error("PreferenceStore: cannot move '" + path_ + "' aside: " + ec.message());
-        return false;
-    }
-    // The journal belongs to the old file: it goes along so it is neither lost nor replayed into the new one.
-    for (const char* suffix : {"-wal", "-journal"}) {
-        if (Exists(path_ + suffix)) {
-            fs::rename(path_ + suffix, aside + suffix, ec);
-            if (ec) {
-                Log::Error("PreferenceStore: cannot move '" + path_ + suffix + "' aside: " + ec.message());
-                return false;
-            }
-        }
-    }
-    fs::remove(path_ + "-shm", ec);  // only an index of the journal, rebuilt on demand
-    Log::Error("PreferenceStore: moved the unusable file to '" + aside + "' and started a new store");
-    return true;
+void PreferenceStore::Tell(const char* notice) {
+    if (std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) notices_.emplace_back(notice);
 }
 
 void PreferenceStore::CloseDatabase() {
@@ -466,6 +193,7 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     if (!values_.count(key)) return;
     Remember(key);
     values_.erase(key);
+    if (worker_) worker_->NoteRemoval();
     Persist(key);
     Notify(key);
 }
@@ -485,7 +213,11 @@ void PreferenceStore::DeleteAll() {
     }
     values_.clear();
     typeWarned_.clear();
-    if (db_) {
+    if (worker_) worker_->NoteRemoval();
+    if (!db_ && waitingForDisk_) {
+        pendingAll_ = true;
+        pending_.clear();
+    } else if (db_) {
         pendingAll_ = true;  // written by the next write, or now
         pending_.clear();
         if (transactionDepth_ == 0) Flush();
@@ -520,7 +252,12 @@ int PreferenceStore::WriteRow(const std::string& key, std::string& reason) {
 }
 
 void PreferenceStore::Persist(const std::string& key) {
-    if (!db_) return;
+    if (!db_) {
+        if (!waitingForDisk_) return;
+        pending_.insert(key);  // written once the file opens again
+        if (transactionDepth_ == 0) ReopenWhenDue();
+        return;
+    }
     if (transactionDepth_ > 0) {
         if (pendingAll_ || transactionFailed_) {
             // Settled at the commit: the transaction's rows are written together with what waits.
@@ -597,8 +334,7 @@ void PreferenceStore::WriteFailed(const std::string& reason) {
     failing_ = true;
     Log::Error("PreferenceStore: cannot write to '" + path_ + "': " + reason +
                "; changes are kept in memory and saved when the disk takes them");
-    notice_ = kNoticeWriteFailed;
-    noticeTaken_ = false;
+    Tell(kNoticeWriteFailed);
 }
 
 void PreferenceStore::Committed() {
@@ -620,13 +356,9 @@ bool PreferenceStore::Recover(bool tell) {
         CloseDatabase();
         values_ = std::move(held);
         Log::Error("PreferenceStore: keeping preferences in memory only " + error);
-        notice_ = kNoticeNotSaved;
-        noticeTaken_ = false;
+        Tell(kNoticeNotSaved);
     } else {
-        if (tell) {
-            notice_ = kNoticeSetAside;
-            noticeTaken_ = false;
-        }
+        if (tell) Tell(kNoticeSetAside);
         pending_.clear();
         pendingAll_ = false;
         failing_ = false;
@@ -717,8 +449,17 @@ bool PreferenceStore::CommitTransaction() {
     transactionFailed_ = false;
     transactionDamaged_ = false;
     if (!db_) {
-        Notify("(commit)");
-        return true;
+        if (waitingForDisk_) {
+            // The values wait in memory with the rest, and are written together once the file opens.
+            ReopenWhenDue();
+            if (!db_) {
+                Notify("(commit)");
+                return false;
+            }
+        } else {
+            Notify("(commit)");
+            return true;
+        }
     }
     if (!failed) {
         // Values that waited for the disk before the transaction join its commit.
@@ -766,6 +507,7 @@ bool PreferenceStore::CommitTransaction() {
 
 void PreferenceStore::Save() {
     Drain();
+    if (waitingForDisk_) Reopen();
     if (!db_) return;
     if (pendingAll_ || !pending_.empty()) Flush();
     if (worker_) worker_->RequestCheckpoint(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,13 +30,17 @@ class StoreWorker;
 // The disk work that waits on syncs (folding the journal into the file, the last-known-good copy
 // "<file>.backup") runs on a worker thread of its own, so no setter waits on the disk.
 //
-// A file that cannot be used (not a database, a foreign schema, damage found by SQLite's quick check or
-// by a row's sum, a read error) is moved aside to "<file>.corrupt-<n>" and a fresh store takes its place,
+// A file whose content is proven damaged (not a database, a foreign schema, damage found by SQLite's
+// quick check or by a row's sum) is moved aside to "<file>.corrupt-<n>" and a fresh store takes its place,
 // holding every row of the old file that still reads and, for the rest, the rows of the last-known-good
-// copy. A file or folder that cannot be written is read and played with, but nothing is saved; if no
-// file can be used at all the store keeps its values in memory only. A write that fails while playing
-// (a full disk, an I/O error) keeps the value in memory and writes it with the store's next write. Each
-// case leaves a notice for the player. Main thread only.
+// copy. A missing or empty file beside a good copy is filled from the copy. An I/O error while the file
+// opens (a full disk, a failing device) is not damage: the open is tried again, the file is kept as it is,
+// the saved values are read as far as the disk allows (else the copy stands in, in memory only), changes
+// stay in memory and the store opens the file again and writes them once the disk takes writes. A file or
+// folder that cannot be written is read and played with, but nothing is saved; if no file can be used at
+// all the store keeps its values in memory only. A write that fails while playing (a full disk, an I/O
+// error) keeps the value in memory and writes it with the store's next write. Each case leaves a notice
+// for the player. Main thread only.
 class PreferenceStore {
 public:
     // Groups setters into one all-or-nothing write: after a kill, either every value set inside the
@@ -98,16 +104,19 @@ public:
 
     // False when the store could not use its file and keeps its values in memory only.
     bool IsPersistent() const { return db_ != nullptr; }
+    // True while the file could not be opened for an I/O error: the store keeps trying it.
+    bool IsWaitingForDisk() const { return waitingForDisk_; }
     // True when the saved values were read from a file that cannot be written.
     bool IsReadOnly() const { return readOnly_; }
     const std::string& FilePath() const { return path_; }
     // Rows copied out of a damaged file into the fresh store at open (0 when nothing was damaged).
     size_t SalvagedRows() const { return salvaged_; }
-    // Rows the last-known-good copy gave back at open for what the damaged file lost.
+    // Rows the last-known-good copy gave back at open for what a damaged, missing or empty file lost.
     size_t RestoredRows() const { return restored_; }
     // Values held in memory that could not be written yet.
     size_t UnsavedValues() const { return pendingAll_ ? values_.size() : pending_.size(); }
-    // A line for the player about the saved game (set aside, or cannot be saved), answered once.
+    // The next line for the player about the saved game (set aside, restored, or cannot be saved), each
+    // answered once.
     std::optional<std::string> TakeNotice();
 
     // Called after every value the store changes (key, or "" for every key) and at every commit
@@ -124,16 +133,47 @@ public:
     static constexpr const char* kNoticeWriteFailed =
         "Your progress cannot be saved right now: the device storage is full or failing. The game keeps "
         "playing and saves as soon as it can.";
+    static constexpr const char* kNoticeReadFailed =
+        "Your saved progress cannot be read right now: the device storage is full or failing. Nothing was "
+        "thrown away; the game keeps playing and saves as soon as it can.";
 
 private:
     using Value = PreferenceRows::Value;
 
+    // The journal is folded in by the worker each time it grows by this many pages (about 1 MB); it is cut
+    // back to PreferenceRows::kJournalLimitSql's size when it starts afresh.
+    static constexpr int kCheckpointPages = 250;
+    static bool IsDamaged(int code);
+    // An I/O error, a full disk or no memory: the device's trouble, which says nothing about the file.
+    static bool IsDiskError(int code);
+
     explicit PreferenceStore(std::string path);
 
-    enum class OpenResult { Ok, Unusable, Busy, ReadOnly };
+    // Unusable: the content is proven damaged (or the file cannot be made). DiskError: an I/O error that
+    // says nothing about the content.
+    enum class OpenResult { Ok, Unusable, Busy, ReadOnly, DiskError };
     OpenResult TryOpen(std::string& error);
+    // TryOpen, tried again after a pause or two when the disk fails: an error may pass.
+    OpenResult TryOpenAgain(std::string& error);
     bool LoadReadOnly(std::string& error);
+    // Reads the file's values while it cannot be opened for writing; false when the disk does not allow it.
+    bool LoadWhileFailing(std::string& error);
     bool Recreate(PreferenceRows::Map held, std::string& error);
+    // The file is damaged: sets it aside and makes a fresh one of the rows that read and the copy's.
+    void SetAsideDamaged(PreferenceRows::Map rescued, const std::string& error);
+    // A file that holds nothing beside a last-known-good copy that holds values takes the copy's values.
+    void RestoreFromCopy();
+    // A journal left beside a missing or empty file belongs to no file: it is set aside, not replayed.
+    void SetAsideOrphanJournal();
+    // The file cannot be opened for an I/O error: plays from memory and keeps trying (see Reopen).
+    void WaitForDisk(const std::string& error, bool existed);
+    // Opens the file again and writes what memory holds; true when it is open again.
+    bool Reopen();
+    void ReopenWhenDue();
+    // The saved values once the file opens again: the file's, with each change made meanwhile where the
+    // file still holds what the change started from.
+    PreferenceRows::Map MergeAfterWait(PreferenceRows::Map file, PreferenceRows::Map held);
+    void Tell(const char* notice);
     bool Recover(bool tell);
     void RollBack();
     bool CommitTransaction();
@@ -170,8 +210,13 @@ private:
     std::unique_ptr<StoreWorker> worker_;
     bool recovering_ = false;
     bool readOnly_ = false;
-    bool noticeTaken_ = false;
-    std::optional<std::string> notice_;
+    std::deque<std::string> notices_;
+    // The last open found no table: the file was missing, empty or never finished.
+    bool openedEmpty_ = false;
+    // The file could not be opened for an I/O error; base_ holds the values memory started from then.
+    bool waitingForDisk_ = false;
+    PreferenceRows::Map base_;
+    std::chrono::steady_clock::time_point nextReopen_{};
     size_t salvaged_ = 0;
     size_t restored_ = 0;
     WriteObserver observer_;

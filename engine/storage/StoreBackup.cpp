@@ -66,7 +66,8 @@ bool ReadCopy(const std::string& path, PreferenceRows::Map& rows, std::string& e
 
 }  // namespace
 
-bool StoreBackup::Take(sqlite3* source, const std::string& backupPath, std::string& error) {
+bool StoreBackup::Take(sqlite3* source, const std::string& backupPath, std::string& error,
+                       size_t fewestRows) {
     const std::string temp = backupPath + ".new";
     std::error_code ec;
     fs::remove(temp, ec);
@@ -94,6 +95,11 @@ bool StoreBackup::Take(sqlite3* source, const std::string& backupPath, std::stri
         error = "the new copy does not check: " + error;
         ok = false;
     }
+    if (ok && rows.size() < fewestRows) {
+        error = "the store holds " + std::to_string(rows.size()) + " values, fewer than the " +
+                std::to_string(fewestRows) + " of the copy, and none was removed";
+        ok = false;
+    }
     if (ok && !SyncPath(temp, false)) {
         error = "sync of the new copy failed";
         ok = false;
@@ -110,6 +116,15 @@ bool StoreBackup::Take(sqlite3* source, const std::string& backupPath, std::stri
     }
     if (!ok) fs::remove(temp, ec);
     return ok;
+}
+
+long long StoreBackup::CountRows(const std::string& backupPath) {
+    std::string error, count;
+    sqlite3* db = OpenCopy(backupPath, error);
+    if (!db) return -1;
+    bool ok = PreferenceRows::QueryText(db, "SELECT count(*) FROM preferences", count);
+    sqlite3_close_v2(db);
+    return ok ? std::stoll(count) : -1;
 }
 
 bool StoreBackup::Check(const std::string& backupPath, std::string& error) {

@@ -14,9 +14,12 @@ class StoreBackup {
 public:
     static std::string PathFor(const std::string& storePath) { return storePath + ".backup"; }
 
-    // Copies what the connection reads into a new copy and puts it in place once it checks; the previous
-    // copy stays when anything fails. False with the reason in error.
-    static bool Take(sqlite3* source, const std::string& backupPath, std::string& error);
+    // Copies what the connection reads into a new copy and puts it in place once it checks and holds at
+    // least fewestRows rows; the previous copy stays when anything fails. False with the reason in error.
+    static bool Take(sqlite3* source, const std::string& backupPath, std::string& error,
+                     size_t fewestRows = 0);
+    // The rows of a copy that exists and opens, or -1.
+    static long long CountRows(const std::string& backupPath);
     // True when the copy exists, is one of ours and every row reads with its sum.
     static bool Check(const std::string& backupPath, std::string& error);
     // Reads the copy's rows; false (and nothing read) unless the whole copy checks.

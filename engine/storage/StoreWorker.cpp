@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <new>
 
 #include "engine/storage/PreferenceRows.h"
 #include "engine/storage/StoreBackup.h"
@@ -14,6 +15,8 @@ namespace {
 // The journal is started afresh by this thread only once the main thread has not written for this long,
 // so the two rarely meet at the lock.
 constexpr int64_t kQuietNs = 50'000'000;
+// Rounds of folding the journal in while the main thread keeps writing.
+constexpr int kFoldRounds = 5;
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -24,16 +27,35 @@ int64_t NowNs() {
 }  // namespace
 
 StoreWorker::StoreWorker(std::string path) : path_(std::move(path)), owner_(::getpid()) {
+    JoinForkParking();
     thread_ = std::make_unique<std::thread>([this] { Run(); });
 }
 
 StoreWorker::~StoreWorker() {
+    LeaveForkParking();
     if (::getpid() != owner_) {
         // A forked copy of the process: the thread and its connection belong to the parent.
         (void)thread_.release();
         return;
     }
     Stop();
+}
+
+void StoreWorker::ParkForFork() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // A thread of this process finishes the work in hand; a forked copy has no thread of its own.
+    if (::getpid() == owner_ && !stopped_) parkedChanged_.wait(lock, [this] { return parked_; });
+    lock.release();  // held across the fork
+}
+
+void StoreWorker::ResumeAfterFork(bool inChild) {
+    if (inChild) {
+        new (&wake_) std::condition_variable;
+        new (&idle_) std::condition_variable;
+        new (&parkedChanged_) std::condition_variable;
+        parked_ = false;
+    }
+    mutex_.unlock();
 }
 
 void StoreWorker::Stop() {
@@ -92,7 +114,10 @@ void StoreWorker::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         idle_.notify_all();
+        parked_ = true;
+        parkedChanged_.notify_all();
         wake_.wait(lock, [this] { return checkpointWanted_ || copyCheckWanted_ || stopping_; });
+        parked_ = false;
         if (!checkpointWanted_ && !copyCheckWanted_ && stopping_) break;
         bool checkpoint = checkpointWanted_, copy = copyWanted_, check = copyCheckWanted_;
         checkpointWanted_ = copyWanted_ = copyCheckWanted_ = false;
@@ -116,6 +141,8 @@ void StoreWorker::Run() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     lock.lock();
+    parked_ = true;  // ended
+    parkedChanged_.notify_all();
     idle_.notify_all();
 }
 
@@ -133,16 +160,28 @@ bool StoreWorker::Connect() {
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_wal_autocheckpoint(db_, 0);
     sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, PreferenceRows::kJournalLimitSql, nullptr, nullptr, nullptr);
     return true;
 }
 
 void StoreWorker::Checkpoint() {
-    int log = 0, folded = 0;
-    if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &log, &folded) != SQLITE_OK) {
-        Say(LogLevel::Warning, "checkpoint of '" + path_ + "' failed: " + PreferenceRows::Describe(db_));
-        return;
+    // Writes made while the journal is folded in keep it from starting afresh: it is folded again, after a
+    // pause, until it is folded whole (a few rounds at most; the next request tries again).
+    for (int round = 0; round < kFoldRounds; ++round) {
+        int log = 0, folded = 0;
+        if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &log, &folded) != SQLITE_OK) {
+            Say(LogLevel::Warning, "checkpoint of '" + path_ + "' failed: " + PreferenceRows::Describe(db_));
+            return;
+        }
+        if (log == 0 || stopping_) return;
+        if (folded == log) {
+            Restart();
+            return;
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (stopping_) return;
+        wake_.wait_for(lock, std::chrono::milliseconds(10));
     }
-    if (log > 0 && folded == log && !stopping_) Restart();
 }
 
 void StoreWorker::Restart() {
@@ -175,14 +214,21 @@ void StoreWorker::TakeCopy(bool onlyIfBad) {
     std::string error;
     if (onlyIfBad) {
         if (StoreBackup::Check(copy, error)) {
-            copiedAt_ = commits_.load();
+            // The copy stands for the store as this worker found it: a commit noted since still wants one.
+            copiedAt_ = 0;
             return;
         }
         if (error != "no copy")
             Say(LogLevel::Warning, "the last-known-good copy '" + copy + "' is taken again (" + error + ")");
     }
     uint64_t at = commits_.load();
-    if (!StoreBackup::Take(db_, copy, error)) {
+    const uint64_t removals = removals_.load();
+    size_t fewest = 0;
+    if (!onlyIfBad && removals == removalsAtCopy_) {
+        long long held = StoreBackup::CountRows(copy);
+        fewest = held > 0 ? static_cast<size_t>(held) : 0;
+    }
+    if (!StoreBackup::Take(db_, copy, error, fewest)) {
         if (error.rfind("the new copy does not check", 0) == 0) {
             sawDamage_.store(true);
             hasMessages_.store(true, std::memory_order_relaxed);
@@ -191,6 +237,7 @@ void StoreWorker::TakeCopy(bool onlyIfBad) {
         return;
     }
     copiedAt_ = at;
+    removalsAtCopy_ = removals;
     copies_.fetch_add(1);
 }
 

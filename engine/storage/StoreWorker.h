@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/ForkParking.h"
 
 struct sqlite3;
 
@@ -22,7 +23,7 @@ namespace engine {
 // the journal afresh and taking the last-known-good copy. It runs on a thread of its own with its own
 // connection, so no frame waits for the disk; values are durable before it sees them (their setters wrote
 // them to the journal), so nothing depends on when it runs.
-class StoreWorker {
+class StoreWorker : private ForkParking {
 public:
     explicit StoreWorker(std::string path);
     // Finishes the queued work, folds the journal in a last time and closes (see Stop).
@@ -37,6 +38,9 @@ public:
     void RequestCopyCheck();
     // The main connection committed a change (for the copy) at this moment (for staying out of its way).
     void NoteCommit();
+    // A value was removed: the next copy may hold fewer values than the last one. Without a removal a
+    // store holding fewer values than its copy has lost some, and the copy is kept.
+    void NoteRemoval() { removals_.fetch_add(1, std::memory_order_relaxed); }
     // Blocks until the queued work is done.
     void WaitIdle();
     // Finishes the queued work, folds the journal in a last time, takes the copy if the values changed since
@@ -57,6 +61,8 @@ private:
     void Restart();
     void TakeCopy(bool onlyIfBad);
     void Say(LogLevel level, std::string line);
+    void ParkForFork() override;
+    void ResumeAfterFork(bool inChild) override;
 
     std::string path_;
     pid_t owner_;
@@ -64,6 +70,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
+    // The thread waits for work (or has ended): a fork may copy the process now.
+    bool parked_ = false;
+    std::condition_variable parkedChanged_;
     bool checkpointWanted_ = false;
     bool copyWanted_ = false;
     bool copyCheckWanted_ = false;
@@ -73,6 +82,8 @@ private:
     std::atomic<uint64_t> commits_{0};
     std::atomic<int64_t> lastCommitNs_{0};
     uint64_t copiedAt_ = UINT64_MAX;
+    std::atomic<uint64_t> removals_{0};
+    uint64_t removalsAtCopy_ = 0;
     std::atomic<bool> sawDamage_{false};
     std::atomic<bool> hasMessages_{false};
     bool stopped_ = false;

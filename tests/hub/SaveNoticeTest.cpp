@@ -65,4 +65,33 @@ TEST_F(SaveNoticeTest, ADiskThatStopsTakingWritesWhilePlayingIsToldOnceAndTheGam
     engine_.reset();  // closed while the faulty disk is still in place
 }
 
+TEST_F(SaveNoticeTest, ARemovedSaveOnAFullDiskIsToldRestoredThenNotSavedOneAfterTheOther) {
+    RestartApp();
+    StartApp();
+    Store()->SetStar(42);
+    engine_.reset();
+    std::filesystem::remove(dataFolder() + "/prefs.db");
+    testsupport::FaultyDisk disk;
+    disk.Fail(testsupport::FaultyDisk::Fault::Full);
+    RestartApp();
+    StartApp();
+    EXPECT_EQ(Store()->GetStar(), 42);
+    auto* dialog = UI::PopupDialogCanvas::Instance();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsShow());
+    EXPECT_EQ(dialog->text->text(), engine::PreferenceStore::kNoticeRestored);
+    RunFrames(2);
+    EXPECT_EQ(dialog->text->text(), engine::PreferenceStore::kNoticeRestored)
+        << "not replaced before it is read";
+    dialog->Hide();
+    RunFrames(2);
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_EQ(dialog->text->text(), engine::PreferenceStore::kNoticeWriteFailed);
+
+    disk.Fail(testsupport::FaultyDisk::Fault::None);
+    RestartApp();
+    EXPECT_EQ(E().prefs().GetInt("_STAR_AMOUNT"), 42);
+    engine_.reset();
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <string>
+#include <system_error>
 
 namespace testsupport {
 namespace {
@@ -16,6 +19,7 @@ sqlite3_vfs g_vfs;
 // Our file: the real layer's file follows it in the same allocation.
 struct File {
     sqlite3_file base;
+    const char* name;  // valid while the file is open
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -32,6 +36,7 @@ int FailCode() {
         case FaultyDisk::Fault::IoError:
             return SQLITE_IOERR_WRITE;
         case FaultyDisk::Fault::None:
+        case FaultyDisk::Fault::ReadError:
             break;
     }
     return SQLITE_OK;
@@ -42,6 +47,7 @@ int Close(sqlite3_file* f) {
     return rc;
 }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+    if (FaultyDisk* d = FaultyDisk::Current(); d && d->TakeReadFailure()) return SQLITE_IOERR_READ;
     return Of(f)->real()->pMethods->xRead(Of(f)->real(), p, n, at);
 }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
@@ -79,6 +85,13 @@ int DeviceCharacteristics(sqlite3_file* f) {
     return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real());
 }
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p) {
+    // Growing the index writes to it: a disk that takes no writes refuses, as the real layer reports it.
+    if (extend && FailCode() != SQLITE_OK && Of(f)->name) {
+        std::error_code ec;
+        auto have = std::filesystem::file_size(std::string(Of(f)->name) + "-shm", ec);
+        if (ec || have < static_cast<std::uintmax_t>(region + 1) * static_cast<std::uintmax_t>(size))
+            return SQLITE_IOERR_SHMSIZE;
+    }
     return Of(f)->real()->pMethods->xShmMap(Of(f)->real(), region, size, extend, p);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
@@ -126,6 +139,7 @@ const sqlite3_io_methods kMethods = {3,
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     File* file = Of(f);
+    file->name = name;
     std::memset(file->real(), 0, static_cast<size_t>(g_real->szOsFile));
     int rc = g_real->xOpen(g_real, name, file->real(), flags, outFlags);
     file->base.pMethods = file->real()->pMethods ? &kMethods : nullptr;
@@ -190,6 +204,14 @@ FaultyDisk::~FaultyDisk() {
 
 FaultyDisk* FaultyDisk::Current() {
     return g_disk.load();
+}
+
+bool FaultyDisk::TakeReadFailure() {
+    if (fault_.load() == Fault::ReadError) return true;
+    int left = failReads_.load();
+    while (left > 0 && !failReads_.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0;
 }
 
 void FaultyDisk::CountSync() {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -178,6 +179,26 @@ TEST(PreferenceStoreDisk, NoSetterSaveOrCloseWaitsOnADiskSync) {
     EXPECT_GT(disk.SyncsElsewhere(), 0);
     auto store = PreferenceStore::Open(path);
     EXPECT_EQ(store->GetInt("k2999"), 3000);
+}
+
+TEST(PreferenceStoreDisk, TheJournalIsFoldedInAndCutBackWhileTheGamePlaysWithoutASavePoint) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("prefs.db");
+    auto store = PreferenceStore::Open(path);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 6000; ++i) {
+        store->SetString("record_" + std::to_string(i % 400),
+                         std::string(300, static_cast<char>('a' + i % 26)));
+        if (i % 1000 == 999) {
+            store->FinishBackgroundWork();  // what the worker was asked to do meanwhile is done
+            store->SetInt("tick", i);
+            largest = std::max(largest, fs::file_size(path + "-wal"));
+        }
+    }
+    EXPECT_LT(largest, std::uintmax_t{2} << 20) << "the journal grows while the game runs";
+    store.reset();
+    store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetString("record_399"), std::string(300, static_cast<char>('a' + 5999 % 26)));
 }
 
 }  // namespace
