@@ -125,8 +125,9 @@ void PreferenceStore::SetAsideDamaged(Rows::Map rescued, const std::string& erro
     }
     salvaged_ = readable;
     restored_ = restored;
-    Log::Error("PreferenceStore: saved " + Counted(readable, "readable rows") + " of the old file" +
-               (fromCopy ? " and restored " + std::to_string(restored) + " from the last-known-good copy" : ""));
+    Log::Error(
+        "PreferenceStore: saved " + Counted(readable, "readable rows") + " of the old file" +
+        (fromCopy ? " and restored " + std::to_string(restored) + " from the last-known-good copy" : ""));
     StartWorker();
     if (worker_) worker_->NoteCommit();  // the copy is taken again at the next save point
 }
@@ -137,13 +138,13 @@ void PreferenceStore::RestoreFromCopy() {
     Rows::Map copy;
     std::string copyError;
     if (!StoreBackup::Load(copyPath, copy, copyError)) {
-        Log::Warning("PreferenceStore: '" + path_ + "' holds nothing and its last-known-good copy does not read (" +
-                     copyError + ")");
+        Log::Warning("PreferenceStore: '" + path_ +
+                     "' holds nothing and its last-known-good copy does not read (" + copyError + ")");
         return;
     }
     if (copy.empty()) return;
-    Log::Error("PreferenceStore: '" + path_ + "' is missing or empty; restoring " + Counted(copy.size(), "values") +
-               " from the last-known-good copy");
+    Log::Error("PreferenceStore: '" + path_ + "' is missing or empty; restoring " +
+               Counted(copy.size(), "values") + " from the last-known-good copy");
     values_ = std::move(copy);
     restored_ = values_.size();
     Tell(kNoticeRestored);
@@ -167,8 +168,8 @@ void PreferenceStore::SetAsideOrphanJournal() {
         if (ec)
             Log::Error("PreferenceStore: cannot set '" + journal + "' aside: " + ec.message());
         else
-            Log::Warning("PreferenceStore: '" + journal + "' was left without its file; set aside as '" + aside +
-                         "'");
+            Log::Warning("PreferenceStore: '" + journal + "' was left without its file; set aside as '" +
+                         aside + "'");
     }
 }
 
@@ -414,9 +415,10 @@ void PreferenceStore::WaitForDisk(const std::string& error, bool existed) {
         std::string copyError;
         if (!StoreBackup::Load(StoreBackup::PathFor(path_), values_, copyError)) values_.clear();
         Log::Warning("PreferenceStore: the saved values do not read now (" +
-                     (holdsNothing ? std::string("the file is missing or empty") : readError) + "); playing from " +
-                     (values_.empty() ? std::string("the defaults") :
-                                        Counted(values_.size(), "values of the last-known-good copy")));
+                     (holdsNothing ? std::string("the file is missing or empty") : readError) +
+                     "); playing from " +
+                     (values_.empty() ? std::string("the defaults")
+                                      : Counted(values_.size(), "values of the last-known-good copy")));
         if (holdsNothing && !values_.empty()) {
             restored_ = values_.size();
             Tell(kNoticeRestored);
@@ -461,8 +463,8 @@ bool PreferenceStore::Reopen() {
         values_ = MergeAfterWait(std::move(values_), std::move(held));
     }
     base_.clear();
-    Log::Warning("PreferenceStore: '" + path_ + "' opens again; " + Counted(waiting, "values kept in memory") +
-                 " are written");
+    Log::Warning("PreferenceStore: '" + path_ + "' opens again; " +
+                 Counted(waiting, "values kept in memory") + " are written");
     bool written = Flush();
     StartWorker();
     if (worker_) worker_->NoteCommit();
@@ -489,8 +491,9 @@ Rows::Map PreferenceStore::MergeAfterWait(Rows::Map file, Rows::Map held) {
             file[key] = inMemory->second;
     }
     if (kept > 0)
-        Log::Warning("PreferenceStore: " + Counted(kept, "values") + " saved in '" + path_ +
-                     "' differ from what the game played with while it could not be read; the saved ones are kept");
+        Log::Warning(
+            "PreferenceStore: " + Counted(kept, "values") + " saved in '" + path_ +
+            "' differ from what the game played with while it could not be read; the saved ones are kept");
     return file;
 }
 

@@ -64,7 +64,14 @@ std::optional<PointList> JsonSave::FromJson(const std::string& text) {
         out = static_cast<float>(v);
         return true;
     };
-    for (const auto& entry : (*parsed)["points"]) {
+    const engine::Json& entries = (*parsed)["points"];
+    for (const auto& entry : entries) {
+        if (list.points.size() == kMaxPieces) {
+            engine::Log::Warning("Merge snapshot: the file holds " + std::to_string(entries.size()) +
+                                 " entries, more than the board's " + std::to_string(kMaxPieces) +
+                                 " pieces; the first " + std::to_string(kMaxPieces) + " are kept.");
+            break;
+        }
         float x = 0, y = 0, z = 0;
         const int type = entry.is_object() ? engine::JsonInteger(entry, "TypeFruits", 0) : 0;
         bool ok = entry.is_object() && coordinate(entry, "x", x) && coordinate(entry, "y", y) &&

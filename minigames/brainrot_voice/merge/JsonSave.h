@@ -33,6 +33,9 @@ public:
     // The points of a text; nullopt (logged) when it is not a snapshot. Entries that are not a valid piece
     // (a type outside 1 to 11, a position or turn that is not a finite number) are skipped with a warning.
     static std::optional<PointList> FromJson(const std::string& text);
+    // No more pieces than the box holds: the smallest piece covers about a two-hundredth of it. A snapshot
+    // with more keeps its first ones, with a line in the log.
+    static constexpr size_t kMaxPieces = 200;
     // Replaces the theme's file atomically, without waiting on the disk sync (it is made on a worker
     // thread; a restart after a kill reads the new board); false (logged) when it could not be written.
     static bool SaveJson(engine::DataFolder& folder, const PointList& list, bool isFruitMerge);

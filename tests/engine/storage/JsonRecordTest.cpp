@@ -170,3 +170,31 @@ TEST(JsonRecord, InvalidUtf8InAStringDoesNotThrowOnWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every outside or saved JSON text is read through this parser; these are the texts a lax one takes.
+TEST(JsonStrictParse, RefusesATailAfterANulAndNestingBeyondTheLimit) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    const std::string limit =
+        std::string(engine::kMaxJsonDepth, '[') + std::string(engine::kMaxJsonDepth, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"a number, then a NUL and more", std::string("123\0garbage", 11), false},
+        {"an object, then a NUL and another", std::string("{\"a\":1}\0{\"a\":2}", 15), false},
+        {"a million levels", deep, false},
+        {"one level past the limit", "[" + limit + "]", false},
+        {"at the limit", limit, true},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(engine::TryParseJson(c.text, error).has_value(), c.accepted) << c.name;
+        EXPECT_EQ(error.empty(), c.accepted) << c.name;
+    }
+}
+
+}  // namespace

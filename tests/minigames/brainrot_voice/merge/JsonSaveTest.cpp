@@ -11,6 +11,7 @@
 #include "minigames/brainrot_voice/merge/FruitsManager.h"
 #include "minigames/brainrot_voice/merge/JsonSave.h"
 #include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
+#include "tests/support/LogCapture.h"
 
 namespace mb = Minigame::MergeBrainrot;
 
@@ -46,6 +47,18 @@ TEST(JsonSaveTest, TheFileIsOnePrettyObjectWithThePiecesInOrder) {
     EXPECT_EQ(back->points[1].TypeFruits, 11);
     EXPECT_FLOAT_EQ(back->points[0].x, 1.5f);
     EXPECT_EQ(mb::JsonSave::ToJson(mb::PointList{}).find("[]") != std::string::npos, true);
+}
+
+TEST(JsonSaveTest, ASnapshotOfMorePiecesThanTheBoardHoldsIsCutToTheBoardWithALine) {
+    std::string text = R"({"points": [)";
+    for (int i = 0; i < 200000; ++i)
+        text += std::string(i ? "," : "") + R"({"x": 1, "y": 2, "z": 0, "TypeFruits": 3})";
+    text += "]}";
+    testsupport::LogCapture log;
+    auto board = mb::JsonSave::FromJson(text);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->points.size(), mb::JsonSave::kMaxPieces);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "holds 200000 entries, more than the board's 200"));
 }
 
 TEST(JsonSaveTest, TextThatIsNotASnapshotReadsAsNothingAndBadEntriesAreSkipped) {
