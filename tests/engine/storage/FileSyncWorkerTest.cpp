@@ -172,4 +172,21 @@ TEST(FileSyncWorker, AFolderMadeBeforeAForkSyncsAndClosesInTheChild) {
     EXPECT_EQ(OnDisk(dir.Path("board.json")), "parent");
 }
 
+// fork() lets the worker finish the write in hand and park before it copies the process: a copy made while
+// the worker was inside the allocator or a file write would start with that lock taken for ever.
+TEST(FileSyncWorker, AForkWaitsForTheWriteInHandSoTheChildFindsItDone) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("board.json");
+    const std::string big(32 << 20, 'b');
+    DataFolder folder(dir.Path());
+    ASSERT_TRUE(folder.WriteTextAtomic("board.json", "old"));
+    ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", big));
+    const int status = testsupport::RunInChild([&] {
+        // Nothing of the parent's worker runs here: what the disk holds is what it had done at the fork.
+        return OnDisk(path) == big && !fs::exists(Side(path)) ? 0 : 3;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 }  // namespace
