@@ -28,7 +28,7 @@ namespace engine {
 // kNextSuffix), the first is removed and the second takes its name. Readers ask Pending first: it answers
 // the newest text that is not on the target yet, from memory or from the side files a killed process left
 // (checked; a damaged one, from a power cut before its sync, is removed and the older text stays).
-class FileSyncWorker : private ForkParking {
+class FileSyncWorker final : private ForkParking {
 public:
     static constexpr std::string_view kSideSuffix = ".unsynced";
     static constexpr std::string_view kNextSuffix = ".unsynced.next";

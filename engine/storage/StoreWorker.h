@@ -23,7 +23,7 @@ namespace engine {
 // the journal afresh and taking the last-known-good copy. It runs on a thread of its own with its own
 // connection, so no frame waits for the disk; values are durable before it sees them (their setters wrote
 // them to the journal), so nothing depends on when it runs.
-class StoreWorker : private ForkParking {
+class StoreWorker final : private ForkParking {
 public:
     explicit StoreWorker(std::string path);
     // Finishes the queued work, folds the journal in a last time and closes (see Stop).

@@ -89,7 +89,7 @@ std::string NotificationHelper::Format(const std::string& format, const std::vec
 void NotificationHelper::SendNotificationMessage(Message message, engine::DateTime deliveryTime,
                                                  std::optional<std::vector<std::string>> argsTitle,
                                                  std::optional<std::vector<std::string>> args,
-                                                 std::optional<int> badgeNumber, bool /*reschedule*/) {
+                                                 std::optional<int> badgeNumber, bool reschedule) {
     NotificationConsole* console = NotificationConsole::Instance();
     if (!console) {
         engine::Log::Warning("NotificationHelper: no notification console; " +
@@ -110,9 +110,8 @@ void NotificationHelper::SendNotificationMessage(Message message, engine::DateTi
         for (const PendingNotificationPtr& p : carried) console->CancelPendingNotificationItem(p);
     }
     uint64_t generation = ++Generations()[message];
-    // Each kind keeps one notification, so carrying it across a return to the foreground is safe.
     console->StartCoroutine(console->SendMessageRoutine(
-        message, generation, deliveryTime, std::move(argsTitle), std::move(args), badgeNumber, true));
+        message, generation, deliveryTime, std::move(argsTitle), std::move(args), badgeNumber, reschedule));
 }
 
 }  // namespace Pelican::Notifications

@@ -17,8 +17,8 @@ class NotificationHelper {
 public:
     static constexpr const char* kTextsFile = "notification.csv";
 
-    // Title and body ({0}, {1} ... filled from the arguments when given). The notification is carried
-    // across returns to the foreground; `reschedule` is accepted for callers and always honoured as true.
+    // Title and body ({0}, {1} ... filled from the arguments when given). With `reschedule` the notification
+    // is carried across returns to the foreground; without it a return cancels it.
     static void SendNotificationMessage(Message message, engine::DateTime deliveryTime,
                                         std::optional<std::vector<std::string>> argsTitle = {},
                                         std::optional<std::vector<std::string>> args = {},

@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(NotificationHelperTest, TwoLaunchesLeaveOneNotificationPerKindAndTheySurviveReturns) {
+TEST_F(NotificationHelperTest, TwoLaunchesLeaveOneNotificationPerKindAndAReturnCancelsThem) {
     StartServices(2);
     ASSERT_TRUE(Manager().Initialized());
     LaunchFromHub();
@@ -85,16 +85,24 @@ TEST_F(NotificationHelperTest, TwoLaunchesLeaveOneNotificationPerKindAndTheySurv
         }
     EXPECT_TRUE(found);
 
+    // Sent without reschedule: a return to the foreground cancels them, and they are gone until the next
+    // launch queues them again.
     E().SetApplicationFocus(true);
-    EXPECT_EQ(Manager().PendingNotifications().size(), 4u);
+    EXPECT_TRUE(Manager().PendingNotifications().empty());
+    EXPECT_TRUE(Queued().empty());
+    E().SetApplicationFocus(false);
+    EXPECT_TRUE(Queued().empty());
+    E().SetApplicationFocus(true);
+    LaunchFromHub();
+    RunFrames(2);
     E().SetApplicationFocus(false);
     EXPECT_EQ(Queued().size(), 4u);
 
-    // A new run finds the carried notifications and a launch replaces them instead of adding more.
+    // A new run finds nothing carried, and a launch queues the four again.
     E().SetApplicationFocus(true);
     Restart();
     StartServices(2);
-    EXPECT_EQ(Manager().PendingNotifications().size(), 4u);
+    EXPECT_TRUE(Manager().PendingNotifications().empty());
     LaunchFromHub();
     RunFrames(2);
     EXPECT_EQ(Manager().PendingNotifications().size(), 4u);
