@@ -31,7 +31,9 @@ bool PreferenceStore::IsDiskError(int code) {
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (waitingForDisk_) Reopen();  // the last chance to write what memory holds
+    if (waitingForDisk_ && !Reopen() && UnsavedValues() > 0)  // the last chance to write what memory holds
+        Log::Error("PreferenceStore: '" + path_ + "' still cannot be opened; " +
+                   std::to_string(UnsavedValues()) + " changes made since the game started are not saved");
     if (db_ && (pendingAll_ || !pending_.empty())) Flush();
     // The main connection closes without folding the journal in; the worker does that, last.
     CloseDatabase();
