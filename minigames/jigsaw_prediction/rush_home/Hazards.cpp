@@ -5,9 +5,13 @@
 #include "core/game/Yielders.h"
 #include "core/kits/SoundAll.h"
 #include "core/utilities/screen/ScaleNguocScreen.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomeGameplay.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomeManager.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomePieces.h"
@@ -15,11 +19,14 @@
 namespace Minigames::TobiRK::RushHome {
 
 void MonsterEvent::SetAnimOnce(const std::string& name, bool loop, float speed) {
-    if (currentAnim == name && currentLoop == loop) return;
+    engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr;
+    if (!state) return;
+    engine::TrackEntryRef current = state->GetCurrent(0);
+    if (current && current->animationName() == name && current->Loop == loop) return;
+    engine::TrackEntryRef entry = state->SetAnimation(0, name, loop);
+    if (entry) entry->TimeScale = speed;
     currentAnim = name;
-    currentLoop = loop;
-    currentSpeed = speed;
-    ++animStarts;
+    // The poses are not drawn: each animation tints the picture.
     if (look)
         look->color = name == "3-scare" ? engine::Color(0.7f, 0.4f, 0.9f, 1)
                                         : (name == "2-run" ? engine::Color(0.55f, 0.2f, 0.6f, 1)
@@ -93,18 +100,10 @@ void MonsterPatrol::Step(float dt) {
 void SwitchEvent::OnTouchActor() {
     if (isTouchChar) return;
     isTouchChar = true;
-    shrink_ = 0;
+    if (doScaleSwitchZero) doScaleSwitchZero->DOPlay();
     transform()->setLocalScale({-1, 1, 1});
     RushHomeManager* m = RushHomeManager::Instance();
     if (m && m->soundAll) m->soundAll->PlayFxSound(4);
-}
-
-void SwitchEvent::Update() {
-    if (shrink_ < 0) return;
-    shrink_ += engine().time().deltaTime;
-    float k = std::max(0.0f, 1.0f - shrink_ / 0.3f);
-    transform()->setLocalScale({-k, k, 1});
-    if (k <= 0) shrink_ = -1;
 }
 
 }  // namespace Minigames::TobiRK::RushHome

@@ -8,8 +8,10 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class SkeletonAnimation;
 class SpriteRenderer;
-}
+class TweenAnimation;
+}  // namespace engine
 
 namespace Minigames::TobiRK::RushHome {
 
@@ -22,12 +24,10 @@ public:
     static constexpr float kRadius = 0.5f;
 
     bool isTouchChar = false;
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
     engine::Ref<MonsterPatrol> monsterPatrol;
-    engine::Ref<engine::SpriteRenderer> look;
+    engine::Ref<engine::SpriteRenderer> look;  // the picture the animations tint, as poses are not drawn
     std::string currentAnim;
-    bool currentLoop = false;
-    float currentSpeed = 1;
-    int animStarts = 0;  // how many times an animation was (re)started
 
     void SetAnimOnce(const std::string& name, bool loop, float speed);
     void StopChar();
@@ -55,11 +55,8 @@ class SwitchEvent : public engine::Component {
 public:
     static constexpr float kRadius = 0.45f;
     bool isTouchChar = false;
+    engine::Ref<engine::TweenAnimation> doScaleSwitchZero;
     void OnTouchActor();
-
-private:
-    float shrink_ = -1;
-    void Update() override;
 };
 
 }  // namespace Minigames::TobiRK::RushHome

@@ -12,6 +12,8 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,7 @@
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,6 +38,19 @@
 namespace Minigames::TobiRK::RushHome {
 
 namespace {
+
+// The monsters' skeleton: idle, run and scare.
+engine::SkeletonDataAsset MonsterSkeleton() {
+    static const engine::SkeletonDataAsset data = [] {
+        auto d = std::make_shared<engine::SkeletonData>("rush_monster");
+        d->AddBone("root");
+        d->AddAnimation("1-idle", 1.0f);
+        d->AddAnimation("2-run", 0.6f);
+        d->AddAnimation("3-scare", 0.8f);
+        return d;
+    }();
+    return data;
+}
 
 using engine::Color;
 using engine::SceneObject;
@@ -188,6 +204,10 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
                              m.waypoints.empty() ? Vector2{0, 0} : m.waypoints.front());
         auto* event = o->AddComponent<MonsterEvent>();
         event->look = SceneKit::Draw(o, "Rush_Monster_Round", 12);
+        auto* skeleton = o->AddComponent<engine::SkeletonAnimation>();
+        skeleton->skeletonDataAsset = MonsterSkeleton();
+        skeleton->Initialize(true);
+        event->skeletonAnimation = skeleton;
         auto* patrol = o->AddComponent<MonsterPatrol>();
         patrol->waypoints = m.waypoints;
         patrol->monsterEvent = event;
@@ -197,7 +217,16 @@ LevelManager* RushHomeSceneBuilder::BuildLevel(engine::Engine& e, engine::Transf
     for (size_t i = 0; i < data.switches.size(); ++i) {
         SceneObject* o = Obj(e, Numbered("Switch_", i), root->transform(), data.switches[i]);
         SceneKit::Draw(o, "Rush_Switch_Round", 3);
-        level->switches.emplace_back(o->AddComponent<SwitchEvent>());
+        auto* sw = o->AddComponent<SwitchEvent>();
+        // The switch shrinks away once touched.
+        auto* shrink = o->AddComponent<engine::TweenAnimation>();
+        shrink->animationType = engine::TweenAnimationType::Scale;
+        shrink->endValueV3 = {0, 0, 0};
+        shrink->duration = 0.3f;
+        shrink->autoPlay = false;
+        shrink->autoKill = false;
+        sw->doScaleSwitchZero = shrink;
+        level->switches.emplace_back(sw);
     }
     return level;
 }

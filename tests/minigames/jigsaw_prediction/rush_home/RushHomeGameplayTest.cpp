@@ -8,6 +8,10 @@
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
@@ -206,6 +210,13 @@ TEST_F(RushHomeGameplayTest, AMonsterCatchesAWalkerAndStandsStill) {
     while (!m->isGameOver() && frames++ < 600) RunFrames(1);
     ASSERT_TRUE(monster->isTouchChar) << "the monster never met the character";
     EXPECT_EQ(monster->currentAnim, "3-scare");
+    {
+        auto entry = monster->skeletonAnimation->state()->GetCurrent(0);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->animationName(), "3-scare");
+        EXPECT_FALSE(entry->Loop);
+        EXPECT_EQ(entry->TimeScale, 2.0f);
+    }
     rh::Piece* piece = Point(m, 0)->pieces[0].get();
     EXPECT_FALSE(piece->characterController->isFalling);
     RunSeconds(0.25);
@@ -214,6 +225,36 @@ TEST_F(RushHomeGameplayTest, AMonsterCatchesAWalkerAndStandsStill) {
     RunSeconds(1.6);
     EXPECT_EQ(monster->transform()->position().x, at.x);
     EXPECT_EQ(Loses(), 1);
+}
+
+// The monster's animations start once and are not restarted by the patrol's calls every frame; a switch
+// flips, plays its shrinking tween and sounds once however often it is touched.
+TEST_F(RushHomeGameplayTest, AMonstersRunIsStartedOnceAndASwitchFlipsAndShrinksOnce) {
+    rh::RushHomeManager* m = Open(4);
+    ASSERT_NE(m, nullptr);
+    rh::MonsterEvent* monster = m->levelManagerNow->monsters[0].get();
+    RunSeconds(0.5);
+    auto run = monster->skeletonAnimation->state()->GetCurrent(0);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->animationName(), "2-run");
+    EXPECT_TRUE(run->Loop);
+    RunSeconds(0.3);
+    EXPECT_EQ(monster->skeletonAnimation->state()->GetCurrent(0), run);  // the same entry, still running
+    EXPECT_GT(run->TrackTime, 0.5f);
+
+    ASSERT_FALSE(m->levelManagerNow->switches.empty());
+    rh::SwitchEvent* sw = m->levelManagerNow->switches[0].get();
+    auto& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+    sw->OnTouchActor();
+    sw->OnTouchActor();
+    EXPECT_EQ(audio.log().size(), 1u);
+    RunSeconds(0.15);
+    float mid = sw->transform()->localScale().y;
+    EXPECT_GT(mid, 0.0f);
+    EXPECT_LT(mid, 1.0f);
+    RunSeconds(0.3);
+    EXPECT_NEAR(sw->transform()->localScale().y, 0.0f, 1e-3f);
 }
 
 TEST_F(RushHomeGameplayTest, AMonsterPatrolsToTheFirstWaypointAndBackAndForthWithPauses) {
