@@ -7,6 +7,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/kits/ScreenAds.h"
+#include "core/kits/SimplePool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Permissions.h"
@@ -40,6 +41,7 @@
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
 #include "minigames/scream_chicken/platformer/PopPopPlatform.h"
 #include "minigames/scream_chicken/platformer/SC_Airship.h"
+#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/UiRevive.h"
 #include "minigames/scream_chicken/platformer/VerticalPlatform.h"
 #include "tests/support/game/HubRoadFixture.h"
@@ -234,6 +236,28 @@ TEST_F(ScreamChickenMapBehavioursTest, AHalloweenPumpkinBurstsIntoFlyingPieces) 
         EXPECT_GT(out.x * v.x + out.y * v.y, 0.0f) << "piece " << i << " flies away from the centre";
         EXPECT_GT(piece->angularVelocity(), 0.0f) << i;
     }
+}
+
+// A pooled effect goes back to its pool its delay after it comes on; a disable stops that wait and the
+// next enable starts a new one.
+TEST_F(ScreamChickenMapBehavioursTest, AnEffectGoesBackToItsPoolItsDelayAfterEachEnable) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenTapLevel(driver, 0);
+    engine::SceneObject* fx =
+        SimplePool::Spawn("ScreamChicken/FxPop", {0, 0, 0}, engine::Quaternion::identity());
+    ASSERT_NE(fx, nullptr);
+    auto* despawn = fx->GetComponent<he::FxController>();
+    ASSERT_NE(despawn, nullptr);
+    const float delay = despawn->delayTime;
+    RunSeconds(delay * 0.6f);
+    fx->SetActive(false);
+    RunSeconds(delay);
+    fx->SetActive(true);
+    RunSeconds(delay * 0.8f);
+    EXPECT_TRUE(fx->activeSelf());  // past the first wait's end, within the new one
+    RunSeconds(delay * 0.4f);
+    EXPECT_FALSE(fx->activeSelf());
 }
 
 // The map lists of both modes are also held as direct references, the same maps in the same order.
