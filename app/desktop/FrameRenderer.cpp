@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/CanvasDrawList.h"
+#include "app/desktop/FigurePictures.h"
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameSignature.h"
 #include "app/desktop/ReadableText.h"
@@ -233,6 +234,13 @@ void FrameRenderer::DrawWorld(const engine::RenderFrame& frame) {
             }
             i += run;
             worldItems_ += static_cast<int>(run);
+        }
+        // The figures built of primitives show what they are, over their parts.
+        for (const FigurePictures::Figure& f : FigurePictures::Of(cam)) {
+            const Rect& r = f.rect;
+            std::array<Vector2, 4> c{Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()},
+                                     Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.yMin()}};
+            if (DrawPicture(f.picture, c, 0.0f, Color::white())) ++picturesDrawn_;
         }
     }
 }

@@ -420,7 +420,7 @@ constexpr PictureWords::Thing kThings[] = {
     {"🌀", "spring spinner coil swirl portal teleport tele spin loop"},
     {"🔫", "gun pistol rifle weapon shoot shot"},
     {"⚫", "bullet"},
-    {"🚀", "missile rocket launcher"},
+    {"🚀", "missile rocket"},
     {"🛡", "shield guarded"},
     {"🪤", "trap"},
     {"📌", "spike spikes thorn"},

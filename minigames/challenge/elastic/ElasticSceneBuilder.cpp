@@ -169,7 +169,8 @@ ChangeCar* NewCar(SceneObject* holder, int skin) {
 }
 
 ChangeCar* NewAnimal(SceneObject* holder, int skin) {
-    SceneObject* root = holder->CreateChild(std::string("Animal").append(std::to_string(skin)));
+    // Named as the animal of its skin's rung ("Animal1" is the first animal).
+    SceneObject* root = holder->CreateChild(std::string("Animal").append(std::to_string(skin + 1)));
     auto* animal = root->AddComponent<ChangeCar>();
     animal->isAnimal = true;
     Color fur = kVehicles[skin % kVehicleCount];
