@@ -201,26 +201,10 @@ UiChooseSkin* BuildSkinChooser(SceneObject* screens, PlatformLevelManager* m) {
     return chooser;
 }
 
-UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
-    SceneObject* root = UiFactory::AddPanel(screens, "UiShopSkin");
-    UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.25f, 0.4f, 1));
-    auto* shop = root->AddComponent<UiShopSkin>();
-    shop->data = &Content::ShopCatalogue();
-    shop->dataSkinInfo = &Skins();
-    shop->levelManager = m;
-    shop->buttonBack = UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 1}, {40, -170}, {170, 110}),
-                                            "BACK", {}, kGrey);
-    SceneObject* stars = UiFactory::AddPanel(root, "Stars", UiPlacement::At({1, 1}, {-40, -170}, {260, 100}));
-    UiFactory::AddImage(stars, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {80, 80}), "star")->raycastTarget =
-        false;
-    shop->stampAmount = Label(stars, "TxtStars", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {170, 90}), "0", 52);
-    shop->skinChanger =
-        MiniShopBuilder::UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -150}, {220, 220}));
-    engine::Image* arrow = UiFactory::AddImage(
-        root, "EquipArrow", UiPlacement::At({0.5f, 1}, {150, -260}, {70, 70}), "arrow_left");
-    arrow->raycastTarget = false;
-    arrow->gameObject()->AddComponent<ShopEquipmentArrow>();
-    SceneObject* grid = UiFactory::AddPanel(root, "Grid", UiPlacement::At({0.5f, 0}, {0, 130}, {1040, 1400}));
+namespace {
+
+// One cell per catalogue entry, four to a row.
+void BuildSkinShopItems(SceneObject* grid, UiShopSkin& shop) {
     size_t n = Content::ShopCatalogue().arrItems.size();
     for (size_t i = 0; i < n; ++i) {
         float x = -390.0f + 260.0f * static_cast<float>(i % 4);
@@ -245,8 +229,34 @@ UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
             Label(cell, "ObjBundle", UiPlacement::At({0.5f, 0}, {0, 6}, {220, 44}), "NO ADS", 30)
                 ->gameObject();
         item->objUnlockedByVideo->GetComponent<engine::Image>()->raycastTarget = false;
-        shop->items.push_back(item);
+        shop.items.push_back(item);
     }
+}
+
+}  // namespace
+
+UiShopSkin* BuildSkinShop(SceneObject* screens, PlatformLevelManager* m) {
+    SceneObject* root = UiFactory::AddPanel(screens, "UiShopSkin");
+    UiFactory::AddImage(root, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.25f, 0.4f, 1));
+    auto* shop = root->AddComponent<UiShopSkin>();
+    shop->data = &Content::ShopCatalogue();
+    shop->dataSkinInfo = &Skins();
+    shop->levelManager = m;
+    shop->buttonBack = UiFactory::AddButton(root, "BtnBack", UiPlacement::At({0, 1}, {40, -170}, {170, 110}),
+                                            "BACK", {}, kGrey);
+    SceneObject* stars = UiFactory::AddPanel(root, "Stars", UiPlacement::At({1, 1}, {-40, -170}, {260, 100}));
+    UiFactory::AddImage(stars, "Icon", UiPlacement::At({0, 0.5f}, {40, 0}, {80, 80}), "star")->raycastTarget =
+        false;
+    shop->stampAmount = Label(stars, "TxtStars", UiPlacement::At({0.5f, 0.5f}, {40, 0}, {170, 90}), "0", 52);
+    shop->skinChanger =
+        MiniShopBuilder::UiChicken(root, "Preview", UiPlacement::At({0.5f, 1}, {0, -150}, {220, 220}));
+    engine::Image* arrow = UiFactory::AddImage(
+        root, "EquipArrow", UiPlacement::At({0.5f, 1}, {150, -260}, {70, 70}), "arrow_left");
+    arrow->raycastTarget = false;
+    arrow->gameObject()->AddComponent<ShopEquipmentArrow>();
+    SceneObject* grid = UiFactory::AddPanel(root, "Grid", UiPlacement::At({0.5f, 0}, {0, 130}, {1040, 1400}));
+    // The grid's cells are made when the shop is first shown.
+    shop->buildItems = [grid](UiShopSkin& owner) { BuildSkinShopItems(grid, owner); };
     root->SetActive(false);
     m->uiShopSkin = shop;
     return shop;

@@ -133,6 +133,17 @@ void ItemSkinShop::OnClickButton() {
 
 void UiShopSkin::Start() {
     if (buttonBack) buttonBack->onClick.AddListener([this] { OnClickBack(); });
+}
+
+void UiShopSkin::EnsureItems() {
+    if (itemsBuilt_) return;
+    itemsBuilt_ = true;
+    if (buildItems) {
+        // The cells wake once each is whole.
+        engine().BeginActivationBatch();
+        buildItems(*this);
+        engine().EndActivationBatch();
+    }
     for (auto& item : items) {
         if (!item) continue;
         item->OnRefresh = [this] { Refresh(); };
@@ -162,6 +173,7 @@ void UiShopSkin::Show(bool isShown, bool isShowAni) {
 }
 
 void UiShopSkin::Refresh() {
+    EnsureItems();
     if (Pelican::PlayerDataManager* store = Pelican::PlayerDataManager::Instance())
         if (stampAmount) stampAmount->setText(std::to_string(store->GetStar()));
     if (skinChanger) skinChanger->ChangeSkin(ScreamChickenDataManager::GetEquipSkin());

@@ -56,11 +56,17 @@ public:
     engine::Ref<engine::Button> buttonBack;
     std::vector<engine::Ref<ItemSkinShop>> items;
     engine::Ref<PlatformLevelManager> levelManager;
+    // Makes the item cells (into items); run once, when the shop is first shown.
+    std::function<void(UiShopSkin&)> buildItems;
 
     void Start() override;
     void Show(bool isShown, bool isShowAni) override;
     void Refresh();
     void OnClickBack();
+
+private:
+    void EnsureItems();
+    bool itemsBuilt_ = false;
 };
 
 }  // namespace Quillo::Minigame::HoriEndless

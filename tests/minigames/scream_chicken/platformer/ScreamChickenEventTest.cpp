@@ -26,6 +26,7 @@
 #include "minigames/scream_chicken/platformer/PopupLiveOps.h"
 #include "minigames/scream_chicken/platformer/QuilloBrain.h"
 #include "minigames/scream_chicken/platformer/UIChooseControl.h"
+#include "minigames/scream_chicken/platformer/UiShopSkin.h"
 #include "tests/support/game/HubRoadFixture.h"
 
 namespace {
@@ -220,9 +221,12 @@ TEST_F(ScreamChickenEventTest, ShopsSpendStarsAndItemsAndTheEventSkinWaitsForThe
     engine::UiDriver driver(E());
     Open(driver);
     Pelican::PlayerDataManager::Instance()->AddStar(50, false);
+    // The shop's cells are made when it is first shown, one per catalogue entry.
+    EXPECT_TRUE(Game()->uiShopSkin->items.empty());
     ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnStore"));
     RunFrames(2);
     ASSERT_TRUE(driver.IsVisible("ScreamChickenCanvas/Screens/UiShopSkin/BtnBack"));
+    EXPECT_EQ(Game()->uiShopSkin->items.size(), Game()->uiShopSkin->data->arrItems.size());
     // Item 2 is DUCK for 50 stars, item 5 PARROT_1 for 80.
     ASSERT_TRUE(driver.Click("ScreamChickenCanvas/Screens/UiShopSkin/Grid/Item5/Btn"));
     EXPECT_EQ(LastPopupText(), "NOT ENOUGH STAMPS!!!");
