@@ -10,7 +10,8 @@
 // With several sweeps every figure is the median over them. --repeat N opens each minigame N times in a
 // sweep, and its figures are the medians over those openings (the first, cold opening counts once). --goals
 // ends with status 1 when a figure is over the frame-cost goals (steady mean 200, p99 500, open 2000, home
-// 500 microseconds; median open 500).
+// 500 microseconds; median open 500), or an open is over 250 times the hub's steady mean or a way home
+// over 60 times it; the minigames over the ratio goals are named.
 // --census prints, for each minigame, the largest subtrees of its scene by object count.
 #include <algorithm>
 #include <cstdio>
@@ -186,7 +187,9 @@ int main(int argc, char** argv) {
     double hub = std::max(rows.front().mean, 1e-3);
     std::printf("%-28s %9s %9s %9s %9s   %8s %8s %8s %8s %8s\n", "minigame", "mean_us", "p99_us", "open_us",
                 "home_us", "mean/hub", "p99/hub", "open/hub", "home/hub", "objects");
+    constexpr double kOpenRatio = 250.0, kHomeRatio = 60.0;
     int over = 0;
+    std::string overRatio;
     std::vector<double> opens;
     for (const Row& r : rows) {
         std::printf("%-28s %9.1f %9.1f %9.1f %9.1f   %8.1f %8.1f %8.1f %8.1f %8d\n", r.name.c_str(), r.mean,
@@ -194,10 +197,14 @@ int main(int argc, char** argv) {
         if (r.name == "hub") continue;
         opens.push_back(r.open);
         if (r.mean > 200 || r.p99 > 500 || r.open > 2000 || r.home > 500) ++over;
+        if (r.open / hub > kOpenRatio) overRatio += " " + r.name + " (open)";
+        if (r.home / hub > kHomeRatio) overRatio += " " + r.name + " (home)";
     }
     double medianOpen = Median(opens);
     std::printf("median open %.1f us; %d of %zu minigames over a frame-cost goal\n", medianOpen, over,
                 opens.size());
-    if (goals && (over > 0 || medianOpen > 500)) return 1;
+    std::printf("over %.0fx the hub frame to open or %.0fx to go home:%s\n", kOpenRatio, kHomeRatio,
+                overRatio.empty() ? " none" : overRatio.c_str());
+    if (goals && (over > 0 || medianOpen > 500 || !overRatio.empty())) return 1;
     return 0;
 }
