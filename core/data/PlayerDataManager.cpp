@@ -268,7 +268,7 @@ void PlayerDataManager::SetNumberLogin() {
 // ---------------------------------------------------------------- levels and counters
 
 int PlayerDataManager::GetDisplayLevel() const {
-    return Prefs().GetInt("LevelDisplay", 1);
+    return Prefs().GetIntInRange("LevelDisplay", 1, 1, engine::PreferenceStore::kMaxCount);
 }
 void PlayerDataManager::SetDisplayLevel(int level) {
     Prefs().SetInt("LevelDisplay", level);
@@ -338,7 +338,7 @@ void PlayerDataManager::SetLogPlayMoreGame() {
     Prefs().SetInt("LogPlayMoreGame", 1);
 }
 int PlayerDataManager::GetDaysPlaying() const {
-    return Prefs().GetInt(DaysPlayingKey, 0);
+    return Prefs().GetCount(DaysPlayingKey, 0);
 }
 void PlayerDataManager::SetDaysPlaying(int days) {
     Prefs().SetInt(DaysPlayingKey, days);

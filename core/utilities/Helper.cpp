@@ -147,7 +147,7 @@ bool Helper::CheckLoginD3() {
 
 int Helper::GetDaysPlaying() {
     auto& prefs = Prefs();
-    int count = prefs.GetInt(Pelican::PlayerDataManager::DaysPlayingKey, 0);
+    int count = prefs.GetCount(Pelican::PlayerDataManager::DaysPlayingKey, 0);
     std::string last = prefs.GetString(Pelican::PlayerDataManager::LoginTimeKey, "");
     if (CheckNewDay(last)) {
         ++count;

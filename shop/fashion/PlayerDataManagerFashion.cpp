@@ -161,7 +161,7 @@ void PlayerDataManagerFashion::SetEquipTypeSkinPet(TypeSkinPet pet) {
 }
 
 int PlayerDataManagerFashion::GetLevelDressUp() const {
-    return Prefs().GetInt("LevelDressUp", 0);
+    return Prefs().GetCount("LevelDressUp", 0);
 }
 void PlayerDataManagerFashion::SetLevelDressUp(int level) {
     Prefs().SetInt("LevelDressUp", level);
@@ -196,7 +196,7 @@ engine::SpriteRef PlayerDataManagerFashion::GetAvatar(int id) const {
 }
 
 int PlayerDataManagerFashion::LevelLike() const {
-    return Prefs().GetInt("FashionMagic_LevelLike", 1);
+    return Prefs().GetIntInRange("FashionMagic_LevelLike", 1, 1, engine::PreferenceStore::kMaxCount);
 }
 bool PlayerDataManagerFashion::GetSound() const {
     return Prefs().GetInt("SoundSetting", 1) == 1;

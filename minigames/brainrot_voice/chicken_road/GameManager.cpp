@@ -39,7 +39,7 @@ void GameManager::Start() {
 }
 
 void GameManager::LoadLevel() {
-    CurrentLevel = engine().prefs().GetInt(KEY_LEVEL, 1);
+    CurrentLevel = engine().prefs().GetIntInRange(KEY_LEVEL, 1, 1, engine::PreferenceStore::kMaxCount);
 }
 
 void GameManager::SaveLevel() {

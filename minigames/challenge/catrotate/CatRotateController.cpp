@@ -59,7 +59,7 @@ void CatRotateController::Start() {
     numHighScore = prefs.GetInt(kHighscoreKey, 0);
     if (txtHighscore) txtHighscore->setText(std::string("HIGHSCORE: ").append(std::to_string(numHighScore)));
     numTime = kDanceSeconds;
-    numLevelNow = prefs.GetInt(kLevelKey, 0);
+    numLevelNow = prefs.GetCount(kLevelKey, 0);
     if (uICatRotate) {
         uICatRotate->numHeartNow = kHearts;
         uICatRotate->Init();

@@ -47,7 +47,7 @@ void GameManagerAnimalVoice::Start() {
         ui->btnPlay->onClick.AddListener([self] {
             if (self) self->StartGame();
         });
-    level = std::max(1, engine().prefs().GetInt(kLevelKey, 1));
+    level = engine().prefs().GetIntInRange(kLevelKey, 1, 1, engine::PreferenceStore::kMaxCount);
     if (ui && ui->textLevel) ui->textLevel->setText(std::string("LEVEL ").append(std::to_string(level)));
     Init();
     // The camera button turns the camera back on by itself when a camera game had it on.

@@ -107,7 +107,7 @@ void GameManagerBrushingCat::Start() {
 }
 
 int GameManagerBrushingCat::LoadCurrentLevelChallenge() const {
-    return std::max(0, engine().prefs().GetInt(kChallengeLevelKey, 0));
+    return engine().prefs().GetCount(kChallengeLevelKey, 0);
 }
 
 void GameManagerBrushingCat::SaveLevelChallenge(int lvl) {

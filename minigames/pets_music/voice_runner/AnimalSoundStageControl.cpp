@@ -53,7 +53,7 @@ void AnimalSoundStageControl::OnDestroy() {
 }
 
 int AnimalSoundStageControl::currentLevelIndex() const {
-    return engine().prefs().GetInt(kLevelKey, 0);
+    return engine().prefs().GetCount(kLevelKey, 0);
 }
 
 void AnimalSoundStageControl::setCurrentLevelIndex(int value) {

@@ -95,7 +95,7 @@ void ToiletLevelManager::OnDestroy() {
 }
 
 int ToiletLevelManager::GetLevel() const {
-    return engine().prefs().GetInt(kLevelKey, 0);
+    return engine().prefs().GetCount(kLevelKey, 0);
 }
 
 void ToiletLevelManager::SetLevel(int value) {

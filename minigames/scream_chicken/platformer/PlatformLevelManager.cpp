@@ -70,9 +70,9 @@ int PlatformLevelManager::GetLevel(SC_TypeLevel type) {
     engine::PreferenceStore& prefs = engine::Engine::Current()->prefs();
     switch (type) {
         case SC_TypeLevel::TAP:
-            return prefs.GetInt(kTapLevelKey, 0);
+            return prefs.GetCount(kTapLevelKey, 0);
         case SC_TypeLevel::VOICE:
-            return prefs.GetInt(kVoiceLevelKey, 0);
+            return prefs.GetCount(kVoiceLevelKey, 0);
     }
     return 0;
 }

@@ -114,9 +114,9 @@ float SBridge_LevelManager::DieLineY() const {
 int SBridge_LevelManager::GetLevel(SC_TypeLevel type) const {
     switch (type) {
         case SC_TypeLevel::TAP:
-            return engine().prefs().GetInt(kTapLevelKey, 0);
+            return engine().prefs().GetCount(kTapLevelKey, 0);
         case SC_TypeLevel::VOICE:
-            return engine().prefs().GetInt(kVoiceLevelKey, 0);
+            return engine().prefs().GetCount(kVoiceLevelKey, 0);
     }
     return 0;
 }

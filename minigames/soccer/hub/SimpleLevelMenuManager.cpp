@@ -272,7 +272,7 @@ void SimpleLevelMenuManager::LoadCampaignLevel() {
 
 void SimpleLevelMenuManager::LoadPvp() {
     engine::PreferenceStore& prefs = engine().prefs();
-    prefs.SetInt(kPvpLevelKey, engine::AddSaturated(prefs.GetInt(kPvpLevelKey, 0), 1));
+    prefs.SetInt(kPvpLevelKey, engine::AddSaturated(prefs.GetCount(kPvpLevelKey, 0), 1));
     SetSubMode("pvp");
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
         sdk->StartLevelEvent(prefs.GetInt(kPvpLevelKey, 1), SubMode("pvp"));

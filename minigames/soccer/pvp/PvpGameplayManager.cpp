@@ -56,7 +56,8 @@ void Show(UICanvas* screen, bool on, bool animated = true) {
 }
 
 int PvpEventLevel(engine::Engine& engine) {
-    return engine.prefs().GetInt(SimpleLevelMenuManager::kPvpLevelKey, 1);
+    return engine.prefs().GetIntInRange(SimpleLevelMenuManager::kPvpLevelKey, 1, 1,
+                                        engine::PreferenceStore::kMaxCount);
 }
 
 std::string PvpSubMode() {

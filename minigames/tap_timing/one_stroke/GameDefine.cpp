@@ -40,7 +40,7 @@ GameTypeConfig DefaultGameTypeConfig() {
 }
 
 int GameDefine::GetAmountHint(PackType type) const {
-    return engine().prefs().GetInt(HintKey(type), kDefaultHints);
+    return engine().prefs().GetCount(HintKey(type), kDefaultHints);
 }
 
 void GameDefine::SetAmountHint(PackType type, int amount) const {
@@ -48,7 +48,7 @@ void GameDefine::SetAmountHint(PackType type, int amount) const {
 }
 
 int GameDefine::GetDisplaylevel(PackType type) const {
-    return engine().prefs().GetInt(LevelKey(type), 1);
+    return engine().prefs().GetIntInRange(LevelKey(type), 1, 1, engine::PreferenceStore::kMaxCount);
 }
 
 void GameDefine::SaveCurrentLevel(PackType type, int level) const {

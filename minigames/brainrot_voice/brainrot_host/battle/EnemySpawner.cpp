@@ -10,7 +10,7 @@
 namespace TobiRK::Minigame::BrainRot::Battle {
 
 void EnemySpawner::Start() {
-    LoadEnemiesForLevel(engine().prefs().GetInt(GameManagerBrainRot::kLevelKey, 0));
+    LoadEnemiesForLevel(engine().prefs().GetCount(GameManagerBrainRot::kLevelKey, 0));
     SpawnNextEnemy(true);
 }
 

@@ -22,7 +22,7 @@ engine::Ref<GameManagerBrainRot> GameManagerBrainRot::Instance;
 
 void GameManagerBrainRot::Awake() {
     Instance = this;
-    currentLevel = engine().prefs().GetInt(kLevelKey, 0);
+    currentLevel = engine().prefs().GetCount(kLevelKey, 0);
     if (currentLevel <= 0 || !uIChooseSkinAll) {
         isChooseSkinDone = true;
         return;

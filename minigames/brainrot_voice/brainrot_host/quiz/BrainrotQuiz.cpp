@@ -35,7 +35,7 @@ Pelican::UI::UiController* Ui() {
 }  // namespace
 
 void BrainrotQuiz::Awake() {
-    currentLevelIndex = engine().prefs().GetInt(levelKey, 1);
+    currentLevelIndex = engine().prefs().GetIntInRange(levelKey, 1, 1, engine::PreferenceStore::kMaxCount);
     RegisterInvokable("ResetGameState", [this] { ResetGameState(); });
     RegisterInvokable("LoadQuestion", [this] { LoadQuestion(); });
     RegisterInvokable("DisplayWin", [this] { DisplayWin(); });

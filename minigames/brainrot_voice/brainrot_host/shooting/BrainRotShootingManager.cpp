@@ -32,7 +32,7 @@ engine::Ref<BrainRotShootingManager> BrainRotShootingManager::Instance;
 
 void BrainRotShootingManager::Awake() {
     Instance = this;
-    currentLevelIndex = engine().prefs().GetInt(kLevelKey, 1);
+    currentLevelIndex = engine().prefs().GetIntInRange(kLevelKey, 1, 1, engine::PreferenceStore::kMaxCount);
     if (engine::Camera* cam = engine::Camera::main(engine())) {
         cameraBefore_ = cam->orthographicSize;
         cam->orthographicSize = cameraSize;
