@@ -94,6 +94,35 @@ TEST(PreferenceStore, KeepsTypesAndAnswersTheDefaultForAnotherType) {
     EXPECT_EQ(PreferenceStore::Open(path)->Count(), 0u);
 }
 
+// A saved number read for a loop, a size or an amount: in range as saved, out of range clamped, NaN and
+// another type or a missing key as the default; each out-of-range key is reported once.
+TEST(PreferenceStore, RangedReadsKeepSavedNumbersInTheirRange) {
+    storagetest::TempDir dir;
+    testsupport::LogCapture log;
+    auto store = PreferenceStore::Open(dir.Path("prefs.db"));
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* key;
+        float saved;
+        float read;  // within 0..100, default 5
+    };
+    for (Case c : {Case{"in", 42.5f, 42.5f}, Case{"big", 1e10f, 100.0f}, Case{"inf", inf, 100.0f},
+                   Case{"-inf", -inf, 0.0f}, Case{"neg", -1.0f, 0.0f},
+                   Case{"nan", std::numeric_limits<float>::quiet_NaN(), 5.0f}}) {
+        store->SetFloat(c.key, c.saved);
+        EXPECT_EQ(store->GetFloatInRange(c.key, 5.0f, 0.0f, 100.0f), c.read) << c.key;
+    }
+    EXPECT_EQ(store->GetFloatInRange("missing", 500.0f, 0.0f, 100.0f), 100.0f);
+    store->SetInt("whole", 7);
+    EXPECT_EQ(store->GetFloatInRange("whole", 5.0f, 0.0f, 100.0f), 5.0f);
+    store->SetInt("low", std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetCount("low"), 0);
+    store->SetInt("high", std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetIntInRange("high", 1, 1, 30), 30);
+    EXPECT_TRUE(log.Contains("'big' holds"));
+    EXPECT_TRUE(log.Contains("'low' holds"));
+}
+
 TEST(PreferenceStore, KeysAndValuesHoldingSqlAreStoredLiterally) {
     storagetest::TempDir dir;
     const std::string path = dir.Path("prefs.db");
