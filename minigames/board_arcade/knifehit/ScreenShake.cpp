@@ -34,7 +34,11 @@ engine::Routine ScreenShake::Shaking() {
     while (elapsed < duration) {
         elapsed += engine().time().deltaTime;
         float strength = curve ? curve(std::min(elapsed / duration, 1.0f)) : 0.0f;
-        engine::Vector3 offset{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f};
+        // A point inside the unit sphere.
+        engine::Vector3 offset;
+        do {
+            offset = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        } while (offset.sqrMagnitude() > 1.0f);
         transform()->setPosition(rest + offset * strength);
         co_await engine::NextFrame();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
@@ -261,6 +263,47 @@ TEST_F(KnifeHitScreensTest, TheStageStripMarksEveryFifthStageAsTheBossAndTheCoun
     counter->DeactivateKnives();
     EXPECT_EQ(counter->knifeImages[1]->sprite()->name, "KnifeIcon_On") << "one icon out per knife thrown";
     EXPECT_EQ(counter->textScoreKnife->text(), "7");
+}
+
+TEST_F(KnifeHitScreensTest, TheBoardPopsInAStuckKnifeShakesAndLightsTheBoardAndTheCameraShakesBack) {
+    kh::GameManager* gm = Open();
+    ASSERT_NE(gm, nullptr);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click(std::string(kMenu) + "BtnStart"));
+    kh::BoardController* board = gm->boardInstance.get();
+    ASSERT_NE(board, nullptr);
+    // To 1.2 in 0.2 s (out-back, so a little past it), back to full size in 0.1 s.
+    float biggest = 0.0f;
+    for (int i = 0; i < 24; ++i) {
+        RunFrames(1);
+        biggest = std::max(biggest, board->transform()->localScale().x);
+    }
+    EXPECT_GT(biggest, 1.2f);
+    EXPECT_LT(biggest, 1.4f);
+    EXPECT_FLOAT_EQ(board->transform()->localScale().x, 1.0f);
+
+    engine::Transform* cam = driver.Find("KnifeHitCamera")->transform();
+    const engine::Vector3 camRest = cam->position();
+    const engine::Vector3 boardRest = board->transform()->localPosition();
+    board->spriteRenderer->color = {0.5f, 0.5f, 0.5f, 1};
+    driver.ClickAt({540.0f, 500.0f});
+    // The hit: the board shakes up and down and lights toward white for 0.1 s, the camera jolts.
+    bool shook = false, lit = false, jolted = false;
+    for (int i = 0, after = 0; i < 60 && after < 4; ++i) {
+        RunFrames(1);
+        if (gm->scoreKnife > 0) ++after;
+        shook = shook || board->transform()->localPosition().y != boardRest.y;
+        lit = lit || board->spriteRenderer->color.r > 0.55f;
+        jolted = jolted || !(cam->position() == camRest);
+    }
+    ASSERT_EQ(gm->scoreKnife, 1);
+    EXPECT_TRUE(shook);
+    EXPECT_TRUE(lit);
+    EXPECT_TRUE(jolted);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(board->transform()->localPosition().y, boardRest.y);
+    EXPECT_FLOAT_EQ(board->spriteRenderer->color.r, 0.5f) << "the board's own colour comes back";
+    EXPECT_EQ(cam->position(), camRest) << "the camera shake ends where it began";
 }
 
 }  // namespace
