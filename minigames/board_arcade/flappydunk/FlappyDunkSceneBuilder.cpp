@@ -12,6 +12,8 @@
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiRevive.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -191,6 +193,12 @@ SceneObject* BuildBall(engine::Scene& scene, const Vector3& at) {
     ps->sortingOrder = 2;
     auto* partical = fire->AddComponent<ParticalBall>();
     partical->myParticles.emplace_back(ps);
+    // The fire's loop, started 2 s after its boom.
+    auto* loop = fire->AddComponent<engine::AudioSource>();
+    loop->clip = engine::AudioClipLibrary::Of(scene.engine()).Get("FlappyDunk_FireLoop");
+    loop->loop = true;
+    loop->playOnAwake = false;
+    partical->fireSound = loop;
     fire->SetActive(false);
     controller->particalBall = partical;
     // The hazard sensor: meets only the saws.

@@ -7,8 +7,9 @@
 
 namespace KnifeHit::SamoLD {
 
-int SkinSelector::SkinCount() const {
-    return skinData ? skinData->GetListLength() : 0;
+void SkinSelector::Start() {
+    skinLength = skinData ? skinData->GetListLength() : 0;
+    PagedSkinSelector::Start();
 }
 
 std::string SkinSelector::IconOf(int index) const {

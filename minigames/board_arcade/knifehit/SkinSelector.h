@@ -22,10 +22,16 @@ public:
 
     engine::Ref<engine::Text> appleUnlockCondition;
     const BoardSkinData* skinData = nullptr;
+    // The skins of the kind, read from skinData when the chooser starts.
+    int skinLength = 0;
     SkinType skinType = SkinType::Board;
 
+    void Start() override;
+    // The video button: a rewarded video gives the shown skin for the visit.
+    void SetSkinByAds() { WatchVideo(); }
+
 protected:
-    int SkinCount() const override;
+    int SkinCount() const override { return skinLength; }
     std::string IconOf(int index) const override;
     int NeededFor(int index) const override;
     // The apples collected.

@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::Text> scoreUnlockCondition;
     engine::Ref<SkinManager> skinManager;
 
+    // The video button: a rewarded video opens the shown entry for the visit.
+    void OpenCharacterByAds() { WatchVideo(); }
+
 protected:
     int SkinCount() const override { return static_cast<int>(skinList.size()); }
     std::string IconOf(int index) const override { return skinList[static_cast<size_t>(index)]; }

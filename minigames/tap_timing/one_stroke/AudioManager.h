@@ -43,6 +43,9 @@ public:
     engine::Ref<Quillo::Minigame::StickBridge::SBridge_SoundController> sBridge_SoundController;
     int indexSound = 0;
     int dir = 1;
+    std::string sprSoundOn = "OneLine_SoundOn";
+    std::string sprSoundOff = "OneLine_SoundOff";
+    // The sound button shows these.
     std::string sprMusicOn = "OneLine_SoundOn";
     std::string sprMusicOff = "OneLine_SoundOff";
     std::map<AudioClipType, engine::AudioClipRef> audioDic;

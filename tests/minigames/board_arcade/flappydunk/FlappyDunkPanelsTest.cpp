@@ -4,8 +4,11 @@
 #include <string>
 
 #include "core/game/GameManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +19,7 @@
 #include "minigames/board_arcade/flappydunk/HeartFlyController.h"
 #include "minigames/board_arcade/flappydunk/LosePopup.h"
 #include "minigames/board_arcade/flappydunk/MenuPopup.h"
+#include "minigames/board_arcade/flappydunk/ParticalBall.h"
 #include "minigames/board_arcade/flappydunk/ParticalRing.h"
 #include "minigames/board_arcade/flappydunk/RingController.h"
 #include "minigames/board_arcade/flappydunk/WinPopup.h"
@@ -148,6 +152,38 @@ TEST_F(FlappyDunkPanelsTest, TheTrailingHeartEasesToItsPlaceBehindAndAboveTheBal
     RunSeconds(2.0);
     EXPECT_NEAR(heart->transform()->position().x, goal.x, 0.02f);
     EXPECT_NEAR(heart->transform()->position().y, goal.y, 0.02f);
+}
+
+TEST_F(FlappyDunkPanelsTest, TheBallsFireBurnsLongerWithTheRewardAndBoomsBeforeItsLoop) {
+    Open();
+    fd::BallController* ball = course->ballController.get();
+    ASSERT_NE(ball, nullptr);
+    fd::ParticalBall* fire = ball->particalBall.get();
+    ASSERT_NE(fire, nullptr);
+    ASSERT_TRUE(fire->fireSound) << "the fire has its loop";
+    struct Case {
+        int reward;
+        float lifetime;
+    };
+    for (Case c : {Case{1, 0}, Case{2, 0}, Case{3, 0.2f}, Case{4, 0.2f}, Case{5, 0.5f}, Case{9, 0.5f},
+                   Case{10, 1}, Case{19, 1}, Case{20, 2}}) {
+        EXPECT_FLOAT_EQ(fd::BallController::FireLifetimeForReward(c.reward), c.lifetime) << c.reward;
+    }
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    int booms = audio.CountStarts("FireBoom");
+    course->scoreReward = 12;
+    ball->UpdateFXCombo();
+    ASSERT_TRUE(fire->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(fire->myParticles[0]->startLifetime, 1.0f);
+    EXPECT_EQ(audio.CountStarts("FireBoom"), booms + 1);
+    RunSeconds(1.9);
+    EXPECT_FALSE(fire->fireSound->isPlaying()) << "the loop waits 2 s after the boom";
+    RunSeconds(0.2);
+    EXPECT_TRUE(fire->fireSound->isPlaying());
+    course->scoreReward = 2;
+    ball->UpdateFXCombo();
+    EXPECT_FALSE(fire->gameObject()->activeSelf());
+    EXPECT_FALSE(fire->fireSound->isPlaying());
 }
 
 }  // namespace
