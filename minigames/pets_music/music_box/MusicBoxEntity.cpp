@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "minigames/pets_music/music_box/MBEntityInstrument.h"
@@ -62,7 +63,7 @@ void MusicBoxEntity::StripInstrument() {
     if (MusicBoxManager* manager = MusicBoxManager::Instance.get())
         if (manager->playUIControl) manager->playUIControl->UpdateCtrlPanel();
     Vibrate();
-    ++strips_;
+    if (stripAnimation) stripAnimation->DORestart();
     OnStripInstrument.Invoke();
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 class AudioSource;
 class Button;
 class Image;
+class TweenAnimation;
 }  // namespace engine
 
 namespace Minigame::KirPA {
@@ -31,6 +32,8 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<MBEntityInstrument> currentInstrument;
     engine::Ref<engine::Image> defaultForm;
+    // Played again each time the instrument is taken off.
+    engine::Ref<engine::TweenAnimation> stripAnimation;
     engine::Ref<engine::Image> selection;  // the selected look
     engine::Ref<engine::Button> selectBtn;
     engine::Event<> OnStripInstrument;
@@ -52,8 +55,6 @@ public:
     void SetUp(InstrumentType type, engine::AudioClipRef clip);
     void SetDefaultForm();
     void SetInteract(bool interact);
-    // Strips played since the last placement: the strip pop of the look.
-    int StripCount() const { return strips_; }
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
@@ -61,7 +62,6 @@ public:
 private:
     void Vibrate();
     bool selected_ = false;
-    int strips_ = 0;
 };
 
 }  // namespace Minigame::KirPA

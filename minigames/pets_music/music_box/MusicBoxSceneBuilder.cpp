@@ -11,6 +11,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -96,6 +97,13 @@ MusicBoxEntity* BuildCharacter(SceneObject* row, const MusicBoxTheme& theme, int
     entity->defaultForm = UiFactory::AddImage(o, "Default", UiPlacement::Stretch(), theme.character);
     UiFactory::AddLabel(entity->defaultForm->gameObject(), "Face", UiPlacement::Stretch(), "o  o\n\n-", 44)
         ->color = Color(0.1f, 0.1f, 0.1f, 1);
+    // The bare character pops when its instrument comes off.
+    auto* strip = entity->defaultForm->gameObject()->AddComponent<engine::TweenAnimation>();
+    strip->animationType = engine::TweenAnimationType::PunchScale;
+    strip->endValueV3 = {0.2f, 0.2f, 0};
+    strip->duration = 0.35f;
+    strip->autoPlay = false;
+    entity->stripAnimation = strip;
     for (InstrumentType type : types) {
         SceneObject* v = UiFactory::AddPanel(o, std::string("Inst_").append(ToString(type)));
         auto* visual = v->AddComponent<MBEntityInstrument>();

@@ -36,6 +36,7 @@
 #include "minigames/tap_timing/horse_racing/HorseRacingManager.h"
 #include "minigames/tap_timing/horse_racing/HorseRacingPopUpStrategy.h"
 #include "minigames/tap_timing/horse_racing/RacingTapStrategy.h"
+#include "minigames/tap_timing/horse_racing/WorldCurver.h"
 
 namespace MiniGame::HorseRacing {
 namespace {
@@ -122,6 +123,10 @@ void HorseRacingSceneBuilder::Build(engine::Scene& scene) {
     engine::Camera* camera =
         Kit::BuildCamera(scene, "HorseRacingCamera", {0, 15, -13}, {40, 0, 0}, Color(0.55f, 0.78f, 0.95f, 1));
     m->skyCamera = camera;
+    // The curved world's own sky, kept off: the race picks a day or a night sky itself.
+    SceneObject* curver = scene.CreateObject("WorldCurver");
+    curver->SetActive(false);
+    curver->AddComponent<WorldCurver>()->skyCamera = camera;
     auto* follow = camera->gameObject()->AddComponent<CameraFollow>();
     follow->levelControl = level;
     m->cameraFollow = follow;

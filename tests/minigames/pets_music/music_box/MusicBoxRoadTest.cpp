@@ -6,7 +6,9 @@
 #include "core/kits/ScreenAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/pets_music/music_box/MBEntityInstrument.h"
 #include "minigames/pets_music/music_box/MBThemeCompCtrl.h"
@@ -167,6 +169,11 @@ TEST_F(MusicBoxRoadTest, PanelsMuteSoloAndStripAndAStrippedConductorPassesToTheL
     ASSERT_TRUE(driver.Click(panel + "/Strip"));
     RunFrames(1);
     EXPECT_FALSE(Character(2)->Activated());
+    // The bare character pops as its instrument comes off, and comes back to its size.
+    engine::Transform* bare = Character(2)->defaultForm->transform();
+    EXPECT_GT(bare->localScale().x, 1.0f);
+    RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(bare->localScale().x, 1.0f);
     for (int i : {0, 4}) EXPECT_FALSE(Character(i)->Muted()) << i;
 
     // Stripping the conductor hands the beat to the longest playing track (the melody).
