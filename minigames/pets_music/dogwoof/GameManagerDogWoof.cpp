@@ -87,10 +87,7 @@ void GameManagerDogWoof::RequestMicrophonePermission() {
     engine::device::Permissions& permissions = engine().System<engine::PlatformServices>().permissions();
     const char* mic = engine::device::Permissions::kRecordAudio;
     if (permissions.HasPermission(mic)) {
-        wait_ = Wait::Microphone;
-        waitTimer_ = 0.0f;
-        micLookTimer_ = kMicSearch;  // already granted: one look at once
-        Update();
+        StartCoroutine(WaitAndInitMicrophone(false));
         return;
     }
     if (hasRequestedPermissionThisSession) {
@@ -112,9 +109,30 @@ void GameManagerDogWoof::RequestMicrophonePermission() {
 }
 
 void GameManagerDogWoof::PermissionGrantedCallback(const std::string&) {
-    wait_ = Wait::Microphone;
-    waitTimer_ = kMicSettle;
-    micLookTimer_ = 0.0f;
+    StartCoroutine(WaitAndInitMicrophone(true));
+}
+
+void GameManagerDogWoof::OnApplicationFocus(bool focused) {
+    hasFocus_ = focused;
+}
+
+engine::Routine GameManagerDogWoof::WaitAndInitMicrophone(bool isAskMicro) {
+    if (isAskMicro) {
+        engine::WaitUntil focused([this] { return hasFocus_; });
+        co_await focused;
+        co_await engine::WaitRealtime(kMicSettle);
+        float searched = 0.0f;
+        while (!HasMicrophone() && searched < kMicSearch) {
+            co_await engine::NextFrame();
+            searched += engine().time().deltaTime;
+        }
+    }
+    if (HasMicrophone()) {
+        InitGame();
+        co_return;
+    }
+    engine::Log::Warning("Timeout: Không tìm thấy Microphone nào sau khi cấp quyền.");
+    ShowTextWarningNoMic(true);
 }
 
 void GameManagerDogWoof::PermissionDeniedCallback(const std::string&) {
@@ -189,26 +207,6 @@ void GameManagerDogWoof::SetNextLevel(bool isRevive) {
 
 void GameManagerDogWoof::StartGame() {
     if (UIIngame* ui = UIBrain::Ingame()) ui->ReadyGo();
-}
-
-void GameManagerDogWoof::Update() {
-    if (wait_ != Wait::Microphone) return;
-    float dt = engine().time().deltaTime;
-    if (waitTimer_ > 0.0f) {
-        waitTimer_ -= dt;
-        return;
-    }
-    if (HasMicrophone()) {
-        wait_ = Wait::None;
-        InitGame();
-        return;
-    }
-    micLookTimer_ += dt;
-    if (micLookTimer_ >= kMicSearch) {
-        wait_ = Wait::None;
-        engine::Log::Warning("Timeout: Không tìm thấy Microphone nào sau khi cấp quyền.");
-        ShowTextWarningNoMic(true);
-    }
 }
 
 void GameManagerDogWoof::ShowTextWarningNoMic(bool isShow) {

@@ -42,14 +42,17 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
     void LoadLevel(int index);
     void LoadEnemy(const LevelDogWoof& lvl);
     void RequestMicrophonePermission();
     void PermissionGrantedCallback(const std::string& permissionName);
     void PermissionDeniedCallback(const std::string& permissionName);
+    // Asked just now: waits for the focus back, half a second and up to 3 s of frames for a microphone;
+    // granted before: one look at once. Then the game starts, or a warning says no microphone came.
+    engine::Routine WaitAndInitMicrophone(bool isAskMicro);
     void InitGame();
     void StartGameFirst();
     void ShowChooseTheme();
@@ -62,12 +65,9 @@ public:
     int LevelNow() const;
 
 private:
-    enum class Wait { None, Microphone };
     // Lets the app-open advertisement back in and starts recording, a second after the game started.
     engine::Routine DelaySetPermissionShowAOA();
-    Wait wait_ = Wait::None;
-    float waitTimer_ = 0.0f;
-    float micLookTimer_ = 0.0f;
+    bool hasFocus_ = true;
 
     bool HasMicrophone();
     void ShowTextWarningNoMic(bool isShow);

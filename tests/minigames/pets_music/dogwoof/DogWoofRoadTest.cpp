@@ -344,4 +344,38 @@ TEST_F(DogWoofRoadTest, TheComputerDogWoofsAndFlashesOnceEveryThirdToSixthOfASec
     EXPECT_FALSE(enemy->fxWoof->isEmitting());
 }
 
+TEST_F(DogWoofRoadTest, AfterTheGrantTheGameWaitsForTheFocusThenLooksForAMicrophoneForThreeSeconds) {
+    StartApp();
+    Mic()->SetDevices({});
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_DOG_WOOF));
+    for (int i = 0; i < 60 * 5 && !M(); ++i) RunFrames(1);
+    ASSERT_NE(M(), nullptr);
+    E().SetApplicationFocus(false);  // the permission dialog takes the focus
+    RunSeconds(5.0);
+    EXPECT_FALSE(driver.IsVisible(std::string(kIngame) + "TextWarning")) << "no search before the focus";
+    EXPECT_FALSE(Ingame()->txtReadyGo->gameObject()->activeSelf());
+    E().SetApplicationFocus(true);
+    RunSeconds(1.5);  // half a second, then a second of looking
+    EXPECT_FALSE(Ingame()->txtReadyGo->gameObject()->activeSelf());
+    Mic()->SetDevices({engine::device::SimulatedMicrophone::kDefaultDevice});
+    RunFrames(2);
+    EXPECT_TRUE(Ingame()->txtReadyGo->gameObject()->activeSelf())
+        << "a microphone found in time starts the game";
+    EXPECT_EQ(Ingame()->txtReadyGo->text(), "READY");
+}
+
+TEST_F(DogWoofRoadTest, NoMicrophoneWithinThreeSecondsOfTheGrantShowsTheWarningAndNoCountdown) {
+    StartApp();
+    Mic()->SetDevices({});
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    RunSeconds(5.0);
+    EXPECT_TRUE(driver.IsVisible(std::string(kIngame) + "TextWarning"));
+    EXPECT_FALSE(Ingame()->txtReadyGo->gameObject()->activeSelf());
+    EXPECT_EQ(M()->GameState, dw::StateGame::None);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                              "Timeout: Không tìm thấy Microphone nào sau khi cấp quyền."));
+}
+
 }  // namespace
