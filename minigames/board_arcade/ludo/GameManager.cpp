@@ -21,7 +21,10 @@
 #include "minigames/board_arcade/ludo/RolingDice.h"
 #include "minigames/board_arcade/ludo/WinPopup.h"
 #include "services/ads/PelicanAdManager.h"
+#include "services/analytics/GameService.h"
 #include "services/analytics/SDKManager.h"
+#include "services/analytics/runtime/helpers/LevelHelper.h"
+#include "services/analytics/runtime/helpers/LevelLogBuilder.h"
 
 namespace Ludo::SamoLD {
 
@@ -330,7 +333,19 @@ void GameManager::ResetPlayerGroup(const std::vector<engine::Ref<PlayerPice>>& p
 void GameManager::QuitLevelEvent() {
     if (isEndGame || quitSent_) return;
     quitSent_ = true;
-    if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance()) sdk->QuitLevelEvent(kEventLevel, 0);
+    // A quit record of its own, straight through the level log, with the facade's play time; then the
+    // facade's timer stops.
+    Pelican::SDKManager* sdk = Pelican::SDKManager::Instance();
+    GameService* service = GameService::Instantiated() ? GameService::Instance() : nullptr;
+    if (auto* hub = service ? service->AnalyticService() : nullptr) {
+        Pelican::GameManager* core = Pelican::GameManager::Instance();
+        std::string label = core ? core->RunningMinigameLabel() : std::string(ToString(LEVEL_NAME::LVL_LUDO));
+        double seconds = sdk ? sdk->TimePlay : 0.0;
+        Corvid::Analytics::Runtime::Helpers::LevelHelper::CreateLevelLogBuilder(*hub)
+            .CreateQuitLevel(kEventLevel, label, engine::TimeSpan::FromSeconds(seconds))
+            .LogRequest();
+    }
+    if (sdk) sdk->StopStartCountTime();
 }
 
 }  // namespace Ludo::SamoLD

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/SequenceHandle.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/EventSystem.h"
@@ -104,6 +105,12 @@ void TileSelectionHandler::HandleSelectionAt(engine::Vector3 screenPoint) {
 void TileSelectionHandler::AnimateTileSelection(Tile* tile) {
     StopTween(tile, false);
     engine::Transform* t = tile->transform();
+    // A quick pick-up bounce and, beside it, the endless breathing of a picked tile.
+    engine::SequenceHandle bounce = engine::Tween::Sequence();
+    bounce.Append(engine::Tweens::DOScale(t, 0.9f, 0.1f))
+        .Append(engine::Tweens::DOScale(t, 1.1f, 0.1f))
+        .Append(engine::Tweens::DOScale(t, 1.0f, 0.1f))
+        .SetTarget(tile->gameObject());
     engine::Tweens::DOScale(t, 1.05f, 0.4f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo)

@@ -24,6 +24,13 @@ std::vector<nlohmann::json> MasterSceneTest::Events(const std::string& name) con
     return BackendEvents(dataFolder(), name);
 }
 
+std::vector<nlohmann::json> MasterSceneTest::Quits() const {
+    std::vector<nlohmann::json> quits;
+    for (nlohmann::json& e : Events("corvid_level_lose"))
+        if (e.contains("params") && e["params"].value("reason", "") == "quit") quits.push_back(std::move(e));
+    return quits;
+}
+
 void MasterSceneTest::ExpectOneEvent(const std::string& name, int level, const std::string& mode) const {
     testsupport::ExpectOneEvent(dataFolder(), name, level, mode);
 }

@@ -38,6 +38,8 @@ protected:
 
     // The analytics events named `name` that the backend wrote to its JSON-lines file, oldest first.
     std::vector<nlohmann::json> Events(const std::string& name) const;
+    // The quit reports: the level log sends a quit as a loss whose reason is "quit".
+    std::vector<nlohmann::json> Quits() const;
     // Exactly one event `name` was logged, for `level` (and of the minigame `mode` unless it is empty).
     void ExpectOneEvent(const std::string& name, int level, const std::string& mode = "") const;
 

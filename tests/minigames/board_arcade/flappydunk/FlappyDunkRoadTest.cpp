@@ -175,7 +175,7 @@ TEST_F(FlappyDunkRoadTest, FromTheHubTileThroughRingsARevivedLossTheScoreScreenA
     EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
     EXPECT_TRUE(GM()->mainCamera->gameObject()->activeSelf());
     // Leaving from the score screen reports no quit.
-    EXPECT_EQ(Count("corvid_level_quit"), 0);
+    EXPECT_TRUE(Quits().empty());
 
     // The next run of the app shows the saved best and, with a best above 0, offers the ball skins first.
     RestartApp();

@@ -120,7 +120,7 @@ TEST_F(LudoRoadTest, TwoComputerSeatsChosenOnTheMenuPlayToTheRankingAndTheWinScr
     EXPECT_EQ(E().scenes().sceneCount(), 1);
     EXPECT_TRUE(GM()->mainCamera->gameObject()->activeSelf());
     // A finished game leaves without a quit.
-    EXPECT_EQ(Count("corvid_level_quit"), 0);
+    EXPECT_TRUE(Quits().empty());
 
     // The played minigame and the win stay in the saved game.
     RestartApp();

@@ -14,6 +14,7 @@
 #include "minigames/board_arcade/ludo/PlayerPice.h"
 #include "minigames/board_arcade/ludo/RolingDice.h"
 #include "minigames/board_arcade/ludo/UIManager.h"
+#include "services/analytics/SDKManager.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace ld = Ludo::SamoLD;
@@ -191,6 +192,25 @@ TEST_F(LudoRulesSceneTest, ASeededGameOfFourComputersPlaysItselfToTheFullRanking
     // Three colours home; the fourth ranks last at once (and may still finish before the win screen).
     EXPECT_GE(finished, 12);
     EXPECT_TRUE(driver.IsVisible("LudoCanvas/WinPopup/Panel/Rank4"));
+}
+
+TEST_F(LudoRulesSceneTest, TheManagersOwnQuitGoesStraightThroughTheLevelLogAndStopsThePlayClock) {
+    Open();
+    ui->StartGame();
+    RunSeconds(1.0);
+    Pelican::SDKManager* sdk = Pelican::SDKManager::Instance();
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_GT(sdk->TimePlay, 0.5);
+    gm->QuitLevelEvent();
+    auto quits = Quits();
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0]["params"].value("level", 0), 1);
+    EXPECT_FALSE(quits[0]["params"].contains("option_1")) << "the facade's own extras are not added";
+    double clock = sdk->TimePlay;
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(sdk->TimePlay, clock) << "the play clock stops";
+    gm->QuitLevelEvent();
+    EXPECT_EQ(Quits().size(), 1u) << "once";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -65,6 +67,17 @@ TEST_F(SelectionTest, TappingTheFirstTileAgainDeselectsItAndRestoresItsLook) {
     Draw({".....", ".AA..", "....."});
     Tap(1, 1);
     EXPECT_FLOAT_EQ(At(1, 1)->tileSpriteRenderer->color.a, 0.7f);
+    // A picked tile bounces (0.9, 1.1, 1 in 0.1 s steps), then breathes up to 1.05 and back.
+    float smallest = 1.0f, largest = 0.0f;
+    for (int i = 0; i < 48; ++i) {
+        RunFrames(1);
+        float s = At(1, 1)->transform()->localScale().x;
+        smallest = std::min(smallest, s);
+        largest = std::max(largest, s);
+    }
+    EXPECT_LT(smallest, 0.99f) << "the bounce dips first";
+    EXPECT_GT(largest, 1.04f);
+    EXPECT_LE(largest, 1.1f + 1e-4f);
     Tap(1, 1);
     EXPECT_FLOAT_EQ(At(1, 1)->tileSpriteRenderer->color.a, 1.0f);
     EXPECT_EQ(selection->selectedTile1.get(), nullptr);
