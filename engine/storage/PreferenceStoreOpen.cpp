@@ -440,12 +440,17 @@ bool PreferenceStore::Reopen() {
     std::string error;
     OpenResult result = TryOpen(error);
     if (result == OpenResult::Unusable && Exists(path_)) {
-        // The disk reads again and shows damage: set aside as at any open, with the changes made meanwhile.
+        // The disk reads again and shows damage: set aside as at any open, with the changes made meanwhile
+        // laid over what the saved game still holds (the rows that read, and the copy for the rest).
         waitingForDisk_ = false;
         Log::Error("PreferenceStore: '" + path_ + "' is unusable: " + error);
-        Rows::Map merged = MergeAfterWait(std::move(values_), std::move(held));
+        Rows::Map saved = std::move(values_);
         values_.clear();
-        SetAsideDamaged(std::move(merged), error);
+        Rows::Map copy;
+        std::string copyError;
+        if (StoreBackup::Load(StoreBackup::PathFor(path_), copy, copyError))
+            for (auto& [key, value] : copy) saved.emplace(key, std::move(value));
+        SetAsideDamaged(MergeAfterWait(std::move(saved), std::move(held)), error);
         return db_ != nullptr;
     }
     if (result != OpenResult::Ok) {
