@@ -24,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
+#include "minigames/challenge/skeleton/EndScreenTapGuard.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 
@@ -32,8 +33,13 @@ namespace Challenge {
 using Pelican::GameManager;
 
 void ChallengeGame::Start() {
+    // Each end screen is drawn last and lets its buttons take taps only once the taps aimed at the game
+    // have stopped.
     auto last = [](engine::Component* screen) {
-        if (screen) screen->transform()->SetAsLastSibling();
+        if (!screen) return;
+        screen->transform()->SetAsLastSibling();
+        if (!screen->gameObject()->GetComponent<EndScreenTapGuard>())
+            screen->gameObject()->AddComponent<EndScreenTapGuard>();
     };
     last(uIGameLose.get());
     last(uILoseNormal.get());

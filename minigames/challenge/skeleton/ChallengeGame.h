@@ -77,7 +77,8 @@ public:
     int Highscore() const;
 
     // The end screens are drawn over everything the game's canvas holds, whatever its builder added after
-    // them (counters, ticks, hints).
+    // them (counters, ticks, hints); their buttons wait for the taps aimed at the game to stop
+    // (EndScreenTapGuard).
     void Start() override;
 
     // NORMAL picker play: the unlocked positions and the saved one (within the list).

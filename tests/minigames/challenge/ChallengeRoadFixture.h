@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
+#include "tests/minigames/challenge/EndScreenTaps.h"
 #include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -75,7 +76,12 @@ protected:
         engine::SceneObject* o = engine::UiDriver(E()).Find(ScenePath(path), false);
         return o && o->activeInHierarchy();
     }
-    bool Click(const std::string& path) { return engine::UiDriver(E()).Click(ScenePath(path)); }
+    // Clicks as a player who waits for an end screen's buttons to take taps.
+    bool Click(const std::string& path) {
+        WaitForEndScreenButtons(engine::UiDriver(E()).Find(ScenePath(path), false),
+                                [this](const std::function<bool()>& c, double s) { return RunUntil(c, s); });
+        return engine::UiDriver(E()).Click(ScenePath(path));
+    }
     // Runs frames until the condition holds; false when the time ran out.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
         for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {

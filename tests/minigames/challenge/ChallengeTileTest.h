@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/chooser/ItemChooseLevel.h"
+#include "tests/minigames/challenge/EndScreenTaps.h"
 #include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -88,9 +89,17 @@ protected:
         engine::Transform* t = canvas ? canvas->transform()->Find(name) : nullptr;
         return t && t->gameObject()->activeInHierarchy();
     }
+    // A button of an end screen under the game's canvas, clicked once the screen takes taps.
+    bool ClickOnEndScreen(const std::string& path) {
+        std::string full = "ChallengeCanvas/" + path;
+        challengetest::WaitForEndScreenButtons(
+            engine::UiDriver(E()).Find(full, false),
+            [this](const std::function<bool()>& c, double s) { return RunUntil(c, s); });
+        return engine::UiDriver(E()).Click(full);
+    }
     // Home from an end screen; its button leaves the scene it sits in, so only its effect is checked.
     void HomeFrom(const std::string& screen) {
-        engine::UiDriver(E()).Click("ChallengeCanvas/" + screen + "/BtnHome");
+        ClickOnEndScreen(screen + "/BtnHome");
         RunSeconds(1.5);
         EXPECT_EQ(E().scenes().sceneCount(), 1);
         EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());

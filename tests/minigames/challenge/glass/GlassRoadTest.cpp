@@ -92,6 +92,41 @@ TEST_F(GlassRoadTest, FromItsTileTheSafePanesCrossTheBridgeThenAWrongPaneFalls) 
     EXPECT_TRUE(Active("UIChooseTheme/BtnSkinOne/Video"));
 }
 
+TEST_F(GlassRoadTest, JumpTapsGoingOnAcrossAFallDoNotPressTheLoseScreenThatOpensUnderThem) {
+    StartApp();
+    OpenFromTile();
+    engine::UiDriver ui(E());
+    WaitForReveal();
+    TapSide(1 - M()->numChooses[0]);
+    // The player keeps tapping to jump right: through the fall, the splash and the lose screen's opening.
+    bool opened = false;
+    for (int tap = 0; tap < 20 && !opened; ++tap) {
+        TapSide(1);
+        RunSeconds(0.2);
+        opened = Active("UILoseNormal");
+    }
+    ASSERT_TRUE(opened);
+    // NO THANKS sits on the right half, where those taps land.
+    engine::Vector2 noThanks;
+    ASSERT_TRUE(ui.ScreenCenter(ScenePath("UILoseNormal/BtnNoThanks"), noThanks));
+    ASSERT_GT(noThanks.x, 540.0f);
+    for (int tap = 0; tap < 2; ++tap) {
+        ui.ClickAt(noThanks);
+        RunSeconds(0.15);
+    }
+    // A press begun while the screen waits and released after it does not click either.
+    Press(noThanks);
+    RunSeconds(1.0);
+    Release(noThanks);
+    RunSeconds(0.5);
+    ASSERT_EQ(E().scenes().sceneCount(), 2);
+    EXPECT_TRUE(Active("UILoseNormal"));
+    // Once the taps have stopped, a deliberate tap goes home.
+    EXPECT_TRUE(ui.ClickAt(noThanks));
+    RunSeconds(1.5);
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+}
+
 TEST_F(GlassRoadTest, ChallengeFromTheLobbyEndsLostWhenTheClockRunsOutDuringTheFinalJump) {
     StartApp();
     PlayChallengeAt("glass");

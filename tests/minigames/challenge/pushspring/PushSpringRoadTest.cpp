@@ -101,7 +101,7 @@ TEST_F(PushSpringRoadTest, ASqueezedSpringShootsTheBallThroughTheFishAndTheLevel
     EXPECT_EQ(E().prefs().GetInt("currentLevelPush", 1), 3);
 
     // Replayed with the strongest shot it reaches the far fish; the level wraps back to the first.
-    engine::UiDriver(E()).Click("ChallengeCanvas/UILoseNormal/BtnKeepGoing");
+    ClickOnEndScreen("UILoseNormal/BtnKeepGoing");
     RunSeconds(2.0);
     s = S();
     ASSERT_NE(s, nullptr);

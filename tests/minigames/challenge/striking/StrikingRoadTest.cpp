@@ -96,7 +96,7 @@ TEST_F(StrikingRoadTest, FreePlayClimbsThroughGapsFallsOutAndKeepsTheBestScore) 
     EXPECT_TRUE(Active("UILoseHighscore"));
     EXPECT_EQ(E().prefs().GetInt("Highscore_Striking", 0), 3);
     ExpectOneEvent("corvid_level_win", 1, "striking");  // the end of a free-play run logs a win
-    engine::UiDriver(E()).Click("ChallengeCanvas/UILoseHighscore/BtnNoThanks");
+    ClickOnEndScreen("UILoseHighscore/BtnNoThanks");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
 

@@ -103,6 +103,7 @@ TEST_F(XRayRoadTest, FromItsHubTileAScanWinsThenAChallengeTimesOutAndTheNextSubj
     ExpectOneEvent("corvid_level_win", 1);
 
     // The button leaves the scene it sits in, so only its effect is checked.
+    RunSeconds(1.0);  // the win screen's buttons take taps once the taps aimed at the game have stopped
     engine::UiDriver(E()).Click("ChallengeCanvas/UIGameWin/BtnHome");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
