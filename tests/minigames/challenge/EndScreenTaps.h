@@ -12,8 +12,8 @@ namespace challengetest {
 
 // Waits, as a player does, until the end screen holding `target` lets its buttons take taps; runUntil runs
 // frames until its condition holds or its time runs out. A target on no guarded screen needs no wait.
-inline void WaitForEndScreenButtons(engine::SceneObject* target,
-                                    const std::function<bool(const std::function<bool()>&, double)>& runUntil) {
+inline void WaitForEndScreenButtons(
+    engine::SceneObject* target, const std::function<bool(const std::function<bool()>&, double)>& runUntil) {
     for (engine::Transform* t = target ? target->transform() : nullptr; t; t = t->parent()) {
         auto* guard = t->gameObject()->GetComponent<Challenge::EndScreenTapGuard>();
         if (!guard || !guard->isActiveAndEnabled()) continue;
