@@ -89,7 +89,7 @@ protected:
             if (asksForAds) {
                 EXPECT_TRUE(came) << what << ": no " << kind << " came";
             }
-            Run(0.5);  // buttons placed, popping animations done
+            Run(1.0);  // buttons placed, popping animations done, challenge end screens taking taps
             std::string seen =
                 what + (area == Area::Mrec ? " over a medium rectangle" : " over the collab natives");
             Shot(seen);
