@@ -22,7 +22,7 @@ namespace Pelican {
 namespace {
 
 struct SentReports : engine::EngineSystem {
-    std::vector<std::string> lines;
+    engine::sdk::RecentRecords<std::string> lines;
 };
 
 SentReports* Reports() {
@@ -48,7 +48,7 @@ namespace Helpers = Corvid::Analytics::Runtime::Helpers;
 
 void Record(std::string line) {
     engine::Log::Info("[AdReport] " + line);
-    if (SentReports* r = Reports()) r->lines.push_back(std::move(line));
+    if (SentReports* r = Reports()) r->lines.Add(std::move(line));
 }
 
 const char* AdsTypeName(int type) {
@@ -182,8 +182,8 @@ void AdReports::IncreaseUserIAPValue(const std::string& currencyCode, double amo
     if (auto* hub = Hub()) hub->IncreaseUserIAPValue(currencyCode, static_cast<float>(amount));
 }
 
-const std::vector<std::string>& AdReports::Sent() {
-    static const std::vector<std::string> none;
+const engine::sdk::RecentRecords<std::string>& AdReports::Sent() {
+    static const engine::sdk::RecentRecords<std::string> none;
     SentReports* r = Reports();
     return r ? r->lines : none;
 }
@@ -196,7 +196,7 @@ int AdReports::Count(const std::string& prefix) {
 }
 
 void AdReports::ClearSent() {
-    if (SentReports* r = Reports()) r->lines.clear();
+    if (SentReports* r = Reports()) r->lines = {};
 }
 
 }  // namespace Pelican

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/platform/RecentRecords.h"
 #include "services/ads/AdPaidEvent.h"
 #include "services/ads/ImpressionData.h"
 
 namespace Pelican {
 
 // The ad layer's reports to the analytics layer and the attribution service, in one narrow place. Each
-// report is written to the log and kept in the running engine's list (for the front end's trace and for
-// tests), as "kind|field|field...".
+// report is written to the log and kept in the running engine's list of recent reports (for the front
+// end's trace and for tests), as "kind|field|field...".
 class AdReports {
 public:
     // Ad types and statuses of the analytics layer.
@@ -51,8 +52,9 @@ public:
     static void LogFirstPurchase(const std::string& productId);
     static void IncreaseUserIAPValue(const std::string& currencyCode, double amount);
 
-    // Reports made in the running engine, oldest first.
-    static const std::vector<std::string>& Sent();
+    // The most recent reports made in the running engine, oldest first (a bounded window: a long play
+    // does not grow the memory).
+    static const engine::sdk::RecentRecords<std::string>& Sent();
     static int Count(const std::string& prefix);
     static void ClearSent();
 };
