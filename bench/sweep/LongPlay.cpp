@@ -4,7 +4,9 @@
 // row per pass: its processor time, the resident memory at its end and its busiest frame, in
 // microseconds (megabytes) and as ratios of the hub's steady frame measured in the same run.
 //
-//   long_play [--passes N] [--frames N] [--goals]
+//   long_play [--passes N] [--frames N] [--only WORD [--visits N]] [--goals]
+//
+// --only WORD makes each pass N visits (10 by default) of that one minigame instead.
 //
 // --goals ends with status 1 when the processor time of a pass from the second on, or the resident memory
 // at its end, is more than 10 % off the second pass's, or when a frame after the first pass takes more
@@ -78,12 +80,21 @@ bool WinChallengeGame(engine::Engine& e) {
     return false;
 }
 
-Pass PlayPass(engine::Engine& e, int pass, int frames, std::vector<Slow>& slow) {
+Pass PlayPass(engine::Engine& e, int pass, int frames, const std::string& only, int visits,
+              std::vector<Slow>& slow) {
     auto* gm = Pelican::GameManager::Instance();
     Pass row;
     const double started = benchsupport::ThreadMicros();
+    std::vector<size_t> levels;
     for (size_t level = 0; level < gm->listLevels.size(); ++level) {
         if (gm->listLevels[level].empty()) continue;
+        if (only.empty()) {
+            levels.push_back(level);
+        } else if (gm->MinigameName(static_cast<int>(level)) == only) {
+            levels.insert(levels.end(), static_cast<size_t>(visits), level);
+        }
+    }
+    for (size_t level : levels) {
         const std::string name = gm->MinigameName(static_cast<int>(level));
         std::vector<double> times;
         const double visitStarted = benchsupport::ThreadMicros();
@@ -115,7 +126,7 @@ Pass PlayPass(engine::Engine& e, int pass, int frames, std::vector<Slow>& slow) 
         benchsupport::RunUntilSettled(e, benchsupport::ThreadMicros() - leaving, &times);
         for (int i = 0; i < 30; ++i) times.push_back(benchsupport::TimedFrame(e));
         Note(times, pass, name, "home", row, slow);
-        row.visitMicros[name] = benchsupport::ThreadMicros() - visitStarted;
+        row.visitMicros[name] += benchsupport::ThreadMicros() - visitStarted;
     }
     row.cpuMicros = benchsupport::ThreadMicros() - started;
     row.residentMb = ResidentMegabytes();
@@ -125,7 +136,8 @@ Pass PlayPass(engine::Engine& e, int pass, int frames, std::vector<Slow>& slow) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int passes = 25, frames = 180;
+    int passes = 25, frames = 180, visits = 10;
+    std::string only;
     bool goals = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -133,10 +145,15 @@ int main(int argc, char** argv) {
             passes = std::max(2, std::atoi(argv[++i]));
         } else if (a == "--frames" && i + 1 < argc) {
             frames = std::max(10, std::atoi(argv[++i]));
+        } else if (a == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if (a == "--visits" && i + 1 < argc) {
+            visits = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--goals") {
             goals = true;
         } else {
-            std::fprintf(stderr, "usage: long_play [--passes N] [--frames N] [--goals]\n");
+            std::fprintf(stderr,
+                         "usage: long_play [--passes N] [--frames N] [--only WORD [--visits N]] [--goals]\n");
             return 2;
         }
     }
@@ -159,7 +176,7 @@ int main(int argc, char** argv) {
     std::printf("%4s %10s %10s %9s %9s %9s %5s  %s\n", "pass", "cpu_ms", "cpu/hub", "rss_mb", "worst_us",
                 "worst/hub", "wins", "worst frame");
     for (int p = 1; p <= passes; ++p) {
-        rows.push_back(PlayPass(*e, p, frames, slow));
+        rows.push_back(PlayPass(*e, p, frames, only, visits, slow));
         const Pass& r = rows.back();
         std::printf("%4d %10.1f %10.0f %9.1f %9.1f %9.1f %5d  %s\n", p, r.cpuMicros / 1e3, r.cpuMicros / hub,
                     r.residentMb, r.worstMicros, r.worstMicros / hub, r.wins, r.worstWhere.c_str());
