@@ -1,13 +1,16 @@
-// Every minigame opened from the hub, played a moment and left: what it started (tweens, routines, delayed
-// calls, event listeners, objects) goes with it, so a player's hundredth visit costs what the first did.
+// Every minigame opened from the hub, played a moment, its win screen shown where it has one, and left: what
+// it started (tweens, routines, delayed calls, event listeners, objects) goes with it, so a player's
+// hundredth visit costs what the first did.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/LevelName.h"
+#include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/kits/SimplePool.h"
+#include "core/ui/UIGameWin.h"
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/routine/InvokeScheduler.h"
@@ -97,8 +100,8 @@ protected:
             }
         return r;
     }
-    // Opens the minigame the way its hub tile does, taps it and holds a press, then goes home and waits
-    // until the hub has settled.
+    // Opens the minigame the way its hub tile does, taps it and holds a press, shows its win screen, then
+    // goes home and waits until the hub has settled.
     void Visit(int level) {
         auto* gm = GM();
         engine::SceneObject* standIn = E().CreateObject("TestTile");
@@ -116,6 +119,14 @@ protected:
         RunFrames(2);
         in.InjectPointerUp(0, {540, 960});
         RunSeconds(1.0);
+        // The end screen too, where the minigame has one: its jingle, its effects and its ad area.
+        const engine::Scene* master = E().scenes().AllScenes().front();
+        for (UIGameWin* win : E().FindObjectsOfType<UIGameWin>(true))
+            if (win->gameObject()->scene() != master) {
+                win->Show(true, true);
+                RunSeconds(1.0);
+                break;
+            }
         gm->LoadHome();
         for (int i = 0; i < 600 && gm->IsLevelLoading(); ++i) RunFrames(1);
         RunSeconds(1.0);
@@ -126,6 +137,8 @@ protected:
 TEST_P(MinigameUnloadTest, AMinigameLeftAgainLeavesNothingMoreRunning) {
     StartApp();
     ASSERT_NE(GM(), nullptr);
+    // The rate prompt of the fourth win is made once, when it first shows.
+    E().prefs().SetInt(Pelican::PlayerDataManager::ShowRateKey, 1);
     RunSeconds(2.0);
     const auto& scenes = GM()->listLevels;
     for (size_t level = static_cast<size_t>(GetParam()); level < scenes.size(); level += kShards) {
