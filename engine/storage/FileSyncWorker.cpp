@@ -107,8 +107,10 @@ FileSyncWorker::FileSyncWorker() : owner_(::getpid()) {
 
 void FileSyncWorker::ParkForFork() {
     std::unique_lock<std::mutex> lock(mutex_);
-    // A thread of this process finishes the write in hand; a copy that never wrote has no thread here.
-    if (::getpid() == owner_ && thread_) parkedChanged_.wait(lock, [this] { return parked_; });
+    // A thread of this process finishes the writes queued (unless held); a copy that never wrote has no
+    // thread here. A write queued just now counts although the thread has not woken for it yet.
+    if (::getpid() == owner_ && thread_)
+        parkedChanged_.wait(lock, [this] { return parked_ && (order_.empty() || held_ || stopping_); });
     lock.release();  // held across the fork
 }
 
