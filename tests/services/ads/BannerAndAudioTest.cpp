@@ -4,6 +4,7 @@
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedAudioAdSdk.h"
 #include "engine/storage/PreferenceStore.h"
+#include "services/ads/AdManager.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/AdmobMediationController.h"
 #include "services/ads/GoogleMobileAdsController.h"
@@ -56,6 +57,36 @@ TEST_F(BannerAndAudioTest, ACollapsibleBannerIsDestroyedThreeSecondsAfterLoading
         RunSeconds(3.0);
         EXPECT_EQ(banners->currentBannerView == nullptr, autoDestroy);
     }
+}
+
+// A collapsible banner that fails to load hands the bottom back to the mediation banner, unless the medium
+// rectangle is on screen: then the banners stay as they are.
+TEST_F(BannerAndAudioTest, AFailedCollapsibleLoadBringsTheMediationBannerBackUnlessTheMrecShows) {
+    StartAds(false);
+    auto* banners = AdmobMediationController::Instance();
+    auto mediationBanners = [this] {
+        int n = 0;
+        for (const auto& b : Mediation().BannersOnScreen())
+            n += b.format == engine::sdk::MediationSdk::Format::Banner ? 1 : 0;
+        return n;
+    };
+    AdManager::Instance()->HideBanner();
+    Settle();
+    ASSERT_EQ(mediationBanners(), 0);
+    Network().knobs().loadError = engine::sdk::AdNetworkSdk::AdError{3, "No fill", "simulated"};
+    banners->LoadBannerAd();
+    RunSeconds(1.5);
+    EXPECT_FALSE(banners->IsLoaded());
+    EXPECT_EQ(mediationBanners(), 1);
+
+    AdManager::Instance()->HideBanner();
+    AdManager::Instance()->ShowMREC(true);
+    Settle();
+    ASSERT_TRUE(AdManager::Instance()->IsShowingMrec());
+    banners->LoadBannerAd();
+    RunSeconds(1.5);
+    EXPECT_EQ(mediationBanners(), 0);
+    EXPECT_TRUE(AdManager::Instance()->IsShowingMrec());
 }
 
 TEST_F(BannerAndAudioTest, TheAudioIconIsCappedFromTheStartAndAfterACompletedAd) {
