@@ -8,7 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdServicesScene.h"
+#include "services/ads/IapController.h"
+#include "services/ads/IapPrices.h"
 #include "services/ads/PopUpPackSpam.h"
+#include "services/ads/PopupNoAds.h"
 #include "services/ads/PopupPackIAP.h"
 #include "services/ads/UMPSdkManager.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -129,6 +132,26 @@ TEST_F(PopupsTest, BuyingFromTheShopGrantsThePassAndClosesIt) {
     RunSeconds(1.5);
     EXPECT_EQ(E().prefs().GetInt("NoAds30Days", 0), 1);
     EXPECT_FALSE(shop->IsShow());
+}
+
+// The single-pack popup, which nothing opens: it sells the permanent pass and closes only once that one is
+// bought, not after another pack.
+TEST_F(PopupsTest, TheSinglePackPopupSellsThePermanentPassAndClosesOnlyAfterIt) {
+    RunSeconds(1.0);
+    auto* single = Popup<PopupNoAds>();
+    ASSERT_NE(single, nullptr);
+    single->Show(true, false);
+    RunFrames(1);
+    EXPECT_EQ(single->txtPrice->text(), "$0.99");
+    IapController* iap = IapPrices::Controller();
+    ASSERT_NE(iap, nullptr);
+    iap->PurchaseProduct(IdPack::PACK_STAMP_1);
+    RunSeconds(1.5);
+    EXPECT_TRUE(single->IsShow()) << "another pack leaves it open";
+    single->Buy();
+    RunSeconds(1.5);
+    EXPECT_EQ(E().prefs().GetInt("NoAds", 0), 1);
+    EXPECT_FALSE(single->IsShow());
 }
 
 }  // namespace
