@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomeManager.h"
 
 namespace Minigames::TobiRK::RushHome {
@@ -68,17 +69,9 @@ void EndPoint::ShakeHouse() {
         fx->transform()->setLocalScale({s, s, 1});
         engine().Destroy(fx, 1.0f);
     }
-    shake_ = 0;
-}
-
-void EndPoint::Update() {
-    if (shake_ < 0) return;
-    shake_ += engine().time().deltaTime;
-    float k = shake_ >= kShakeSeconds ? 0.0f : 1.0f - shake_ / kShakeSeconds;
-    // A punch of 0.1 that swings 8 times and dies out.
-    float punch = 0.1f * k * std::sin(shake_ / kShakeSeconds * 8.0f * 3.14159265f);
-    transform()->setLocalScale({1 + punch, 1 + punch, 1});
-    if (shake_ >= kShakeSeconds) shake_ = -1;
+    // The house shakes: a punch of its scale by 0.1 over 0.4 s, 8 swings, elasticity 0.5.
+    shake_.Kill(true);
+    shake_ = engine::Tweens::DOPunchScale(transform(), {0.1f, 0.1f, 0}, kShakeSeconds, 8, 0.5f);
 }
 
 bool EndPoint::Contains(engine::Vector2 p, float radius) const {

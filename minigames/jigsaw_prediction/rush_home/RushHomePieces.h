@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/TweenHandle.h"
 #include "minigames/jigsaw_prediction/rush_home/RushHomeData.h"
 
 namespace engine {
@@ -35,8 +36,7 @@ public:
 
 private:
     void ShowHouse(const std::string& sprite);
-    float shake_ = -1;  // seconds into the punch-scale, or below 0 when still
-    void Update() override;
+    engine::TweenHandle shake_;
 };
 
 // The walking look of a character: running and falling poses shown by tint and tilt.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,10 +166,20 @@ TEST_F(RushHomeGameplayTest, NearestCharacterLeavesFirstAndTheLabelCountsArrival
     int frames = 0;
     while (red->txtNumMonster->text == "0/3" && frames++ < 300) RunFrames(1);
     EXPECT_EQ(red->txtNumMonster->text, "1/3");
+    // The house shakes its scale on each arrival and settles back.
+    engine::Transform* house = red->endPoint->transform();
+    float most = 0;
+    for (int f = 0; f < 12; ++f) {
+        RunFrames(1);
+        most = std::max(most, std::fabs(house->localScale().x - 1.0f));
+    }
+    EXPECT_GT(most, 0.02f);
     EXPECT_FALSE(red->pieces[2]->gameObject()->activeSelf());
     EXPECT_TRUE(red->pieces[0]->gameObject()->activeSelf());
     RunSeconds(1.0);
     EXPECT_EQ(red->txtNumMonster->text, "3/3");
+    RunSeconds(0.45);
+    EXPECT_NEAR(house->localScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(m->isGameOver());
     EXPECT_EQ(Count("corvid_level_win"), 0);  // the win screen and its event come 2 s after the arrival
     RunSeconds(2.0);
