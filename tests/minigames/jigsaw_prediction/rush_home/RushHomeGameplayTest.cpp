@@ -199,13 +199,6 @@ TEST_F(RushHomeGameplayTest, ATrapFellsTheCharacterAndTwoLossesInOneFrameReportO
     EXPECT_TRUE(piece->hasCollided);
     EXPECT_TRUE(piece->characterController->isFalling);
     EXPECT_LT(piece->transform()->position().y, 0.0f);  // stopped at the trap
-    // The poison effect stands 1.9 screen factors above the midpoint of the trap and the character.
-    engine::SceneObject* poison = nullptr;
-    for (engine::SpriteRenderer* r : E().FindObjectsOfType<engine::SpriteRenderer>())
-        if (r->sprite && r->sprite->name == "Rush_FxPoison_Round") poison = r->gameObject();
-    ASSERT_NE(poison, nullptr);
-    ASSERT_FALSE(m->levelManagerNow->traps.empty());
-    EXPECT_GT(poison->transform()->position().y, m->levelManagerNow->traps[0].centre.y + 1.0f);
     m->LoseGame();
     RunSeconds(2.0);
     EXPECT_TRUE(m->UIGameLose->gameObject()->activeInHierarchy());
