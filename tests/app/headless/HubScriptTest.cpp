@@ -143,6 +143,15 @@ TEST_F(HubScriptTest, TheLevelBadgeAndTheStarCounterFollowWhatPlayEarned) {
     ASSERT_TRUE(Play(text.str() + "home\nwait 6\n")) << trace_.back();
     EXPECT_GT(Store()->GetStar(), 0);
     EXPECT_EQ(top->txtStarsTop->text(), std::to_string(Store()->GetStar()));
+
+    // The star shop's video pays its 5 stars onto the counter.
+    const int before = Store()->GetStar();
+    ASSERT_TRUE(
+        Play("click Canvas/UiTop/Band/StarTop/BtnShopStamp\nwait 1\n"
+             "click Canvas/PopupShopStamp/Window/PackVideo/BtnVideo\nwait 5\n"))
+        << trace_.back();
+    EXPECT_EQ(Store()->GetStar(), before + 5);
+    EXPECT_EQ(top->txtStarsTop->text(), std::to_string(before + 5));
 }
 
 TEST_F(HubScriptTest, APlayerPastALocksLevelIsNotAskedForVideos) {
