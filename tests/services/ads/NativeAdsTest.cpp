@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdPaidEvent.h"
@@ -69,6 +72,28 @@ TEST_F(NativeAdsTest, AShortUnitListLeavesTheRemainingSlotsUnloaded) {
     EXPECT_FALSE(Natives().IsLoadedAds(PlacementAdsNative::NATIVE_COLLAB_1));
     EXPECT_FALSE(Natives().ShowAdCollapsible("collab_banner_1", 1, PlacementAdsNative::NATIVE_COLLAB_1));
     EXPECT_TRUE(log_.Contains("No native ad unit for slot 2"));
+}
+
+// A slot whose loads keep failing asks again after 1, 2, 4, 8, 16, 32 and then every 64 seconds, each attempt
+// answering a second later.
+TEST_F(NativeAdsTest, ASlotThatKeepsFailingRetriesAfterDoublingDelaysUpTo64Seconds) {
+    AdSettings::Set("config_ad_units_native", "only-aoa");
+    Native().knobs().forceNoFill = true;
+    BuildAds();
+    RunFrames(1);
+    Natives().Init();
+    std::vector<double> failures;
+    size_t seen = 0;
+    for (int step = 0; step < 2 * 210; ++step) {
+        RunSeconds(0.5);
+        size_t n = 0;
+        for (const std::string& line : log_.messages())
+            n += line.find("[NativeAd] [only-aoa] OnNativeAdLoadFail") != std::string::npos ? 1 : 0;
+        for (; seen < n; ++seen) failures.push_back(0.5 * (step + 1));
+    }
+    ASSERT_GE(failures.size(), 9u);
+    const double gaps[] = {2, 3, 5, 9, 17, 33, 65, 65};  // the delay, then the answer a second later
+    for (size_t i = 0; i < 8; ++i) EXPECT_NEAR(failures[i + 1] - failures[i], gaps[i], 0.6) << "retry " << i;
 }
 
 TEST_F(NativeAdsTest, NoAdsAnswersHandledAndTheShowMaxFlagFallsBack) {
