@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -152,7 +155,21 @@ TEST_F(OnetPuzzleFlowTest, BoostersUseTheirCountsAndIgnoreASecondPressWithinASec
     gm->tilesMatchChecker->CheckAndHighlight();
     EXPECT_EQ(gm->remainedHints, 1);
     EXPECT_EQ(E().prefs().GetInt("SavedHints", -1), 1);
-    EXPECT_NE(gm->tilesMatchChecker->highlightedTile1.get(), nullptr);
+    engine::SpriteRenderer* hinted = gm->tilesMatchChecker->highlightedTile1.get();
+    ASSERT_NE(hinted, nullptr);
+    // The hinted pair pulses between grey and white once every 1.5 s, and fades back to white when it is let
+    // go.
+    float low = 1.0f, high = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        RunFrames(1);
+        low = std::min(low, hinted->color.r);
+        high = std::max(high, hinted->color.r);
+    }
+    EXPECT_LT(low, 0.55f);
+    EXPECT_GT(high, 0.95f);
+    gm->tilesMatchChecker->ResetHighlightCoroutines();
+    RunSeconds(0.25);
+    EXPECT_FLOAT_EQ(hinted->color.r, 1.0f);
     float before = gm->LevelTimer()->remainedTime;
     gm->extraTime->AddMoreTime(false);
     EXPECT_NEAR(gm->LevelTimer()->remainedTime, before + 30.0f, 0.01f);
