@@ -228,7 +228,7 @@ void HydraSceneBuilder::Build(engine::Scene& scene) {
     BuildPress(scene, m, game);
     BuildControls(canvas, m);
     SceneObject* hand =
-        UiFactory::AddPanel(canvas, "HandTutorial", UiPlacement::At({0.5f, 0.0f}, {0, 300}, {900, 110}));
+        UiFactory::AddPanel(canvas, "HandTutorial", UiPlacement::At({0.5f, 0.0f}, {0, 360}, {900, 110}));
     UiFactory::AddImage(hand, "Background", UiPlacement::Stretch(), Color(0.05f, 0.05f, 0.1f, 0.7f))
         ->raycastTarget = false;
     UiFactory::AddLabel(hand, "Text", UiPlacement::Stretch(10), "TAP TO SLAM THE PRESS", 56)->raycastTarget =

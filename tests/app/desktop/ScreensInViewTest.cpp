@@ -114,6 +114,11 @@ TEST_F(ScreensInViewTest, TheButtonsOfTheseScreensSitAboveTheBottomBanner) {
             }
         }
         EXPECT_GT(seen, 0) << k.scene;
+        // The press's hint stands above its raised item row.
+        if (std::string(k.scene) == "Minigame_hydra") {
+            EXPECT_FALSE(RectOf(InScene(k.scene, "ChallengeCanvas/HandTutorial"))
+                             .Overlaps(RectOf(InScene(k.scene, "ChallengeCanvas/ItemPanel"))));
+        }
         ASSERT_TRUE(game_->Home(k.scene));
     }
 }
