@@ -477,7 +477,9 @@ int Engine::liveComponentCount() const {
 // ---------------------------------------------------------------- destroy
 
 void Engine::MarkDeadRecursive(SceneObject* object) {
-    const size_t first = doomedHooks_.size();
+    // Children first, as the destroy hooks run: each marked component joins the hook list in that order.
+    for (auto& ch : object->children_)
+        if (ch->IsAlive()) MarkDeadRecursive(ch.get());
     for (auto& c : object->components_) {
         if (c->IsAlive()) {
             RemoveLive(c.get());
@@ -485,13 +487,7 @@ void Engine::MarkDeadRecursive(SceneObject* object) {
             doomedHooks_.push_back(c.get());
         }
     }
-    const size_t own = doomedHooks_.size();
-    for (auto& ch : object->children_)
-        if (ch->IsAlive()) MarkDeadRecursive(ch.get());
     object->MarkDead();
-    // The destroy hooks run children first: this object's components go after its subtree's.
-    std::rotate(doomedHooks_.begin() + static_cast<long>(first),
-                doomedHooks_.begin() + static_cast<long>(own), doomedHooks_.end());
 }
 
 void Engine::Destroy(Object* target, float delaySeconds) {
