@@ -60,6 +60,14 @@ void LevelManager::Start() {
         InitHighscore();
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->StartLevelEvent(1, true);
     }
+    // The board keeps its look on screens of another shape than 9:16.
+    const engine::Screen& screen = engine().screen();
+    if (screen.height > 0) {
+        float k = 1.7777778f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+        transform()->setLocalScale(transform()->localScale() * k);
+        FruitSize = 1.3f * k;
+        StickOffset = 1.5f * k;
+    }
     numValueMax = 2;
     if (listStick.empty()) engine::Log::Error("The fruit stacks have no sticks; nothing to play.");
     for (size_t i = 0; i < listStick.size(); ++i) {

@@ -108,6 +108,9 @@ TEST_F(FruitStacksRoadTest, FreePlayMergesRunsKeepsTheBestFruitAndAnOverflowIsAL
     ClickTile(LevelManager::kWord, LevelManager::kTitle);
     LevelManager* m = M();
     ASSERT_NE(m, nullptr);
+    // On the 9:16 screen the aspect factor is 1: the board keeps its authored size and spacing.
+    EXPECT_NEAR(m->FruitSize, 1.3f, 1e-4f);
+    EXPECT_NEAR(m->StickOffset, 1.5f, 1e-4f);
     EXPECT_TRUE(Active("ObjHighscore"));
     EXPECT_FALSE(Active("ObjTarget"));
     EXPECT_FALSE(Active("MissionTime"));
@@ -178,6 +181,20 @@ TEST_F(FruitStacksRoadTest, FreePlayMergesRunsKeepsTheBestFruitAndAnOverflowIsAL
     EXPECT_EQ(M()->txtHighscore->text(), std::to_string(best + 1));
     HomeFromBar();
     ExpectOneEvent("corvid_level_win", 1);
+}
+
+// On a taller screen the board shrinks by 16:9 times the screen's width over its height, spacing included.
+TEST_F(FruitStacksRoadTest, ATallerScreenShrinksTheBoardByItsAspect) {
+    StartApp();
+    E().screen().width = 1080;
+    E().screen().height = 2400;
+    ClickTile(LevelManager::kWord, LevelManager::kTitle);
+    LevelManager* m = M();
+    ASSERT_NE(m, nullptr);
+    const float k = 1.7777778f * 1080.0f / 2400.0f;
+    EXPECT_NEAR(m->FruitSize, 1.3f * k, 1e-4f);
+    EXPECT_NEAR(m->StickOffset, 1.5f * k, 1e-4f);
+    EXPECT_NEAR(m->transform()->localScale().x, k, 1e-4f);
 }
 
 TEST_F(FruitStacksRoadTest, ChallengeAsksForATargetFruitAndTheCountdownLoses) {
