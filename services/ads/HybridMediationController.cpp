@@ -148,6 +148,10 @@ void HybridMediationController::AfterInterstitialReward() {
     RaiseFinish();
 }
 
+void HybridMediationController::Note(const std::string& line) const {
+    engine::Log::Info(line);
+}
+
 void HybridMediationController::ShowPangle() {
     rewardGranted_ = false;
     _pangleRewardedAd->Show();

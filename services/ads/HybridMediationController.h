@@ -36,6 +36,7 @@ protected:
     void SetUpRewarded() override;
     bool CanShowResumeAd() override;
     void AfterInterstitialReward() override;
+    void Note(const std::string& line) const override;
 
 private:
     void LoadPangleRewarded();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
@@ -125,7 +127,8 @@ void MaxMediationController::SetUpInterstitial() {
         AdReports::LogAdButtonClicked(info.placement, AdReports::kInterstitial,
                                       AdReports::kStatusLoadSucceeded);
     };
-    cb.onDisplayed = [](const Sdk::AdInfo& info) {
+    cb.onDisplayed = [self](const Sdk::AdInfo& info) {
+        if (self) self->Note("InterstitialDisplayedEvent");
         AdReports::AttributionEvent("event_interstitial_ad_impression", "event_interstitial_ad_impression",
                                     "event_interstitial_ad_impression");
         AdReports::LogAdShowStart(info.placement, AdReports::kInterstitial, "max", info.networkName);
@@ -140,6 +143,7 @@ void MaxMediationController::SetUpInterstitial() {
 }
 
 void MaxMediationController::OnInterstitialDismissed(const Sdk::AdInfo& info) {
+    Note("Interstitial dismissed");
     LoadInterstitial();
     isAdsShowing = false;
     if (isBackupInter) {
@@ -226,6 +230,7 @@ void MaxMediationController::OnRewardedDismissed(const Sdk::AdInfo& info, bool r
 }
 
 void MaxMediationController::OnPaidImpression(const Sdk::AdInfo& info) {
+    Note("Interstitial revenue paid");
     ImpressionData record = Record(info, MediationSdk().GetConfiguration().countryCode, info.format);
     AdReports::SendRevenue(record, true);
     if (AdManager* m = Manager()) m->OnRevenuePaid.Invoke(record);
@@ -251,6 +256,7 @@ void MaxMediationController::SetUpBanner() {
     Sdk::Callbacks cb;
     cb.onLoaded = [self](const Sdk::AdInfo&) {
         if (!self) return;
+        self->Note("Banner ad loaded");
         self->isBannerLoaded = true;
         NativeAdsMananger* native = NativeAdsMananger::Instance();
         if (native && native->IsLoadedAds(PlacementAdsNative::BANNER) &&
@@ -261,11 +267,15 @@ void MaxMediationController::SetUpBanner() {
         engine::Log::Info("Banner ad failed to load with error code: " +
                           std::string(Sdk::ErrorCodeName(error.code)));
     };
-    cb.onClicked = [](const Sdk::AdInfo&) { Helper::IsPausePermission = true; };
+    cb.onClicked = [self](const Sdk::AdInfo&) {
+        Helper::IsPausePermission = true;
+        if (self) self->Note("Banner ad clicked");
+    };
     cb.onRevenuePaid = [self](const Sdk::AdInfo& info) {
-        if (self)
-            AdReports::SendRevenue(
-                Record(info, self->MediationSdk().GetConfiguration().countryCode, "banner"), false);
+        if (!self) return;
+        self->Note("Banner ad revenue paid");
+        AdReports::SendRevenue(Record(info, self->MediationSdk().GetConfiguration().countryCode, "banner"),
+                               false);
     };
     MediationSdk().SetCallbacks(Sdk::Format::Banner, cb);
 }
@@ -279,15 +289,23 @@ void MaxMediationController::SetUpMRec() {
     engine::Ref<MaxMediationController> self = this;
     Sdk::Callbacks cb;
     cb.onLoaded = [self](const Sdk::AdInfo&) {
-        if (self) self->isMRecLoaded = true;
+        if (!self) return;
+        self->Note("MRecAdLoadedEvent");
+        self->isMRecLoaded = true;
     };
     cb.onLoadFailed = [self](const std::string&, const Sdk::Error&) {
-        if (self) self->isMRecLoaded = false;
+        if (!self) return;
+        self->Note("MRecAdLoadFailedEvent");
+        self->isMRecLoaded = false;
+    };
+    cb.onClicked = [self](const Sdk::AdInfo&) {
+        if (self) self->Note("MRecAdLoadFailedEvent");  // the same line as a failed load
     };
     cb.onRevenuePaid = [self](const Sdk::AdInfo& info) {
-        if (self)
-            AdReports::SendRevenue(
-                Record(info, self->MediationSdk().GetConfiguration().countryCode, info.format), false);
+        if (!self) return;
+        self->Note("Interstitial revenue paid");
+        AdReports::SendRevenue(Record(info, self->MediationSdk().GetConfiguration().countryCode, info.format),
+                               false);
     };
     MediationSdk().SetCallbacks(Sdk::Format::MRec, cb);
 }
@@ -370,6 +388,7 @@ void MaxMediationController::ShowAdIfReady() {
 void MaxMediationController::ShowMRecVisibility(bool state) {
     if (AdPlayerData::IsNoAds()) return;
     if (state) {
+        Note("On Show MREC");
         MediationSdk().ShowBanner(MRecAdUnitId);
         if (isMRecLoaded) {
             isMrecShowing = true;
@@ -379,12 +398,18 @@ void MaxMediationController::ShowMRecVisibility(bool state) {
         }
     } else {
         isMrecShowing = false;
+        Note("On Hide MREC");
         MediationSdk().HideBanner(MRecAdUnitId);
     }
 }
 
 float MaxMediationController::GetHeightBannerView() {
-    return MediationSdk().GetBannerLayout(BannerAdUnitId).height;
+    const float height = MediationSdk().GetBannerLayout(BannerAdUnitId).height;
+    std::ostringstream line;
+    line.imbue(std::locale::classic());
+    line << "bannerLayout ---- " << height;
+    Note(line.str());
+    return height;
 }
 
 // ---------------------------------------------------------------- return to the app

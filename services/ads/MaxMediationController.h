@@ -77,6 +77,9 @@ protected:
     virtual bool CanShowResumeAd();
     // Runs on an interstitial's dismissal right after a backup reward was granted.
     virtual void AfterInterstitialReward() {}
+    // A console line a controller writes at one of the shared callbacks (the hybrid controller's own);
+    // this controller writes none there.
+    virtual void Note(const std::string& line) const { (void)line; }
     // How a controller treats the mediation SDK's rewarded unit: the delayed call by name after a failed
     // load, and whether a failed display or a dismissal asks for the next ad.
     struct RewardedUnitRule {

@@ -87,6 +87,24 @@ TEST_F(MediationControllerTest, ARewardedAdGrantsOnlyWhenTheSdkReportsTheReward)
     }
 }
 
+// The hybrid controller writes its own console lines at the callbacks it shares with the plain one.
+TEST_F(MediationControllerTest, TheHybridControllerWritesItsOwnLinesAtTheSharedCallbacks) {
+    BuildAds(Child0::Hybrid);
+    StartAds(false);
+    AdManager::Instance()->LoadAds();
+    RunSeconds(1.5);
+    ASSERT_TRUE(AdManager::Instance()->ShowAd("inter_x", AdEnums::ShowType::INTERSTITIAL));
+    RunSeconds(3.0);  // shown, paid, closed by itself
+    AdManager::Instance()->ShowMREC(true);
+    AdManager::Instance()->ShowMREC(false);
+    auto* hybrid = dynamic_cast<HybridMediationController*>(AdManager::Instance()->Mediation);
+    ASSERT_NE(hybrid, nullptr);
+    (void)hybrid->GetHeightBannerView();
+    for (const char* line : {"Banner ad loaded", "InterstitialDisplayedEvent", "Interstitial revenue paid",
+                             "Interstitial dismissed", "On Show MREC", "On Hide MREC", "bannerLayout ---- "})
+        EXPECT_TRUE(log_.Contains(line)) << line;
+}
+
 TEST_F(MediationControllerTest, TheSecondNetworksRewardedAdFollowsTheSameRule) {
     BuildAds(Child0::Hybrid);
     Mediation().knobs(Format::Rewarded).revenue = 0.01;
