@@ -5,6 +5,8 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/Profile.h"
 #include "core/game/GameManager.h"
+#include "core/ui/PopUpUnlockLevel.h"
+#include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -102,6 +104,26 @@ TEST_F(HubPurchaseKillTest, AStarShopVideoCountsItselfAndPaysItsStarsTogether) {
                             return tapped;
                         },
                         {"NumberWatchVideoGetStamp", "_STAR_AMOUNT", "StampCollectV2", "TotalStampEarn"}});
+}
+
+// A video watched toward a locked minigame: the count toward its unlock and the video's spend counts are
+// saved together.
+TEST_F(HubPurchaseKillTest, AVideoTowardAnUnlockIsCountedWithItsSpendTogether) {
+    ExpectAllOrNothing({"unlock video",
+                        [this] {
+                            engine::UiDriver driver(E());
+                            if (!ClickHubTile(driver, LEVEL_NAME::LVL_KNIFE_HIT)) return false;
+                            RunFrames(2);
+                            return Ui()->uiChooseLevel->popUpUnlockLevel->IsShow();
+                        },
+                        [this] {
+                            engine::UiDriver driver(E());
+                            auto* popup = Ui()->uiChooseLevel->popUpUnlockLevel.get();
+                            bool tapped = ClickObject(driver, popup->btnUnlockVideo->gameObject());
+                            RunSeconds(4.0);  // the video plays to its end
+                            return tapped;
+                        },
+                        {"vid_lock_LVL_KNIFE_HIT", "Total_Item_Spend_VIDEO", "main_total_items"}});
 }
 
 TEST_F(HubPurchaseKillTest, AStarAvatarIsPaidAndOwnedTogether) {
