@@ -29,7 +29,11 @@ void ItemLevelMakeUp::Init(int numLvl) {
     MakeUpManager* manager = MakeUpManager::Ins();
     if (imgLvl && manager && numLvl >= 0 && numLvl < static_cast<int>(manager->levelSettings.size())) {
         const std::string& icon = manager->levelSettings[static_cast<size_t>(numLvl)].IconLevelMakeUp;
-        if (!icon.empty()) imgLvl->setSprite(engine::SpriteLibrary::Of(engine()).Get(icon));
+        if (!icon.empty()) {
+            // The level's own icon, at its own size.
+            imgLvl->setSprite(engine::SpriteLibrary::Of(engine()).Get(icon));
+            imgLvl->SetNativeSize();
+        }
     }
     numLevelMakeUp = numLvl + 1;
     PlayerData* data = PlayerData::Ins();

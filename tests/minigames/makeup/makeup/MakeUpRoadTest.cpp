@@ -9,12 +9,17 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "hub/chooser/ItemChooseLevel.h"
+#include "minigames/makeup/makeup/MakeUpManager.h"
 #include "minigames/makeup/makeup/UILevelMakeUp.h"
 #include "tests/minigames/makeup/makeup/MakeUpPlayer.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -99,6 +104,14 @@ TEST_F(MakeUpRoadTest, FromTheHubTileThroughALevelToTheWinAndBackWithTheNextLeve
     EXPECT_FALSE(first->objLock->activeSelf());
     EXPECT_TRUE(second->objLock->activeSelf());
     EXPECT_EQ(first->txtLvl->text(), "LEVEL 1");
+    EXPECT_EQ(second->imgLvl->color, engine::Color(0.2f, 0.2f, 0.2f, 1)) << "a locked page is dimmed";
+    // A level with an icon of its own shows it at the icon's native size.
+    engine::SpriteLibrary::Of(E()).Register(engine::Sprite("MakeUpTestIcon", {180, 120}));
+    mu::MakeUpManager::Ins()->levelSettings[0].IconLevelMakeUp = "MakeUpTestIcon";
+    first->Init(0);
+    EXPECT_EQ(first->imgLvl->sprite()->name, "MakeUpTestIcon");
+    EXPECT_NEAR(first->imgLvl->rectTransform()->rect().width, 180.0f, 0.5f);
+    EXPECT_NEAR(first->imgLvl->rectTransform()->rect().height, 120.0f, 0.5f);
 
     ASSERT_TRUE(player.ClickObject(first->btnAll->gameObject()));
     RunSeconds(2.0);
