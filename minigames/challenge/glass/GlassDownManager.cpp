@@ -13,10 +13,10 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/glass/GlassSquid.h"
+#include "minigames/challenge/glass/UIChooseSkinGlass.h"
 #include "minigames/challenge/skeleton/AniSquid.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::Glass {

@@ -17,10 +17,11 @@ namespace Challenge {
 class AniSquid;
 class ChallengeGame;
 class SkinManagerAll;
-class UIChooseTheme;
 }  // namespace Challenge
 
 namespace Challenge::Glass {
+
+class UIChooseSkinGlass;
 
 class GlassSquid;
 
@@ -57,7 +58,7 @@ public:
     engine::Ref<engine::SceneObject> fxWater1;
     engine::Ref<SoundAll> soundAll;
     engine::Ref<SkinManagerAll> skinManager;
-    engine::Ref<UIChooseTheme> uIChooseSkinGlass;
+    engine::Ref<UIChooseSkinGlass> uIChooseSkinGlass;
     bool revealDone = false;
 
     void Awake() override;

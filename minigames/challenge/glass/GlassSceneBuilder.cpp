@@ -18,11 +18,11 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/glass/GlassDownManager.h"
 #include "minigames/challenge/glass/GlassSquid.h"
+#include "minigames/challenge/glass/UIChooseSkinGlass.h"
 #include "minigames/challenge/skeleton/AniSquid.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 
 namespace Challenge::Glass {
 namespace {
@@ -163,8 +163,7 @@ void GlassSceneBuilder::Build(engine::Scene& scene) {
     BuildBridge(scene, manager);
     BuildCharacter(scene, manager);
     BuildHint(canvas, manager);
-    manager->uIChooseSkinGlass =
-        ChallengeSceneKit::ThemeChooser(canvas, LookSprites(), "free_glass", "video_theme_glass");
+    manager->uIChooseSkinGlass = ChallengeSceneKit::ThemeChooser<UIChooseSkinGlass>(canvas, LookSprites());
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();
 }

@@ -15,10 +15,11 @@ class Text;
 
 namespace Challenge {
 class ChallengeGame;
-class UIChooseTheme;
 }  // namespace Challenge
 
 namespace Challenge::Slicewell {
+
+class UIChooseSkinCut;
 
 class RadishTopTop;
 class SlicewellGameplay;
@@ -38,7 +39,7 @@ public:
     engine::Ref<ChallengeGame> game;
     engine::Ref<SlicewellGameplay> gameplay;
     engine::Ref<UIChooseMode> uIChooseMode;
-    engine::Ref<UIChooseTheme> uIChooseSkinCut;
+    engine::Ref<UIChooseSkinCut> uIChooseSkinCut;
     engine::Ref<RadishTopTop> radishTopTop;
     std::vector<std::string> spriteRadishs;   // one radish look per level
     std::vector<std::string> previewRadishs;  // the chooser's pictures of the same looks

@@ -24,9 +24,9 @@
 #include "minigames/challenge/radishchef/SlicewellGameplay.h"
 #include "minigames/challenge/radishchef/SlicewellManager.h"
 #include "minigames/challenge/radishchef/UIChooseMode.h"
+#include "minigames/challenge/radishchef/UIChooseSkinCut.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 
 namespace Challenge::Slicewell {
 namespace {
@@ -167,8 +167,8 @@ void SlicewellSceneBuilder::Build(engine::Scene& scene) {
     BuildBoard(scene, manager, play);
     BuildHud(canvas, manager, play);
     manager->uIChooseMode = BuildModeScreen(canvas);
-    manager->uIChooseSkinCut = ChallengeSceneKit::ThemeChooser(canvas, manager->previewRadishs,
-                                                               "free_cut_ngang", "video_theme_cut_ngang");
+    manager->uIChooseSkinCut =
+        ChallengeSceneKit::ThemeChooser<UIChooseSkinCut>(canvas, manager->previewRadishs);
     game->uIGameWin = Pelican::BuildUIGameWin(canvas);
     engine.EndActivationBatch();
 }

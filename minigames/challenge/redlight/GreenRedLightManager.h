@@ -22,10 +22,11 @@ class SoundAll;
 namespace Challenge {
 class ChallengeGame;
 class SkinManagerAll;
-class UIChooseTheme;
 }  // namespace Challenge
 
 namespace Challenge::RedLight {
+
+class UIChooseSkinSquid;
 
 class AllMap;
 class PlayerMove;
@@ -75,7 +76,7 @@ public:
     engine::Ref<engine::Text> txtLevel;
     int lvl = 0;
     engine::Ref<SkinManagerAll> skinManager;
-    engine::Ref<UIChooseTheme> uIChooseSkinSquid;
+    engine::Ref<UIChooseSkinSquid> uIChooseSkinSquid;
     engine::Ref<engine::Joystick> joystick;
 
     void Awake() override;

@@ -32,11 +32,11 @@
 #include "minigames/challenge/redlight/Teleport.h"
 #include "minigames/challenge/redlight/TrapBomb.h"
 #include "minigames/challenge/redlight/TrapChong.h"
+#include "minigames/challenge/redlight/UIChooseSkinSquid.h"
 #include "minigames/challenge/skeleton/AniSquid.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 
 namespace Challenge::RedLight {
 namespace {
@@ -368,8 +368,7 @@ void RedLightSceneBuilder::Build(engine::Scene& scene) {
     PlayerMove* player = BuildRunners(scene, manager);
     player->joystick = manager->joystick;
     manager->playMove = player;
-    manager->uIChooseSkinSquid =
-        ChallengeSceneKit::ThemeChooser(canvas, LookSprites(), "free_greenred", "video_theme_greenred");
+    manager->uIChooseSkinSquid = ChallengeSceneKit::ThemeChooser<UIChooseSkinSquid>(canvas, LookSprites());
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();
 }

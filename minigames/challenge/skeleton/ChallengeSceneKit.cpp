@@ -82,12 +82,16 @@ Pelican::UIChooseItem* ChallengeSceneKit::Picker(SceneObject* canvas, const std:
     return row;
 }
 
-UIChooseTheme* ChallengeSceneKit::ThemeChooser(SceneObject* canvas, const std::vector<std::string>& sprites,
-                                               const std::string& freeKey, const std::string& placement) {
+SceneObject* ChallengeSceneKit::ThemeChooserRoot(SceneObject* canvas) {
     SceneObject* root = UiFactory::AddPanel(canvas, "UIChooseTheme", UiPlacement::Stretch());
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.7f));
     UiFactory::AddLabel(root, "Title", UiPlacement::Center({0, 420}, {900, 110}), "CHOOSE A LOOK", 72);
-    auto* chooser = root->AddComponent<UIChooseTheme>();
+    return root;
+}
+
+void ChallengeSceneKit::FillThemeChooser(SceneObject* root, UIChooseTheme* chooser,
+                                         const std::vector<std::string>& sprites, const std::string& freeKey,
+                                         const std::string& placement) {
     auto offer = [root](const std::string& name, float x, engine::Image*& image, SceneObject*& video) {
         engine::Button* button = UiFactory::AddButton(root, name, UiPlacement::Center({x, 60}, {400, 400}),
                                                       "", {}, Color(0.95f, 0.95f, 1.0f, 1));
@@ -115,7 +119,6 @@ UIChooseTheme* ChallengeSceneKit::ThemeChooser(SceneObject* canvas, const std::v
     chooser->freeKey = freeKey;
     chooser->placement = placement;
     root->SetActive(false);
-    return chooser;
 }
 
 }  // namespace Challenge

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 class Camera;
@@ -36,10 +37,21 @@ struct ChallengeSceneKit {
     // The row's panel (its grandparent) is what CHALLENGE hides.
     static Pelican::UIChooseItem* Picker(engine::SceneObject* canvas, const std::vector<std::string>& sprites,
                                          const std::vector<bool>& videoLocked, const std::string& videoKey);
-    // The theme-pair chooser popup (hidden): two offer buttons with their video marks and a no-thanks
-    // button. The game sets its keys and callbacks, shows it and calls Init.
-    static UIChooseTheme* ThemeChooser(engine::SceneObject* canvas, const std::vector<std::string>& sprites,
-                                       const std::string& freeKey, const std::string& placement);
+    // A game's theme-pair chooser popup (hidden): two offer buttons with their video marks and a no-thanks
+    // button. The game sets its callbacks, shows it and calls Init.
+    template <class Chooser>
+    static Chooser* ThemeChooser(engine::SceneObject* canvas, const std::vector<std::string>& sprites) {
+        engine::SceneObject* root = ThemeChooserRoot(canvas);
+        auto* chooser = root->AddComponent<Chooser>();
+        FillThemeChooser(root, chooser, sprites, Chooser::kFreeKey, Chooser::kPlacement);
+        return chooser;
+    }
+
+private:
+    static engine::SceneObject* ThemeChooserRoot(engine::SceneObject* canvas);
+    static void FillThemeChooser(engine::SceneObject* root, UIChooseTheme* chooser,
+                                 const std::vector<std::string>& sprites, const std::string& freeKey,
+                                 const std::string& placement);
 };
 
 }  // namespace Challenge

@@ -12,11 +12,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 #include "minigames/challenge/stackmoor/Cube.h"
 #include "minigames/challenge/stackmoor/Sheep.h"
 #include "minigames/challenge/stackmoor/StackmoorSkins.h"
 #include "minigames/challenge/stackmoor/StackmoorSound.h"
+#include "minigames/challenge/stackmoor/UIChooseSkinStackmoor.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Challenge::Stackmoor {

@@ -13,10 +13,11 @@ class MissionTime;
 
 namespace Challenge {
 class ChallengeGame;
-class UIChooseTheme;
 }  // namespace Challenge
 
 namespace Challenge::Stackmoor {
+
+class UIChooseSkinStackmoor;
 
 class Cube;
 class Sheep;
@@ -46,7 +47,7 @@ public:
     engine::Ref<engine::SceneObject> objTut2;
     bool isChallenge = false;
     engine::Ref<StackmoorSkins> skinManager;
-    engine::Ref<UIChooseTheme> uIChooseSkinStackmoor;
+    engine::Ref<UIChooseSkinStackmoor> uIChooseSkinStackmoor;
     int level = 0;
     std::vector<engine::Ref<engine::SceneObject>> listObjInGames;
 

@@ -20,12 +20,12 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 #include "minigames/challenge/stackmoor/Cube.h"
 #include "minigames/challenge/stackmoor/Sheep.h"
 #include "minigames/challenge/stackmoor/StackmoorLevelController.h"
 #include "minigames/challenge/stackmoor/StackmoorSkins.h"
 #include "minigames/challenge/stackmoor/StackmoorSound.h"
+#include "minigames/challenge/stackmoor/UIChooseSkinStackmoor.h"
 
 namespace Challenge::Stackmoor {
 namespace {
@@ -192,7 +192,7 @@ void StackmoorSceneBuilder::Build(engine::Scene& scene) {
                            ->gameObject();
     level->listObjInGames = {stage};
     level->uIChooseSkinStackmoor =
-        ChallengeSceneKit::ThemeChooser(canvas, LookSprites(), "free_stackmoor", "video_theme_stackmoor");
+        ChallengeSceneKit::ThemeChooser<UIChooseSkinStackmoor>(canvas, LookSprites());
     ChallengeSceneKit::EndScreens(canvas, game);
     engine.EndActivationBatch();
 }

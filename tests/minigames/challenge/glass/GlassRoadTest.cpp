@@ -4,8 +4,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/glass/GlassDownManager.h"
 #include "minigames/challenge/glass/GlassSquid.h"
+#include "minigames/challenge/glass/UIChooseSkinGlass.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 #include "tests/minigames/challenge/ChallengeRoadFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/challenge/radishchef/SlicewellGameplay.h"
 #include "minigames/challenge/radishchef/SlicewellManager.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
+#include "minigames/challenge/radishchef/UIChooseSkinCut.h"
 #include "tests/minigames/challenge/ChallengeRoadFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "minigames/challenge/redlight/AllMap.h"
 #include "minigames/challenge/redlight/GreenRedLightManager.h"
 #include "minigames/challenge/redlight/PlayerMove.h"
+#include "minigames/challenge/redlight/UIChooseSkinSquid.h"
 #include "minigames/challenge/skeleton/SkinManagerAll.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 #include "tests/minigames/challenge/ChallengeRoadFixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/kits/MissionTime.h"
 #include "engine/storage/PreferenceStore.h"
-#include "minigames/challenge/skeleton/UIChooseTheme.h"
 #include "minigames/challenge/stackmoor/Cube.h"
 #include "minigames/challenge/stackmoor/Sheep.h"
 #include "minigames/challenge/stackmoor/StackmoorLevelController.h"
 #include "minigames/challenge/stackmoor/StackmoorSkins.h"
+#include "minigames/challenge/stackmoor/UIChooseSkinStackmoor.h"
 #include "tests/minigames/challenge/ChallengeRoadFixture.h"
 
 namespace {
