@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionTime.h"
@@ -198,8 +199,14 @@ void GreenRedLightManager::WinGame() {
         playMove->Halt();
     }
     if (btnShield) btnShield->gameObject()->SetActive(false);
-    if (game)
-        game->Win(isChallenge ? 0 : lvl, [this, stored] { engine().prefs().SetInt(kLevelKey, stored); });
+    // The level moves on at the win, in both play types, and free play logs its win then, before the win
+    // screen's delay.
+    Pelican::SaveStep::Run("Red light win", [&] {
+        engine().prefs().SetInt(kLevelKey, stored);
+        if (!isChallenge)
+            if (auto* sdk = Pelican::SDKManager::Instance()) sdk->WinLevelEvent(lvl);
+    });
+    if (game) game->Win(0);
 }
 
 void GreenRedLightManager::LoseGame() {

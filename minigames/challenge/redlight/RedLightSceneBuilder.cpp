@@ -29,6 +29,7 @@
 #include "minigames/challenge/redlight/BotMove.h"
 #include "minigames/challenge/redlight/GreenRedLightManager.h"
 #include "minigames/challenge/redlight/PlayerMove.h"
+#include "minigames/challenge/redlight/RandomMovement.h"
 #include "minigames/challenge/redlight/Teleport.h"
 #include "minigames/challenge/redlight/TrapBomb.h"
 #include "minigames/challenge/redlight/TrapChong.h"
@@ -96,6 +97,7 @@ void RegisterSprites(engine::Engine& engine) {
     }
     sprite("RL_StickBaseCircle", {1, 1}, {1, 1, 1, 0.3f});
     sprite("RL_StickKnob", {1, 1}, {1, 1, 1, 0.85f});
+    sprite("RL_Bird", {1, 1}, {0.3f, 0.3f, 0.35f, 1});
 }
 
 // The chooser's previews of the skins, in skin order.
@@ -288,6 +290,11 @@ void BuildTrack(engine::Scene& scene, GreenRedLightManager* manager) {
 }
 
 void BuildHud(SceneObject* canvas, GreenRedLightManager* manager) {
+    // A bird wandering over the top of the field, under the lights and counters.
+    engine::Image* bird =
+        UiFactory::AddImage(canvas, "Bird", UiPlacement::Center({0, 0}, {110, 110}), "RL_Bird");
+    bird->raycastTarget = false;
+    bird->gameObject()->AddComponent<RandomMovement>();
     SceneObject* lights =
         UiFactory::AddPanel(canvas, "TrafficLight", UiPlacement::At({0.5f, 1}, {0, -465}, {420, 130}));
     UiFactory::AddImage(lights, "Case", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.12f, 0.85f))

@@ -63,12 +63,22 @@ TEST_F(RedLightRoadTest, FromItsTileTheOpenTrackIsWonThenAMoveInRedLosesOnceTheS
     EXPECT_FALSE(Active("UIChooseTheme"));
     EXPECT_TRUE(M()->objArrowTut->activeSelf());
     EXPECT_EQ(M()->objMapNew->gameObject()->name(), "Map_0");
+    // A bird wanders in the upper part of the screen, 0.65 pixels a frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Vector2 at = Centre("Bird");
+        EXPECT_TRUE(at.x >= 216 && at.x <= 864 && at.y >= 1152 && at.y <= 1728) << at.x << ", " << at.y;
+        RunFrames(1);
+        EXPECT_NEAR(engine::Vector2::Distance(at, Centre("Bird")), 0.65f, 0.01f);
+    }
 
     RunToFinish();
     EXPECT_FALSE(M()->playMove->isGameLose);
+    // The level and the win event are written at the win, before the win screen's delay.
+    EXPECT_FALSE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);
+    ExpectOneEvent("corvid_level_win", 1);
     RunSeconds(2.0);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);  // saved with the win screen
     auto starts = Events("corvid_level_start");
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "greenred");
@@ -144,9 +154,11 @@ TEST_F(RedLightRoadTest, ChallengeFromTheLobbyAdvancesPastTheLastMapToTheSecondT
 
     RunToFinish();
     EXPECT_FALSE(M()->playMove->isGameLose);
+    // The level moves on in a challenge too, at the win.
+    EXPECT_FALSE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);
     RunSeconds(2.0);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("level_normal_green", 0), 1);  // saved with the win screen
     EXPECT_EQ(GM()->LevelDisplay, display + 1);
     EXPECT_TRUE(Events("corvid_level_win").empty());
     Click("UIGameWin/BtnHome");
