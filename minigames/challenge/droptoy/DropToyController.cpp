@@ -1,15 +1,16 @@
 #include "minigames/challenge/droptoy/DropToyController.h"
 
+#include "core/data/SaveStep.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/challenge/droptoy/SoundManager.h"
 #include "minigames/challenge/droptoy/Toy.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "services/analytics/SDKManager.h"
@@ -71,7 +72,7 @@ void DropToyController::Update() {
 }
 
 void DropToyController::Drop() {
-    if (soundAll) soundAll->PlayFxSound(0);
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioDrop();
     Toy* toy = prefabToy ? prefabToy(gameObject()) : nullptr;
     if (toy) {
         toy->transform()->setPosition(sprSpawnToy->transform()->position());
@@ -106,7 +107,9 @@ void DropToyController::ToyThrough() {
 void DropToyController::Win() {
     if (currentGameState == GameState::END_GAME || !game) return;
     currentGameState = GameState::END_GAME;
-    game->Win(game->isChallenge ? 0 : 1, [this] { engine().prefs().SetInt(kWinKey, 1); });
+    // The first win counts at once; the win screen follows after the game's delay.
+    Pelican::SaveStep::Run("Drop toy win", [this] { engine().prefs().SetInt(kWinKey, 1); });
+    game->Win(game->isChallenge ? 0 : 1);
 }
 
 void DropToyController::Lose() {

@@ -14,7 +14,6 @@ class SpriteRenderer;
 }  // namespace engine
 class MissionCount;
 class MissionTime;
-class SoundAll;
 
 namespace Challenge {
 class ChallengeGame;
@@ -42,7 +41,6 @@ public:
     engine::Ref<engine::SceneObject> objGround;
     engine::Ref<MissionTime> missionTime;
     engine::Ref<MissionCount> missionCount;
-    engine::Ref<SoundAll> soundAll;  // 0 drop, 1 hit, 2 through
     engine::Ref<engine::SceneObject> objTut;
     int idToy = 0;
     GameState currentGameState = GameState::LOBBY;

@@ -19,9 +19,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/droptoy/DropToyController.h"
+#include "minigames/challenge/droptoy/SoundManager.h"
 #include "minigames/challenge/droptoy/Toy.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::DropToy {
@@ -121,7 +123,10 @@ void DropToySceneBuilder::Build(engine::Scene& scene) {
     c->game = game;
     c->missionTime = game->missionTime;
     c->missionCount = TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
-    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"DT_Drop", "DT_Hit", "DT_Exit"});
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->audioDrop = sound->Clip("DT_Drop");
+    sound->audioHit = sound->Clip("DT_Hit");
+    sound->audioExit = sound->Clip("DT_Exit");
     c->prefabToy = NewToy;
     BuildClaw(scene, c);
     BuildGround(scene, c);

@@ -1,13 +1,13 @@
 #include "minigames/challenge/droptoy/Toy.h"
 
 #include "core/game/Yielders.h"
-#include "core/kits/SoundAll.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/droptoy/DropToyController.h"
+#include "minigames/challenge/droptoy/SoundManager.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 
 namespace Challenge::DropToy {
@@ -16,7 +16,7 @@ void Toy::FirstContact() {
     if (isHit) return;
     isHit = true;
     if (DropToyController* c = DropToyController::Ins) {
-        if (c->soundAll) c->soundAll->PlayFxSound(1);
+        if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioHit();
         if (c->game) c->game->Vibrate(50);
     }
     // Landed beside the gap: it goes unless it is through by then.
@@ -30,7 +30,7 @@ void Toy::OnCollisionEnter2D(const engine::Collision2D&) {
 void Toy::OnTriggerEnter2D(engine::Collider2D* other) {
     if (isExitDone || !other || !other->gameObject()->CompareTag("Finish")) return;
     if (DropToyController* c = DropToyController::Ins) {
-        if (c->soundAll) c->soundAll->PlayFxSound(2);
+        if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioExit();
         if (c->game) c->game->Vibrate(70);
     }
     isExitDone = true;

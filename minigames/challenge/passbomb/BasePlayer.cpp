@@ -1,12 +1,12 @@
 #include "minigames/challenge/passbomb/BasePlayer.h"
 
 #include "core/game/Yielders.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/passbomb/LevelBombController.h"
+#include "minigames/challenge/passbomb/SoundManager.h"
 
 namespace Challenge::PassBomb {
 
@@ -37,8 +37,7 @@ void BasePlayer::GiveBomb() {
     SetScared(false);
     if (ActStartGiveBomb) ActStartGiveBomb(id);
     StartCoroutine(GiveRoutine());
-    if (LevelBombController* c = LevelBombController::Ins)
-        if (c->soundAll) c->soundAll->PlayFxSound(1);
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioTake();
 }
 
 engine::Routine BasePlayer::GiveRoutine() {

@@ -1,11 +1,12 @@
 #include "minigames/challenge/passbomb/LevelBombController.h"
 
+#include "core/data/SaveStep.h"
 #include "core/kits/MissionTime.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/passbomb/BasePlayer.h"
+#include "minigames/challenge/passbomb/SoundManager.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "services/analytics/SDKManager.h"
 
@@ -101,7 +102,7 @@ void LevelBombController::TimeOut() {
             fxBomb->SetActive(true);
         }
         p->Die();
-        if (soundAll) soundAll->PlayFxSound(0);
+        if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioBomb();
         game->Vibrate(70);
     }
     game->Vibrate(80);
@@ -109,7 +110,9 @@ void LevelBombController::TimeOut() {
         game->Lose(1);
         return;
     }
-    game->Win(game->isChallenge ? 0 : 1, [this] { engine().prefs().SetInt(kTutKey, 1); });
+    // The first bomb win counts at once; the win screen follows after the game's delay.
+    Pelican::SaveStep::Run("Bomb win", [this] { engine().prefs().SetInt(kTutKey, 1); });
+    game->Win(game->isChallenge ? 0 : 1);
 }
 
 }  // namespace Challenge::PassBomb

@@ -10,7 +10,6 @@ namespace engine {
 class SceneObject;
 }
 class MissionTime;
-class SoundAll;
 
 namespace Challenge {
 class ChallengeGame;
@@ -35,7 +34,6 @@ public:
     GameState currentState = GameState::LOBBY;
     engine::Ref<MissionTime> missionTime;
     engine::Ref<engine::SceneObject> fxBomb;
-    engine::Ref<SoundAll> soundAll;  // 0 blast, 1 take
     bool isWarning = false;
     bool isTut = false;
     engine::Ref<engine::SceneObject> handTut;

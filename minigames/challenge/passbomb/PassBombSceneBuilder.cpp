@@ -17,8 +17,10 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/passbomb/BasePlayer.h"
 #include "minigames/challenge/passbomb/LevelBombController.h"
+#include "minigames/challenge/passbomb/SoundManager.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 
 namespace Challenge::PassBomb {
 namespace {
@@ -102,7 +104,9 @@ void PassBombSceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, 17.0f);
     c->game = game;
     c->missionTime = game->missionTime;
-    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"PB_Blast", "PB_Take"});
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->audioBomb = sound->Clip("PB_Blast");
+    sound->audioTake = sound->Clip("PB_Take");
     SceneKit::SpriteAt(scene.CreateObject("Floor"), "Ring", "PB_FloorCircle", {0, kRingY, 0}, -5);
     for (int i = 0; i < kPlayers; ++i) c->listPlayer.push_back(BuildPlayer(scene, i));
     c->player = c->listPlayer[0];

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/data/SaveStep.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -13,6 +13,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "minigames/challenge/pinwood/PinWoodParts.h"
+#include "minigames/challenge/pinwood/SoundManager.h"
 #include "minigames/challenge/pinwood/UIChooseSkinPinWood.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "services/analytics/SDKManager.h"
@@ -134,8 +135,8 @@ void LevelPinWoodController::Update() {
 
 void LevelPinWoodController::PinIn() {
     if (currentGameState == GameState::END_GAME) return;
+    // The pin that reaches the target wins and still goes in like the others.
     if (missionCount) missionCount->CheckMissionDone();
-    if (currentGameState == GameState::END_GAME) return;
     if (wood) {
         engine::Vector3 p = wood->transform()->position();
         engine::Tweens::DOMoveY(wood->transform(), p.y + wood->offsetY, Pin::kDriveSeconds);
@@ -143,7 +144,7 @@ void LevelPinWoodController::PinIn() {
     FitCamera(0.3f);
     CreatePin();
     if (game) game->Vibrate(70);
-    if (soundAll) soundAll->PlayFxSound(2);
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioPinHit();
 }
 
 // The view keeps the pin line and the post's top with its cats in sight, between the bars at the top
@@ -169,7 +170,7 @@ void LevelPinWoodController::FitCamera(float seconds) {
 
 void LevelPinWoodController::CatHit() {
     if (currentGameState == GameState::END_GAME) return;
-    if (soundAll) soundAll->PlayFxSound(1);
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioHit();
     if (game) game->Vibrate(70);
     Lose();
 }
@@ -177,7 +178,9 @@ void LevelPinWoodController::CatHit() {
 void LevelPinWoodController::Win() {
     if (currentGameState == GameState::END_GAME || !game) return;
     currentGameState = GameState::END_GAME;
-    game->Win(game->isChallenge ? 0 : 1, [this] { engine().prefs().SetInt(kWinKey, 1); });
+    // The first win counts at once; the win screen follows after the game's delay.
+    Pelican::SaveStep::Run("Pin wood win", [this] { engine().prefs().SetInt(kWinKey, 1); });
+    game->Win(game->isChallenge ? 0 : 1);
 }
 
 void LevelPinWoodController::Lose() {

@@ -12,7 +12,6 @@ class SceneObject;
 }  // namespace engine
 class MissionCount;
 class MissionTime;
-class SoundAll;
 
 namespace Challenge {
 class ChallengeGame;
@@ -47,7 +46,6 @@ public:
     GameState currentGameState = GameState::LOBBY;
     engine::Ref<UIChooseSkinPinWood> uIChooseSkinPinWood;
     int numSkinNow = 0;
-    engine::Ref<SoundAll> soundAll;  // 0 cat, 1 cat hit, 2 pin in
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::SceneObject> roof;  // the post's top, where the cats sit
 

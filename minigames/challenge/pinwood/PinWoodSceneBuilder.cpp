@@ -22,9 +22,11 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/pinwood/LevelPinWoodController.h"
 #include "minigames/challenge/pinwood/PinWoodParts.h"
+#include "minigames/challenge/pinwood/SoundManager.h"
 #include "minigames/challenge/pinwood/UIChooseSkinPinWood.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::PinWood {
@@ -202,7 +204,10 @@ void PinWoodSceneBuilder::Build(engine::Scene& scene) {
     c->game = game;
     c->missionTime = game->missionTime;
     c->missionCount = TapSceneParts::Counter(canvas, kTargetMin, kTargetMax);
-    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"PW_Cat", "PW_CatHit", "PW_PinIn"});
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->audioCat = sound->Clip("PW_Cat");
+    sound->audioHit = sound->Clip("PW_CatHit");
+    sound->audioPinHit = sound->Clip("PW_PinIn");
     c->prefabPin = NewPin;
     BuildPost(scene, c);
     BuildCats(scene, c);

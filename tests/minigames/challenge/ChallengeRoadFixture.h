@@ -11,6 +11,7 @@
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,8 @@ protected:
         ASSERT_EQ(E().scenes().sceneCount(), 2);
         EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), scene);
     }
+    // How many times a clip has started since the engine began.
+    int Starts(const std::string& clip) { return E().System<engine::AudioSystem>().CountStarts(clip); }
     std::string ScenePath(const std::string& path) { return "ChallengeCanvas/" + path; }
     bool Active(const std::string& path) {
         engine::SceneObject* o = engine::UiDriver(E()).Find(ScenePath(path), false);

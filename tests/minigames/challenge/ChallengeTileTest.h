@@ -12,6 +12,7 @@
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -77,6 +78,8 @@ protected:
         }
         return condition();
     }
+    // How many times a clip has started since the engine began.
+    int Starts(const std::string& clip) { return E().System<engine::AudioSystem>().CountStarts(clip); }
     // A tap in the play area, away from every button.
     bool TapWorld(engine::Vector2 screen = {540, 1100}) { return engine::UiDriver(E()).ClickAt(screen); }
     // Whether the object at the path under the game's canvas is shown.

@@ -42,20 +42,24 @@ TEST_F(DropToyRoadTest, FromItsTileToysDroppedOverTheGapReachTheFirstTargetAndMi
     EXPECT_TRUE(Active("MissionTime"));
     EXPECT_EQ(C()->missionCount->numMission, 2);
     DropWhen(false);
+    EXPECT_EQ(Starts("DT_Drop"), 1);
     RunSeconds(3.5);
+    EXPECT_EQ(Starts("DT_Hit"), 1);
+    EXPECT_EQ(Starts("DT_Exit"), 0);
     EXPECT_EQ(C()->missionCount->numNow, 0);
     EXPECT_EQ(C()->currentGameState, DropToyController::GameState::IN_GAME);
     float groundX = C()->objGround->transform()->position().x;
     DropWhen(true);
     RunSeconds(2.0);
     EXPECT_EQ(C()->missionCount->numNow, 1);
+    EXPECT_EQ(Starts("DT_Exit"), 1);
     EXPECT_NE(C()->objGround->transform()->position().x, groundX);
     DropWhen(true);
     RunSeconds(2.0);
     EXPECT_EQ(C()->currentGameState, DropToyController::GameState::END_GAME);
+    EXPECT_EQ(E().prefs().GetInt("WinDropToy", 0), 1);  // saved at the win, before the win screen
     RunSeconds(1.5);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("WinDropToy", 0), 1);  // saved with the win screen
     ExpectOneEvent("corvid_level_win", 1, "droptoy");
     Click("UIGameWin/BtnHome");
     RunSeconds(1.5);

@@ -65,9 +65,11 @@ TEST_F(PassBombRoadTest, FromItsTileTapsPassTheBombOnAndTheClockEndsWithACompute
     int dead = 0;
     for (auto& p : C()->listPlayer) dead += p->isDie ? 1 : 0;
     EXPECT_EQ(dead, 1);
+    EXPECT_EQ(E().prefs().GetInt("TutBomb", 0), 1);  // saved at the win, before the win screen
+    EXPECT_EQ(Starts("PB_Blast"), 1);
+    EXPECT_GE(Starts("PB_Take"), 2);
     RunSeconds(1.2);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("TutBomb", 0), 1);  // saved with the win screen
     EXPECT_TRUE(Active("MissionTime"));
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);

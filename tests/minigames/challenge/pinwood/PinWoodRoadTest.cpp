@@ -65,9 +65,11 @@ TEST_F(PinWoodRoadTest, FromItsTileSixteenPinsWinFirstThenAPinUnderACatLosesAndT
     Tap();
     RunSeconds(0.5);
     EXPECT_EQ(C()->currentGameState, LevelPinWoodController::GameState::END_GAME);
+    EXPECT_EQ(E().prefs().GetInt("WinPinWood", 0), 1);  // saved at the win, before the win screen
+    EXPECT_EQ(Starts("PW_PinIn"), 16);
+    EXPECT_EQ(Starts("PW_CatHit"), 0);
     RunSeconds(1.5);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("WinPinWood", 0), 1);  // saved with the win screen
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"]["mode_play"], "pinwood");

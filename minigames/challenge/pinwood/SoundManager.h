@@ -1,0 +1,22 @@
+#pragma once
+
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
+
+namespace Challenge::PinWood {
+
+// The pin-wood sounds: a cat, a cat hit by a pin, a pin driven into the post.
+class SoundManager : public GameSoundPlayer {
+public:
+    static SoundManager* Instance;
+    engine::AudioClipRef audioCat;
+    engine::AudioClipRef audioHit;
+    engine::AudioClipRef audioPinHit;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void PlayAudioCat() { PlayOnce(audioCat); }
+    void PlayAudioHit() { PlayOnce(audioHit); }
+    void PlayAudioPinHit() { PlayOnce(audioPinHit); }
+};
+
+}  // namespace Challenge::PinWood
