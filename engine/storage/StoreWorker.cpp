@@ -12,8 +12,10 @@
 namespace engine {
 namespace {
 
-// The journal is started afresh by this thread only once the main thread has not written for this long,
-// so the two rarely meet at the lock.
+// The journal is folded in and started afresh by this thread only once the main thread has not written for
+// this long, so the two rarely meet at the lock, and the main thread's next write never finds a journal
+// folded whole and left for it to start afresh (that start syncs the journal's header on the writer's
+// thread).
 constexpr int64_t kQuietNs = 50'000'000;
 // Rounds of folding the journal in while the main thread keeps writing.
 constexpr int kFoldRounds = 5;
@@ -125,7 +127,7 @@ void StoreWorker::Run() {
         lock.unlock();
         if (Connect()) {
             if (check) TakeCopy(true);
-            if (checkpoint) Checkpoint();
+            if (checkpoint && WaitForQuiet()) Checkpoint();
             if (copy && commits_.load() != copiedAt_) TakeCopy(false);
         }
         lock.lock();
@@ -162,6 +164,17 @@ bool StoreWorker::Connect() {
     sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, PreferenceRows::kJournalLimitSql, nullptr, nullptr, nullptr);
     return true;
+}
+
+bool StoreWorker::WaitForQuiet() {
+    // While the main thread keeps writing, the fold waits (the journal grows meanwhile): folded whole under
+    // a burst of writes, the journal would be started afresh by the burst's next write, on the main thread.
+    for (;;) {
+        if (NowNs() - lastCommitNs_.load(std::memory_order_relaxed) >= kQuietNs) return true;
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (stopping_) return true;  // the last fold runs after the main connection has closed
+        wake_.wait_for(lock, std::chrono::milliseconds(10));
+    }
 }
 
 void StoreWorker::Checkpoint() {

@@ -57,6 +57,8 @@ public:
 private:
     void Run();
     bool Connect();
+    // Waits until the main connection has written nothing for a moment (or the worker is stopping).
+    bool WaitForQuiet();
     void Checkpoint();
     void Restart();
     void TakeCopy(bool onlyIfBad);
