@@ -109,7 +109,8 @@ void AlbumHelper::SaveOutfitToAlbum(const CharacterSkinChanger& skinChanger) {
     for (const auto& [slot, item] : skinChanger.skins())
         outfit.push_back({static_cast<int>(slot), item->idActive, ColorToText(item->color)});
     if (outfit.empty()) return;
-    while (GetNumberOfoutfitSaved() >= MaxStorage) RemoveSavedOutfit(0);
+    // A full album keeps its first outfits: the newest photo takes the last place.
+    if (GetNumberOfoutfitSaved() >= MaxStorage) RemoveSavedOutfit(GetNumberOfoutfitSaved() - 1);
     albumData().Data.push_back(std::move(outfit));
     SaveAlbumData();
 }

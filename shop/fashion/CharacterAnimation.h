@@ -20,7 +20,7 @@ class CharacterAnimation : public engine::Component {
 public:
     using AnimationTable = std::map<AnimType, std::vector<std::string>>;
 
-    CharacterManager* characterManager = nullptr;
+    engine::Ref<CharacterManager> characterManager;
     AnimationTable femaleAnimations, maleAnimations;
     // Animation events of the last animation started with an explicit loop flag.
     std::function<void(engine::TrackEntry*, const engine::SkeletonEvent&)> AnimationStateEvent;

@@ -25,21 +25,21 @@ enum class LoadSkinType { Equipped = 0, Default = 1, Random = 2, None = 3 };
 // with its skin combiner and animation player. It loads its gender and look by itself when enabled.
 class CharacterManager : public engine::Component {
 public:
-    engine::Text* txtName = nullptr;
+    engine::Ref<engine::Text> txtName;
     Gender gender = Gender::Female;
     SkeletonType skeletonType = SkeletonType::Graphic;
-    engine::SkeletonGraphic* skeletonGraphic = nullptr;
-    engine::SkeletonAnimation* skeletonAnimation = nullptr;
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
     engine::SkeletonDataAsset femaleSkeletonData, maleSkeletonData;
-    CharacterSkinChanger* skinChanger = nullptr;
-    CharacterAnimation* characterAnimation = nullptr;
+    engine::Ref<CharacterSkinChanger> skinChanger;
+    engine::Ref<CharacterAnimation> characterAnimation;
     bool isLoadGenderOnEnable = true;
     bool isPlayRandomPoseOnEnable = false;
     LoadSkinType loadSkinType = LoadSkinType::Equipped;
     DataSkinRef defaultSkin;
 
-    CharacterSkinChanger* SkinChanger() const { return skinChanger; }
-    CharacterAnimation* Animation() const { return characterAnimation; }
+    CharacterSkinChanger* SkinChanger() const { return skinChanger.get(); }
+    CharacterAnimation* Animation() const { return characterAnimation.get(); }
     Gender GetGender() const { return gender; }
     engine::Skeleton* Skeleton() const;
     // The skeleton data the character is drawn from (the skeleton itself is built when first needed).

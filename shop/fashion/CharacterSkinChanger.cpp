@@ -10,6 +10,8 @@
 #include "engine/anim/Skin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/FashionManager.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
@@ -127,8 +129,31 @@ CharacterSkinChanger::Item* CharacterSkinChanger::FindItem(TypeSkinFashion slot)
     return it == skins_.end() ? nullptr : it->second.get();
 }
 
+void CharacterSkinChanger::Item::SetRandomSkin() {
+    idActive = engine::Engine::Current()->random().Range(0, static_cast<int>(items.size()));
+}
+
+void CharacterSkinChanger::Item::ChangeSkin() {
+    if (CharacterSkinChanger* changer = _skinChanger.get()) changer->UpdateSkin();
+}
+
 void CharacterSkinChanger::Init() {
     InitSkin();
+    for (auto& [slot, fx] : fxChangeClothes) {
+        engine::ParticleSystem* effect = fx.get();
+        if (!effect) continue;
+        effect->playOnAwake = false;
+        effect->gameObject()->SetActive(false);
+    }
+}
+
+void CharacterSkinChanger::PlayChangeEffect(TypeSkinFashion slot) {
+    auto it = fxChangeClothes.find(slot);
+    engine::ParticleSystem* effect = it == fxChangeClothes.end() ? nullptr : it->second.get();
+    if (!effect) return;
+    effect->gameObject()->SetActive(true);
+    effect->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    effect->Play();
 }
 
 void CharacterSkinChanger::InitSkin() {
@@ -139,6 +164,7 @@ void CharacterSkinChanger::InitSkin() {
     const SlotSkinNames* names = data && *data ? &NamesBySlot(*data) : nullptr;
     for (TypeSkinFashion slot : AllSkinSlots()) {
         auto item = std::make_shared<Item>();
+        item->_skinChanger = this;
         item->type = slot;
         if (names) item->items = Names(names->at(static_cast<size_t>(slot)));
         skins_.emplace(slot, std::move(item));
@@ -296,6 +322,7 @@ void CharacterSkinChanger::ChangeSkinUnchecked(TypeSkinFashion slot, int id) {
         need(slot).color = tone;
         UpdateColor();
     }
+    PlayChangeEffect(slot);
 }
 
 void CharacterSkinChanger::SetSkinColor(TypeSkinFashion slot, const engine::Color& color) {
@@ -324,10 +351,8 @@ void CharacterSkinChanger::SetColorSkinDefault() {
 }
 
 void CharacterSkinChanger::RandomSkin() {
-    engine::Random& random = engine::Engine::Current()->random();
     for (auto& [slot, item] : skins_)
-        if (slot != TypeSkinFashion::wings)
-            item->idActive = random.Range(0, static_cast<int>(item->items.size()));
+        if (slot != TypeSkinFashion::wings) item->SetRandomSkin();
     UpdateSkin();
 }
 

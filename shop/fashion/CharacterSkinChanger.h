@@ -9,11 +9,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "shop/fashion/FashionTypes.h"
 
 namespace engine {
+class ParticleSystem;
 class Skeleton;
-}
+}  // namespace engine
 
 namespace Pelican {
 
@@ -52,12 +54,17 @@ public:
     };
 
     struct Item {
+        engine::Ref<CharacterSkinChanger> _skinChanger;  // the changer that made the record
         int idActive = -1;
         TypeSkinFashion type = TypeSkinFashion::top;
         Names items;
         engine::Color color = engine::Color::white();
         int Max() const { return static_cast<int>(items.size()) - 1; }
         int IdActive() const { return idActive; }
+        // Wears a random item of the slot (any index of its list).
+        void SetRandomSkin();
+        // Asks the owning changer to rebuild the look.
+        void ChangeSkin();
     };
     using Items = std::map<TypeSkinFashion, std::shared_ptr<Item>>;
 
@@ -66,7 +73,9 @@ public:
     // The skin item drawn when the skin slot has no valid item.
     static constexpr int kFallbackSkinTone = 5;
 
-    CharacterManager* characterManager = nullptr;
+    engine::Ref<CharacterManager> characterManager;
+    // The effect played on a slot whose item changes; switched off until then.
+    std::map<TypeSkinFashion, engine::Ref<engine::ParticleSystem>> fxChangeClothes;
     std::vector<TypeSkinFashion> newRenderOrder = {TypeSkinFashion::accessories_body,
                                                    TypeSkinFashion::accessories_face,
                                                    TypeSkinFashion::bottom,
@@ -114,6 +123,7 @@ public:
 
 private:
     void InitSkin();
+    void PlayChangeEffect(TypeSkinFashion slot);
     void ChangeSkinUnchecked(TypeSkinFashion slot, int id);
     Items skins_;
 };

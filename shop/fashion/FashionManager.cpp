@@ -1,6 +1,7 @@
 #include "shop/fashion/FashionManager.h"
 
 #include "core/ui/UICanvas.h"
+#include "services/ads/PelicanAdManager.h"
 
 namespace Pelican {
 
@@ -14,6 +15,8 @@ FashionManager::~FashionManager() {
 
 void FashionManager::Awake() {
     instance_ = this;
+    // The fashion natives wait their capping time anew from each opening of the scene.
+    PelicanAdManager::ResetCappingTimeNativeFashion();
 }
 
 void FashionManager::Start() {

@@ -13,6 +13,7 @@
 #include "shop/fashion/DataSkinSO.h"
 #include "shop/fashion/FashionTypes.h"
 #include "shop/fashion/wardrobe/DataShops.h"
+#include "shop/skin/IDataSkin.h"
 
 namespace engine {
 class PreferenceStore;
@@ -26,7 +27,8 @@ std::string ColorToText(const engine::Color& color);
 // The saved state of the dress-up kit and the fashion minigame: owned and worn items per gender, slot
 // colours, the gender, level counters, tutorial flags, and the wardrobe shop's owned and equipped items.
 // One value per preference key; every read has its default in code, so a first start needs no set-up.
-class PlayerDataManagerFashion : public engine::Component {
+// It also keeps the core skin shop's skins, over the core's keys.
+class PlayerDataManagerFashion : public engine::Component, public UI::Shop::IDataSkin {
 public:
     static PlayerDataManagerFashion* Instance() { return instance_; }
 
@@ -110,12 +112,12 @@ public:
     bool GetMusic() const;
 
     // The core skin keys, for the core skin shop.
-    int GetIdEquipSkin(TypeEquipment type) const;
-    void SetIdEquipSkin(TypeEquipment type, int id);
-    void SetUnlockSkin(TypeEquipment type, int id);
+    int GetIdEquipSkin(TypeEquipment type) const override;
+    void SetIdEquipSkin(TypeEquipment type, int id) override;
+    void SetUnlockSkin(TypeEquipment type, int id) override;
     bool GetUnlockSkin(TypeEquipment type, int id) const;
-    int GetVideoSkinCount(TypeEquipment type, int id) const;
-    void SetVideoSkinCount(TypeEquipment type, int id, int count);
+    int GetVideoSkinCount(TypeEquipment type, int id) const override;
+    void SetVideoSkinCount(TypeEquipment type, int id, int count) override;
 
     void Awake() override;
 

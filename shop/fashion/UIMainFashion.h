@@ -16,20 +16,22 @@ namespace Pelican {
 class CharacterManager;
 namespace Shop {
 class Furniture;
-}
+class Pet;
+}  // namespace Shop
 
 // The fashion lobby panel: the player's character, the gender switch, and the ways to the furniture shop
 // and the album.
 class UIMainFashion : public UICanvas {
 public:
-    engine::Button* btnShopFurniture = nullptr;
-    engine::Button* btnAlbum = nullptr;
-    engine::Toggle* toggleGender = nullptr;  // on = Female
-    engine::SceneObject* objAdsFashion = nullptr;
-    CharacterManager* characterManager = nullptr;
-    UICanvas* shopFurniture = nullptr;     // the furniture shop, when the scene has one
-    Shop::Furniture* furniture = nullptr;  // the room behind the character
-    UICanvas* uiAlbum = nullptr;
+    engine::Ref<engine::Button> btnShopFurniture;
+    engine::Ref<engine::Button> btnAlbum;
+    engine::Ref<engine::Toggle> toggleGender;  // on = Female
+    engine::Ref<engine::SceneObject> objAdsFashion;
+    engine::Ref<CharacterManager> characterManager;
+    engine::Ref<Shop::Pet> Pet;              // the saved pet beside the character
+    engine::Ref<UICanvas> shopFurniture;     // the furniture shop, when the scene has one
+    engine::Ref<Shop::Furniture> furniture;  // the room behind the character
+    engine::Ref<UICanvas> uiAlbum;
 
     Gender CurrentGender() const { return gender_; }
 

@@ -48,6 +48,9 @@ public:
     PetPair SelectedPet{TypeSkinPet::cat, -1};
 
     int LevelLOR() const;
+    int StartPhase() const { return startPhase; }
+    int EndPhase() const { return endPhase; }
+    const std::vector<DataSkinRef>& BundleDatas() const { return bundleDatas; }
     GameModeLOR GetGameModeLOR() const { return gameMode_; }
     void SetGameModeLOR(GameModeLOR mode) { gameMode_ = mode; }
     // The level asset of the saved level, cycling; none (logged) for a negative level or no assets.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -35,6 +36,8 @@ public:
     int currentLevel = 999999;
     int videosWatched = 0;
 
+    // Editor pictures of the button that it does not read.
+    std::vector<engine::SpriteRef> spritesBackground, spritesIconPrice;
     engine::Image* iconItem = nullptr;
     engine::Image* background = nullptr;
     engine::SceneObject* BG_selected = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -101,6 +102,18 @@ CharacterManager* Character(SceneObject* parent, const std::string& name, const 
     CharacterManager* c = FashionContent::AddCharacter(object, true);
     c->loadSkinType = LoadSkinType::Equipped;
     c->isLoadGenderOnEnable = true;
+    // A sparkle bursts around the character whenever a slot's item changes.
+    SceneObject* fxObject = object->CreateChild("FxChangeClothes");
+    auto* fx = fxObject->AddComponent<engine::ParticleSystem>();
+    fx->looping = false;
+    fx->duration = 0.4f;
+    fx->startLifetime = 0.6f;
+    fx->startSpeed = 360.0f;
+    fx->startSize = 28.0f;
+    fx->startColor = Color{1.0f, 0.95f, 0.6f, 0.9f};
+    fx->emission.rateOverTime = 0.0f;
+    fx->emission.bursts = {{0.0f, 20, 1, 0.01f}};
+    for (TypeSkinFashion slot : AllSkinSlots()) c->skinChanger->fxChangeClothes[slot] = fx;
     object->SetActive(true);
     return c;
 }
@@ -286,10 +299,10 @@ void BuildClothes(SceneObject* root, ShopController& controller, const Room& roo
     controller.shopCharacter = shop;
 }
 
-void BuildPets(SceneObject* root, ShopController& controller, const Room& room) {
-    auto* shop = Screen<ShopPet>(root, "ShopPet");
-    SceneObject* s = shop->gameObject();
-    SceneObject* petObject = UiFactory::AddPanel(s, "Pet", UiPlacement::Center({210, 130}, {220, 220}));
+}  // namespace
+
+Pet* BuildPetView(SceneObject* parent, const std::string& name, const UiPlacement& placement) {
+    SceneObject* petObject = UiFactory::AddPanel(parent, name, placement);
     petObject->SetActive(false);
     auto* graphic = petObject->AddComponent<engine::SkeletonGraphic>();
     graphic->skeletonDataAsset = WardrobeCatalogue::MakePetSkeleton();
@@ -300,6 +313,15 @@ void BuildPets(SceneObject* root, ShopController& controller, const Room& room) 
     pet->regionSprites = WardrobeCatalogue::PetRegionSprites();
     pet->animations = {"idle"};
     petObject->SetActive(true);
+    return pet;
+}
+
+namespace {
+
+void BuildPets(SceneObject* root, ShopController& controller, const Room& room) {
+    auto* shop = Screen<ShopPet>(root, "ShopPet");
+    SceneObject* s = shop->gameObject();
+    Pet* pet = BuildPetView(s, "Pet", UiPlacement::Center({210, 130}, {220, 220}));
     shop->pet = pet;
 
     auto* tabs = UiFactory::AddPanel(s, "Tabs", UiPlacement::Center({0, -60}, {1080, 120}))
@@ -552,6 +574,8 @@ void BuildScreens(SceneObject* canvas, const Room& room, FashionManager& manager
 
     main.furniture = room.furniture;
     main.shopFurniture = furnitureShop;
+    // The saved pet sits at the lobby character's feet.
+    main.Pet = BuildPetView(main.gameObject(), "Pet", UiPlacement::Center({270, -300}, {220, 220}));
     engine::Ref<ShopController> shop(wardrobe);
     lobby.openWardrobe = [shop] {
         if (shop) shop->Show(true, true);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "shop/fashion/wardrobe/DataShops.h"
 
 namespace engine {
 class SceneObject;
-}
+struct UiPlacement;
+}  // namespace engine
 
 namespace Pelican {
 class FashionManager;
@@ -19,7 +22,8 @@ class UILobbyLOR;
 // and the mode lobby (DRESS UP).
 namespace Pelican::Shop {
 class Furniture;
-}
+class Pet;
+}  // namespace Pelican::Shop
 
 namespace Pelican::Shop::WardrobeSceneBuilder {
 
@@ -30,6 +34,8 @@ struct Room {
 
 // The catalogue and the room; build it first, so that the room stays behind every screen.
 Room BuildRoom(engine::SceneObject* canvas);
+// A pet view that shows the saved pet each time it is shown.
+Pet* BuildPetView(engine::SceneObject* parent, const std::string& name, const engine::UiPlacement& placement);
 void BuildScreens(engine::SceneObject* canvas, const Room& room, FashionManager& manager, UIMainFashion& main,
                   LeftOrRight::UILobbyLOR& lobby);
 

@@ -15,7 +15,7 @@ using Slot = TypeSkinFashion;
 
 class SkinChangerTest : public fashiontest::FashionTest {
 protected:
-    CharacterSkinChanger* Skins(CharacterManager* c) { return c->skinChanger; }
+    CharacterSkinChanger* Skins(CharacterManager* c) { return c->skinChanger.get(); }
     int Active(CharacterManager* c, Slot slot) { return c->skinChanger->FindItem(slot)->idActive; }
 };
 
@@ -130,6 +130,10 @@ TEST_F(SkinChangerTest, ReplicationSharesRecordsAndRandomSkinKeepsTheWings) {
     a->skinChanger->FindItem(Slot::top)->idActive = 4;
     b->skinChanger->UpdateSkin();
     EXPECT_EQ(Shown(b, "top"), "female_top_4");
+    // A shared record rebuilds the changer that made it.
+    a->skinChanger->FindItem(Slot::top)->idActive = 2;
+    b->skinChanger->FindItem(Slot::top)->ChangeSkin();
+    EXPECT_EQ(Shown(a, "top"), "female_top_2");
 
     a->skinChanger->FindItem(Slot::wings)->idActive = 1;
     for (int i = 0; i < 20; ++i) {
@@ -159,7 +163,7 @@ TEST_F(SkinChangerTest, SavedOutfitAndGenderFollowTheCharacterOnEnable) {
 
 TEST_F(SkinChangerTest, AnimationsByKindSequencesAndPoseFreeze) {
     CharacterManager* c = MakeCharacter();
-    CharacterAnimation* anim = c->characterAnimation;
+    CharacterAnimation* anim = c->characterAnimation.get();
     anim->PlayAnimation(AnimType::pose, 99);
     EXPECT_TRUE(log_.Contains("Failed to play animation: index 99 is out of range"));
     anim->femaleAnimations.erase(AnimType::kick);

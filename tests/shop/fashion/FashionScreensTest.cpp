@@ -16,9 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "services/ads/PelicanAdManager.h"
 #include "shop/fashion/AlbumHelper.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/CharacterSkinChanger.h"
+#include "shop/fashion/PlayerDataManagerFashion.h"
+#include "shop/fashion/UIMainFashion.h"
 #include "shop/fashion/lor/CommentController.h"
 #include "shop/fashion/lor/LevelManagerLOR.h"
 #include "shop/fashion/lor/UIAlbum.h"
@@ -32,6 +35,7 @@
 #include "shop/fashion/lor/UIReviewLOR.h"
 #include "shop/fashion/lor/UISpecialBundle.h"
 #include "shop/fashion/lor/UIVersusBar.h"
+#include "shop/fashion/wardrobe/Pet.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 using namespace Pelican;
@@ -352,17 +356,47 @@ TEST_F(FashionScreensTest, MatchmakingCardsComeInWithTheirViewAndLeaveBeforeTheN
     EXPECT_NEAR(x(mm->playerInfoFindMatch), playerAtRest, 1.0f);
 }
 
-TEST_F(FashionScreensTest, TheAlbumKeepsTheNewestTwentyAndReadsBadTextAsEmpty) {
+TEST_F(FashionScreensTest, TheLobbyShowsTheSavedPetAndEachOpeningRestartsTheFashionNativeClocks) {
+    auto* main = Find<UIMainFashion>(E());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->Pet);
+    EXPECT_TRUE(main->Pet->gameObject()->activeInHierarchy());
+    EXPECT_EQ(main->Pet->ShownId(TypeSkinPet::cat), 0);  // a first start: cat item 0
+    PlayerDataManagerFashion* data = PlayerDataManagerFashion::Instance();
+    data->SetEquipTypeSkinPet(TypeSkinPet::dog);
+    data->SetDataEquip("dog", 2);
+    main->Show(false, false);
+    main->Show(true, false);
+    EXPECT_EQ(main->Pet->ShownId(TypeSkinPet::dog), 2);
+    EXPECT_EQ(main->Pet->ShownId(TypeSkinPet::cat), -1);
+
+    PelicanAdManager::cappedTimeNativeFashion() = PelicanAdManager::Now().AddDays(-1);
+    PelicanAdManager::cappedTimeCollapFashion() = PelicanAdManager::Now().AddDays(-1);
+    ASSERT_FALSE(PelicanAdManager::IsCappingNativeFashion());
+    GM()->LoadLevelReplay();
+    RunSeconds(2.0);
+    ASSERT_NE(Find<UIMainFashion>(E()), nullptr);
+    EXPECT_TRUE(PelicanAdManager::IsCappingNativeFashion());
+    EXPECT_TRUE(PelicanAdManager::IsCappingCollapFashion());
+}
+
+TEST_F(FashionScreensTest, AFullAlbumKeepsItsFirstNineteenAndPutsTheNewestLastAndReadsBadTextAsEmpty) {
     CharacterSkinChanger& skins = *review->player->skinChanger;
-    for (int i = 0; i < 21; ++i) {
+    auto top = [](int index) {
+        return AlbumHelper::GetSkinDataFromSavedData(index, static_cast<int>(TypeSkinFashion::top)).id;
+    };
+    for (int i = 0; i < 22; ++i) {
         skins.FindItem(TypeSkinFashion::top)->idActive = i % 6;
         skins.FindItem(TypeSkinFashion::shoes)->idActive = i / 6;
         AlbumHelper::SaveOutfitToAlbum(skins);
+        if (i == 20) {
+            EXPECT_EQ(top(19), 20 % 6);  // the 21st photo took the 20th place
+        }
     }
     ASSERT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 20);
-    // The first outfit went; the newest is last.
-    EXPECT_EQ(AlbumHelper::GetSkinDataFromSavedData(0, static_cast<int>(TypeSkinFashion::top)).id, 1);
-    EXPECT_EQ(AlbumHelper::GetSkinDataFromSavedData(19, static_cast<int>(TypeSkinFashion::top)).id, 20 % 6);
+    // The first nineteen stay as they were; the newest (the 22nd) holds the last place.
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(top(i), i % 6) << i;
+    EXPECT_EQ(top(19), 21 % 6);
     std::string text = E().prefs().GetString("AlbumData");
     EXPECT_EQ(text.rfind("{\n  \"Data\": [\n    [\n      {\n        \"type\": 0,", 0), 0u)
         << text.substr(0, 80);
@@ -371,7 +405,7 @@ TEST_F(FashionScreensTest, TheAlbumKeepsTheNewestTwentyAndReadsBadTextAsEmpty) {
 
     AlbumHelper::RemoveSavedOutfit(2);
     EXPECT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 19);
-    EXPECT_EQ(AlbumHelper::GetSkinDataFromSavedData(2, static_cast<int>(TypeSkinFashion::top)).id, 4);
+    EXPECT_EQ(top(2), 3);
 
     E().prefs().SetString("AlbumData", "{\"Data\": [[{\"type\": 1}]");
     AlbumHelper::LoadAlbumData();

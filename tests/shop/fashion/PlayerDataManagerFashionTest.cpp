@@ -69,11 +69,16 @@ TEST_F(FashionDataTest, ShopKindsVideoCountersAndFreeUses) {
 }
 
 TEST_F(FashionDataTest, CoreSkinKeysAndAvatarGuard) {
-    EXPECT_EQ(data->GetIdEquipSkin(TypeEquipment::Hat), -1);
-    data->SetUnlockSkin(TypeEquipment::Hat, 3);
+    // The core skin shop sees the fashion data through its skin-data interface.
+    UI::Shop::IDataSkin& skins = *data;
+    EXPECT_EQ(skins.GetIdEquipSkin(TypeEquipment::Hat), -1);
+    skins.SetUnlockSkin(TypeEquipment::Hat, 3);
     EXPECT_EQ(P().GetInt("DataTypeSkinHat3", 0), 1);
     EXPECT_EQ(P().GetInt("DataEquipSkinHat", 0), 3);
     EXPECT_TRUE(data->GetUnlockSkin(TypeEquipment::Hat, 3));
+    skins.SetVideoSkinCount(TypeEquipment::Hat, 4, 2);
+    EXPECT_EQ(P().GetInt("DataNumberWatchVideoHat4", 0), 2);
+    EXPECT_EQ(skins.GetVideoSkinCount(TypeEquipment::Hat, 4), 2);
 
     data->Avatars = {FashionContent::Icon("avatar", engine::Color::white())};
     EXPECT_NE(data->GetChosenAvatar(), nullptr);

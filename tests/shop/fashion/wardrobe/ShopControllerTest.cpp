@@ -3,6 +3,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UiController.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
@@ -147,7 +148,14 @@ TEST_F(ClothesTest, TopsBottomsAndFullBodyItemsKeepTheOutfitWhole) {
     // A top clears the dress and puts on the missing bottom.
     Data()->SetIdEquipSkin(TypeSkinFashion::bottom, -1);
     Tab("top");
-    ASSERT_TRUE(Press("top", 3));
+    auto* fx = shop->ShopCharacter()->character->skinChanger->fxChangeClothes.at(TypeSkinFashion::top).get();
+    ASSERT_NE(fx, nullptr);
+    RunSeconds(1.0);  // the dress's sparkle has died down
+    EXPECT_FALSE(fx->IsAlive());
+    ASSERT_TRUE(D().Click(ItemPath("top", 3)));
+    EXPECT_TRUE(fx->gameObject()->activeSelf());  // the change sparkles at once
+    EXPECT_TRUE(fx->isPlaying());
+    RunSeconds(0.3);
     EXPECT_EQ(Data()->GetIdEquipSkin(TypeSkinFashion::fullbody), -1);
     EXPECT_EQ(Data()->GetIdEquipSkin(TypeSkinFashion::bottom), defaultBottom);
     EXPECT_EQ(Worn(TypeSkinFashion::fullbody), -1);
