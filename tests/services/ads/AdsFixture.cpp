@@ -2,6 +2,8 @@
 
 #include "core/utilities/Helper.h"
 #include "engine/core/DateTime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "services/ads/AdManager.h"
@@ -33,6 +35,15 @@ void AdsTest::TearDown() {
 }
 
 void AdsTest::BuildAds(Child0 child0, bool withAnalytics) {
+    // The ad layer of an earlier build lives on across scene loads: it goes first, or its manager would stay
+    // the instance and the new one would destroy itself as a second copy.
+    if (engine::Scene* lasting = E().scenes().persistentScene()) {
+        const std::string layer[] = {"AdManager", "NativeAdsMananger", "OddeAdsController",
+                                     "AdmobMediationController", "BlackBorderBanner"};
+        for (engine::SceneObject* root : lasting->GetRootGameObjects())
+            for (const std::string& name : layer)
+                if (root->name() == name) E().DestroyImmediate(root);
+    }
     LoadScene("Ads", [withAnalytics](engine::Scene& scene) {
         Pelican::BuildAdServices(scene);
         if (withAnalytics) Pelican::BuildStartupAnalytics(scene);

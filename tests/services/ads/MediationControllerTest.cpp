@@ -74,6 +74,8 @@ TEST_F(MediationControllerTest, ARewardedAdGrantsOnlyWhenTheSdkReportsTheReward)
         AdSettings::SetBool("enable_pangle_hybrid", false);
         BuildAds(child0);
         StartAds(false);
+        ASSERT_EQ(dynamic_cast<HybridMediationController*>(AdManager::Instance()->Mediation) != nullptr,
+                  child0 == Child0::Hybrid);
         PlayRewardCases(
             [this](RewardMisbehaviour mode, bool early) {
                 Mediation().knobs().rewardMisbehaviour = mode;
