@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/SaveStep.h"
 #include "engine/core/Log.h"
 
 namespace Pelican {
@@ -125,18 +126,24 @@ int PelicanDataLevel::GetBuildIndex() {
 }
 
 void PelicanDataLevel::IncreaseLevel() {
-    if (displayLevel < kMaxCount) displayLevel += 1;
-    isKeyCollected = false;
-    Save();
-    levelType = NextType(levelType);
-    Save();
+    // The record is written twice on the way (the raised level, then the next type); one step keeps a kill
+    // between them from leaving the level raised on the old type.
+    SaveStep::Run("Level record", [&] {
+        if (displayLevel < kMaxCount) displayLevel += 1;
+        isKeyCollected = false;
+        Save();
+        levelType = NextType(levelType);
+        Save();
+    });
 }
 
 void PelicanDataLevel::IncreaseWins() {
-    if (numberOfWins < kMaxCount) numberOfWins += 1;
-    isKeyCollected = false;
-    Save();
-    Save();
+    SaveStep::Run("Level record", [&] {
+        if (numberOfWins < kMaxCount) numberOfWins += 1;
+        isKeyCollected = false;
+        Save();
+        Save();
+    });
 }
 
 void PelicanDataLevel::Save() {
