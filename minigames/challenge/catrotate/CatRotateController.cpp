@@ -114,7 +114,8 @@ void CatRotateController::BeginDance() {
         if (objTut) objTut->SetActive(false);
         StartCoroutine(TutorialPause());
     }
-    for (auto& t : doScaleBegin) t.Restart();
+    for (auto& t : doScaleBegin) t.Play();
+    for (auto& t : dotweenReset) t.Restart();
     if (objTextYou) objTextYou->SetActive(false);
     if (tapTapCat && tapTapCat->objTextTap) tapTapCat->objTextTap->SetActive(false);
     if (animalManage) animalManage->ChangeDance();
@@ -218,6 +219,7 @@ void CatRotateController::EndGame(bool isLose) {
     isEndDance = true;
     if (soundAllBG) soundAllBG->StopFxSound();
     for (auto& t : doScaleBegin) t.Pause();
+    for (auto& t : dotweenReset) t.Pause();
     if (animalManage) animalManage->EndDance(isLose);
     if (objLightEnd) objLightEnd->SetActive(true);
     engine::PreferenceStore& prefs = engine().prefs();

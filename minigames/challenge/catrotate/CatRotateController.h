@@ -39,7 +39,8 @@ public:
     static constexpr int kHearts = 5;
     static CatRotateController* Ins;
 
-    std::vector<engine::TweenHandle> doScaleBegin;  // the floor's pulses, running while the dance runs
+    std::vector<engine::TweenHandle> doScaleBegin;  // the floor's pulses: played when the dance begins
+    std::vector<engine::TweenHandle> dotweenReset;  // the DJ's nod: restarted when the dance begins
     engine::Ref<engine::SceneObject> objTextYou;
     engine::Ref<engine::SceneObject> objFxDJFast;
     engine::Ref<engine::SceneObject> objLightEnd;

@@ -148,6 +148,11 @@ void BuildBand(engine::Scene& scene, CatRotateController* c) {
                                   .SetLoops(-1, engine::LoopType::Yoyo)
                                   .SetAutoKill(false));
     c->doScaleBegin.back().Pause();
+    // The DJ nods to the beat while the dance runs.
+    c->dotweenReset.push_back(engine::Tweens::DOLocalMoveY(animals->AnimalDJ->transform(), 2.45f, 0.2f)
+                                  .SetLoops(-1, engine::LoopType::Yoyo)
+                                  .SetAutoKill(false));
+    c->dotweenReset.back().Pause();
 }
 
 void BuildLane(engine::Scene& scene, CatRotateController* c) {

@@ -57,9 +57,14 @@ TEST_F(CatRotateRoadTest, FirstPlayPausesForTheTutorialThenScoresPerfectAndGreat
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->objTut->activeInHierarchy());
     EXPECT_FALSE(Active("UIChooseSkinAll"));  // no chooser before the first win
+    EXPECT_FALSE(c->doScaleBegin[0].IsPlaying());
+    EXPECT_FALSE(c->dotweenReset[0].IsPlaying());
     TapWorld();
     EXPECT_TRUE(c->isBeginDance);
     EXPECT_FALSE(c->objTut->activeInHierarchy());
+    // The floor pulses and the DJ nods while the dance runs.
+    EXPECT_TRUE(c->doScaleBegin[0].IsPlaying());
+    EXPECT_TRUE(c->dotweenReset[0].IsPlaying());
     // Taps before the pause do nothing.
     RunSeconds(1.0);
     TapWorld();
@@ -85,6 +90,8 @@ TEST_F(CatRotateRoadTest, FirstPlayPausesForTheTutorialThenScoresPerfectAndGreat
     EXPECT_EQ(Hearts(), 0);
     EXPECT_EQ(c->numPerfectCombo, 0);
     EXPECT_EQ(c->numScoreNow, 21);
+    EXPECT_FALSE(c->doScaleBegin[0].IsPlaying());
+    EXPECT_FALSE(c->dotweenReset[0].IsPlaying());
     RunSeconds(2.1);
     EXPECT_TRUE(Active("UILoseHighscore"));
     EXPECT_EQ(E().prefs().GetInt("Highscore_CatRotate", 0), 21);
