@@ -152,16 +152,19 @@ void LevelController::WinGame() {
 void LevelController::LoseGame() {
     if (isDoneGame) return;
     isDoneGame = true;
-    if (playerController && playerController->rigiBody) {
-        engine::Random& rnd = engine().random();
-        // The crash push: back from the wall and down.
-        float x = static_cast<float>(rnd.Range(400, 600)) * (playerController->isLeft ? 1.0f : -1.0f);
-        float y = -static_cast<float>(rnd.Range(400, 600));
-        playerController->rigiBody->AddForce({x * kPushScale, y * kPushScale}, engine::ForceMode2D::Impulse);
-    }
+    SetUpLose();
     if (game) game->Vibrate(kCrashVibrationMs);
     PlayFx(1);
     StartCoroutine(LoseSequence());
+}
+
+void LevelController::SetUpLose() {
+    if (!playerController || !playerController->rigiBody) return;
+    engine::Random& rnd = engine().random();
+    // The crash push: back from the wall and down.
+    float x = static_cast<float>(rnd.Range(400, 600)) * (playerController->isLeft ? 1.0f : -1.0f);
+    float y = -static_cast<float>(rnd.Range(400, 600));
+    playerController->rigiBody->AddForce({x * kPushScale, y * kPushScale}, engine::ForceMode2D::Impulse);
 }
 
 engine::Routine LevelController::LoseSequence() {

@@ -73,6 +73,8 @@ public:
 
 private:
     void AddRow(int prefab);
+    // The crash push: a random kick away from the side of the last hop, and down.
+    void SetUpLose();
     engine::Routine LoseSequence();
 };
 
