@@ -76,7 +76,7 @@ void ElasticManager::Start() {
     if (btnTapToPlay) {
         engine::Ref<ElasticManager> self = this;
         btnTapToPlay->onClick.AddListener([self] {
-            if (self) self->StartGame();
+            if (self) self->OnClickTapToPlay();
         });
     }
     levelNow = GetLevelNormalVoice();
@@ -159,17 +159,24 @@ void ElasticManager::StartGame() {
         EnterLevel();
         return;
     }
+    AskMicroPhonePermission();
+}
+
+void ElasticManager::AskMicroPhonePermission() {
+    // Coming back from the system's question shows no app-open ad.
     Pelican::Utilities::Helper::IsPausePermission = true;
+    auto& permissions = engine().System<engine::PlatformServices>().permissions();
     engine::Ref<ElasticManager> self = this;
-    permissions.Request(mic, {[self](const std::string&) {
-                                  if (self) self->StartCoroutine(self->EnterNextFrame());
-                              },
-                              [self](const std::string&) {
-                                  if (self) self->ShowWarning(true);
-                              },
-                              [self](const std::string&) {
-                                  if (self) self->ShowWarning(true);
-                              }});
+    permissions.Request(engine::device::Permissions::kRecordAudio,
+                        {[self](const std::string&) {
+                             if (self) self->StartCoroutine(self->EnterNextFrame());
+                         },
+                         [self](const std::string&) {
+                             if (self) self->ShowWarning(true);
+                         },
+                         [self](const std::string&) {
+                             if (self) self->ShowWarning(true);
+                         }});
 }
 
 engine::Routine ElasticManager::EnterNextFrame() {
@@ -270,6 +277,7 @@ void ElasticManager::WinGame() {
     isDoneGame = true;
     if (playerCheck) playerCheck->isDoneGame = true;
     if (Pelican::GameManager::Instance()) {
+        if (objBtnCamera) objBtnCamera->SetActive(false);
         Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
         if (ui && ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
         if (ui && ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);

@@ -59,6 +59,7 @@ public:
     engine::Ref<Quillo::Minigame::ToiletPicking::UiRevive> uiRevive;
     engine::Ref<engine::Button> btnTapToPlay;
     engine::Ref<engine::SceneObject> warningMessage;
+    engine::Ref<engine::SceneObject> objBtnCamera;  // a camera button of the scene, hidden on a win
     engine::Ref<UIChooseSkinAll> uIChooseSkinAll;
     engine::Ref<Elastic::ChangeCar> changeCar;
     std::vector<std::function<Elastic::ChangeCar*(engine::SceneObject* parent)>> carAlls;
@@ -76,7 +77,11 @@ public:
 
     void ChangeCar();
     void BeginGame();
+    // The tap-to-play button: the level starts once the microphone may be used.
+    void OnClickTapToPlay() { StartGame(); }
     void StartGame();
+    // Asks for the microphone; granted, the level starts a frame later, denied, the notice shows.
+    void AskMicroPhonePermission();
     void EnterLevel();
     void WinGame();
     void GoRevive();
