@@ -5,7 +5,6 @@
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SceneKit.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -24,10 +23,12 @@
 #include "minigames/challenge/press/HydralicMove.h"
 #include "minigames/challenge/press/ItemBroken.h"
 #include "minigames/challenge/press/MoveLeft.h"
+#include "minigames/challenge/press/SoundManager.h"
 #include "minigames/challenge/press/UiController.h"
 #include "minigames/challenge/press/UiItem.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::Hydra {
@@ -223,7 +224,9 @@ void HydraSceneBuilder::Build(engine::Scene& scene) {
     // Both boxes sit on the left, clear of the press rod in the middle.
     UiFactory::Place(game->missionTime->gameObject(), UiPlacement::At({0, 1}, {30, -330}, {330, 120}));
     UiFactory::Place(m->missionCount->gameObject(), UiPlacement::At({0, 1}, {30, -470}, {330, 110}));
-    m->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Hydra_HitDone", "Hydra_HitFalse"});
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->hitDone = sound->Clip("Hydra_HitDone");
+    sound->hitFalse = sound->Clip("Hydra_HitFalse");
     BuildBelt(scene, m);
     BuildPress(scene, m, game);
     BuildControls(canvas, m);

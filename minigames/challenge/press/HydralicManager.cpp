@@ -6,7 +6,6 @@
 #include "core/game/Yielders.h"
 #include "core/kits/MissionCount.h"
 #include "core/kits/MissionTime.h"
-#include "core/kits/SoundAll.h"
 #include "core/ui/UIGameLose.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "minigames/challenge/press/HydraSaves.h"
 #include "minigames/challenge/press/HydralicMove.h"
 #include "minigames/challenge/press/ItemBroken.h"
+#include "minigames/challenge/press/SoundManager.h"
 #include "minigames/challenge/press/UiController.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "services/analytics/SDKManager.h"
@@ -217,7 +217,12 @@ void HydralicManager::SetHydraX4() {
 
 void HydralicManager::OnHydraHit() {
     if (fxKhoi) fxKhoi->Play();
-    if (soundAll) soundAll->PlayFxSound(isBroke ? kSoundHitDone : kSoundHitFalse);
+    if (SoundManager* sound = SoundManager::Instance) {
+        if (isBroke)
+            sound->PlayHitDone();
+        else
+            sound->PlayHitFalse();
+    }
     isBroke = false;
 }
 

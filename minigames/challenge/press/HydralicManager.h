@@ -17,7 +17,6 @@ class Transform;
 }  // namespace engine
 class MissionCount;
 class MissionTime;
-class SoundAll;
 class UIGameWin;
 class UIGameLose;
 namespace Challenge {
@@ -41,8 +40,6 @@ public:
     static constexpr float kCameraSize = 9.6f;
     static constexpr float kTutSeconds = 5.0f;
     static constexpr float kWinDelay = 1.5f;
-    static constexpr int kSoundHitDone = 0;
-    static constexpr int kSoundHitFalse = 1;
 
     DataCollect data;
     engine::Ref<Hydra::UiController> uiController;
@@ -66,7 +63,6 @@ public:
     engine::Ref<MissionTime> missionTime;
     engine::Ref<ChallengeGame> game;  // the play type, the end screens and the shared win sequence
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<SoundAll> soundAll;
     GameState CurrentGameState = GameState::IN_GAME;
     bool isWin = false;
     engine::Ref<engine::SceneObject> handTutorial;

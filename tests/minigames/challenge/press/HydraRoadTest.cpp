@@ -77,6 +77,8 @@ TEST_F(HydraRoadTest, FreePlayBreaksWhatThePressMeetsOnceAndKeepsItemsUnlockedBy
     int afterSlam = Count();
     EXPECT_GE(afterSlam, 1);
     EXPECT_EQ(afterSlam, Broken());
+    // The hit that broke it sounds as a breaking hit, once however many broke.
+    EXPECT_TRUE(RunUntil([this] { return Starts("Hydra_HitDone") == 1; }, 2.0));
     RunSeconds(5.5);
     EXPECT_FALSE(Active("HandTutorial"));
     EXPECT_EQ(E().prefs().GetInt("TutHydra", 0), 1);
