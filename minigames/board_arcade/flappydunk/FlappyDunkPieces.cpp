@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/kits/SceneKit.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -128,7 +130,12 @@ void Saw(engine::Engine& e, SceneObject* parent, Vector3 at) {
     saw->setLayer(FlappyDunkPieces::kHazardLayer);
     SceneKit::Draw(saw, "Saw_Round", kFrontOrder);
     saw->AddComponent<engine::CircleCollider2D>()->setRadius(0.6f);
-    saw->AddComponent<RotateObj>();
+    // The saw's loop, heard while it turns.
+    auto* loop = saw->AddComponent<engine::AudioSource>();
+    loop->clip = engine::AudioClipLibrary::Of(e).Get("FlappyDunk_Saw");
+    loop->loop = true;
+    loop->playOnAwake = false;
+    saw->AddComponent<RotateObj>()->sawSound = loop;
 }
 
 // Plain, gold, shield rings and the saw pieces: the ring is the piece.

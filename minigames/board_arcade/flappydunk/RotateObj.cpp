@@ -30,6 +30,8 @@ void RotateObj::StartRotation() {
                         turn, rotateSpeed > 0.0f ? rotateSpeed : 1.0f)
                         .SetEase(engine::Ease::Linear)
                         .SetLoops(-1, engine::LoopType::Restart);
+    // Enabled as it is made, before its sound is handed to it: the source on its own object.
+    if (!sawSound) sawSound = GetComponent<engine::AudioSource>();
     Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
     isSoundOn = data && data->GetSoundSetting();
     if (isSoundOn && sawSound) sawSound->Play();

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/game/GameManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "minigames/board_arcade/flappydunk/BallController.h"
 #include "minigames/board_arcade/flappydunk/GameController.h"
 #include "minigames/board_arcade/flappydunk/GameManager.h"
+#include "minigames/board_arcade/flappydunk/ObjectPool.h"
 #include "minigames/board_arcade/flappydunk/RingController.h"
 #include "minigames/board_arcade/flappydunk/RingSensors.h"
+#include "minigames/board_arcade/flappydunk/RotateObj.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace fd = FlappyDunk::SamoLD;
@@ -127,6 +132,20 @@ TEST_F(FlappyDunkCourseTest, CleanPassesRaiseTheComboARimTouchResetsItAndAShield
     EXPECT_EQ(course->score, 2);
     EXPECT_EQ(Combo(), "GREAT\nX2");
     EXPECT_EQ(course->textScore->text(), "2");
+    // The word pops in from nothing past full size in 0.5 s, then fades while it shrinks, and goes.
+    engine::Transform* word = course->textCombo->transform();
+    float biggest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        biggest = std::max(biggest, word->localScale().x);
+        RunFrames(1);
+    }
+    EXPECT_GT(biggest, 1.15f);
+    RunSeconds(0.25);
+    EXPECT_TRUE(course->textCombo->gameObject()->activeSelf());
+    EXPECT_LT(course->textCombo->color.a, 0.8f);
+    EXPECT_LT(word->localScale().x, 1.0f);
+    RunSeconds(0.3);
+    EXPECT_FALSE(course->textCombo->gameObject()->activeSelf());
 
     // A pass after a rim touch scores 1: "GOOD" over X1.
     Spawn();
@@ -221,6 +240,20 @@ TEST_F(FlappyDunkCourseTest, ThreeHeartsMakeASpareLifeThatTakesTheNextHitAndLeav
     EXPECT_FALSE(gm->isLose);
     EXPECT_TRUE(gm->isCollide);
     EXPECT_EQ(gm->heartCountText->text(), "0/3");
+}
+
+TEST_F(FlappyDunkCourseTest, ASawTurnsOnceASecondWithItsLoopSoundAndFallsSilentWhenPutAway) {
+    Open();
+    engine::SceneObject* piece = course->objectPool->GetObjectFromPool(course->objectPrefabs[2].objectPrefab);
+    ASSERT_NE(piece, nullptr);
+    auto* saw = piece->GetComponentInChildren<fd::RotateObj>();
+    ASSERT_NE(saw, nullptr);
+    ASSERT_TRUE(saw->sawSound);
+    EXPECT_TRUE(saw->sawSound->isPlaying());
+    RunSeconds(0.25);
+    EXPECT_NEAR(saw->transform()->localEulerAngles().z, 270.0f, 3.0f) << "a quarter turn clockwise in 0.25 s";
+    course->objectPool->ReturnObjectToPool(piece);
+    EXPECT_FALSE(saw->sawSound->isPlaying());
 }
 
 }  // namespace
