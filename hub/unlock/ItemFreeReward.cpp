@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/legacy/SkinRewardIcon.h"
 
 namespace Pelican {
 
@@ -26,8 +27,7 @@ void ItemFreeReward::Init(const RewardEndGame& data) {
         ShowReceived();
     }
     if (icon) {
-        icon->setSprite(engine::SpriteLibrary::Load("skin_" + std::string(ToString(data.Type)) + "_" +
-                                                    std::to_string(data.Id)));
+        if (engine::SpriteRef sprite = UI::SkinRewardIcon(data.Type, data.Id)) icon->setSprite(sprite);
         icon->SetNativeSize();
     }
     engine::RectTransform::Require(gameObject())

@@ -7,6 +7,7 @@
 #include "core/data/PlayerDataManager.h"
 #include "core/data/PlayerLevelDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/ui/DataTextureSkin.h"
 #include "core/ui/UiController.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/level/ContentLevel.h"
@@ -26,6 +28,7 @@
 #include "hub/profile/UiAvatar.h"
 #include "hub/top/UiTop.h"
 #include "hub/ui/PopupNoInternet.h"
+#include "hub/unlock/ItemFreeReward.h"
 #include "hub/unlock/PopupUnlockMode.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SdkOutput.h"
@@ -267,6 +270,58 @@ TEST_F(HubProgressTest, UnlockPopupRunsOnlyThisOpeningsCallback) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Store()->GetNumberVideoUnlockMode(TypeModeUnlock::Challenge_Candy), 3);
+}
+
+TEST_F(HubProgressTest, TheUnlockPopupsVideoButtonCountsEachPaidVideoAndKeepsTheCountWhenClosed) {
+    StartApp();
+    int done = 0;
+    Ui()->OpenPopupUnlockMode(TypeModeUnlock::Challenge_Candy, [&] { ++done; });
+    auto* popup = Ui()->PopupUnlockMode.get();
+    RunSeconds(0.5);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickObject(driver, popup->btnUnlockVideo->gameObject()));
+    RunSeconds(3.5);
+    int impressions = 0;
+    for (const auto& e : Events("ad_impression"))
+        impressions += e["params"].value("placement", "").rfind("video_unlock_mode_", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(impressions, 1);
+    EXPECT_EQ(Store()->GetNumberVideoUnlockMode(TypeModeUnlock::Challenge_Candy), 1);
+    EXPECT_EQ(popup->txtVideoBtn->text(), "1/3");
+    EXPECT_TRUE(popup->IsShow()) << "two videos still to go";
+    ASSERT_TRUE(ClickObject(driver, popup->btnClosePopUp->gameObject()));
+    EXPECT_FALSE(popup->IsShow());
+    Ui()->OpenPopupUnlockMode(TypeModeUnlock::Challenge_Candy, [&] { ++done; });
+    EXPECT_EQ(popup->txtVideoBtn->text(), "1/3") << "the count is read back at the next opening";
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(HubProgressTest, AFreeRewardMilestoneGrantsItsSkinOnceItsSpinsAreReached) {
+    LoadMaster();
+    struct Case {
+        int hat;
+        bool owned;
+        int spins;
+        bool receivedAfter;
+    };
+    for (Case c : {Case{3, true, 0, true}, Case{4, false, 2, false}, Case{5, false, 3, true}}) {
+        const RewardEndGame milestone{TypeEquipment::Hat, c.hat, 3, 250};
+        Store()->SetNumberWatchVideoSpin(c.spins);
+        if (c.owned) Store()->SetUnlockSkin(milestone.Type, milestone.Id);
+        engine::SceneObject* marker = Ui()->gameObject()->CreateChild("Marker");
+        auto* item = marker->AddComponent<ItemFreeReward>();
+        item->imgBg = marker->CreateChild("Bg")->AddComponent<engine::Image>();
+        item->icon = marker->CreateChild("Icon")->AddComponent<engine::Image>();
+        item->txtNumberSpin = marker->CreateChild("Txt")->AddComponent<engine::Text>();
+        item->listSprBg = {"bg_received", "bg_ahead"};
+        item->Init(milestone);
+        EXPECT_EQ(Store()->GetUnlockSkin(milestone.Type, milestone.Id), c.receivedAfter) << c.hat;
+        EXPECT_EQ(item->imgBg->sprite()->name, c.receivedAfter ? "bg_received" : "bg_ahead") << c.hat;
+        EXPECT_EQ(item->icon->gameObject()->activeSelf(), !c.receivedAfter) << c.hat;
+        EXPECT_EQ(item->icon->sprite(), Store()->dataTextureSkin->GetIcon(milestone.Type, milestone.Id));
+        EXPECT_EQ(item->txtNumberSpin->text(), "3");
+        EXPECT_FLOAT_EQ(engine::RectTransform::Require(marker)->anchoredPosition().x, 755.0f * 3 / 10);
+        EXPECT_FLOAT_EQ(engine::RectTransform::Require(marker)->anchoredPosition().y, 10.0f);
+    }
 }
 
 TEST_F(HubProgressTest, OfflinePauseStopsTimeAndGivesBackTheScaleItFound) {
