@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/texture/BuiltinTextures.h"
 #include "engine/ui/EventTrigger.h"
@@ -11,10 +14,15 @@
 #include "engine/ui/Shader.h"
 #include "engine/ui/UiPopAnimation.h"
 #include "hub/ui/kit/effects/JumpButtonHelper.h"
+#include "hub/ui/kit/effects/Parallaxing.h"
+#include "hub/ui/kit/effects/PlayEffectOnenable.h"
 #include "hub/ui/kit/effects/PropogateDrag.h"
+#include "hub/ui/kit/effects/SortByYLive.h"
+#include "hub/ui/kit/effects/SortByYOnceParent.h"
 #include "hub/ui/kit/effects/SortingOrderByY.h"
 #include "hub/ui/kit/effects/TabContainer.h"
 #include "hub/ui/kit/effects/UIAudioSpectrumController.h"
+#include "hub/ui/kit/effects/UIParallaxScroll.h"
 #include "hub/ui/kit/effects/UIScrollGoBrrrrrrr.h"
 #include "hub/ui/kit/effects/UISubtleParallax.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -61,6 +69,83 @@ TEST_F(EffectKitTest, SortingOrdersFollowHeightThenXAndBadNumbersCountAsTheSmall
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         EXPECT_EQ(SortingOrderByY(c.x, c.y, c.offset), c.order);
     }
+}
+
+TEST_F(EffectKitTest, TheSortersOrderTheirRenderersByHeightLiveOnceOrForTheirChildren) {
+    SceneObject* live = E().CreateObject("Live");
+    live->transform()->setPosition({2.5f, 1.0f, 0});
+    auto* skeleton = live->AddComponent<SkeletonAnimation>();
+    auto* liveSort = live->AddComponent<SortByYLive>();
+    liveSort->sortingOffset = 10;
+    EXPECT_EQ(liveSort->renderComp.get(), skeleton) << "the skeleton's renderer is found when created";
+    RunFrames(1);
+    EXPECT_EQ(skeleton->sortingOrder, 10 + 2 - 100);
+    live->transform()->setPosition({0, -0.5f, 0});
+    RunFrames(1);
+    EXPECT_EQ(skeleton->sortingOrder, 10 + 50) << "followed every frame";
+
+    SceneObject* once = E().CreateObject("Once");
+    once->transform()->setPosition({1.0f, 0.3f, 0});
+    auto* onceSprite = once->AddComponent<SpriteRenderer>();
+    once->AddComponent<SortByYOnce>();
+    SceneObject* parent = E().CreateObject("Parent");
+    parent->transform()->setPosition({0, 0.2f, 0});
+    auto* parentSprite = parent->AddComponent<SpriteRenderer>();
+    auto* child = parent->CreateChild("Child")->AddComponent<SpriteRenderer>();
+    parent->AddComponent<SortByYOnceParent>()->childrenSprites = {child, nullptr};
+    RunFrames(1);
+    EXPECT_EQ(onceSprite->sortingOrder, 5 + 1 - 30);
+    EXPECT_EQ(parentSprite->sortingOrder, -20);
+    EXPECT_EQ(child->sortingOrder, -19);
+    once->transform()->setPosition({0, -3, 0});
+    RunFrames(1);
+    EXPECT_EQ(onceSprite->sortingOrder, 5 + 1 - 30) << "set on the first frame only";
+}
+
+TEST_F(EffectKitTest, ParallaxLayersFollowTheirCameraOrScrollAndAnEffectPlaysAtEachEnable) {
+    SceneObject* cam = E().CreateObject("Cam");
+    cam->transform()->setPosition({4, 0, -10});
+    SceneObject* layer = E().CreateObject("Layer");
+    layer->SetActive(false);
+    auto* parallax = layer->AddComponent<Parallaxing>();
+    parallax->cam = cam;
+    parallax->parallaxEffectMultiplier = 0.5f;
+    layer->transform()->setPosition({1, 2, 3});
+    layer->SetActive(true);
+    cam->transform()->setPosition({10, 7, -10});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(layer->transform()->position().x, 1 + 6 * 0.5f);
+    EXPECT_FLOAT_EQ(layer->transform()->position().y, 2);
+
+    ScrollRect* scroll = ScrollView(1800);
+    auto* back = MakeRect(canvas_, "Back", {0, 0}, {400, 600})->gameObject()->AddComponent<RawImage>();
+    back->uvRect = {0.0f, 0.25f, 1.0f, 1.0f};
+    for (bool invert : {false, true}) {
+        auto* scrollParallax = back->gameObject()->AddComponent<UIParallaxScroll>();
+        scrollParallax->scrollRect = scroll;
+        scrollParallax->parallaxBackground = back;
+        scrollParallax->invertDirection = invert;
+        RunFrames(1);
+        scroll->content->setAnchoredPosition({0, 200});
+        scroll->onValueChanged.Invoke(scroll->normalizedPosition());
+        EXPECT_FLOAT_EQ(back->uvRect.y, 0.25f + (invert ? -1.0f : 1.0f) * 200 * 0.005f) << invert;
+        EXPECT_FLOAT_EQ(back->uvRect.height, 1.0f);
+        E().DestroyImmediate(scrollParallax);
+        back->uvRect.y = 0.25f;
+        scroll->content->setAnchoredPosition({0, 0});
+    }
+
+    SceneObject* burst = E().CreateObject("Burst");
+    burst->SetActive(false);
+    auto* particles = burst->AddComponent<ParticleSystem>();
+    particles->playOnAwake = false;
+    burst->AddComponent<PlayEffectOnenable>();
+    burst->SetActive(true);
+    EXPECT_TRUE(particles->isPlaying());
+    particles->Stop();
+    burst->SetActive(false);
+    burst->SetActive(true);
+    EXPECT_TRUE(particles->isPlaying()) << "played again at the next enable";
 }
 
 TEST_F(EffectKitTest, ADragThatStartsOnAButtonScrollsTheViewAndDoesNotPressIt) {
