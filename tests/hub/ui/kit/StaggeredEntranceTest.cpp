@@ -58,6 +58,27 @@ TEST_F(StaggeredEntranceTest, TheSequenceGivesEachActiveItemASlotFiftyMillisecon
     EXPECT_FLOAT_EQ(ScaleOf(2), 0.0f);  // the inactive item was left alone
 }
 
+TEST_F(StaggeredEntranceTest, TheSequenceOvershootsInRealTimeWhileTheShowWaitsForGameTime) {
+    E().time().timeScale = 0.0f;  // a paused game
+    SceneObject* c = Container(1, {0, 0, 0});
+    c->AddComponent<kit::SequenceObjectAnimator>()->GameObjectList = Refs();
+    c->SetActive(true);
+    RunSeconds(0.2);
+    EXPECT_GT(ScaleOf(0), 1.0f) << "an out-back ease passes its end value before it settles";
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(ScaleOf(0), 1.0f);
+
+    items_.clear();
+    SceneObject* shown = Container(1, {1, 1, 1});
+    shown->AddComponent<kit::ShowingObjectController>()->_gameObjectList = Refs();
+    shown->SetActive(true);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(ScaleOf(0), 0.0f) << "the show keeps to game time unless told otherwise";
+    E().time().timeScale = 1.0f;
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(ScaleOf(0), 1.0f);
+}
+
 TEST_F(StaggeredEntranceTest, FromPlaysGrowFromTheEndValueToTheSceneScaleAndBack) {
     SceneObject* c = Container(2, {2, 2, 2});
     auto* anim = c->AddComponent<kit::SequenceObjectAnimator>();
