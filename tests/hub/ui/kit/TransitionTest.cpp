@@ -133,6 +133,38 @@ TEST_F(TransitionTest, AnImmediateCloseWithReversibleTweensEndsClosedAndOffInThe
     EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->alpha(), 0.0f);
 }
 
+TEST_F(TransitionTest, AStandalonePanelPlaysItsOnTweensOnlyOnOpenAndItsOffTweensOnlyOnClose) {
+    SceneObject* panel = Panel(false);
+    SceneObject* back = MakeRect(panel, "Back", {0, 0}, {10, 10})->gameObject();
+    SceneObject* on = MakeRect(panel, "On", {0, 0}, {10, 10})->gameObject();
+    SceneObject* off = MakeRect(panel, "Off", {0, 0}, {10, 10})->gameObject();
+    ScaleClip(back, 0.5f);
+    auto* onClip = ScaleClip(on, 0.5f);
+    auto* offClip = ScaleClip(off, 0.5f);
+    auto* transition = panel->AddComponent<BosKE::Collections::UIStandaloneTransition>();
+    transition->autoFindInChildren = true;  // finds Back; the exclusive ones stay out of the sequence
+    transition->exclusiveOnAnimations = {onClip};
+    transition->exclusiveOffAnimations = {offClip};
+    panel->SetActive(true);
+    RunFrames(1);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(back->transform()->localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(on->transform()->localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(off->transform()->localScale().x, 1.0f) << "not played on open";
+
+    transition->PlayClose(false);
+    RunSeconds(0.3);
+    EXPECT_TRUE(transition->IsOpen()) << "the fade is over but the sequence is still running back";
+    EXPECT_GT(back->transform()->localScale().x, 1.0f);
+    EXPECT_LT(back->transform()->localScale().x, 2.0f);
+    EXPECT_GT(off->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(on->transform()->localScale().x, 2.0f) << "not played on close";
+    RunSeconds(0.15);  // 0.5 s backwards at 1.25 takes 0.4 s
+    EXPECT_FALSE(transition->IsOpen());
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(back->transform()->localScale().x, 1.0f);
+}
+
 TEST_F(TransitionTest, StylesAreFoundByNameAndAnUnknownNameGivesAnEmptyStyle) {
     BosKE::ButtonStyleData data;
     EXPECT_TRUE(data.GetStyle("Primary").styleName.empty());
