@@ -118,7 +118,6 @@ void PlatformPrefab::RegisterSprites() {
     SceneKit::UnitSprite(library, "SBridge_Pillar", {1, 1}, {0.35f, 0.25f, 0.3f, 1});
     SceneKit::UnitSprite(library, "SBridge_Flag", {0.5f, 0.8f}, {0.95f, 0.25f, 0.3f, 1});
     SceneKit::UnitSprite(library, "SBridge_Wing", {0.9f, 0.3f}, {0.98f, 0.98f, 1.0f, 1});
-    SceneKit::UnitSprite(library, "SBridge_Chicken", {0.6f, 0.8f}, {1.0f, 0.92f, 0.45f, 1});
     SceneKit::UnitSprite(library, "SBridge_Burst", {0.8f, 0.8f}, {1.0f, 0.85f, 0.3f, 0.8f});
 }
 

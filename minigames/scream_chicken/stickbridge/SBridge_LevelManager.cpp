@@ -5,7 +5,6 @@
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
-#include "core/kits/SoundAll.h"
 #include "core/sound/SBridge_SoundController.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGame.h"
@@ -24,6 +23,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
+#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/stickbridge/PlatformPrefab.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_CameraFollow.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_DieLine.h"
@@ -86,6 +86,7 @@ void SBridge_LevelManager::Start() {
     if (uiChooseControl) uiChooseControl->Init(this);
     if (uiRevive) uiRevive->levelManager = this;
     if (cameraFollow) cameraFollow->ToggleEnable(false);
+    if (soundController) soundController->Init(player ? player->SkinChanger() : nullptr);
 
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     if (gm && gm->mainCamera && gm->mainCamera->gameObject()->activeSelf()) {
@@ -254,8 +255,8 @@ void SBridge_LevelManager::ShowIngameBar(bool on) {
     if (uiIngame) uiIngame->gameObject()->SetActive(on);
 }
 
-void SBridge_LevelManager::PlayEffect(int sound) {
-    if (effectsEnabled && soundController) soundController->PlayFxSound(sound);
+void SBridge_LevelManager::PlayEffect(HoriEndless::ScreamChickenSound sound) {
+    if (effectsEnabled && soundController) soundController->PlaySound(sound);
 }
 
 void SBridge_LevelManager::SpawnPickUpEffect(engine::Vector3 position) {

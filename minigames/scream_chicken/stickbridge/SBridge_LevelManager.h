@@ -6,15 +6,19 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "minigames/scream_chicken/common/ScreamChickenTypes.h"
 #include "minigames/scream_chicken/stickbridge/D_MapStickBridges.h"
 
 namespace engine {
 class SceneObject;
 class Text;
 }  // namespace engine
-class SoundAll;
 class UIGameWin;
 class UILoseNormal;
+
+namespace Quillo::Minigame::HoriEndless {
+class SoundController;
+}
 
 namespace Quillo::Minigame::StickBridge {
 
@@ -40,14 +44,10 @@ public:
     static constexpr const char* kTapLevelKey = "_STICK_BRIDGES_DISPLAYLEVEL";
     static constexpr const char* kVoiceLevelKey = "_STICK_BRIDGES_VOICE_DISPLAYLEVEL";
     static constexpr const char* kFirstTimeKey = "_STICK_BRIDGES_FIRST_TIME_ENTER_GAME";
-    // The scene's effect sounds, by index of its sound list.
-    static constexpr int kSoundChickenDie = 0;
-    static constexpr int kSoundChickenTap = 1;
-    static constexpr int kSoundClickButton = 2;
 
     bool isEndgame = false;
     engine::Ref<SBridge_EndlessManager> endlessManager;
-    engine::Ref<SoundAll> soundController;
+    engine::Ref<HoriEndless::SoundController> soundController;
     bool effectsEnabled = true;
     engine::Ref<SBridge_SoundController> instrumentSound;
     engine::Ref<SBridge_CameraFollow> cameraFollow;
@@ -75,6 +75,7 @@ public:
     SBridge_EndlessManager* EndlessManager() const { return endlessManager.get(); }
     const D_InstrumentInfo& DataInstrument() const { return dataInstrument; }
     SBridge_SoundController* InstrumentSound() const { return instrumentSound.get(); }
+    HoriEndless::SoundController* SoundController() const { return soundController.get(); }
     UiIngame* Ingame() const { return uiIngame.get(); }
     float DieLineY() const;
 
@@ -90,7 +91,7 @@ public:
     void Revive();
     void ChangeInstrument(TypeInstrument type);
     void ShowIngameBar(bool on);
-    void PlayEffect(int sound);
+    void PlayEffect(HoriEndless::ScreamChickenSound sound);
     void SpawnPickUpEffect(engine::Vector3 position);
 
     void Awake() override;

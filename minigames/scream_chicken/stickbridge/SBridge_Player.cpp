@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_Bridge.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_CameraFollow.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_EndlessManager.h"
@@ -35,15 +36,6 @@ namespace {
 constexpr float kAlmostOffset = 0.25f;
 constexpr float kDeadSeconds = 5.0f;
 
-// The worn skin's placeholder tint.
-engine::Color SkinTint(HoriEndless::TypeSkin skin) {
-    static const engine::Color tints[] = {{1.0f, 0.92f, 0.45f, 1}, {0.95f, 0.45f, 0.3f, 1},
-                                          {0.98f, 0.85f, 0.2f, 1}, {0.3f, 0.35f, 0.45f, 1},
-                                          {0.65f, 0.5f, 0.35f, 1}, {0.4f, 0.8f, 0.35f, 1}};
-    int i = std::max(0, static_cast<int>(skin));
-    return tints[static_cast<size_t>(i) % std::size(tints)];
-}
-
 std::string PlayerFixed2(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
@@ -53,12 +45,20 @@ std::string PlayerFixed2(float v) {
 }  // namespace
 
 void SBridge_Player::Initialize(SBridge_LevelManager* manager) {
+    if (skinChanger && animation) {
+        engine::Ref<SBridge_PlayerAnimation> driver = animation;
+        engine::Ref<HoriEndless::PlayerSkinChanger> changer = skinChanger;
+        skinChanger->OnSkinChanged = [driver, changer](const std::string&) {
+            engine::SceneObject* body = changer ? changer->GetSkeleton() : nullptr;
+            if (driver) driver->SetAnimator(body ? body->GetComponent<engine::Animator>() : nullptr);
+        };
+    }
     if (isRandomSkin && !poolSkins.empty())
         wornSkin_ =
             poolSkins[static_cast<size_t>(engine().random().Range(0, static_cast<int>(poolSkins.size())))];
     else
         wornSkin_ = HoriEndless::ScreamChickenDataManager::GetEquipSkin();
-    if (skinVisual) skinVisual->color = SkinTint(wornSkin_);
+    if (skinChanger) skinChanger->ChangeSkin(wornSkin_);
     if (collider2D) bodyHoriSize_ = collider2D->size().x;
     levelManager_ = manager;
     EnterStatic();
@@ -246,7 +246,7 @@ void SBridge_Player::AfterMove(SBridge_Platform* next, TypeBridgeFall result, bo
     switch (result) {
         case TypeBridgeFall::FAILED:
             if (animation) animation->TriggerDie();
-            if (m) m->PlayEffect(SBridge_LevelManager::kSoundChickenDie);
+            if (m) m->PlayEffect(HoriEndless::ScreamChickenSound::CHICKEN_DIE);
             StartCoroutine(FallRoutine());
             return;
         case TypeBridgeFall::SUCCESS:
@@ -257,7 +257,7 @@ void SBridge_Player::AfterMove(SBridge_Platform* next, TypeBridgeFall result, bo
             return;
         case TypeBridgeFall::ALMOST: {
             if (animation) animation->TriggerJump();
-            if (m) m->PlayEffect(SBridge_LevelManager::kSoundChickenTap);
+            if (m) m->PlayEffect(HoriEndless::ScreamChickenSound::CHICKEN_TAP);
             float power = engine().random().Range(minJumpPower, maxJumpPower);
             engine::Ref<SBridge_Player> self = this;
             engine::Ref<SBridge_Platform> nextRef = next;

@@ -17,6 +17,10 @@ class PointerEventData;
 }  // namespace engine
 class MicrophoneInput;
 
+namespace Quillo::Minigame::HoriEndless {
+class PlayerSkinChanger;
+}
+
 namespace Quillo::Minigame::StickBridge {
 
 class SBridge_InputHandler;
@@ -39,7 +43,7 @@ public:
     engine::Ref<engine::CapsuleCollider2D> collider2D;
     engine::Ref<SBridge_PlayerAnimation> animation;
     engine::Ref<SBridge_PlayerDancer> dancer;
-    engine::Ref<engine::SpriteRenderer> skinVisual;  // the worn skin's picture
+    engine::Ref<HoriEndless::PlayerSkinChanger> skinChanger;  // wears the skin on the chicken's body
     bool isRandomSkin = false;
     std::vector<TypeSkin> poolSkins;
     float minJumpPower = 1.0f;
@@ -68,6 +72,7 @@ public:
     SBridge_PlayerAnimation* Animation() const { return animation.get(); }
     SBridge_PlayerDancer* Dancer() const { return dancer.get(); }
     MicrophoneInput* Microphone() const { return microphoneInput.get(); }
+    HoriEndless::PlayerSkinChanger* SkinChanger() const { return skinChanger.get(); }
 
     void Update() override;
 

@@ -6,7 +6,6 @@
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/kits/MicrophoneInput.h"
-#include "core/kits/SoundAll.h"
 #include "core/sound/SBridge_SoundController.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
@@ -24,8 +23,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "hub/data/BlindBagTable.h"
 #include "minigames/scream_chicken/common/MiniShop.h"
 #include "minigames/scream_chicken/common/MiniShopBuilder.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/stickbridge/PlatformPrefab.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_CameraFollow.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_DieLine.h"
@@ -78,15 +80,17 @@ SBridge_SoundController* BuildNotePlayer(engine::Scene& scene) {
     return notes;
 }
 
-SoundAll* BuildEffects(engine::Scene& scene) {
-    SceneObject* obj = scene.CreateObject("SoundController");
-    auto* sounds = obj->AddComponent<SoundAll>();
-    auto* source = obj->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    sounds->fxSound = source;
+// The scream-chicken effect player: the chicken's death and tap sounds by the worn skin, the click through
+// the core.
+HoriEndless::SoundController* BuildEffects(engine::Scene& scene) {
+    auto* sounds = scene.CreateObject("SoundController")->AddComponent<HoriEndless::SoundController>();
     engine::AudioClipLibrary& library = engine::AudioClipLibrary::Of(scene.engine());
-    for (const char* clip : {"SBridge_ChickenDie", "SBridge_ChickenTap", "SBridge_ClickButton"})
-        sounds->audioClips.push_back(library.Get(clip));
+    for (int i = 0; i <= static_cast<int>(HoriEndless::TypeSkin::PRYNN); ++i) {
+        std::string skin(HoriEndless::ToString(static_cast<HoriEndless::TypeSkin>(i)));
+        sounds->chickenDie.push_back(library.Get("SC_Die_" + skin));
+        sounds->chickenTap.push_back(
+            {library.Get("SC_Scream_" + skin + "_1"), library.Get("SC_Scream_" + skin + "_2")});
+    }
     return sounds;
 }
 
@@ -95,10 +99,15 @@ SBridge_Player* BuildChicken(engine::Scene& scene) {
     auto* player = obj->AddComponent<SBridge_Player>();
     SceneObject* visual = obj->CreateChild("Visual");
     visual->transform()->setLocalPosition({0, 0.4f, 0});
+    visual->transform()->setLocalScale({0.8f, 0.8f, 1});
     auto* sprite = visual->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = engine::SpriteLibrary::Load("SBridge_Chicken");
+    sprite->sprite = engine::SpriteLibrary::Load("chicken_skin_ORIGINAL");
     sprite->sortingOrder = 8;
-    player->skinVisual = sprite;
+    auto* changer = obj->AddComponent<HoriEndless::PlayerSkinChanger>();
+    changer->dataSkin = &HubTables::ChickenSkins();
+    changer->UseBodyForAll(visual, false);
+    changer->skeletonMecanim = visual;
+    player->skinChanger = changer;
     auto* capsule = obj->AddComponent<engine::CapsuleCollider2D>();
     capsule->setSize({0.6f, 0.8f});
     capsule->setOffset({0, 0.4f});

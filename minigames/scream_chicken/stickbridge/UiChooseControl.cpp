@@ -55,11 +55,11 @@ void UiChooseControl::OnClickBtnTap() {
     Show(false, true);
     HideNormalBar();
     PlayModeTap();
-    if (levelManager) levelManager->PlayEffect(SBridge_LevelManager::kSoundClickButton);
+    if (levelManager) levelManager->PlayEffect(HoriEndless::ScreamChickenSound::CLICK_BUTTON);
 }
 
 void UiChooseControl::OnClickBtnVoice() {
-    if (levelManager) levelManager->PlayEffect(SBridge_LevelManager::kSoundClickButton);
+    if (levelManager) levelManager->PlayEffect(HoriEndless::ScreamChickenSound::CLICK_BUTTON);
     PlayModeVoice();
 }
 
@@ -67,7 +67,7 @@ void UiChooseControl::OnClickBtnEndless() {
     Show(false, true);
     HideNormalBar();
     PlayModeEndless();
-    if (levelManager) levelManager->PlayEffect(SBridge_LevelManager::kSoundClickButton);
+    if (levelManager) levelManager->PlayEffect(HoriEndless::ScreamChickenSound::CLICK_BUTTON);
 }
 
 void UiChooseControl::OnClickBtnHome() {

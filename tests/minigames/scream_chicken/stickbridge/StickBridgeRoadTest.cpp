@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SBridge_SoundController.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_LevelMap.h"
 #include "minigames/scream_chicken/stickbridge/UiChooseInstrument.h"
 #include "tests/minigames/scream_chicken/stickbridge/StickBridgeRoad.h"
@@ -162,6 +165,27 @@ TEST_F(StickBridgeRoadTest, TheBarsBackButtonForgetsTheModeAndShowsTheChooserAga
     EXPECT_EQ(GM()->MINIGAME_CURRENT_MODE, 0);
     EXPECT_TRUE(Shown("UiChooseControl"));
     EXPECT_EQ(placements, (std::vector<std::string>{"it_jump2_LVL_SCREAM_CHICKEN"}));
+}
+
+// The chicken wears the equipped skin's picture, and its fall sounds that skin's death cry.
+TEST_F(StickBridgeRoadTest, TheChickenWearsTheEquippedSkinAndCriesWithItsVoice) {
+    using Quillo::Minigame::HoriEndless::ScreamChickenDataManager;
+    using Quillo::Minigame::HoriEndless::TypeSkin;
+    StartApp();
+    ScreamChickenDataManager::SetEquipSkin(TypeSkin::DUCK);
+    Open();
+    ASSERT_TRUE(ClickUi("UiChooseControl/BtnTap"));
+    RunFrames(2);
+    ASSERT_NE(Chicken()->SkinChanger(), nullptr);
+    engine::SceneObject* body = Chicken()->SkinChanger()->GetSkeleton();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetComponent<engine::SpriteRenderer>()->sprite->name, "chicken_skin_DUCK");
+    EXPECT_EQ(Chicken()->SkinChanger()->typeSkin, TypeSkin::DUCK);
+
+    Hold(0.3);
+    ASSERT_TRUE(RunUntil([this] { return Shown("UiRevive"); }, 6.0));
+    EXPECT_EQ(Played("SC_Die_DUCK"), 1);
+    EXPECT_EQ(Played("SC_Die_ORIGINAL"), 0);
 }
 
 }  // namespace
