@@ -4,11 +4,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/DieCheckBox.h"
 #include "minigames/scream_chicken/platformer/MapHazards.h"
 #include "minigames/scream_chicken/platformer/OwnAudio.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 
 namespace Quillo::Minigame::HoriEndless {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "minigames/scream_chicken/common/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
 #include "minigames/scream_chicken/platformer/LevelMap.h"
 #include "minigames/scream_chicken/platformer/MapPlatforms.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerBuff.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/UiIngame.h"
 
 namespace Quillo::Minigame::HoriEndless {

@@ -19,11 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/scream_chicken/common/ShopActions.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
 #include "minigames/scream_chicken/platformer/QuilloBrain.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/UIChooseControl.h"
 #include "services/analytics/Analytics.h"
 

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
 #include "minigames/scream_chicken/platformer/DieCheckBox.h"
 #include "minigames/scream_chicken/platformer/FridgeCamelo.h"
@@ -26,7 +27,6 @@
 #include "minigames/scream_chicken/platformer/SC_Airship.h"
 #include "minigames/scream_chicken/platformer/SC_AirshipPort.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/VerticalPlatform.h"
 
 namespace Quillo::Minigame::HoriEndless::ScreamChickenContent {

@@ -10,6 +10,7 @@
 #include "core/ui/UILoseNormal.h"
 #include "engine/core/Engine.h"
 #include "minigames/scream_chicken/common/MiniShopBuilder.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/CameraFollow.h"
 #include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/D_DataLevelScreamChicken.h"
@@ -18,7 +19,6 @@
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenScreens.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenWorld.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/ThemeController.h"
 #include "minigames/scream_chicken/platformer/UiRevive.h"
 

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "hub/data/BlindBagTable.h"
 #include "minigames/scream_chicken/common/PlayerSkinChanger.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/CameraFollow.h"
 #include "minigames/scream_chicken/platformer/ContactRelays.h"
 #include "minigames/scream_chicken/platformer/DieCheckBox.h"
@@ -25,7 +26,6 @@
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 #include "minigames/scream_chicken/platformer/ThemeController.h"
 
 namespace Quillo::Minigame::HoriEndless::ScreamChickenScene {

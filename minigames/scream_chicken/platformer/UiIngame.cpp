@@ -10,11 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerBuff.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
 
 namespace Quillo::Minigame::HoriEndless {
 namespace {

@@ -23,7 +23,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/stickbridge/PlatformPrefab.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_CameraFollow.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_DieLine.h"

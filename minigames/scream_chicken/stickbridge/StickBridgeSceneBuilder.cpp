@@ -27,7 +27,7 @@
 #include "minigames/scream_chicken/common/MiniShop.h"
 #include "minigames/scream_chicken/common/MiniShopBuilder.h"
 #include "minigames/scream_chicken/common/PlayerSkinChanger.h"
-#include "minigames/scream_chicken/platformer/SoundController.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/stickbridge/PlatformPrefab.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_CameraFollow.h"
 #include "minigames/scream_chicken/stickbridge/SBridge_DieLine.h"

@@ -1,4 +1,4 @@
-#include "minigames/scream_chicken/platformer/SoundController.h"
+#include "minigames/scream_chicken/common/SoundController.h"
 
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/Yielders.h"
