@@ -1,13 +1,15 @@
 #include "minigames/makeup/makeup/SoundManager.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
@@ -75,7 +77,11 @@ void SoundManager::PlayBGWorm() {
 }
 
 void SoundManager::StopSound(GameSound sound) {
-    if (sound != GameSound::BGM) throw std::invalid_argument("sound");
+    if (sound != GameSound::BGM) {
+        engine::Log::Error("Make-up sound: only the music can be stopped, not sound " +
+                           std::to_string(static_cast<int>(sound)) + ".");
+        return;
+    }
     if (!bgMusic) return;
     engine::Ref<engine::AudioSource> music = bgMusic;
     engine::Tweens::DOFade(bgMusic.get(), 0.0f, 1.0f).SetTarget(bgMusic.get()).OnComplete([music] {
@@ -141,6 +147,10 @@ void SoundManager::PlayFxSound(const engine::AudioClipRef& clip) {
     if (fxSound && clip) fxSound->PlayOneShot(clip);
 }
 
+void SoundManager::PlayFxSound(const engine::AudioClipRef& clip, engine::AudioSource* source) {
+    if (source && clip) source->PlayOneShot(clip);
+}
+
 void SoundManager::StopFxSound() {
     if (fxSound) fxSound->Stop();
 }
@@ -190,9 +200,9 @@ void SoundManager::PlaySoundMainSecond() {
     PlayFxSound(soundData.audioMainSencond);
 }
 
-void SoundManager::PlaySoundActor(const engine::AudioClipRef& clip) {
+void SoundManager::PlaySoundActorFirst(TypeLevel) {
     StopFxSound();
-    PlayFxSound(clip);
+    if (LevelController* level = Kit::Level()) PlayFxSound(level->AudioActor);
 }
 
 void SoundManager::PlaySoundNhoMat() {

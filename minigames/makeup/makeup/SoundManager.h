@@ -63,7 +63,7 @@ public:
     void PlayBGM(const engine::AudioClipRef& clip);
     void PlayBGM(int index);
     void PlayBGWorm();
-    // Fades the music out; only the music can be stopped this way.
+    // Fades the music out; only the music can be stopped this way (another value is refused with an error).
     void StopSound(GameSound sound);
 
     // The loop channel.
@@ -124,6 +124,8 @@ public:
     // The eye drop lands: its clip and a short vibration.
     void PlaySoundNhoMat();
     void PlayFxSound(const engine::AudioClipRef& clip);
+    // The clip once on the given source instead of the effect channel.
+    void PlayFxSound(const engine::AudioClipRef& clip, engine::AudioSource* source);
     void StopFxSound();
 
     // The customer's voices; an index past its table plays nothing.
@@ -136,7 +138,8 @@ public:
     // The conversation.
     void PlaySoundMainFirst(int numMain);
     void PlaySoundMainSecond();
-    void PlaySoundActor(const engine::AudioClipRef& clip);
+    // The running level's own line for its customer (whatever the level type given).
+    void PlaySoundActorFirst(TypeLevel typeLevel);
 
 private:
     void PlayRandom(const std::map<TypeSex, std::vector<engine::AudioClipRef>>& table, TypeSex typeSex);

@@ -83,7 +83,7 @@ void UIConversation::TurnOnWriter(int n) {
         if (sound) sound->PlaySoundMainFirst(clip);
     } else if (n == 1) {
         writer->ChangeText(line);
-        if (sound && level) sound->PlaySoundActor(level->AudioActor);
+        if (sound && level) sound->PlaySoundActorFirst(level->typeLevel);
     } else {
         writer->ChangeText(line);
         if (sound) sound->PlaySoundMainSecond();

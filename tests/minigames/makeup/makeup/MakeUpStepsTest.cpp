@@ -21,6 +21,7 @@
 #include "minigames/makeup/makeup/UIInGame.h"
 #include "minigames/makeup/makeup/UILevelMakeUp.h"
 #include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -292,6 +293,31 @@ TEST_F(MakeUpStepsTest, AComplimentOrVoicePastItsTableIsSilent) {
     MakeUpUi()->uiInGame->ScaleImg(1);
     RunFrames(1);
     EXPECT_EQ(audio.CountStarts("CuteGirl"), 1);
+}
+
+TEST_F(MakeUpStepsTest, TheSoundPlayerPlaysOnAGivenSourceAndTheLevelsOwnLineAndRefusesToStopAnEffect) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    mu::SoundManager* sound = mu::SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(Level(), nullptr);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    RunFrames(1);
+    audio.ClearLog();
+    auto* other = E().CreateObject("OtherSource")->AddComponent<engine::AudioSource>();
+    sound->PlayFxSound(sound->soundData.Clip("AudioClickBtn"), other);
+    RunFrames(1);
+    ASSERT_EQ(audio.log().size(), 1u);
+    EXPECT_EQ(audio.log()[0].sourceName, "OtherSource");
+    // The level's own line, whatever the level type given.
+    Level()->AudioActor = sound->soundData.Clip("AudioReward");
+    ASSERT_TRUE(Level()->AudioActor);
+    audio.ClearLog();
+    sound->PlaySoundActorFirst(mu::TypeLevel::LOOK_02);
+    RunFrames(1);
+    EXPECT_EQ(audio.CountStarts(Level()->AudioActor->name), 1);
+    testsupport::LogCapture log;
+    sound->StopSound(static_cast<mu::SoundManager::GameSound>(1));
+    EXPECT_FALSE(log.Messages(engine::LogLevel::Error).empty());
 }
 
 TEST_F(MakeUpStepsTest, AnOddLevelListGetsARowForItsLastLevelWithTheEmptyPageHidden) {
