@@ -6,6 +6,7 @@
 
 #include "core/game/GameManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,7 @@
 #include "minigames/board_arcade/flappydunk/BallController.h"
 #include "minigames/board_arcade/flappydunk/GameController.h"
 #include "minigames/board_arcade/flappydunk/GameManager.h"
+#include "minigames/board_arcade/flappydunk/Lock.h"
 #include "minigames/board_arcade/flappydunk/ObjectPool.h"
 #include "minigames/board_arcade/flappydunk/RingController.h"
 #include "minigames/board_arcade/flappydunk/RingSensors.h"
@@ -254,6 +256,32 @@ TEST_F(FlappyDunkCourseTest, ASawTurnsOnceASecondWithItsLoopSoundAndFallsSilentW
     EXPECT_NEAR(saw->transform()->localEulerAngles().z, 270.0f, 3.0f) << "a quarter turn clockwise in 0.25 s";
     course->objectPool->ReturnObjectToPool(piece);
     EXPECT_FALSE(saw->sawSound->isPlaying());
+}
+
+TEST_F(FlappyDunkCourseTest, ALockOpensWithItsTwoSoundsFallsAwayAndIsWholeAgainWhenThePieceComesBack) {
+    Open();
+    engine::SceneObject* piece = course->objectPool->GetObjectFromPool(course->objectPrefabs[5].objectPrefab);
+    ASSERT_NE(piece, nullptr);
+    auto* lock = piece->GetComponentInChildren<fd::Lock>();
+    ASSERT_NE(lock, nullptr);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    int items = audio.CountStarts("FlappyDunkGetItem");
+    int chains = audio.CountStarts("BreakChain");
+    lock->OnTriggerEnter2D(nullptr);
+    EXPECT_EQ(audio.CountStarts("FlappyDunkGetItem"), items + 1);
+    EXPECT_EQ(audio.CountStarts("BreakChain"), chains + 1);
+    EXPECT_TRUE(lock->switchOn->activeSelf());
+    EXPECT_FALSE(lock->switchOff->activeSelf());
+    lock->OnTriggerEnter2D(nullptr);
+    EXPECT_EQ(audio.CountStarts("BreakChain"), chains + 1) << "an open lock stays open";
+    RunSeconds(fd::Lock::kOpenTime + 0.05f);
+    EXPECT_FALSE(lock->ringLock->activeSelf()) << "the lock has fallen away";
+    course->objectPool->ReturnObjectToPool(piece);
+    piece = course->objectPool->GetObjectFromPool(course->objectPrefabs[5].objectPrefab);
+    lock = piece->GetComponentInChildren<fd::Lock>();
+    EXPECT_TRUE(lock->ringLock->activeSelf());
+    EXPECT_TRUE(lock->switchOff->activeSelf());
+    EXPECT_FALSE(lock->switchOn->activeSelf());
 }
 
 }  // namespace
