@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/drawline/LevelController.h"
+#include "minigames/challenge/drawline/LevelDraw1Circle.h"
+#include "minigames/challenge/drawline/LevelDrawHalfCircle.h"
 #include "minigames/challenge/drawline/LevelManagerDraw.h"
 #include "minigames/challenge/drawline/MoveAroundCircle.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
@@ -76,7 +78,13 @@ LevelController* BuildLevel(SceneObject* parent, int index) {
     std::string name = "Level";
     name.append(std::to_string(index + 1));
     SceneObject* root = UiFactory::AddPanel(parent, name, UiPlacement::Stretch());
-    auto* level = root->AddComponent<LevelController>();
+    LevelController* level = nullptr;
+    if (data.shape == Shape::OneCircle)
+        level = root->AddComponent<LevelDraw1Circle>();
+    else if (data.shape == Shape::HalfCircle)
+        level = root->AddComponent<LevelDrawHalfCircle>();
+    else
+        level = root->AddComponent<LevelController>();
     level->shape = data.shape;
     bool half = data.shape == Shape::HalfCircle;
     if (data.shape == Shape::TwoCircles) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/SaveStep.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionTime.h"
 #include "engine/core/Engine.h"
@@ -68,7 +69,9 @@ engine::Routine LevelManagerDraw::ResultAfter(float seconds) {
     if (currentLevel->isWin) {
         int won = currentLvl;
         currentLvl = NextLevel(currentLvl);
-        game->Win(isChallenge ? 0 : won, [this] { SaveLevel(currentLvl); });
+        // The next level is kept at the win; the win screen follows after its delay.
+        Pelican::SaveStep::Run("Draw line win", [this] { SaveLevel(currentLvl); });
+        game->Win(isChallenge ? 0 : won);
     } else {
         game->Lose(currentLvl);
     }

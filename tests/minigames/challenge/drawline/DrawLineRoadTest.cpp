@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/challenge/drawline/LevelController.h"
+#include "minigames/challenge/drawline/LevelDraw1Circle.h"
 #include "minigames/challenge/drawline/LevelManagerDraw.h"
 #include "minigames/challenge/drawline/MoveAroundCircle.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
@@ -71,9 +72,13 @@ TEST_F(DrawLineRoadTest, AChallengeBarOfTheOutlinesLengthWinsAndTheNextLevelIsSa
     ASSERT_TRUE(RunUntil([&] { return c->gameState == Challenge::DrawLine::GameState::END_GAME; }, 5.0));
     EXPECT_EQ(c->txtPercent->text(), LevelController::FormatPercent(c->percent));
     EXPECT_NEAR(c->imgLine1->fillAmount(), 1.0f, 0.02f);  // the pour ran the whole circle
-    RunSeconds(2.8);
-    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_TRUE(dynamic_cast<Challenge::DrawLine::LevelDraw1Circle*>(c) != nullptr);
+    // The win comes a second after the pour and keeps the next level at once; its screen 1.5 s later.
+    RunSeconds(1.1);
     EXPECT_EQ(E().prefs().GetInt("currentLevelDraw", 0), 2);
+    EXPECT_FALSE(Active("UIGameWin"));
+    RunSeconds(1.7);
+    EXPECT_TRUE(Active("UIGameWin"));
     HomeFrom("UIGameWin");
 }
 
