@@ -1,7 +1,6 @@
 #include "minigames/challenge/phone/BaseCharger.h"
 
 #include "core/game/GameManager.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/render/LineRenderer.h"
@@ -30,10 +29,6 @@ void BaseCharger::DrawLine(engine::Vector3 ownerEnd) {
     if (!line) return;
     engine::Vector3 from = transPosLine ? transPosLine->transform()->position() : transform()->position();
     line->SetPositions({from, ownerEnd});
-}
-
-void BaseCharger::Play(Sound s) {
-    if (sound) sound->PlayFxSound(static_cast<int>(s));
 }
 
 void BaseCharger::Vibrate(int milliseconds) {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "minigames/challenge/phone/ICharger.h"
 #include "minigames/challenge/phone/PhoneTypes.h"
 
 namespace engine {
@@ -13,7 +14,6 @@ class LineRenderer;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
-class SoundAll;
 
 namespace Challenge::PhoneCharge {
 
@@ -21,12 +21,10 @@ class PowerOutlet;
 
 // A plug on a cable: dragged by the player, it sits in at most one outlet (a long one blocks the next
 // outlet too) and hears whether that outlet has power.
-class BaseCharger : public engine::Component {
+class BaseCharger : public engine::Component, public ICharger {
 public:
     static constexpr int kPlugInVibrationMs = 40;
     static constexpr int kPlugOutVibrationMs = 30;
-    // The scene's sound player: full battery, plug in, plug out, lose, win.
-    enum Sound { kBatteryFull = 0, kPlugIn = 1, kPlugOut = 2, kLose = 3, kWin = 4 };
 
     engine::Ref<engine::SpriteRenderer> sprRenderer;
     std::vector<std::string> listSpr;  // 0 unplugged, 1 plugged
@@ -36,21 +34,18 @@ public:
     engine::Ref<PowerOutlet> powerOuletSelected;
     engine::Ref<engine::SceneObject> transPosLine;
     engine::Ref<engine::LineRenderer> line;
-    engine::Ref<SoundAll> sound;
 
-    virtual void Charger(bool isHaveElectric) { (void)isHaveElectric; }
-    virtual void Exit() {}
-    virtual bool IsCharger() const { return isCharger; }
-    bool IsChargerLong() const { return typeCharger == TypeCharger::LONG; }
-    void ChangeState(bool plugged);
-    // Puts the plug at a world point; its cable follows.
-    void Move(engine::Vector3 position);
+    void Charger(bool isHaveElectric) override { (void)isHaveElectric; }
+    void Exit() override {}
+    bool IsCharger() const override { return isCharger; }
+    bool IsChargerLong() const override { return typeCharger == TypeCharger::LONG; }
+    void ChangeState(bool plugged) override;
+    void Move(engine::Vector3 position) override;
     void SetLayout(int order);
 
 protected:
     // Draws the cable from the plug to where it ends at its owner.
     void DrawLine(engine::Vector3 ownerEnd);
-    void Play(Sound s);
     void Vibrate(int milliseconds);
 };
 

@@ -1,6 +1,7 @@
 #include "minigames/challenge/phone/ChargerPhone.h"
 
 #include "minigames/challenge/phone/Phone.h"
+#include "minigames/challenge/phone/SoundManager.h"
 
 namespace Challenge::PhoneCharge {
 
@@ -16,7 +17,7 @@ void ChargerPhone::Charger(bool isHaveElectric) {
         if (phone) phone->ChargeDone();
     } else if (IsHaveElectric) {
         if (phone) phone->ChargeLow();
-        Play(kPlugIn);
+        if (SoundManager* s = SoundManager::Instance) s->PlayAudioBatteryPlugIn();
         Vibrate(kPlugInVibrationMs);
     }
     IsHaveElectric = isHaveElectric;
@@ -27,7 +28,7 @@ void ChargerPhone::Exit() {
     ChangeState(false);
     if (IsHaveElectric && phone) phone->ChargeLow();
     IsHaveElectric = false;
-    Play(kPlugOut);
+    if (SoundManager* s = SoundManager::Instance) s->PlayAudioBatteryPlugOut();
     Vibrate(kPlugOutVibrationMs);
 }
 

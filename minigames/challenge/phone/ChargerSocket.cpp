@@ -1,6 +1,7 @@
 #include "minigames/challenge/phone/ChargerSocket.h"
 
 #include "minigames/challenge/phone/Socket.h"
+#include "minigames/challenge/phone/SoundManager.h"
 
 namespace Challenge::PhoneCharge {
 
@@ -15,7 +16,7 @@ void ChargerSocket::Charger(bool isHaveElectric) {
     bool changed = isHaveElectric != IsHaveElectric;
     IsHaveElectric = isHaveElectric;
     if (changed && socket) socket->SetElectricOutlets(isHaveElectric);
-    Play(kPlugIn);
+    if (SoundManager* s = SoundManager::Instance) s->PlayAudioBatteryPlugIn();
     Vibrate(kPlugInVibrationMs);
 }
 
@@ -24,7 +25,7 @@ void ChargerSocket::Exit() {
     ChangeState(false);
     IsHaveElectric = false;
     if (socket) socket->SetElectricOutlets(false);
-    Play(kPlugOut);
+    if (SoundManager* s = SoundManager::Instance) s->PlayAudioBatteryPlugOut();
     Vibrate(kPlugOutVibrationMs);
 }
 

@@ -1,10 +1,9 @@
 #include "minigames/challenge/phone/Phone.h"
 
-#include "core/kits/SoundAll.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "minigames/challenge/phone/BaseCharger.h"
+#include "minigames/challenge/phone/SoundManager.h"
 
 namespace Challenge::PhoneCharge {
 
@@ -13,7 +12,7 @@ void Phone::ChargeDone() {
     isCharging = true;
     if (render) engine::Tweens::DOFade(render.get(), 1.0f, kFadeSeconds);
     if (ActChargeDone) ActChargeDone(true);
-    if (sound) sound->PlayFxSound(static_cast<int>(BaseCharger::kBatteryFull));
+    if (SoundManager* s = SoundManager::Instance) s->PlayAudioBatteryFull();
 }
 
 void Phone::ChargeLow() {

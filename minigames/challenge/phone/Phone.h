@@ -10,7 +10,6 @@ namespace engine {
 class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
-class SoundAll;
 
 namespace Challenge::PhoneCharge {
 
@@ -26,7 +25,6 @@ public:
     engine::Ref<ChargerPhone> charger;
     std::function<void(bool)> ActChargeDone;
     engine::Ref<engine::SceneObject> transPosLine;
-    engine::Ref<SoundAll> sound;
     bool isCharging = false;
 
     void ChargeDone();

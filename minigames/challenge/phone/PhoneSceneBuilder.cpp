@@ -5,7 +5,6 @@
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SceneKit.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -23,8 +22,10 @@
 #include "minigames/challenge/phone/Phone.h"
 #include "minigames/challenge/phone/PowerOutlet.h"
 #include "minigames/challenge/phone/Socket.h"
+#include "minigames/challenge/phone/SoundManager.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 
 namespace Challenge::PhoneCharge {
@@ -63,8 +64,8 @@ SceneObject* Point(SceneObject* parent, const char* name, engine::Vector3 local)
 }
 
 template <class Plug>
-Plug* NewPlug(engine::Scene& scene, LevelController* c, SoundAll* sound, const std::string& name,
-              engine::Vector3 at, const std::string& off, const std::string& on, float spriteShiftX) {
+Plug* NewPlug(engine::Scene& scene, LevelController* c, const std::string& name, engine::Vector3 at,
+              const std::string& off, const std::string& on, float spriteShiftX) {
     SceneObject* obj = scene.CreateObject(name);
     obj->transform()->setPosition(at);
     auto* plug = obj->AddComponent<Plug>();
@@ -72,7 +73,6 @@ Plug* NewPlug(engine::Scene& scene, LevelController* c, SoundAll* sound, const s
     plug->sprRenderer =
         SceneKit::SpriteAt(obj, "Sprite", off, {spriteShiftX, 0, 0}, LevelController::kRestingOrder);
     plug->transPosLine = Point(obj, "PosLine", {0, -0.6f, 0});
-    plug->sound = sound;
     auto* body = obj->AddComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.0f);
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
@@ -107,7 +107,7 @@ Socket* NewSocket(engine::Scene& scene, const std::string& name, engine::Vector3
     return socket;
 }
 
-void BuildSockets(engine::Scene& scene, LevelController* c, SoundAll* sound) {
+void BuildSockets(engine::Scene& scene, LevelController* c) {
     Socket* wall = NewSocket(scene, "WallSocket", {0, 4.5f, 0}, "Phone_Wall", 2);
     wall->isOwner = true;
     SceneKit::SpriteAt(wall->gameObject(), "Lamp", "Phone_Lamp", {2.4f, 0.9f, 0}, 2);
@@ -121,14 +121,13 @@ void BuildSockets(engine::Scene& scene, LevelController* c, SoundAll* sound) {
     for (const Strip& s : strips) {
         Socket* strip = NewSocket(scene, s.name, s.at, "Phone_Strip", kOutletsPerStrip);
         strip->transPosLine = Point(strip->gameObject(), "PosLine", {-3.8f, 0, 0});
-        strip->chargerSocket =
-            NewPlug<ChargerSocket>(scene, c, sound, std::string(s.name).append("Plug"), s.plug,
-                                   "Phone_StripPlugOff", "Phone_StripPlugOn", 0.0f);
+        strip->chargerSocket = NewPlug<ChargerSocket>(scene, c, std::string(s.name).append("Plug"), s.plug,
+                                                      "Phone_StripPlugOff", "Phone_StripPlugOn", 0.0f);
         c->listSockets.push_back(strip);
     }
 }
 
-void BuildPhones(engine::Scene& scene, LevelController* c, SoundAll* sound) {
+void BuildPhones(engine::Scene& scene, LevelController* c) {
     for (int i = 0; i < 4; ++i) {
         float x = -6.0f + 4.0f * static_cast<float>(i);
         std::string name = std::string("Phone").append(std::to_string(i));
@@ -139,10 +138,9 @@ void BuildPhones(engine::Scene& scene, LevelController* c, SoundAll* sound) {
         phone->render = SceneKit::SpriteAt(obj, "Screen", "Phone_Screen", {0, 0, 0}, 1);
         phone->render->color.a = 0.0f;
         phone->transPosLine = Point(obj, "PosLine", {0, 2.4f, 0});
-        phone->sound = sound;
         bool isLong = i == 2;
         auto* plug = NewPlug<ChargerPhone>(
-            scene, c, sound, name + "Plug", {x, -7.0f, 0}, isLong ? "Phone_LongOff" : "Phone_PlugOff",
+            scene, c, name + "Plug", {x, -7.0f, 0}, isLong ? "Phone_LongOff" : "Phone_PlugOff",
             isLong ? "Phone_LongOn" : "Phone_PlugOn", isLong ? kOutletStep / 2 : 0.0f);
         if (isLong) plug->typeCharger = TypeCharger::LONG;
         phone->charger = plug;
@@ -165,10 +163,14 @@ void PhoneSceneBuilder::Build(engine::Scene& scene) {
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     c->game = game;
     c->uiTime = game->missionTime;
-    SoundAll* sound = SceneKit::Sounds(
-        scene, "SoundAll", {"Phone_BatteryFull", "Phone_PlugIn", "Phone_PlugOut", "Phone_Lose", "Phone_Win"});
-    BuildSockets(scene, c, sound);
-    BuildPhones(scene, c, sound);
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->audio_battery_full = sound->Clip("Phone_BatteryFull");
+    sound->audio_battery_plug_in = sound->Clip("Phone_PlugIn");
+    sound->audio_battery_plug_out = sound->Clip("Phone_PlugOut");
+    sound->audio_lose = sound->Clip("Phone_Lose");
+    sound->audio_win = sound->Clip("Phone_Win");
+    BuildSockets(scene, c);
+    BuildPhones(scene, c);
     engine::Text* text =
         UiFactory::AddLabel(canvas, "ObjText", UiPlacement::At({0.5f, 1.0f}, {0, -460}, {1000, 90}),
                             "CHARGE FOUR PHONES AT ONCE", 54);

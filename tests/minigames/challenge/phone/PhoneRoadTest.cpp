@@ -83,10 +83,13 @@ TEST_F(PhoneRoadTest, PowerRunsDownStripChainsAndFourChargingPhonesWinOnce) {
     EXPECT_EQ(Outlet(Strip(0), 0)->charger.get(), PhonePlug(0));
     EXPECT_FALSE(P(0)->isCharging);
     EXPECT_EQ(c->numberPhoneChargeDone, 0);
+    EXPECT_EQ(Starts("Phone_PlugIn"), 0);
     PlugInto(Strip(0)->chargerSocket.get(), Outlet(Wall(), 0));
     EXPECT_TRUE(Strip(0)->IsHaveElectricity);
     EXPECT_TRUE(P(0)->isCharging);
     EXPECT_EQ(c->numberPhoneChargeDone, 1);
+    EXPECT_EQ(Starts("Phone_PlugIn"), 1);  // the strip's plug
+    EXPECT_EQ(Starts("Phone_BatteryFull"), 1);
 
     // The long plug is refused at outlet 0 while outlet 1 is taken; let go there, it stays where dropped.
     PlugInto(PhonePlug(3), Outlet(Strip(1), 1));
