@@ -1,5 +1,6 @@
 #include "minigames/challenge/tooth/AnimalTooth.h"
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/SoundAll.h"
@@ -11,10 +12,13 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeKeys.h"
 #include "minigames/challenge/tooth/AnimalChange.h"
@@ -116,7 +120,22 @@ void AnimalTooth::HideTut() {
         isStartTut = false;
         if (objTut) objTut->SetActive(false);
     }
-    if (objTextTut) objTextTut->SetActive(false);
+    FadeTut();
+}
+
+void AnimalTooth::FadeTut() {
+    if (!objTextTut || !objTextTut->activeSelf() || fadingTut_) return;
+    if (!doFadeTut) {
+        objTextTut->SetActive(false);
+        return;
+    }
+    fadingTut_ = true;
+    engine::Ref<engine::SceneObject> text = objTextTut;
+    engine::Ref<AnimalTooth> self = this;
+    engine::Tweens::DOFade(doFadeTut.get(), 0.0f, kTutFadeSeconds).OnComplete([text, self] {
+        if (text) text->SetActive(false);
+        if (self) self->fadingTut_ = false;
+    });
 }
 
 int AnimalTooth::ToothAt(engine::Vector3 world) const {
@@ -142,6 +161,7 @@ void AnimalTooth::PressTooth(int tooth) {
         toothAll->gameObject()->SetActive(false);
         if (animalChange) animalChange->ChangeObjDead();
         if (objCrack) objCrack->SetActive(true);
+        if (fxCrack) fxCrack->Play();
         if (soundAll) soundAll->PlayFxSound(0);
         if (game) game->Vibrate(kSnapVibrationMs);
         HideTut();
@@ -173,20 +193,22 @@ void AnimalTooth::CheckWin() {
     if (!toothAll || numCount < toothAll->Count() - 1 || isGameDone || !game) return;
     engine::PreferenceStore& prefs = engine().prefs();
     if (prefs.GetInt(kTutKey, 0) != 0) ShowDecay(engine().random().Range(0, decayCount));
-    int nextAnimal = engine().random().Range(0, toothAll->Count());
+    int nextBad = engine().random().Range(0, toothAll->Count());
+    // The win counts and the next game's bad tooth is drawn at once; the win screen follows its delay.
+    Pelican::SaveStep::Run("Tooth win", [&] {
+        if (!game->isChallenge) prefs.SetInt(kTutKey, indexLvl + 1);
+        prefs.SetInt(kNumKey, nextBad);
+    });
     if (objTextTut) objTextTut->SetActive(false);
     isGameDone = true;
-    game->Win(game->isChallenge ? 0 : indexLvl + 1, [this, &prefs, nextAnimal] {
-        if (!game->isChallenge) prefs.SetInt(kTutKey, indexLvl + 1);
-        prefs.SetInt(kNumKey, nextAnimal);
-    });
+    game->Win(game->isChallenge ? 0 : indexLvl + 1);
 }
 
 engine::Routine AnimalTooth::NewTry() {
     co_await Pelican::Yielders::Get(kNewTrySeconds);
     if (game) game->NextLoop();
     ChangeAnimal(uIChooseSkinAll ? uIChooseSkinAll->numChooseFinal : animal);
-    if (objTextTut) objTextTut->SetActive(false);
+    FadeTut();
 }
 
 void AnimalTooth::LoseGame() {

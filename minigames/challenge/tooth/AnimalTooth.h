@@ -11,7 +11,9 @@ class SoundAll;
 class UIChooseSkinAll;
 namespace engine {
 class Camera;
+class ParticleSystem;
 class SceneObject;
+class CanvasGroup;
 }  // namespace engine
 namespace Challenge {
 class ChallengeGame;
@@ -40,8 +42,11 @@ public:
     engine::Ref<UIChooseSkinAll> uIChooseSkinAll;
     engine::Ref<SoundAll> soundAll;  // 0 snap, 1 good tooth
     engine::Ref<engine::SceneObject> objCrack;
+    engine::Ref<engine::ParticleSystem> fxCrack;  // the snap's splinters
     engine::Ref<engine::SceneObject> objTut;      // the hand
     engine::Ref<engine::SceneObject> objTextTut;  // the hint text
+    engine::Ref<engine::CanvasGroup> doFadeTut;   // the hint text's group, faded out when the hint goes
+    static constexpr float kTutFadeSeconds = 0.5f;
     engine::Ref<engine::Camera> mainCamera;
     int animalCount = 0;
     int decayCount = 1;
@@ -77,8 +82,11 @@ private:
     void Init();
     void ShowDecay(int decay);
     void HideTut();
+    // The hint text fades out, then hides.
+    void FadeTut();
     void CheckWin();
     engine::Routine NewTry();
+    bool fadingTut_ = false;
 };
 
 }  // namespace Challenge::Tooth

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -132,6 +133,7 @@ void ToothSceneBuilder::Build(engine::Scene& scene) {
     tooth->objCrack =
         SceneKit::SpriteAt(tooth->gameObject(), "Crack", "Tooth_Crack", {0, -0.1f, 0}, 4)->gameObject();
     tooth->objCrack->SetActive(false);
+    tooth->fxCrack = TapSceneParts::Burst(tooth->gameObject(), "FxCrack", {0.95f, 0.95f, 0.85f, 1});
     tooth->objTut =
         SceneKit::SpriteAt(tooth->gameObject(), "Hand", "Tooth_Hand", {0, -1.5f, 0}, 5)->gameObject();
     tooth->objTut->SetActive(false);
@@ -142,6 +144,7 @@ void ToothSceneBuilder::Build(engine::Scene& scene) {
     UiFactory::AddLabel(text, "Text", UiPlacement::Stretch(10), "Press every tooth but the bad one", 50)
         ->raycastTarget = false;
     tooth->objTextTut = text;
+    tooth->doFadeTut = text->AddComponent<engine::CanvasGroup>();
 
     ChallengeSceneKit::EndScreens(canvas, game);
     UIChooseSkinAll* chooser = Pelican::BuildUIChooseSkinAll(canvas);

@@ -5,8 +5,10 @@
 #include "core/game/GameManager.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "minigames/challenge/tooth/AnimalChange.h"
 #include "minigames/challenge/tooth/AnimalTooth.h"
 #include "minigames/challenge/tooth/ToothAll.h"
@@ -75,9 +77,16 @@ TEST_F(ToothRoadTest, TheTutorialPlayIsWonByTheGoodTeethThenASnapStartsANewTryWi
     EXPECT_NEAR(t->objTut->transform()->position().x, t->toothAll->spriteTooths[3]->transform()->position().x,
                 0.01f);
 
-    // A pressed tooth sinks and cannot count twice.
+    // A pressed tooth sinks and cannot count twice; the hint text fades out over half a second.
     float y = t->toothAll->spriteTooths[0]->transform()->position().y;
+    EXPECT_TRUE(Active("ObjTextTut"));
     PressTooth(0);
+    RunSeconds(0.25);
+    EXPECT_TRUE(Active("ObjTextTut"));
+    EXPECT_GT(t->doFadeTut->alpha(), 0.0f);
+    EXPECT_LT(t->doFadeTut->alpha(), 0.5f);
+    RunSeconds(0.35);
+    EXPECT_FALSE(Active("ObjTextTut"));
     PressTooth(0);
     EXPECT_EQ(t->numCount, 1);
     EXPECT_NEAR(t->toothAll->spriteTooths[0]->transform()->position().y, y - AnimalTooth::kPressDown, 0.01f);
@@ -87,9 +96,11 @@ TEST_F(ToothRoadTest, TheTutorialPlayIsWonByTheGoodTeethThenASnapStartsANewTryWi
     RunSeconds(2.0);
     EXPECT_FALSE(Active("UIGameWin"));
     PressLastGood();
+    // The win and the next bad tooth are kept at once, before the win screen.
+    EXPECT_FALSE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("TutTooth", 0), 1);
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("TutTooth", 0), 1);
     int next = E().prefs().GetInt("NumTooth", -1);
     EXPECT_GE(next, 0);
     EXPECT_LT(next, 6);
@@ -117,6 +128,7 @@ TEST_F(ToothRoadTest, TheTutorialPlayIsWonByTheGoodTeethThenASnapStartsANewTryWi
     PressTooth(4);
     EXPECT_FALSE(t->toothAll->gameObject()->activeInHierarchy());
     EXPECT_TRUE(t->animalChange->objAnimalClose->activeInHierarchy());
+    EXPECT_TRUE(t->fxCrack->isPlaying());  // the snap's splinters
     RunSeconds(1.2);
     EXPECT_TRUE(t->toothAll->gameObject()->activeInHierarchy());
     EXPECT_EQ(t->numRandom, 4);
