@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/MissionTime.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -142,7 +144,22 @@ void EggLevelController::TimeOut() {
     isDoneGame = true;
     if (spoonDrag) spoonDrag->active = false;
     if (txtDescription) txtDescription->gameObject()->SetActive(false);
-    game->Win(0, [this] { engine().prefs().SetInt(kTutKey, 1); });
+    // The first win counts at once; the win screen follows after its delay.
+    Pelican::SaveStep::Run("Egg win", [this] { engine().prefs().SetInt(kTutKey, 1); });
+    game->Win(0);
+}
+
+void EggLevelController::CheckBoundsSpoon() {
+    if (!objSpoon || !spoonDrag) return;
+    engine::Vector3 p = objSpoon->transform()->position();
+    objSpoon->transform()->setPosition({spoonDrag->ClampX(p.x), p.y, 0});
+}
+
+engine::Vector2 EggLevelController::GetPositionInput() const {
+    engine::Input* input = engine::Input::Current();
+    if (!input) return {};
+    if (input->touchCount() >= 2) return input->GetTouch(0).position;
+    return {input->mousePosition().x, input->mousePosition().y};
 }
 
 }  // namespace Challenge::Egg

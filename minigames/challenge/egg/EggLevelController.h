@@ -63,6 +63,10 @@ public:
     static std::string FormatTime(float seconds);
     void FallEgg();
     void TimeOut();
+    // Keeps the spoon offsetX pixels inside the screen's left and right edges, at its height, at depth 0.
+    void CheckBoundsSpoon();
+    // The pointer: the mouse with fewer than two touches, else the first touch.
+    engine::Vector2 GetPositionInput() const;
 
 private:
     void ShowEgg(int n);

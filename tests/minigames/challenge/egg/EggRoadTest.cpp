@@ -7,6 +7,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/challenge/egg/EggLevelController.h"
+#include "minigames/challenge/egg/SpoonDrag.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
@@ -57,10 +58,10 @@ TEST_F(EggRoadTest, TheFirstChallengeIsShortTheCountdownWaitsForTheTouchAndAFall
     int level = GM()->LevelDisplay;
     RunSeconds(c->timeLimit + 0.2);
     EXPECT_TRUE(c->isDoneGame);
+    EXPECT_EQ(E().prefs().GetInt("LevelTutEgg", 0), 1);  // at the time-out, before the win screen
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_FALSE(Active("UIGameLose"));
-    EXPECT_EQ(E().prefs().GetInt("LevelTutEgg", 0), 1);
     EXPECT_EQ(GM()->LevelDisplay, level + 1);
     HomeFrom("UIGameWin");
 
@@ -90,6 +91,16 @@ TEST_F(EggRoadTest, FreePlayScoresTheWholeSecondsOnTheSpoonAndKeepsTheBest) {
     EXPECT_EQ(c->txtDescription->text(), "HIGHSCORE: 0S");
     EXPECT_FALSE(Active("MissionTime"));
     EXPECT_TRUE(Active("PickerPanel"));
+    // The spoon's bounds, offered to the scene: a spoon past the right edge comes back inside it.
+    engine::Vector3 rest = c->objSpoon->transform()->position();
+    c->objSpoon->transform()->setPosition({rest.x + 100.0f, rest.y, 3.0f});
+    c->CheckBoundsSpoon();
+    engine::Vector3 kept = c->objSpoon->transform()->position();
+    EXPECT_FLOAT_EQ(kept.x, c->spoonDrag->ClampX(rest.x + 100.0f));
+    EXPECT_LT(kept.x, rest.x + 100.0f);
+    EXPECT_FLOAT_EQ(kept.y, rest.y);
+    EXPECT_FLOAT_EQ(kept.z, 0.0f);
+    c->objSpoon->transform()->setPosition(rest);
     engine::Input& in = engine::Input::Of(E());
     in.InjectPointerDown(0, kSpoon);
     RunSeconds(2.5);
