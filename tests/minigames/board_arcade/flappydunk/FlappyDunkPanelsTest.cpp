@@ -45,6 +45,20 @@ TEST(FlappyDunkRingGlow, EachRewardTierShowsItsOwnEffectAndTwentyShowsThemAll) {
     EXPECT_EQ(fd::ParticalRing::Shown(25, 4), (std::vector<bool>{true, true, true, true}));
 }
 
+TEST(FlappyDunkBallColour, TheBallWarmsFromWhiteToDarkRedWithTheReward) {
+    struct Case {
+        int reward;
+        float r, g, b;
+    };
+    for (Case c : {Case{1, 1, 1, 1}, Case{2, 1, 0.8f, 0.44f}, Case{5, 1, 0.5f, 0}, Case{7, 1, 0.1f, 0},
+                   Case{10, 0.5f, 0, 0}, Case{30, 0.5f, 0, 0}}) {
+        engine::Color color = fd::BallController::ColorForReward(c.reward);
+        EXPECT_NEAR(color.r, c.r, 1e-4f) << c.reward;
+        EXPECT_NEAR(color.g, c.g, 1e-4f) << c.reward;
+        EXPECT_NEAR(color.b, c.b, 1e-4f) << c.reward;
+    }
+}
+
 class FlappyDunkPanelsTest : public testsupport::MasterSceneTest {
 protected:
     void Open() {
