@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -224,9 +225,16 @@ void BuildReview(SceneObject* canvas, Built& built) {
         SceneObject* crown =
             UiFactory::AddLabel(content, "Crown", UiPlacement::Center({0, 560}, {300, 80}), "WINNER", 56)
                 ->gameObject();
-        SceneObject* emoji =
+        SceneObject* hearts =
             UiFactory::AddLabel(content, "Emoji", UiPlacement::Center({0, -520}, {200, 70}), "<3 <3", 48)
                 ->gameObject();
+        // Hearts rise from under the side at the rate its share of the bar gives.
+        auto* emoji = hearts->CreateChild("Particles")->AddComponent<engine::ParticleSystem>();
+        emoji->startLifetime = 1.4f;
+        emoji->startSpeed = 160.0f;
+        emoji->startSize = 30.0f;
+        emoji->startColor = kPink;
+        emoji->emission.rateOverTime = 0.0f;
         if (player) {
             review->playerContent = content->GetComponent<engine::RectTransform>();
             review->player = c;

@@ -47,13 +47,14 @@ UICharacterInfo* Card(SceneObject* parent, const std::string& name, Vector2 pos,
     auto* info = card->AddComponent<UICharacterInfo>();
     info->txtName =
         UiFactory::AddLabel(card, "TxtName", UiPlacement::At({0.5f, 0.0f}, {0, 50}, {400, 80}), "", 48);
+    info->txtName->resizeTextMaxSize = 48;  // two cards share the size of the tighter name
     info->isUsingImage = !withCharacter;
     info->imgAvatar = UiFactory::AddImage(card, "Avatar", UiPlacement::Center({0, 60}, {260, 260}), "");
     info->characterMask =
         UiFactory::AddPanel(card, "CharacterMask", UiPlacement::Center({0, 60}, {380, 500}));
     if (withCharacter)
         info->character =
-            Character(info->characterMask, "Character", {0, 0}, {360, 480}, LoadSkinType::None, false);
+            Character(info->characterMask.get(), "Character", {0, 0}, {360, 480}, LoadSkinType::None, false);
     info->OnEnable();
     return info;
 }

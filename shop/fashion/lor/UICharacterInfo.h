@@ -22,14 +22,15 @@ namespace Pelican::LeftOrRight {
 // A name card of the battle: a name and either an avatar image or a live character.
 class UICharacterInfo : public engine::Component {
 public:
-    engine::Text* txtName = nullptr;
+    engine::Ref<engine::Text> txtName;
     bool isUsingImage = false;
-    engine::Image* imgAvatar = nullptr;
-    CharacterManager* character = nullptr;
-    engine::SceneObject* characterMask = nullptr;
+    engine::Ref<engine::Image> imgAvatar;
+    engine::Ref<CharacterManager> character;
+    engine::Ref<engine::SceneObject> characterMask;
 
-    CharacterManager* Character() const { return character; }
+    CharacterManager* Character() const { return character.get(); }
     std::string Name() const;
+    engine::Text* TxtName() const { return txtName.get(); }
 
     void OnEnable() override;
     void Setup(const engine::SpriteRef& avatar, const std::string& name);

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "hub/ui/kit/widgets/SyncTextSize.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/CharacterSkinChanger.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
@@ -69,6 +70,8 @@ engine::Routine UIMatchMakingLOR::SearchRoutine() {
         if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundSearchLOR();
         co_await engine::WaitSeconds(d);
     }
+    if (playerInfoFindMatch && opponentInfoFindMatch)
+        SyncTextSize::Sync({playerInfoFindMatch->TxtName(), opponentInfoFindMatch->TxtName()});
     co_await engine::WaitSeconds(0.5f);
     if (LevelManagerLOR* lor = LevelManagerLOR::Instance()) {
         CharacterManager* c = opponentInfoFindMatch ? opponentInfoFindMatch->Character() : nullptr;
@@ -105,6 +108,8 @@ engine::Routine UIMatchMakingLOR::StartRoutine() {
             c->skinChanger->SetColorSkinDefault();
         opponentInfoStartMatch->SetHairRandom();
     }
+    if (playerInfoStartMatch && opponentInfoStartMatch)
+        SyncTextSize::Sync({playerInfoStartMatch->TxtName(), opponentInfoStartMatch->TxtName()});
     co_await engine::WaitSeconds(1.0f);
     if (SoundManagerFashion* sound = SoundManagerFashion::Instance()) sound->PlaySoundSwing();
     PlayAnims(startMatchAnims, false);

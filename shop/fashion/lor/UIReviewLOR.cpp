@@ -3,11 +3,13 @@
 #include "core/LevelName.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/ui/kit/widgets/SyncTextSize.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 #include "shop/fashion/CharacterAnimation.h"
@@ -63,6 +65,7 @@ void UIReviewLOR::Setup() {
             c->skinChanger->SetColorSkinDefault();
         opponentInfo->SetHairRandom();
     }
+    if (playerInfo && opponentInfo) SyncTextSize::Sync({playerInfo->TxtName(), opponentInfo->TxtName()});
     if (player && lor) {
         if (player->skinChanger) player->skinChanger->SetColorSkinDefault();
         LevelManagerLOR::ChangeCharacterSkin(*player, lor->GetChosenClothes());
@@ -96,8 +99,12 @@ void UIReviewLOR::Setup() {
 }
 
 void UIReviewLOR::SetEmojis(bool on) {
-    Active(playerEmoji, on);
-    Active(opponentEmoji, on);
+    for (engine::ParticleSystem* emoji : {playerEmoji.get(), opponentEmoji.get()})
+        if (emoji) emoji->gameObject()->SetActive(on);
+}
+
+void UIReviewLOR::SetEmojiRate(const engine::Ref<engine::ParticleSystem>& emoji, float rate) {
+    if (engine::ParticleSystem* effect = emoji.get()) effect->emission.rateOverTime = rate;
 }
 
 void UIReviewLOR::ChangeState(ReviewState state) {
@@ -165,7 +172,7 @@ engine::Routine UIReviewLOR::ScoringRoutine() {
         co_await engine::WaitSeconds(
             engine().random().Range(opponentClickCoolDown.x, opponentClickCoolDown.y));
         if (!uiVersusBar) continue;
-        opponentEmojiRate = totalRateOverTime * (1.0f - uiVersusBar->GetFillAmount());
+        SetEmojiRate(opponentEmoji, totalRateOverTime * (1.0f - uiVersusBar->GetFillAmount()));
         if (uiVersusBar->UpdateVersusBar(-1) != 0) {
             SetEmojis(false);
             scoringRoutine_ = {};
@@ -178,7 +185,7 @@ engine::Routine UIReviewLOR::ScoringRoutine() {
 void UIReviewLOR::HandlePlayerClickTap() {
     if (state_ != ReviewState::Scoring || !uiVersusBar) return;
     int result = uiVersusBar->UpdateVersusBar(1);
-    playerEmojiRate = totalRateOverTime * uiVersusBar->GetFillAmount();
+    SetEmojiRate(playerEmoji, totalRateOverTime * uiVersusBar->GetFillAmount());
     if (result != 0) ChangeState(ReviewState::Result);
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class ParticleSystem;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -56,10 +57,9 @@ public:
     engine::Vector2 opponentClickCoolDown{0.55f, 1.1f};
     UIPicturingLOR* picturing = nullptr;
 
-    // The emission rates of the two sides' emoji effects.
-    float playerEmojiRate = 0.0f, opponentEmojiRate = 0.0f;
-    engine::SceneObject* playerEmoji = nullptr;
-    engine::SceneObject* opponentEmoji = nullptr;
+    // The two sides' emoji particles, whose rates follow the bar.
+    engine::Ref<engine::ParticleSystem> playerEmoji;
+    engine::Ref<engine::ParticleSystem> opponentEmoji;
 
     ReviewState State() const { return state_; }
     // Fixed once the result is reached.
@@ -82,6 +82,7 @@ private:
     engine::Routine ScoringRoutine();
     engine::Routine ResultRoutine(bool playerWins);
     void SetEmojis(bool on);
+    static void SetEmojiRate(const engine::Ref<engine::ParticleSystem>& emoji, float rate);
     engine::RoutineHandle waitRoutine_, scoringRoutine_;
     ReviewState state_ = ReviewState::None;
     bool playerWon_ = false;

@@ -9,6 +9,8 @@
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -22,6 +24,8 @@
 #include "shop/fashion/AlbumHelper.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/CharacterSkinChanger.h"
+#include "shop/fashion/PlayerDataManagerFashion.h"
+#include "shop/fashion/UIMainFashion.h"
 #include "shop/fashion/lor/LevelManagerLOR.h"
 #include "shop/fashion/lor/UIAlbum.h"
 #include "shop/fashion/lor/UIInGameLOR.h"
@@ -221,24 +225,59 @@ TEST_F(FashionRoadTest, EachAdvertisementOfTheBattleCarriesItsPlacement) {
         {"lor_reward_endgame_equip", [&] { Find<UIPicturingLOR>(E())->OnClickCollectX3(); }},
         {"inter_end_game_win_replay", [&] { Find<UIPicturingLOR>(E())->OnClickCollect(); }},
     };
+    auto impressions = [&] {
+        std::vector<std::string> shown;
+        for (const Event& e : Events())
+            if (e.name == "ad_impression") shown.push_back(e.params.value("placement", ""));
+        return shown;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
+        const size_t before = impressions().size();
         E().clock().Advance(100);  // past every capping clock
         c.ask();
         RunSeconds(1.0);
         if (mediation.ShowingAd()) mediation.CloseShowingAd(true);
         RunSeconds(3.0);  // the reward, and a replayed scene, arrive
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_FASHION_MAGIC");
-    }
-    std::vector<std::string> shown;
-    for (const Event& e : Events())
-        if (e.name == "ad_impression") shown.push_back(e.params.value("placement", ""));
-    for (const Case& c : cases) {
+        // The case's own clicks showed its placement.
+        const std::vector<std::string> shown = impressions();
         const std::string base = c.placement;
         bool found = false;
-        for (const std::string& p : shown) found = found || p == base || p.rfind(base + "_", 0) == 0;
-        EXPECT_TRUE(found) << base << " not among the shown advertisements";
+        for (size_t i = before; i < shown.size(); ++i)
+            found = found || shown[i] == base || shown[i].rfind(base + "_", 0) == 0;
+        EXPECT_TRUE(found) << base << " not shown by its own clicks";
     }
+}
+
+TEST_F(FashionRoadTest, TheLobbysGenderSwitchSavesTheGenderAndAsksForItsInterstitialAndTheAlbumIsAStoreMode) {
+    StartApp();
+    E().prefs().SetInt("CheckNoShowAds60s", 1);  // past the first-run window
+    OpenFromHubTile();
+    engine::UiDriver driver(E());
+    E().clock().Advance(100);
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIMainFashion/ToggleGender"));
+    RunSeconds(1.0);
+    auto* data = Pelican::PlayerDataManagerFashion::Instance();
+    EXPECT_EQ(data->GetGender(), Pelican::Gender::Male);
+    auto* main = Find<Pelican::UIMainFashion>(E());
+    EXPECT_EQ(main->characterManager->gender, Pelican::Gender::Male);
+    EXPECT_EQ(main->characterManager->Skeleton()->data()->name, "male_character");
+    auto& mediation =
+        static_cast<engine::sdk::SimulatedMediationSdk&>(E().System<engine::PlatformServices>().mediation());
+    if (mediation.ShowingAd()) mediation.CloseShowingAd(true);
+    RunSeconds(1.0);
+    int asked = 0;
+    for (const Event& e : Events())
+        if (e.name == "ad_impression" &&
+            e.params.value("placement", "").rfind("inter_change_gender_lobby", 0) == 0)
+            ++asked;
+    EXPECT_EQ(asked, 1);
+
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIMainFashion/BtnAlbum"));
+    RunSeconds(0.5);
+    EXPECT_EQ(GM()->CurrentSubModePlaying(), "LVL_FASHION_MAGIC_store");
+    EXPECT_TRUE(Find<UIAlbum>(E())->IsShow());
 }
 
 }  // namespace

@@ -133,15 +133,27 @@ TEST_F(FashionScreensTest, AResultForcedDuringTheCountdownStopsTheDuelFromStarti
     EXPECT_FALSE(review->uiButtonTap->gameObject()->activeSelf());
 }
 
+TEST_F(FashionScreensTest, TheDuelsNameCardsShareOneSize) {
+    lor->SetOpponentName("AN OPPONENT NAME FAR TOO LONG");
+    review->Show(true, true);
+    const int tight = review->opponentInfo->TxtName()->fontSize();
+    EXPECT_LT(tight, 48);
+    EXPECT_EQ(review->playerInfo->TxtName()->text(), "You");
+    EXPECT_EQ(review->playerInfo->TxtName()->fontSize(), tight);
+}
+
 TEST_F(FashionScreensTest, EmojiRatesFollowTheClampedBar) {
     review->opponentClickCoolDown = {0.01f, 0.01f};
     StartDuel(0.15f);
     RunSeconds(0.1);
-    EXPECT_FLOAT_EQ(review->opponentEmojiRate, 0.8f * review->totalRateOverTime);
+    EXPECT_TRUE(review->opponentEmoji->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(review->opponentEmoji->emission.rateOverTime, 0.8f * review->totalRateOverTime);
     review->uiVersusBar->SetValue(0.15f);
     review->playerClickCoolDown = 0.5f;
     review->HandlePlayerClickTap();
-    EXPECT_FLOAT_EQ(review->playerEmojiRate, 0.2f * review->totalRateOverTime);
+    EXPECT_FLOAT_EQ(review->playerEmoji->emission.rateOverTime, 0.2f * review->totalRateOverTime);
+    RunSeconds(0.5);
+    EXPECT_GT(review->playerEmoji->particleCount(), 0);  // hearts rise from the player's side
 }
 
 TEST_F(FashionScreensTest, TapSpeedsThePulseAndTheHintGoesForGood) {
@@ -316,8 +328,13 @@ TEST_F(FashionScreensTest, MatchmakingHidesTheNameUntilTheLastShake) {
     auto* mm = Find<UIMatchMakingLOR>(E());
     mm->Show(true, true);
     EXPECT_FALSE(mm->btnStart->gameObject()->activeSelf());
+    mm->playerInfoFindMatch->TxtName()->setText("A NAME FAR TOO LONG FOR ITS CARD");
     RunSeconds(5.0);
     ASSERT_TRUE(mm->btnStart->gameObject()->activeSelf());
+    // The two names of the search share the size of the tighter one.
+    const int tight = mm->playerInfoFindMatch->TxtName()->fontSize();
+    EXPECT_LT(tight, 48);
+    EXPECT_EQ(mm->opponentInfoFindMatch->TxtName()->fontSize(), tight);
     const auto& names = mm->SearchNames();
     ASSERT_GE(names.size(), 5u);
     ASSERT_LE(names.size(), 8u);
@@ -338,11 +355,15 @@ TEST_F(FashionScreensTest, MatchmakingCardsComeInWithTheirViewAndLeaveBeforeTheN
     RunSeconds(5.0);
     const float playerAtRest = x(mm->playerInfoFindMatch);
     EXPECT_NEAR(playerAtRest, -240.0f, 1.0f);
+    mm->opponentInfoFindMatch->TxtName()->setText("A NAME FAR TOO LONG FOR ITS CARD");
     mm->OnClickStart();
     RunSeconds(0.45);
     EXPECT_LT(x(mm->playerInfoFindMatch), -600.0f);  // sent away before the versus view
     RunSeconds(0.5);
     EXPECT_TRUE(mm->playerInfoStartMatch->gameObject()->activeInHierarchy());
+    const int tight = mm->opponentInfoStartMatch->TxtName()->fontSize();
+    EXPECT_LT(tight, 48);
+    EXPECT_EQ(mm->playerInfoStartMatch->TxtName()->fontSize(), tight);  // "You" takes the tighter size
     EXPECT_NEAR(x(mm->playerInfoStartMatch), -260.0f, 1.0f);
     EXPECT_NEAR(x(mm->opponentInfoStartMatch), 260.0f, 1.0f);
     RunSeconds(1.0);
