@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -298,7 +300,17 @@ void BuildReview(SceneObject* canvas, Built& built) {
     feed->commentContent = comments;
     feed->avatars = {{Gender::Female, {FashionContent::Icon("viewer_f", kPink)}},
                      {Gender::Male, {FashionContent::Icon("viewer_m", kPurple)}}};
-    feed->commentPrefab = CommentLine;
+    const std::string line = "fashion/ReviewComment";
+    engine::Engine& engine = root->engine();
+    if (!engine.templates().Has(line))
+        engine.templates().Register(line, [](engine::Engine& e, engine::Transform* parent) {
+            SceneObject* o = e.CreateObject("Comment", parent);
+            UiFactory::Place(o, UiPlacement::Center({0, 0}, {460, 78}));
+            o->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.45f};
+            CommentLineOn(o);
+            return o;
+        });
+    feed->commentPrefab = line;
     comments->SetActive(false);
     review->Comments = comments;
 

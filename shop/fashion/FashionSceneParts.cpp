@@ -63,6 +63,10 @@ Comment* CommentLine(SceneObject* parent) {
     SceneObject* line =
         UiFactory::AddImage(parent, "Comment", UiPlacement::Center({0, 0}, {460, 78}), Color{0, 0, 0, 0.45f})
             ->gameObject();
+    return CommentLineOn(line);
+}
+
+Comment* CommentLineOn(SceneObject* line) {
     auto* comment = line->AddComponent<Comment>();
     comment->avatar = UiFactory::AddImage(line, "Avatar", UiPlacement::At({0, 0.5f}, {12, 0}, {60, 60}), "");
     comment->txtName = UiFactory::AddLabel(line, "Name", UiPlacement::At({0, 0.5f}, {86, 18}, {360, 36}), "",

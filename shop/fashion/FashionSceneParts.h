@@ -82,6 +82,8 @@ LeftOrRight::UICharacterInfo* Card(engine::SceneObject* parent, const std::strin
 
 // One line of a viewers' feed: avatar, name and comment, each inside the line.
 Comment* CommentLine(engine::SceneObject* parent);
+// Makes the object (a comment's background image) a comment line.
+Comment* CommentLineOn(engine::SceneObject* line);
 
 }  // namespace FashionScene
 

@@ -1,5 +1,6 @@
 #include "shop/fashion/lor/CommentController.h"
 
+#include "core/kits/SimplePool.h"
 #include "core/utilities/CommentGenerator.h"
 #include "core/utilities/NameGenerator.h"
 #include "engine/core/Engine.h"
@@ -36,9 +37,12 @@ engine::SpriteRef CommentController::GetAvatar(Gender gender) {
 }
 
 void CommentController::SpawnComment() {
-    if (!commentPrefab || !commentContent) return;
-    Comment* comment = commentPrefab(commentContent);
+    engine::SceneObject* content = commentContent.get();
+    if (commentPrefab.empty() || !content) return;
+    Comment* comment = SimplePool::Spawn<Comment>(commentPrefab);
     if (!comment) return;
+    comment->transform()->SetParent(content->transform(), false);
+    comment->transform()->SetAsLastSibling();
     comment->transform()->setLocalScale({1, 1, 1});
     Gender gender = engine().random().Value() <= 0.5f ? Gender::Female : Gender::Male;
     auto nameGender = gender == Gender::Female ? Utilities::Gender::Female : Utilities::Gender::Male;
@@ -46,7 +50,7 @@ void CommentController::SpawnComment() {
                   Utilities::CommentGenerator::GetComment());
     storage_.push_back(comment);
     if (static_cast<int>(storage_.size()) > maxDisplayComment) {
-        engine().Destroy(storage_.front()->gameObject());
+        if (Comment* oldest = storage_.front().get()) SimplePool::Despawn(oldest->gameObject());
         storage_.erase(storage_.begin());
     }
 }

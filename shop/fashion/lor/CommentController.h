@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "shop/fashion/FashionTypes.h"
 
 namespace engine {
@@ -21,15 +22,15 @@ namespace Pelican::LeftOrRight {
 // The duel's live comment feed: a comment at random intervals, at most `maxDisplayComment` kept.
 class CommentController : public engine::Component {
 public:
-    // Makes one comment line under the parent (the feed's template).
-    std::function<Comment*(engine::SceneObject* parent)> commentPrefab;
-    engine::SceneObject* commentContent = nullptr;
+    // The template of a comment line, taken from the core object pool and given back to it.
+    std::string commentPrefab;
+    engine::Ref<engine::SceneObject> commentContent;
     int maxDisplayComment = 5;
     float minCommentInterval = 0.2f;
     float maxCommentInterval = 1.0f;
     std::map<Gender, std::vector<engine::SpriteRef>> avatars;
 
-    const std::vector<Comment*>& Storage() const { return storage_; }
+    const std::vector<engine::Ref<Comment>>& Storage() const { return storage_; }
 
     void OnEnable() override;
     void Update() override;
@@ -39,7 +40,7 @@ public:
 private:
     float timer_ = 0.0f;
     float frequency_ = 0.0f;
-    std::vector<Comment*> storage_;
+    std::vector<engine::Ref<Comment>> storage_;
 };
 
 }  // namespace Pelican::LeftOrRight

@@ -6,6 +6,7 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/kits/SimplePool.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,6 +21,7 @@
 #include "shop/fashion/AlbumHelper.h"
 #include "shop/fashion/CharacterManager.h"
 #include "shop/fashion/CharacterSkinChanger.h"
+#include "shop/fashion/Comment.h"
 #include "shop/fashion/PlayerDataManagerFashion.h"
 #include "shop/fashion/UIMainFashion.h"
 #include "shop/fashion/lor/CommentController.h"
@@ -180,10 +182,16 @@ TEST_F(FashionScreensTest, TheFeedKeepsItsFiveNewestComments) {
     std::vector<Comment*> first;
     for (int i = 0; i < 6; ++i) {
         feed->SpawnComment();
-        if (i < 2) first.push_back(feed->Storage().back());
+        if (i < 2) first.push_back(feed->Storage().back().get());
     }
     ASSERT_EQ(feed->Storage().size(), 5u);
-    EXPECT_EQ(feed->Storage().front(), first[1]);
+    EXPECT_TRUE(feed->Storage().front() == first[1]);
+    // The oldest line went back to the core pool, and the next comment reuses it.
+    EXPECT_FALSE(first[0]->gameObject()->activeSelf());
+    EXPECT_EQ(SimplePool::GetStackCount(feed->commentPrefab), 1);
+    feed->SpawnComment();
+    EXPECT_TRUE(feed->Storage().back() == first[0]);
+    EXPECT_TRUE(first[0]->transform()->parent() == feed->commentContent->transform());
 }
 
 TEST_F(FashionScreensTest, ABubbleWithoutAGarmentTakesNoChoice) {

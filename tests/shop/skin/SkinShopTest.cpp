@@ -95,8 +95,11 @@ TEST_F(SkinShopTest, GoldBuysASkinOrShowsTheNoticeAndKeepsTheGold) {
     EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::Hair, 1));
     EXPECT_EQ(shop->notEnoughGold->gameObject()->parentObject(), item->gameObject());
     EXPECT_FLOAT_EQ(shop->notEnoughGold->color.a, 1.0f);
-    RunSeconds(1.6);
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(shop->notEnoughGold->color.a, 1.0f);  // it holds for 0.75 s before it fades
+    RunSeconds(0.9);
     EXPECT_LT(shop->notEnoughGold->color.a, 0.05f);
+    EXPECT_NEAR(shop->notEnoughGold->transform()->localPosition().y, 50.0f, 0.5f);  // risen over the item
 
     profile->AddGold(1);
     item->listBtnBehavior[1]->Press();
