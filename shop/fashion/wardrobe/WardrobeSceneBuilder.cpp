@@ -574,8 +574,8 @@ void BuildScreens(SceneObject* canvas, const Room& room, FashionManager& manager
 
     main.furniture = room.furniture;
     main.shopFurniture = furnitureShop;
-    // The saved pet sits at the lobby character's feet.
-    main.Pet = BuildPetView(main.gameObject(), "Pet", UiPlacement::Center({270, -300}, {220, 220}));
+    // The saved pet sits beside the lobby character.
+    main.Pet = BuildPetView(main.gameObject(), "Pet", UiPlacement::Center({-290, -160}, {200, 200}));
     engine::Ref<ShopController> shop(wardrobe);
     lobby.openWardrobe = [shop] {
         if (shop) shop->Show(true, true);
