@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -281,10 +282,16 @@ UIEnd* BuildPhoto(SceneObject* canvas) {
         ->raycastTarget = false;
     screen->btnCamera = UiFactory::AddButton(
         root, "BtnCamera", UiPlacement::At({0.5f, 0.0f}, {0, 260}, {300, 300}), "SNAP", {}, kPink);
-    screen->fxNhay =
-        UiFactory::AddImage(root, "Flash", UiPlacement::Stretch(), Color(1, 1, 1, 0.7f))->gameObject();
-    screen->fxNhay->GetComponent<engine::Image>()->raycastTarget = false;
-    screen->fxNhay->SetActive(false);
+    engine::Image* flash = UiFactory::AddImage(root, "Flash", UiPlacement::Stretch(), Color(1, 1, 1, 0.7f));
+    flash->raycastTarget = false;
+    // A camera flash: white at once, faded out.
+    auto* fade = flash->gameObject()->AddComponent<engine::TweenAnimation>();
+    fade->animationType = engine::TweenAnimationType::Fade;
+    fade->endValueFloat = 0.0f;
+    fade->duration = 0.4f;
+    fade->autoPlay = false;
+    screen->fxNhay = fade;
+    flash->gameObject()->SetActive(false);
     return screen;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "minigames/makeup/makeup/EndAction.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
@@ -96,13 +97,14 @@ void UIEnd::Show(bool isShown, bool isShowAni) {
     UICanvas::Show(isShown, isShowAni);
     if (!isShown) return;
     isTouchBtnCam = false;
-    if (fxNhay) fxNhay->SetActive(false);
+    if (fxNhay) fxNhay->gameObject()->SetActive(false);
 }
 
 void UIEnd::OnClickBtnCam() {
-    if (!isTouchBtnCam && fxNhay) fxNhay->SetActive(true);
+    if (!isTouchBtnCam && fxNhay) fxNhay->gameObject()->SetActive(true);
     isTouchBtnCam = true;
     if (EndAction* end = CurrentEnd()) end->GoWin();
+    if (fxNhay) fxNhay->DORestart();
     if (SoundManager* sound = Kit::Sound()) sound->PlaySoundPhoneCam();
 }
 

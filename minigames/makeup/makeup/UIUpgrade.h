@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class SceneObject;
 class Transform;
+class TweenAnimation;
 }  // namespace engine
 
 namespace TobiRK::Minigame::MakeUpASMR {
@@ -41,7 +42,8 @@ class UIEnd : public UICanvas {
 public:
     engine::Ref<engine::Button> btnCamera;
     bool isTouchBtnCam = false;
-    engine::Ref<engine::SceneObject> fxNhay;
+    // The flash: its object shows at the first tap and its tween plays at every tap.
+    engine::Ref<engine::TweenAnimation> fxNhay;
 
     void Start() override;
     bool ClosesOnBack() const override { return false; }

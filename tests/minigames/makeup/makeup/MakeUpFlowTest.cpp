@@ -14,12 +14,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/EndAction.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 #include "minigames/makeup/makeup/UILevelMakeUp.h"
+#include "minigames/makeup/makeup/UIUpgrade.h"
 #include "tests/minigames/makeup/makeup/MakeUpPlayer.h"
 #include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
 #include "tests/support/LogCapture.h"
@@ -98,6 +101,24 @@ TEST_F(MakeUpFlowTest, WinningStoresTheNextUnlockKeyOfItsSceneAndReportsItOnce) 
         RunSeconds(0.5);
         EXPECT_TRUE(MakeUpUi()->uiGameWin->IsShow());
     }
+}
+
+TEST_F(MakeUpFlowTest, ThePhotoScreensCameraTapFlashesWhiteAndFadesTheFlashOut) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    ASSERT_NE(Level(), nullptr);
+    mu::UIEnd* photo = MakeUpUi()->uiEnd.get();
+    photo->Show(true, false);
+    ASSERT_NE(photo->fxNhay, nullptr);
+    engine::SceneObject* flash = photo->fxNhay->gameObject();
+    auto* image = flash->GetComponent<engine::Image>();
+    EXPECT_FALSE(flash->activeSelf()) << "hidden when the screen opens";
+    photo->OnClickBtnCam();
+    EXPECT_TRUE(flash->activeSelf()) << "shown by the first tap";
+    RunSeconds(0.1);
+    EXPECT_GT(image->color.a, 0.2f);
+    EXPECT_LT(image->color.a, 0.7f) << "the flash fades";
+    RunSeconds(0.5);
+    EXPECT_NEAR(image->color.a, 0.0f, 0.01f);
 }
 
 TEST_F(MakeUpFlowTest, QuittingAStartedLevelReportsItsNumberAndTheBackButtonReturnsToTheList) {
