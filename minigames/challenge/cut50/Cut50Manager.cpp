@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
@@ -317,7 +318,8 @@ int Cut50Manager::NormalWinLevel() const {
 void Cut50Manager::WinGame() {
     if (isGameDone) return;
     isGameDone = true;
-    auto records = [this] {
+    // What the win moves on is kept at once; the win screen follows after its delay.
+    Pelican::SaveStep::Run("Cut win", [this] {
         if (isCutMeat) {
             engine().prefs().SetInt(kTargetKey, 0);
             engine().prefs().SetInt(kTutKey, 1);
@@ -330,10 +332,14 @@ void Cut50Manager::WinGame() {
             indexLvl = indexLvl + 1 > n ? 1 : indexLvl + 1;
             SaveLevelChallenge(indexLvl);
         }
-    };
-    if (!isChallenge)
-        if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->StopStartCountTime();
-    if (game) game->Win(isChallenge ? 0 : NormalWinLevel(), records);
+    });
+    bool freePlay = !isChallenge;
+    // Free play's play time stops with the win screen.
+    if (game)
+        game->Win(freePlay ? NormalWinLevel() : 0, [freePlay] {
+            if (!freePlay) return;
+            if (Pelican::GameManager* gm = Pelican::GameManager::Instance()) gm->StopStartCountTime();
+        });
 }
 
 void Cut50Manager::LoseGame() {

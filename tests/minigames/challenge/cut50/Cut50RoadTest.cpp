@@ -145,9 +145,11 @@ TEST_F(Cut50RoadTest, AHalfCutOfTheChosenItemWinsBetween48And52PercentAndTheNext
     EXPECT_LE(p, 52);
     EXPECT_EQ(M()->txt1->text, std::to_string(p) + "%");
     EXPECT_EQ(M()->txt2->text, std::to_string(100 - p) + "%");
+    // The next item is kept at the verdict, before the win screen.
+    EXPECT_FALSE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("index_cut_50", 0), 3);
     RunSeconds(1.6);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt("index_cut_50", 0), 3);
     EXPECT_EQ(E().prefs().GetInt("TutCutMeat", 0), 0);  // only a meat win ends the hint
     ExpectOneEvent("corvid_level_win", 3);
     HomeFrom("UIGameWin");
@@ -229,10 +231,11 @@ TEST_F(Cut50RoadTest, TheMeatTargetHoldsUntilACutOfThatManyWholeKilogramsWinsIt)
     DragAndCut(static_cast<float>(CutAt((target + 0.5) / Cut50SceneBuilder::kMeatKilograms, true)));
     RunSeconds(2.8);
     EXPECT_EQ(M()->txt1->text, std::to_string(target));
-    RunSeconds(1.6);
-    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_FALSE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("ChangeCutMeat", -1), 0);
     EXPECT_EQ(E().prefs().GetInt("TutCutMeat", 0), 1);
+    RunSeconds(1.6);
+    EXPECT_TRUE(Active("UIGameWin"));
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"]["level"], 1);
