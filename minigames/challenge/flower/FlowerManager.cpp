@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/SaveStep.h"
 #include "core/game/GameManager.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
@@ -133,8 +134,9 @@ void FlowerManager::WinGame() {
         level = (gm ? gm->numChooseVertical : flower_) + 1;
     }
     if (uILeftMove) uILeftMove->gameObject()->SetActive(false);
+    // The first win ends the hint at once; the walk to the next flower comes with the win screen.
+    Pelican::SaveStep::Run("Flower win", [this] { game->SetTutDone(); });
     game->Win(level, [this] {
-        game->SetTutDone();
         if (!game->isChallenge) FreePlayWalk::Advance(*game, listLevelCurrentNormal, indexLevelCurrent);
     });
 }

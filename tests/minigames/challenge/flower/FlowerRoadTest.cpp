@@ -78,10 +78,11 @@ TEST_F(FlowerRoadTest, FreePlayTapsEveryPetalOffForAWinAndTheNextFlowerWaitsAfte
     TapPetals(1);
     RunSeconds(1.0);
     EXPECT_FALSE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("TutFlower", 0), 1);  // at the win, before its screen
+    EXPECT_EQ(E().prefs().GetInt("index_flower", 0), 0);
     RunSeconds(0.7);
     EXPECT_TRUE(Active("UIGameWin"));
     EXPECT_EQ(E().prefs().GetInt("index_flower", 0), 1);
-    EXPECT_EQ(E().prefs().GetInt("TutFlower", 0), 1);
     ExpectOneEvent("corvid_level_win", 1);
     HomeFrom("UIGameWin");
 
