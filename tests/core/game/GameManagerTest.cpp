@@ -7,6 +7,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
 #include "core/game/Yielders.h"
+#include "core/sound/SoundManager.h"
 #include "core/ui/LoadingCanvas.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIInGameChallenge.h"
@@ -23,6 +24,13 @@
 using namespace Pelican;
 
 namespace {
+
+// A level manager that counts the starts the IN_GAME state gives it.
+class ProbeLevelManager : public LevelManager {
+public:
+    int starts = 0;
+    void StartLevel() override { ++starts; }
+};
 
 class GameManagerTest : public testsupport::MasterSceneTest {
 protected:
@@ -57,6 +65,21 @@ TEST_F(GameManagerTest, MasterSceneStartUpSetsItsState) {
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(device->VibrationReady());  // prepared at the first frame, before anything vibrates
     EXPECT_TRUE(device->Vibrations().empty());
+}
+
+TEST_F(GameManagerTest, APassRewardsItsSkinsAtEveryStartWithoutEquippingThem) {
+    using Quillo::Minigame::HoriEndless::ScreamChickenDataManager;
+    using Quillo::Minigame::HoriEndless::TypeSkin;
+    const TypeSkin chickens[] = {TypeSkin::ROOSTER, TypeSkin::CAPYBARA, TypeSkin::CAT, TypeSkin::PARROT_2};
+    EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::DO_RE_MI, 2));  // no pass, no reward
+    EXPECT_FALSE(ScreamChickenDataManager::GetSkinUnlocked(TypeSkin::CAT));
+    Store()->SetNoAds();
+    RestartApp();
+    LoadMaster();
+    for (int id : {0, 2, 5, 8}) EXPECT_TRUE(Store()->GetUnlockSkin(TypeEquipment::DO_RE_MI, id)) << id;
+    EXPECT_FALSE(Store()->GetUnlockSkin(TypeEquipment::DO_RE_MI, 1));
+    for (TypeSkin skin : chickens) EXPECT_TRUE(ScreamChickenDataManager::GetSkinUnlocked(skin));
+    EXPECT_EQ(ScreamChickenDataManager::GetEquipSkin(), TypeSkin::ORIGINAL);
 }
 
 TEST_F(GameManagerTest, NoTouchOnTheUiAnswersForTheMouseAndTheFirstTouch) {
@@ -142,6 +165,44 @@ TEST_F(GameManagerTest, BarRulesOfTheLobbyState) {
         EXPECT_EQ(Ui()->uiInGameNormal->IsShow(), c.normalBar) << ToString(c.level);
         EXPECT_EQ(Ui()->uiInGameChallenge->IsShow(), c.challengeBar) << ToString(c.level);
     }
+}
+
+// Each registration enters LOBBY again; in challenge play each entry sends its level start.
+TEST_F(GameManagerTest, EveryRegistrationReentersTheLobby) {
+    RunSeconds(2.0);  // the analytics hub is up
+    size_t starts = Events("corvid_level_start").size();
+    Launch(LEVEL_NAME::LVL_LUDO, TypeLevelPlay::CHALLENGE);
+    RunSeconds(1.5);
+    EXPECT_EQ(Events("corvid_level_start").size(), starts + 1);
+    Ui()->uiInGameChallenge->Show(false, false);
+    E().CreateObject("Probe")->AddComponent<ProbeLevelManager>();
+    RunFrames(1);
+    EXPECT_EQ(GM()->GameStateController()->CurrentGameState, GameState::LOBBY);
+    EXPECT_TRUE(Ui()->uiInGameChallenge->IsShow());
+    EXPECT_EQ(Events("corvid_level_start").size(), starts + 2);
+}
+
+// IN_GAME starts the registered level; leaving it fades the music out over a second and stops it.
+TEST_F(GameManagerTest, InGameStartsTheLevelAndItsEndFadesTheMusic) {
+    Launch(LEVEL_NAME::LVL_LUDO);
+    RunSeconds(1.5);
+    auto* probe = E().CreateObject("Probe")->AddComponent<ProbeLevelManager>();
+    RunFrames(1);
+    ASSERT_EQ(GM()->GetLevelManager(), probe);
+    GM()->StartLevel();
+    EXPECT_EQ(probe->starts, 1);
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    sound->PlayBGM(0);
+    RunFrames(2);
+    ASSERT_TRUE(sound->bgMusic->isPlaying());
+    GM()->EndLevel(LevelResult::Lose);
+    RunSeconds(0.5);
+    EXPECT_TRUE(sound->bgMusic->isPlaying());
+    EXPECT_LT(sound->bgMusic->volume, 0.9f);
+    RunSeconds(0.7);
+    EXPECT_FALSE(sound->bgMusic->isPlaying());
+    EXPECT_EQ(probe->starts, 1);
 }
 
 TEST_F(GameManagerTest, MakeUpScenesCloseTheLoadingScreenThemselves) {

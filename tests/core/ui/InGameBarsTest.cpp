@@ -6,10 +6,14 @@
 #include "core/ui/LoadingCanvas.h"
 #include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UILeftMove.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -119,6 +123,34 @@ TEST_F(InGameBarsTest, UnlockPopupCases) {
     EXPECT_FALSE(popup->txtLimitLevel->gameObject()->activeSelf());
 }
 
+// Started from the list screen's scene data: idle, then the extra animations in turn, each once, with the
+// interval of idle between them.
+TEST_F(InGameBarsTest, TheListCharacterIdlesBetweenItsExtraAnimations) {
+    UIChooseLevel* list = Ui()->uiChooseLevel.get();
+    list->Show(true, false);
+    engine::AnimationState* state = list->skeletonGraphic->state();
+    ASSERT_NE(state, nullptr);
+    auto playing = [&] {
+        auto entry = state->GetCurrent(0);
+        return entry ? entry->animationName() : std::string();
+    };
+    list->StartCoroutine(list->DelayNextAnimation());
+    RunSeconds(0.5);
+    EXPECT_EQ(playing(), "idle");
+    EXPECT_TRUE(state->GetCurrent(0)->Loop);
+    RunSeconds(2.7);  // 3 s after the start
+    EXPECT_EQ(playing(), "wave");
+    EXPECT_FALSE(state->GetCurrent(0)->Loop);
+    // The idle loop's first lap started the interval's wait at 2 s: the next extra animation follows 10 s
+    // later, and after it the idle again.
+    RunSeconds(9.0);  // 12.2 s
+    EXPECT_EQ(playing(), "jump");
+    RunSeconds(1.3);  // the 1 s jump is over
+    EXPECT_EQ(playing(), "idle");
+    RunSeconds(10.0);  // 10 s of idle after the jump: the list starts again
+    EXPECT_EQ(playing(), "wave");
+}
+
 TEST_F(InGameBarsTest, HeartSavesAtOnceAndShowsTheMovedLabel) {
     Playing(0);
     bar_->btnHeart->Press();
@@ -140,6 +172,57 @@ TEST_F(InGameBarsTest, MergeGamesHideNextAndMoveTheButtons) {
               engine::Vector2(114, -70));
     EXPECT_EQ(bar_->btnHeart->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition(),
               engine::Vector2(114, -218));
+}
+
+TEST_F(InGameBarsTest, TheNextButtonPulsesFromEachShowing) {
+    Playing(0);
+    engine::Transform* next = bar_->btnNextLevel->transform();
+    EXPECT_FLOAT_EQ(next->localScale().x, 1.0f);
+    RunSeconds(0.3);
+    EXPECT_GT(next->localScale().x, 1.02f);  // on its way to 1.1 and back
+}
+
+// The challenge bar: its label, the list, home and a skip paid by a video that replays the running minigame.
+TEST_F(InGameBarsTest, ChallengeBarButtons) {
+    UIInGameChallenge* bar = Ui()->uiInGameChallenge.get();
+    GM()->typeLevelPlay = TypeLevelPlay::CHALLENGE;
+    GM()->LevelDisplay = 7;
+    bar->Init();
+    EXPECT_EQ(bar->txtLevel->text(), "LEVEL 7");
+    struct Case {
+        const char* what;
+        engine::Button* button;
+        ScreenAds::Kind kind;
+        const char* placement;
+        bool atHub;  // the list is up afterwards
+    };
+    const Case cases[] = {
+        {"level", bar->btnLevel.get(), ScreenAds::Kind::Interstitial, "inter_choose_level", true},
+        {"home", bar->btnHome.get(), ScreenAds::Kind::Interstitial, "inter_choose_home", true},
+        {"skip", bar->btnSkip.get(), ScreenAds::Kind::Rewarded, "video_btn_skip_lvl", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GM()->LoadAddressbleLevel(static_cast<int>(A));
+        GM()->CurrentMinigamePlaying = A;
+        RunSeconds(1.5);
+        ASSERT_FALSE(GM()->IsLevelLoading());
+        bar->Show(true, false);
+        RunFrames(1);
+        testsupport::AdRecorder ads;
+        c.button->Press();
+        ASSERT_FALSE(ads.requests.empty());
+        EXPECT_EQ(ads.requests.back().first, c.kind);
+        EXPECT_EQ(ads.Last(), c.placement);
+        EXPECT_EQ(Ui()->uiChooseLevel->IsShow(), c.atHub);
+        if (c.kind != ScreenAds::Kind::Rewarded) continue;
+        EXPECT_FALSE(GM()->IsLevelLoading());  // nothing before the video pays
+        ads.Grant();
+        EXPECT_TRUE(GM()->IsLevelLoading());
+        RunSeconds(1.5);
+        EXPECT_EQ(GM()->levelNow, static_cast<int>(A));  // the same minigame again
+        EXPECT_EQ(GM()->LevelDisplay, 7);
+    }
 }
 
 TEST_F(InGameBarsTest, HomeAsksForTheInterstitialFirst) {
