@@ -207,14 +207,21 @@ TEST_F(PlayerDataManagerTest, ATypesLevelWrapsBackToTheFirstAfterItsLast) {
     c.startIndexes = {E().sceneBuilders().Count() - 3};  // three levels of the one type
     PelicanDataLevel& record = store->GetDataLevel(c);
     record.SetLevelConstraint(c);
+    int start = c.startIndexes[0];
     for (int expected : {2, 3, 1, 2}) {
         record.SetLevel(LevelType::Normal, true);
         EXPECT_EQ(record.GetCurrentLevel(), expected);
+        EXPECT_EQ(record.GetBuildIndex(), start + expected - 1);  // the scene of that level
     }
     auto saved = engine::ParseJson(E().prefs().GetString("DataLevel", ""), "test");
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["levelTypesIndex"]["Normal"]["currentLevel"], 2);
     EXPECT_EQ((*saved)["levelTypesIndex"]["Normal"]["maxLevel"], 2);  // the wrap started it again from 1
+    // A level set by number stays within the type's levels, and 0 or less is the first.
+    record.SetLevel(LevelType::Normal, 9);
+    EXPECT_EQ(record.GetCurrentLevel(), 3);
+    record.SetLevel(LevelType::Normal, 0);
+    EXPECT_EQ(record.GetCurrentLevel(), 1);
 }
 
 TEST_F(PlayerDataManagerTest, SavedLevelNumbersOutOfRangeAreClampedWithAnError) {

@@ -4,6 +4,8 @@
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
+#include "core/utilities/Helper.h"
+#include "engine/ui/Image.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/ads/SimulatedAdNetworkSdk.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
@@ -40,8 +42,17 @@ TEST_F(StartupTest, ReadyServicesLetTheMasterSceneLoadAfterTheFirstPolls) {
     EXPECT_LT(t, 3.5);  // consent (about 1.3 s), two frames, then the 0.2 s polls find the services ready
     auto* loading = LoadingStartManager::Instance();
     EXPECT_FALSE(loading->isOpenDoneLoading);  // the fade still waits for the bar's 5 s
-    RunSeconds(6.0);
+    // No app-open ad on a return from the background until the loading view is gone.
+    EXPECT_FALSE(Utilities::Helper::IsPermissionShowAOA);
+    engine::Image* bar = loading->imgLoading.get();
+    ASSERT_NE(bar, nullptr);
+    RunSeconds(1.0);
+    float early = bar->fillAmount();
+    EXPECT_GT(early, 0.6f);  // out-quint: most of the way early on
+    EXPECT_LT(early, 0.9f);
+    RunSeconds(5.0);
     EXPECT_TRUE(loading->isOpenDoneLoading);
+    EXPECT_TRUE(Utilities::Helper::IsPermissionShowAOA);
     EXPECT_EQ(E().prefs().GetInt("showAOA", 0), 1);  // first start: no app-open ad, the flag is set
 }
 
