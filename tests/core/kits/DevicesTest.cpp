@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/kits/DeviceCamera.h"
 #include "core/kits/MicrophoneInput.h"
 #include "core/kits/SoundAll.h"
+#include "core/kits/horse_racing/SoundManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/CameraTexture.h"
 #include "engine/device/SimulatedCameraDevice.h"
@@ -105,6 +108,62 @@ TEST_F(DevicesTest, MutedSoundPlayerStaysSilentButStillStops) {
     sound->isNotSound = true;
     sound->StopFxSound();
     EXPECT_FALSE(source->isPlaying());
+}
+
+// The loop switch is asked every frame with the wish of the moment: it starts the loop once when the wish turns
+// on (after a first turn off, as it starts switched on) and fades it out once when it turns off.
+TEST_F(DevicesTest, TheLoopSwitchStartsAndFadesItsLoopOncePerChange) {
+    engine::SceneObject* o = scene_->CreateObject("Spinner");
+    auto* source = o->AddComponent<engine::AudioSource>();
+    source->loop = true;
+    auto* sound = o->AddComponent<SoundAll>();
+    sound->fxSound = source;
+    sound->audioClips = {std::make_shared<engine::AudioClip>("spin_loop", 1.0f)};
+    auto& audio = E().System<engine::AudioSystem>();
+    auto frames = [&](int wish, int n) {
+        for (int i = 0; i < n; ++i) {
+            sound->PlaySoundLoop(wish);
+            RunFrames(1);
+        }
+    };
+    frames(0, 10);
+    EXPECT_EQ(audio.CountStarts("spin_loop"), 0);
+    frames(-1, 10);
+    frames(0, 60);  // a second of speed
+    EXPECT_EQ(audio.CountStarts("spin_loop"), 1);
+    EXPECT_NEAR(source->volume, 1.0f, 1e-3f);
+    frames(-1, 30);
+    EXPECT_GT(source->volume, 0.1f);  // a one-second fade
+    frames(-1, 40);
+    EXPECT_NEAR(source->volume, 0.0f, 1e-3f);
+    EXPECT_TRUE(source->isPlaying());  // silent, not stopped
+    frames(0, 40);
+    EXPECT_EQ(audio.CountStarts("spin_loop"), 2);
+    EXPECT_NEAR(source->volume, 1.0f, 1e-3f);  // back up in half a second
+}
+
+// The effect player by name plays one of the entry's clips at random, once, on its own source at the entry's
+// volume.
+TEST_F(DevicesTest, TheNamedEffectPlayerPicksOneOfTheEntrysClips) {
+    using MiniGame::HorseRacing::SoundEffect;
+    auto* player = MiniGame::HorseRacing::SoundManager::Build(*scene_, {});
+    auto data = std::make_shared<MiniGame::HorseRacing::SoundData>(*player->SoundData);
+    auto& entry = data->sounds[static_cast<size_t>(SoundEffect::XO_Tap)];
+    entry.volume = 0.5f;
+    for (const char* name : {"xo_a", "xo_b", "xo_c"})
+        entry.sounds.push_back(std::make_shared<engine::AudioClip>(name, 0.1f));
+    player->SoundData = data;
+    RunFrames(1);
+    auto& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+    for (int i = 0; i < 60; ++i) MiniGame::HorseRacing::SoundManager::PlaySound(SoundEffect::XO_Tap);
+    ASSERT_EQ(audio.log().size(), 60u);
+    size_t asWanted = 0;
+    for (const auto& start : audio.log())
+        if (start.oneShot && std::abs(start.volume - 0.5f) < 1e-4f && start.sourceName == "SoundManager")
+            ++asWanted;
+    EXPECT_EQ(asWanted, 60u);  // once each, on the player's own source, at the entry's volume
+    for (const char* name : {"xo_a", "xo_b", "xo_c"}) EXPECT_GT(audio.CountStarts(name), 5) << name;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/ui/UiRevive.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -172,6 +173,42 @@ TEST_F(SkinChooserTest, TwoDeclinesOfPaidOffersBringTheTrial) {
     EXPECT_EQ(E().prefs().GetInt("No_Thank_LVL_KNIFE_HIT", -1), 0);
     chooser_->btnSkinTrial->Press();
     EXPECT_EQ(chosen_.size(), 1u);
+}
+
+// A set with free and paid skins: one offer of each; the paid one costs a video, a decline with a free offer on
+// screen does not count toward the trial, and each choice slides the offers out and is reported.
+TEST_F(SkinChooserTest, APaidOfferCostsAVideoAndADeclineBesideAFreeOneDoesNotCount) {
+    RunSeconds(2.0);  // the analytics hub is up
+    for (int n = 1; n <= 3; ++n) E().prefs().SetInt("Skin_LVL_KNIFE_HIT" + std::to_string(n), 1);
+    testsupport::AdRecorder ads;
+    Open();
+    ASSERT_NE(chooser_->isFreeBtnOne, chooser_->isFreeBtnTwo);
+    EXPECT_NE(chooser_->objVideo1->activeSelf(), chooser_->isFreeBtnOne);
+    EXPECT_NE(chooser_->objVideo2->activeSelf(), chooser_->isFreeBtnTwo);
+    RunSeconds(1.0);
+    EXPECT_NEAR(chooser_->btnSkinOne->transform()->localPosition().x, -235.0f, 0.5f);
+    EXPECT_NEAR(chooser_->btnSkinTwo->transform()->localPosition().x, 235.0f, 0.5f);
+    chooser_->btnClose->Press();
+    EXPECT_EQ(E().prefs().GetInt("No_Thank_LVL_KNIFE_HIT", 0), 0);
+    EXPECT_TRUE(chosen_.empty());
+
+    Open();
+    ASSERT_NE(chooser_->isFreeBtnOne, chooser_->isFreeBtnTwo);
+    bool oneIsPaid = !chooser_->isFreeBtnOne;
+    int paid = oneIsPaid ? chooser_->numThemeOne : chooser_->numThemeTwo;
+    (oneIsPaid ? chooser_->btnSkinOne : chooser_->btnSkinTwo)->Press();
+    EXPECT_EQ(ads.Last(), "video_skin_cat_rotate");
+    EXPECT_TRUE(chosen_.empty());  // nothing before the video pays
+    ads.Grant();
+    EXPECT_EQ(chosen_, std::vector<int>{paid});
+    RunSeconds(1.0);
+    EXPECT_NEAR(chooser_->btnSkinOne->transform()->localPosition().x, -961.0f, 0.5f);
+    EXPECT_NEAR(chooser_->btnSkinTwo->transform()->localPosition().x, 961.0f, 0.5f);
+    bool reported = false;
+    for (auto& e : Events("corvid_select_content"))
+        if (e["params"].value("content_type", "") == "skin_select")
+            reported = e["params"].value("content_id", "") == "lvl_knife_hit_" + std::to_string(paid);
+    EXPECT_TRUE(reported);
 }
 
 TEST(DataTextureSkinTest, LookupsByEquipmentSlot) {
