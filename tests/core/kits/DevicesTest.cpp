@@ -7,8 +7,8 @@
 #include "core/kits/MicrophoneInput.h"
 #include "core/kits/SoundAll.h"
 #include "core/kits/horse_racing/SoundManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/device/CameraTexture.h"
 #include "engine/device/SimulatedCameraDevice.h"
 #include "engine/device/SimulatedMicrophone.h"
@@ -110,8 +110,8 @@ TEST_F(DevicesTest, MutedSoundPlayerStaysSilentButStillStops) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-// The loop switch is asked every frame with the wish of the moment: it starts the loop once when the wish turns
-// on (after a first turn off, as it starts switched on) and fades it out once when it turns off.
+// The loop switch is asked every frame with the wish of the moment: it starts the loop once when the wish
+// turns on (after a first turn off, as it starts switched on) and fades it out once when it turns off.
 TEST_F(DevicesTest, TheLoopSwitchStartsAndFadesItsLoopOncePerChange) {
     engine::SceneObject* o = scene_->CreateObject("Spinner");
     auto* source = o->AddComponent<engine::AudioSource>();

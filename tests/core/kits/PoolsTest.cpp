@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/kits/ParticlePool.h"
+#include "core/kits/PoolControler.h"
 #include "core/kits/SimplePool.h"
 #include "core/kits/valdek/SimplePool.h"
 #include "engine/render/ParticleSystem.h"
@@ -95,6 +96,35 @@ TEST_F(PoolsTest, UnitPoolCollectsItsActiveUnitsAndFindsTemplatesByType) {
     GameUnit* again = Units::SimplePool::Spawn(PoolType::Apple, {0, 0, 0}, engine::Quaternion::identity());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->poolType, PoolType::Apple);
+}
+
+// The scene's pool controller preloads the listed pools under itself and gives them all back when it goes.
+TEST_F(PoolsTest, TheControllerPreloadsItsPoolsAndReleasesThemWhenDisabled) {
+    engine::SceneObject* holder = E().CreateObject("Pools");
+    holder->SetActive(false);
+    auto* controller = holder->AddComponent<PoolControler>();
+    controller->Pool = {{nullptr, "Pool/Coin", 3, true}};
+    controller->Particle = {{nullptr, ParticleType::Hit, "Fx/Hit", 4}};
+    holder->SetActive(true);
+    const auto* coins = Units::SimplePool::GetPool(PoolType::Coin);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Count(), 3);
+    EXPECT_TRUE(coins->IsCollect());
+    ASSERT_NE(ParticlePool::GetPool("Fx/Hit"), nullptr);
+    EXPECT_EQ(ParticlePool::GetPool("Fx/Hit")->inactive.size(), 4u);
+    engine::ParticleSystem* burst =
+        ParticlePool::Play(ParticleType::Hit, {1, 0, 0}, engine::Quaternion::identity());
+    ASSERT_NE(burst, nullptr);  // through the shortcut the controller registered
+    EXPECT_TRUE(burst->isPlaying());
+    GameUnit* coin = Units::SimplePool::Spawn(PoolType::Coin, {0, 0, 0}, engine::Quaternion::identity());
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->transform()->parent(), holder->transform());
+
+    holder->SetActive(false);
+    EXPECT_FALSE(coin->gameObject()->activeSelf());  // collected
+    EXPECT_FALSE(Units::SimplePool::IsHasPool(PoolType::Coin));
+    EXPECT_EQ(ParticlePool::GetPool("Fx/Hit"), nullptr);
+    EXPECT_EQ(ParticlePool::Play(ParticleType::Hit, {0, 0, 0}, engine::Quaternion::identity()), nullptr);
 }
 
 }  // namespace

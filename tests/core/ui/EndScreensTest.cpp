@@ -223,9 +223,17 @@ TEST_F(EndScreensTest, CappedCollabPlacesButtonsAtOnceAndHighscoreShowsTheBest) 
 }
 
 TEST_F(EndScreensTest, ChallengeLoseHidesNoAdsForPassOwnersAndReplaysAfterTheVideo) {
+    RunSeconds(2.0);  // the analytics hub is up
     Store()->SetNoAds();
+    Store()->SetDisplayLevel(4);
+    size_t loses = Events("corvid_level_lose").size();
     gameLose_->Show(true);
     EXPECT_FALSE(gameLose_->btnNoAds->gameObject()->activeSelf());
+    // Showing it reports the loss of the displayed level as stuck.
+    auto events = Events("corvid_level_lose");
+    ASSERT_EQ(events.size(), loses + 1);
+    EXPECT_EQ(events.back()["params"]["reason"], "stuck_level");
+    EXPECT_EQ(events.back()["params"]["level"], 4);
     RunFrames(1);
     testsupport::AdRecorder ads;
     gameLose_->btnKeepGoing->Press();
@@ -233,6 +241,12 @@ TEST_F(EndScreensTest, ChallengeLoseHidesNoAdsForPassOwnersAndReplaysAfterTheVid
     EXPECT_FALSE(GM()->IsLevelLoading());
     ads.Grant();
     EXPECT_TRUE(GM()->IsLevelLoading());
+    RunSeconds(1.5);
+    // More games leaves for the hub and remembers that the player found the way there.
+    EXPECT_EQ(E().prefs().GetInt("HandLoseGame", 0), 0);
+    gameLose_->btnMoreGames->Press();
+    EXPECT_EQ(E().prefs().GetInt("HandLoseGame", 0), 1);
+    EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
 }
 
 TEST_F(EndScreensTest, SettingsAndNoAdsButtonsOpenTheirPopups) {

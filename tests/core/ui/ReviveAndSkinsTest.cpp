@@ -175,8 +175,8 @@ TEST_F(SkinChooserTest, TwoDeclinesOfPaidOffersBringTheTrial) {
     EXPECT_EQ(chosen_.size(), 1u);
 }
 
-// A set with free and paid skins: one offer of each; the paid one costs a video, a decline with a free offer on
-// screen does not count toward the trial, and each choice slides the offers out and is reported.
+// A set with free and paid skins: one offer of each; the paid one costs a video, a decline with a free offer
+// on screen does not count toward the trial, and each choice slides the offers out and is reported.
 TEST_F(SkinChooserTest, APaidOfferCostsAVideoAndADeclineBesideAFreeOneDoesNotCount) {
     RunSeconds(2.0);  // the analytics hub is up
     for (int n = 1; n <= 3; ++n) E().prefs().SetInt("Skin_LVL_KNIFE_HIT" + std::to_string(n), 1);

@@ -7,6 +7,8 @@
 #include "core/utilities/screen/ScaleFollowScreen.h"
 #include "core/utilities/screen/ScaleNguocScreen.h"
 #include "core/utilities/screen/ScreenshotToImage.h"
+#include "core/utilities/tutorial/TutHand.h"
+#include "core/utilities/tutorial/TutMove.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -143,6 +145,38 @@ TEST_F(MoversTest, ScreenCaptureFreesTheOlderTexture) {
     E().Destroy(shot->gameObject());
     RunFrames(1);
     EXPECT_EQ(CapturedTexture::LiveCount(), before);
+}
+
+// The tutorial hand waits its delay, runs the path at 500 units a second and starts it again at its end; the
+// delayed hint shows half a second after it is asked for.
+TEST_F(MoversTest, TutorialHandLoopsItsPathAndTheHintShowsLate) {
+    engine::SceneObject* a = E().CreateObject("A");
+    engine::SceneObject* b = E().CreateObject("B");
+    a->transform()->setPosition({500, 0, 0});
+    b->transform()->setPosition({500, 500, 0});
+    auto* tut = E().CreateObject("Tut")->AddComponent<TutHand>();
+    tut->transHands = piece;
+    tut->listTransPoint = {a, b};
+    tut->delay = 0.5f;
+    RunFrames(1);
+    RunSeconds(0.4);
+    uitest::ExpectNear(piece->transform()->position().xy(), {0, 0}, 1.0f);  // still waiting
+    RunSeconds(1.1);                                                        // 1 s on the path
+    uitest::ExpectNear(piece->transform()->position().xy(), {500, 0}, 20.0f);
+    RunSeconds(0.5);
+    uitest::ExpectNear(piece->transform()->position().xy(), {500, 250}, 20.0f);
+    RunSeconds(0.7);  // the path took 2 s: 0.2 s into the next run
+    uitest::ExpectNear(piece->transform()->position().xy(), {100, 0}, 20.0f);
+
+    engine::SceneObject* hint = E().CreateObject("Hint");
+    hint->SetActive(false);
+    auto* move = E().CreateObject("TutMove")->AddComponent<TutMove>();
+    move->objMove = hint;
+    move->TurnOn();
+    RunSeconds(0.4);
+    EXPECT_FALSE(hint->activeSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(hint->activeSelf());
 }
 
 }  // namespace
