@@ -104,6 +104,15 @@ TEST_F(GameManagerTest, AStateWithoutAnActionIsRefusedByName) {
     GM()->GameStateController()->ChangeState(static_cast<GameState>(7));
     EXPECT_TRUE(log_.Contains("GameState(7) has not been set up."));
     EXPECT_EQ(GM()->GameStateController()->GetCurrentState(), -1);
+    // The older loader with a level type that has no scenes: it says so, loads nothing and enters LOBBY.
+    LevelConstraint none;
+    none.startIndexes = {-1};
+    GM()->DataLevel()->SetLevelConstraint(none);
+    GM()->LoadLevel();
+    EXPECT_TRUE(log_.Contains("No valid scene is found! \nFailed build index: "));
+    EXPECT_FALSE(GM()->IsLevelLoading());
+    EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_EQ(GM()->GameStateController()->GetCurrentState(), static_cast<int>(GameState::LOBBY));
 }
 
 TEST_F(GameManagerTest, LoadPlayAndHomeCycle) {
