@@ -5,7 +5,6 @@
 
 #include "core/kits/MissionTime.h"
 #include "core/kits/SceneKit.h"
-#include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -23,9 +22,11 @@
 #include "minigames/challenge/kneading/Node.h"
 #include "minigames/challenge/kneading/PopFx.h"
 #include "minigames/challenge/kneading/Shape.h"
+#include "minigames/challenge/kneading/SoundManager.h"
 #include "minigames/challenge/kneading/Touch.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 #include "minigames/challenge/skeleton/SidePickerKit.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 
@@ -167,7 +168,10 @@ void KneadingSceneBuilder::Build(engine::Scene& scene) {
     game->ownProgress = true;
     game->missionTime = ChallengeSceneKit::Countdown(canvas, kCountdownSeconds);
     m->game = game;
-    m->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Pan_Note", "Pan_Pop", "Pan_Win"});
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->audioNote = sound->Clip("Pan_Note");
+    sound->audioPop = sound->Clip("Pan_Pop");
+    sound->audioWin = sound->Clip("Pan_Win");
     UILeftMove* slide = nullptr;
     std::vector<std::string> icons;
     for (int i = 0; i < kTrayCount; ++i) icons.push_back(Numbered("Pan_Icon", i));

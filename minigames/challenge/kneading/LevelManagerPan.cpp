@@ -5,7 +5,6 @@
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/SimplePool.h"
-#include "core/kits/SoundAll.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameChallenge.h"
 #include "core/ui/UIInGameNormal.h"
@@ -23,6 +22,7 @@
 #include "minigames/challenge/kneading/LevelController.h"
 #include "minigames/challenge/kneading/LevelTutorial.h"
 #include "minigames/challenge/kneading/PopFx.h"
+#include "minigames/challenge/kneading/SoundManager.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/FreePlayWalk.h"
 #include "services/analytics/SDKManager.h"
@@ -187,7 +187,11 @@ void LevelManagerPan::TimeOut() {
 }
 
 void LevelManagerPan::PlaySound(Sound sound) {
-    if (soundAll) soundAll->PlayFxSound(static_cast<int>(sound));
+    SoundManager* player = SoundManager::Instance;
+    if (!player) return;
+    if (sound == kNote) player->PlaySoundNote();
+    if (sound == kPop) player->PlaySoundPop();
+    if (sound == kWin) player->PlaySoundWin();
 }
 
 void LevelManagerPan::Vibrate(int milliseconds) {

@@ -13,7 +13,6 @@ class Camera;
 class Scene;
 class SceneObject;
 }  // namespace engine
-class SoundAll;
 class UILeftMove;
 namespace Pelican {
 class UIChooseItem;
@@ -41,7 +40,6 @@ public:
     std::vector<TrayBuilder> listLevels;
     engine::Ref<ChallengeGame> game;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<SoundAll> soundAll;
     engine::Ref<Pelican::UIChooseItem> uIChoosePan;
     engine::Ref<UILeftMove> UiLeftMove;
     engine::Ref<LevelController> currentLvl;

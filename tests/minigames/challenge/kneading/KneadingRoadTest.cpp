@@ -104,6 +104,8 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     FitAll();
     EXPECT_EQ(tray->insertDone, 3);
     EXPECT_EQ(tray->currentGameState, Challenge::Kneading::GameState::Wait);
+    EXPECT_EQ(Starts("Pan_Note"), 3);  // a note per fitted shape, the win sound for the full picture
+    EXPECT_EQ(Starts("Pan_Win"), 1);
     EXPECT_TRUE(tray->objFull->activeSelf());
     EXPECT_FALSE(first->gameObject()->activeSelf());
     RunSeconds(1.05);
@@ -122,6 +124,7 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     RunFrames(1);
     EXPECT_EQ(Popped(), 3);
     EXPECT_EQ(tray->numberPopit, 3);
+    EXPECT_EQ(Starts("Pan_Pop"), 3);
 
     PopAll();
     EXPECT_EQ(tray->numberPopit, 6);
