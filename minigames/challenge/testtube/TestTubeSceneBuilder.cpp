@@ -4,7 +4,6 @@
 
 #include "core/kits/LabelBackdrop.h"
 #include "core/kits/SceneKit.h"
-#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -17,8 +16,10 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
+#include "minigames/challenge/skeleton/GameSoundPlayer.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
 #include "minigames/challenge/testtube/Hand.h"
+#include "minigames/challenge/testtube/SoundManager.h"
 #include "minigames/challenge/testtube/Tube.h"
 #include "minigames/challenge/testtube/TubeLevelController.h"
 
@@ -93,7 +94,9 @@ void TestTubeSceneBuilder::Build(engine::Scene& scene) {
     game->word = "TestTube";
     game->ownProgress = true;
     c->game = game;
-    c->soundAll = SceneKit::Sounds(scene, "SoundAll", {"Tube_Catch", "Tube_Drop"});
+    auto* sound = GameSoundPlayer::Create<SoundManager>(scene, "SoundManager");
+    sound->audioCatch = sound->Clip("Tube_Catch");
+    sound->audioDrop = sound->Clip("Tube_Drop");
     SceneObject* rack = scene.CreateObject("Rack");
     SceneKit::SpriteAt(rack, "Bar", "Tube_Rack", {0, kRackY, 0}, 0);
     for (int i = 0; i < kTubes; ++i) c->listTubes.push_back(NewTube(scene, i));

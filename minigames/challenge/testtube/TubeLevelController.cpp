@@ -4,7 +4,6 @@
 
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
-#include "core/kits/SoundAll.h"
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/testtube/Hand.h"
+#include "minigames/challenge/testtube/SoundManager.h"
 #include "minigames/challenge/testtube/Tube.h"
 #include "services/analytics/SDKManager.h"
 
@@ -73,7 +73,7 @@ void TubeLevelController::UpdateUI() {
 
 void TubeLevelController::OnCollect() {
     ++numberCollect;
-    if (soundAll) soundAll->PlayFxSound(kCatch);
+    if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioCatch();
     UpdateUI();
 }
 
@@ -128,7 +128,7 @@ void TubeLevelController::DropTube() {
         size_t pick = static_cast<size_t>(engine().random().Range(0, static_cast<int>(listTubes.size())));
         if (listTubes[pick]) listTubes[pick]->Drop();
         listTubes.erase(listTubes.begin() + static_cast<std::ptrdiff_t>(pick));
-        if (soundAll) soundAll->PlayFxSound(kDrop);
+        if (SoundManager* sound = SoundManager::Instance) sound->PlayAudioDrop();
         if (game) game->Vibrate(kDropVibrationMs);
     }
     if (listTubes.empty()) {

@@ -12,7 +12,6 @@ class Camera;
 class SceneObject;
 class Text;
 }  // namespace engine
-class SoundAll;
 namespace Challenge {
 class ChallengeGame;
 }
@@ -38,7 +37,6 @@ public:
     static constexpr float kHandMinY = -12.0f;
     static constexpr float kHandMaxY = 2.5f;
     static constexpr float kHandLift = 2.0f;
-    enum Sound { kCatch = 0, kDrop = 1 };
 
     GameState gameState = GameState::LOBBY;
     engine::Ref<Hand> hand;
@@ -48,7 +46,6 @@ public:
     engine::Ref<engine::SceneObject> objMission;
     engine::Ref<ChallengeGame> game;  // the end screens
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<SoundAll> soundAll;
     float time = 0.0f;
     float timeDrop = kFirstDrop;
     int numberTarget = 3;

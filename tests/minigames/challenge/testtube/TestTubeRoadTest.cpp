@@ -109,6 +109,8 @@ TEST_F(TestTubeRoadTest, FreePlayCatchesTheTargetThenTheTargetIsDrawnAgain) {
     PlayRack(3);
     EXPECT_EQ(c->numberCollect, 3);
     EXPECT_EQ(c->textTarget->text(), "<color=#FFC000>3</color>/3");
+    EXPECT_EQ(Starts("Tube_Catch"), 3);
+    EXPECT_EQ(Starts("Tube_Drop"), 8);  // every tube of the rack fell
     EXPECT_FALSE(Active("ObjTextTut"));
     RunSeconds(2.1);
     EXPECT_FALSE(Active("ObjMission"));
