@@ -12,8 +12,10 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -53,7 +55,9 @@ void BuildPhoto(SceneObject* canvas, Built& built) {
     UiFactory::AddImage(root, "Frame", UiPlacement::Center({0, 100}, {640, 900}), kPurple);
     photo->character = Character(root, "Character", {0, 100}, {500, 820}, LoadSkinType::None, false);
     photo->btnCollect = Btn(root, "BtnCollect", {-230, -620}, {400, 170}, "COLLECT");
+    photo->txtCollect = photo->btnCollect->gameObject()->GetComponentInChildren<engine::Text>(true);
     photo->btnCollectX3 = Btn(root, "BtnCollectX3", {230, -620}, {400, 170}, "KEEP (AD)", kPink);
+    photo->txtCollectX3 = photo->btnCollectX3->gameObject()->GetComponentInChildren<engine::Text>(true);
     engine::Ref<UIMainFashion> main(built.main);
     photo->switchMainToFemale = [main] {
         if (main) main->ChangeGender(true);
@@ -69,20 +73,28 @@ void BuildAlbum(SceneObject* canvas, Built& built) {
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -240}, {900, 120}), "ALBUM", 90);
     album->contentAlbum = UiFactory::AddPanel(root, "Content", UiPlacement::Center({0, -100}, {1000, 1400}));
     album->btnClose = Btn(root, "BtnClose", {430, 760}, {120, 120}, "X", kPink);
-    album->makeItem = [](SceneObject* parent, int index) {
-        int col = index % 4, row = index / 4;
-        SceneObject* cell =
-            UiFactory::AddImage(
-                parent, "Item" + std::to_string(index),
-                UiPlacement::Center({-375.0f + 250.0f * col, 560.0f - 290.0f * row}, {230, 270}),
-                Color{1, 1, 1, 0.7f})
-                ->gameObject();
-        auto* item = cell->AddComponent<UIItemAlbum>();
-        item->character = Character(cell, "Character", {0, 0}, {200, 250}, LoadSkinType::None, false);
-        item->btnShowDetail =
-            UiFactory::AddButton(cell, "Button", UiPlacement::Stretch(), "", {}, {1, 1, 1, 0.01f});
-        return item;
-    };
+    // Four saved outfits a row.
+    auto* grid = album->contentAlbum->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {230, 270};
+    grid->spacing = {20, 20};
+    grid->padding.left = 10;
+    grid->padding.top = 5;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    const std::string itemTemplate = "fashion/AlbumItem";
+    engine::Engine& engine = canvas->engine();
+    if (!engine.templates().Has(itemTemplate))
+        engine.templates().Register(itemTemplate, [](engine::Engine& e, engine::Transform* parent) {
+            SceneObject* cell = e.CreateObject("Item", parent);
+            UiFactory::Place(cell, UiPlacement::Center({0, 0}, {230, 270}));
+            cell->AddComponent<engine::Image>()->color = Color{1, 1, 1, 0.7f};
+            auto* item = cell->AddComponent<UIItemAlbum>();
+            item->character = Character(cell, "Character", {0, 0}, {200, 250}, LoadSkinType::None, false);
+            item->btnShowDetail =
+                UiFactory::AddButton(cell, "Button", UiPlacement::Stretch(), "", {}, {1, 1, 1, 0.01f});
+            return cell;
+        });
+    album->uiItemAlbumPrefab = itemTemplate;
     auto* popup = Screen<UIPopupItemAlbumDetail>(root, "Detail");
     UiFactory::AddImage(popup->gameObject(), "Shade", UiPlacement::Stretch(), Color{0, 0, 0, 0.6f});
     SceneObject* panel =

@@ -16,14 +16,22 @@ void CommentController::OnEnable() {
     frequency_ = engine().random().Range(minCommentInterval, maxCommentInterval);
 }
 
-void CommentController::Update() {
-    if (timer_ < frequency_) {
-        timer_ += engine().time().deltaTime;
+void CommentController::UpdateLiveAttributes(float& timer, float& frequency, float min, float max,
+                                             float timeScale, const std::function<void()>& callback) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    if (timer < frequency) {
+        timer += e->time().deltaTime * timeScale;
         return;
     }
-    SpawnComment();
-    timer_ = 0.0f;
-    frequency_ = engine().random().Range(minCommentInterval, maxCommentInterval);
+    if (callback) callback();
+    timer = 0.0f;
+    frequency = e->random().Range(min, max);
+}
+
+void CommentController::Update() {
+    UpdateLiveAttributes(timer_, frequency_, minCommentInterval, maxCommentInterval, 1.0f,
+                         [this] { SpawnComment(); });
 }
 
 engine::SpriteRef CommentController::GetAvatar(Gender gender) {

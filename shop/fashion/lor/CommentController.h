@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     std::map<Gender, std::vector<engine::SpriteRef>> avatars;
 
     const std::vector<engine::Ref<Comment>>& Storage() const { return storage_; }
+
+    // One frame of a live timer: below its interval it counts the scaled frame time on; at the interval it
+    // runs the callback, starts again from 0 and draws the next interval in [min, max].
+    static void UpdateLiveAttributes(float& timer, float& frequency, float min, float max, float timeScale,
+                                     const std::function<void()>& callback);
 
     void OnEnable() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #include "shop/fashion/lor/UIAlbum.h"
 
+#include "core/kits/SimplePool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "services/ads/PelicanAdManager.h"
@@ -72,9 +73,14 @@ engine::Routine UIAlbum::BuildAlbum() {
         UIItemAlbum* item = nullptr;
         if (i < static_cast<int>(items_.size())) {
             item = items_[i];
-        } else if (makeItem && contentAlbum) {
-            item = makeItem(contentAlbum, i);
-            if (item) items_.push_back(item);
+        } else if (!uiItemAlbumPrefab.empty() && contentAlbum) {
+            item = SimplePool::Spawn<UIItemAlbum>(uiItemAlbumPrefab);
+            if (item) {
+                item->transform()->SetParent(contentAlbum->transform(), false);
+                item->transform()->SetAsLastSibling();
+                item->gameObject()->setName("Item" + std::to_string(i));
+                items_.push_back(item);
+            }
         }
         if (!item) break;
         item->gameObject()->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/ui/UICanvas.h"
@@ -42,8 +43,8 @@ private:
 class UIAlbum : public UICanvas {
 public:
     engine::SceneObject* contentAlbum = nullptr;
-    // Makes the item at a position of the grid (the album's item template).
-    std::function<UIItemAlbum*(engine::SceneObject* parent, int index)> makeItem;
+    // The template of an album item, taken from the core object pool the first time a place needs one.
+    std::string uiItemAlbumPrefab;
     engine::Button* btnClose = nullptr;
     LeftOrRight::UIPopupItemAlbumDetail* detailPopup = nullptr;
     UIMainFashion* mainFashion = nullptr;

@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class SceneObject;
+class Text;
 }  // namespace engine
 
 namespace Pelican {
@@ -18,10 +19,12 @@ namespace Pelican::LeftOrRight {
 // minigame with the battle level raised; a video also keeps the outfit as the character's own.
 class UIPicturingLOR : public UICanvas {
 public:
-    engine::SceneObject* imgBg = nullptr;
-    CharacterManager* character = nullptr;
-    engine::Button* btnCollect = nullptr;
-    engine::Button* btnCollectX3 = nullptr;
+    engine::Ref<engine::SceneObject> imgBg;
+    engine::Ref<CharacterManager> character;
+    engine::Ref<engine::Text> txtCollect;
+    engine::Ref<engine::Button> btnCollect;
+    engine::Ref<engine::Button> btnCollectX3;
+    engine::Ref<engine::Text> txtCollectX3;
     // Switches the lobby character to the female one (after the outfit is kept).
     std::function<void()> switchMainToFemale;
 

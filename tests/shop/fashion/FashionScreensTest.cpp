@@ -32,6 +32,7 @@
 #include "shop/fashion/lor/UIInGameLOR.h"
 #include "shop/fashion/lor/UIItemOptionLOR.h"
 #include "shop/fashion/lor/UIItemPet.h"
+#include "shop/fashion/lor/UILobbyLOR.h"
 #include "shop/fashion/lor/UIMatchMakingLOR.h"
 #include "shop/fashion/lor/UIPicturingLOR.h"
 #include "shop/fashion/lor/UIReviewLOR.h"
@@ -176,6 +177,20 @@ TEST_F(FashionScreensTest, TapSpeedsThePulseAndTheHintGoesForGood) {
     EXPECT_FALSE(tap->objTapTut->activeSelf());
 }
 
+TEST_F(FashionScreensTest, TheFeedSpeaksOnceEachDrawnIntervalHasPassed) {
+    auto* feed = Find<CommentController>(E());
+    ASSERT_NE(feed, nullptr);
+    feed->minCommentInterval = feed->maxCommentInterval = 0.5f;
+    StartDuel(0.5f);  // the feed came on with the duel, 0.05 s ago
+    ASSERT_TRUE(review->Comments->activeInHierarchy());
+    RunSeconds(0.4);
+    EXPECT_TRUE(feed->Storage().empty());
+    RunSeconds(0.15);
+    EXPECT_EQ(feed->Storage().size(), 1u);
+    RunSeconds(0.5);
+    EXPECT_EQ(feed->Storage().size(), 2u);
+}
+
 TEST_F(FashionScreensTest, TheFeedKeepsItsFiveNewestComments) {
     auto* feed = Find<CommentController>(E());
     ASSERT_NE(feed, nullptr);
@@ -267,6 +282,44 @@ TEST_F(FashionScreensTest, EachShowDrawsARoomThemeWithItsChair) {
     choice->themes.clear();
     choice->Show(true, true);
     EXPECT_EQ(choice->bg->sprite(), kept);
+}
+
+TEST_F(FashionScreensTest, TheHandHintComesAfterItsDelayOnTheRightBubbleUntilARightBubbleIsTapped) {
+    lor->SetGameModeLOR(GameModeLOR::Battle);
+    engine::UiDriver driver(E());
+    choice->Show(true, true);
+    RunSeconds(2.7);
+    EXPECT_FALSE(choice->btnRight->handTutorial->activeSelf());  // 2.8 s after the pair shows
+    RunSeconds(0.2);
+    EXPECT_TRUE(choice->btnRight->handTutorial->activeSelf());
+    EXPECT_FALSE(choice->btnLeft->handTutorial->activeSelf());
+    // A left tap leaves the hint owed; a right tap ends it for good.
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIInGameLOR/BtnLeft/Button"));
+    EXPECT_EQ(E().prefs().GetInt("HandTutorialLOR", 0), 0);
+    RunSeconds(2.0 + choice->delayPhase + 3.0);
+    EXPECT_TRUE(choice->btnRight->handTutorial->activeSelf());
+    ASSERT_TRUE(driver.Click("FashionCanvas/UIInGameLOR/BtnRight/Button"));
+    EXPECT_EQ(E().prefs().GetInt("HandTutorialLOR", 0), 1);
+    EXPECT_FALSE(choice->btnRight->handTutorial->activeSelf());
+    RunSeconds(2.0 + choice->delayPhase + 3.0);
+    EXPECT_FALSE(choice->btnRight->handTutorial->activeSelf());
+}
+
+TEST_F(FashionScreensTest, TheModeLobbyShowsTheDressUpHintThenTheBattleHintThenNone) {
+    auto* lobby = Find<UILobbyLOR>(E());
+    ASSERT_NE(lobby, nullptr);
+    auto hints = [&] {
+        lobby->Show(false, false);
+        lobby->Show(true, false);
+        return std::pair{lobby->objTutDressUp->activeSelf(), lobby->objTutBattle->activeSelf()};
+    };
+    EXPECT_EQ(hints(), std::pair(true, false));
+    lobby->OnClickDressUp();
+    EXPECT_EQ(E().prefs().GetInt("FashionMagic_TutDressUp", 0), 1);
+    EXPECT_EQ(hints(), std::pair(false, true));
+    lobby->OnClickBattle();
+    EXPECT_EQ(E().prefs().GetInt("FashionMagic_TutBattle", 0), 1);
+    EXPECT_EQ(hints(), std::pair(false, false));
 }
 
 TEST_F(FashionScreensTest, BubblesHangUpsideDownAndBurstWhenChosenOrLeft) {
@@ -455,6 +508,13 @@ TEST_F(FashionScreensTest, AnAlbumOutfitOpensFromItsTileAndCanBeRemoved) {
     RunFrames(3);  // eight tiles a frame
     auto* album = Find<UIAlbum>(E());
     EXPECT_EQ(album->ShownItems(), 9);
+    EXPECT_NE(album->Items()[0]->GetComponent<PoolMember>(), nullptr);  // made through the core pool
+    // Four a row, left to right and top to bottom.
+    auto at = [&](int i) { return album->Items()[i]->transform()->position(); };
+    EXPECT_GT(at(1).x, at(0).x + 100);
+    EXPECT_NEAR(at(4).x, at(0).x, 0.5f);
+    EXPECT_LT(at(4).y, at(0).y - 100);
+    EXPECT_NEAR(at(8).y, at(4).y - (at(0).y - at(4).y), 0.5f);
     ASSERT_TRUE(driver.Click("FashionCanvas/UIAlbum/Content/Item8/Button"));
     RunFrames(2);
     ASSERT_TRUE(driver.IsVisible("FashionCanvas/UIAlbum/Detail/Panel/BtnRemove"));
