@@ -9,6 +9,8 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,8 +52,14 @@ void UiDisplayLevelReward::Display(const std::vector<DataLevelReward>& rewards) 
     for (auto* o : {rewardMinigame.get(), rewardAvatar.get(), fxOpen.get(), objTapToClose.get()})
         if (o) o->SetActive(false);
     Show(true, true);
-    if (giftSkeletonGraphic && giftSkeletonGraphic->valid())
-        giftSkeletonGraphic->state()->SetAnimation(0, animOpen, false);
+    if (giftSkeletonGraphic && giftSkeletonGraphic->valid()) {
+        engine::TrackEntryRef open = giftSkeletonGraphic->state()->SetAnimation(0, animOpen, false);
+        // Skeleton poses are not drawn: the box's picture squashes and springs back over the opening.
+        engine::Transform* box = giftSkeletonGraphic->transform();
+        box->setLocalScale({1, 1, 1});
+        float length = open ? open->Animation().duration : 0.0f;
+        if (length > 0.0f) engine::Tweens::DOPunchScale(box, {0.25f, -0.2f, 0}, length, 6, 0.5f);
+    }
     StopAllCoroutines();
     StartCoroutine(OpenRoutine());
 }

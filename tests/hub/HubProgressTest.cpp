@@ -9,6 +9,9 @@
 #include "core/game/GameManager.h"
 #include "core/ui/DataTextureSkin.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -17,10 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "hub/avatar/D_Avatars.h"
 #include "hub/avatar/UiChooseAvatar.h"
 #include "hub/currency/CurrencyManager.h"
 #include "hub/level/ContentLevel.h"
 #include "hub/level/ItemContentLevel.h"
+#include "hub/level/ItemDisplayReward.h"
 #include "hub/level/PlayerLevelController.h"
 #include "hub/level/UiDisplayLevelReward.h"
 #include "hub/level/UiTopExp.h"
@@ -107,6 +112,52 @@ TEST_F(HubProgressTest, ExperienceGainAlwaysEndsWithTheHubUsable) {
     EXPECT_FALSE(LeftSide()->isAnimating);
     EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "2");
     EXPECT_NEAR(LeftSide()->expFill->fillAmount(), 0.1f, 1e-4);
+}
+
+TEST_F(HubProgressTest, TheLevelGiftGrantsByItsFirstRewardThenOpensAndRevealsOnItsTimes) {
+    LoadMaster();
+    RunFrames(2);
+    auto* popup = LeftSide()->UiDisplayLevelReward.get();
+    auto gifts = [&] { return E().System<engine::AudioSystem>().CountStarts("story_gift"); };
+    const int before = gifts();
+    popup->Display({{UL::TypeLevelReward::MINIGAME, 0, LEVEL_NAME::LVL_TIC_TAC_TOE, "", ""},
+                    {UL::TypeLevelReward::MINIGAME, 0, LEVEL_NAME::LVL_DALGONA, "", ""}});
+    EXPECT_EQ(E().prefs().GetInt("Unlock_LVL_TIC_TAC_TOE", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("Unlock_LVL_DALGONA", 0), 0) << "only the first minigame is granted";
+    ASSERT_TRUE(popup->giftSkeletonGraphic->state()->GetCurrent(0));
+    EXPECT_EQ(popup->giftSkeletonGraphic->state()->GetCurrent(0)->animationName(), popup->animOpen);
+    engine::Transform* box = popup->giftSkeletonGraphic->transform();
+    RunSeconds(0.2);
+    EXPECT_NE(box->localScale().x, 1.0f) << "the box's picture squashes while it opens";
+    RunSeconds(0.3);
+    EXPECT_EQ(gifts(), before);
+    RunSeconds(0.15);
+    EXPECT_EQ(gifts(), before + 1) << "the gift's sound at 0.58 s";
+    EXPECT_FALSE(popup->fxOpen->activeSelf());
+    EXPECT_FALSE(popup->rewardMinigame->activeSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(popup->fxOpen->activeSelf()) << "the burst and the reveal at 0.78 s";
+    EXPECT_TRUE(popup->rewardMinigame->activeSelf());
+    EXPECT_FALSE(popup->rewardAvatar->activeSelf());
+    EXPECT_EQ(popup->txtGameName->text().rfind("<size=45><color=#DC6390>NEW GAME</color></size><br>", 0), 0u);
+    EXPECT_FALSE(popup->objTapToClose->activeSelf());
+    EXPECT_FLOAT_EQ(box->localScale().x, 1.0f) << "and is back when it has opened";
+    RunSeconds(1.6);
+    EXPECT_FALSE(popup->btnTapToClose->interactable());
+    RunSeconds(0.15);
+    EXPECT_TRUE(popup->objTapToClose->activeSelf()) << "tap to close at 2.48 s";
+    EXPECT_TRUE(popup->btnTapToClose->interactable());
+
+    popup->Display({{UL::TypeLevelReward::AVATAR, 4, LEVEL_NAME::NONE, "", ""},
+                    {UL::TypeLevelReward::AVATAR, 5, LEVEL_NAME::NONE, "", ""}});
+    for (int id : {4, 5}) EXPECT_TRUE(Store()->IsAvatarUnlocked(id)) << "granted before the gift opens";
+    RunSeconds(0.9);
+    EXPECT_TRUE(popup->rewardAvatar->activeSelf());
+    EXPECT_FALSE(popup->rewardMinigame->activeSelf());
+    ASSERT_EQ(popup->arrItems.size(), 3u);
+    for (size_t i = 0; i < popup->arrItems.size(); ++i)
+        EXPECT_EQ(popup->arrItems[i]->gameObject()->activeSelf(), i < 2) << i;
+    EXPECT_EQ(popup->arrItems[1]->imgIcon->sprite()->name, popup->dataAvatar->GetIcon(5));
 }
 
 // A saved experience no award could leave (an edited or damaged file) is taken back into the bar when it
