@@ -4,6 +4,7 @@
 
 #include "core/utilities/input/InputHandler.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -128,6 +129,14 @@ ItemDecorBuild* BuildRow(SceneObject* window, int i, Vector2 place) {
     row->txtDes = Label(o, "TxtDes", UiPlacement::At({0, 0.5f}, {220, 0}, {360, 180}), "", 40);
     row->btnBuild =
         UiFactory::AddButton(o, "BtnBuild", UiPlacement::At({1, 0.5f}, {-20, 0}, {240, 130}), "", {}, kPink);
+    auto* pop = row->btnBuild->gameObject()->AddComponent<engine::TweenAnimation>();
+    pop->animationType = engine::TweenAnimationType::PunchScale;
+    pop->endValueV3 = {0.15f, 0.15f, 0};
+    pop->duration = 0.15f;
+    pop->vibrato = 4;
+    pop->isIndependentUpdate = true;
+    pop->autoPlay = false;
+    row->doScaleBtn = pop;
     row->imgCurrency = UiFactory::AddImage(row->btnBuild->gameObject(), "Star",
                                            UiPlacement::At({0, 0.5f}, {14, 0}, {80, 80}), "icon_star", kGold);
     row->imgCurrency->raycastTarget = false;

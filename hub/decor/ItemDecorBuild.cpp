@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,11 +49,7 @@ void ItemDecorBuild::OnClickBtnBuild() {
 }
 
 void ItemDecorBuild::ScaleBtn() {
-    if (btnBuild) {
-        engine::Transform* t = btnBuild->transform();
-        t->setLocalScale({1, 1, 1});
-        engine::Tweens::DOPunchScale(t, {0.15f, 0.15f, 0}, 0.15f, 4).SetUpdate(true);
-    }
+    if (doScaleBtn) doScaleBtn->DORestart();
     priceNow -= 1;
     if (txtPrice) txtPrice->setText(std::to_string(priceNow));
 }

@@ -11,6 +11,7 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 
 namespace Quillo::Minigame::LobbyDecoration {
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::Button> btnBuild;
     engine::Ref<engine::Image> imgCurrency;
     engine::Ref<engine::Text> txtPrice;
+    // The button's scale pop, restarted as each stamp lands.
+    engine::Ref<engine::TweenAnimation> doScaleBtn;
     engine::Ref<engine::SceneObject> objTick;
     int objectIndex = 0;
     int chapterIndex = 0;

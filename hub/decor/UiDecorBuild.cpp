@@ -353,12 +353,14 @@ void UiDecorBuild::PlayAnimDone(int numInArr) {
 void UiDecorBuild::OnRowTickDone(int numInArr) {
     if (numInArr >= 0 && static_cast<size_t>(numInArr) < isDoneArr.size())
         isDoneArr[static_cast<size_t>(numInArr)] = true;
-    bool allDone = isDoneArr[0] && isDoneArr[1] && isDoneArr[2];
-    if (allDone) {
+    CheckDoneNow();
+}
+
+void UiDecorBuild::CheckDoneNow() {
+    if (isDoneArr[0] && isDoneArr[1] && isDoneArr[2])
         Refresh();
-    } else {
+    else
         SetUpAnim();
-    }
 }
 
 }  // namespace Quillo::Minigame::LobbyDecoration

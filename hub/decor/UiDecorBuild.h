@@ -61,6 +61,8 @@ public:
     bool StorePurchase(int chapterIndex, int objectIndex);
     void OnObjectPurchased(int chapterIndex, int objectIndex, int numInArr);
     void PlayAnimDone(int numInArr);
+    // With every row done the next group (or the finished chapter's gift) is shown, else the rows move up.
+    void CheckDoneNow();
     void SpawnStampAnim(engine::Transform* pointMove, std::function<void()> actRotate);
     void ToggleTutHand(bool isOn);
     void ToggleBtnCloseInteractable(bool isOn);

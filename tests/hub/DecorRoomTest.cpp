@@ -7,10 +7,12 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/UiController.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -113,6 +115,13 @@ TEST_F(DecorRoomTest, ThePriceIsStoredAtTheTapAndTheStampsOnlyCountItDown) {
     EXPECT_FALSE(Data::IsObjectUnlocked(0, 1));
     ASSERT_TRUE(Click("Canvas/UiNotEnoughStars/Window/BtnNoThanks"));
     EXPECT_FALSE(Decor()->uiNotEnoughStars->IsShow());
+    EXPECT_EQ(Ui()->NavigationBar->currentMenu, TypeMenu::HOME_DECOR);
+    OpenBuild();
+    ASSERT_TRUE(TapRow(1));
+    ASSERT_TRUE(Click("Canvas/UiNotEnoughStars/Window/BtnPlay"));
+    EXPECT_FALSE(Decor()->uiNotEnoughStars->IsShow());
+    EXPECT_EQ(Ui()->NavigationBar->currentMenu, TypeMenu::LIST_LEVEL) << "play leads to the minigame list";
+    OpenRoom();
 
     // The 3-stamp bed: stamps, object and spend are stored at the tap.
     Store()->SetStar(10);
@@ -127,13 +136,25 @@ TEST_F(DecorRoomTest, ThePriceIsStoredAtTheTapAndTheStampsOnlyCountItDown) {
     EXPECT_EQ(spends[0].params["position"], "unlock_item_chapter");
     EXPECT_EQ(spends[0].params["volume"], 3);
     EXPECT_EQ(spends[0].params["total"], 3);
-    // The shown price counts down as the stamps land.
+    // The shown price counts down as the stamps land, each landing popping the button again.
+    ASSERT_TRUE(Row(0)->doScaleBtn);
     std::vector<std::string> shown{Row(0)->txtPrice->text()};
+    int pops = 0;
     for (int f = 0; f < 60; ++f) {
         RunFrames(1);
-        if (Row(0)->txtPrice->text() != shown.back()) shown.push_back(Row(0)->txtPrice->text());
+        if (Row(0)->txtPrice->text() == shown.back()) continue;
+        shown.push_back(Row(0)->txtPrice->text());
+        pops += Row(0)->doScaleBtn->tween().IsPlaying() ? 1 : 0;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(pops, 3);
+    auto& audio = E().System<engine::AudioSystem>();
+    EXPECT_EQ(audio.CountStarts("stamp_fly"), 1) << "one flight sound for the purchase";
+    EXPECT_EQ(audio.CountStarts("stamp_acquired"), 3) << "one landing sound a stamp";
+    EXPECT_FALSE(log_.Contains("OBJECT_0_CHAPTER_0_UNLOCKED_AT_DAY_"));
+    RunSeconds(1.0);
+    EXPECT_EQ(Events("unlock_item").size(), 1u);
+    EXPECT_TRUE(log_.Contains("OBJECT_0_CHAPTER_0_UNLOCKED_AT_DAY_")) << "a second after the last stamp";
     EXPECT_EQ(Events("spend").size(), 1u);
 
     // The app stops in the middle of the animation: stars and object agree.
@@ -351,6 +372,12 @@ TEST_F(DecorRoomTest, TheStoryScreenListsTheChaptersAndAFinishedOneIsOnlyViewed)
     EXPECT_FALSE(Ui()->NavigationBar->objectNavBar->activeSelf());
     EXPECT_FALSE(room->btnStory->gameObject()->activeSelf());
     EXPECT_TRUE(room->btnBackToStory->gameObject()->activeSelf());
+    ASSERT_TRUE(Click("Canvas/UiLobbyDecoration/BtnBackToStory"));
+    EXPECT_FALSE(room->btnBackToStory->gameObject()->activeSelf());
+    EXPECT_TRUE(room->btnStory->gameObject()->activeSelf());
+    EXPECT_TRUE(room->btnTurnOffUi->gameObject()->activeSelf());
+    EXPECT_FALSE(room->btnBuild->gameObject()->activeSelf()) << "nothing left to build here";
+    EXPECT_FALSE(Ui()->NavigationBar->objectNavBar->activeSelf()) << "the navigation bar stays as it was";
     // The current chapter: the normal controls.
     story->Show(true, false);
     story->OnClickBtnChoose(1);
