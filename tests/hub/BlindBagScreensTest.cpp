@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/avatar/D_Frames.h"
 #include "hub/blindbag/UIBlindBag.h"
@@ -193,9 +194,16 @@ TEST_F(BlindBagScreensTest, TheBagTearsOnlyWhileHeldAndTheExitWaitsForTheCard) {
 TEST_F(BlindBagScreensTest, TheFreeBagComesBackAfterLocalMidnightWithoutReopening) {
     StartApp();
     E().clock().SetNow(engine::DateTime(2026, 12, 27, 23, 59, 0));
+    Store()->SetStar(19);  // one short of a bag: the free one pulses, 1.1 times its size each second
     OpenTab();
     ASSERT_TRUE(Bags()->btnVideoOpen->interactable());
     EXPECT_EQ(Bags()->buttonText->text(), "X1 FREE");
+    EXPECT_TRUE(Bags()->objIconVideo->activeSelf());
+    engine::Transform* button = Bags()->btnVideoOpen->transform();
+    RunSeconds(1.0);
+    EXPECT_NEAR(button->localScale().x, 1.1f, 0.01f);
+    RunSeconds(1.0);
+    EXPECT_NEAR(button->localScale().x, 1.0f, 0.01f);
     Bags()->OnButtonClickBtnVideoOpen();
     for (int i = 0; i < 600 && Bags()->clicksToday == 0; ++i) RunFrames(6);
     ASSERT_EQ(Bags()->clicksToday, 1);
@@ -206,6 +214,12 @@ TEST_F(BlindBagScreensTest, TheFreeBagComesBackAfterLocalMidnightWithoutReopenin
     RunFrames(2);
     EXPECT_FALSE(Bags()->btnVideoOpen->interactable());
     EXPECT_EQ(Bags()->buttonText->text().substr(0, 5), "00:00");
+    EXPECT_FALSE(Bags()->objIconVideo->activeSelf());
+    EXPECT_EQ(Bags()->imgVideoOpen->sprite()->name, Bags()->spriteBGVideo[1]);
+    Bags()->UpdateButtonState();
+    EXPECT_FLOAT_EQ(button->localScale().x, 0.0f) << "a used free bag pops in instead of pulsing";
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(button->localScale().x, 1.0f);
     E().clock().SetNow(engine::DateTime(2026, 12, 28, 0, 0, 1));
     RunFrames(2);
     EXPECT_TRUE(Bags()->btnVideoOpen->interactable());
