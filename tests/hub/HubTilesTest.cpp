@@ -19,12 +19,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiFactory.h"
 #include "hub/chooser/AnimalCellView.h"
 #include "hub/chooser/ItemChoose.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "hub/chooser/UIChooseItem.h"
 #include "hub/navigation/NavBarButton.h"
 #include "hub/navigation/NavigationBar.h"
+#include "hub/ui/UICanvasPopup.h"
+#include "hub/ui/WaitingCanvas.h"
 #include "services/analytics/notifications/NotificationHelper.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -261,6 +265,46 @@ TEST_F(HubTilesTest, DialogShowsTheLatestMessageAndClosesOnce) {
     dialog->btnClose->Press();
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+// A second cover within the time-out keeps only its own time-out, which runs on real time.
+TEST_F(HubTilesTest, AWaitingCoverShownAgainKeepsOnlyTheSecondTimeOut) {
+    LoadMaster();
+    auto* cover = UI::WaitingCanvas::Instance();
+    ASSERT_NE(cover, nullptr);
+    int first = 0, second = 0;
+    E().time().timeScale = 0.0f;
+    cover->Show(
+        "", [&] { ++first; }, 15.0f);
+    RunSeconds(10.0);
+    cover->Show(
+        "", [&] { ++second; }, 15.0f);
+    RunSeconds(10.0);
+    EXPECT_TRUE(cover->IsShow());
+    EXPECT_EQ(first, 0);
+    RunSeconds(5.5);
+    EXPECT_FALSE(cover->IsShow());
+    EXPECT_FALSE(cover->gameObject()->activeSelf());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    E().time().timeScale = 1.0f;
+}
+
+TEST_F(HubTilesTest, APopupScreenClosesWhenItsBackgroundIsTapped) {
+    LoadMaster();
+    RunFrames(2);
+    engine::SceneObject* root = Ui()->gameObject()->CreateChild("TapAway");
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    rect->setAnchors({0, 0}, {1, 1});
+    rect->setSizeDelta({0, 0});
+    auto* popup = root->AddComponent<UI::UICanvasPopup>();
+    popup->btnBG = engine::UiFactory::AddButton(root, "BG", engine::UiPlacement::Stretch(), "", {},
+                                                engine::Color(0, 0, 0, 0.5f));
+    popup->Show(true, false);
+    RunFrames(1);
+    ASSERT_TRUE(popup->IsShow());
+    ASSERT_TRUE(engine::UiDriver(E()).Click("Canvas/TapAway/BG"));
+    EXPECT_FALSE(popup->IsShow());
 }
 
 }  // namespace
