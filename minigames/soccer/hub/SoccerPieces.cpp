@@ -7,6 +7,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/soccer/hub/Baller_BallVisual.h"
 #include "minigames/soccer/hub/FxController.h"
@@ -50,6 +51,36 @@ void Puff(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at,
     fx->SetActive(true);
 }
 
+void AddTrails(Pelican::VintorSoccer::Baller_BallVisual* look, engine::SceneObject* ball) {
+    // One fading streak per trail type, in the type's order; the ball's skin switches one on.
+    struct Look {
+        const char* name;
+        engine::Color head;
+        engine::Color tail;
+        float width;
+    };
+    static const Look kTrails[] = {
+        {"SMOKE_WHITE", {1, 1, 1, 0.7f}, {0.85f, 0.85f, 0.85f, 0}, 0.4f},
+        {"LIGHTNING", {1, 0.95f, 0.3f, 0.9f}, {0.4f, 0.85f, 1, 0}, 0.22f},
+        {"STAR", {1, 0.85f, 0.2f, 0.9f}, {1, 1, 0.6f, 0}, 0.3f},
+        {"SOFT_FIRE", {1, 0.6f, 0.15f, 0.8f}, {1, 0.25f, 0.05f, 0}, 0.42f},
+        {"TOON_FIRE", {1, 0.3f, 0.05f, 0.95f}, {1, 0.85f, 0.1f, 0}, 0.46f},
+        {"SOFT_FIRE_BLUE", {0.3f, 0.65f, 1, 0.8f}, {0.1f, 0.25f, 1, 0}, 0.42f},
+        {"SMOKE_BLACK", {0.15f, 0.15f, 0.15f, 0.75f}, {0.3f, 0.3f, 0.3f, 0}, 0.4f},
+    };
+    for (const Look& t : kTrails) {
+        engine::SceneObject* o = Child(ball, std::string("Trail_").append(t.name), {0, 0, 0});
+        auto* trail = o->AddComponent<engine::TrailRenderer>();
+        trail->time = 0.3f;
+        trail->startWidth = t.width;
+        trail->startColor = t.head;
+        trail->endColor = t.tail;
+        trail->sortingOrder = 19;
+        o->SetActive(false);
+        look->arrTrails.emplace_back(o);
+    }
+}
+
 BallBody AddBallBody(engine::SceneObject* ball, const std::shared_ptr<engine::PhysicsMaterial2D>& material) {
     BallBody parts;
     parts.body = ball->AddComponent<engine::Rigidbody2D>();
@@ -63,6 +94,7 @@ BallBody AddBallBody(engine::SceneObject* ball, const std::shared_ptr<engine::Ph
     parts.look = ball->AddComponent<Pelican::VintorSoccer::Baller_BallVisual>();
     parts.look->isUi = false;
     parts.look->ballVisual = Draw(Child(ball, "Look", {0, 0, 0}), "ball_0", 20, {0.44f, 0.44f});
+    AddTrails(parts.look, ball);
     return parts;
 }
 

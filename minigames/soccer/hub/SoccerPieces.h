@@ -42,6 +42,8 @@ struct BallBody {
     engine::CircleCollider2D* circle = nullptr;
     Pelican::VintorSoccer::Baller_BallVisual* look = nullptr;
 };
+// The ball's seven trails, one child each in `TypeTrail` order, all off; `look` keeps them.
+void AddTrails(Pelican::VintorSoccer::Baller_BallVisual* look, engine::SceneObject* ball);
 BallBody AddBallBody(engine::SceneObject* ball, const std::shared_ptr<engine::PhysicsMaterial2D>& material);
 
 }  // namespace SoccerPieces

@@ -23,6 +23,7 @@
 #include "minigames/soccer/hub/CameraControllerNew.h"
 #include "minigames/soccer/hub/D_Config.h"
 #include "minigames/soccer/hub/FeelManager.h"
+#include "minigames/soccer/hub/GizmosTest.h"
 #include "minigames/soccer/hub/InterAdsController.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoundController.h"
@@ -207,6 +208,7 @@ void SoccerSceneBuilder::Build(engine::Scene& scene) {
     SoundController* sound = BuildSound(scene);
     scene.CreateObject("InterAdsController")->AddComponent<InterAdsController>();
     BuildBoosters(scene);
+    scene.CreateObject("GizmosTest")->AddComponent<GizmosTest>();
 
     auto* level = scene.CreateObject("LevelControl")->AddComponent<LevelControl>();
     level->LEVEL_KEY = "Soccer_CampaignLevel";

@@ -6,6 +6,7 @@
 
 #include "core/SharedEnums.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -48,6 +49,7 @@ public:
     engine::Ref<engine::AudioSource> fxSound;
     engine::Ref<engine::AudioSource> fxSound2;
     engine::Ref<engine::AudioSource> fxSoundFootStep;
+    engine::AudioMixerGroupRef audioMixer;  // the bus the scene routes its sources to
     std::array<engine::AudioClipRef, kGameSoundCount> clips{};
     float bgVol = 1.0f;
     bool isPlayFootStep = false;

@@ -97,4 +97,45 @@ TEST_F(SoccerHubRulesTest, ABallTriedFromTheChooserIsKickedButNeverEquippedAndTh
     EXPECT_EQ(LastShotBall(), 0);
 }
 
+// With both continue flags up the campaign resumes and only its flag is used up; the match's waits.
+TEST_F(SoccerHubRulesTest, BothContinueFlagsResumeTheCampaignAndLeaveTheMatchsFlagForLater) {
+    E().prefs().SetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1);
+    E().prefs().SetInt(SimpleLevelMenuManager::kContinuePvpKey, 1);
+    SimpleLevelMenuManager* hub = OpenSoccer();
+    ASSERT_NE(hub, nullptr);
+    RunSeconds(1.0);
+    EXPECT_EQ(hub->gameMode, SimpleLevelMenuManager::kModeCampaign);
+    EXPECT_EQ(LastSceneName(), "Soccer_Campaign_01");
+    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinuePvpKey, 0), 1);
+}
+
+// A shot ball shows its skin's trail, one at a time; a negative skin keeps what is shown.
+TEST_F(SoccerHubRulesTest, AShotBallDrawsTheTrailOfItsSkinAndOnlyThatOne) {
+    ASSERT_NE(OpenSoccer(), nullptr);
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(driver.Click("SoccerCanvas/MainMenu/BtnCampaign"));
+    RunSeconds(2.0);
+    StartLevelWithoutTeam(driver);
+    driver.DragScreen({540, 900}, {60, 660}, 8);
+    RunSeconds(0.3);
+    std::vector<Projectile*> balls = E().FindObjectsOfType<Projectile>();
+    ASSERT_FALSE(balls.empty());
+    Pelican::VintorSoccer::Baller_BallVisual* look = balls.back()->VisualChanger();
+    ASSERT_NE(look, nullptr);
+    ASSERT_EQ(look->arrTrails.size(), 7u);
+    auto lit = [look] {
+        std::vector<std::string> on;
+        for (const auto& t : look->arrTrails)
+            if (t && t->activeSelf()) on.push_back(t->name());
+        return on;
+    };
+    EXPECT_EQ(lit(), (std::vector<std::string>{"Trail_SMOKE_WHITE"}));  // the equipped ball 0
+    look->Change(2);
+    EXPECT_EQ(lit(), (std::vector<std::string>{"Trail_STAR"}));
+    look->Change(-1);
+    EXPECT_EQ(lit(), (std::vector<std::string>{"Trail_STAR"}));
+    EXPECT_EQ(look->shownIndex, 2);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiPopupNoti.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collision2D.h"
@@ -45,6 +46,7 @@
 #include "minigames/soccer/hub/FxController.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoccerPieces.h"
+#include "minigames/soccer/hub/SoundController.h"
 #include "minigames/soccer/pvp/D_ConfigAI.h"
 #include "minigames/soccer/shop/UiChooseTeam.h"
 #include "tests/support/LogCapture.h"
@@ -477,6 +479,47 @@ TEST_F(SoccerRulesTest, ALossShowsItsScreenASecondLaterEvenPausedAndKeepGoingRes
     EXPECT_EQ(SimpleLevelMenuManager::Instance()->gameMode, SimpleLevelMenuManager::kModeCampaign);
     EXPECT_EQ(E().scenes().GetSceneAt(E().scenes().sceneCount() - 1)->name(), "Soccer_Campaign_01");
     EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Pelican::VintorSoccer::GameSound;
+using Pelican::VintorSoccer::SoundController;
+
+// The stadium loop fades in over a second whatever the time scale and fades out on game time before it
+// stops; effects follow the sound setting taken at the first frame on all three effect sources.
+TEST_F(SoccerRulesTest, TheStadiumLoopFadesInAndOutAndTheEffectSourcesFollowTheSoundSetting) {
+    Pelican::PlayerDataManager::Instance()->SetSoundSetting(false);
+    ASSERT_NE(OpenSoccer(), nullptr);
+    SoundController* sound = SoundController::Instance();
+    ASSERT_NE(sound, nullptr);
+    for (engine::AudioSource* s :
+         {sound->fxSound.get(), sound->fxSound2.get(), sound->fxSoundFootStep.get()}) {
+        EXPECT_TRUE(s->mute);
+        EXPECT_EQ(s->volume, 0.0f);
+    }
+    engine::AudioSource* music = sound->bgMusic.get();
+    E().time().timeScale = 0.0f;
+    sound->PlayFxSound(GameSound::STD_LOOP);
+    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(music->clip->name, "soccer_std_loop");
+    RunSeconds(0.5);
+    EXPECT_NEAR(music->volume, 0.75f, 0.05f);  // the tweens' default out-quad ease, half-way
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(music->volume, 1.0f);
+    E().time().timeScale = 1.0f;
+    sound->StopSound(GameSound::STD_LOOP);
+    RunSeconds(0.5);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_NEAR(music->volume, 0.25f, 0.05f);
+    RunSeconds(0.6);
+    EXPECT_FALSE(music->isPlaying());
+    // A value outside the soccer's sounds is refused with its line.
+    testsupport::LogCapture log;
+    sound->PlayFxSound(static_cast<GameSound>(21));
+    EXPECT_TRUE(log.Contains("21 is not a soccer sound"));
 }
 
 }  // namespace

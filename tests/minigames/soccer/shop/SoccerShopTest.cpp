@@ -11,11 +11,16 @@
 #include "core/ui/UiPopupNoti.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/soccer/hub/Baller_BallVisual.h"
+#include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/shop/ShopCharacterNew.h"
+#include "minigames/soccer/shop/ShopVisualController.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
 namespace {
@@ -143,6 +148,58 @@ TEST_F(SoccerShopTest, ASwatchSavesTheHairColourAtOnce) {
     ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/BtnBack"));
     RunFrames(2);
     EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew"));
+}
+
+// The hair takes the saved palette colour only when it allows it (colour 0 for an index past the
+// palette); glasses are always drawn in their own colours, and previewing them keeps the hair's tint.
+TEST_F(SoccerShopTest, TheHairTakesTheSavedColourOnlyWhenItAllowsItAndGlassesNever) {
+    auto* look = E().FindObjectOfType<Pelican::VintorSoccer::ShopVisualController>(true);
+    ASSERT_NE(look, nullptr);
+    Pelican::VintorSoccer::Baller_SkinChanger* skin = look->skinChanger.get();
+    ASSERT_NE(skin, nullptr);
+    const auto& palette = skin->VisualConfig()->availableColor;
+    auto tint = [skin](const char* part) { return skin->parts.at(part).image->color; };
+    struct Case {
+        int hair, colour;
+        engine::Color want;
+    } cases[] = {{0, 3, palette[3]}, {1, 3, engine::Color::white()}, {2, 99, palette[0]}};
+    for (const Case& c : cases) {
+        Pelican::PlayerDataManager::SetIdEquipColor(TypeEquipment::Hair, c.colour);
+        skin->Preview(TypeEquipment::Hair, c.hair);
+        EXPECT_EQ(tint("hair"), c.want) << "hair " << c.hair << " colour " << c.colour;
+        EXPECT_EQ(tint("glasses"), engine::Color::white());
+    }
+    Pelican::PlayerDataManager::SetIdEquipColor(TypeEquipment::Hair, 3);
+    skin->Preview(TypeEquipment::Glasses, 2);
+    EXPECT_EQ(tint("hair"), palette[3]);  // the equipped hair 0 with its colour
+    EXPECT_EQ(tint("glasses"), engine::Color::white());
+}
+
+// The shop's ball bounces down to its low point and back in half-second in-quad swings while its shadow
+// swells from half size; leaving the tab puts both back at their start.
+TEST_F(SoccerShopTest, TheShopBallBouncesWithItsShadowWhileShown) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/Tabs/TabBALL"));
+    auto* ball = E().FindObjectOfType<Pelican::VintorSoccer::Baller_BallVisual>();
+    ASSERT_NE(ball, nullptr);
+    engine::Transform* b = ball->ball->transform();
+    engine::Transform* shadow = ball->shadow->transform();
+    // Shown again: the swing starts over from the top.
+    ball->gameObject()->SetActive(false);
+    const float top = b->localPosition().y;
+    ball->gameObject()->SetActive(true);
+    RunSeconds(0.25);
+    // In-quad: a quarter of the way down at half time (a linear swing would be half-way).
+    EXPECT_NEAR(b->localPosition().y, top + (ball->yEnd - top) * 0.25f, 10.0f);
+    EXPECT_NEAR(shadow->localScale().x, 0.625f, 0.05f);
+    RunSeconds(0.25);
+    EXPECT_NEAR(b->localPosition().y, ball->yEnd, 16.0f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(b->localPosition().y, top, 16.0f);  // and back up
+    ASSERT_TRUE(driver.Click("SoccerCanvas/ShopCharacterNew/Tabs/TabHAIR"));
+    RunSeconds(0.25);
+    EXPECT_NEAR(b->localPosition().y, top, 0.5f);
 }
 
 }  // namespace
