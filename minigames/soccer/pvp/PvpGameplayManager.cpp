@@ -31,6 +31,7 @@
 #include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "minigames/soccer/pvp/Pvp_Stadium.h"
+#include "minigames/soccer/pvp/UiPvpChooseTeam.h"
 #include "services/analytics/SDKManager.h"
 
 namespace Pelican::VintorSoccer {

@@ -12,9 +12,12 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/hub/SoccerSceneBuilder.h"
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
 #include "minigames/soccer/pvp/PvpSceneBuilder.h"
 #include "minigames/soccer/pvp/PvpScreens.h"
+#include "minigames/soccer/pvp/UiPvpChooseTeam.h"
+#include "minigames/soccer/shop/UiChooseTeam.h"
 
 namespace SoccerPvp {
 
@@ -102,31 +105,46 @@ void BuildLobby(SceneObject* canvas, PvpGameplayManager& match) {
 }
 
 void BuildChooseTeam(SceneObject* canvas, PvpGameplayManager& match) {
+    using Pelican::VintorSoccer::ItemChooseTeam;
     auto* popup = Screen<UiPvpChooseTeam>(canvas, "UiPvpChooseTeam", 5);
     SceneObject* root = popup->gameObject();
+    if (SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance()) {
+        popup->dataConfig = hub->configer;
+        popup->dataTextureSkin = hub->DataTextureSkin;
+    }
+    popup->ownFlags = SoccerSceneBuilder::SoccerFlags(canvas->engine());
+    popup->dataFlag = &popup->ownFlags;
     UiFactory::AddImage(root, "Dim", UiPlacement::Stretch(), Color(0, 0, 0, 0.6f));
     SceneObject* panel =
-        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {940, 1000}), kScreenPanel)
+        UiFactory::AddImage(root, "Panel", UiPlacement::Center({0, 0}, {940, 1300}), kScreenPanel)
             ->gameObject();
-    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -80}, {860, 100}), "CHOOSE YOUR TEAM",
-                        64);
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(canvas->engine());
+    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -70}, {860, 90}), "CHOOSE YOUR TEAM",
+                        62);
+    popup->txtTitleCompetition = UiFactory::AddLabel(
+        panel, "TxtCompetition", UiPlacement::At({0.5f, 1}, {0, -160}, {860, 80}), "", 52);
+    popup->imgCurrentFlagBg = UiFactory::AddImage(
+        panel, "CurrentFlagBg", UiPlacement::Center({0, 300}, {330, 230}), Color(1, 1, 1, 1));
+    popup->imgCurrentFlagBg->raycastTarget = false;
+    popup->imgCurrentFlag =
+        UiFactory::AddImage(panel, "CurrentFlag", UiPlacement::Center({0, 300}, {300, 200}), "");
+    popup->imgCurrentFlag->raycastTarget = false;
     for (int i = 0; i < 3; ++i) {
-        std::string flag = std::string("icon_flag_").append(std::to_string(i + 2));
-        engine::Button* b = UiFactory::AddButton(
-            panel, std::string("Item_").append(std::to_string(i)),
-            UiPlacement::Center({-290.0f + 290.0f * static_cast<float>(i), 60}, {250, 250}), "", {},
-            Color(0.2f, 0.26f, 0.4f, 1));
-        UiFactory::AddImage(b->gameObject(), "Flag", UiPlacement::Center({0, 15}, {200, 135}), flag)
-            ->raycastTarget = false;
-        UiFactory::AddImage(b->gameObject(), "icon_video", UiPlacement::Center({0, -90}, {64, 64}),
+        float x = -290.0f + 290.0f * static_cast<float>(i);
+        engine::Button* b = UiFactory::AddButton(panel, std::string("Item_").append(std::to_string(i)),
+                                                 UiPlacement::Center({x, -40}, {250, 250}), "", {},
+                                                 Color(0.2f, 0.26f, 0.4f, 1));
+        auto* item = b->gameObject()->AddComponent<ItemChooseTeam>();
+        item->btnChoose = b;
+        item->imgFlag =
+            UiFactory::AddImage(b->gameObject(), "Flag", UiPlacement::Center({0, 10}, {200, 135}), "");
+        item->imgFlag->raycastTarget = false;
+        UiFactory::AddImage(b->gameObject(), "icon_video", UiPlacement::Center({0, -95}, {64, 64}),
                             "icon_video")
             ->raycastTarget = false;
-        popup->arrItem.emplace_back(b);
-        popup->arrFlag.push_back(library.Contains(flag) ? library.Get(flag) : nullptr);
+        popup->arrItem.emplace_back(item);
     }
-    popup->btnPlay = UiFactory::AddButton(panel, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 120}, {520, 160}),
-                                          "PLAY", {}, kScreenOrange);
+    popup->btnNoThanks = UiFactory::AddButton(
+        panel, "BtnPlay", UiPlacement::At({0.5f, 0}, {0, 120}, {520, 160}), "PLAY", {}, kScreenOrange);
     match.screens.chooseTeam = popup;
 }
 

@@ -65,44 +65,6 @@ void UiPvpLobby::Show(bool isShown, bool isShowAni) {
     }
 }
 
-void UiPvpChooseTeam::Start() {
-    OnClick(btnPlay.get(), this, &UiPvpChooseTeam::OnClickBtnPlay);
-    for (size_t i = 0; i < arrItem.size(); ++i) {
-        engine::Button* b = arrItem[i].get();
-        if (!b) continue;
-        engine::Ref<UiPvpChooseTeam> self(this);
-        b->onClick.AddListener([self, i] {
-            if (self) self->OnClickItem(i);
-        });
-    }
-}
-
-void UiPvpChooseTeam::Show(bool isShown, bool isShowAni) {
-    UICanvas::Show(isShown, isShowAni);
-}
-
-void UiPvpChooseTeam::OnClickBtnPlay() {
-    Pelican::SoundManager::PlayClick();
-    OnBackPressed();
-    if (PvpGameplayManager* match = PvpGameplayManager::Instance()) match->IntroduceMap();
-}
-
-void UiPvpChooseTeam::OnClickItem(size_t index) {
-    Pelican::SoundManager::PlayClick();
-    engine::Ref<UiPvpChooseTeam> self(this);
-    Pelican::PelicanAdManager::ShowAdsReward(
-        [self, index] {
-            UiPvpChooseTeam* popup = self.get();
-            PvpGameplayManager* match = PvpGameplayManager::Instance();
-            if (!popup || !match || match->CurrentState() != GameplayState::LOBBY) return;
-            if (index < popup->arrFlag.size() && match->playerFlag)
-                match->playerFlag->ChangeFlag(popup->arrFlag[index]);
-            popup->OnBackPressed();
-            match->IntroduceMap();
-        },
-        StringHelper::RV_PVP_CHOOSE_TEAM, true);
-}
-
 void UiPvpIngame::Start() {
     OnClick(btnSetting.get(), this, &UiPvpIngame::OnClickBtnSetting);
     Init();

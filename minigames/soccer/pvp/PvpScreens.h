@@ -42,20 +42,6 @@ public:
     void SetIsShow(bool on) { isShowing = on; }
 };
 
-// The flag choice before the match: play with the own flag, or a video for one of the offered flags.
-// Either way the camera tour of the field follows.
-class UiPvpChooseTeam : public UICanvas {
-public:
-    engine::Ref<engine::Button> btnPlay;
-    std::vector<engine::Ref<engine::Button>> arrItem;
-    std::vector<engine::SpriteRef> arrFlag;
-
-    void Start() override;
-    void Show(bool isShown, bool isShowAni) override;
-    void OnClickBtnPlay();
-    void OnClickItem(size_t index);
-};
-
 // The match bar: the names, a goal ball per goal of each side and the home button. Its two health bars
 // are not moved by the match.
 class UiPvpIngame : public UICanvas {

@@ -508,11 +508,16 @@ void ShopCharacterNew::OnClickBtnVideo() {
 }
 
 void ShopCharacterNew::NotifyNotEnoughGold(engine::SceneObject* at) {
+    if (!at || !objNotEnoughtGold) return;
+    SetParentNotiNotEnoughGold(at);
+    objNotEnoughtGold->SetActive(true);
+}
+
+void ShopCharacterNew::SetParentNotiNotEnoughGold(engine::SceneObject* at) {
     engine::SceneObject* notice = objNotEnoughtGold.get();
     if (!notice || !at) return;
     notice->transform()->SetParent(at->transform(), false);
     notice->transform()->setLocalPosition({0, 0, 0});
-    notice->SetActive(true);
 }
 
 void ShopCharacterNew::DisableNotiNotEnoughtGold() {

@@ -143,6 +143,8 @@ public:
     void OnClickBtnBack();
     void OnClickBtnVideo();
     void NotifyNotEnoughGold(engine::SceneObject* at);
+    // Puts the notice under `at` at its origin, leaving it as shown or hidden as it was.
+    void SetParentNotiNotEnoughGold(engine::SceneObject* at);
     void DisableNotiNotEnoughtGold();
 
     // The soccer's catalogue: the core's hair and balls, and its own glasses and flags.

@@ -18,6 +18,7 @@
 #include "minigames/soccer/campaign/SingleLobbyManager.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/StringHelper.h"
+#include "minigames/soccer/pvp/UiPvpChooseTeam.h"
 #include "services/ads/PelicanAdManager.h"
 
 namespace Pelican::VintorSoccer {
@@ -82,7 +83,12 @@ void ItemChooseTeam::OnClickBtnChoose() {
 
 void ItemChooseTeam::OnRewardVideo() {
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
-    if (!hub || hub->gameMode != SimpleLevelMenuManager::kModeCampaign) return;
+    if (!hub) return;
+    if (hub->gameMode == SimpleLevelMenuManager::kModePvp) {
+        if (auto* pvp = dynamic_cast<UiPvpChooseTeam*>(popup.get())) pvp->TakeFlag(currentFlag);
+        return;
+    }
+    if (hub->gameMode != SimpleLevelMenuManager::kModeCampaign) return;
     GivePlayerFlag(currentFlag);
     if (UICanvas* p = popup.get()) p->Show(false, true);
     hub->StartLevel();
@@ -121,10 +127,8 @@ void UiChooseTeam::Init() {
         txtTitleCompetition->setText(dataConfig->Title(c));
         txtTitleCompetition->color = dataConfig->TitleColor(c);
     }
-    std::vector<engine::SpriteRef> deck = dataFlag->GetFlags(c);
     engine::Engine& e = engine();
-    for (size_t i = 0; i < deck.size(); ++i)
-        std::swap(deck[i], deck[static_cast<size_t>(e.random().Range(0, static_cast<int>(deck.size())))]);
+    std::vector<engine::SpriteRef> deck = Shuffled(dataFlag->GetFlags(c), e);
 
     Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
     int equipped = data ? data->GetIdEquipSkin(TypeEquipment::Flag) : 0;
@@ -133,10 +137,7 @@ void UiChooseTeam::Init() {
     currentFlag = nullptr;
     if (equipped != 0 && equipped < static_cast<int>(skins.flagIcons.size())) {
         currentFlag = skins.flagIcons[static_cast<size_t>(equipped)];
-        auto same = [this](const engine::SpriteRef& f) {
-            return f && currentFlag && f->name == currentFlag->name;
-        };
-        deck.erase(std::remove_if(deck.begin(), deck.end(), same), deck.end());
+        Remove(deck, currentFlag);
     } else if (!deck.empty()) {
         currentFlag = deck.front();
         deck.erase(deck.begin());
@@ -157,6 +158,21 @@ void UiChooseTeam::Init() {
                             : pool[static_cast<size_t>(e.random().Range(0, static_cast<int>(pool.size())))];
     if (level && level->goal && level->goal->goalFlag && goalFlag)
         level->goal->goalFlag->ChangeFlag(goalFlag);
+}
+
+std::vector<engine::SpriteRef> UiChooseTeam::Shuffled(const std::vector<engine::SpriteRef>& flags,
+                                                      engine::Engine& engine) {
+    std::vector<engine::SpriteRef> deck = flags;
+    for (size_t i = 0; i < deck.size(); ++i)
+        std::swap(deck[i],
+                  deck[static_cast<size_t>(engine.random().Range(0, static_cast<int>(deck.size())))]);
+    return deck;
+}
+
+void UiChooseTeam::Remove(std::vector<engine::SpriteRef>& deck, const engine::SpriteRef& flag) {
+    if (!flag) return;
+    auto same = [&flag](const engine::SpriteRef& f) { return f && f->name == flag->name; };
+    deck.erase(std::remove_if(deck.begin(), deck.end(), same), deck.end());
 }
 
 void UiChooseTeam::OnClickBtnNoThanks() {

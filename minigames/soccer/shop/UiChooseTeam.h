@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Engine;
 class Image;
 class Text;
 }  // namespace engine
@@ -55,6 +56,10 @@ public:
     void Init();
     static TypeCompetition GetCompetition(int level);
     void OnClickBtnNoThanks();
+    // A shuffled copy of a competition's flags, and the removal of a flag from such a deck.
+    static std::vector<engine::SpriteRef> Shuffled(const std::vector<engine::SpriteRef>& flags,
+                                                   engine::Engine& engine);
+    static void Remove(std::vector<engine::SpriteRef>& deck, const engine::SpriteRef& flag);
 
     // The deal of one showing: what the goal got (null when the deck ran out).
     engine::SpriteRef goalFlag;

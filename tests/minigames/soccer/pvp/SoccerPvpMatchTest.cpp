@@ -76,6 +76,9 @@ TEST_F(SoccerPvpMatchTest, AtTimeOutTheScoreDecidesAndADrawEndsOnTheLoseScreenAs
     StartApp();
     engine::UiDriver driver(E());
     StartMatch(driver);
+    // The rival's kicks are drawn at random: from here on a fixed draw in which it scores twice, whatever
+    // the lobby drew before.
+    E().random().Seed(5);
     // Two goals, then nobody touches the screen: each player turn runs out after 20 s and the rival kicks
     // in between (it scores twice as well).
     for (int goal = 0; goal < 2; ++goal) {

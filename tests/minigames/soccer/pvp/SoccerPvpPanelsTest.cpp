@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/data/PlayerDataManager.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/legacy/ForceBar.h"
+#include "minigames/soccer/campaign/GoalFlag.h"
 #include "minigames/soccer/pvp/HealthBar.h"
 #include "minigames/soccer/pvp/Pvp_Timer.h"
 #include "minigames/soccer/pvp/UiIndicator.h"
@@ -17,6 +20,7 @@
 #include "minigames/soccer/pvp/Ui_PvpDraw.h"
 #include "minigames/soccer/pvp/Ui_PvpLose.h"
 #include "minigames/soccer/pvp/Ui_PvpWin.h"
+#include "minigames/soccer/shop/UiChooseTeam.h"
 #include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
 
 namespace {
@@ -227,6 +231,41 @@ TEST_F(SoccerPvpPanelsTest, TheWinPanelsBonusFollowsTheBarAndTheSparePiecesKeepT
     timer->StopTimer();
     EXPECT_FLOAT_EQ(timer->elapsedTime, 0.0f);
     EXPECT_FALSE(timer->isCounting);
+}
+
+// The match's flag choice is always of the MIRSO competition: the player's goal wears the equipped flag,
+// the three offered flags and the rival goal's flag are other MIRSO flags, each once; a flag won by video
+// goes on the player's goal and the tour of the field follows.
+TEST_F(SoccerPvpPanelsTest, TheFlagChoiceDealsMirsoFlagsAndAVideoFlagGoesOnThePlayersGoal) {
+    StartApp();
+    Pelican::PlayerDataManager::Instance()->SetIdEquipSkin(Pelican::TypeEquipment::Flag, 3);
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(RunUntil([&] { return driver.IsVisible("PvpCanvas/UiPvpChooseTeam/Panel/Item_0"); }, 6.0));
+    EXPECT_EQ(TextOf(driver, "PvpCanvas/UiPvpChooseTeam/Panel/TxtCompetition"), "MIRSO LEAGUE");
+    auto flagOf = [](Pvp_Goal* goal) {
+        return goal->Flag()->currentFlag ? goal->Flag()->currentFlag->name : "";
+    };
+    EXPECT_EQ(flagOf(Match()->playerGoal.get()), "icon_flag_3");
+    std::set<std::string> dealt{flagOf(Match()->enemyGoal.get())};
+    std::vector<std::string> offered;
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* item =
+            driver.Find(std::string("PvpCanvas/UiPvpChooseTeam/Panel/Item_").append(std::to_string(i)));
+        ASSERT_NE(item, nullptr);
+        const std::string name = item->GetComponent<ItemChooseTeam>()->currentFlag->name;
+        offered.push_back(name);
+        dealt.insert(name);
+    }
+    EXPECT_EQ(dealt.size(), 4u);
+    for (const std::string& name : dealt) EXPECT_EQ(name.rfind("Flag_Mirso_", 0), 0u) << name;
+    ASSERT_TRUE(driver.Click("PvpCanvas/UiPvpChooseTeam/Panel/Item_1"));
+    ASSERT_TRUE(RunUntil([] { return Match()->CurrentState() == GameplayState::INGAME; }, 15.0));
+    EXPECT_EQ(AdCount("corvid_ad_reward_received", "rv_pvp_choose_team_"), 1u);
+    EXPECT_EQ(flagOf(Match()->playerGoal.get()), offered[1]);
+    EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpChooseTeam"));
+    // Never saved: the equipped flag stays.
+    EXPECT_EQ(Pelican::PlayerDataManager::Instance()->GetIdEquipSkin(Pelican::TypeEquipment::Flag), 3);
 }
 
 }  // namespace
