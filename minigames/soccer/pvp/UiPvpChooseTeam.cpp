@@ -74,8 +74,9 @@ void UiPvpChooseTeam::Init() {
         item->Init(i < deck.size() ? deck[i] : nullptr);
     }
     deck.erase(deck.begin(), deck.begin() + static_cast<long>(std::min(arrItem.size(), deck.size())));
-    enemyGoalFlag =
-        deck.empty() ? nullptr : deck[static_cast<size_t>(e.random().Range(0, static_cast<int>(deck.size())))];
+    enemyGoalFlag = deck.empty()
+                        ? nullptr
+                        : deck[static_cast<size_t>(e.random().Range(0, static_cast<int>(deck.size())))];
     if (match) SetGoalFlag(match->enemyGoal.get(), enemyGoalFlag);
 }
 
