@@ -134,9 +134,14 @@ void GuessColorManager::OnWrong(ButtonChooseColor* button) {
 void GuessColorManager::ReplaceBoard() {
     if (uIGameplayGuessColor) engine().Destroy(uIGameplayGuessColor->gameObject());
     uIGameplayGuessColor = nullptr;
-    if (!UIGameplayGuessColorOrigin || !canvasParent) return;
-    uIGameplayGuessColor = UIGameplayGuessColorOrigin(canvasParent.get());
+    if (!canvasParent) return;
+    uIGameplayGuessColor = NewBoard(canvasParent.get());
+    if (!uIGameplayGuessColor) engine::Log::Error("Guess game without a board template: no new board");
     SetUpBoard(uIGameplayGuessColor.get());
+}
+
+UIGameplayGuessColor* GuessColorManager::NewBoard(engine::SceneObject* parent) {
+    return UIGameplayGuessColorOrigin ? UIGameplayGuessColorOrigin(parent) : nullptr;
 }
 
 void GuessColorManager::Advance() {

@@ -70,6 +70,8 @@ protected:
     virtual void Paint(ButtonChooseColor* button, int pair, bool different);
     virtual std::string NormalInstruction() const { return "Choose the difference color"; }
     virtual void OnNewBoardNormal();
+    // A fresh board from the template, under the parent.
+    virtual UIGameplayGuessColor* NewBoard(engine::SceneObject* parent);
 
 private:
     void Advance();

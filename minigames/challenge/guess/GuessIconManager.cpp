@@ -5,8 +5,17 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "minigames/challenge/guess/ButtonChooseColor.h"
+#include "minigames/challenge/guess/UIGameplayGuessIcon.h"
 
 namespace Challenge::Guess {
+
+UIGameplayGuessIcon* GuessIconManager::uIGameplayGuessIcon() const {
+    return dynamic_cast<UIGameplayGuessIcon*>(uIGameplayGuessColor.get());
+}
+
+UIGameplayGuessColor* GuessIconManager::NewBoard(engine::SceneObject* parent) {
+    return UIGameplayGuessIconOrigin ? UIGameplayGuessIconOrigin(parent) : nullptr;
+}
 
 int GuessIconManager::PairCount() const {
     return static_cast<int>(std::min(spriteNormal.size(), spriteDifference.size()));

@@ -17,9 +17,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/challenge/guess/ButtonChooseColor.h"
+#include "minigames/challenge/guess/ButtonChooseIcon.h"
 #include "minigames/challenge/guess/GuessColorManager.h"
 #include "minigames/challenge/guess/GuessIconManager.h"
 #include "minigames/challenge/guess/UIGameplayGuessColor.h"
+#include "minigames/challenge/guess/UIGameplayGuessIcon.h"
 #include "minigames/challenge/skeleton/ChallengeGame.h"
 #include "minigames/challenge/skeleton/ChallengeSceneKit.h"
 #include "minigames/challenge/skeleton/TapSceneParts.h"
@@ -80,9 +82,10 @@ void PsExplo(SceneObject* parent, SceneObject* at) {
 // A board template: the grid of buttons. Colour buttons are tinted whole; icon buttons show the picture
 // on a light face.
 UIGameplayGuessColor* BuildBoard(SceneObject* parent, bool icons) {
-    SceneObject* root =
-        UiFactory::AddPanel(parent, "UIGameplayGuessColor", UiPlacement::Center({0, -120}, {900, 900}));
-    auto* board = root->AddComponent<UIGameplayGuessColor>();
+    SceneObject* root = UiFactory::AddPanel(parent, icons ? "UIGameplayGuessIcon" : "UIGameplayGuessColor",
+                                            UiPlacement::Center({0, -120}, {900, 900}));
+    UIGameplayGuessColor* board =
+        icons ? root->AddComponent<UIGameplayGuessIcon>() : root->AddComponent<UIGameplayGuessColor>();
     board->psExplo = PsExplo;
     constexpr int rows = GuessSceneBuilder::kButtons / GuessSceneBuilder::kColumns;
     float x0 = -kStep * (GuessSceneBuilder::kColumns - 1) / 2.0f;
@@ -95,7 +98,8 @@ UIGameplayGuessColor* BuildBoard(SceneObject* parent, bool icons) {
         engine::Button* button =
             UiFactory::AddButton(root, name, UiPlacement::Center({x, y}, {kCell, kCell}), "", {},
                                  icons ? Color(0.96f, 0.96f, 1.0f, 1) : Color::white());
-        auto* choose = button->gameObject()->AddComponent<ButtonChooseColor>();
+        ButtonChooseColor* choose = icons ? button->gameObject()->AddComponent<ButtonChooseIcon>()
+                                          : button->gameObject()->AddComponent<ButtonChooseColor>();
         choose->btnChooses = button;
         if (icons) {
             choose->imgChooses = UiFactory::AddImage(button->gameObject(), "Icon",
@@ -126,7 +130,12 @@ void Build(engine::Scene& scene, GuessColorManager* manager, bool icons) {
     SceneObject* boards = UiFactory::AddPanel(canvas, "Boards", UiPlacement::Stretch());
     manager->canvasParent = boards;
     manager->numCountDone = GuessSceneBuilder::kCountDone;
-    manager->UIGameplayGuessColorOrigin = [icons](SceneObject* parent) { return BuildBoard(parent, icons); };
+    if (auto* iconManager = dynamic_cast<GuessIconManager*>(manager); iconManager && icons)
+        iconManager->UIGameplayGuessIconOrigin = [](SceneObject* parent) {
+            return static_cast<UIGameplayGuessIcon*>(BuildBoard(parent, true));
+        };
+    else
+        manager->UIGameplayGuessColorOrigin = [](SceneObject* parent) { return BuildBoard(parent, false); };
     manager->uIGameplayGuessColor = BuildBoard(boards, icons);
     manager->txtText = UiFactory::AddLabel(canvas, "TxtText", UiPlacement::Center({0, 470}, {1000, 110}),
                                            GuessColorManager::CountText(GuessSceneBuilder::kCountDone), 52);

@@ -11,9 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/challenge/guess/ButtonChooseColor.h"
+#include "minigames/challenge/guess/ButtonChooseIcon.h"
 #include "minigames/challenge/guess/GuessColorManager.h"
 #include "minigames/challenge/guess/GuessIconManager.h"
 #include "minigames/challenge/guess/UIGameplayGuessColor.h"
+#include "minigames/challenge/guess/UIGameplayGuessIcon.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
@@ -22,6 +24,7 @@ using Challenge::Guess::ButtonChooseColor;
 using Challenge::Guess::GuessColorManager;
 using Challenge::Guess::GuessIconManager;
 using Challenge::Guess::UIGameplayGuessColor;
+using Challenge::Guess::UIGameplayGuessIcon;
 
 class GuessRoadTest : public testsupport::ChallengeTileTest {
 protected:
@@ -204,11 +207,19 @@ TEST_F(GuessRoadTest, TheIconGameFromItsHubTileCountsRightTapsAndEndsItsRunOnAWr
     auto starts = Events("corvid_level_start");
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "guessicon");
-    // The odd button shows the other picture of its pair.
+    // The odd button shows the other picture of its pair. Every board, the first and each one a right tap
+    // brings, is an icon board of icon buttons that knows the icon game's manager.
+    auto* icons = dynamic_cast<GuessIconManager*>(M());
     for (int i = 0; i < 3; ++i) {
+        UIGameplayGuessIcon* board = icons->uIGameplayGuessIcon();
+        ASSERT_NE(board, nullptr) << i;
+        EXPECT_EQ(board->guessIconManager(), icons);
+        EXPECT_EQ(board->btnChooseIcon().size(), board->btnChooseColor.size());
+        EXPECT_EQ(board->btnChooseIcon().size(), 16u);
         EXPECT_NE(Button(Odd())->imgChooses->sprite(), Button(AnyOther())->imgChooses->sprite()) << i;
         Tap(Button(Odd()));
     }
+    EXPECT_EQ(icons->uIGameplayGuessColor->gameObject()->name(), "UIGameplayGuessIcon");
     EXPECT_EQ(engine::UiDriver(E())
                   .Find("ChallengeCanvas/MissionCount/TxtNumNowNormal")
                   ->GetComponent<engine::Text>()
