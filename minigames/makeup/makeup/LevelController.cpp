@@ -89,8 +89,8 @@ ActionBase* LevelController::CurrentStep() const {
 }
 
 void LevelController::UpdateInGame() {
-    if (ActionBase* step = CurrentStep()) step->UpdateInGame();
     if (eyeAnim && eyeAnim->gameObject()->activeInHierarchy()) eyeAnim->UpdateInGame();
+    if (ActionBase* step = CurrentStep()) step->UpdateInGame();
 }
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

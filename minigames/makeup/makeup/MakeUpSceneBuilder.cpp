@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -236,10 +237,32 @@ UIInGame* BuildCompliment(SceneObject* canvas) {
     SceneObject* root = screen->gameObject();
     SceneObject* pop =
         UiFactory::AddPanel(root, "TweenScale", UiPlacement::At({0.5f, 1.0f}, {0, -420}, {600, 300}));
-    screen->TweenScale = pop;
     screen->imgCamThan =
         UiFactory::AddImage(pop, "ImgCamThan", UiPlacement::Center({0, 0}, {500, 220}), "MakeUp_Praise_Wow");
     screen->imgCamThan->raycastTarget = false;
+    // The picture pops up from nothing, stays a moment and fades out.
+    auto* grow = pop->AddComponent<engine::TweenAnimation>();
+    grow->animationType = engine::TweenAnimationType::Scale;
+    grow->endValueV3 = {0.0f, 0.0f, 1.0f};
+    grow->isFrom = true;
+    grow->duration = 0.4f;
+    grow->easeType = engine::Ease::OutBack;
+    grow->autoPlay = false;
+    screen->TweenScale = grow;
+    auto* fade = screen->imgCamThan->gameObject()->AddComponent<engine::TweenAnimation>();
+    fade->animationType = engine::TweenAnimationType::Fade;
+    fade->endValueFloat = 0.0f;
+    fade->delay = 0.3f;
+    fade->duration = 0.5f;
+    fade->autoPlay = false;
+    screen->TweenFade = fade;
+    engine::Ref<UIInGame> self(screen);
+    grow->onComplete.Add([self] {
+        if (self) self->FadeImg();
+    });
+    fade->onComplete.Add([self] {
+        if (self) self->TweenDone();
+    });
     pop->SetActive(false);
     for (int k = 0; k < 2; ++k) {
         SceneObject* fx = root->CreateChild(k == 0 ? "Confetti1" : "Confetti2");
@@ -274,6 +297,23 @@ UIUpgrade* BuildUpgrade(SceneObject* canvas) {
     return screen;
 }
 
+// The camera's flash: a white sheet over every screen, the win screen too, that fades out and goes.
+void BuildFlash(SceneObject* layer, UIEnd* photo) {
+    engine::Image* flash = UiFactory::AddImage(layer, "Flash", UiPlacement::Stretch(), Color(1, 1, 1, 0.7f));
+    flash->raycastTarget = false;
+    auto* tween = flash->gameObject()->AddComponent<engine::TweenAnimation>();
+    tween->animationType = engine::TweenAnimationType::Fade;
+    tween->endValueFloat = 0.0f;
+    tween->duration = 0.4f;
+    tween->autoPlay = false;
+    engine::Ref<engine::SceneObject> sheet(flash->gameObject());
+    tween->onComplete.Add([sheet] {
+        if (sheet) sheet->SetActive(false);
+    });
+    photo->fxNhay = tween;
+    flash->gameObject()->SetActive(false);
+}
+
 UIEnd* BuildPhoto(SceneObject* canvas) {
     auto* screen = Screen<UIEnd>(canvas, "UIEnd");
     SceneObject* root = screen->gameObject();
@@ -282,16 +322,6 @@ UIEnd* BuildPhoto(SceneObject* canvas) {
         ->raycastTarget = false;
     screen->btnCamera = UiFactory::AddButton(
         root, "BtnCamera", UiPlacement::At({0.5f, 0.0f}, {0, 260}, {300, 300}), "SNAP", {}, kPink);
-    engine::Image* flash = UiFactory::AddImage(root, "Flash", UiPlacement::Stretch(), Color(1, 1, 1, 0.7f));
-    flash->raycastTarget = false;
-    // A camera flash: white at once, faded out.
-    auto* fade = flash->gameObject()->AddComponent<engine::TweenAnimation>();
-    fade->animationType = engine::TweenAnimationType::Fade;
-    fade->endValueFloat = 0.0f;
-    fade->duration = 0.4f;
-    fade->autoPlay = false;
-    screen->fxNhay = fade;
-    flash->gameObject()->SetActive(false);
     return screen;
 }
 
@@ -352,6 +382,7 @@ void Build(engine::Scene& scene, TypeAll which) {
     BuildPhotoFeed(canvas, 4, FeedPortrait());
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     ui->uiGameWin = Pelican::BuildUIGameWin(screens);
+    BuildFlash(UiFactory::CreateSubCanvas(canvas, "FlashLayer", 6), ui->uiEnd.get());
 
     engine.EndActivationBatch();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -138,12 +139,11 @@ void UIInGame::ScaleImg(int num) {
     MakeUpManager* manager = MakeUpManager::Ins();
     const DataTextureMakeUp* data = manager ? &manager->DataTexture : nullptr;
     if (TweenScale) {
-        TweenScale->SetActive(false);
-        TweenScale->SetActive(true);
-        engine::Ref<UIInGame> self(this);
-        engine::Tween::DelayedCall(1.2f, [self] {
-            if (self) self->TweenDone();
-        });
+        engine::SceneObject* pop = TweenScale->gameObject();
+        pop->SetActive(false);
+        pop->SetActive(true);
+        if (TweenFade) TweenFade->DORewind();
+        TweenScale->DORestart();
     }
     if (imgCamThan && data && num >= 0 && num < static_cast<int>(data->spriteCamThan.size())) {
         imgCamThan->setSprite(
@@ -155,8 +155,12 @@ void UIInGame::ScaleImg(int num) {
     if (SoundManager* sound = Kit::Sound()) sound->PlaySoundCamThan(voice, num);
 }
 
+void UIInGame::FadeImg() {
+    if (TweenFade) TweenFade->DORestart();
+}
+
 void UIInGame::TweenDone() {
-    if (TweenScale) TweenScale->SetActive(false);
+    if (TweenScale) TweenScale->gameObject()->SetActive(false);
 }
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

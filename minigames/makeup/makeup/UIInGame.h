@@ -6,15 +6,17 @@
 namespace engine {
 class Image;
 class ParticleSystem;
-class SceneObject;
+class TweenAnimation;
 }  // namespace engine
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
-// The compliment popup after a finished tool: confetti, a picture and the customer's compliment voice.
+// The compliment popup after a finished tool: confetti, a picture that pops in and fades out, and the
+// customer's compliment voice. The pop's end starts the fade; the fade's end hides the picture.
 class UIInGame : public UICanvas {
 public:
-    engine::Ref<engine::SceneObject> TweenScale;
+    engine::Ref<engine::TweenAnimation> TweenScale;
+    engine::Ref<engine::TweenAnimation> TweenFade;
     engine::Ref<engine::Image> imgCamThan;
     engine::Ref<engine::ParticleSystem> psConfetti1;
     engine::Ref<engine::ParticleSystem> psConfetti2;
@@ -23,6 +25,7 @@ public:
     // Picture and voice num; an index past the tables shows and says nothing.
     void ScaleImg(int num);
     void PlayFxConfetti1();
+    void FadeImg();
     void TweenDone();
 };
 

@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ItemScroller.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
@@ -20,6 +22,7 @@
 #include "minigames/makeup/makeup/SoundManager.h"
 #include "minigames/makeup/makeup/UIInGame.h"
 #include "minigames/makeup/makeup/UILevelMakeUp.h"
+#include "minigames/makeup/makeup/UIUpgrade.h"
 #include "tests/minigames/makeup/makeup/MakeUpSceneFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -293,6 +296,50 @@ TEST_F(MakeUpStepsTest, AComplimentOrVoicePastItsTableIsSilent) {
     MakeUpUi()->uiInGame->ScaleImg(1);
     RunFrames(1);
     EXPECT_EQ(audio.CountStarts("CuteGirl"), 1);
+}
+
+// The compliment picture pops up from nothing, then fades and goes; the camera's tap flashes the screen white
+// and the flash fades out over the win screen.
+TEST_F(MakeUpStepsTest, TheComplimentPopsInAndFadesOutAndTheCameraFlashFades) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_BODY, 1);
+    mu::UIInGame* praise = MakeUpUi()->uiInGame.get();
+    engine::SceneObject* pop = praise->TweenScale->gameObject();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        praise->ScaleImg(1);
+        RunFrames(2);
+        EXPECT_TRUE(Visible(pop));
+        EXPECT_LT(pop->transform()->localScale().x, 0.5f);
+        EXPECT_FLOAT_EQ(praise->imgCamThan->color.a, 1.0f);
+        RunSeconds(0.45);
+        EXPECT_NEAR(pop->transform()->localScale().x, 1.0f, 1e-3);
+        RunSeconds(0.5);
+        EXPECT_LT(praise->imgCamThan->color.a, 0.8f);
+        EXPECT_TRUE(Visible(pop));
+        RunSeconds(0.4);
+        EXPECT_FALSE(Visible(pop));
+    }
+
+    MakeUpPlayer player(E());
+    mu::UIEnd* photo = MakeUpUi()->uiEnd.get();
+    for (int i = 0; i < 200 && !photo->IsShow(); ++i) {
+        if (!player.Step()) RunSeconds(0.25);
+        RunSeconds(0.1);
+    }
+    ASSERT_TRUE(photo->IsShow());
+    engine::SceneObject* flash = photo->fxNhay->gameObject();
+    EXPECT_FALSE(Visible(flash));
+    ASSERT_TRUE(player.ClickObject(photo->btnCamera->gameObject()));
+    RunFrames(1);
+    ASSERT_TRUE(Visible(flash));
+    auto* sheet = flash->GetComponent<engine::Image>();
+    EXPECT_GT(sheet->color.a, 0.5f);
+    RunSeconds(0.2);
+    EXPECT_LT(sheet->color.a, 0.5f);
+    EXPECT_GT(sheet->color.a, 0.1f);
+    RunSeconds(0.3);
+    EXPECT_FALSE(Visible(flash));
+    EXPECT_TRUE(MakeUpUi()->uiGameWin->IsShow());
 }
 
 TEST_F(MakeUpStepsTest, TheSoundPlayerPlaysOnAGivenSourceAndTheLevelsOwnLineAndRefusesToStopAnEffect) {
