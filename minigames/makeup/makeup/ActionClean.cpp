@@ -88,13 +88,12 @@ void ActionClean::TakeChosenOption() {
 void ActionClean::UpdateInGame() {
     TakeChosenOption();
     if (!isStartUpdate) return;
+    engine::ScratchCard* card = ScratchCardManager ? ScratchCardManager->Card.get() : nullptr;
     if (checkPoints && checkPoints->isFullDone) {
+        // The frame that finishes still drags the tool and scratches.
         StopTouchMove();
         End();
-        return;
-    }
-    engine::ScratchCard* card = ScratchCardManager ? ScratchCardManager->Card.get() : nullptr;
-    if (isTouch && card && card->IsScratched()) {
+    } else if (isTouch && card && card->IsScratched()) {
         PlayWorkLoop();
     } else {
         Kit::StopLoop();

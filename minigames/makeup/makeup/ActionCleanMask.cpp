@@ -45,8 +45,6 @@ void ActionCleanMask::Check() {
 void ActionCleanMask::End() {
     if (ending_) return;
     ending_ = true;
-    // What is left of the mask goes with the tool.
-    if (ScratchCardManager) ScratchCardManager->gameObject()->SetActive(false);
     SlideOutAndAdvance();
 }
 

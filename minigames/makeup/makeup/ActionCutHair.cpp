@@ -59,7 +59,6 @@ void ActionCutHair::End() {
         Kit::Compliment();
         if (cachedAnimator) cachedAnimator->setEnabled(false);
     }
-    if (ScratchCardManager) ScratchCardManager->gameObject()->SetActive(false);
     SlideOutAndAdvance();
 }
 

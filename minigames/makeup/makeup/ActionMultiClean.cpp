@@ -27,6 +27,12 @@ void ActionMultiClean::SetFx(bool on) {
         fxCutHair->Stop();
 }
 
+bool ActionMultiClean::AnyScratched() const {
+    for (auto& holder : scratchCardManagers)
+        if (holder && holder->Card && holder->Card->IsScratched()) return true;
+    return false;
+}
+
 void ActionMultiClean::Enter() {
     for (auto& holder : scratchCardManagers)
         if (holder && holder->Card && tranformCheck) holder->Card->objectMove = tranformCheck->gameObject();
@@ -45,12 +51,7 @@ void ActionMultiClean::UpdateInGame() {
             if (typeActionClean == TypeActionClean::CHE_KHUYET_DIEM) Kit::Compliment();
             SlideOutAndAdvance();
         }
-        return;
-    }
-    bool scratched = false;
-    for (auto& holder : scratchCardManagers)
-        if (holder && holder->Card && holder->Card->IsScratched()) scratched = true;
-    if (isTouch && scratched) {
+    } else if (isTouch && AnyScratched()) {
         if (SoundManager* sound = Kit::Sound()) sound->PlaySoundClean(typeActionClean);
         SetFx(true);
     } else {

@@ -26,6 +26,7 @@ public:
 private:
     void HideAll();
     void SetFx(bool on);
+    bool AnyScratched() const;
 };
 
 }  // namespace TobiRK::Minigame::MakeUpASMR
