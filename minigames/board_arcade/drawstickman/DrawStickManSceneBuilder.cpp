@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Layers.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,7 @@
 #include "minigames/board_arcade/drawstickman/LosePopup.h"
 #include "minigames/board_arcade/drawstickman/Mover.h"
 #include "minigames/board_arcade/drawstickman/RopeBack.h"
+#include "minigames/board_arcade/drawstickman/RopeCollider.h"
 #include "minigames/board_arcade/drawstickman/RopeLevel.h"
 #include "minigames/board_arcade/drawstickman/TargetController.h"
 #include "minigames/board_arcade/drawstickman/WinPopup.h"
@@ -258,6 +260,10 @@ SceneObject* DrawStickManSceneBuilder::BuildLevel(engine::Engine& e, engine::Tra
     rope->color = Color(0.95f, 0.8f, 0.65f, 1);
     rope->wrapLayerMask = 1 << engine::Layers::kDefault;
     rope->sortingOrder = 10;
+    // Only the stretch behind the hand collides, through the rope's own edge.
+    rope->pieceColliders = false;
+    ropeObj->AddComponent<engine::EdgeCollider2D>();
+    ropeObj->AddComponent<RopeCollider>();
     auto* back = ropeObj->AddComponent<RopeBack>();
     back->fixedPos = ropeObj;
     back->frontEndRigidbody = handBody;

@@ -10,12 +10,15 @@
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/rope/Rope.h"
+#include "engine/rope/RopePiece.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/board_arcade/drawstickman/GameManager.h"
 #include "minigames/board_arcade/drawstickman/LevelController.h"
 #include "minigames/board_arcade/drawstickman/LevelManager.h"
+#include "minigames/board_arcade/drawstickman/RopeCollider.h"
 #include "minigames/board_arcade/drawstickman/RopeLevel.h"
 #include "minigames/board_arcade/drawstickman/TargetController.h"
 #include "tests/minigames/board_arcade/drawstickman/RopePuzzleFixture.h"
@@ -110,6 +113,56 @@ TEST_F(DrawStickManLevelsTest, AHintIsGrantedOnceASecondAndNeverOnADecidedLevel)
     gm->isLose = false;
     levels->HintLevelRoutine();
     EXPECT_TRUE(controller->tutorialHint->activeSelf());
+}
+
+// The rope's own edge lies along the stretch behind the hand, whichever piece that is as the rope wraps
+// corners; the other pieces carry no collider.
+TEST_F(DrawStickManLevelsTest, TheRopesEdgeFollowsTheStretchBehindTheHandAsItWraps) {
+    Open();
+    int index = 0;
+    while (ds::RopeLevels()[static_cast<size_t>(index)].solution.size() < 3) ++index;
+    const ds::RopeLevel& level = ds::RopeLevels()[static_cast<size_t>(index)];
+    Play(index);
+    engine::SceneObject* ropeObj = levels->currentLevelInstance->transform()->Find("Rope")->gameObject();
+    auto* rope = ropeObj->GetComponent<engine::Rope>();
+    auto* ropeCollider = ropeObj->GetComponent<ds::RopeCollider>();
+    ASSERT_NE(ropeCollider, nullptr);
+    ASSERT_NE(ropeCollider->edgeCollider2D.get(), nullptr);
+    EXPECT_FALSE(ropeCollider->edgeCollider2D->isTrigger());
+    int checked = 0, wrapped = 0;
+    auto check = [&] {
+        engine::RopePiece* first = rope->firstPiece();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(ropeCollider->startPiece.get(), first);
+        EXPECT_EQ(first->edge(), nullptr);
+        const auto& points = ropeCollider->edgeCollider2D->points();
+        ASSERT_EQ(points.size(), 2u);
+        const engine::Transform* t = ropeObj->transform();
+        EXPECT_LT(engine::Vector2::Distance(t->TransformPoint({points[0].x, points[0].y, 0}).xy(),
+                                            first->backBandPoint().xy()),
+                  1e-3f);
+        EXPECT_LT(engine::Vector2::Distance(t->TransformPoint({points[1].x, points[1].y, 0}).xy(),
+                                            first->frontBandPoint().xy()),
+                  1e-3f);
+        ++checked;
+        if (first->backPiece()) ++wrapped;
+    };
+    engine::Input& in = engine::Input::Of(E());
+    in.InjectPointerDown(0, RopeScreen(level.solution[0]));
+    RunFrames(2);
+    for (size_t i = 1; i < level.solution.size(); ++i) {
+        engine::Vector2 a = level.solution[i - 1], b = level.solution[i];
+        for (int s = 1; s <= 40; ++s) {
+            in.InjectPointerMove(0, RopeScreen(a + (b - a) * (static_cast<float>(s) / 40.0f)));
+            RunFrames(1);
+        }
+        // At rest the edge lies exactly on the stretch the last physics step left.
+        RunFrames(20);
+        check();
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(wrapped, 0) << "the drag never wrapped the rope around a corner";
+    ReleasePointer(level.solution.back());
 }
 
 }  // namespace
