@@ -138,7 +138,7 @@ TEST_F(MakeUpRoadTest, FromTheHubTileThroughALevelToTheWinAndBackWithTheNextLeve
     EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
     EXPECT_TRUE(GM()->mainCamera->gameObject()->activeSelf());
     EXPECT_TRUE(Events("corvid_level_lose").empty());
-    EXPECT_TRUE(Events("corvid_level_quit").empty());
+    EXPECT_TRUE(Quits().empty());
 
     // The next run finds level 2 open on the list.
     RestartApp();
@@ -189,7 +189,7 @@ TEST_F(MakeUpRoadTest, TheBodySalonFromItsHubTileThroughItsFirstLevelToTheWinAnd
     RunSeconds(2.0);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
     EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
-    EXPECT_TRUE(Events("corvid_level_quit").empty());
+    EXPECT_TRUE(Quits().empty());
 
     // The next run of the app finds the second body level open, from the tile again.
     RestartApp();

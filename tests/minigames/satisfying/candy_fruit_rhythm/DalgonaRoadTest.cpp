@@ -191,7 +191,7 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
     EXPECT_TRUE(Ui()->uiChooseLevel->IsShow());
-    EXPECT_TRUE(Events("corvid_level_quit").empty()) << "a finished level sends no quit";
+    EXPECT_TRUE(Quits().empty()) << "a finished level sends no quit";
 
     // After a restart the second level waits; the countdown running out offers a revive, and declining
     // it loses on time.
@@ -308,7 +308,7 @@ TEST_F(DalgonaRoadTest, ANeedlePickedInTheSidePanelIsWornAndKeptAfterARestart) {
     engine::Input::Current()->InjectKey(engine::KeyCode::Escape);
     RunSeconds(1.5);
     ASSERT_EQ(E().scenes().sceneCount(), 1);
-    EXPECT_TRUE(Events("corvid_level_quit").empty());
+    EXPECT_TRUE(Quits().empty());
     OpenFromTile(driver);
     UILeftMove* panel = Game()->changeTheme->UiLeftMove.get();
     ASSERT_NE(panel, nullptr);
