@@ -10,12 +10,16 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/pets_music/music_box/FadeAnim.h"
+#include "minigames/pets_music/music_box/FadeHandPointer.h"
 #include "minigames/pets_music/music_box/MBEntityInstrument.h"
 #include "minigames/pets_music/music_box/MBThemeCompCtrl.h"
+#include "minigames/pets_music/music_box/MusicBoxCtrlPanel.h"
 #include "minigames/pets_music/music_box/MusicBoxEntity.h"
 #include "minigames/pets_music/music_box/MusicBoxInstElement.h"
 #include "minigames/pets_music/music_box/MusicBoxManager.h"
 #include "minigames/pets_music/music_box/MusicBoxMenuUI.h"
+#include "minigames/pets_music/music_box/UIToggle.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
@@ -158,6 +162,8 @@ TEST_F(MusicBoxRoadTest, PanelsMuteSoloAndStripAndAStrippedConductorPassesToTheL
     EXPECT_TRUE(Character(4)->Muted());
     EXPECT_FALSE(Character(2)->Muted());
     EXPECT_TRUE(M()->GetSoloState(Character(2)));
+    EXPECT_EQ(M()->playUIControl->controlPanels[0]->muteToggle->image->sprite()->name, "MB_PanelOn")
+        << "a toggle set without notification shows its sprite";
     ASSERT_TRUE(driver.Click(Play() + "/Panels/Panel4/Mute"));
     RunFrames(1);
     EXPECT_FALSE(Character(4)->Muted());
@@ -213,6 +219,44 @@ TEST_F(MusicBoxRoadTest, AStrippedConductorPassesToTheFirstOfTheLongestTracksInR
         }
         ASSERT_EQ(M()->conductor.get(), nullptr);
     }
+}
+
+// A panel shows while the pointer is down and fades 3 s after it is lifted, the fade at half speed; the hand
+// fades 3 s after its last move, a second move cancelling the first one's timer.
+TEST_F(MusicBoxRoadTest, PanelsAndTheHandFadeAtHalfSpeedThreeSecondsAfterTheirLastShowing) {
+    StartApp();
+    ClickTile(MusicBoxManager::kWord, MusicBoxManager::kTitle);
+    OpenTheme(0, "Forest");
+    ASSERT_TRUE(DragOnto(0, 1));
+    RunSeconds(1.0);
+    engine::UiDriver driver(E());
+    Minigame::KirPA::FadeAnim* panel = M()->playUIControl->controlPanels[1]->fadeAnim.get();
+    // A tap on the background shows the panel at full speed and starts its timer on release.
+    RunSeconds(3.5);
+    ASSERT_LT(panel->Alpha(), 0.05f) << "faded after the placement";
+    engine::Vector2 dance;
+    ASSERT_TRUE(driver.ScreenCenter(Play() + "/Dance", dance));
+    driver.ClickAt(dance);
+    RunSeconds(0.45);
+    EXPECT_GT(panel->Alpha(), 0.85f) << "shown over the fade's 0.5 s";
+    RunSeconds(2.5);
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);
+    RunSeconds(0.55);
+    EXPECT_NEAR(panel->Alpha(), 0.5f, 0.1f) << "half way through a fade played at half speed";
+    RunSeconds(0.6);
+    EXPECT_LT(panel->Alpha(), 0.05f);
+
+    Minigame::KirPA::FadeHandPointer* hand = M()->playUIControl->handPointer.get();
+    ASSERT_FALSE(M()->showTutorial());
+    hand->MoveTo(Character(0)->transform(), 0.3f, {0, 0, 0}, 0.0f);
+    RunSeconds(2.0);
+    hand->MoveTo(Character(3)->transform(), 0.3f, {0, 0, 0}, 0.0f);
+    RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(hand->fadeAnim->Alpha(), 1.0f) << "the first move's timer was cancelled";
+    RunSeconds(2.05);
+    EXPECT_NEAR(hand->fadeAnim->Alpha(), 0.5f, 0.1f);
+    RunSeconds(0.6);
+    EXPECT_LT(hand->fadeAnim->Alpha(), 0.05f);
 }
 
 TEST_F(MusicBoxRoadTest, AMysteryDeckLocksFiveButtonsAndAnUnreadableLockRecordFallsBackToTheDefault) {
