@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/ShuffleList.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIInGame.h"
@@ -69,7 +68,7 @@ void BrainrotQuiz::LoadLevelData() {
         playTime = static_cast<float>(level.timePlay);
     } else {
         playTime = 30.0f;
-        ShuffleList::Shuffle(optionList, engine().random());
+        ShuffleList(optionList);
         for (size_t i = 0; i < optionList.size() && i < 5; ++i) keyQuizList.push_back(optionList[i]);
     }
     quizQuanlity = static_cast<int>(keyQuizList.size());
@@ -111,11 +110,11 @@ void BrainrotQuiz::LoadQuestion() {
     ShowQuestion(name);
     std::vector<std::string> wrong = optionList;
     if (auto it = std::find(wrong.begin(), wrong.end(), name); it != wrong.end()) wrong.erase(it);
-    ShuffleList::Shuffle(wrong, engine().random());
+    ShuffleList(wrong);
     if (static_cast<int>(wrong.size()) > wrongCandidates) wrong.resize(static_cast<size_t>(wrongCandidates));
     std::vector<std::string> options = wrong;
     options.push_back(name);
-    ShuffleList::Shuffle(options, engine().random());
+    ShuffleList(options);
     for (size_t i = 0; i < answers.size(); ++i) {
         BrainrotAnswerOption* answer = answers[i].get();
         if (!answer) continue;

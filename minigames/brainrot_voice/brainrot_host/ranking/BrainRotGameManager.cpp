@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/ShuffleList.h"
 #include "core/game/GameManager.h"
 #include "core/game/Yielders.h"
 #include "core/kits/SoundAll.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainrotShuffle.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/RankingSlot.h"
 
 namespace TobiRK::Minigame::BrainRot::Ranking {
@@ -56,7 +56,7 @@ void BrainRotGameManager::PrepareCharacters() {
 
 void BrainRotGameManager::PrepareRandomCharacters() {
     std::vector<BrainRotData::BrainRotCharacter> copy = characterData.characters;
-    ShuffleList::Shuffle(copy, engine().random());
+    BrainrotShuffle::ShuffleList(copy, engine().random());
     size_t n = std::min(static_cast<size_t>(std::max(numRanking, 0)), copy.size());
     charactersToRank.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(n));
 }

@@ -1,6 +1,5 @@
 #include "minigames/brainrot_voice/brainrot_host/shooting/BrainRotShootingManager.h"
 
-#include "core/ShuffleList.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameNormal.h"
@@ -102,7 +101,7 @@ void BrainRotShootingManager::LoadLevelData() {
         playTime = static_cast<float>(levels[static_cast<size_t>(at)].timePlay);
     } else {
         playTime = 30.0f;
-        ShuffleList::Shuffle(options, engine().random());
+        ShuffleList(options);
         for (size_t i = 0; i < options.size() && i < 5; ++i) brainrotInLevel.push_back(options[i]);
     }
     killRequire = static_cast<int>(brainrotInLevel.size());

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainrotShuffle.h"
 
 namespace engine {
 class Button;
@@ -67,6 +69,12 @@ public:
     void DisplayLose();
     void UpdateTimerDisplay(float seconds);
     bool TargetShown() const;
+
+    // Shuffles a list in place with the game's random draws.
+    template <typename T>
+    void ShuffleList(std::vector<T>& list) {
+        BrainrotShuffle::ShuffleList(list, engine().random());
+    }
 
     void Awake() override;
     void Start() override;
