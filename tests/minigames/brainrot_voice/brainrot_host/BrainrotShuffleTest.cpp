@@ -1,5 +1,3 @@
-#include "minigames/brainrot_voice/brainrot_host/BrainrotShuffle.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
+#include "minigames/brainrot_voice/brainrot_host/BrainrotShuffle.h"
 
 namespace {
 
@@ -51,7 +50,8 @@ TEST(BrainrotShuffleTest, EachPlaceFromTheFirstTakesAnItemDrawnFromItselfToTheEn
 
 TEST(BrainrotShuffleTest, ALookupByNameTakesTheFirstExactMatchAndMissesOtherwise) {
     BrainRotData plain;
-    plain.characters = {{"Zap", "zap_a", "song_a"}, {"Zap", "zap_b", "song_b"}, {"Bonk", "bonk", "bonk_song"}};
+    plain.characters = {
+        {"Zap", "zap_a", "song_a"}, {"Zap", "zap_b", "song_b"}, {"Bonk", "bonk", "bonk_song"}};
     ASSERT_NE(plain.Find("Zap"), nullptr);
     EXPECT_EQ(plain.Find("Zap")->characterImage, "zap_a");
     EXPECT_EQ(plain.Find("zap"), nullptr);
