@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev nlohmann-json3-dev libbox2d-dev libcurl4-openssl-dev
+  libsqlite3-dev nlohmann-json3-dev libbox2d-dev libcurl4-openssl-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth libxtst6 libxtst-dev
 )

@@ -1,9 +1,17 @@
 #include "hub/ui/kit/timeline/DOTweenFrame.h"
 
 #include "engine/tween/Tween.h"
+#include "hub/ui/kit/timeline/DottUtils.h"
 #include "hub/ui/kit/timeline/PropertyScope.h"
 
 namespace Dott {
+
+// An amber diamond in a white rim on a clear ground.
+const char* const DOTweenFrame::ICON_FRAME =
+    "iVBORw0KGgoAAAANSUhEUgAAABgAAAAYCAYAAADgdz34AAAA1ElEQVR42rWV7RHCIAyGCe0czqC/u5Bj6Bjuo78dwkEqUVqD"
+    "5esN5b3jrgUSQp5LMKazqPcBFtk8eyE2A+J8+b44XZ1q7EbUuZwjp+YczlL343cINUEOHDxO4eL0/DnJ3MSqnP/N5W4yqJwv"
+    "et2MOZyz4Ee1c7nHp6sIPgq0diTAkzrymCLgbe9WsUJmQAzq88PgGGBj9BvIvLCmig1qU1VZEzrYhaomdaFVRp6EHBgIR2ha"
+    "su06CR7IebFdb8Cnbrlr2wZeNUIPQSOHKpm8urzJWr0BR+IC3J3tsVIAAAAASUVORK5CYII=";
 
 DOTweenFrame::DOTweenFrame() : properties(1) {}
 DOTweenFrame::~DOTweenFrame() = default;
@@ -35,6 +43,10 @@ void DOTweenFrame::CloseScopes() {
     if (!open_) return;
     open_ = false;
     for (auto& s : scopes_) s->Close();
+}
+
+engine::TextureRef DOTweenFrame::CustomIcon() const {
+    return DottUtils::ImageFromString(ICON_FRAME);
 }
 
 std::vector<engine::Object*> DOTweenFrame::Targets() const {

@@ -19,6 +19,9 @@ public:
     DOTweenFrame();
     ~DOTweenFrame() override;
 
+    // The frame's mark in the timeline's clip list: a 24 x 24 PNG as Base64 text.
+    static const char* const ICON_FRAME;
+
     std::string id;
     float delay = 0.0f;
     std::vector<FrameProperty> properties;
@@ -34,6 +37,7 @@ public:
     bool IsFrom() const override { return false; }
     bool AllowEditorCallbacks() const override { return true; }
     bool CallbackView() const override { return true; }
+    engine::TextureRef CustomIcon() const override;
     std::string Label() const override { return id.empty() ? "<i>Frame</i>" : id; }
     engine::Component* Component() override { return this; }
     engine::TweenHandle CreateEditorPreview() override { return CreateTween(true, false); }

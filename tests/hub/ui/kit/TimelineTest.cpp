@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "hub/ui/kit/timeline/DOTweenLink.h"
 #include "hub/ui/kit/timeline/DOTweenTimeline.h"
 #include "hub/ui/kit/timeline/DOTweenTimelinePlayer.h"
+#include "hub/ui/kit/timeline/DottUtils.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -164,6 +166,30 @@ TEST_F(TimelineTest, AFrameSetsItsPropertiesAtItsMomentAndRestoresThemOnRewind) 
     timeline->Sequence.PlayBackwards();
     RunSeconds(0.8);
     EXPECT_FLOAT_EQ(image->color.a, 1.0f);
+}
+
+TEST_F(TimelineTest, AFrameShowsItsDiamondIconDecodedOnceAndBadIconTextGivesNone) {
+    SceneObject* o = E().CreateObject("Timeline");
+    auto* frame = o->AddComponent<Dott::DOTweenFrame>();
+    TextureRef icon = frame->CustomIcon();
+    ASSERT_TRUE(icon);
+    ASSERT_EQ(icon->width(), 24);
+    ASSERT_EQ(icon->height(), 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const float d = std::fabs(x - 11.5f) + std::fabs(y - 11.5f);
+            const Color32 expect = d <= 7.5f ? Color32{255, 196, 48, 255}
+                                   : d <= 10 ? Color32{255, 255, 255, 255}
+                                             : Color32{0, 0, 0, 0};
+            EXPECT_EQ(icon->GetPixel32(x, y), expect) << x << "," << y;
+        }
+    EXPECT_EQ(frame->CustomIcon(), icon);  // decoded once
+    EXPECT_TRUE(Dott::DottUtils::Cache.count(Dott::DOTweenFrame::ICON_FRAME));
+
+    EXPECT_FALSE(Dott::DottUtils::ImageFromString("not an icon!"));
+    EXPECT_TRUE(log_.Contains("DottUtils: an icon text is not Base64"));
+    EXPECT_FALSE(Dott::DottUtils::ImageFromString("TWFu"));  // Base64, but no picture
+    EXPECT_TRUE(log_.Contains("PngDecoder: cannot read the picture"));
 }
 
 TEST_F(TimelineTest, ALinkPlaysItsTimelineAndALoopOfLinksIsCutWithAnError) {
