@@ -177,15 +177,17 @@ void MouseSmashSceneBuilder::Build(engine::Scene& scene) {
     LevelControl* level = m->levelControl.get();
     Kit::AddMusic(m, "MouseSmash_Music");
 
+    // The scene's own look is a plain grey; the game lights it green while it plays.
     engine::Camera* camera =
-        Kit::BuildCamera(scene, "MouseSmashCamera", {1, 16, -14}, {45, 0, 0}, Color(0.42f, 0.7f, 0.36f, 1));
+        Kit::BuildCamera(scene, "MouseSmashCamera", {1, 16, -14}, {45, 0, 0}, Color(0.5f, 0.5f, 0.5f, 1));
     m->gameCamera = camera;
+    m->customColor = Color(0.42f, 0.7f, 0.36f, 1);
     SceneObject* winCam = scene.CreateObject("WinCamera");
     auto* winCamera = winCam->AddComponent<engine::Camera>();
     winCamera->orthographic = false;
     winCamera->fieldOfView = 45.0f;
     winCamera->depth = 1.0f;
-    winCamera->backgroundColor = camera->backgroundColor;
+    winCamera->backgroundColor = m->customColor;
     winCam->transform()->setPosition({1, 4.0f, -10.0f});
     winCam->transform()->setEulerAngles({12, 0, 0});
     winCam->SetActive(false);

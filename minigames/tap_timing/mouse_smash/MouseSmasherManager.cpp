@@ -31,7 +31,17 @@ TapTimingSettings MouseSmasherManager::Settings() const {
 void MouseSmasherManager::OnEnable() {
     if (enabledOnce_) return;
     enabledOnce_ = true;
+    engine().time().targetFrameRate = 60;
+    // The game's light is its camera's background while it plays.
+    if (gameCamera) {
+        originalColor = gameCamera->backgroundColor;
+        gameCamera->backgroundColor = customColor;
+    }
     AdjustCameraToFitWidth(gameCamera.get());
+}
+
+void MouseSmasherManager::RestoreSceneLook() {
+    if (gameCamera) gameCamera->backgroundColor = originalColor;
 }
 
 float MouseSmasherManager::FieldOfViewForWidth(float safeWidth) {
@@ -41,7 +51,7 @@ float MouseSmasherManager::FieldOfViewForWidth(float safeWidth) {
 
 void MouseSmasherManager::AdjustCameraToFitWidth(engine::Camera* cam) {
     if (!cam) return;
-    cam->fieldOfView = FieldOfViewForWidth(static_cast<float>(engine().screen().width));
+    cam->fieldOfView = FieldOfViewForWidth(engine().screen().safeArea.width);
 }
 
 void MouseSmasherManager::OnGameStart() {

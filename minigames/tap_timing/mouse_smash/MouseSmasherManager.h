@@ -46,6 +46,7 @@ protected:
     // Every row once more, with faster lights.
     void OnLastWave() override;
     float LastWaitSeconds() const override { return 3.0f; }
+    void RestoreSceneLook() override;
 
 private:
     bool enabledOnce_ = false;

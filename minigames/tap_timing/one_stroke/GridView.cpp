@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,6 +38,12 @@ void GridView::Build() {
     scrollRect = engine::UiFactory::AddScrollView(gameObject(), "Scroll", engine::UiPlacement::Stretch(),
                                                   !vertical, vertical, size);
     scrollRect->elasticity = 0.1f;
+    // A drag of the list holds the centring until half a second after it ends.
+    auto* trigger = scrollRect->gameObject()->AddComponent<engine::EventTrigger>();
+    trigger->Add(engine::EventTriggerType::EndDrag).AddListener([this](engine::BaseEventData&) {
+        EndDrag();
+    });
+    trigger->Add(engine::EventTriggerType::Drag).AddListener([this](engine::BaseEventData&) { OnDrag(); });
     contentPanel = engine::UiFactory::ContentOf(scrollRect.get());
     contentPanel->setName("ContentPanel");
     contentRect = contentPanel->GetComponent<engine::RectTransform>();

@@ -307,6 +307,32 @@ SceneObject* BuildLevelSelect(SceneObject* canvas) {
     return root;
 }
 
+// A pause popup over the board, hidden: nothing in the puzzle opens it.
+SceneObject* PausePopup(SceneObject* root, const std::string& name, const std::string& title) {
+    SceneObject* popup = UiFactory::AddPanel(root, name, UiPlacement::Center({0, 0}, {860, 480}));
+    Colored(UiFactory::AddImage(popup, "Background", UiPlacement::Stretch(), Color::white()),
+            T::MENU_USER_LEVEL_BG);
+    Label(popup, "Title", UiPlacement::Center({0, 110}, {800, 120}), title, 70, T::TITLE_TEXT);
+    popup->SetActive(false);
+    return popup;
+}
+
+// The hint popup pauses the board while it shows; the reward-video popup offers more hints.
+void BuildPausePopups(SceneObject* root, GW_GAME_PLAY* play) {
+    SceneObject* hint = PausePopup(root, "PopupHint", "HINTS");
+    auto* popupHint = hint->AddComponent<PopupHint>();
+    Button(hint, "BtnCancel", UiPlacement::Center({0, -110}, {320, 110}), "CANCEL",
+           Call(popupHint, &PopupHint::Cancel), T::GP_BOTTOM_BUTTON_1);
+    play->popupHint = hint;
+
+    SceneObject* video = PausePopup(root, "PopupRewardVideo", "MORE HINTS");
+    auto* popupVideo = video->AddComponent<PopupRewardVideo>();
+    Button(video, "BtnGetMoreHints", UiPlacement::Center({-200, -110}, {320, 110}), "GET",
+           Call(popupVideo, &PopupRewardVideo::GetMoreHints), T::GP_BOTTOM_BUTTON_2);
+    Button(video, "BtnCancel", UiPlacement::Center({200, -110}, {320, 110}), "CANCEL",
+           Call(popupVideo, &PopupRewardVideo::Cancel), T::GP_BOTTOM_BUTTON_1);
+}
+
 GW_GAME_PLAY* BuildPlay(SceneObject* canvas, GameColorManager* colors, OneLineGameplayControl* board) {
     SceneObject* root = Window(canvas, "GW_GAME_PLAY", false);
     auto* play = root->AddComponent<GW_GAME_PLAY>();
@@ -349,6 +375,7 @@ GW_GAME_PLAY* BuildPlay(SceneObject* canvas, GameColorManager* colors, OneLineGa
     video->raycastTarget = false;
     play->iconVideoHint = video->gameObject();
     video->gameObject()->SetActive(false);
+    BuildPausePopups(root, play);
     return play;
 }
 

@@ -73,8 +73,8 @@ void GW_GAME_PLAY::SetupHints() {
 
 void GW_GAME_PLAY::ShowHintPoupup() {
     GameManager& state = GameManager::Of(engine());
-    // A hint only helps a board in play; after the solve it would solve it again.
-    if (state.gameState != GameState::PLAYING) return;
+    // A hint only helps a board in play (or paused under a popup); after the solve it would solve it again.
+    if (state.gameState != GameState::PLAYING && state.gameState != GameState::PAUSING) return;
     if (amountHints <= 0) {
         engine::Ref<GW_GAME_PLAY> self = this;
         ScreenAds::Reward(

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/kits/valdek/GameUnit.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
@@ -118,6 +120,64 @@ TEST_F(BaseballRoadTest, ASwingWithNoBallIsAMissAndEveryFourthWaveCallsLaunchers
     RunSeconds(4.9);
     EventManager::OnShootingFruit().Remove(token);
     EXPECT_EQ(addressed, (std::vector<int>{1, 2, 3}));
+}
+
+// The egg cracks on the first ball, loses its top on the second and its bottom on the third, then spins
+// with its burst on every further ball.
+TEST_F(BaseballRoadTest, TheEggBreaksInThreeStagesAndThenSpinsOnEveryBall) {
+    StartApp();
+    Open(LEVEL_NAME::LVL_BASE_BALL);
+    auto* egg = M()->playerHorse->GetComponent<BaseballStrategy>()->endPoint->GetComponent<Star>();
+    ASSERT_TRUE(egg->upperHalf && egg->downHalf && egg->boomEffect);
+    const float top = egg->upperHalf->transform()->position().y;
+    const float bottom = egg->downHalf->transform()->position().y;
+    egg->OnTriggerEnter(nullptr);
+    EXPECT_FALSE(egg->baseEgg->activeSelf());
+    EXPECT_TRUE(egg->brokenEgg->activeSelf());
+    egg->OnTriggerEnter(nullptr);
+    RunSeconds(0.125);
+    EXPECT_GT(egg->upperHalf->transform()->position().y, top + 1.0f);  // out-quad: past half way at half time
+    RunSeconds(0.15);
+    EXPECT_NEAR(egg->upperHalf->transform()->position().y, top + 2.0f, 1e-3f);
+    EXPECT_FALSE(egg->upperHalf->activeSelf());
+    egg->OnTriggerEnter(nullptr);
+    EXPECT_FALSE(egg->isBreaking);
+    RunSeconds(0.3);
+    EXPECT_NEAR(egg->downHalf->transform()->position().y, bottom - 1.5f, 1e-3f);
+    EXPECT_FALSE(egg->downHalf->activeSelf());
+    EXPECT_TRUE(egg->isBreaking);
+    EXPECT_FALSE(egg->boomEffect->isPlaying());
+    const engine::Quaternion still = egg->transform()->rotation();
+    egg->OnTriggerEnter(nullptr);
+    EXPECT_EQ(egg->hitCount, 3);
+    EXPECT_TRUE(egg->boomEffect->isPlaying());
+    RunSeconds(egg->duration / 4.0f);
+    EXPECT_GT(engine::Quaternion::Angle(still, egg->transform()->rotation()), 60.0f);
+}
+
+// A second shot reaching a launcher before the first has left cancels the first; shots addressed to another
+// launcher are ignored.
+TEST_F(BaseballRoadTest, ALaunchersNewShotCancelsOneNotYetFired) {
+    StartApp();
+    Open(LEVEL_NAME::LVL_BASE_BALL);
+    auto* launcher = M()->cannon[0]->GetComponent<ProjectileLauncher>();
+    ASSERT_NE(launcher, nullptr);
+    launcher->LaunchWithPhysics(launcher->index + 1, MiniGame::ValdekJO::PoolType::Apple);
+    RunSeconds(0.5);
+    EXPECT_FALSE(launcher->projectile);
+    launcher->LaunchWithPhysics(0, MiniGame::ValdekJO::PoolType::Apple);
+    RunSeconds(0.2);
+    launcher->LaunchWithPhysics(0, MiniGame::ValdekJO::PoolType::Pear);
+    RunSeconds(0.2);
+    EXPECT_FALSE(launcher->projectile) << "the second shot waits its own fireTime";
+    RunSeconds(0.2);
+    ASSERT_TRUE(launcher->projectile);
+    EXPECT_EQ(launcher->fruitType, MiniGame::ValdekJO::PoolType::Pear);
+    int apples = 0;
+    for (auto* unit : E().FindObjectsOfType<MiniGame::ValdekJO::GameUnit>())
+        if (unit->gameObject()->activeInHierarchy() && unit->poolType == MiniGame::ValdekJO::PoolType::Apple)
+            ++apples;
+    EXPECT_EQ(apples, 0);
 }
 
 }  // namespace

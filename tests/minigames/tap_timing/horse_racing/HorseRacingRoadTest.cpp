@@ -92,6 +92,11 @@ TEST_F(HorseRacingRoadTest, TheTutorialRaceIsWonAloneThenTheBotsBeatAnIdlePlayer
     EXPECT_FALSE(Active("LobbyUI"));
     ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Active("LobbyUI"));
+    // The tutorial panel is level 0's: asked for on another level it stays shut and time runs on.
+    M()->ShowTut(true);
+    EXPECT_FALSE(Active("TutorialPanel"));
+    EXPECT_EQ(E().time().timeScale, 1.0f);
+    EXPECT_FALSE(M()->isShowTut);
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     RunSeconds(1.1);
     ASSERT_EQ(M()->gameState, RaceState::Playing);

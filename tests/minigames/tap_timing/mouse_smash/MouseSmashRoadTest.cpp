@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/tap_timing/core/Player.h"
@@ -106,6 +107,10 @@ TEST_F(MouseSmashRoadTest, TheTutorialIsWonByNiceSmashesThenTheBotsBeatAnIdlePla
     ASSERT_TRUE(M()->playerHorse->currentAnimalModel);
     EXPECT_EQ(M()->playerHorse->currentAnimalModel->name(),
               AnimalRiders::Name(static_cast<AnimalRider>(offered)));
+    // Its portrait goes to the player's place on the score board.
+    ASSERT_TRUE(M()->playerHorse->characterIcon && M()->playerHorse->characterIcon->sprite());
+    EXPECT_EQ(M()->playerHorse->characterIcon->sprite()->name,
+              "Animal_" + AnimalRiders::Name(static_cast<AnimalRider>(offered)));
 
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     ASSERT_TRUE(RunUntil([this] { return M()->gameState == SmashState::End; }, 40));

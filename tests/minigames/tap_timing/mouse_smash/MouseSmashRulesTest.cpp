@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -51,10 +52,18 @@ protected:
     RaceEvent<int, float>::Token token_ = 0;
 };
 
-TEST_F(MouseSmashRulesTest, TheCameraFitsTheScreenWidth) {
+TEST_F(MouseSmashRulesTest, TheCameraFitsTheScreenWidthAndCarriesTheGamesLight) {
     const std::pair<float, float> widths[] = {{540, 50}, {1080, 38}, {2160, 25}, {1440, 28.5f}};
     for (auto [width, fov] : widths)
         EXPECT_FLOAT_EQ(MouseSmasherManager::FieldOfViewForWidth(width), fov) << width;
+    // The safe area, not the whole screen, is what the layout must fit.
+    E().screen().safeArea = engine::Rect(0, 0, 540, 1920);
+    E().time().targetFrameRate = -1;
+    Open(1);
+    EXPECT_FLOAT_EQ(M()->gameCamera->fieldOfView, 50.0f);
+    EXPECT_EQ(E().time().targetFrameRate, 60);
+    EXPECT_EQ(M()->gameCamera->backgroundColor, M()->customColor);
+    EXPECT_NE(M()->originalColor, M()->customColor);
 }
 
 TEST_F(MouseSmashRulesTest, WavesCallEveryRowThenSalvosRowByRowAndALastFastRun) {

@@ -1,4 +1,5 @@
 #include "core/ui/UIInGameNormal.h"
+#include "minigames/tap_timing/one_stroke/GridView.h"
 #include "minigames/tap_timing/one_stroke/SelectWindows.h"
 #include "tests/minigames/tap_timing/one_stroke/OneStrokeRoad.h"
 
@@ -94,6 +95,28 @@ TEST_F(OneStrokeRoadTest, TheLevelListStartsAnyLevelAndMarksTheWonOnes) {
     EXPECT_TRUE(list->listLevelButton[0]->passed());
     EXPECT_FALSE(list->listLevelButton[1]->passed());
     EXPECT_EQ(Events("corvid_level_lose").size(), 0u);  // the level list reports nothing
+
+    // A drag of the list marks the grid as dragged until half a second after the release.
+    {
+        engine::Vector3 corners[4];
+        list->listLevelButton[9]->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        engine::Vector2 at =
+            engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        auto& input = engine::Input::Of(E());
+        input.InjectPointerDown(0, at);
+        RunFrames(1);
+        for (int i = 1; i <= 6; ++i) {
+            input.InjectPointerMove(0, {at.x, at.y - 15.0f * static_cast<float>(i)});
+            RunFrames(1);
+        }
+        EXPECT_TRUE(list->gridView->isDraging);
+        input.InjectPointerUp(0, {at.x, at.y - 90.0f});
+        RunSeconds(0.4);
+        EXPECT_TRUE(list->gridView->isDraging);
+        RunSeconds(0.2);
+        EXPECT_FALSE(list->gridView->isDraging);
+        RunSeconds(1.0);
+    }
 
     ASSERT_TRUE(ClickObject(list->listLevelButton[4]->gameObject()));
     ASSERT_TRUE(Shown("GW_GAME_PLAY"));

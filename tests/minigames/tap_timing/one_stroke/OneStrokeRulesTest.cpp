@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/data/TypeSpecialItem.h"
 #include "core/sound/SBridge_SoundController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAnimation.h"
 #include "minigames/tap_timing/one_stroke/AudioManager.h"
 #include "minigames/tap_timing/one_stroke/GameColorManager.h"
 #include "minigames/tap_timing/one_stroke/LevelText.h"
@@ -95,10 +99,75 @@ TEST_F(OneStrokeRulesTest, StrokesGrowStepBackAndCutOnlyByTheRules) {
     // The back, replay and packs buttons wait for the next board.
     EXPECT_FALSE(engine::UiDriver(E()).IsClickable(Path("GW_GAME_PLAY/TopBar/BtnBack")));
     EXPECT_FALSE(engine::UiDriver(E()).IsClickable(Path("GW_GAME_PLAY/BottomBar/BtnReplay")));
-    RunSeconds(3.5);
+    // The sweep: the wall shakes, the stroke lights up cell by cell (the start with its ring), then the
+    // next-puzzle window is laid over the board.
+    EXPECT_FALSE(Shown("GW_NEXT_PUZZLE"));
+    float shaken = 0.0f;
+    for (int frame = 0; frame < 42; ++frame) {
+        RunFrames(1);
+        shaken = std::max(shaken, std::fabs(Cell(11)->ani->transform()->localScale().x - 1.0f));
+    }
+    EXPECT_GT(shaken, 0.05f);
+    for (int id : {0, 1, 2, 3, 7, 6, 5, 4, 8, 9, 10}) EXPECT_TRUE(Cell(id)->objLineEnd->activeSelf()) << id;
+    EXPECT_TRUE(Cell(0)->objCircleEnd->activeSelf());
+    EXPECT_FALSE(Cell(1)->objCircleEnd->activeSelf());
+    EXPECT_TRUE(Shown("GW_NEXT_PUZZLE"));
+    RunSeconds(2.8);
     EXPECT_EQ(State().gameState, GameState::PLAYING);
     EXPECT_TRUE(engine::UiDriver(E()).IsClickable(Path("GW_GAME_PLAY/TopBar/BtnBack")));
     EXPECT_EQ(Events("corvid_level_win").size(), 1u);
+}
+
+// After 5 s without a press the hint button pulses; a press stops it at its next odd step.
+TEST_F(OneStrokeRulesTest, AnIdleBoardPulsesTheHintButtonUntilAPress) {
+    OpenSmallBoard();
+    engine::Transform* hint = OnelineGame::GW_GAME_PLAY::instance->bHint->transform();
+    // The last release was the pack button's click, 0.6 s before.
+    RunSeconds(4.2);
+    EXPECT_FLOAT_EQ(hint->localScale().x, 1.0f);
+    float grown = 1.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        grown = std::max(grown, hint->localScale().x);
+    }
+    EXPECT_GT(grown, 1.05f);
+    engine::Input::Of(E()).InjectPointerDown(0, {540, 520});
+    RunFrames(1);
+    EXPECT_TRUE(Board()->isPauseHints) << Board()->step;
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(hint->localScale().x, 1.0f) << Board()->step;
+    engine::Input::Of(E()).InjectPointerUp(0, {540, 520});
+    RunFrames(2);
+}
+
+// The pause popups, which nothing in the puzzle opens: the hint popup holds the board until its cancel; the
+// reward-video popup's buttons return to play.
+TEST_F(OneStrokeRulesTest, ThePausePopupsHoldTheBoardUntilTheyClose) {
+    OpenSmallBoard();
+    EXPECT_FALSE(Shown("GW_GAME_PLAY/PopupHint"));
+    EXPECT_FALSE(Shown("GW_GAME_PLAY/PopupRewardVideo"));
+    OnelineGame::GW_GAME_PLAY::instance->popupHint->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(State().gameState, GameState::PAUSING);
+    Press(4);
+    EXPECT_EQ(StrokeIds(), (std::vector<int>{0}));
+    ASSERT_TRUE(Click("GW_GAME_PLAY/PopupHint/BtnCancel"));
+    EXPECT_FALSE(Shown("GW_GAME_PLAY/PopupHint"));
+    EXPECT_EQ(State().gameState, GameState::PLAYING);
+    Press(4);
+    EXPECT_EQ(StrokeIds(), (std::vector<int>{0, 4}));
+
+    for (const char* button : {"BtnGetMoreHints", "BtnCancel"}) {
+        SCOPED_TRACE(button);
+        OnelineGame::GW_GAME_PLAY::instance->transform()
+            ->Find("PopupRewardVideo")
+            ->gameObject()
+            ->SetActive(true);
+        State().gameState = GameState::PAUSING;
+        ASSERT_TRUE(Click(std::string("GW_GAME_PLAY/PopupRewardVideo/") + button));
+        EXPECT_FALSE(Shown("GW_GAME_PLAY/PopupRewardVideo"));
+        EXPECT_EQ(State().gameState, GameState::PLAYING);
+    }
 }
 
 // A hint drops the stroke and fills the first 3 links of the solution, the next one 6; the count is kept

@@ -9,12 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/tap_timing/throwing/Ball.h"
+#include "minigames/tap_timing/throwing/JumpingBird.h"
 #include "minigames/tap_timing/throwing/ScoreHitText.h"
 #include "minigames/tap_timing/throwing/ThrowBall.h"
 #include "minigames/tap_timing/throwing/ThrowBallPlayer.h"
@@ -129,11 +131,17 @@ TEST_F(ThrowingBallRulesTest, OpenRingsScoreClappingRingsTripleAndClosedRingsSpo
 
     keep(nearRing, tb::ThrowPoint::ThrowpointClapState);
     EXPECT_EQ(nearRing->pointBonus, 3);
+    // While it claps the ring shows its rainbow and its bird claps along.
+    EXPECT_TRUE(nearRing->rainbowEffect->gameObject()->activeSelf());
+    EXPECT_TRUE(nearRing->rainbowEffect->isPlaying());
+    EXPECT_EQ(nearRing->jumpingBird->currentAnimName, "Begin");
     Launch(farRing, 0.15f);
     RunSeconds(1.2);
     EXPECT_EQ(M()->player->point, 4);
     keep(nearRing, tb::ThrowPoint::ThrowpointOpenState);
     EXPECT_EQ(nearRing->pointBonus, 1);
+    EXPECT_FALSE(nearRing->rainbowEffect->gameObject()->activeSelf());
+    EXPECT_EQ(nearRing->jumpingBird->currentAnimName, "End");
 
     // The high arc passes over the near ring into the far one.
     keep(farRing, tb::ThrowPoint::ThrowpointOpenState);
