@@ -54,6 +54,12 @@ void ItemColorPicker::OnClickBtnChooseColor() {
 }
 
 void ShopColorPicker::Start() {
+    if (!dataConfig) {
+        engine::Log::Error("[ShopColorPicker] no palette; the swatches stay hidden.");
+        for (auto& item : arrItems)
+            if (item) item->gameObject()->SetActive(false);
+        return;
+    }
     int palette = static_cast<int>(dataConfig->availableColor.size());
     engine::Ref<ShopColorPicker> self(this);
     for (int i = 0; i < static_cast<int>(arrItems.size()); ++i) {
@@ -107,7 +113,9 @@ void ShopColorPicker::Refresh() {
         Toggle(false);
         return;
     }
-    int n = std::min(static_cast<int>(arrItems.size()), static_cast<int>(dataConfig->availableColor.size()));
+    int n = dataConfig ? std::min(static_cast<int>(arrItems.size()),
+                                  static_cast<int>(dataConfig->availableColor.size()))
+                       : 0;
     if (n <= 0) return;
     int s = std::clamp(Pelican::PlayerDataManager::GetIdEquipColor(TypeEquipment::Hair), 0, n - 1);
     currentItem.reset();

@@ -150,6 +150,45 @@ TEST_F(SoccerShopTest, ASwatchSavesTheHairColourAtOnce) {
     EXPECT_FALSE(driver.IsVisible("SoccerCanvas/ShopCharacterNew"));
 }
 
+// Each top tab shows only its kind in the preview with the matching shadow; the palette follows the hair
+// tab alone, selects the saved colour clamped to the last swatch, and hides for a hair without colours.
+TEST_F(SoccerShopTest, EachTabShowsOnlyItsKindAndThePaletteClampsTheSavedColour) {
+    engine::UiDriver driver(E());
+    OpenShop(driver);
+    RunFrames(3);
+    const std::string stage = "SoccerCanvas/ShopCharacterNew/Preview/";
+    struct Case {
+        const char* tab;
+        bool character, ball, flag, palette, characterShadow, ballShadow;
+    } cases[] = {{"TabBALL", false, true, false, false, false, true},
+                 {"TabFLAG", false, false, true, false, false, false},
+                 {"TabGLASSES", true, false, false, false, true, false},
+                 {"TabHAIR", true, false, false, true, true, false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(driver.Click(std::string("SoccerCanvas/ShopCharacterNew/Tabs/") + c.tab));
+        RunFrames(2);
+        EXPECT_EQ(driver.IsVisible(stage + "Character"), c.character) << c.tab;
+        EXPECT_EQ(driver.IsVisible(stage + "BallVisual/Ball_Round"), c.ball) << c.tab;
+        EXPECT_EQ(driver.IsVisible(stage + "Flag"), c.flag) << c.tab;
+        EXPECT_EQ(driver.IsVisible(stage + "ColorPicker"), c.palette) << c.tab;
+        EXPECT_EQ(driver.IsVisible(stage + "CharacterShadow"), c.characterShadow) << c.tab;
+        EXPECT_EQ(driver.IsVisible(stage + "BallShadow"), c.ballShadow) << c.tab;
+    }
+    // A saved colour past the six swatches selects the last one.
+    auto* look = E().FindObjectOfType<Pelican::VintorSoccer::ShopVisualController>(true);
+    ASSERT_NE(look, nullptr);
+    Pelican::PlayerDataManager::SetIdEquipColor(TypeEquipment::Hair, 9);
+    look->ColorPicker()->Refresh();
+    EXPECT_TRUE(driver.IsVisible(stage + "ColorPicker/Swatch_5/Selected"));
+    EXPECT_FALSE(driver.IsVisible(stage + "ColorPicker/Swatch_0/Selected"));
+    EXPECT_EQ(look->ColorPicker()->currentItem.get(), look->ColorPicker()->arrItems[5].get());
+    // Hair 1 takes no colour: the palette hides and the hair shows white.
+    look->ColorPicker()->Toggle(TypeEquipment::Hair, 1);
+    EXPECT_FALSE(driver.IsVisible(stage + "ColorPicker"));
+    EXPECT_EQ(look->ColorPicker()->currentItem.get(), nullptr);
+    EXPECT_EQ(look->skinChanger->parts.at("hair").image->color, engine::Color::white());
+}
+
 // The hair takes the saved palette colour only when it allows it (colour 0 for an index past the
 // palette); glasses are always drawn in their own colours, and previewing them keeps the hair's tint.
 TEST_F(SoccerShopTest, TheHairTakesTheSavedColourOnlyWhenItAllowsItAndGlassesNever) {
