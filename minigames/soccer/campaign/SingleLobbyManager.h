@@ -62,6 +62,7 @@ public:
     std::vector<engine::Ref<Enemy>>& ListEnemiesInLevel() { return listEnemiesInLevel; }
     Pelican::VintorSoccer::CollisionManager* CollisionManager() const { return collisionManager.get(); }
     Pelican::VintorSoccer::Goal* Goal() const { return goal.get(); }
+    engine::Collider2D* PlayerCollider() const { return playerCollider.get(); }
 
     void Awake() override;
     void Start() override;

@@ -271,6 +271,71 @@ TEST_F(SoccerRulesTest, OneResultPerLevelAndTheLaterRequestIsRefusedWithItsLine)
     EXPECT_TRUE(driver.IsVisible("SoccerCanvas/Screens/UIGameWin/BtnHome"));
 }
 
+// A ball counts as moving above 0.1 of speed or 1 degree a second of spin; spent balls that keep moving
+// hold the decision for 5 s, after which the level fails half a second later; a goal meanwhile wins.
+TEST_F(SoccerRulesTest, SpentBallsThatKeepSpinningFailTheLevelAfterFiveSecondsUnlessAGoalComes) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    engine::SceneObject* o = level->gameObject()->CreateChild("SpinningBall");
+    o->transform()->setPosition({500, 500, 0});
+    auto* body = o->AddComponent<engine::Rigidbody2D>();
+    body->setGravityScale(0.0f);
+    body->setAngularDrag(0.0f);
+    auto* ball = o->AddComponent<Projectile>();
+    ball->rb = body;
+    RunFrames(1);
+    ASSERT_EQ(level->listProjectiles.size(), 1u);
+    struct Case {
+        engine::Vector2 velocity;
+        float spin;
+        bool moving;
+    } cases[] = {{{0.2f, 0}, 0, true},
+                 {{0.05f, 0.05f}, 0, false},
+                 {{0, 0}, 2, true},
+                 {{0, 0}, -2, true},
+                 {{0, 0}, 0.5f, false}};
+    for (const Case& c : cases) {
+        body->setVelocity(c.velocity);
+        body->setAngularVelocity(c.spin);
+        EXPECT_EQ(level->AreBallsMoving(), c.moving) << c.velocity.x << " " << c.spin;
+    }
+    // The last ball spent with the spinning ball in play: the screen goes at once, no result for 5 s.
+    body->setVelocity({0, 0});
+    body->setAngularVelocity(90.0f);
+    level->player->setAmmo(0);
+    RunFrames(2);
+    EXPECT_TRUE(level->isDecidingResult);
+    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
+    RunSeconds(0.5);
+    EXPECT_FALSE(hub->UISingleInGame()->IsShow());
+    RunSeconds(4.3);
+    EXPECT_EQ(level->Result, LevelResult::NotDecided);
+    RunSeconds(0.8);
+    EXPECT_EQ(level->Result, LevelResult::Failed);
+    EXPECT_TRUE(level->IsEndgaming);
+}
+
+TEST_F(SoccerRulesTest, AGoalWhileTheSpentBallsRollEndsTheDecisionWithoutARequest) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    testsupport::LogCapture log;
+    // The first level has no enemy: the kicker stands in the win pose from its first frame until touched.
+    ASSERT_TRUE(level->enemies.empty());
+    EXPECT_TRUE(level->IsWon);
+    EXPECT_EQ(level->player->GetCurrentState(), PlayerState::SINGLE_WIN);
+    level->player->setAmmo(0);
+    RunFrames(2);
+    ASSERT_TRUE(level->isDecidingResult);
+    // The goal's celebration takes over before the decision's half second is out.
+    level->IsEndgaming = true;
+    level->EndGame(LevelResult::Win, 0.25f);
+    RunSeconds(1.5);
+    EXPECT_EQ(level->Result, LevelResult::Win);
+    EXPECT_FALSE(log.Contains("Level has already ended"));
+}
+
 TEST_F(SoccerRulesTest, BounceSurfacesSendABallOffAtTheBounceSpeed) {
     engine::UiDriver driver(E());
     E().prefs().SetInt("Soccer_CampaignLevel", 11);  // the springy pad
