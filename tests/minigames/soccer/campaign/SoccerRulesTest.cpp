@@ -22,6 +22,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/soccer/campaign/AimingDisplayer.h"
+#include "minigames/soccer/campaign/Baller.h"
 #include "minigames/soccer/campaign/BoosterManager.h"
 #include "minigames/soccer/campaign/CampaignRemovableObject.h"
 #include "minigames/soccer/campaign/D_Projectile.h"
@@ -257,6 +259,57 @@ TEST_F(SoccerRulesTest, AStrongDragShakesTheCameraAndDamageEndsTheDragWithItsSha
     engine::SendMessage(kicker->gameObject(), "Damage", 95.0f);
     RunSeconds(1.5);
     EXPECT_EQ(level->Result, LevelResult::Lose);
+}
+
+// The kicker turns to face its shot (a vertical pull faces right), the label reads power and angle, the
+// aiming dots light by power, the shake stops below 90 %, the release shoots along the last hold point and
+// the last ball leaves none at the feet.
+TEST_F(SoccerRulesTest, TheKickerFacesItsShotReadsItsAimAndShootsFromTheLastHoldPoint) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Player* kicker = level->player.get();
+    Pelican::VintorSoccer::AimingDisplayer* aim = kicker->AimingDisplayer();
+    Pelican::VintorSoccer::FeelManager* feel = SimpleLevelMenuManager::Instance()->FeelManager();
+    auto label = [aim] { return aim->txtInfo->text; };
+    auto lit = [aim] {
+        int n = 0;
+        for (auto& d : aim->listDot) n += d && d->activeSelf() ? 1 : 0;
+        return n;
+    };
+    kicker->setAmmo(1);
+    In().InjectPointerDown(0, {540, 900});
+    RunFrames(1);
+    EXPECT_EQ(label(), "Power: 0%\nAngle: 0\xC2\xB0");
+    ASSERT_EQ(aim->listDot.size(), 8u);
+    In().InjectPointerMove(0, {540 + 240, 900});
+    RunFrames(1);
+    // The angle is read before the turn: the shot points away from where the kicker faced.
+    EXPECT_FALSE(kicker->isFacingRight);
+    EXPECT_EQ(label(), "Power: 50%\nAngle: 180\xC2\xB0");
+    EXPECT_EQ(lit(), 4);
+    In().InjectPointerMove(0, {540, 900 + 240});
+    RunFrames(1);
+    EXPECT_TRUE(kicker->isFacingRight);
+    EXPECT_EQ(label(), "Power: 50%\nAngle: 90\xC2\xB0");
+    In().InjectPointerMove(0, {540 - 460, 900});
+    RunFrames(1);
+    EXPECT_TRUE(feel->IsPlaying(TypeFeedback::AIMING_CAMERA_SHAKE));
+    In().InjectPointerMove(0, {540 - 300, 900});
+    RunFrames(1);
+    EXPECT_FALSE(feel->IsPlaying(TypeFeedback::AIMING_CAMERA_SHAKE));
+    EXPECT_EQ(lit(), 5);
+    // Released somewhere else: the shot still follows the last hold point, to the right and level.
+    In().InjectPointerUp(0, {540 + 300, 600});
+    RunFrames(2);
+    EXPECT_NEAR(kicker->GetForcePercentage(), 300.0f / 480.0f, 1e-4);
+    ASSERT_FALSE(level->listProjectiles.empty());
+    engine::Vector2 v = level->listProjectiles.back()->Rb()->velocity();
+    EXPECT_GT(v.x, 1.0f);
+    EXPECT_LT(std::fabs(v.y), 0.5f);
+    EXPECT_EQ(kicker->ammo(), 0);
+    EXPECT_FALSE(kicker->Baller()->defaultBall->gameObject()->activeSelf());
+    EXPECT_FALSE(aim->fxScan->activeSelf());
 }
 
 TEST_F(SoccerRulesTest, OneResultPerLevelAndTheLaterRequestIsRefusedWithItsLine) {
