@@ -25,12 +25,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
+#include "minigames/brainrot_voice/brainrot_host/UIMinigamesBrainrot.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/Enemy.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/EnemyUITracker.h"
@@ -157,6 +159,13 @@ SceneObject* MakeRanking(engine::Transform* parent, SceneObject* ui) {
         slot->button = btn;
         slot->txtSlotText =
             UiFactory::AddLabel(o, "TxtRank", UiPlacement::Center({-360, 0}, {100, 100}), "", 60);
+        auto* jolt = slot->txtSlotText->gameObject()->AddComponent<engine::TweenAnimation>();
+        jolt->animationType = engine::TweenAnimationType::PunchScale;
+        jolt->endValueV3 = {0.4f, 0.4f, 0};
+        jolt->duration = 0.3f;
+        jolt->vibrato = 4;
+        jolt->autoPlay = false;
+        slot->doMoveText = jolt;
         SceneObject* icon = UiFactory::AddPanel(o, "Icon", UiPlacement::Stretch());
         slot->slotImage =
             UiFactory::AddImage(icon, "Character", UiPlacement::Center({-220, 0}, {96, 96}), "");
@@ -351,8 +360,9 @@ SceneObject* MakeQuiz(engine::Transform* parent, SceneObject* ui, const char* na
     quiz->fillBar = fill;
     quiz->objTime = time;
     if constexpr (std::is_same_v<Quiz, ::Minigame::ValdekJO::BrainrotQuizEmoji>) {
-        quiz->emojiEntries = EmojiEntries();
+        quiz->dataBrainrotEmoji.emojiEntries = EmojiEntries();
         quiz->brainrotLevelData = {};
+        quiz->soundAll = SceneKit::Sounds(root, "SoundAll", {"emoji_question", "emoji_right", "emoji_lose"});
         quiz->imgMerge1 =
             UiFactory::AddImage(play, "ImgMerge1", UiPlacement::Center({-70, 410}, {140, 280}), "");
         quiz->imgMerge1->raycastTarget = false;
@@ -519,8 +529,10 @@ void BrainrotHostSceneBuilder::Build(engine::Scene& scene) {
     auto* host = hostObj->AddComponent<BrainrotMinigames>();
     host->levelControl = level;
     host->uiRoot = ui;
-    host->uiGameWin = Pelican::BuildUIGameWin(screens);
-    host->uiGameLose = Pelican::BuildUILoseNormal(screens);
+    auto* endScreens = screens->AddComponent<UIMinigamesBrainrot>();
+    endScreens->UIGameWin = Pelican::BuildUIGameWin(screens);
+    endScreens->UIGameLose = Pelican::BuildUILoseNormal(screens);
+    host->uiMinigamesBrainrot = endScreens;
     engine::Ref<SceneObject> uiRef(ui);
     engine::Ref<SceneObject> screensRef(screens);
     host->dataLevels.gameplayTemplates = {

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/brainrot_voice/brainrot_host/UIMinigamesBrainrot.h"
 #include "services/analytics/SDKManager.h"
 
 namespace TobiRK::Minigame::BrainRot::Minigames {
@@ -115,13 +116,14 @@ void BrainrotMinigames::GameWin() {
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
         sdk->WinLevelEvent(engine::AddSaturated(LevelNow(), 1));
     if (levelControl) levelControl->SetNextLevel();
-    if (uiGameWin) uiGameWin->Show(true, true);
+    if (UIMinigamesBrainrot* ui = uiMinigamesBrainrot.get(); ui && ui->UIGameWin)
+        ui->UIGameWin->Show(true, true);
 }
 
 void BrainrotMinigames::GameLose() {
     if (isGameOver) return;
     isGameOver = true;
-    if (uiGameLose) uiGameLose->Show(true);
+    if (UIMinigamesBrainrot* ui = uiMinigamesBrainrot.get(); ui && ui->UIGameLose) ui->UIGameLose->Show(true);
     if (Pelican::SDKManager* sdk = Pelican::SDKManager::Instance())
         sdk->LoseLevelEvent(engine::AddSaturated(LevelNow(), 1), REASON_LOSE::STUCK_LEVEL);
 }

@@ -13,10 +13,10 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 class LevelControl;
-class UIGameWin;
-class UILoseNormal;
 
 namespace TobiRK::Minigame::BrainRot::Minigames {
+
+class UIMinigamesBrainrot;
 
 enum class TypeGameplay : int {
     RANKING = 0,
@@ -69,8 +69,7 @@ public:
     static engine::Ref<BrainrotMinigames> Ins;
 
     DataBrainrotMinigames dataLevels;
-    engine::Ref<UIGameWin> uiGameWin;
-    engine::Ref<UILoseNormal> uiGameLose;
+    engine::Ref<UIMinigamesBrainrot> uiMinigamesBrainrot;
     engine::Ref<LevelControl> levelControl;
     // Where the gameplays put their screens.
     engine::Ref<engine::SceneObject> uiRoot;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
@@ -106,7 +107,7 @@ void BrainrotQuiz::LoadQuestion() {
         return;
     }
     const std::string& name = keyQuizList[static_cast<size_t>(currentQuizIndex)];
-    if (currentGameState == 1 && soundController) soundController->PlayVoiceQuestion(SongOf(name));
+    if (currentGameState == 1) PlayQuestionSound(name);
     ShowQuestion(name);
     std::vector<std::string> wrong = optionList;
     if (auto it = std::find(wrong.begin(), wrong.end(), name); it != wrong.end()) wrong.erase(it);
@@ -124,13 +125,15 @@ void BrainrotQuiz::LoadQuestion() {
         if (!used) continue;
         bool right = options[i] == name;
         engine::Ref<BrainrotQuiz> self(this);
-        answer->SetUpAnswerEvent([self, right] {
+        answer->SetUpAnswerEvent([self, right, i] {
             BrainrotQuiz* quiz = self.get();
             if (!quiz) return;
-            if (right)
+            if (right) {
                 quiz->CorrectAnswer();
-            else
-                quiz->LoseGame();
+                return;
+            }
+            quiz->tappedOption_ = static_cast<int>(i);
+            quiz->LoseGame();
         });
         answer->SetUpAnswerImage(OptionPicture(options[i], name));
         if (right) correctOptionIndex = static_cast<int>(i);
@@ -145,7 +148,7 @@ void BrainrotQuiz::CorrectAnswer() {
     const std::string name = keyQuizList[static_cast<size_t>(currentQuizIndex)];
     ++currentQuizIndex;
     OnRightAnswer(name);
-    if (soundController) soundController->PlayCorrectSound();
+    PlayRightSound();
     if (Pelican::UI::UiController* ui = Ui(); ui && ui->UIEmoji) ui->UIEmoji->PlayFxConfetti1();
     if (tickEffect && correctOptionIndex < static_cast<int>(answers.size()) &&
         answers[static_cast<size_t>(correctOptionIndex)]) {
@@ -160,15 +163,40 @@ void BrainrotQuiz::CorrectAnswer() {
     Invoke("LoadQuestion", 1.0f);
 }
 
+void BrainrotQuiz::PlayQuestionSound(const std::string& name) {
+    if (soundController) soundController->PlayVoiceQuestion(SongOf(name));
+}
+
+void BrainrotQuiz::PlayRightSound() {
+    if (soundController) soundController->PlayCorrectSound();
+}
+
+void BrainrotQuiz::PlayLoseSound() {
+    if (soundController) soundController->PlayLoseSound();
+}
+
+void BrainrotQuiz::Vibrate() {
+    Pelican::GameManager* core = Pelican::GameManager::Instance();
+    if (!core || core->isVibration) engine().System<engine::PlatformServices>().device().Vibrate(80);
+}
+
 void BrainrotQuiz::LoseGame() {
+    const int tapped = std::exchange(tappedOption_, -1);
+    if (VibratesOnEveryLoss() && currentGameState != 1) Vibrate();
     if (currentGameState != 1) return;
     currentGameState = 2;
     counting_ = false;
-    if (soundController) soundController->PlayLoseSound();
-    if (playTime > 0.0f && !timedOut && wrongEffect) wrongEffect->SetActive(true);
+    PlayLoseSound();
+    // A wrong tap puts the wrong mark over the tapped button; the time-out shows none.
+    if (playTime > 0.0f && !timedOut && wrongEffect && tapped >= 0 &&
+        tapped < static_cast<int>(answers.size()) && answers[static_cast<size_t>(tapped)]) {
+        auto* at = answers[static_cast<size_t>(tapped)]->gameObject()->GetComponent<engine::RectTransform>();
+        auto* mark = wrongEffect->GetComponent<engine::RectTransform>();
+        if (at && mark) mark->setAnchoredPosition(at->anchoredPosition());
+        wrongEffect->SetActive(true);
+    }
     Invoke("DisplayLose", 1.5f);
-    Pelican::GameManager* core = Pelican::GameManager::Instance();
-    if (!core || core->isVibration) engine().System<engine::PlatformServices>().device().Vibrate(80);
+    Vibrate();
 }
 
 void BrainrotQuiz::WinGame() {

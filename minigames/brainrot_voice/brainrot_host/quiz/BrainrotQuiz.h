@@ -86,8 +86,17 @@ protected:
     virtual std::string OptionPicture(const std::string& option, const std::string& asked) const = 0;
     virtual std::string SongOf(const std::string& name) const = 0;
     virtual void OnRightAnswer(const std::string&) {}
+    // The sounds of a question, a right answer and a loss: the sound controller's unless a quiz has its own.
+    virtual void PlayQuestionSound(const std::string& name);
+    virtual void PlayRightSound();
+    virtual void PlayLoseSound();
+    // Whether a loss vibrates also when it is ignored (the answers already locked).
+    virtual bool VibratesOnEveryLoss() const { return false; }
 
 private:
+    void Vibrate();
+    // The answer button last tapped wrong, where the wrong mark goes.
+    int tappedOption_ = -1;
     bool counting_ = false;
     bool firstTick_ = false;
 };

@@ -19,6 +19,8 @@ protected:
     std::string OptionPicture(const std::string& option, const std::string& asked) const override;
     std::string SongOf(const std::string& name) const override;
     void OnRightAnswer(const std::string& name) override;
+    // A tap on a locked row still buzzes.
+    bool VibratesOnEveryLoss() const override { return true; }
 };
 
 }  // namespace Minigame::ValdekJO

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/kits/SoundAll.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -10,12 +11,13 @@ namespace Minigame::ValdekJO {
 
 const BrainrotEmojiEntry* BrainrotQuizEmoji::Entry(const std::string& index) const {
     int i = std::atoi(index.c_str());
-    return i >= 0 && i < static_cast<int>(emojiEntries.size()) ? &emojiEntries[static_cast<size_t>(i)]
-                                                               : nullptr;
+    return i >= 0 && i < static_cast<int>(dataBrainrotEmoji.emojiEntries.size())
+               ? &dataBrainrotEmoji.emojiEntries[static_cast<size_t>(i)]
+               : nullptr;
 }
 std::vector<std::string> BrainrotQuizEmoji::AllNames() const {
     std::vector<std::string> indices;
-    for (size_t i = 0; i < emojiEntries.size(); ++i) indices.push_back(std::to_string(i));
+    for (size_t i = 0; i < dataBrainrotEmoji.emojiEntries.size(); ++i) indices.push_back(std::to_string(i));
     return indices;
 }
 void BrainrotQuizEmoji::ShowQuestion(const std::string& name) {
@@ -27,6 +29,16 @@ void BrainrotQuizEmoji::ShowQuestion(const std::string& name) {
 std::string BrainrotQuizEmoji::OptionPicture(const std::string& option, const std::string&) const {
     const BrainrotEmojiEntry* e = Entry(option);
     return e ? e->originalSprite : "";
+}
+
+void BrainrotQuizEmoji::PlayQuestionSound(const std::string&) {
+    if (soundAll) soundAll->PlayFxSound(0);
+}
+void BrainrotQuizEmoji::PlayRightSound() {
+    if (soundAll) soundAll->PlayFxSound(1);
+}
+void BrainrotQuizEmoji::PlayLoseSound() {
+    if (soundAll) soundAll->PlayFxSound(2);
 }
 
 }  // namespace Minigame::ValdekJO

@@ -110,8 +110,10 @@ void BrainRotGameManager::OnRankChosen(int rankIndex) {
     slot->Disable();
     if (rankIndex <= 2 && rankIndex < static_cast<int>(spriteTop.size()))
         slot->SetTop(spriteTop[static_cast<size_t>(rankIndex)]);
-    // The last drawn character placed ends the ranking (a short table draws fewer than the slots).
-    if (currentCharacterIndex >= static_cast<int>(charactersToRank.size()) - 1) {
+    // The seventh placement ends the ranking, however long the preset list; a short table draws fewer
+    // characters than the slots and ends after its last one.
+    const int placements = std::min(numRanking, static_cast<int>(charactersToRank.size()));
+    if (currentCharacterIndex >= placements - 1) {
         ++currentCharacterIndex;
         EndShow();
         return;

@@ -4,8 +4,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,11 +24,7 @@ void RankingSlot::SetCharacterImage(const std::string& characterSprite, const st
     if (objIcon) objIcon->SetActive(true);
     if (slotImage) slotImage->setSprite(engine::SpriteLibrary::Of(engine()).Get(characterSprite));
     if (txtName) txtName->setText(name);
-    if (txtSlotText) {
-        engine::Transform* t = txtSlotText->transform();
-        t->setLocalScale({1.4f, 1.4f, 1});
-        engine::Tweens::DOScale(t, engine::Vector3{1, 1, 1}, 0.3f);
-    }
+    if (doMoveText) doMoveText->DORestart();
 }
 
 void RankingSlot::SetTop(const std::string& spriteTop) {

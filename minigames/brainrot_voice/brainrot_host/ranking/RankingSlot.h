@@ -11,6 +11,7 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 
 namespace TobiRK::Minigame::BrainRot::Ranking {
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::Image> imgTop;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> txtSlotText;
+    // The rank number's jolt, played when a character is placed.
+    engine::Ref<engine::TweenAnimation> doMoveText;
     engine::Ref<engine::Text> txtName;
     bool IsUsed = false;
 

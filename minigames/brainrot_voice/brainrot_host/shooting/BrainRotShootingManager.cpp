@@ -75,6 +75,7 @@ void BrainRotShootingManager::Update() {
 void BrainRotShootingManager::CheckGameStart() {
     if (currentGameState != 0) return;
     if (soundController) soundController->PlayShootSound();
+    PlayFxShoot();
     if (lobbyPanel) lobbyPanel->SetActive(false);
     if (gameplayPanel) gameplayPanel->SetActive(true);
     counting_ = true;
@@ -144,15 +145,8 @@ void BrainRotShootingManager::SetBrainRotMoving() {
 
 void BrainRotShootingManager::CurrentBrainRotGetHit() {
     if (currentGameState != 1 || !TargetShown()) return;
-    if (fxShoot) {
-        fxShoot->transform()->setPosition(brainrotMoving->transform()->position());
-        fxShoot->SetActive(true);
-        fxShoot->transform()->setLocalScale({0.3f, 0.3f, 1});
-        engine::Tweens::DOScale(fxShoot->transform(), engine::Vector3{1.2f, 1.2f, 1}, 0.3f)
-            .OnComplete([fx = fxShoot] {
-                if (fx) fx->SetActive(false);
-            });
-    }
+    if (fxShoot) fxShoot->transform()->setPosition(brainrotMoving->transform()->position());
+    PlayFxShoot();
     brainrotMoving->gameObject()->SetActive(false);
     if (currentKill < static_cast<int>(brainrotWanteds.size()) &&
         brainrotWanteds[static_cast<size_t>(currentKill)])
@@ -162,6 +156,16 @@ void BrainRotShootingManager::CurrentBrainRotGetHit() {
         LoadBrainRot();
     else
         WinGame();
+}
+
+void BrainRotShootingManager::PlayFxShoot() {
+    if (!fxShoot) return;
+    fxShoot->SetActive(true);
+    fxShoot->transform()->setLocalScale({0.3f, 0.3f, 1});
+    engine::Tweens::DOScale(fxShoot->transform(), engine::Vector3{1.2f, 1.2f, 1}, 0.3f)
+        .OnComplete([fx = fxShoot] {
+            if (fx) fx->SetActive(false);
+        });
 }
 
 void BrainRotShootingManager::WinGame() {

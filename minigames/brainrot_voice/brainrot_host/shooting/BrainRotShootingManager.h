@@ -31,6 +31,7 @@ class BrainRotShootingManager : public engine::Component {
 public:
     static engine::Ref<BrainRotShootingManager> Instance;
 
+    bool isBlockInput = false;  // kept with the scene data; the gameplay does not read it
     int currentGameState = 0;
     engine::Ref<AimShooting> aimShooting;
     BrainRotData brainRotCharacterData;
@@ -82,6 +83,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The hit burst, played where it stands.
+    void PlayFxShoot();
     bool counting_ = false;
     bool firstTick_ = false;
     float cameraBefore_ = -1.0f;

@@ -12,16 +12,20 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainRotData.h"
 #include "minigames/brainrot_voice/brainrot_host/BrainrotMinigames.h"
+#include "minigames/brainrot_voice/brainrot_host/UIMinigamesBrainrot.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/Enemy.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/EnemySpawner.h"
 #include "minigames/brainrot_voice/brainrot_host/battle/GameManagerBrainRot.h"
@@ -72,9 +76,10 @@ protected:
             RunSeconds(gap);
         }
     }
-    bool WinShown() { return Host() && Host()->uiGameWin && Host()->uiGameWin->IsShow(); }
+    host::UIMinigamesBrainrot* Screens() { return Host() ? Host()->uiMinigamesBrainrot.get() : nullptr; }
+    bool WinShown() { return Screens() && Screens()->UIGameWin && Screens()->UIGameWin->IsShow(); }
     bool LoseShown() {
-        return Host() && Host()->uiGameLose && Host()->uiGameLose->gameObject()->activeSelf();
+        return Screens() && Screens()->UIGameLose && Screens()->UIGameLose->gameObject()->activeSelf();
     }
 };
 
@@ -313,6 +318,12 @@ TEST_F(BrainrotHostRoadTest, TheSpokenQuestionWaitsForItsClipAndAWrongAnswerCuts
     size_t wrong = q->correctOptionIndex == 0 ? 1 : 0;
     ASSERT_TRUE(ClickObject(driver, q->answers[wrong]->gameObject()));
     EXPECT_EQ(audio.CountStarts("quiz_lose"), 1);
+    ASSERT_TRUE(q->wrongEffect->activeSelf());
+    auto anchored = [](engine::SceneObject* o) {
+        return o->GetComponent<engine::RectTransform>()->anchoredPosition();
+    };
+    EXPECT_EQ(anchored(q->wrongEffect.get()), anchored(q->answers[wrong]->gameObject()))
+        << "the wrong mark sits over the tapped button";
     RunSeconds(2.0);
     EXPECT_EQ(audio.CountStarts(third->songChar), songs);
 }
@@ -380,8 +391,12 @@ TEST_F(BrainrotHostRoadTest, TheMergeEmojiQuizAsksFiveRandomEntriesAndWinsWhenAl
     ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_MERGE);
     quiz::BrainrotQuiz* q = Quiz();
     ASSERT_NE(q, nullptr);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
     ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizMerge/Lobby/BtnTapToPlay"));
     ASSERT_EQ(q->quizQuanlity, 5);
+    // Its own chimes: one at each question, one at each right answer; nothing is spoken.
+    EXPECT_EQ(audio.CountStarts("emoji_question"), 1);
+    EXPECT_EQ(audio.CountStarts("quiz_question"), 0);
     EXPECT_FLOAT_EQ(q->playTime, 30.0f);
     std::set<std::string> asked(q->keyQuizList.begin(), q->keyQuizList.end());
     EXPECT_EQ(asked.size(), 5u);
@@ -390,9 +405,32 @@ TEST_F(BrainrotHostRoadTest, TheMergeEmojiQuizAsksFiveRandomEntriesAndWinsWhenAl
             ClickObject(driver, q->answers[static_cast<size_t>(q->correctOptionIndex)]->gameObject()));
         RunSeconds(1.2);
     }
+    EXPECT_EQ(audio.CountStarts("emoji_right"), 5);
+    EXPECT_EQ(audio.CountStarts("emoji_question"), 5);
+    EXPECT_EQ(audio.CountStarts("quiz_right"), 0);
     RunSeconds(2.0);
     EXPECT_TRUE(WinShown());
     EXPECT_EQ(E().prefs().GetInt("BrainrotQuizMergeLvl", 0), 2);
+}
+
+TEST_F(BrainrotHostRoadTest, TheBackgroundQuizBuzzesAtEveryWrongTapEvenAfterItsLoss) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 4);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_BG);
+    quiz::BrainrotQuiz* q = Quiz();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizBG/Lobby/BtnTapToPlay"));
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    size_t wrong = q->correctOptionIndex == 0 ? 1 : 0;
+    size_t before = device->Vibrations().size();
+    q->answers[wrong]->button->onClick.Invoke();
+    EXPECT_EQ(device->Vibrations().size(), before + 1);
+    EXPECT_EQ(q->currentGameState, 2);
+    q->answers[wrong]->button->onClick.Invoke();
+    EXPECT_EQ(device->Vibrations().size(), before + 2) << "the locked row still buzzes";
 }
 
 }  // namespace
@@ -433,6 +471,7 @@ TEST_F(BrainrotShootingTest, EveryWantedTargetShotUnderTheCrosshairWinsAndMisses
     engine::AudioSystem& audio = E().System<engine::AudioSystem>();
     ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/Shooting/Lobby/BtnTapToPlay"));
     EXPECT_EQ(audio.CountStarts("shoot_shot"), 1);
+    EXPECT_TRUE(gm->fxShoot->activeSelf()) << "the start fires the burst with the shot";
     ASSERT_EQ(gm->killRequire, 3);
     EXPECT_EQ(gm->brainrotMoving->selectedStrategyInLevel, (std::vector<int>{0, 1, 2}));
     RunSeconds(0.6);

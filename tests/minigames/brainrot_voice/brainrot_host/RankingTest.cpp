@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/brainrot_voice/brainrot_host/ranking/BrainRotGameManager.h"
@@ -37,6 +38,12 @@ protected:
                                                  engine::UiPlacement::Center({0, 0}, {10, 10}), "");
                 auto* slot = b->gameObject()->AddComponent<ranking::RankingSlot>();
                 slot->button = b;
+                auto* jolt = b->gameObject()->AddComponent<engine::TweenAnimation>();
+                jolt->animationType = engine::TweenAnimationType::PunchScale;
+                jolt->endValueV3 = {0.4f, 0.4f, 0};
+                jolt->duration = 0.3f;
+                jolt->autoPlay = false;
+                slot->doMoveText = jolt;
                 return slot;
             };
             e.EndActivationBatch();
@@ -72,6 +79,25 @@ TEST_F(RankingTest, APresetListShorterThanTheSlotsIsIgnoredAndAUsedSlotTakesNoth
     gm->OnRankChosen(2);
     EXPECT_EQ(gm->currentCharacterIndex, 1);
     EXPECT_FALSE(gm->isDoneGame);
+}
+
+TEST_F(RankingTest, ALongPresetListEndsAtTheSeventhPlacementAndEachPlacementJoltsItsNumber) {
+    ranking::BrainRotGameManager* gm = Make(10, {9, 8, 7, 6, 5, 4, 3, 2, 1});
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->charactersToRank.size(), 9u);
+    EXPECT_EQ(gm->charactersToRank[0].name, "C9");
+    RunSeconds(1.7);
+    gm->OnRankChosen(4);
+    EXPECT_TRUE(gm->rankingSlots[4]->doMoveText->tween().IsPlaying());
+    EXPECT_FALSE(gm->rankingSlots[3]->doMoveText->tween().IsPlaying());
+    for (int i : {0, 1, 2, 3, 5}) {
+        RunSeconds(1.7);
+        gm->OnRankChosen(i);
+    }
+    EXPECT_FALSE(gm->isDoneGame);
+    RunSeconds(1.7);
+    gm->OnRankChosen(6);
+    EXPECT_TRUE(gm->isDoneGame) << "seven placements end the ranking";
 }
 
 }  // namespace
