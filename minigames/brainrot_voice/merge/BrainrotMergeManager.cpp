@@ -15,7 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "minigames/brainrot_voice/merge/FruitsManager.h"
-#include "minigames/brainrot_voice/merge/TabBrainrotShop.h"
+#include "minigames/brainrot_voice/merge/TabBrainrotBG.h"
+#include "minigames/brainrot_voice/merge/TabBrainrotThemes.h"
 #include "minigames/brainrot_voice/merge/UILobbyBrainrot.h"
 
 namespace Minigame::MergeBrainrot {

@@ -16,7 +16,8 @@ class SpriteRenderer;
 namespace Minigame::MergeBrainrot {
 
 class ShopBrainrot;
-class TabBrainrotShop;
+class TabBrainrotBG;
+class TabBrainrotThemes;
 class UILobbyBrainrot;
 
 // The brainrot merge theme manager: applies the chosen background and piece theme to the game, starts the
@@ -38,8 +39,8 @@ public:
     std::vector<engine::Ref<engine::Image>> imgTut;
     engine::Ref<engine::Image> imgTutMerge;
     std::vector<engine::Ref<engine::SceneObject>> objNoti;
-    engine::Ref<TabBrainrotShop> tabBrainrotBG;
-    engine::Ref<TabBrainrotShop> tabBrainrotThemes;
+    engine::Ref<TabBrainrotBG> tabBrainrotBG;
+    engine::Ref<TabBrainrotThemes> tabBrainrotThemes;
 
     int GetBGNow() const;
     int GetThemeNow() const;

@@ -35,7 +35,8 @@
 #include "minigames/brainrot_voice/merge/MergeThemeData.h"
 #include "minigames/brainrot_voice/merge/PopupFreeBooster.h"
 #include "minigames/brainrot_voice/merge/ShopBrainrot.h"
-#include "minigames/brainrot_voice/merge/TabBrainrotShop.h"
+#include "minigames/brainrot_voice/merge/TabBrainrotBG.h"
+#include "minigames/brainrot_voice/merge/TabBrainrotThemes.h"
 #include "minigames/brainrot_voice/merge/UIBoosterFruits.h"
 #include "minigames/brainrot_voice/merge/UIContinue.h"
 #include "minigames/brainrot_voice/merge/UIInGameBrainrot.h"
@@ -291,13 +292,12 @@ void BuildEndScreens(SceneObject* canvas, FruitsManager* gm) {
     gm->uIGameWin = Pelican::BuildUIGameWin(screens);
 }
 
-TabBrainrotShop* BuildTab(SceneObject* panel, const std::string& name, float y, const std::string& title,
-                          TabBrainrotShop::Kind kind, const std::vector<std::string>& pictures,
-                          const std::vector<ShopEntryPrice>& prices) {
+template <typename Tab>
+Tab* BuildTab(SceneObject* panel, const std::string& name, float y, const std::string& title,
+              const std::vector<std::string>& pictures, const std::vector<ShopEntryPrice>& prices) {
     SceneObject* root = UiFactory::AddPanel(panel, name, UiPlacement::Center({0, y}, {960, 420}));
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1}, {0, 0}, {600, 70}), title, 48);
-    auto* tab = root->AddComponent<TabBrainrotShop>();
-    tab->kind = kind;
+    auto* tab = root->AddComponent<Tab>();
     size_t n = pictures.size();
     float step = 230.0f;
     float x0 = -step * (static_cast<float>(n) - 1.0f) / 2.0f;
@@ -428,13 +428,13 @@ void BuildBrainrotScreens(SceneObject* canvas, FruitsManager* gm, BrainrotMergeM
     UiFactory::AddImage(stars, "icon_star", UiPlacement::Center({-70, 0}, {64, 64}), "icon_star")
         ->raycastTarget = false;
     shop->txtStar = UiFactory::AddLabel(stars, "TxtStar", UiPlacement::Center({40, 0}, {150, 70}), "0", 48);
-    themes->tabBrainrotBG = BuildTab(box, "TabBrainrotBG", 280, "BACKGROUNDS",
-                                     TabBrainrotShop::Kind::Background, data.spritesBG, BackgroundPrices());
+    themes->tabBrainrotBG =
+        BuildTab<TabBrainrotBG>(box, "TabBrainrotBG", 280, "BACKGROUNDS", data.spritesBG, BackgroundPrices());
     std::vector<std::string> themePictures;
     for (const FruitCircleRow& row : data.fruitCircle)
         themePictures.push_back(row.sprites.empty() ? "" : row.sprites[4]);
-    themes->tabBrainrotThemes = BuildTab(box, "TabBrainrotThemes", -200, "THEMES",
-                                         TabBrainrotShop::Kind::Theme, themePictures, ThemePrices());
+    themes->tabBrainrotThemes =
+        BuildTab<TabBrainrotThemes>(box, "TabBrainrotThemes", -200, "THEMES", themePictures, ThemePrices());
     shop->closeButton = UiFactory::AddButton(box, "BtnClose", UiPlacement::At({0.5f, 0}, {0, 60}, {400, 140}),
                                              "CLOSE", {}, kGreen);
     shop->panel = shopPanel;

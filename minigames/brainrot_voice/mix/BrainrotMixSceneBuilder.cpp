@@ -156,7 +156,10 @@ void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
         UiFactory::AddImage(panel, "ImageFusion", UiPlacement::Center(ui->centerPoint, {380, 380}), "");
     ui->imageFusion->raycastTarget = false;
     ui->imageFusion->gameObject()->SetActive(false);
-    SceneObject* name = UiFactory::AddPanel(panel, "NamePanel", UiPlacement::Center({0, 110}, {900, 90}));
+    // The name sits in a holder that grows with the result's name.
+    SceneObject* nameHolder =
+        UiFactory::AddPanel(panel, "NameHolder", UiPlacement::Center({0, 30}, {900, 90}));
+    SceneObject* name = UiFactory::AddPanel(nameHolder, "NamePanel", UiPlacement::Center({0, 80}, {900, 90}));
     UiFactory::AddImage(name, "Back", UiPlacement::Stretch(), Color(0, 0, 0, 0.35f))->raycastTarget = false;
     ui->txtName = UiFactory::AddLabel(name, "TxtName", UiPlacement::Stretch(), "", 60);
     name->SetActive(false);

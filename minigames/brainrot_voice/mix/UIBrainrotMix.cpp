@@ -163,10 +163,13 @@ engine::Routine UIBrainrotMix::NextRoutine() {
     SetActive(namePanel, false);
     SetActive(btnBack, true);
     SetActive(btnNext, false);
+    float restY = picturePoint.y - 45;
     if (imageMerge1) {
-        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.6f, 0.6f, 1}, 0.5f);
-        if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
-            engine::Tweens::DOAnchorPos(p, {-260, picturePoint.y - 45}, 0.5f).SetEase(engine::Ease::OutQuad);
+        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.4f, 0.4f, 1}, 0.5f);
+        if (engine::RectTransform* p = ParentRect(imageMerge1.get())) {
+            restY = p->anchoredPosition().y - 45;
+            engine::Tweens::DOAnchorPos(p, {-360, restY}, 0.5f).SetEase(engine::Ease::OutQuad);
+        }
     }
     SlideList(false);
     co_await Pelican::Yielders::Get(slideDuration);
@@ -175,8 +178,7 @@ engine::Routine UIBrainrotMix::NextRoutine() {
     if (imageMerge2) {
         imageMerge2->color = engine::Color(0, 0, 0, 1);
         imageMerge2->setSprite(imageMerge1 ? imageMerge1->sprite() : nullptr);
-        if (engine::RectTransform* p = ParentRect(imageMerge2.get()))
-            p->setAnchoredPosition({260, picturePoint.y - 45});
+        if (engine::RectTransform* p = ParentRect(imageMerge2.get())) p->setAnchoredPosition({360, restY});
         imageMerge2->gameObject()->SetActive(true);
         Pop(imageMerge2.get());
     }
@@ -200,9 +202,10 @@ engine::Routine UIBrainrotMix::BackRoutine() {
     SetActive(btnMerge, false);
     SetActive(imageMerge2, false);
     if (imageMerge1) {
-        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{1, 1, 1}, 0.5f);
+        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
         if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
-            engine::Tweens::DOAnchorPos(p, picturePoint, 0.5f).SetEase(engine::Ease::OutQuad);
+            engine::Tweens::DOAnchorPos(p, {0, p->anchoredPosition().y + 45}, 0.5f)
+                .SetEase(engine::Ease::OutQuad);
     }
     SlideList(false);
     co_await Pelican::Yielders::Get(slideDuration);
@@ -264,7 +267,8 @@ engine::Routine UIBrainrotMix::MergeRoutine() {
     engine::RectTransform* p2 = ParentRect(imageMerge2.get());
     if (imageMerge1) engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
     if (p1 && p2)
-        engine::Tweens::DOAnchorPos(p2, {260, p1->anchoredPosition().y}, 0.5f).SetEase(engine::Ease::OutQuad);
+        engine::Tweens::DOAnchorPos(p2, {360, p1->anchoredPosition().y - 45}, 0.5f)
+            .SetEase(engine::Ease::OutQuad);
     co_await Pelican::Yielders::Get(0.5f);
     if (listPanel) listPanel->gameObject()->SetActive(false);
     if (p1) engine::Tweens::DOAnchorPosY(p1, centerPoint.y, firstMoveDuration).SetEase(engine::Ease::InQuad);
@@ -279,9 +283,16 @@ engine::Routine UIBrainrotMix::MergeRoutine() {
             .SetEase(engine::Ease::OutCubic);
     for (engine::Image* image : {imageMerge1.get(), imageMerge2.get()}) {
         if (!image) continue;
+        // Full turns: the raw angle is tweened, so the picture spins once instead of standing still.
         float turn = image == imageMerge1.get() ? -360.0f : 360.0f;
-        engine::Tweens::DOLocalRotate(image->transform(), {0, 0, turn}, slowApproachDuration);
-        engine::Tweens::DOScale(image->transform(), engine::Vector3{0.3f, 0.3f, 1}, slowApproachDuration);
+        engine::Transform* t = image->transform();
+        engine::Tween::Rotate([t] { return t->localRotation(); },
+                              [t](const engine::Quaternion& q) { t->setLocalRotation(q); }, {0, 0, turn},
+                              slowApproachDuration, engine::RotateMode::FastBeyond360)
+            .SetTarget(image->gameObject())
+            .SetEase(engine::Ease::Linear);
+        engine::Tweens::DOScale(t, engine::Vector3{0.3f, 0.3f, 1}, slowApproachDuration)
+            .SetEase(engine::Ease::Linear);
     }
     co_await Pelican::Yielders::Get(slowApproachDuration);
     // The burst.
@@ -309,7 +320,9 @@ engine::Routine UIBrainrotMix::MergeRoutine() {
     result = m->Result();
     if (txtName && result) txtName->setText(ShownName(result->sprite));
     if (namePanel) {
-        if (auto* rt = namePanel->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({0, 30});
+        if (auto* rt = namePanel->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({0, 0});
+        if (engine::SceneObject* holder = namePanel->parentObject())
+            holder->transform()->setLocalScale({1.5f, 1.5f, 1.5f});
         namePanel->SetActive(true);
     }
     if (btnBook) {
@@ -348,6 +361,11 @@ void UIBrainrotMix::OnBackMerge2() {
     // A fresh picture panel: the first picture back at the left, the second and the result hidden.
     SetActive(imageFusion, false);
     SetActive(namePanel, false);
+    if (namePanel) {
+        if (auto* rt = namePanel->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition(namePickY);
+        if (engine::SceneObject* holder = namePanel->parentObject())
+            holder->transform()->setLocalScale({1, 1, 1});
+    }
     SetActive(imageMerge2, false);
     if (imageMerge1) {
         const IconData* first = m->IsNormal() ? nullptr : nullptr;
@@ -356,16 +374,16 @@ void UIBrainrotMix::OnBackMerge2() {
         if (first) imageMerge1->setSprite(engine::SpriteLibrary::Of(engine()).Get(first->sprite));
         imageMerge1->color = engine::Color(1, 1, 1, 1);
         imageMerge1->transform()->setLocalEulerAngles({0, 0, 0});
-        imageMerge1->transform()->setLocalScale({0.6f, 0.6f, 1});
+        imageMerge1->transform()->setLocalScale({0.4f, 0.4f, 1});
         imageMerge1->gameObject()->SetActive(true);
         if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
-            p->setAnchoredPosition({-260, picturePoint.y - 45});
+            p->setAnchoredPosition({-360, picturePoint.y - 45});
     }
     if (imageMerge2) {
         imageMerge2->transform()->setLocalEulerAngles({0, 0, 0});
         imageMerge2->transform()->setLocalScale({1, 1, 1});
         if (engine::RectTransform* p = ParentRect(imageMerge2.get()))
-            p->setAnchoredPosition({260, picturePoint.y - 45});
+            p->setAnchoredPosition({360, picturePoint.y - 45});
     }
     SlideList(true);
     m->TurnOffBGBtnMerge3();

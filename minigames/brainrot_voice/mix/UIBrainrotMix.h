@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::SceneObject> fusionEffect;
     // Where the two pictures rest (anchored positions).
     engine::Vector2 picturePoint{0, 340};
+    // Where the name sits in its holder while items are picked; the result's name sits at the holder itself.
+    engine::Vector2 namePickY{0, 80};
 
     void SetImageMerge1(const std::string& sprite);
     void SetImageMerge2(const std::string& sprite);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/ui/UICanvas.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/brainrot_voice/mix/ButtonMixBrainrot.h"
@@ -207,6 +212,45 @@ TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFu
     ASSERT_FALSE(quits.empty());
     EXPECT_EQ(quits.back()["params"].value("reason", ""), "quit");
     EXPECT_EQ(quits.back()["params"].value("option_2", ""), "normal_merge");
+}
+
+// Next moves the first picture aside at 0.4 of its size; the merge spins both pictures a full turn each
+// while they close in, and the result's name comes up enlarged.
+TEST_F(BrainrotMixRoadTest, NextSetsTheFirstPictureAsideAndTheMergeSpinsBothPicturesAFullTurn) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_BRAINROT_MIX));
+    RunSeconds(2.0);
+    ASSERT_NE(M(), nullptr);
+    mix::UIBrainrotMix* ui = M()->uiBrainrotMix.get();
+    auto parentOf = [](engine::Image* image) {
+        return image->gameObject()->parentObject()->GetComponent<engine::RectTransform>();
+    };
+    ASSERT_TRUE(Pick(driver, M()->currentButtons, 25));
+    const float restY = parentOf(ui->imageMerge1.get())->anchoredPosition().y;
+    ASSERT_TRUE(Tap(driver, "BtnNext"));
+    EXPECT_NEAR(ui->imageMerge1->transform()->localScale().x, 0.4f, 0.01f);
+    EXPECT_NEAR(parentOf(ui->imageMerge1.get())->anchoredPosition().x, -360.0f, 0.5f);
+    EXPECT_NEAR(parentOf(ui->imageMerge1.get())->anchoredPosition().y, restY - 45.0f, 0.5f);
+    ASSERT_TRUE(Pick(driver, M()->currentButtons3, 1));
+    ASSERT_TRUE(driver.Click(std::string(kScreen) + "BtnMerge"));
+    auto turned = [](engine::Image* image) {
+        float z = std::fmod(std::fabs(image->transform()->localEulerAngles().z), 360.0f);
+        return std::min(z, 360.0f - z);
+    };
+    float most1 = 0, most2 = 0;
+    for (int i = 0; i < 150; ++i) {
+        RunFrames(1);
+        if (ui->imageMerge1->gameObject()->activeSelf())
+            most1 = std::max(most1, turned(ui->imageMerge1.get()));
+        if (ui->imageMerge2->gameObject()->activeSelf())
+            most2 = std::max(most2, turned(ui->imageMerge2.get()));
+    }
+    EXPECT_GT(most1, 150.0f) << "the first picture turns through half a turn on its way";
+    EXPECT_GT(most2, 150.0f);
+    RunSeconds(2.0);
+    ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_RESULT);
+    EXPECT_FLOAT_EQ(ui->namePanel->parentObject()->transform()->localScale().x, 1.5f);
 }
 
 }  // namespace
