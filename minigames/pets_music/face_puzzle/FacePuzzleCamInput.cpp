@@ -1,5 +1,8 @@
 #include "minigames/pets_music/face_puzzle/FacePuzzleCamInput.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,36 @@ namespace Minigame::KirPA {
 using engine::device::Permissions;
 
 namespace {
+
+// The camera frame as the live view shows it: the view's rotation (x, 0, a) turns it by a about z first,
+// then, for x = 180, upside down. A quarter turn exchanges the picture's sides.
+std::shared_ptr<engine::Texture2D> AsShown(const engine::Texture2D& frame, int angle, bool upsideDown) {
+    const int w = frame.width(), h = frame.height();
+    const int quarter = (((angle % 360) + 360) % 360 + 45) / 90 % 4;
+    const bool sideways = quarter % 2 == 1;
+    const int outW = sideways ? h : w, outH = sideways ? w : h;
+    auto out = std::make_shared<engine::Texture2D>(outW, outH, engine::Color::clear(), "FacePuzzleSelfie");
+    static constexpr int kCos[] = {1, 0, -1, 0};
+    static constexpr int kSin[] = {0, 1, 0, -1};
+    const int c = kCos[quarter], s = kSin[quarter];
+    const uint8_t* src = frame.data();
+    uint8_t* dst = out->mutableData();
+    for (int j = 0; j < outH; ++j)
+        for (int i = 0; i < outW; ++i) {
+            // Pixel centres at twice their offset from the middle, so every step stays whole.
+            int dx = 2 * i + 1 - outW, dy = 2 * j + 1 - outH;
+            if (upsideDown) dy = -dy;
+            int px = dx * c + dy * s, py = dy * c - dx * s;  // turned back by the angle
+            int x = std::clamp((px + w - 1) / 2, 0, w - 1), y = std::clamp((py + h - 1) / 2, 0, h - 1);
+            std::memcpy(
+                dst + 4 * (static_cast<size_t>(j) * static_cast<size_t>(outW) + static_cast<size_t>(i)),
+                src + 4 * (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)), 4);
+        }
+    out->MarkChanged(0, outH);
+    out->Apply();
+    return out;
+}
+
 void Warn(bool show) {
     FacePuzzleManager* manager = FacePuzzleManager::Instance.get();
     if (manager && manager->UIControl) manager->UIControl->ShowWarning(show);
@@ -90,8 +123,9 @@ void FacePuzzleCamInput::Open() {
 void FacePuzzleCamInput::Fit() {
     if (!webcamTexture || !imgCam || webcamTexture->Height() == 0) return;
     int a = webcamTexture->VideoRotationAngle();
-    imgCam->transform()->setLocalEulerAngles(
-        {webcamTexture->VideoVerticallyMirrored() ? 0.0f : 180.0f, 0.0f, static_cast<float>(a)});
+    viewAngle_ = a;
+    viewUpsideDown_ = !webcamTexture->VideoVerticallyMirrored();
+    imgCam->transform()->setLocalEulerAngles({viewUpsideDown_ ? 180.0f : 0.0f, 0.0f, static_cast<float>(a)});
     float r = static_cast<float>(webcamTexture->Width()) / static_cast<float>(webcamTexture->Height());
     engine::Vector2 box = displayBox ? displayBox->rect().size() : engine::Vector2{0, 0};
     bool sideways = ((a % 180) + 180) % 180 == 90;
@@ -116,10 +150,10 @@ void FacePuzzleCamInput::DoCapture() {
 engine::Routine FacePuzzleCamInput::Capture() {
     co_await engine::EndOfFrame();
     if (!webcamTexture) co_return;
-    // The camera frame, copied at the camera's own size.
-    picture_ = std::make_shared<engine::Texture2D>(webcamTexture->Width(), webcamTexture->Height(),
-                                                   engine::Color::clear(), "FacePuzzleSelfie");
-    picture_->CopyFrom(*webcamTexture);
+    // The camera frame at the camera's own size, turned as the live view showed it.
+    engine::Texture2D frame(webcamTexture->Width(), webcamTexture->Height());
+    if (!frame.CopyFrom(*webcamTexture)) co_return;
+    picture_ = AsShown(frame, viewAngle_, viewUpsideDown_);
     const float w = static_cast<float>(picture_->width()), h = static_cast<float>(picture_->height());
     for (CaptureTarget& target : captureImages) {
         if (!target.renderer) continue;

@@ -50,6 +50,9 @@ private:
     void Fit();
     engine::Routine OpenNextFrame();
     std::shared_ptr<engine::Texture2D> picture_;
+    // How the live view is turned: by this angle, and upside down unless the camera mirrors its picture.
+    int viewAngle_ = 0;
+    bool viewUpsideDown_ = false;
 };
 
 }  // namespace Minigame::KirPA
