@@ -4,6 +4,7 @@
 
 #include "core/kits/CameraFollow.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
@@ -25,11 +26,17 @@ void AnimalSoundPlayer::UpdateInGame() {
     const float dt = engine().time().deltaTime;
     if (dazed && road) {
         // Pushed back: the road runs away from the runner for half a second.
-        float step = kPushBack * (dt < pushLeft_ ? dt : pushLeft_) / kPushSeconds;
+        float part = (dt < pushLeft_ ? dt : pushLeft_) / kPushSeconds;
         pushLeft_ -= dt;
         engine::Vector3 p = road->transform()->localPosition();
-        p.y += step;
+        p.y += kPushBack * part;
         road->transform()->setLocalPosition(p);
+        // Meanwhile the camera, no longer following, jolts on towards the wall at an even pace.
+        if (cameraFollow) {
+            engine::Transform* cam = cameraFollow->transform();
+            engine::Vector3 c = cam->position();
+            cam->setPosition({c.x, c.y + kCameraLurch * part, c.z});
+        }
         if (pushLeft_ <= 0.0f) {
             dazed = false;
             if (cameraFollow) cameraFollow->isFollow = true;
@@ -37,7 +44,16 @@ void AnimalSoundPlayer::UpdateInGame() {
     } else if (!finished && road) {
         road->UpdateInGame();
     }
-    if (cameraFollow) cameraFollow->UpdateInGame();
+    if (cameraFollow) {
+        cameraFollow->UpdateInGame();
+        // Following again, the camera eases back to its place behind the runner.
+        if (cameraFollow->isFollow && cameraRestKnown_) {
+            engine::Transform* cam = cameraFollow->transform();
+            engine::Vector3 c = cam->position();
+            float t = engine::Mathf::Clamp01(dt * 3.0f);
+            cam->setPosition({c.x, c.y + (cameraRest_ - c.y) * t, c.z});
+        }
+    }
     CheckContacts();
 }
 
@@ -66,7 +82,11 @@ void AnimalSoundPlayer::OnContact(const std::string& tag, AnimalSoundWall* wall)
         dazed = true;
         pushLeft_ = kPushSeconds;
         ++bumps_;
-        if (cameraFollow) cameraFollow->isFollow = false;
+        if (cameraFollow) {
+            if (!cameraRestKnown_) cameraRest_ = cameraFollow->transform()->position().y;
+            cameraRestKnown_ = true;
+            cameraFollow->isFollow = false;
+        }
     } else if (tag == AnimalSoundWall::kOpen && wall) {
         wall->Collapse();
     } else if (tag == "Finish") {

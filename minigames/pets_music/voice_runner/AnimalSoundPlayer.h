@@ -33,6 +33,7 @@ public:
     static constexpr float kReach = 0.6f;  // the runner's half depth
     static constexpr float kPushBack = 7.0f;
     static constexpr float kPushSeconds = 0.5f;
+    static constexpr float kCameraLurch = 2.0f;  // the camera's jolt towards the wall, over the push
 
     engine::Ref<CameraFollow> cameraFollow;
     engine::Ref<AnimalSoundRoad> road;
@@ -62,6 +63,8 @@ private:
     void Show(const AnimalSoundData& item, bool asDefault);
     void CheckContacts();
     float pushLeft_ = 0.0f;
+    float cameraRest_ = 0.0f;  // the camera's place along the road while it follows
+    bool cameraRestKnown_ = false;
     int bumps_ = 0;
     std::set<const void*> touching_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kits/CameraFollow.h"
 #include "core/kits/ScreenAds.h"
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedMicrophone.h"
@@ -104,6 +105,16 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     Mic()->SetConstantLoudness(LoudnessFor((SlotOf(0) + 1) % 5));
     ASSERT_TRUE(RunUntil([&] { return S()->player->Bumps() == 1; }, 4.0));
     EXPECT_FALSE(S()->walls[0]->Collapsed());
+    // Meanwhile the camera jolts 2 units on at an even pace over the 0.5 s push, then eases back.
+    auto camera = [&] { return S()->player->cameraFollow->transform()->position().y; };
+    const float rest = camera();
+    RunSeconds(0.25);
+    EXPECT_NEAR(camera(), rest + 1.0f, 0.1f);
+    RunSeconds(0.25);
+    EXPECT_NEAR(camera(), rest + 2.0f, 0.15f);
+    RunSeconds(0.6);
+    EXPECT_LT(camera(), rest + 0.6f);
+    EXPECT_EQ(S()->player->Bumps(), 1);
     SingToTheFinish();
     EXPECT_EQ(E().prefs().GetInt(AnimalSoundStageControl::kLevelKey, 0), 1);
     RunSeconds(1.6);
