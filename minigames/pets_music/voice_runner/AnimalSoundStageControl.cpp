@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -41,6 +42,7 @@ void AnimalSoundStageControl::Start() {
     InitLevel();
     // The material cache goes with this scene.
     ExtraMaterialManager::Instance(engine()).transform()->SetParent(transform(), false);
+    if (engine::Camera* sky = engine::Camera::main(engine())) sky->backgroundColor = skyboxMat;
 }
 
 void AnimalSoundStageControl::OnDisable() {

@@ -37,6 +37,7 @@ public:
 
     GameState currentState = GameState::LOBBY;
     ASGameMode currentGameMode = ASGameMode::Animal;
+    engine::Color skyboxMat{0.45f, 0.7f, 0.95f, 1};  // the sky: the colour the scene camera clears to
     engine::Ref<MicrophoneInput> micInput;
     engine::Ref<AnimalSoundUIControl> uiControl;
     engine::Ref<AnimalSoundPlayer> player;

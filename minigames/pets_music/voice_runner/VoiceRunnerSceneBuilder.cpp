@@ -222,7 +222,6 @@ void VoiceRunnerSceneBuilder::Build(engine::Scene& scene) {
     cam->transform()->setPosition({0, 3, -10});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 8.0f;
-    camera->backgroundColor = {0.45f, 0.7f, 0.95f, 1};
 
     SceneObject* roadObject = scene.CreateObject("Road");
     auto* road = roadObject->AddComponent<AnimalSoundRoad>();

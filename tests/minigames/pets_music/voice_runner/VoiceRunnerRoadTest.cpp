@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/device/SimulatedPermissions.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -74,6 +75,10 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     StartApp();
     Open();
     EXPECT_TRUE(Visible("TextLevel"));
+    engine::Camera* sky = engine::Camera::main(E());
+    ASSERT_NE(sky, nullptr);
+    EXPECT_FLOAT_EQ(sky->backgroundColor.b, S()->skyboxMat.b) << "the stage sets the scene's sky";
+    EXPECT_FLOAT_EQ(sky->backgroundColor.g, S()->skyboxMat.g);
     ASSERT_FALSE(Events("corvid_level_start").empty());
     EXPECT_EQ(Events("corvid_level_start").back()["params"]["level"], 1);
     // Walls stand 18 apart from z = 8, the finish after the last one.
