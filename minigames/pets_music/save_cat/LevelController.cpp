@@ -37,13 +37,13 @@ engine::Routine LevelController::PlayNormalRoutine() {
 }
 
 engine::Routine LevelController::PlayRandomRoutine() {
-    co_await engine::WaitSeconds(1.0f);
+    co_await WaitTime(1.0f);
     for (int i = 0; i < totalRandomSpawns; ++i) {
         GameManagerSaveCat* game = GameManagerSaveCat::Instance;
         if (game && game->IsGameOver()) co_return;
         SpawnRandomHazard();
         if (i < totalRandomSpawns - 1)
-            co_await engine::WaitSeconds(engine().random().Range(spawnDelayRange.min, spawnDelayRange.max));
+            co_await WaitTime(engine().random().Range(spawnDelayRange.min, spawnDelayRange.max));
     }
     allPhasesSpawned = true;
     CheckWinCondition();
@@ -74,6 +74,15 @@ void LevelController::SpawnRandomHazard() {
     if (!hazard) return;
     hazard->Initialize(*singleTargetPoint, speed, spinning);
     activeHazards += 1;
+}
+
+engine::Routine LevelController::WaitTime(float time) {
+    engine::Engine* e = engine::Engine::Current();
+    float waited = 0.0f;
+    while (e && waited < time) {
+        co_await engine::NextFrame{};
+        waited += e->time().deltaTime;
+    }
 }
 
 void LevelController::UnregisterHazard() {

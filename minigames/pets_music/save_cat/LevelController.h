@@ -50,6 +50,8 @@ public:
     void RegisterHazard() { activeHazards += 1; }
     void UnregisterHazard();
     void CheckWinCondition();
+    // Waits until the summed frame times reach `time`.
+    static engine::Routine WaitTime(float time);
 
 private:
     engine::Routine PlayNormalRoutine();

@@ -6,11 +6,15 @@
 
 namespace Minigame::SaveTheCat {
 
+engine::Routine PhaseController::WaitTime(float time) const {
+    return LevelController::WaitTime(time);
+}
+
 engine::Routine PhaseController::ExecutePhase(float defaultMoveSpeed) {
-    co_await engine::WaitSeconds(delayFromPreviousPhase);
+    co_await WaitTime(delayFromPreviousPhase);
     for (int i = 0; i < spawnCount; ++i) {
         SpawnHazard(defaultMoveSpeed);
-        if (i < spawnCount - 1) co_await engine::WaitSeconds(delayBetweenSpawns);
+        if (i < spawnCount - 1) co_await WaitTime(delayBetweenSpawns);
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
     engine::Routine ExecutePhase(float defaultMoveSpeed);
     void SpawnHazard(float speed);
+    engine::Routine WaitTime(float time) const;
 };
 
 }  // namespace Minigame::SaveTheCat

@@ -203,4 +203,26 @@ TEST_F(SaveCatRoadTest, AnUntouchedHazardDropsAtItsTargetAndNoHazardIsDeflectedM
     EXPECT_FALSE(Game()->IsGameOver());
 }
 
+// A random shower waits 1 s after the first grab, then throws 15 to 25 hazards.
+TEST_F(SaveCatRoadTest, ARandomShowerStartsASecondAfterTheFirstGrab) {
+    E().prefs().SetInt(sc::GameManagerSaveCat::kLevelKey, 2);
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SAVE_CAT));
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(driver.Click("SaveCatCanvas/Screens/UIChooseSkinAll/BtnClose"));
+    RunSeconds(0.5);
+    sc::LevelController* level = Game()->currentLevelInstance.get();
+    ASSERT_EQ(level->currentMode, sc::LevelMode::Random);
+    Grab({0, 0, 0});  // about 0.37 s of frames
+    EXPECT_GE(level->totalRandomSpawns, 15);
+    EXPECT_LE(level->totalRandomSpawns, 25);
+    RunSeconds(0.55);
+    EXPECT_EQ(level->activeHazards, 0) << "nothing before the pause is over";
+    RunSeconds(0.15);
+    EXPECT_EQ(level->activeHazards, 1);
+    Release();
+}
+
 }  // namespace
