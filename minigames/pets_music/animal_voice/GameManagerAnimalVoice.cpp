@@ -121,12 +121,16 @@ void GameManagerAnimalVoice::SetAnimalItem(bool isFirst) {
     if (start == 1)
         StartCoroutine(PlaySelectItemDelay());
     else
-        StartCoroutine(SelectItem(isFirst));
+        PlaySelectItem(isFirst);
+}
+
+void GameManagerAnimalVoice::PlaySelectItem(bool isFirst) {
+    StartCoroutine(SelectItem(isFirst));
 }
 
 engine::Routine GameManagerAnimalVoice::PlaySelectItemDelay() {
     co_await Pelican::Yielders::Get(time4);
-    StartCoroutine(SelectItem(true));
+    PlaySelectItem(true);
 }
 
 engine::Routine GameManagerAnimalVoice::SelectItem(bool isFirst) {

@@ -52,6 +52,8 @@ public:
     void Init();
     void StartGame();
     void SetAnimalItem(bool isFirst);
+    // Starts the highlight sweep of the dealt row.
+    void PlaySelectItem(bool isFirst);
     void NextQuantity(bool isFirst);
 
     void Awake() override;
