@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -233,6 +236,57 @@ TEST_F(DoReMi3DRoadTest, SilenceFallsSingingHoldsTheWallHeightAndShoutingRises) 
     Ball()->numVoiceGet = 6.0f;
     RunSeconds(1.0);
     EXPECT_NEAR(Height(), 4.5f, 0.05f);
+}
+
+TEST_F(DoReMi3DRoadTest, AnObstacleKnocksTheMapAndCameraBackAndTheFinishEndsInTwoHops) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnVoice"));
+    RunSeconds(1.0);
+    Mic()->SetConstantLoudness(0.1f);
+    RunFrames(3);
+    ASSERT_EQ(M()->GameState, 1);
+    Ball()->mapMove->speedMove = 0.0f;
+    RunSeconds(1.0);
+    auto touch = [&](const char* tag) {
+        engine::SceneObject* thing = E().scenes().GetSceneAt(1)->CreateObject(tag);
+        thing->setTag(tag);
+        Ball()->OnTriggerEnter(thing->AddComponent<engine::BoxCollider>());
+    };
+
+    // An obstacle: the map is pushed 7 back over half a second, the camera 2 at an even pace while it
+    // stops following, and following resumes once the kick is over.
+    engine::Transform* map = Ball()->mapMove->transform();
+    CameraFollow3D* camera = Ball()->cameraFollow.get();
+    float mapZ = map->position().z;
+    float cameraZ = camera->transform()->position().z;
+    touch("BoxCheckItem");
+    RunSeconds(0.25);
+    EXPECT_FALSE(camera->isFollow);
+    EXPECT_GT(map->position().z, mapZ + 0.5f);
+    EXPECT_LT(map->position().z, mapZ + 6.9f);
+    EXPECT_NEAR(camera->transform()->position().z, cameraZ + 1.0f, 0.1f);
+    RunSeconds(0.35);
+    EXPECT_NEAR(map->position().z, mapZ + 7.0f, 1e-3f);
+    EXPECT_TRUE(camera->isFollow);
+
+    // The finish: the singing ball sinks to the ground at 10 a second, then hops 1.2 and 0.75 high.
+    ASSERT_NEAR(Height(), 4.0f, 1e-3f);
+    touch("Finish");
+    ASSERT_TRUE(Ball()->isDoneGame);
+    RunSeconds(0.2);
+    EXPECT_NEAR(Height(), 2.0f, 0.2f);
+    float firstHop = 0.0f, secondHop = 0.0f;
+    for (int i = 0; i < 120 && !Ball()->isDone; ++i) RunFrames(1);
+    ASSERT_TRUE(Ball()->isDone);
+    for (int i = 0; i < 60; ++i) {
+        RunFrames(1);
+        (i < 30 ? firstHop : secondHop) = std::max(i < 30 ? firstHop : secondHop, Height());
+    }
+    EXPECT_NEAR(firstHop, 1.2f, 0.05f);
+    EXPECT_NEAR(secondHop, 0.75f, 0.05f);
+    EXPECT_NEAR(Height(), 0.0f, 0.05f);
 }
 
 TEST_F(DoReMi3DRoadTest, RandomLayoutsPastTheFixedMapsAreStoredAndReplayed) {
