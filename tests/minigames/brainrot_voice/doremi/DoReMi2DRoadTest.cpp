@@ -7,6 +7,7 @@
 #include "core/SharedEnums.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/kits/CameraFollow.h"
 #include "core/kits/MapMove.h"
 #include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
@@ -17,7 +18,9 @@
 #include "core/utilities/menu/MenuPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedMicrophone.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -177,6 +180,51 @@ TEST_F(DoReMi2DRoadTest, TheVoiceBandWallHeightsAndTheBarThatNeverGoesBack) {
     Ball()->mapMove->transform()->Translate({7, 0, 0});
     RunFrames(1);
     EXPECT_FLOAT_EQ(bar->uiImageBar->fillAmount(), before);
+}
+
+TEST_F(DoReMi2DRoadTest, AnObstacleKnocksTheMapAndCameraBackAlongTheRunAndTheFinishEndsInTwoHops) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "MenuPopup/BtnStart"));
+    RunSeconds(1.0);
+    Mic()->SetConstantLoudness(0.1f);
+    RunFrames(3);
+    ASSERT_EQ(M()->GameState, 1);
+    Ball()->mapMove->speedMove = 0.0f;
+    RunSeconds(1.0);
+    auto touch = [&](const char* tag) {
+        engine::SceneObject* thing = E().scenes().GetSceneAt(1)->CreateObject(tag);
+        thing->setTag(tag);
+        Ball()->OnTriggerEnter2D(thing->AddComponent<engine::BoxCollider2D>());
+    };
+
+    // The map goes 7 back along x in half a second, the camera 2 at an even pace without following.
+    engine::Transform* map = Ball()->mapMove->transform();
+    CameraFollow* camera = Ball()->cameraFollow.get();
+    float mapX = map->position().x;
+    float cameraX = camera->transform()->position().x;
+    touch("BoxCheckItem");
+    RunSeconds(0.25);
+    EXPECT_FALSE(camera->isFollow);
+    EXPECT_NEAR(camera->transform()->position().x, cameraX + 1.0f, 0.1f);
+    RunSeconds(0.35);
+    EXPECT_NEAR(map->position().x, mapX + 7.0f, 1e-3f);
+    EXPECT_TRUE(camera->isFollow);
+
+    // After the finish the ball sinks to the ground, then hops 5 and 2 high.
+    touch("Finish");
+    ASSERT_TRUE(Ball()->isDoneGame);
+    for (int i = 0; i < 120 && !Ball()->isDone; ++i) RunFrames(1);
+    ASSERT_TRUE(Ball()->isDone);
+    float firstHop = 0.0f, secondHop = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        RunFrames(1);
+        float& hop = i < 30 ? firstHop : secondHop;
+        hop = std::max(hop, Height());
+    }
+    EXPECT_NEAR(firstHop, 5.0f, 0.1f);
+    EXPECT_NEAR(secondHop, 2.0f, 0.1f);
 }
 
 TEST_F(DoReMi2DRoadTest, ARandomLayoutSpacesItsChunksTwelveApart) {
