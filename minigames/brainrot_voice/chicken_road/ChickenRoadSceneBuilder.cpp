@@ -192,6 +192,7 @@ ChickenController* BuildChicken(engine::Engine& e, engine::Scene& scene) {
     chicken->anim = anim;
     auto* ragdoll = chickenObj->AddComponent<RagdollController>();
     ragdoll->animator = anim;
+    chicken->ragdollController = ragdoll;
     auto part = [&](const char* name, Vector3 at, Vector3 scale, Color color, float radius) {
         SceneObject* o = Prim(e, PrimitiveType::Sphere, name, chickenObj->transform(), at, scale, color);
         auto* body = o->AddComponent<engine::Rigidbody>();

@@ -11,16 +11,26 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/CharacterController.h"
+#include "engine/physics3d/ControllerColliderHit.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/brainrot_voice/chicken_road/ChickenController.h"
 #include "minigames/brainrot_voice/chicken_road/GameManager.h"
+#include "minigames/brainrot_voice/chicken_road/RagdollController.h"
 #include "minigames/brainrot_voice/chicken_road/UIController.h"
 #include "minigames/brainrot_voice/chicken_road/VehicleMover.h"
 #include "minigames/brainrot_voice/chicken_road/VehicleSpawner.h"
@@ -202,6 +212,55 @@ TEST_F(ChickenRoadRoadTest, SpawnersKeepTheirRhythmAndVehiclesLeaveAtTheirDistan
     EXPECT_EQ(count(), 4);
     RunSeconds(0.1);
     EXPECT_EQ(count(), 3);
+}
+
+TEST_F(ChickenRoadRoadTest, AVehicleHitThrowsTheRagdollAwayFromItAndATrapTriggerSquashes) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    for (auto& spawner : M()->vehicleSpawners) spawner->SetActive(false);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    size_t buzz = device->Vibrations().size();
+    RagdollController* ragdoll = Chicken()->ragdollController.get();
+    ASSERT_NE(ragdoll, nullptr);
+    ASSERT_FALSE(ragdoll->ragdollBodies.empty());
+    for (auto& body : ragdoll->ragdollBodies) EXPECT_TRUE(body->isKinematic());
+
+    // A vehicle to the right runs into the chicken: the ragdoll takes over and flies left, up and back.
+    engine::SceneObject* car = E().scenes().GetSceneAt(1)->CreateObject("Car");
+    car->setTag("Trap");
+    car->transform()->setPosition(Chicken()->transform()->position() + engine::Vector3{1, 0, 0});
+    engine::ControllerColliderHit hit;
+    hit.gameObject = car;
+    hit.transform = car->transform();
+    hit.collider = car->AddComponent<engine::BoxCollider>();
+    Chicken()->OnControllerColliderHit(hit);
+    RunFrames(1);  // the push acts at the next physics step
+    EXPECT_EQ(M()->State, cr::GameState::Lose);
+    EXPECT_FALSE(Chicken()->controller->enabled());
+    EXPECT_FALSE(ragdoll->animator->enabled());
+    for (auto& body : ragdoll->ragdollBodies) {
+        EXPECT_FALSE(body->isKinematic());
+        EXPECT_LT(body->velocity().x, 0.0f);
+        EXPECT_GT(body->velocity().y, 0.0f);
+        EXPECT_LT(body->velocity().z, 0.0f);
+    }
+    for (auto& collider : ragdoll->ragdollColliders) EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(audio.CountStarts("ChickenRoad_Lose"), 1);
+    ASSERT_EQ(device->Vibrations().size(), buzz + 1);
+    EXPECT_EQ(device->Vibrations().back(), 60);
+
+    // A trap's trigger squashes the chicken flat; the loss is not counted again.
+    Chicken()->OnTriggerEnter(car->GetComponent<engine::BoxCollider>());
+    engine::Vector3 scale = Chicken()->transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(scale.y, 0.1f);
+    EXPECT_FLOAT_EQ(scale.z, 1.0f);
+    EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+    EXPECT_EQ(audio.CountStarts("ChickenRoad_Lose"), 1);
 }
 
 }  // namespace
