@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/paint/ScratchCardManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -15,10 +16,13 @@
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ItemScroller.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
+#include "minigames/makeup/makeup/ActionChangeSprite.h"
+#include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/ActionMakeUp.h"
 #include "minigames/makeup/makeup/EndAction.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
+#include "minigames/makeup/makeup/MakeUpManager.h"
 #include "minigames/makeup/makeup/SoundManager.h"
 #include "minigames/makeup/makeup/UIInGame.h"
 #include "minigames/makeup/makeup/UILevelMakeUp.h"
@@ -48,6 +52,67 @@ protected:
     mu::UIGameplay* Panel() { return MakeUpUi()->uiGameplay.get(); }
     bool Visible(const engine::SceneObject* o) { return o && o->activeInHierarchy(); }
 };
+
+// A step that counts the times it is set up.
+class ProbeStep : public mu::ActionBase {
+public:
+    int setUps = 0;
+    void SetUpEnter() override {
+        ++setUps;
+        ActionBase::SetUpEnter();
+    }
+};
+
+// A step wanting the camera it already has sets up at once; one wanting the other zoom sets up when the
+// camera's 1 s move ends. A released tool covers 3 x the frame time of the way back each frame; a step
+// advances the level once, and a group advances it in the frame it is entered when a member does.
+TEST_F(MakeUpStepsTest, AStepMovesTheCameraOnlyForAnotherZoomSpringsItsToolBackAndAdvancesOnce) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    mu::LevelController* level = Level();
+    ASSERT_NE(level, nullptr);
+    engine::Camera* camera = mu::MakeUpManager::Ins()->mainCamera.get();
+    ASSERT_NE(camera, nullptr);
+    engine::SceneObject* holder = level->gameObject()->CreateChild("Probe");
+    auto* same = holder->AddComponent<ProbeStep>();
+    level->isZoomOut = true;
+    same->Enter();
+    EXPECT_EQ(same->setUps, 1);
+    auto* zoomIn = holder->AddComponent<ProbeStep>();
+    zoomIn->isZoomOut = false;
+    zoomIn->Enter();
+    EXPECT_EQ(zoomIn->setUps, 0);
+    RunSeconds(0.9);
+    EXPECT_EQ(zoomIn->setUps, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(zoomIn->setUps, 1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.75f);
+    EXPECT_FALSE(level->isZoomOut);
+
+    engine::SceneObject* tool = holder->CreateChild("Tool");
+    tool->transform()->setPosition({1.0f, 0.0f, 0.0f});
+    same->ObjectUpdate = tool->transform();
+    same->posFirst = {0.0f, 0.0f};
+    float dt = E().time().deltaTime;
+    same->MoveMouse();
+    EXPECT_FALSE(same->isTouch);
+    EXPECT_NEAR(tool->transform()->position().x, 1.0f - 3.0f * dt, 1e-4f);
+
+    int before = level->numNow;
+    same->NextLevel();
+    same->NextLevel();
+    EXPECT_EQ(level->numNow, before + 1);
+    EXPECT_FALSE(tool->activeSelf());
+
+    auto* group = holder->AddComponent<mu::ActionGroup>();
+    auto* sprite = holder->AddComponent<mu::ActionChangeSprite>();
+    auto* next = holder->AddComponent<mu::ActionNextLevel>();
+    group->simultaneousActions = {sprite, nullptr, next};
+    testsupport::LogCapture log;
+    before = level->numNow;
+    group->Enter();
+    EXPECT_EQ(level->numNow, before + 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Probe")) << log.All();
+}
 
 // Every authored level of both scenes, played as a player would, ends on the win screen with its win
 // reported and the next level unlocked.
