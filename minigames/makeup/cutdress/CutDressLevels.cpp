@@ -1,8 +1,11 @@
 #include "minigames/makeup/cutdress/CutDressLevels.h"
 
+#include <memory>
 #include <string>
 
 #include "core/kits/SceneKit.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,10 +47,27 @@ SceneObject* Child(engine::Engine& e, SceneObject* parent, const std::string& na
     return o;
 }
 
+// The scissors' blades snip open and shut on a loop.
+engine::SkeletonDataAsset ScissorsSkeleton() {
+    static const engine::SkeletonDataAsset data = [] {
+        auto d = std::make_shared<engine::SkeletonData>("cut_dress_scissors");
+        d->AddBone("root");
+        d->AddAnimation("snip", 0.4f);
+        return d;
+    }();
+    return data;
+}
+
 SceneObject* BuildScissors(engine::Engine& e, engine::Transform* parent) {
     SceneObject* scissors = e.CreateObject("Scissors", parent);
     SceneKit::Draw(scissors, "CutDress_Scissors", 10);
+    auto* anim = scissors->AddComponent<engine::SkeletonAnimation>();
+    anim->skeletonDataAsset = ScissorsSkeleton();
+    anim->startingAnimation = "snip";
+    anim->loop = true;
+    anim->Initialize(true);
     auto* mover = scissors->AddComponent<TapMoveLeft>();
+    mover->animScissor = anim;
     SceneObject* line = Child(e, scissors, "GuideLine", kDressX - kScissorsX, 0.0f);
     SceneKit::Draw(line, "CutDress_GuideLine", 9);
     mover->objLine = line;

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -124,6 +125,7 @@ void CutDressManager::SpawnLevel(int index) {
     cutDressLevelNow = level ? level->GetComponent<CutDressLevel>() : nullptr;
     isCutDone = false;
     isGameDone = false;
+    if (tweenUIMoveUp) tweenUIMoveUp->DORewind();
     if (txtScore) {
         txtScore->setText("0");
         txtScore->color = engine::Color(1, 1, 1, 1);
@@ -238,6 +240,7 @@ void CutDressManager::LoseGame() {
 
 engine::Routine CutDressManager::WinRoutine() {
     co_await Pelican::Yielders::Get(0.3f);
+    if (tweenUIMoveUp) tweenUIMoveUp->DORestart();
     Pelican::UI::UiController* ui = Pelican::UI::UiController::Current();
     if (ui && ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     co_await Pelican::Yielders::Get(1.5f);

@@ -11,6 +11,7 @@ class UILoseNormal;
 namespace engine {
 class SceneObject;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 namespace Pelican {
 class ScrollerControllerCustom;
@@ -36,6 +37,7 @@ public:
     engine::Ref<UILoseNormal> uILoseNormal;
     engine::Ref<UICutDress> uiCutDress;
     engine::Ref<MissionTime> missionTime;
+    engine::Ref<engine::TweenAnimation> tweenUIMoveUp;  // played before the win screen
     engine::Ref<SoundAll> soundAll;
     engine::Ref<engine::SceneObject> objAll1;
     engine::Ref<engine::SceneObject> objAll2;

@@ -17,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +151,14 @@ void CutDressSceneBuilder::Build(engine::Scene& scene) {
     engine::Text* score = UiFactory::AddLabel(canvas, "TxtScore",
                                               UiPlacement::At({0.5f, 1.0f}, {0, -260}, {400, 130}), "0", 110);
     score->color = Color(1, 1, 1, 1);
+    // At a win the score rises out of the way of the win screen.
+    auto* moveUp = score->gameObject()->AddComponent<engine::TweenAnimation>();
+    moveUp->animationType = engine::TweenAnimationType::AnchorPos;
+    moveUp->endValueV3 = {0.0f, 160.0f, 0.0f};
+    moveUp->isRelative = true;
+    moveUp->duration = 0.5f;
+    moveUp->easeType = engine::Ease::OutBack;
+    moveUp->autoPlay = false;
     SceneObject* timeBox =
         UiFactory::AddPanel(canvas, "MissionTime", UiPlacement::At({0.5f, 0.0f}, {0, 200}, {360, 120}));
     UiFactory::AddImage(timeBox, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.75f))
@@ -172,6 +182,7 @@ void CutDressSceneBuilder::Build(engine::Scene& scene) {
     manager->uiCutDress = inLevel;
     manager->missionTime = countdown;
     manager->txtScore = score;
+    manager->tweenUIMoveUp = moveUp;
     manager->objTut = tut;
     manager->soundAll = BuildSound(scene);
     manager->objChooseLevel = BuildList(canvas, manager);

@@ -1,5 +1,6 @@
 #include "minigames/makeup/cutdress/TapMoveLeft.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -20,13 +21,16 @@ void TapMoveLeft::Init(engine::Vector2 end, float moveDur, float leftDist, float
 
 void TapMoveLeft::StopVerticalAndMoveLeft() {
     if (objLine) objLine->SetActive(false);
+    if (animScissor) animScissor->timeScale = 2.0f;
     verticalTween.Kill();
     tapTween.Kill();
     float x = transform()->position().x - leftDistance;
+    engine::Ref<engine::SkeletonAnimation> anim = animScissor;
     tapTween = engine::Tweens::DOMoveX(transform(), x, tapMoveDuration)
                    .SetEase(engine::Ease::Linear)
                    .SetTarget(gameObject())
-                   .OnComplete([] {
+                   .OnComplete([anim] {
+                       if (anim) anim->timeScale = 0.0f;
                        if (CutDressManager* manager = CutDressManager::Ins()) manager->Endgame();
                    });
 }

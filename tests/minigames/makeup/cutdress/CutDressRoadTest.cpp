@@ -10,11 +10,13 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
@@ -22,6 +24,7 @@
 #include "minigames/makeup/cutdress/CutDressManager.h"
 #include "minigames/makeup/cutdress/CutDressProgress.h"
 #include "minigames/makeup/cutdress/ItemChooseLevel.h"
+#include "minigames/makeup/cutdress/TapMoveLeft.h"
 #include "minigames/makeup/cutdress/UICutDress.h"
 #include "tests/minigames/makeup/HubRoad.h"
 
@@ -75,8 +78,22 @@ TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTh
     EXPECT_TRUE(Manager()->cutDressLevelNow->objHint->activeSelf());  // no win yet: the hint shows
     EXPECT_EQ(Events("corvid_level_start").size(), 1u);
 
+    // The scissors snip on the sweep, twice as fast in the cut and not at all after it; at the win the
+    // score rises before the win screen.
+    engine::SkeletonAnimation* snip = Manager()->cutDressLevelNow->tapMover->animScissor.get();
+    ASSERT_NE(snip, nullptr);
+    EXPECT_EQ(snip->AnimationName(), "snip");
+    EXPECT_FLOAT_EQ(snip->timeScale, 1.0f);
+    auto* scoreRect = Manager()->txtScore->gameObject()->GetComponent<engine::RectTransform>();
+    float scoreY = scoreRect->anchoredPosition().y;
     TapWhen(true, 0.1f);
-    RunSeconds(3.0);
+    EXPECT_FLOAT_EQ(snip->timeScale, 2.0f);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(snip->timeScale, 0.0f);
+    RunSeconds(1.3);  // the count (0.75 s) and 0.3 s of the win routine
+    EXPECT_FALSE(Manager()->uIGameWin->IsShow());
+    EXPECT_GT(scoreRect->anchoredPosition().y, scoreY + 100.0f);
+    RunSeconds(1.4);
     ASSERT_TRUE(Manager()->uIGameWin->IsShow());
     EXPECT_GE(Pref("CutDress_Highscore_New_1"), 80);
     EXPECT_EQ(Pref("CutDress_Tut"), 1);
