@@ -20,6 +20,10 @@ void CheckAnimClean::AnimEnd() {
 }
 
 void CheckAnimClean::NhoGiot() {
+    Drip();
+}
+
+void CheckAnimClean::Drip() {
     if (SoundManager* sound = Kit::Sound()) sound->PlayOneShot("AudioNhoGiot");
     Kit::Vibrate(35);
 }

@@ -52,6 +52,8 @@ public:
     engine::Ref<ActionBase> actionClean;
     void AnimEnd();
     void NhoGiot();
+    // A drop's sound and its 35 ms buzz.
+    static void Drip();
 };
 
 }  // namespace TobiRK::Minigame::MakeUpASMR

@@ -13,6 +13,14 @@
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
+void CheckAnimMultiClean::AnimEnd() {
+    if (actionMultiClean) actionMultiClean->StartTouchMove();
+}
+
+void CheckAnimMultiClean::NhoGiot() {
+    CheckAnimClean::Drip();
+}
+
 void ActionMultiClean::HideAll() {
     for (auto& holder : scratchCardManagers)
         if (holder) holder->gameObject()->SetActive(false);

@@ -29,4 +29,12 @@ private:
     bool AnyScratched() const;
 };
 
+// The animation events of the multi-layer cleaning tool: its intro is over; a drop falls.
+class CheckAnimMultiClean : public engine::Component {
+public:
+    engine::Ref<ActionMultiClean> actionMultiClean;
+    void AnimEnd();
+    void NhoGiot();
+};
+
 }  // namespace TobiRK::Minigame::MakeUpASMR

@@ -56,9 +56,9 @@ ActionBase* LevelBuilder::BuildMulti(size_t i, const StepRecipe& s) {
     }
     step->checkPoints = Points(work_, Numbered("Points_", i + 1), s.centre, s.size);
     SceneObject* tool = ToolFor(i, s, step);
-    auto* anim = tool->AddComponent<CheckAnimClean>();
-    anim->actionClean = step;
-    Then(step->ObjectTweenFirst.get(), anim, &CheckAnimClean::AnimEnd);
+    auto* anim = tool->AddComponent<CheckAnimMultiClean>();
+    anim->actionMultiClean = step;
+    Then(step->ObjectTweenFirst.get(), anim, &CheckAnimMultiClean::AnimEnd);
     return step;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/paint/ScratchCard.h"
 #include "engine/paint/ScratchCardManager.h"
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/tween/TweenAnimation.h"
 #include "minigames/makeup/makeup/ActionBrushHair.h"
 #include "minigames/makeup/makeup/ActionCleanMask.h"
@@ -25,6 +27,7 @@
 #include "minigames/makeup/makeup/ActionMoveEye.h"
 #include "minigames/makeup/makeup/ActionMoveTongue.h"
 #include "minigames/makeup/makeup/ActionMoveZip.h"
+#include "minigames/makeup/makeup/ActionMultiClean.h"
 #include "minigames/makeup/makeup/ActionPokeDirt.h"
 #include "minigames/makeup/makeup/ActionRestore.h"
 #include "minigames/makeup/makeup/ActionScar.h"
@@ -165,6 +168,30 @@ TEST_F(MakeUpToolStepsTest, TheFlameMeltsTheIceOnlyWhileHeldWithOneLoop) {
     EXPECT_FALSE(fire->spriteIce->gameObject()->activeSelf());
     RunSeconds(1.6);
     EXPECT_EQ(Level()->numNow, 2);
+}
+
+// The multi-layer scrub's tool has its own animation events: the intro's end starts the work, a drop plays
+// its clip and buzzes 35 ms.
+TEST_F(MakeUpToolStepsTest, TheMultiLayerScrubsToolStartsTheWorkAtItsIntrosEndAndDripsWithABuzz) {
+    OpenFace("Grace");
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 1);
+    auto* multi = dynamic_cast<mu::ActionMultiClean*>(Level()->CurrentStep());
+    ASSERT_NE(multi, nullptr);
+    auto* events = multi->ObjectUpdate->gameObject()->GetComponent<mu::CheckAnimMultiClean>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->actionMultiClean.get(), multi);
+    WaitUntilWorking(multi);
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    size_t buzz = device->Vibrations().size();
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+    events->NhoGiot();
+    EXPECT_EQ(audio.CountStarts("AudioNhoGiot"), 1);
+    ASSERT_EQ(device->Vibrations().size(), buzz + 1);
+    EXPECT_EQ(device->Vibrations().back(), 35);
 }
 
 TEST_F(MakeUpToolStepsTest, AResumedLevelShowsItsFinishedToolStepsDone) {
