@@ -6,10 +6,13 @@
 #include "engine/paint/ScratchCardManager.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/makeup/common/CheckPoints.h"
+#include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/PlayerData.h"
 #include "minigames/makeup/makeup/SoundManager.h"
+#include "minigames/makeup/makeup/UIControllerMakeUp.h"
+#include "minigames/makeup/makeup/UIGameplay.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
@@ -33,6 +36,54 @@ const char* RestoreLoop(TypeReStore type) {
 
 void AnimCheckRestore::AnimEnd() {
     if (actionRestore) actionRestore->StartTouchMove();
+}
+
+void ActionRestore::Enter() {
+    switch (currentPhase) {
+        case ActionPhase::Final:
+            ExecuteFinal();
+            break;
+        case ActionPhase::UIChoose:
+            ExecuteUIChoose();
+            currentPhase = ActionPhase::Final;
+            break;
+        case ActionPhase::Normal:
+            ActionBase::Enter();
+            ExecuteNormalEnter();
+            break;
+    }
+}
+
+void ActionRestore::ExecuteNormalEnter() {
+    if (ScratchCardManager && ScratchCardManager->Card && tranformCheck)
+        ScratchCardManager->Card->objectMove = tranformCheck->gameObject();
+}
+
+void ActionRestore::ExecuteUIChoose() {
+    EnterUIChoose();
+}
+
+void ActionRestore::ExecuteFinal() {
+    EnterFinal();
+}
+
+void ActionRestore::SetUpUIChoose() {
+    UIControllerMakeUp* ui = Kit::Ui();
+    UIGameplay* panel = ui ? ui->uiGameplay.get() : nullptr;
+    if (!panel) return;
+    panel->ShowChoices(1, true);
+    if (ItemChoose* option = panel->Option(0)) option->Init(spriteUIs, isVideo, numScale, 0);
+    engine::Ref<ActionRestore> self(this);
+    panel->SetNextAction([self] {
+        if (self) self->OnClickBtnNext();
+    });
+}
+
+void ActionRestore::UpdateInGame() {
+    LevelController* level = Level();
+    bool taking = level && level->isStopUI;
+    ActionClean::UpdateInGame();
+    if (taking) ExecuteNormalEnter();
 }
 
 void ActionRestore::PlayWorkLoop() {
@@ -63,19 +114,23 @@ void ActionMultiRestore::ClearAllCards() {
         if (holder && holder->Card) holder->Card->ClearInstantly();
 }
 
+void ActionMultiRestore::ExecuteNormalEnter() {
+    for (auto& holder : scratchCardManagers)
+        if (holder && holder->Card && tranformCheck) holder->Card->objectMove = tranformCheck->gameObject();
+}
+
 void ActionMultiRestore::Enter() {
     // The camera move and the tool's intro come first, whatever the phase.
     ActionBase::Enter();
-    for (auto& holder : scratchCardManagers)
-        if (holder && holder->Card && tranformCheck) holder->Card->objectMove = tranformCheck->gameObject();
     switch (currentPhase) {
         case ActionPhase::Normal:
+            ExecuteNormalEnter();
             break;
         case ActionPhase::UIChoose:
-            EnterUIChoose();
+            ExecuteUIChoose();
             break;
         case ActionPhase::Final:
-            EnterFinal();
+            ExecuteFinal();
             break;
     }
 }
@@ -87,6 +142,7 @@ void ActionMultiRestore::UpdateInGame() {
         isDoneAction = true;
         level->isWatchVideo = true;
         level->isStopUI = false;
+        ExecuteNormalEnter();
         level->sttChoose += 1;
     }
     if (!isStartUpdate) return;

@@ -12,7 +12,16 @@ class ActionRestore : public ActionClean {
 public:
     TypeReStore typeRestore = TypeReStore::LIP;
 
+    void Enter() override;
+    void UpdateInGame() override;
     void End() override;
+    // The choice panel with the one option; Next's earlier actions are replaced by this step's.
+    void ExecuteUIChoose();
+    void SetUpUIChoose() override;
+    // Without an earlier option in the level the choice is offered, with one the step is passed at once.
+    void ExecuteFinal();
+    // The mask follows the working point.
+    virtual void ExecuteNormalEnter();
 
 protected:
     void HideDirt() override;
@@ -29,6 +38,7 @@ public:
     void UpdateInGame() override;
     void EndAction() override;
     void End() override;
+    void ExecuteNormalEnter() override;
     bool CheckIsScratched() const;
     void ClearAllCards();
 };

@@ -329,6 +329,25 @@ TEST_F(MakeUpToolStepsTest, TheCombEndsWhenItsLastTweenIsOverAndTakesTheShampooF
     ASSERT_TRUE(player.PlayToWin());
 }
 
+// A repainting step's panel offers its one option, and its Next runs only this step's handler: the
+// handlers of steps answered before it are taken off the button.
+TEST_F(MakeUpToolStepsTest, ARestoreStepsPanelOffersItsOptionAndItsNextRunsOnlyItsOwnHandler) {
+    OpenFace("Rose");  // mask, fringe, poke, both brows, lips for a video, swap
+    auto* lips = dynamic_cast<mu::ActionRestore*>(Level()->levelSteps[4].get());
+    ASSERT_NE(lips, nullptr);
+    mu::UIGameplay* panel = MakeUpUi()->uiGameplay.get();
+    panel->AddNextAction([] {});  // a handler left by an earlier step
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 5);
+    RunFrames(2);
+    EXPECT_TRUE(panel->UIChoose->activeSelf());
+    EXPECT_TRUE(panel->Option(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->Option(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->btnNext->gameObject()->activeSelf());
+    EXPECT_EQ(panel->btnNext->onClick.listenerCount(), 1);
+    EXPECT_EQ(lips->currentPhase, mu::ActionPhase::Final);
+}
+
 TEST_F(MakeUpToolStepsTest, OnResumeBothBrowsShowAndTheLipsOnlyWhenTheirVideoOptionWasTaken) {
     for (int stored : {0, 1}) {
         OpenFace("Rose");  // mask, fringe, poke, both brows, lips for a video, swap
