@@ -57,15 +57,23 @@ void ActionClean::EnterUIChoose() {
 }
 
 void ActionClean::SetUpUIChoose() {
+    OfferOption(false);
+}
+
+void ActionClean::OfferOption(bool replaceNextActions) {
     UIControllerMakeUp* ui = Kit::Ui();
     UIGameplay* panel = ui ? ui->uiGameplay.get() : nullptr;
     if (!panel) return;
     panel->ShowChoices(1, true);
     if (ItemChoose* option = panel->Option(0)) option->Init(spriteUIs, isVideo, numScale, 0);
     engine::Ref<ActionClean> self(this);
-    panel->AddNextAction([self] {
+    auto next = [self] {
         if (self) self->OnClickBtnNext();
-    });
+    };
+    if (replaceNextActions)
+        panel->SetNextAction(next);
+    else
+        panel->AddNextAction(next);
 }
 
 void ActionClean::EnterFinal() {

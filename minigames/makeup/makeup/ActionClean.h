@@ -39,6 +39,8 @@ public:
 protected:
     // The option taken in the choice panel (after its video): the step starts and its slot is saved.
     void TakeChosenOption();
+    // The panel with option 0 and Next; Next keeps the earlier steps' handlers or loses them.
+    void OfferOption(bool replaceNextActions);
     // The finished look of the step: for a scrub, the mask holder hidden.
     virtual void HideDirt();
     // The loop while the tool works.

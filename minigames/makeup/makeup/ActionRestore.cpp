@@ -6,13 +6,10 @@
 #include "engine/paint/ScratchCardManager.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/makeup/common/CheckPoints.h"
-#include "minigames/makeup/makeup/ItemChoose.h"
 #include "minigames/makeup/makeup/LevelController.h"
 #include "minigames/makeup/makeup/MakeUpKit.h"
 #include "minigames/makeup/makeup/PlayerData.h"
 #include "minigames/makeup/makeup/SoundManager.h"
-#include "minigames/makeup/makeup/UIControllerMakeUp.h"
-#include "minigames/makeup/makeup/UIGameplay.h"
 
 namespace TobiRK::Minigame::MakeUpASMR {
 
@@ -68,15 +65,7 @@ void ActionRestore::ExecuteFinal() {
 }
 
 void ActionRestore::SetUpUIChoose() {
-    UIControllerMakeUp* ui = Kit::Ui();
-    UIGameplay* panel = ui ? ui->uiGameplay.get() : nullptr;
-    if (!panel) return;
-    panel->ShowChoices(1, true);
-    if (ItemChoose* option = panel->Option(0)) option->Init(spriteUIs, isVideo, numScale, 0);
-    engine::Ref<ActionRestore> self(this);
-    panel->SetNextAction([self] {
-        if (self) self->OnClickBtnNext();
-    });
+    OfferOption(true);
 }
 
 void ActionRestore::UpdateInGame() {
