@@ -4,6 +4,7 @@
 #include "core/utilities/sound_ui/Fader.h"
 #include "core/utilities/sound_ui/InitialPlayerPrefs.h"
 #include "core/utilities/sound_ui/MusicButton.h"
+#include "core/utilities/sound_ui/MuteBackgroundMusic.h"
 #include "core/utilities/sound_ui/SoundButton.h"
 #include "core/utilities/sound_ui/SoundManager.h"
 #include "core/utilities/sound_ui/SpriteSwapper.h"
@@ -71,6 +72,20 @@ TEST_F(SoundUiTest, FadesFollowTheMusicSetting) {
     music->FadeOut();
     RunSeconds(1.2);
     EXPECT_FLOAT_EQ(source->volume, 1.0f);  // music off: no fade
+}
+
+// A scene that wants quiet fades the music out while it lives and back in when it goes.
+TEST_F(SoundUiTest, AMutingSceneFadesTheMusicOutAndBackIn) {
+    E().prefs().SetInt("music_on", 1);
+    auto* source = MakeMusic("theme")->GetComponent<engine::AudioSource>();
+    engine::SceneObject* quiet = E().CreateObject("Quiet");
+    quiet->AddComponent<MuteBackgroundMusic>();
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(source->volume, 0.0f);
+    E().Destroy(quiet);
+    RunFrames(1);
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(source->volume, 1.0f);
 }
 
 TEST_F(SoundUiTest, SoundSwitchMutesEffectsButNotTheMusic) {
