@@ -58,6 +58,8 @@ void MoveIconMainMenu::Step() {
         engine::Transform* t = front->transform();
         t->SetParent(rectParent->transform(), true);
         t->setPosition({last.x - offSetX, t->position().y, t->position().z});
+        // With exactly as many sprites as icons the set-up leaves the index at the end of the list.
+        if (indexIcon >= static_cast<int>(listSpriteIcons.size())) indexIcon = 0;
         if (!listSpriteIcons.empty()) front->Setup(listSpriteIcons[static_cast<size_t>(indexIcon)]);
     }
     listIcons.push_back(front);

@@ -112,33 +112,50 @@ TEST(AnimalCellViewLayout, OddListsEndWithASingleTile) {
 }
 
 TEST_F(MenuViewsTest, CarouselWrapsItsSpriteIndex) {
-    auto* canvas = MakeCanvas("Canvas");
-    auto* strip = canvas->gameObject()->CreateChild("Strip");
-    auto* carousel = strip->AddComponent<MoveIconMainMenu>();
-    carousel->rectParent = strip;
-    for (int i = 0; i < 4; ++i) {
-        auto* iconObj = strip->CreateChild("Icon" + std::to_string(i));
-        iconObj->transform()->setPosition({-100.0f * i, 0, 0});
-        auto* icon = iconObj->AddComponent<IconMainMenu>();
-        icon->icon = iconObj->AddComponent<engine::Image>();
-        carousel->listIcons.push_back(icon);
+    struct Case {
+        int sprites;
+        std::vector<int> indices;  // after each of three steps
+        const char* firstRecycled;
+    };
+    // With as many sprites as icons the first recycled icon starts the list again.
+    for (const Case& c : {Case{6, {5, 0, 1}, "s4"}, Case{4, {1, 2, 3}, "s0"}}) {
+        SCOPED_TRACE(c.sprites);
+        auto* canvas = MakeCanvas("Canvas");
+        auto* strip = canvas->gameObject()->CreateChild("Strip");
+        auto* carousel = strip->AddComponent<MoveIconMainMenu>();
+        carousel->rectParent = strip;
+        for (int i = 0; i < 4; ++i) {
+            auto* iconObj = strip->CreateChild("Icon" + std::to_string(i));
+            iconObj->transform()->setPosition({-100.0f * i, 0, 0});
+            auto* icon = iconObj->AddComponent<IconMainMenu>();
+            icon->icon = iconObj->AddComponent<engine::Image>();
+            carousel->listIcons.push_back(icon);
+        }
+        for (int i = 0; i < c.sprites; ++i)
+            carousel->listSpriteIcons.push_back(
+                std::make_shared<engine::Sprite>(std::string("s").append(std::to_string(i))));
+        RunFrames(1);
+        EXPECT_EQ(carousel->indexIcon, 4);
+        EXPECT_FLOAT_EQ(carousel->offSetX, 100.0f);
+        std::vector<int> indices;
+        for (int step = 0; step < 3; ++step) {
+            RunSeconds(1.5);
+            indices.push_back(carousel->indexIcon);
+            if (step == 0) {
+                EXPECT_EQ(carousel->listIcons.back()->icon->sprite()->name, c.firstRecycled);
+                // The move shrinks the third icon and brings the fourth to full size.
+                EXPECT_FLOAT_EQ(strip->transform()->Find("Icon2")->localScale().x, 0.8f);
+                EXPECT_FLOAT_EQ(strip->transform()->Find("Icon3")->localScale().x, 1.0f);
+            }
+        }
+        EXPECT_EQ(indices, c.indices);
+        // The icon that left the front sits one step behind the last one.
+        auto back = carousel->listIcons.back()->transform()->position().x;
+        auto before = carousel->listIcons[carousel->listIcons.size() - 2]->transform()->position().x;
+        EXPECT_NEAR(before - back, 100.0f, 0.01f);
+        E().Destroy(canvas->gameObject());
+        RunFrames(1);
     }
-    for (int i = 0; i < 6; ++i)
-        carousel->listSpriteIcons.push_back(
-            std::make_shared<engine::Sprite>(std::string("s").append(std::to_string(i))));
-    RunFrames(1);
-    EXPECT_EQ(carousel->indexIcon, 4);
-    EXPECT_FLOAT_EQ(carousel->offSetX, 100.0f);
-    std::vector<int> indices;
-    for (int step = 0; step < 3; ++step) {
-        RunSeconds(1.5);
-        indices.push_back(carousel->indexIcon);
-    }
-    EXPECT_EQ(indices, (std::vector<int>{5, 0, 1}));
-    // The icon that left the front sits one step behind the last one.
-    auto back = carousel->listIcons.back()->transform()->position().x;
-    auto before = carousel->listIcons[carousel->listIcons.size() - 2]->transform()->position().x;
-    EXPECT_NEAR(before - back, 100.0f, 0.01f);
 }
 
 }  // namespace
