@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 
 void UIRaycastDebugger::Awake() {
@@ -26,11 +28,11 @@ void UIRaycastDebugger::Update() {
 
 void UIRaycastDebugger::Probe(engine::Vector2 screenPoint, const std::string& source) {
     if (!cam) return;
-    if (raycast3D)
-        if (engine::SceneObject* hit = raycast3D(cam->ScreenPointToRay(screenPoint))) {
-            engine::Log::Info(source + " chạm vào 3D collider: " + hit->name());
-            return;
-        }
+    engine::RaycastHit hit3D;
+    if (engine::Physics::Raycast(cam->ScreenPointToRay(screenPoint), hit3D) && hit3D.collider) {
+        engine::Log::Info(source + " chạm vào 3D collider: " + hit3D.collider->gameObject()->name());
+        return;
+    }
     engine::Vector3 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
     engine::RaycastHit2D hit2D = engine::Physics2D::Get().Raycast(world.xy(), engine::Vector2::zero(), 0.0f);
     if (hit2D) {

@@ -17,9 +17,6 @@ class SceneObject;
 class UIRaycastDebugger : public engine::Component {
 public:
     engine::Ref<engine::Camera> cam;
-    // The 3D query: the object whose collider the ray hits, or null. The 3D world of a scene plugs it in;
-    // without one no 3D collider is ever hit.
-    std::function<engine::SceneObject*(const engine::Ray&)> raycast3D;
 
     void Awake() override;
     void Start() override;

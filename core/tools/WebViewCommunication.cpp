@@ -23,7 +23,8 @@ void WebViewCommunication::Awake() {
 }
 
 void WebViewCommunication::Start() {
-    auto& web = engine().System<engine::PlatformServices>().webView();
+    if (!webViewPrefab) webViewPrefab = &engine().System<engine::PlatformServices>().webView();
+    auto& web = *webViewPrefab;
     engine::Ref<WebViewCommunication> self(this);
     web.SetOnMessageFromPage([self](const std::string& message) {
         if (self) self->OnMessageEmitted(message);
@@ -35,9 +36,8 @@ void WebViewCommunication::Start() {
 }
 
 void WebViewCommunication::OnDestroy() {
-    if (!opened_) return;
-    auto& web = engine().System<engine::PlatformServices>().webView();
-    web.SetOnMessageFromPage(nullptr);
+    if (!opened_ || !webViewPrefab) return;
+    webViewPrefab->SetOnMessageFromPage(nullptr);
 }
 
 void WebViewCommunication::OnMessageEmitted(const std::string& message) {
@@ -56,5 +56,5 @@ void WebViewCommunication::OnMessageEmitted(const std::string& message) {
         return;
     }
     engine::Log::Info("Web view reply: " + reply);
-    engine().System<engine::PlatformServices>().webView().PostMessageToPage(reply);
+    if (webViewPrefab) webViewPrefab->PostMessageToPage(reply);
 }

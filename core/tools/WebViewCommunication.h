@@ -4,10 +4,17 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine::sdk {
+class WebViewBridge;
+}
+
 // A test page in the embedded web view that asks for the screen size. A developer tool: outside developer
 // mode it switches itself off.
 class WebViewCommunication : public engine::Component {
 public:
+    // The embedded web view the page is shown in; the platform's own when none is set.
+    engine::sdk::WebViewBridge* webViewPrefab = nullptr;
+
     static const char* TestPageHtml();
 
     void Awake() override;

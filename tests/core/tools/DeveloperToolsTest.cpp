@@ -8,6 +8,7 @@
 #include "core/tools/WebViewCommunication.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/SimulatedWebViewBridge.h"
@@ -107,6 +108,16 @@ TEST_F(DeveloperToolsTest, ProbeNamesTheColliderUnderATouch) {
     input.InjectMouseDown(0, {50, 50});
     RunFrames(1);
     EXPECT_TRUE(log_.Contains("Mouse không chạm collider nào"));
+    input.InjectMouseUp(0, {50, 50});
+
+    // A 3D collider in front of the 2D one is named first.
+    E().CreateObject("Cube")->AddComponent<engine::BoxCollider>();
+    RunFrames(1);
+    log_.Clear();
+    input.InjectMouseDown(0, {540, 960});
+    RunFrames(1);
+    EXPECT_TRUE(log_.Contains("Mouse chạm vào 3D collider: Cube"));
+    EXPECT_FALSE(log_.Contains("2D collider"));
 }
 
 TEST_F(DeveloperToolsTest, WebPageGetsTheScreenSize) {
