@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "hub/ui/kit/widgets/BackgroundScroll.h"
 #include "hub/ui/kit/widgets/ButtonToggleManager.h"
 #include "hub/ui/kit/widgets/ImageScaler.h"
+#include "hub/ui/kit/widgets/ScaleJumpAnim.h"
 #include "hub/ui/kit/widgets/SyncTextSize.h"
 #include "hub/ui/kit/widgets/UIToggle.h"
 #include "hub/ui/kit/widgets/UIToggleGroup.h"
@@ -171,6 +174,27 @@ TEST_F(WidgetKitTest, FittingAndScrollingLeaveThingsAloneWithoutASize) {
     RunFrames(1);
     EXPECT_FLOAT_EQ(sized->uvRect.width, 4.0f);
     EXPECT_FLOAT_EQ(sized->uvRect.height, 4.0f);
+}
+
+TEST_F(WidgetKitTest, AJumpingObjectWaitsAMomentThenPunchesItsScaleWithoutEnd) {
+    SceneObject* house = canvas_->CreateChild("House");
+    house->AddComponent<ScaleJumpAnim>();
+    RunFrames(1);  // the first frame
+    EXPECT_FLOAT_EQ(house->transform()->localScale().x, 1.0f);
+    // The largest swing away from the rest scale over the next fifth of a second, per axis.
+    auto swing = [&](int axis) {
+        float most = 0.0f;
+        for (int f = 0; f < 12; ++f) {
+            RunFrames(1);
+            Vector3 scale = house->transform()->localScale();
+            most = std::max(most, std::fabs((axis == 0 ? scale.x : axis == 1 ? scale.y : scale.z) - 1.0f));
+        }
+        return most;
+    };
+    EXPECT_GT(swing(0), 0.02f);
+    RunSeconds(3.8);  // on to the start of the tenth punch
+    EXPECT_GT(swing(1), 0.02f);
+    EXPECT_FLOAT_EQ(swing(2), 0.0f);  // the depth axis is left alone
 }
 
 TEST_F(WidgetKitTest, LabelsShareTheTightestFitAndEndWithAutoSizeOff) {
