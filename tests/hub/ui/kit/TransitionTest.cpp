@@ -71,6 +71,15 @@ TEST_F(TransitionTest, ACloseWithoutReversibleTweensEndsAfterTheFadeOnUnscaledTi
     RunSeconds(0.35);
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
     EXPECT_EQ(events.back(), "open done");
+
+    // An open soon after a close leaves the close's completion due: it still switches the panel off.
+    transition->Close();
+    RunSeconds(0.1);
+    transition->Open();
+    EXPECT_TRUE(panel->activeSelf());
+    RunSeconds(0.25);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(events.back(), "close done");
 }
 
 TEST_F(TransitionTest, OpenPlaysTheReversibleTweensAndCloseRunsThemBackFaster) {
