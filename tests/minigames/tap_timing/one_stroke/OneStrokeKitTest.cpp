@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFactory.h"
 #include "minigames/tap_timing/one_stroke/GameColorManager.h"
 #include "minigames/tap_timing/one_stroke/GameManager.h"
 #include "minigames/tap_timing/one_stroke/GridView.h"
@@ -121,6 +125,47 @@ TEST(OneStrokeProgress, PercentagesAndTheRecordText) {
     for (const char* bad : {"", "[]", "{", R"({"beginner":[1,"2"]})", R"({"medium":{}})",
                             R"({"expert":[1.5]})", R"({"master":[99999999999]})"})
         EXPECT_FALSE(GameManager::FromJson(bad)) << bad;
+}
+
+// A grid view builds its scroll view and content panel, sized to the columns that fit; the items it hands
+// out come from the 200 it preloaded, and taken back they serve again without new ones being made.
+TEST_F(OneStrokePoolTest, AGridViewFitsItsColumnsAndServesItsItemsFromItsPool) {
+    E().templates().Register("Test/Item", [](engine::Engine& e, engine::Transform* parent) {
+        engine::SceneObject* o = e.CreateObject("Item", parent);
+        engine::UiFactory::Place(o, engine::UiPlacement::Center({0, 0}, {100, 100}));
+        return o;
+    });
+    engine::Scene* scene = E().scenes().GetSceneAt(E().scenes().sceneCount() - 1);
+    engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(*scene, "Canvas");
+    engine::SceneObject* holder =
+        engine::UiFactory::AddPanel(canvas, "Grid", engine::UiPlacement::Center({0, 0}, {500, 600}));
+    holder->SetActive(false);
+    auto* grid = holder->AddComponent<OnelineGame::GridView>();
+    grid->cellSize = {100, 100};
+    grid->Spacing = {20, 20};
+    grid->contentPrefap = "Test/Item";
+    holder->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(grid->scrollRect);
+    EXPECT_EQ(grid->scrollRect->gameObject()->name(), "Scroll");
+    EXPECT_FLOAT_EQ(grid->contentRect->sizeDelta().x, 460.0f);  // 4 columns of 120, less one gap
+
+    // The number a pooled item was made with ("Item (n)").
+    auto made = [](engine::SceneObject* item) {
+        const std::string& name = item->name();
+        return name.rfind("Item (", 0) == 0 ? std::stoi(name.substr(6)) : 0;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 150; ++i) {
+            engine::SceneObject* item = grid->AddContent();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->transform()->parent(), grid->contentPanel->transform());
+            int n = made(item);
+            EXPECT_TRUE(n >= 1 && n <= 200) << item->name();
+        }
+        grid->ClearAllContent();
+        EXPECT_TRUE(grid->listContentObject.empty());
+    }
 }
 
 // A vertical grid fits as many cells as its width holds (halves to even).

@@ -67,13 +67,13 @@ protected:
         return ok;
     }
     // Clicks the centre of an active UI object.
-    bool ClickObject(engine::SceneObject* object) {
+    bool ClickObject(engine::SceneObject* object, double wait = 0.6) {
         if (!object || !object->activeInHierarchy()) return false;
         engine::Vector3 corners[4];
         object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
         bool ok = engine::UiDriver(E()).ClickAt(
             engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-        RunSeconds(0.6);
+        RunSeconds(wait);
         return ok;
     }
     // Opens a pack from the pack list (at its saved level).

@@ -19,6 +19,17 @@ TEST_F(OneStrokeRoadTest, FromItsTileAStrokeWinsLeavingLosesAndTheProgressStaysA
     OpenPack("Beginner");
     EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 1");
     EXPECT_TRUE(Board()->finger->activeSelf());
+    // The finger runs along the solution at an even speed: eight one-unit links in 4 s.
+    int even = 0;
+    engine::Vector3 was = Board()->finger->transform()->position();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        engine::Vector3 now = Board()->finger->transform()->position();
+        float step = (now - was).magnitude();
+        if (step > 0.028f && step < 0.039f) ++even;
+        was = now;
+    }
+    EXPECT_GE(even, 50);
     auto starts = EventsOf("corvid_level_start", kBeginner);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["params"]["level"], 1);
@@ -87,11 +98,24 @@ TEST_F(OneStrokeRoadTest, TheLevelListStartsAnyLevelAndMarksTheWonOnes) {
     EXPECT_EQ(StrokeIds().size(), 1u);
     EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 2");
 
-    ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnBack"));
+    ASSERT_TRUE(engine::UiDriver(E()).Click(Path("GW_GAME_PLAY/TopBar/BtnBack")));
+    // The level list waits for the play window's quarter-second fade-out.
+    int waited = 0;
+    for (; waited < 60 && !Shown("GW_LEVEL_SELECT"); ++waited) RunFrames(1);
     ASSERT_TRUE(Shown("GW_LEVEL_SELECT"));
+    EXPECT_NEAR(waited, 15, 2);
+    EXPECT_FALSE(Shown("GW_GAME_PLAY"));
     EXPECT_EQ(TextOf("GW_LEVEL_SELECT/Title"), "Beginner");
     auto* list = OnelineGame::GW_LEVEL_SELECT::instance;
     ASSERT_EQ(list->listLevelButton.size(), 32u);
+    // The buttons pop up in turn, a hundredth of a second apart.
+    auto scaleOf = [&](size_t i) { return list->listLevelButton[i]->transform()->localScale().x; };
+    RunSeconds(0.15);
+    EXPECT_GT(scaleOf(0), 0.3f);
+    EXPECT_GT(scaleOf(0), scaleOf(8));
+    EXPECT_FLOAT_EQ(scaleOf(31), 0.0f);
+    RunSeconds(0.5);
+    for (size_t i = 0; i < 32; ++i) EXPECT_FLOAT_EQ(scaleOf(i), 1.0f) << i;
     EXPECT_TRUE(list->listLevelButton[0]->passed());
     EXPECT_FALSE(list->listLevelButton[1]->passed());
     EXPECT_EQ(Events("corvid_level_lose").size(), 0u);  // the level list reports nothing
@@ -118,7 +142,10 @@ TEST_F(OneStrokeRoadTest, TheLevelListStartsAnyLevelAndMarksTheWonOnes) {
         RunSeconds(1.0);
     }
 
-    ASSERT_TRUE(ClickObject(list->listLevelButton[4]->gameObject()));
+    ASSERT_TRUE(ClickObject(list->listLevelButton[4]->gameObject(), 0.05));
+    // Leaving, every button shrinks away.
+    for (size_t i : {0u, 4u, 31u}) EXPECT_LT(scaleOf(i), 0.9f) << i;
+    RunSeconds(0.55);
     ASSERT_TRUE(Shown("GW_GAME_PLAY"));
     EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 5");
     SolveAndAdvance();
