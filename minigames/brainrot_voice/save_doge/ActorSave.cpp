@@ -18,10 +18,6 @@ const LevelSaveDogeData& Data() {
 }
 }  // namespace
 
-void ActorSave::Start() {
-    ChangeInGame();
-}
-
 void ActorSave::StopPose() {
     if (!skeletonActor) return;
     engine::Tween::KillTarget(skeletonActor.get());

@@ -24,7 +24,6 @@ public:
     engine::Ref<engine::SceneObject> skeletonActor;  // the look the poses move
     std::string animation;                           // the pose playing
 
-    void Start() override;
     void ChangeInGame();
     void ChangeWin();
     // Plays the hurt sound and the lose pose once.

@@ -17,6 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "minigames/brainrot_voice/save_doge/ActorSave.h"
+#include "minigames/brainrot_voice/save_doge/MapSaveDoge.h"
 #include "minigames/brainrot_voice/save_doge/SaveDogeManager.h"
 
 namespace TobiRK::SaveDoge {
@@ -136,6 +138,8 @@ void DrawLine::AddSegmentCollider(Vector2 a, Vector2 b) {
     auto* box = obj->AddComponent<engine::BoxCollider2D>();
     box->setSize({length, kThickness});
     box->setEnabled(false);
+    currentColliderObject = obj;
+    currentBoxCollider2D = box;
 }
 
 void DrawLine::EnterOverlap() {
@@ -144,6 +148,7 @@ void DrawLine::EnterOverlap() {
     engine::SceneObject* obj = engine().CreateObject("LineOverLap");
     auto* line = obj->AddComponent<engine::LineRenderer>();
     line->useWorldSpace = false;
+    line->sharedMaterial = lineMaterial;
     line->sortingOrder = 11;
     line->startWidth = line->endWidth = 0.24f;
     line->startColor = line->endColor = engine::Color(1, 0, 0, 0.3f);
@@ -189,7 +194,12 @@ void DrawLine::Finish() {
     body->setUseAutoMass(false);
     body->setMass(0.1f);
     currentLine->setTag("VatChan");
-    if (SaveDogeManager* m = SaveDogeManager::Ins) m->OnLineDone();
+    SaveDogeManager* m = SaveDogeManager::Ins;
+    if (m) m->OnLineDone();
+    // The dogs wake into their in-game pose as the line drops.
+    if (m && m->mapSaveDogeNow)
+        for (auto& dog : m->mapSaveDogeNow->Doge)
+            if (dog) dog->ChangeInGame();
     if (soundAllLoop) soundAllLoop->PlaySoundLoop2(1);
 }
 

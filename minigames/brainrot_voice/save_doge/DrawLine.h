@@ -5,8 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Material.h"
 
 namespace engine {
+class BoxCollider2D;
 class Camera;
 class LineRenderer;
 class Polyline;
@@ -36,7 +38,10 @@ public:
     engine::Ref<engine::SceneObject> currentLine;
     engine::Ref<engine::SceneObject> currentLineOverLap;
     engine::Ref<engine::Polyline> polyline;
+    engine::Ref<engine::BoxCollider2D> currentBoxCollider2D;  // the last segment's collider
     engine::Ref<engine::LineRenderer> lineOverLap;
+    engine::Ref<engine::SceneObject> currentColliderObject;  // the last segment's collider object
+    engine::MaterialRef lineMaterial;                        // the preview's material
     engine::Ref<engine::SceneObject> objCircleFakeFirst, objCircleFakeEnd;
     engine::Ref<SoundAll> soundAllLoop;
     engine::Ref<engine::Camera> mainCamera;

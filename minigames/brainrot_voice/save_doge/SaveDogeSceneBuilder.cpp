@@ -1,5 +1,6 @@
 #include "minigames/brainrot_voice/save_doge/SaveDogeSceneBuilder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ DrawLine* BuildLine(engine::Scene& scene, engine::Camera* camera) {
     line->currentLine = lineObj;
     line->mainCamera = camera;
     line->obstacleMask = 1 << kObstacleLayer;
+    line->lineMaterial = std::make_shared<engine::Material>("Unlit");
+    line->lineMaterial->name = "SaveDoge_LineOverLap";
     line->objCircleFakeFirst = Cap(scene, "CircleFirst");
     line->objCircleFakeEnd = Cap(scene, "CircleEnd");
     line->soundAllLoop = SceneKit::Sounds(scene, "SoundAllLoop", {"SaveDoge_Draw", "SaveDoge_Buzz"});

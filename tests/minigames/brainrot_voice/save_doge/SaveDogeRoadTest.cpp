@@ -122,19 +122,27 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["params"].value("level", 0), 1);
 
-    // The hand traces the guide stroke, and the dog plays its in-game pose.
+    // The hand traces the guide stroke; the dog waits still until the line is drawn.
     engine::Transform* hand = Map()->objectTut->transform()->Find("Hand");
     ASSERT_NE(hand, nullptr);
     RunSeconds(1.5);
     const auto& guide = sd::SaveDogeMaps()[0].guide;
     EXPECT_GT(std::hypot(hand->position().x - guide[0].x, hand->position().y - guide[0].y), 0.5f);
     EXPECT_LT(ToGuide(guide, hand->position()), 0.05f);
-    EXPECT_EQ(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().ingameAnim);
+    EXPECT_NE(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().ingameAnim);
+    engine::Transform* pose = Map()->Doge[0]->skeletonActor->transform();
+    float restHeight = pose->localScale().y;
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(pose->localScale().y, restHeight);
 
     // The guide's roof: the countdown starts, the bees come out and bounce off it.
     Stroke(guide);
     ASSERT_TRUE(Line()->isDrawDone);
     EXPECT_EQ(Line()->currentLine->tag(), "VatChan");
+    // The dog wakes into its in-game pose with the line: its look starts breathing.
+    EXPECT_EQ(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().ingameAnim);
+    RunSeconds(0.3);
+    EXPECT_GT(pose->localScale().y, restHeight + 0.01f);
     EXPECT_FALSE(Map()->objectTut->activeSelf());
     EXPECT_TRUE(M()->textTimeSave->gameObject()->activeSelf());
     EXPECT_TRUE(M()->uiGameplay->animClock->gameObject()->activeSelf());
@@ -310,6 +318,9 @@ TEST_F(SaveDogeRoadTest, PointRuleObstaclesAndTheLengthLimit) {
     EXPECT_NEAR(line->listPoint.back().y, -3.5f + sd::DrawLine::kPushOff, 1e-3f);
     EXPECT_TRUE(line->isOverLap);
     ASSERT_TRUE(line->lineOverLap);
+    ASSERT_NE(line->lineOverLap->sharedMaterial, nullptr);
+    EXPECT_EQ(line->lineOverLap->sharedMaterial->name, "SaveDoge_LineOverLap");
+    EXPECT_EQ(line->currentBoxCollider2D->gameObject(), line->currentColliderObject.get());
     line->DrawStep({-2.0f, -4.2f});
     EXPECT_TRUE(line->isOverLap) << "still inside";
     line->DrawStep({-3.0f, -2.0f});
