@@ -33,6 +33,7 @@
 #include "minigames/soccer/campaign/Baller.h"
 #include "minigames/soccer/campaign/BoosterManager.h"
 #include "minigames/soccer/campaign/CampaignRemovableObject.h"
+#include "minigames/soccer/campaign/CollisionManager.h"
 #include "minigames/soccer/campaign/D_Projectile.h"
 #include "minigames/soccer/campaign/Enemy.h"
 #include "minigames/soccer/campaign/Goal.h"
@@ -387,6 +388,70 @@ TEST_F(SoccerRulesTest, AGoalWhileTheSpentBallsRollEndsTheDecisionWithoutAReques
     RunSeconds(1.5);
     EXPECT_EQ(level->Result, LevelResult::Win);
     EXPECT_FALSE(log.Contains("Level has already ended"));
+}
+
+// Only a registered ball that entered the goal zone while the level was live scores, and only by leaving
+// it; the first to leave ends the level, the banner comes 1.1 s later and the win request 3.1 s later.
+TEST_F(SoccerRulesTest, ABallScoresByLeavingTheGoalZoneAndTheCelebrationAsksForTheWinAfterThreeSeconds) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Pelican::VintorSoccer::Goal* goal = level->Goal();
+    ASSERT_NE(goal, nullptr);
+    Projectile* a = SoccerLevelKit::MakeBall(E(), {50, 50, 0});
+    Projectile* b = SoccerLevelKit::MakeBall(E(), {60, 50, 0});
+    Projectile* stranger = SoccerLevelKit::MakeBall(E(), {70, 50, 0});
+    RunFrames(1);
+    for (Projectile* p : {a, b}) level->CollisionManager()->AddProjectile(p->Collider(), p);
+    goal->OnTriggerEnter2D(stranger->Collider());
+    goal->OnTriggerExit2D(stranger->Collider());
+    goal->OnTriggerExit2D(a->Collider());  // never entered
+    EXPECT_FALSE(level->IsEndgaming);
+    goal->OnTriggerEnter2D(a->Collider());
+    goal->OnTriggerEnter2D(b->Collider());
+    RunSeconds(0.5);
+    EXPECT_FALSE(level->IsEndgaming);  // at rest inside: no goal
+    goal->OnTriggerExit2D(a->Collider());
+    EXPECT_TRUE(level->IsEndgaming);
+    goal->OnTriggerExit2D(b->Collider());  // the level is ending: ignored
+    EXPECT_EQ(goal->listTriggeredBalls.size(), 1u);
+    RunSeconds(1.05);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/PopupGoal/TxtGoal"));
+    RunSeconds(0.1);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/PopupGoal/TxtGoal"));
+    RunSeconds(1.85);
+    EXPECT_EQ(level->Result, LevelResult::NotDecided);
+    RunSeconds(0.1);
+    EXPECT_EQ(level->Result, LevelResult::Win);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/PopupGoal/TxtGoal"));
+    // The rival's flag is any flag but the player's.
+    std::set<int> drawn;
+    for (int i = 0; i < 400; ++i) drawn.insert(Pelican::VintorSoccer::Goal::DrawOpponentFlag(12, 3));
+    EXPECT_EQ(drawn.count(3), 0u);
+    EXPECT_EQ(drawn.size(), 11u);
+}
+
+// Impacts from 6 to 15 (both included) leave the small puff, faster ones the big one, slower ones none.
+TEST_F(SoccerRulesTest, TheImpactPuffFollowsTheSpeedOfTheHit) {
+    engine::UiDriver driver(E());
+    SingleLobbyManager* level = Play(driver);
+    ASSERT_NE(level, nullptr);
+    Projectile* ball = SoccerLevelKit::MakeBall(E(), {50, 50, 0});
+    RunFrames(1);
+    std::string puff;
+    ball->fxImpactSmall = [&puff](engine::Vector3) { puff = "small"; };
+    ball->fxImpact = [&puff](engine::Vector3) { puff = "big"; };
+    engine::SceneObject* wall = level->gameObject()->CreateChild("Wall");
+    for (auto [speed, want] : {std::pair{5.99f, ""}, std::pair{6.0f, "small"}, std::pair{15.0f, "small"},
+                               std::pair{15.01f, "big"}}) {
+        puff.clear();
+        engine::Collision2D hit;
+        hit.gameObject = wall;
+        hit.relativeVelocity = {speed, 0};
+        hit.contacts.push_back({});
+        ball->OnCollisionEnter2D(hit);
+        EXPECT_EQ(puff, want) << speed;
+    }
 }
 
 TEST_F(SoccerRulesTest, BounceSurfacesSendABallOffAtTheBounceSpeed) {
