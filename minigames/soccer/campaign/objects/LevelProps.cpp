@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/destruct/DestructibleSprite.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
@@ -90,10 +91,34 @@ bool Hits(const engine::Collision2D& c, int mask) {
 
 }  // namespace
 
-void RockColliderSoundControoler::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (InPlay() && Hits(collision, whatIsCollide)) SoundController::Play(GameSound::BALL_IMPACT_GOALPOST);
+void BreakingPieceSound::OnEnable() {
+    if (!cachedCollisionHandler) {
+        cachedCollisionHandler = GetComponent<engine::DestructibleCollisionHandler>();
+        if (!cachedCollisionHandler)
+            cachedCollisionHandler = gameObject()->AddComponent<engine::DestructibleCollisionHandler>();
+    }
+    if (listening_ || !cachedCollisionHandler) return;
+    engine::Ref<BreakingPieceSound> self(this);
+    token_ =
+        cachedCollisionHandler->OnCollision.Add([self](const engine::Collision2D& c, engine::SceneObject*) {
+            if (self) self->OnPieceCollision(c);
+        });
+    listening_ = true;
 }
 
-void WoodCollideSoundController::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (InPlay() && Hits(collision, whatIsCollide)) SoundController::Play(GameSound::BALL_IMPACT_WOOD);
+void BreakingPieceSound::OnDisable() {
+    if (listening_ && cachedCollisionHandler) cachedCollisionHandler->OnCollision.Remove(token_);
+    listening_ = false;
+}
+
+void BreakingPieceSound::OnPieceCollision(const engine::Collision2D& collision) {
+    if (InPlay() && Hits(collision, whatIsCollide)) PlayBreak();
+}
+
+void RockColliderSoundControoler::PlayBreak() {
+    SoundController::Play(GameSound::BALL_IMPACT_GOALPOST);
+}
+
+void WoodCollideSoundController::PlayBreak() {
+    SoundController::Play(GameSound::BALL_IMPACT_WOOD);
 }

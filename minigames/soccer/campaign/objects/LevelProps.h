@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+class DestructibleCollisionHandler;
+struct Collision2D;
 class HingeJoint2D;
 class Rigidbody2D;
 class SceneObject;
@@ -81,15 +84,32 @@ private:
 
 }  // namespace Pelican::VintorSoccer
 
-// Breaking sounds of rock and wooden pieces, played only while a campaign level is in play.
-class RockColliderSoundControoler : public engine::Component {
+// Breaking sounds of rock and wooden pieces, played only while a campaign level is in play. Each listens
+// to the destructible-sprite collision handler on its object, which hears the whole sprite and, once it has
+// broken, every piece.
+class BreakingPieceSound : public engine::Component {
 public:
     int whatIsCollide = ~0;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    engine::Ref<engine::DestructibleCollisionHandler> cachedCollisionHandler;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    virtual void PlayBreak() = 0;
+
+private:
+    void OnPieceCollision(const engine::Collision2D& collision);
+    uint64_t token_ = 0;
+    bool listening_ = false;
 };
 
-class WoodCollideSoundController : public engine::Component {
-public:
-    int whatIsCollide = ~0;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+class RockColliderSoundControoler : public BreakingPieceSound {
+protected:
+    void PlayBreak() override;
+};
+
+class WoodCollideSoundController : public BreakingPieceSound {
+protected:
+    void PlayBreak() override;
 };
