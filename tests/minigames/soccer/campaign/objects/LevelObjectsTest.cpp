@@ -166,7 +166,8 @@ TEST_F(LevelObjectsTest, ABreakingSoundHearsTheDestructibleHandlerOfItsObject) {
     engine::SceneObject* block = Far(level, "Rock", {100, 100, 0});
     auto* sound = block->AddComponent<RockColliderSoundControoler>();
     ASSERT_NE(sound->cachedCollisionHandler.get(), nullptr);
-    EXPECT_EQ(sound->cachedCollisionHandler.get(), block->GetComponent<engine::DestructibleCollisionHandler>());
+    EXPECT_EQ(sound->cachedCollisionHandler.get(),
+              block->GetComponent<engine::DestructibleCollisionHandler>());
     engine::Collision2D soft;
     soft.gameObject = Far(level, "Piece", {100, 99, 0});
     soft.relativeVelocity = {0.1f, 0};
