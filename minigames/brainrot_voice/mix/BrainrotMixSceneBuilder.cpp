@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,7 @@
 #include "minigames/brainrot_voice/mix/UIBrainrotMix.h"
 #include "minigames/brainrot_voice/mix/UICollector.h"
 #include "minigames/brainrot_voice/mix/UIEndMix.h"
+#include "minigames/brainrot_voice/mix/UIImageMerge.h"
 
 namespace TobiRK::Minigame::BrainrotMix {
 
@@ -132,38 +134,63 @@ void BuildListPanel(SceneObject* canvas, UIBrainrotMix* ui) {
     ui->mergeButtonParent3 = List(viewport, "ListSecond");
     ui->scrollRect = scroll;
     ui->listPanel = panel->GetComponent<engine::RectTransform>();
-    ui->listShownY = 0.0f;
-    ui->listHiddenY = -800.0f;
+    ui->listShownY = kBannerBandHeight;
+    ui->listHiddenY = kBannerBandHeight - 800.0f;
+    // The list slides up into place when the screen opens, and out and in again between the steps.
+    ui->listPanel->setAnchoredPosition({0, ui->listHiddenY});
+    auto* slide = panel->AddComponent<engine::TweenAnimation>();
+    slide->animationType = engine::TweenAnimationType::AnchorPos;
+    slide->endValueV3 = {0, ui->listShownY, 0};
+    slide->duration = ui->slideDuration;
+    ui->doMoveUpChoose = slide;
+}
+
+// A chosen picture's pop-in: rebuilt from its small start at each pick.
+engine::TweenAnimation* PopIn(engine::Image* image) {
+    auto* pop = image->gameObject()->AddComponent<engine::TweenAnimation>();
+    pop->animationType = engine::TweenAnimationType::Scale;
+    pop->endValueV3 = {1, 1, 1};
+    pop->duration = 0.25f;
+    pop->easeType = engine::Ease::OutBack;
+    pop->autoPlay = false;
+    return pop;
 }
 
 void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
     SceneObject* panel = UiFactory::AddPanel(canvas, "ImageMerge");
+    auto* pictures = panel->AddComponent<UIImageMerge>();
+    ui->uiImageMerge = pictures;
+    ui->parentUIMerge = canvas;
     SceneObject* p1 = UiFactory::AddPanel(panel, "Merge1", UiPlacement::Center(ui->picturePoint, {340, 340}));
-    ui->imageMerge1 = UiFactory::AddImage(p1, "ImageMerge1", UiPlacement::Center({0, 0}, {280, 280}), "");
-    ui->imageMerge1->raycastTarget = false;
-    ui->imageMerge1->color = Color(0, 0, 0, 0.35f);
+    pictures->imageMerge1 =
+        UiFactory::AddImage(p1, "ImageMerge1", UiPlacement::Center({0, 0}, {280, 280}), "");
+    pictures->imageMerge1->raycastTarget = false;
+    pictures->imageMerge1->color = Color(0, 0, 0, 0.35f);
     SceneObject* p2 =
         UiFactory::AddPanel(panel, "Merge2", UiPlacement::Center({260, ui->picturePoint.y - 45}, {340, 340}));
-    ui->imageMerge2 = UiFactory::AddImage(p2, "ImageMerge2", UiPlacement::Center({0, 0}, {280, 280}), "");
-    ui->imageMerge2->raycastTarget = false;
-    ui->imageMerge2->gameObject()->SetActive(false);
+    pictures->imageMerge2 =
+        UiFactory::AddImage(p2, "ImageMerge2", UiPlacement::Center({0, 0}, {280, 280}), "");
+    pictures->imageMerge2->raycastTarget = false;
+    pictures->imageMerge2->gameObject()->SetActive(false);
+    pictures->doScaleimageMerge1 = PopIn(pictures->imageMerge1.get());
+    pictures->doScaleimageMerge2 = PopIn(pictures->imageMerge2.get());
     engine::Image* burst = UiFactory::AddImage(
         panel, "FusionEffect", UiPlacement::Center(ui->centerPoint, {500, 500}), "MixFxBurst_Round");
     burst->raycastTarget = false;
     burst->gameObject()->SetActive(false);
     ui->fusionEffect = burst->gameObject();
-    ui->imageFusion =
+    pictures->imageFusion =
         UiFactory::AddImage(panel, "ImageFusion", UiPlacement::Center(ui->centerPoint, {380, 380}), "");
-    ui->imageFusion->raycastTarget = false;
-    ui->imageFusion->gameObject()->SetActive(false);
+    pictures->imageFusion->raycastTarget = false;
+    pictures->imageFusion->gameObject()->SetActive(false);
     // The name sits in a holder that grows with the result's name.
     SceneObject* nameHolder =
         UiFactory::AddPanel(panel, "NameHolder", UiPlacement::Center({0, 30}, {900, 90}));
     SceneObject* name = UiFactory::AddPanel(nameHolder, "NamePanel", UiPlacement::Center({0, 80}, {900, 90}));
     UiFactory::AddImage(name, "Back", UiPlacement::Stretch(), Color(0, 0, 0, 0.35f))->raycastTarget = false;
-    ui->txtName = UiFactory::AddLabel(name, "TxtName", UiPlacement::Stretch(), "", 60);
+    pictures->txtName = UiFactory::AddLabel(name, "TxtName", UiPlacement::Stretch(), "", 60);
     name->SetActive(false);
-    ui->namePanel = name;
+    pictures->namePanel = name;
     ui->objNew =
         Mark(panel, "New", UiPlacement::Center({-250, 560}, {190, 80}), Color(1, 0.3f, 0.3f, 1), "NEW!", 44)
             ->gameObject();
@@ -175,6 +202,7 @@ void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
 }
 
 void BuildEndScreen(SceneObject* canvas, UIBrainrotMix* ui) {
+    ui->parentUIEnd = canvas;
     SceneObject* root = UiFactory::AddPanel(canvas, "UIEndMix");
     auto* end = root->AddComponent<UIEndMix>();
     end->objBGMerge =
@@ -232,6 +260,12 @@ void BuildControls(SceneObject* canvas, UIBrainrotMix* ui) {
     ui->objButtonTab = tabs;
     ui->btnBook = UiFactory::AddButton(canvas, "BtnBook", UiPlacement::At({1, 1}, {-40, -245}, {180, 120}),
                                        "BOOK", {}, kOrange);
+    auto* pulse = ui->btnBook->gameObject()->AddComponent<engine::TweenAnimation>();
+    pulse->animationType = engine::TweenAnimationType::PunchScale;
+    pulse->endValueV3 = {0.15f, 0.15f, 0};
+    pulse->duration = 0.6f;
+    pulse->autoPlay = false;
+    ui->doScaleBtnBook = pulse;
     ui->objNotiBook = Mark(ui->btnBook->gameObject(), "Noti_Round",
                            UiPlacement::At({1, 1}, {10, 10}, {44, 44}), Color(1, 0.2f, 0.2f, 1), "", 20)
                           ->gameObject();

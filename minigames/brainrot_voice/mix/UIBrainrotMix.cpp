@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "minigames/brainrot_voice/mix/StarDisplay.h"
 #include "minigames/brainrot_voice/mix/UICollector.h"
 #include "minigames/brainrot_voice/mix/UIEndMix.h"
+#include "minigames/brainrot_voice/mix/UIImageMerge.h"
 #include "services/ads/PelicanAdManager.h"
 #include "services/analytics/SDKManager.h"
 
@@ -61,6 +63,30 @@ void UIBrainrotMix::Start() {
     if (m && !m->isCreateTut && !m->playerData->IsFusionTutorialDone()) SetActive(objNotiFusion, true);
 }
 
+namespace {
+template <typename T>
+engine::Ref<T>& Field(UIImageMerge* panel, engine::Ref<T> UIImageMerge::*field) {
+    static engine::Ref<T> none;
+    return panel ? panel->*field : none;
+}
+}  // namespace
+
+engine::Ref<engine::Image>& UIBrainrotMix::ImageMerge1() {
+    return Field(uiImageMerge.get(), &UIImageMerge::imageMerge1);
+}
+engine::Ref<engine::Image>& UIBrainrotMix::ImageMerge2() {
+    return Field(uiImageMerge.get(), &UIImageMerge::imageMerge2);
+}
+engine::Ref<engine::Image>& UIBrainrotMix::ImageFusion() {
+    return Field(uiImageMerge.get(), &UIImageMerge::imageFusion);
+}
+engine::Ref<engine::Text>& UIBrainrotMix::TxtName() {
+    return Field(uiImageMerge.get(), &UIImageMerge::txtName);
+}
+engine::Ref<engine::SceneObject>& UIBrainrotMix::NamePanel() {
+    return Field(uiImageMerge.get(), &UIImageMerge::namePanel);
+}
+
 engine::RectTransform* UIBrainrotMix::Rect(engine::Image* image) const {
     return image ? image->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -77,30 +103,28 @@ void UIBrainrotMix::ShowCoreBar(bool shown) {
 }
 
 void UIBrainrotMix::Pop(engine::Image* image) {
-    engine::Transform* t = image->transform();
-    t->setLocalScale({0.6f, 0.6f, 1});
-    engine::Tweens::DOScale(t, engine::Vector3{1, 1, 1}, 0.25f).SetEase(engine::Ease::OutBack);
+    if (uiImageMerge) uiImageMerge->PopIn(image);
 }
 
 void UIBrainrotMix::SetImageMerge1(const std::string& sprite) {
-    if (!imageMerge1) return;
-    imageMerge1->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
-    imageMerge1->color = engine::Color(1, 1, 1, 1);
-    imageMerge1->gameObject()->SetActive(true);
-    if (txtName) txtName->setText(ShownName(sprite));
-    SetActive(namePanel, true);
-    Pop(imageMerge1.get());
+    if (!ImageMerge1()) return;
+    ImageMerge1()->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
+    ImageMerge1()->color = engine::Color(1, 1, 1, 1);
+    ImageMerge1()->gameObject()->SetActive(true);
+    if (TxtName()) TxtName()->setText(ShownName(sprite));
+    SetActive(NamePanel(), true);
+    Pop(ImageMerge1().get());
     SetActive(btnNext, true);
 }
 
 void UIBrainrotMix::SetImageMerge2(const std::string& sprite) {
-    if (!imageMerge2) return;
-    imageMerge2->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
-    imageMerge2->color = engine::Color(1, 1, 1, 1);
-    imageMerge2->gameObject()->SetActive(true);
-    if (txtName) txtName->setText(ShownName(sprite));
-    SetActive(namePanel, true);
-    Pop(imageMerge2.get());
+    if (!ImageMerge2()) return;
+    ImageMerge2()->setSprite(engine::SpriteLibrary::Of(engine()).Get(sprite));
+    ImageMerge2()->color = engine::Color(1, 1, 1, 1);
+    ImageMerge2()->gameObject()->SetActive(true);
+    if (TxtName()) TxtName()->setText(ShownName(sprite));
+    SetActive(NamePanel(), true);
+    Pop(ImageMerge2().get());
     SetActive(btnMerge, true);
 }
 
@@ -146,6 +170,13 @@ void UIBrainrotMix::LayOutList(engine::SceneObject* list) {
 }
 
 void UIBrainrotMix::SlideList(bool in) {
+    if (doMoveUpChoose) {
+        if (in)
+            doMoveUpChoose->DOPlayForward();
+        else
+            doMoveUpChoose->DOPlayBackwards();
+        return;
+    }
     if (!listPanel) return;
     engine::Tweens::DOAnchorPosY(listPanel.get(), in ? listShownY : listHiddenY, slideDuration);
 }
@@ -160,27 +191,31 @@ void UIBrainrotMix::OnNext() {
 engine::Routine UIBrainrotMix::NextRoutine() {
     SetActive(objTutNext, false);
     ShowCoreBar(false);
-    SetActive(namePanel, false);
+    SetActive(NamePanel(), false);
     SetActive(btnBack, true);
     SetActive(btnNext, false);
-    float restY = picturePoint.y - 45;
-    if (imageMerge1) {
-        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.4f, 0.4f, 1}, 0.5f);
-        if (engine::RectTransform* p = ParentRect(imageMerge1.get())) {
-            restY = p->anchoredPosition().y - 45;
-            engine::Tweens::DOAnchorPos(p, {-360, restY}, 0.5f).SetEase(engine::Ease::OutQuad);
-        }
+    if (ImageMerge1()) {
+        engine::Tweens::DOScale(ImageMerge1()->transform(), engine::Vector3{0.4f, 0.4f, 1}, 0.5f);
+        if (engine::RectTransform* p = ParentRect(ImageMerge1().get()))
+            engine::Tweens::DOAnchorPos(p, {-360, p->anchoredPosition().y - 45}, 0.5f)
+                .SetEase(engine::Ease::OutQuad);
     }
     SlideList(false);
     co_await Pelican::Yielders::Get(slideDuration);
+    NextDone();
+}
+
+void UIBrainrotMix::NextDone() {
     if (MergeMixManager* m = Manager()) m->OnIconNext();
     SlideList(true);
-    if (imageMerge2) {
-        imageMerge2->color = engine::Color(0, 0, 0, 1);
-        imageMerge2->setSprite(imageMerge1 ? imageMerge1->sprite() : nullptr);
-        if (engine::RectTransform* p = ParentRect(imageMerge2.get())) p->setAnchoredPosition({360, restY});
-        imageMerge2->gameObject()->SetActive(true);
-        Pop(imageMerge2.get());
+    if (ImageMerge2()) {
+        ImageMerge2()->color = engine::Color(0, 0, 0, 1);
+        ImageMerge2()->setSprite(ImageMerge1() ? ImageMerge1()->sprite() : nullptr);
+        // The silhouette waits on the right, level with where the first picture is going.
+        if (engine::RectTransform* p = ParentRect(ImageMerge2().get()))
+            p->setAnchoredPosition({360, picturePoint.y - 45});
+        ImageMerge2()->gameObject()->SetActive(true);
+        Pop(ImageMerge2().get());
     }
     SetActive(objButtonTab, false);
 }
@@ -194,16 +229,16 @@ void UIBrainrotMix::OnBack() {
 
 engine::Routine UIBrainrotMix::BackRoutine() {
     MergeMixManager* m = Manager();
-    if (imageMerge1) imageMerge1->color = engine::Color(0, 0, 0, 1);
+    if (ImageMerge1()) ImageMerge1()->color = engine::Color(0, 0, 0, 1);
     m->currentMergeStep = MergeStep::MERGE_1;
     ShowCoreBar(true);
     SetActive(btnBack, false);
-    SetActive(namePanel, false);
+    SetActive(NamePanel(), false);
     SetActive(btnMerge, false);
-    SetActive(imageMerge2, false);
-    if (imageMerge1) {
-        engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
-        if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
+    SetActive(ImageMerge2(), false);
+    if (ImageMerge1()) {
+        engine::Tweens::DOScale(ImageMerge1()->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
+        if (engine::RectTransform* p = ParentRect(ImageMerge1().get()))
             engine::Tweens::DOAnchorPos(p, {0, p->anchoredPosition().y + 45}, 0.5f)
                 .SetEase(engine::Ease::OutQuad);
     }
@@ -254,18 +289,19 @@ void UIBrainrotMix::PlayMerge() {
 engine::Routine UIBrainrotMix::MergeRoutine() {
     MergeMixManager* m = Manager();
     const IconData* result = m ? m->Result() : nullptr;
-    if (imageFusion && result)
-        imageFusion->setSprite(engine::SpriteLibrary::Of(engine()).Get(result->sprite));
+    if (ImageFusion() && result)
+        ImageFusion()->setSprite(engine::SpriteLibrary::Of(engine()).Get(result->sprite));
     numScaleFusion = 1.0f;
     SlideList(false);
     SetActive(btnMerge, false);
     SetActive(btnBack, false);
-    SetActive(namePanel, false);
+    SetActive(NamePanel(), false);
     if (uiEndMix) uiEndMix->TurnOnUIEnd();
     if (btnBook) btnBook->setInteractable(false);
-    engine::RectTransform* p1 = ParentRect(imageMerge1.get());
-    engine::RectTransform* p2 = ParentRect(imageMerge2.get());
-    if (imageMerge1) engine::Tweens::DOScale(imageMerge1->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
+    engine::RectTransform* p1 = ParentRect(ImageMerge1().get());
+    engine::RectTransform* p2 = ParentRect(ImageMerge2().get());
+    if (ImageMerge1())
+        engine::Tweens::DOScale(ImageMerge1()->transform(), engine::Vector3{0.7f, 0.7f, 1}, 0.5f);
     if (p1 && p2)
         engine::Tweens::DOAnchorPos(p2, {360, p1->anchoredPosition().y - 45}, 0.5f)
             .SetEase(engine::Ease::OutQuad);
@@ -281,10 +317,10 @@ engine::Routine UIBrainrotMix::MergeRoutine() {
     if (p2)
         engine::Tweens::DOAnchorPosX(p2, centerPoint.x + triggerDistance, slowApproachDuration)
             .SetEase(engine::Ease::OutCubic);
-    for (engine::Image* image : {imageMerge1.get(), imageMerge2.get()}) {
+    for (engine::Image* image : {ImageMerge1().get(), ImageMerge2().get()}) {
         if (!image) continue;
         // Full turns: the raw angle is tweened, so the picture spins once instead of standing still.
-        float turn = image == imageMerge1.get() ? -360.0f : 360.0f;
+        float turn = image == ImageMerge1().get() ? -360.0f : 360.0f;
         engine::Transform* t = image->transform();
         engine::Tween::Rotate([t] { return t->localRotation(); },
                               [t](const engine::Quaternion& q) { t->setLocalRotation(q); }, {0, 0, turn},
@@ -301,14 +337,14 @@ engine::Routine UIBrainrotMix::MergeRoutine() {
         fusionEffect->transform()->setLocalScale({0.3f, 0.3f, 1});
         engine::Tweens::DOScale(fusionEffect->transform(), engine::Vector3{1.6f, 1.6f, 1}, 0.4f);
     }
-    SetActive(imageMerge1, false);
-    SetActive(imageMerge2, false);
-    if (imageFusion) {
-        if (auto* rt = Rect(imageFusion.get())) rt->setAnchoredPosition(centerPoint);
-        imageFusion->transform()->setLocalScale({0, 0, 0});
-        imageFusion->gameObject()->SetActive(true);
+    SetActive(ImageMerge1(), false);
+    SetActive(ImageMerge2(), false);
+    if (ImageFusion()) {
+        if (auto* rt = Rect(ImageFusion().get())) rt->setAnchoredPosition(centerPoint);
+        ImageFusion()->transform()->setLocalScale({0, 0, 0});
+        ImageFusion()->gameObject()->SetActive(true);
         float s = numScaleFusion * 1.2f;
-        engine::Tweens::DOScale(imageFusion->transform(), engine::Vector3{s, s, 1}, fusionScaleDuration)
+        engine::Tweens::DOScale(ImageFusion()->transform(), engine::Vector3{s, s, 1}, fusionScaleDuration)
             .SetEase(engine::Ease::OutBack);
     }
     if ((m = Manager())) m->PlayFx(1);
@@ -318,18 +354,14 @@ engine::Routine UIBrainrotMix::MergeRoutine() {
     m = Manager();
     if (!m) co_return;
     result = m->Result();
-    if (txtName && result) txtName->setText(ShownName(result->sprite));
-    if (namePanel) {
-        if (auto* rt = namePanel->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({0, 0});
-        if (engine::SceneObject* holder = namePanel->parentObject())
+    if (TxtName() && result) TxtName()->setText(ShownName(result->sprite));
+    if (NamePanel()) {
+        if (auto* rt = NamePanel()->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({0, 0});
+        if (engine::SceneObject* holder = NamePanel()->parentObject())
             holder->transform()->setLocalScale({1.5f, 1.5f, 1.5f});
-        namePanel->SetActive(true);
+        NamePanel()->SetActive(true);
     }
-    if (btnBook) {
-        engine::Transform* t = btnBook->transform();
-        t->setLocalScale({1, 1, 1});
-        engine::Tweens::DOPunchScale(t, {0.15f, 0.15f, 0}, 0.6f);
-    }
+    if (doScaleBtnBook) doScaleBtnBook->DORestart();
     if (result && !result->audioClip.empty() && m->soundAll)
         m->soundAll->PlayFxSound(engine::AudioClipLibrary::Of(engine()).Get(result->audioClip));
     m->OnResultShown();
@@ -359,30 +391,30 @@ void UIBrainrotMix::OnBackMerge2() {
     m->currentMergeStep = MergeStep::MERGE_2;
     if (uiEndMix) uiEndMix->ResetScreen();
     // A fresh picture panel: the first picture back at the left, the second and the result hidden.
-    SetActive(imageFusion, false);
-    SetActive(namePanel, false);
-    if (namePanel) {
-        if (auto* rt = namePanel->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition(namePickY);
-        if (engine::SceneObject* holder = namePanel->parentObject())
+    SetActive(ImageFusion(), false);
+    SetActive(NamePanel(), false);
+    if (NamePanel()) {
+        if (auto* rt = NamePanel()->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition(namePickY);
+        if (engine::SceneObject* holder = NamePanel()->parentObject())
             holder->transform()->setLocalScale({1, 1, 1});
     }
-    SetActive(imageMerge2, false);
-    if (imageMerge1) {
+    SetActive(ImageMerge2(), false);
+    if (ImageMerge1()) {
         const IconData* first = m->IsNormal() ? nullptr : nullptr;
         auto it = (m->IsNormal() ? m->iconDict : m->iconDict2).find(m->mergeId1);
         if (it != (m->IsNormal() ? m->iconDict : m->iconDict2).end()) first = &it->second;
-        if (first) imageMerge1->setSprite(engine::SpriteLibrary::Of(engine()).Get(first->sprite));
-        imageMerge1->color = engine::Color(1, 1, 1, 1);
-        imageMerge1->transform()->setLocalEulerAngles({0, 0, 0});
-        imageMerge1->transform()->setLocalScale({0.4f, 0.4f, 1});
-        imageMerge1->gameObject()->SetActive(true);
-        if (engine::RectTransform* p = ParentRect(imageMerge1.get()))
+        if (first) ImageMerge1()->setSprite(engine::SpriteLibrary::Of(engine()).Get(first->sprite));
+        ImageMerge1()->color = engine::Color(1, 1, 1, 1);
+        ImageMerge1()->transform()->setLocalEulerAngles({0, 0, 0});
+        ImageMerge1()->transform()->setLocalScale({0.4f, 0.4f, 1});
+        ImageMerge1()->gameObject()->SetActive(true);
+        if (engine::RectTransform* p = ParentRect(ImageMerge1().get()))
             p->setAnchoredPosition({-360, picturePoint.y - 45});
     }
-    if (imageMerge2) {
-        imageMerge2->transform()->setLocalEulerAngles({0, 0, 0});
-        imageMerge2->transform()->setLocalScale({1, 1, 1});
-        if (engine::RectTransform* p = ParentRect(imageMerge2.get()))
+    if (ImageMerge2()) {
+        ImageMerge2()->transform()->setLocalEulerAngles({0, 0, 0});
+        ImageMerge2()->transform()->setLocalScale({1, 1, 1});
+        if (engine::RectTransform* p = ParentRect(ImageMerge2().get()))
             p->setAnchoredPosition({360, picturePoint.y - 45});
     }
     SlideList(true);
@@ -397,7 +429,10 @@ void UIBrainrotMix::OnBook() {
     MergeMixManager* m = Manager();
     if (!m || !m->uiCollector) return;
     SetActive(objNotiBook, false);
-    if (btnBook) btnBook->transform()->setLocalScale({1, 1, 1});
+    if (doScaleBtnBook)
+        doScaleBtnBook->DORewind();
+    else if (btnBook)
+        btnBook->transform()->setLocalScale({1, 1, 1});
     m->uiCollector->ShowCollector();
     ShowUnlockToUse(false);
     Pelican::SoundManager::PlayClick();

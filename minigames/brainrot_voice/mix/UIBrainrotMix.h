@@ -14,22 +14,23 @@ class RectTransform;
 class SceneObject;
 class ScrollRect;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 
 namespace TobiRK::Minigame::BrainrotMix {
 
 class UIEndMix;
+class UIImageMerge;
 
 // The brainrot mix screen: the two chosen pictures and the result, Next, Merge and Back, the item lists
 // that slide in and out, the two tabs, the book button and the merge animation.
 class UIBrainrotMix : public engine::Component {
 public:
+    // Where the end screen and the picture panel live.
+    engine::Ref<engine::SceneObject> parentUIEnd;
+    engine::Ref<engine::SceneObject> parentUIMerge;
     engine::Ref<UIEndMix> uiEndMix;
-    engine::Ref<engine::Image> imageMerge1;
-    engine::Ref<engine::Image> imageMerge2;
-    engine::Ref<engine::Image> imageFusion;
-    engine::Ref<engine::Text> txtName;
-    engine::Ref<engine::SceneObject> namePanel;
+    engine::Ref<UIImageMerge> uiImageMerge;
     engine::Ref<engine::Button> btnNext;
     engine::Ref<engine::Button> btnMerge;
     engine::Ref<engine::SceneObject> objTutNext;
@@ -44,6 +45,10 @@ public:
     float fusionScaleDuration = 0.4f;
     float triggerDistance = 30.0f;
     float slideDuration = 0.3f;
+    // The item list's slide in (played backwards to slide it out).
+    engine::Ref<engine::TweenAnimation> doMoveUpChoose;
+    // The book button's pulse when a result comes up.
+    engine::Ref<engine::TweenAnimation> doScaleBtnBook;
     // The item list panel and its shown and hidden heights.
     engine::Ref<engine::RectTransform> listPanel;
     float listShownY = 0.0f;
@@ -73,6 +78,8 @@ public:
     // Places a list's buttons on a grid.
     void LayOutList(engine::SceneObject* list);
     void OnNext();
+    // The end of Next's slide: the second list comes in with the second picture's silhouette.
+    void NextDone();
     void OnBack();
     void OnChangeMerge1();
     void OnChangeMerge2();
@@ -87,6 +94,13 @@ public:
     void SlideList(bool in);
 
     void Start() override;
+
+    // The picture panel's parts (empty when there is no panel).
+    engine::Ref<engine::Image>& ImageMerge1();
+    engine::Ref<engine::Image>& ImageMerge2();
+    engine::Ref<engine::Image>& ImageFusion();
+    engine::Ref<engine::Text>& TxtName();
+    engine::Ref<engine::SceneObject>& NamePanel();
 
 private:
     engine::Routine NextRoutine();

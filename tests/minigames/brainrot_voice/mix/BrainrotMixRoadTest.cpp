@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "minigames/brainrot_voice/mix/UIBrainrotMix.h"
 #include "minigames/brainrot_voice/mix/UICollector.h"
 #include "minigames/brainrot_voice/mix/UIEndMix.h"
+#include "minigames/brainrot_voice/mix/UIImageMerge.h"
 #include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
 
 namespace mix = TobiRK::Minigame::BrainrotMix;
@@ -84,14 +86,14 @@ TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFu
     int stars = Store()->GetStar();
     ASSERT_TRUE(Pick(driver, M()->currentButtons, 25));
     EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "TutNext"));
-    EXPECT_EQ(M()->uiBrainrotMix->txtName->text(), "PENGUIN");
+    EXPECT_EQ(M()->uiBrainrotMix->TxtName()->text(), "PENGUIN");
     ASSERT_TRUE(Tap(driver, "BtnNext"));
     EXPECT_EQ(M()->currentButtons3.size(), 3u);
     ASSERT_TRUE(Pick(driver, M()->currentButtons3, 1));
     EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "TutMerge"));
     ASSERT_TRUE(Tap(driver, "BtnMerge"));
     RunSeconds(4.0);
-    EXPECT_EQ(M()->uiBrainrotMix->txtName->text(), "PENGUSHARK");
+    EXPECT_EQ(M()->uiBrainrotMix->TxtName()->text(), "PENGUSHARK");
     EXPECT_EQ(E().prefs().GetInt("MIX_UNLOCK_BRAINROT_0", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("MIX_TUTORIAL_DONE", 0), 1);
     EXPECT_TRUE(Store()->IsFireEventPlayedMinigames(LEVEL_NAME::LVL_BRAINROT_MIX));
@@ -226,12 +228,25 @@ TEST_F(BrainrotMixRoadTest, NextSetsTheFirstPictureAsideAndTheMergeSpinsBothPict
     auto parentOf = [](engine::Image* image) {
         return image->gameObject()->parentObject()->GetComponent<engine::RectTransform>();
     };
-    ASSERT_TRUE(Pick(driver, M()->currentButtons, 25));
-    const float restY = parentOf(ui->imageMerge1.get())->anchoredPosition().y;
-    ASSERT_TRUE(Tap(driver, "BtnNext"));
-    EXPECT_NEAR(ui->imageMerge1->transform()->localScale().x, 0.4f, 0.01f);
-    EXPECT_NEAR(parentOf(ui->imageMerge1.get())->anchoredPosition().x, -360.0f, 0.5f);
-    EXPECT_NEAR(parentOf(ui->imageMerge1.get())->anchoredPosition().y, restY - 45.0f, 0.5f);
+    // The list has slid up into place; a pick pops its picture in from 0.6 of its size.
+    EXPECT_NEAR(ui->listPanel->anchoredPosition().y, ui->listShownY, 0.5f);
+    ASSERT_TRUE(ClickObject(driver, ItemOf(M()->currentButtons, 25)->gameObject()));
+    RunFrames(3);
+    EXPECT_TRUE(ui->uiImageMerge->doScaleimageMerge1->tween().IsPlaying());
+    const float popping = ui->ImageMerge1()->transform()->localScale().x;
+    EXPECT_GT(popping, 0.6f);
+    EXPECT_LT(popping, 1.0f);
+    RunSeconds(0.3);
+    const float restY = parentOf(ui->ImageMerge1().get())->anchoredPosition().y;
+    // Next slides the list out and in again.
+    ASSERT_TRUE(driver.Click(std::string(kScreen) + "BtnNext"));
+    RunFrames(8);
+    EXPECT_LT(ui->listPanel->anchoredPosition().y, ui->listShownY - 50.0f);
+    RunSeconds(0.6);
+    EXPECT_NEAR(ui->listPanel->anchoredPosition().y, ui->listShownY, 0.5f);
+    EXPECT_NEAR(ui->ImageMerge1()->transform()->localScale().x, 0.4f, 0.01f);
+    EXPECT_NEAR(parentOf(ui->ImageMerge1().get())->anchoredPosition().x, -360.0f, 0.5f);
+    EXPECT_NEAR(parentOf(ui->ImageMerge1().get())->anchoredPosition().y, restY - 45.0f, 0.5f);
     ASSERT_TRUE(Pick(driver, M()->currentButtons3, 1));
     ASSERT_TRUE(driver.Click(std::string(kScreen) + "BtnMerge"));
     auto turned = [](engine::Image* image) {
@@ -239,18 +254,21 @@ TEST_F(BrainrotMixRoadTest, NextSetsTheFirstPictureAsideAndTheMergeSpinsBothPict
         return std::min(z, 360.0f - z);
     };
     float most1 = 0, most2 = 0;
+    bool bookPulsed = false;
     for (int i = 0; i < 150; ++i) {
         RunFrames(1);
-        if (ui->imageMerge1->gameObject()->activeSelf())
-            most1 = std::max(most1, turned(ui->imageMerge1.get()));
-        if (ui->imageMerge2->gameObject()->activeSelf())
-            most2 = std::max(most2, turned(ui->imageMerge2.get()));
+        bookPulsed = bookPulsed || ui->doScaleBtnBook->tween().IsPlaying();
+        if (ui->ImageMerge1()->gameObject()->activeSelf())
+            most1 = std::max(most1, turned(ui->ImageMerge1().get()));
+        if (ui->ImageMerge2()->gameObject()->activeSelf())
+            most2 = std::max(most2, turned(ui->ImageMerge2().get()));
     }
     EXPECT_GT(most1, 150.0f) << "the first picture turns through half a turn on its way";
     EXPECT_GT(most2, 150.0f);
+    EXPECT_TRUE(bookPulsed) << "the book button pulses when the result comes up";
     RunSeconds(2.0);
     ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_RESULT);
-    EXPECT_FLOAT_EQ(ui->namePanel->parentObject()->transform()->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(ui->NamePanel()->parentObject()->transform()->localScale().x, 1.5f);
 }
 
 }  // namespace
