@@ -21,6 +21,8 @@ void BeeMove::Init(Vector2 nest, bool left) {
     isLeft = left;
     float dx = engine().random().Range(7.0f, 9.0f);
     Follow = {nest.x + (left ? -dx : dx), nest.y + engine().random().Range(-3.0f, 3.0f)};
+    // A left bee flies turned about z; its look turns about x as well and stays upright.
+    if (left && skeletonAnimation) skeletonAnimation->transform()->setLocalEulerAngles({180, 0, 0});
     timeStart = 1.0f;
 }
 
@@ -40,20 +42,25 @@ void BeeMove::FixedUpdate() {
         float stepLen = 6.0f * dt;
         rgBee->MovePosition(
             len <= stepLen ? Follow : Vector2{pos.x + d.x / len * stepLen, pos.y + d.y / len * stepLen});
-        if (timeStart <= 0) isStartFollow = true;
+        if (timeStart <= 0) {
+            isStartFollow = true;
+            rgBee->setConstraints(engine::RigidbodyConstraints2D::None);
+        }
         return;
     }
     // The nearest live dog is chased; the mode switch reads the distance to the last dog of the list.
     Vector2 dog = pos;
-    float best = 999999.0f, disNow = 0.0f;
+    distanDoges = 999999.0f;
+    disNow = 0.0f;
     if (MapSaveDoge* map = m->mapSaveDogeNow.get())
         for (auto& d : map->Doge) {
             if (!d || !d->gameObject()->activeInHierarchy()) continue;
             engine::Vector3 p = d->transform()->position();
             disNow = std::hypot(p.x - pos.x, p.y - pos.y);
-            if (disNow < best) {
-                best = disNow;
+            if (disNow < distanDoges) {
+                distanDoges = disNow;
                 dog = {p.x, p.y};
+                Doge = d->gameObject();
             }
         }
     if (disNow > 4.0f) typeFollow = TypeFollow::FOLLOW;

@@ -146,6 +146,7 @@ BeeMove* MakeBee(SceneObject* nest, TypeMap type) {
     }
     auto* bee = o->AddComponent<BeeMove>();
     bee->rgBee = body;
+    if (engine::Transform* look = o->transform()->Find("Skin")) bee->skeletonAnimation = look->gameObject();
     return bee;
 }
 

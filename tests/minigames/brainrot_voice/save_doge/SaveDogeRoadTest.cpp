@@ -225,6 +225,17 @@ TEST_F(SaveDogeRoadTest, ADogInTheLavaEndsInItsBurstAndPoisonBubblesKeepApart) {
     RunSeconds(0.5);
     Stroke({{-4.0f, 5.5f}, {-3.0f, 5.5f}});
     ASSERT_TRUE(Line()->isDrawDone);
+    // The right nest's bees fly out turned to the left, their looks upright.
+    sd::NestManager* leftNest = nullptr;
+    for (auto& nest : Map()->nestManagers)
+        if (nest && nest->isLeft) leftNest = nest.get();
+    ASSERT_NE(leftNest, nullptr);
+    for (int i = 0; i < 40 && !leftNest->GetComponentInChildren<sd::BeeMove>(); ++i) RunFrames(1);
+    sd::BeeMove* bee = leftNest->GetComponentInChildren<sd::BeeMove>();
+    ASSERT_NE(bee, nullptr);
+    ASSERT_NE(bee->skeletonAnimation, nullptr);
+    EXPECT_LT(bee->transform()->right().x, -0.9f);
+    EXPECT_GT(bee->skeletonAnimation->transform()->up().y, 0.9f);
     // The dog is dropped into the pool.
     sd::ActorSave* dog = Map()->Doge[0].get();
     dog->GetComponent<engine::Rigidbody2D>()->setPosition({-3.0f, -4.5f});
