@@ -28,6 +28,7 @@
 #include "hub/decor/UiOpenChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 #include "hub/navigation/NavigationBar.h"
+#include "hub/top/UiTop.h"
 #include "services/analytics/Analytics.h"
 
 namespace Quillo::Minigame::LobbyDecoration {
@@ -281,6 +282,8 @@ engine::Routine UiDecorBuild::StampRoutine(int chapterIndex, int objectIndex, in
                               : nullptr;
     engine::Ref<ItemDecorBuild> rowRef = row;
     for (int i = 0; i < price; ++i) {
+        // The purchase is stored already; the counter takes the stars one by one as the stamps fly.
+        ShowTopStars(price - i - 1);
         if (rowRef && rowRef->btnBuild)
             SpawnStampAnim(rowRef->btnBuild->transform(), [rowRef] {
                 if (rowRef) rowRef->ScaleBtn();
@@ -289,6 +292,11 @@ engine::Routine UiDecorBuild::StampRoutine(int chapterIndex, int objectIndex, in
     }
     co_await Pelican::Yielders::Get(1.0f);
     OnObjectPurchased(chapterIndex, objectIndex, numInArr);
+}
+
+void UiDecorBuild::ShowTopStars(int stillToTake) {
+    auto* ui = DecorContext::Ui();
+    if (ui && ui->UiTop) ui->UiTop->OnChangeStar(DecorContext::Stars() + stillToTake);
 }
 
 void UiDecorBuild::SpawnStampAnim(engine::Transform* pointMove, std::function<void()> actRotate) {

@@ -75,6 +75,8 @@ private:
     void OnRowTickDone(int numInArr);
     void PlaceRows(bool isAnim);
     engine::Routine StampRoutine(int chapterIndex, int objectIndex, int numInArr, int price);
+    // The top bar's star counter while stamps still fly: the balance plus the stars not yet taken.
+    static void ShowTopStars(int stillToTake);
     bool started_ = false;
 };
 

@@ -31,6 +31,7 @@
 #include "hub/decor/UiPopupChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
 #include "hub/navigation/NavigationBar.h"
+#include "hub/top/UiTop.h"
 #include "tests/hub/HubRoomFixture.h"
 
 namespace hubtest {
@@ -136,17 +137,21 @@ TEST_F(DecorRoomTest, ThePriceIsStoredAtTheTapAndTheStampsOnlyCountItDown) {
     EXPECT_EQ(spends[0].params["position"], "unlock_item_chapter");
     EXPECT_EQ(spends[0].params["volume"], 3);
     EXPECT_EQ(spends[0].params["total"], 3);
-    // The shown price counts down as the stamps land, each landing popping the button again.
+    // The shown price counts down as the stamps land, each landing popping the button again; the top
+    // counter takes one star as each stamp leaves.
     ASSERT_TRUE(Row(0)->doScaleBtn);
     std::vector<std::string> shown{Row(0)->txtPrice->text()};
+    std::vector<std::string> top{Ui()->UiTop->txtStarsTop->text()};
     int pops = 0;
     for (int f = 0; f < 60; ++f) {
         RunFrames(1);
+        if (Ui()->UiTop->txtStarsTop->text() != top.back()) top.push_back(Ui()->UiTop->txtStarsTop->text());
         if (Row(0)->txtPrice->text() == shown.back()) continue;
         shown.push_back(Row(0)->txtPrice->text());
         pops += Row(0)->doScaleBtn->tween().IsPlaying() ? 1 : 0;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"9", "8", "7"}));
     EXPECT_EQ(pops, 3);
     auto& audio = E().System<engine::AudioSystem>();
     EXPECT_EQ(audio.CountStarts("stamp_fly"), 1) << "one flight sound for the purchase";
