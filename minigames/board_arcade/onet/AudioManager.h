@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ class OnetGame;
 class AudioManager : public engine::Component {
 public:
     static AudioManager* Instance();
+    // The switches' events, raised with the new state, and the type of their handlers.
+    using SoundStateChanged = std::function<void(bool)>;
+    using MusicStateChanged = std::function<void(bool)>;
     static inline engine::Event<bool> OnSoundStateChanged;
     static inline engine::Event<bool> OnMusicStateChanged;
 

@@ -1,5 +1,7 @@
 #include "minigames/board_arcade/onet/SwitchButtons.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -14,7 +16,8 @@ void ShowSprite(engine::Engine& engine, engine::Image* image, const std::string&
 }  // namespace
 
 void SoundButton::OnEnable() {
-    token_ = AudioManager::OnSoundStateChanged.Add([this](bool on) { UpdateButtonSprite(on); });
+    AudioManager::SoundStateChanged handler = [this](bool on) { UpdateButtonSprite(on); };
+    token_ = AudioManager::OnSoundStateChanged.Add(std::move(handler));
 }
 void SoundButton::OnDisable() {
     AudioManager::OnSoundStateChanged.Remove(token_);
@@ -32,7 +35,8 @@ void SoundButton::UpdateButtonSprite(bool on) {
 }
 
 void MusicButton::OnEnable() {
-    token_ = AudioManager::OnMusicStateChanged.Add([this](bool on) { UpdateButtonSprite(on); });
+    AudioManager::MusicStateChanged handler = [this](bool on) { UpdateButtonSprite(on); };
+    token_ = AudioManager::OnMusicStateChanged.Add(std::move(handler));
 }
 void MusicButton::OnDisable() {
     AudioManager::OnMusicStateChanged.Remove(token_);

@@ -165,7 +165,7 @@ void TileSpawner::ClearBackGround() {
 Tile* TileSpawner::MakeTile(const TileTemplate* picture, int x, int y) {
     Board* b = board.get();
     engine::SceneObject* parent = b ? b->gameObject() : gameObject();
-    engine::SceneObject* obj = parent->CreateChild(picture ? picture->name : "EmptyTile");
+    engine::SceneObject* obj = parent->CreateChild(picture ? picture->name : emptyTilePrefab.name);
     obj->transform()->setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
     obj->transform()->setLocalScale({1, 1, 1});
     auto* sr = obj->AddComponent<engine::SpriteRenderer>();

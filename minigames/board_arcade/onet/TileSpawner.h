@@ -40,6 +40,8 @@ public:
     engine::Ref<Board> board;
     engine::Ref<OnetGame> gameManager;
     std::vector<ThemeData> themes;
+    // The ring's tile, and any cell's left without a picture: no sprite, no collider.
+    TileTemplate emptyTilePrefab{"EmptyTile", ""};
     std::vector<TileTemplate> availableTiles;
     std::vector<TileTemplate> currentThemePool;
     ThemeData currentThemeData;

@@ -54,6 +54,7 @@ TEST_P(TileSpawnerTest, FillsTheInnerCellsAndCountsWhatItPlaced) {
             bool ring = x == 0 || y == 0 || x == c.width - 1 || y == c.height - 1;
             if (ring) {
                 EXPECT_TRUE(t->isEmpty);
+                EXPECT_EQ(t->Kind(), spawner->emptyTilePrefab.name);
                 EXPECT_EQ(t->transform()->localScale().x, 1.0f);
             }
             if (t->isEmpty) continue;
