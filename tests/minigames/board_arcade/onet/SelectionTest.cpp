@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/onet/ScreenShake.h"
 #include "tests/minigames/board_arcade/onet/OnetBoardFixture.h"
 
 namespace {
@@ -101,6 +104,24 @@ TEST_F(SelectionTest, AWrongPairOrABlockedPairGivesFeedbackAfterAMomentAndResets
     }
     EXPECT_EQ(wrong, 2);
     EXPECT_EQ(matched, 0);
+}
+
+// A wrong pair buzzes the device for 40 ms, a frame after its feedback.
+TEST_F(SelectionTest, AWrongPairBuzzesTheDeviceAFrameLater) {
+    scene_->CreateObject("Shake")->AddComponent<Onet::ScreenShake>();
+    Draw({".......", ".AB....", "......."});
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    size_t buzz = device->Vibrations().size();
+    Tap(1, 1);
+    Tap(2, 1);
+    for (int i = 0; i < 120 && wrong == 0; ++i) RunFrames(1);
+    ASSERT_EQ(wrong, 1);
+    EXPECT_EQ(device->Vibrations().size(), buzz);
+    RunFrames(2);
+    ASSERT_EQ(device->Vibrations().size(), buzz + 1);
+    EXPECT_EQ(device->Vibrations().back(), 40);
 }
 
 TEST_F(SelectionTest, MatchesWithinFiveSecondsCarryTheComboOnAndLaterOnesRestartIt) {
