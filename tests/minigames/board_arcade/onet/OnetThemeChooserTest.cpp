@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "minigames/board_arcade/onet/OnetSelectThemeButton.h"
 #include "minigames/board_arcade/onet/classic/OnetClassicSceneBuilder.h"
 #include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
 #include "tests/minigames/board_arcade/onet/OnetSceneFixture.h"
@@ -50,6 +52,18 @@ TEST_F(OnetThemeChooserTest, TheAutomaticFirstThemeMakesNoClickButATappedOneDoes
         ASSERT_TRUE(player.Click("OnetCanvas/Menu/Theme1"));
         RunFrames(1);
         EXPECT_EQ(audio.CountStarts("click"), 1);
+        // The tapped theme's button turns yellow and every other one white.
+        int chosen = 0;
+        for (auto* button : E().FindObjectsOfType<Onet::OnetSelectThemeButton>()) {
+            const engine::Color c = button->backGround->color;
+            bool yellow = c == Onet::OnetSelectThemeButton::kChosen;
+            EXPECT_EQ(yellow, button->themeType == 1) << button->themeType;
+            if (!yellow) {
+                EXPECT_EQ(c, engine::Color::white()) << button->themeType;
+            }
+            chosen += yellow ? 1 : 0;
+        }
+        EXPECT_EQ(chosen, 1);
     }
 }
 
