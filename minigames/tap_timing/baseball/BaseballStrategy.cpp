@@ -8,6 +8,9 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "minigames/tap_timing/core/Character.h"
 #include "minigames/tap_timing/core/ProjectileLauncher.h"
 #include "minigames/tap_timing/core/TapTimingManager.h"
@@ -24,6 +27,7 @@ void BaseballStrategy::TapHandler(Character& c) {
 engine::Routine BaseballStrategy::Swing(engine::Ref<Character> c) {
     if (!c) co_return;
     if (c->animator) c->animator->SetTrigger("Hit");
+    SwingBat(*c);
     isHitting = true;
     SoundManager::PlaySound(SoundEffect::SwingWeapon);
     c->EvaluateByDistance();
@@ -32,6 +36,22 @@ engine::Routine BaseballStrategy::Swing(engine::Ref<Character> c) {
     if (c && c->animator) c->animator->SetTrigger("Idle");
     isHitting = false;
     hitRoutine = {};
+}
+
+void BaseballStrategy::SwingBat(Character& c) {
+    engine::SceneObject* bat = c.objectOnHand.get();
+    if (!bat) return;
+    batSwing_.Kill();
+    engine::Transform* t = bat->transform();
+    if (bat_.get() != bat) {
+        bat_ = bat;
+        batRest_ = t->localEulerAngles();
+    }
+    t->setLocalEulerAngles(batRest_);
+    batSwing_ = engine::Tween::Sequence();
+    batSwing_.Append(engine::Tweens::DOLocalRotate(t, batRest_ + engine::Vector3{0, -120, 0}, 0.2f)
+                         .SetEase(engine::Ease::OutQuad));
+    batSwing_.Append(engine::Tweens::DOLocalRotate(t, batRest_, kSwingSeconds - 0.2f));
 }
 
 void BaseballStrategy::TriggerZoneHandle(Character& c, int result) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/kits/valdek/PoolType.h"
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/SequenceHandle.h"
 #include "minigames/tap_timing/core/ITapStrategy.h"
 
 namespace engine {
@@ -44,6 +46,12 @@ public:
 
 private:
     engine::Routine Swing(engine::Ref<Character> c);
+    // The bat swings round and back over the swing: the stand-in for the batter's "Hit" animation.
+    void SwingBat(Character& c);
+
+    engine::SequenceHandle batSwing_;
+    engine::Ref<engine::SceneObject> bat_;
+    engine::Vector3 batRest_;
 };
 
 }  // namespace MiniGame::HorseRacing

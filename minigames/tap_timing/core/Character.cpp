@@ -379,6 +379,25 @@ void Character::SmashMouse() {
     if (auto* mouse = targetRingTrigger->GetComponent<SmashTarget>()) mouse->MouseBeated();
 }
 
+void Character::ShakeWeapon(float seconds) {
+    engine::SceneObject* held = weapon ? weapon->gameObject() : nullptr;
+    if (!held) return;
+    weaponShake_.Kill();
+    engine::Transform* t = held->transform();
+    if (shakenWeapon_.get() != held) {
+        shakenWeapon_ = held;
+        weaponShakeRest_ = t->localEulerAngles();
+    }
+    t->setLocalEulerAngles(weaponShakeRest_);
+    const float quarter = seconds / 4.0f;
+    weaponShake_ = engine::Tween::Sequence();
+    weaponShake_.Append(
+        engine::Tweens::DOLocalRotate(t, weaponShakeRest_ + engine::Vector3{0, 0, 30}, quarter));
+    weaponShake_.Append(
+        engine::Tweens::DOLocalRotate(t, weaponShakeRest_ + engine::Vector3{0, 0, -30}, 2.0f * quarter));
+    weaponShake_.Append(engine::Tweens::DOLocalRotate(t, weaponShakeRest_, quarter));
+}
+
 void Character::ClearFruit() {
     if (clearFruitRoutine) StopCoroutine(clearFruitRoutine);
     clearFruitRoutine = StartCoroutine(ClearFruitRoutine());
@@ -388,6 +407,7 @@ engine::Routine Character::ClearFruitRoutine() {
     if (!weapon || !weapon->HasFruit()) co_return;
     weapon->ClearFruitList();
     if (animator) animator->SetTrigger("FruitClear");
+    ShakeWeapon(0.6f);
     co_await Pelican::Yielders::Get(0.6f);
     if (animator) animator->SetTrigger("Idle");
 }

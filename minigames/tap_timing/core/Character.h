@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
 #include "minigames/tap_timing/core/AnimalRider.h"
 #include "minigames/tap_timing/core/EventManager.h"
@@ -125,7 +126,12 @@ protected:
 private:
     engine::Routine BoostRoutine();
     engine::Routine ClearFruitRoutine();
+    // The weapon wiggles over the clearing: the stand-in for the "FruitClear" animation.
+    void ShakeWeapon(float seconds);
     RaceEvent<int>::Token endGameToken_ = 0;
+    engine::SequenceHandle weaponShake_;
+    engine::Ref<engine::SceneObject> shakenWeapon_;
+    engine::Vector3 weaponShakeRest_;
 };
 
 }  // namespace MiniGame::HorseRacing

@@ -2,8 +2,14 @@
 
 #include "core/kits/horse_racing/SoundManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "minigames/tap_timing/core/Character.h"
 #include "minigames/tap_timing/core/TapTimingManager.h"
+#include "minigames/tap_timing/core/WeaponOnHand.h"
 
 namespace MiniGame::ValdekJO {
 
@@ -25,12 +31,29 @@ void FierceFruitStrategy::EvaluateDistanceHit(Character& c) {
 engine::Routine FierceFruitStrategy::Stab(engine::Ref<Character> c) {
     if (!c) co_return;
     if (c->animator) c->animator->SetTrigger("FruitHit");
+    Thrust(*c);
     MiniGame::HorseRacing::SoundManager::PlaySound(MiniGame::HorseRacing::SoundEffect::SwingWeapon);
     isPiercing = true;
     co_await engine::WaitSeconds(kStabSeconds);
     if (c && c->animator) c->animator->SetTrigger("FruitIdle");
     isPiercing = false;
     hitRoutine = {};
+}
+
+void FierceFruitStrategy::Thrust(Character& c) {
+    engine::SceneObject* held = c.weapon ? c.weapon->gameObject() : c.objectOnHand.get();
+    if (!held) return;
+    thrust_.Kill();
+    engine::Transform* t = held->transform();
+    if (weaponObject_.get() != held) {
+        weaponObject_ = held;
+        weaponRest_ = t->localPosition();
+    }
+    t->setLocalPosition(weaponRest_);
+    thrust_ = engine::Tween::Sequence();
+    thrust_.Append(engine::Tweens::DOLocalMove(t, weaponRest_ + engine::Vector3{0, 0, 0.5f}, 0.12f)
+                       .SetEase(engine::Ease::OutQuad));
+    thrust_.Append(engine::Tweens::DOLocalMove(t, weaponRest_, kStabSeconds - 0.12f));
 }
 
 void FierceFruitStrategy::ShowTut(bool isShow) {

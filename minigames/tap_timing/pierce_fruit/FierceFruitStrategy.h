@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/SequenceHandle.h"
 #include "minigames/tap_timing/core/ITapStrategy.h"
 
 namespace MiniGame::ValdekJO {
@@ -29,6 +31,12 @@ public:
 
 private:
     engine::Routine Stab(engine::Ref<MiniGame::HorseRacing::Character> c);
+    // The weapon thrusts forward and back over the stab: the stand-in for the racer's "FruitHit".
+    void Thrust(MiniGame::HorseRacing::Character& c);
+
+    engine::SequenceHandle thrust_;
+    engine::Ref<engine::SceneObject> weaponObject_;
+    engine::Vector3 weaponRest_;
 };
 
 }  // namespace MiniGame::ValdekJO

@@ -109,11 +109,18 @@ TEST_F(BaseballRoadTest, ASwingWithNoBallIsAMissAndEveryFourthWaveCallsLaunchers
     ASSERT_TRUE(SkipChooser());
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     RunSeconds(1.05);
+    engine::Transform* bat = M()->playerHorse->objectOnHand->transform();
+    const engine::Quaternion rest = bat->localRotation();
     Tap();
     EXPECT_EQ(Find("PlayerWord/Text")->GetComponent<engine::Text>()->text(), "Miss!");
     EXPECT_EQ(M()->playerHorse->score, 0);
+    // The swing takes the bat round and back within its 0.615 s.
+    RunSeconds(0.15);
+    EXPECT_GT(engine::Quaternion::Angle(rest, bat->localRotation()), 60.0f);
+    RunSeconds(0.5);
+    EXPECT_LT(engine::Quaternion::Angle(rest, bat->localRotation()), 0.5f);
     // The fourth wave (from 15 s) is the salvo: launchers 1, 2 and 3, one second apart.
-    RunSeconds(14.5);
+    RunSeconds(13.85);
     std::vector<int> addressed;
     auto token = EventManager::OnShootingFruit().Add(
         [&addressed](int index, MiniGame::ValdekJO::PoolType) { addressed.push_back(index); });

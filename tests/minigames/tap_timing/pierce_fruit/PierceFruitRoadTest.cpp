@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -148,7 +149,14 @@ TEST_F(PierceFruitRoadTest, AnEarlyStabScoresOneAndStillTakesTheFruitAndAFullSpe
     // An early stab: the fruit is still on its way.
     ASSERT_TRUE(FruitAt(0.6f));
     engine::SceneObject* fruit = P()->targetRingTrigger.get();
+    engine::Transform* spear = Spear()->transform();
+    const engine::Vector3 rest = spear->localPosition();
     Tap();
+    // The stab thrusts the spear forward and back within its 0.32 s.
+    RunSeconds(0.08);
+    EXPECT_GT(spear->localPosition().z, rest.z + 0.3f);
+    RunSeconds(0.25);
+    EXPECT_NEAR(spear->localPosition().z, rest.z, 1e-3f);
     EXPECT_EQ(Word(), "Early!");
     EXPECT_EQ(P()->score, 1);
     EXPECT_EQ(Spear()->CurrentFruitAmount(), 1);
@@ -191,6 +199,18 @@ TEST_F(PierceFruitRoadTest,
         ASSERT_TRUE(Spear()->SpawnFruitOnWeapon(PoolType::Pear));
         ASSERT_TRUE(RunUntil([&] { return Spear()->CurrentFruitAmount() == 0; }, 5.5)) << "wave " << wave;
         ++clears;
+        if (wave == 2) {
+            // The clearing wiggles the spear for its 0.6 s and leaves it as it was.
+            engine::Transform* spear = Spear()->transform();
+            float swung = 0.0f;
+            for (int frame = 0; frame < 40; ++frame) {
+                RunFrames(1);
+                swung =
+                    std::max(swung, std::fabs(engine::Mathf::DeltaAngle(0.0f, spear->localEulerAngles().z)));
+            }
+            EXPECT_GT(swung, 20.0f);
+            EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(0.0f, spear->localEulerAngles().z)), 0.5f);
+        }
         if (wave <= 8)
             EXPECT_EQ(M()->waveCount, wave);
         else
