@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +60,14 @@ void AnimalSoundThemeSelect::Place(engine::Button* button, float x, float scale)
     button->transform()->setLocalScale({scale, scale, 1});
 }
 
+void AnimalSoundThemeSelect::SlideTo(engine::Button* button, float x) {
+    if (!button) return;
+    auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    engine::Tween::KillTarget(rect);
+    engine::Tweens::DOAnchorPosX(rect, x, kSlideSeconds);
+}
+
 void AnimalSoundThemeSelect::Pick(int numThemeNow, std::vector<int> exclude) {
     engine::Random& random = engine().random();
     std::vector<int> candidates;
@@ -91,8 +101,8 @@ void AnimalSoundThemeSelect::Init(int numThemeNow, bool isFree) {
         isFreeButton1 = isFreeButton2 = true;
         numThemeOne = static_cast<int>(ASGameMode::Fruit);
         numThemeTwo = static_cast<int>(ASGameMode::Number);
-        Place(btnSkinOne.get(), -235, 1);
-        Place(btnSkinTwo.get(), 235, 1);
+        SlideTo(btnSkinOne.get(), -235);
+        SlideTo(btnSkinTwo.get(), 235);
     } else if (GetTrial()) {
         Pick(numThemeNow, {numThemeTrial});
         if (btnSkinTrial) btnSkinTrial->gameObject()->SetActive(true);
@@ -100,15 +110,17 @@ void AnimalSoundThemeSelect::Init(int numThemeNow, bool isFree) {
             imgSkinTrial->setSprite(
                 engine::SpriteLibrary::Load(spriteSkin[static_cast<size_t>(numThemeTrial)]));
         if (txtNameTrial) txtNameTrial->setText(ToString(static_cast<ASGameMode>(numThemeTrial)));
-        Place(btnSkinOne.get(), -335, 0.8f);
-        Place(btnSkinTwo.get(), 335, 0.8f);
+        Place(btnSkinOne.get(), -961, 0.8f);
+        Place(btnSkinTwo.get(), 961, 0.8f);
+        SlideTo(btnSkinOne.get(), -335);
+        SlideTo(btnSkinTwo.get(), 335);
     } else {
         if (btnSkinTrial) btnSkinTrial->gameObject()->SetActive(false);
         Pick(numThemeNow, {prefs.GetInt(kOfferOne, 0), prefs.GetInt(kOfferTwo, 0)});
         prefs.SetInt(kOfferOne, numThemeOne);
         prefs.SetInt(kOfferTwo, numThemeTwo);
-        Place(btnSkinOne.get(), -235, 1);
-        Place(btnSkinTwo.get(), 235, 1);
+        SlideTo(btnSkinOne.get(), -235);
+        SlideTo(btnSkinTwo.get(), 235);
     }
     Offer(numThemeOne, isFreeButton1, imgSkinOne, txtNameOne, objVideo1);
     Offer(numThemeTwo, isFreeButton2, imgSkinTwo, txtNameTwo, objVideo2);

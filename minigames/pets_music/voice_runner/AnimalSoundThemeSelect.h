@@ -26,6 +26,7 @@ public:
     static constexpr const char* kOfferOne = "num_AS_1";
     static constexpr const char* kOfferTwo = "num_AS_2";
     static constexpr const char* kVideoPlacement = "video_AS_mode_select";
+    static constexpr float kSlideSeconds = 0.5f;
 
     engine::Ref<engine::Button> btnSkinOne, btnSkinTwo, btnSkinTrial, btnClose;
     engine::Ref<engine::Image> imgSkinOne, imgSkinTwo, imgSkinTrial;
@@ -54,6 +55,8 @@ private:
     void Pick(int numThemeNow, std::vector<int> exclude);
     void Choose(int theme, bool free);
     void Place(engine::Button* button, float x, float scale);
+    // Slides an offer button in from where it was placed to x over the offer's 0.5 s.
+    void SlideTo(engine::Button* button, float x);
 };
 
 }  // namespace Minigame::KirPA

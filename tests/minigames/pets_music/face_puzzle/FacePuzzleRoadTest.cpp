@@ -215,6 +215,14 @@ TEST_F(FacePuzzleRoadTest, DifficultySetsTheSpeedsAndTheLastFaceLeadsToRandomOne
     nose->Activate();
     EXPECT_EQ(nose->currentStage, FaceElement::Stage::STRAFE);
     EXPECT_FLOAT_EQ(std::fabs(nose->targetPoint.x), M()->horizontalLimit.x);
+    // At HARD the next tap makes it pulse, growing first from the small size; the tap after that pins it.
+    nose->Activate();
+    EXPECT_EQ(nose->currentStage, FaceElement::Stage::SCALE);
+    EXPECT_FLOAT_EQ(nose->startPoint.x, M()->scaleRange.x);
+    EXPECT_FLOAT_EQ(nose->targetPoint.x, M()->scaleRange.y);
+    EXPECT_TRUE(nose->activated());
+    nose->Activate();
+    EXPECT_FALSE(nose->activated()) << "pinned";
 
     // Winning the last face marks the list done: a random other face and difficulty follow.
     E().prefs().SetInt(FacePuzzleManager::kLevelKey, 5);

@@ -14,10 +14,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/blindbag/DataBlindBag.h"
 #include "minigames/pets_music/voice_runner/AnimalSoundPlayer.h"
 #include "minigames/pets_music/voice_runner/AnimalSoundStageControl.h"
+#include "minigames/pets_music/voice_runner/AnimalSoundThemeSelect.h"
+#include "minigames/pets_music/voice_runner/AnimalSoundUIControl.h"
 #include "minigames/pets_music/voice_runner/AnimalSoundWall.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
@@ -138,6 +142,21 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     EXPECT_FALSE(Visible("Screens/ThemeSelect/BtnTwo/Video"));
     EXPECT_FALSE(Visible("Screens/ThemeSelect/BtnTrial"));
     EXPECT_FALSE(Visible("BtnStart")) << "the level waits behind the offer";
+    // The two offers slide in from off screen over 0.5 s.
+    Minigame::KirPA::AnimalSoundThemeSelect* offer = S()->uiControl->themeSelect.get();
+    auto x = [](engine::Button* b) {
+        return b->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(x(offer->btnSkinOne.get()), -235);
+    offer->Init(static_cast<int>(S()->currentGameMode), true);
+    EXPECT_FLOAT_EQ(x(offer->btnSkinOne.get()), -961);
+    EXPECT_FLOAT_EQ(x(offer->btnSkinTwo.get()), 961);
+    RunSeconds(0.25);
+    EXPECT_GT(x(offer->btnSkinOne.get()), -961);
+    EXPECT_LT(x(offer->btnSkinOne.get()), -235);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(x(offer->btnSkinOne.get()), -235);
+    EXPECT_FLOAT_EQ(x(offer->btnSkinTwo.get()), 235);
     ASSERT_TRUE(Click("Screens/ThemeSelect/BtnOne"));
     RunSeconds(0.5);
     EXPECT_EQ(S()->currentGameMode, ASGameMode::Fruit);
