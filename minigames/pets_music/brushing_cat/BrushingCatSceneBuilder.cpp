@@ -29,6 +29,7 @@
 #include "minigames/pets_music/brushing_cat/BossController.h"
 #include "minigames/pets_music/brushing_cat/BrushingCatThemePrefab.h"
 #include "minigames/pets_music/brushing_cat/GameManagerBrushingCat.h"
+#include "minigames/pets_music/brushing_cat/HairFx.h"
 #include "minigames/pets_music/brushing_cat/PlayerController.h"
 
 namespace Minigame::BrushingCat {
@@ -147,6 +148,7 @@ GameManagerBrushingCat::ThemeTemplate ThemeTemplate(const Look& look) {
                 l.fur)
                 ->raycastTarget = false;
         hair->SetActive(false);
+        hair->AddComponent<HairFx>();
         theme->fxHair = hair;
         engine::AudioClipLibrary& clips = engine::AudioClipLibrary::Of(engine);
         theme->audioBite = clips.Get("BrushingCat_Bite");

@@ -12,10 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/pets_music/brushing_cat/BossController.h"
+#include "minigames/pets_music/brushing_cat/BrushingCatThemePrefab.h"
 #include "minigames/pets_music/brushing_cat/GameManagerBrushingCat.h"
 #include "minigames/pets_music/brushing_cat/PlayerController.h"
 #include "tests/support/game/HubRoadFixture.h"
@@ -98,13 +101,22 @@ TEST_F(BrushingCatRoadTest, NormalPlayScoresOnTheFurRevivesOnceAndKeepsTheBestAf
     Press({400, kFurRowY});
     for (int i = 0; i < 60; ++i) MoveTo({400.0f + static_cast<float>(i % 2), kFurRowY});
     EXPECT_EQ(Game()->score, 0);
+    engine::SceneObject* hair = Game()->currentTheme->fxHair.get();
+    ASSERT_NE(hair, nullptr);
+    EXPECT_FALSE(hair->activeSelf()) << "no hair flies from moves too small to count";
+    auto* tuft = hair->transform()->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
+    const float tuftHome = tuft->anchoredPosition().y;
     // One long move scores at most one point; the rest carries over to the next.
     MoveTo({700, kFurRowY});
     EXPECT_EQ(Game()->score, 1);
+    EXPECT_TRUE(hair->activeSelf()) << "brushing the fur sends hair flying";
     EXPECT_FALSE(driver.IsVisible("BrushingCatCanvas/Hud/TapToStart")) << "the first point hides the hint";
     MoveTo({690, kFurRowY});
     EXPECT_EQ(Game()->score, 2);
+    EXPECT_GT(tuft->anchoredPosition().y, tuftHome) << "its tufts rise";
     Release({690, kFurRowY});
+    EXPECT_FALSE(hair->activeSelf()) << "lifting the finger stops the hair";
+    EXPECT_FLOAT_EQ(tuft->anchoredPosition().y, tuftHome);
     EXPECT_EQ(Game()->textScore->text(), "2");
     EXPECT_EQ(E().prefs().GetInt(bc::GameManagerBrushingCat::kHighScoreKey, 0), 2) << "stored at once";
 
