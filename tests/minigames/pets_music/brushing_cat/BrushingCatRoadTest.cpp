@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -232,6 +233,47 @@ TEST(BrushingCatTargetTest, FivePointsMorePerChallengeLevelUpToThirty) {
     const std::pair<int, int> cases[] = {{0, 5}, {1, 10}, {4, 25}, {5, 30}, {9, 30}, {-1, 5}};
     for (auto [level, target] : cases)
         EXPECT_EQ(bc::GameManagerBrushingCat::TargetScore(level), target) << level;
+}
+
+// The cat breathes: its y scale rises to 1.015 times over 1.5 s, in-out-sine, and back. Punched, it bites
+// 1 s later: the head moves and grows to its bite place over 0.45 s, the screen darkens to 0.9 over 0.25 s
+// from 0.25 s after the bite, and 0.3 s after that the revive popup comes.
+TEST_F(BrushingCatRoadTest, TheCatBreathesAndItsBiteDarkensTheScreenOnTime) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(OpenFromHub(driver));
+    bc::BossController* boss = Game()->bossController.get();
+    engine::Transform* chest = Game()->currentTheme->breathingTarget->transform();
+    boss->StartBreathing();
+    const float base = chest->localScale().y;
+    RunSeconds(0.75);
+    EXPECT_NEAR(chest->localScale().y, base * 1.0075f, base * 0.001f) << "half way, by the sine ease";
+    RunSeconds(0.75);
+    EXPECT_NEAR(chest->localScale().y, base * 1.015f, base * 0.0005f);
+    RunSeconds(1.5);
+    EXPECT_NEAR(chest->localScale().y, base, base * 0.0005f) << "and back";
+
+    for (int i = 0; i < 4; ++i) Tap({540, 1300});
+    ASSERT_EQ(Game()->stateGame, bc::GameManagerBrushingCat::StateGame::Lose);
+    engine::RectTransform* head = boss->headerBoss->rectTransform();
+    RunSeconds(0.9);
+    EXPECT_EQ(boss->headState(), bc::BossController::HeadState::Normal);
+    RunSeconds(0.15);  // 1.05 s
+    EXPECT_EQ(boss->headState(), bc::BossController::HeadState::Bite);
+    EXPECT_FLOAT_EQ(boss->panelLose->color.a, 0.0f);
+    RunSeconds(0.35);  // 1.4 s: the head nearly there, the screen partly dark
+    EXPECT_GT(head->anchoredPosition().y, boss->normalHeadPosition.y);
+    EXPECT_GT(boss->panelLose->color.a, 0.35f);
+    EXPECT_LT(boss->panelLose->color.a, 0.8f);
+    RunSeconds(0.1);  // 1.5 s
+    EXPECT_NEAR(head->anchoredPosition().x, boss->biteHeadPosition.x, 0.01f);
+    EXPECT_NEAR(head->anchoredPosition().y, boss->biteHeadPosition.y, 0.01f);
+    EXPECT_NEAR(boss->headerBoss->transform()->localScale().x, boss->biteHeadScale.x, 0.001f);
+    EXPECT_NEAR(boss->panelLose->color.a, 0.9f, 0.001f);
+    RunSeconds(0.2);  // 1.7 s
+    EXPECT_FALSE(driver.IsVisible("BrushingCatCanvas/Screens/UiRevive/Panel/BtnRevive"));
+    RunSeconds(0.15);  // 1.85 s
+    EXPECT_TRUE(driver.IsVisible("BrushingCatCanvas/Screens/UiRevive/Panel/BtnRevive"));
 }
 
 }  // namespace
