@@ -213,4 +213,25 @@ TEST_F(BrainrotMergeRoadTest, FirstVisitPlaysAtOnceThenTheLobbyTheShopAThemeAndT
     ASSERT_NE(gm->FruitReady(), nullptr);
 }
 
+// A lost board is gone: the in-game back button after a loss saves nothing, so the lobby offers no continue.
+TEST_F(BrainrotMergeRoadTest, BackAfterALossLeavesNoBoardToContinue) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_BRAINROT_MERGE));
+    RunSeconds(2.0);
+    mb::FruitsManager* gm = mb::FruitsManager::Ins.get();
+    ASSERT_NE(gm, nullptr);
+    for (float x : {-1.0f, 0.0f, 1.0f}) DropAt(driver, x);
+    RunSeconds(1.0);
+    ASSERT_GT(BoardPieces(gm), 0);
+    gm->LoseGame();
+    EXPECT_EQ(E().prefs().GetInt("numBrainrot1", -1), 0);
+    mb::UILobbyBrainrot* lobby = mb::BrainrotMergeManager::Ins->uiLobbyBrainrot.get();
+    lobby->OnBack();
+    EXPECT_EQ(E().prefs().GetInt("numBrainrot1", -1), 0) << "the lost board is not saved again";
+    lobby->isJoinInGame = false;
+    lobby->Init();
+    EXPECT_FALSE(lobby->continueButton->interactable());
+}
+
 }  // namespace
