@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -279,6 +280,82 @@ TEST_F(SaveDogeRoadTest, ADogInTheLavaEndsInItsBurstAndPoisonBubblesKeepApart) {
     poison->recentXPositions.assign(10, 0.0f);
     EXPECT_LE(std::fabs(poison->Next()), 0.2f);
     EXPECT_EQ(poison->recentXPositions.size(), 10u);
+}
+
+TEST_F(SaveDogeRoadTest,
+       ANestSendsABeeEveryThirtyFramesTheLastStrongAndTheLineBouncesThemUntilTheCountdownWins) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    RunSeconds(0.5);
+    Stroke(sd::SaveDogeMaps()[0].guide);
+    ASSERT_TRUE(Line()->isDrawDone);
+
+    // Three bees, thirty frames apart; the last one out is the strong one and the nest's front goes behind.
+    sd::NestManager* nest = Map()->nestManagers[0].get();
+    ASSERT_EQ(nest->numBee, 3);
+    std::vector<int> released;
+    std::vector<std::string> labels;
+    for (int i = 0; i < 120 && nest->numBee > 0; ++i) {
+        int before = nest->numBee;
+        RunFrames(1);
+        if (nest->numBee < before) released.push_back(E().time().frameCount);
+    }
+    ASSERT_EQ(released.size(), 3u);
+    EXPECT_EQ(released[1] - released[0], 30);
+    EXPECT_EQ(released[2] - released[1], 30);
+    auto bees = nest->gameObject()->GetComponentsInChildren<sd::BeeMove>();
+    ASSERT_EQ(bees.size(), 3u);
+    int strong = 0;
+    for (auto* bee : bees) strong += bee->isPowerBee;
+    EXPECT_EQ(strong, 1);
+    EXPECT_TRUE(bees.back()->isPowerBee);
+    EXPECT_EQ(nest->spriteNestOut->sortingOrder, -1);
+
+    // A bee at speed that meets the line is thrown back at -10 and is at full speed 4 a quarter second on.
+    sd::BeeMove* bee = bees.front();
+    for (int i = 0; i < 120 && bee->Speed <= 0.0f; ++i) RunFrames(1);
+    ASSERT_GT(bee->Speed, 0.0f);
+    engine::Collision2D contact;
+    contact.gameObject = Line()->currentLine.get();
+    bee->OnCollisionEnter2D(contact);
+    EXPECT_FLOAT_EQ(bee->Speed, -10.0f);
+    RunSeconds(0.25);
+    EXPECT_FLOAT_EQ(bee->Speed, 4.0f);
+
+    // The countdown reads down to 0 under the roof, and the win follows at once.
+    for (int i = 0; i < 60 * 12 && !M()->isWin; ++i) {
+        RunFrames(1);
+        const std::string& now = M()->textTimeSave->text();
+        if (labels.empty() || labels.back() != now) labels.push_back(now);
+    }
+    ASSERT_TRUE(M()->isWin);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "0");
+    std::vector<std::string> tail(labels.end() - std::min<size_t>(labels.size(), 6), labels.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+}
+
+TEST_F(SaveDogeRoadTest, TheHintVideoShowsTheGuideAndHidesItsButton) {
+    E().prefs().SetInt(sd::SaveDogeManager::kLevelKey, 1);
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    if (M()->uIChooseSkinAll->IsShow()) {
+        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
+    }
+    RunSeconds(0.5);
+    ASSERT_FALSE(Map()->objectTut->activeSelf());
+    ASSERT_TRUE(ClickObject(driver, M()->btnTutVideo->gameObject()));
+    RunSeconds(7.0);
+    EXPECT_TRUE(Map()->objectTut->activeSelf());
+    EXPECT_FALSE(M()->btnTutVideo->gameObject()->activeSelf());
+    int videos = 0;
+    for (const auto& e : BackendEvents())
+        if (e.value("name", "") == "ad_impression" && e.contains("params") &&
+            e["params"].value("placement", "").rfind("video_save_doge_hint_", 0) == 0)
+            ++videos;
+    EXPECT_EQ(videos, 1);
 }
 
 TEST(SaveDogeDataTest, AThemeWithoutABeeLookAnswersNoneWithAWarning) {
