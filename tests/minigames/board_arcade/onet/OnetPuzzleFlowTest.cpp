@@ -16,6 +16,7 @@
 #include "minigames/board_arcade/onet/ExtraTime.h"
 #include "minigames/board_arcade/onet/ReshuffleTiles.h"
 #include "minigames/board_arcade/onet/SwitchButtons.h"
+#include "minigames/board_arcade/onet/TileSpawner.h"
 #include "minigames/board_arcade/onet/puzzle/GameManager.h"
 #include "minigames/board_arcade/onet/puzzle/GameUI.h"
 #include "minigames/board_arcade/onet/puzzle/OnetPuzzleSceneBuilder.h"
@@ -56,6 +57,15 @@ TEST_F(OnetPuzzleFlowTest, AClearedBoardFillsTheStarBarAndWinsTheLevelOnceTheThi
     Play();
     EXPECT_EQ(gm->gridWidth, 4);
     EXPECT_EQ(gm->remainedTiles, 4);
+    // The board is built over the theme's background, dimmed; the win brings it back to white in 0.5 s.
+    Onet::TileSpawner* spawner = Onet::TileSpawner::Instance();
+    ASSERT_NE(spawner, nullptr);
+    engine::SpriteRenderer* bg = spawner->backgroundTheme.get();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->color, spawner->blurBackGroundColor);
+    ASSERT_NE(bg->sprite, nullptr);
+    EXPECT_EQ(bg->sprite->name,
+              spawner->themesBackGround[static_cast<size_t>(Onet::TileSpawner::currentThemeType)]);
     onettest::OnetPlayer player(E());
     EXPECT_EQ(player.ClearBoard(), 2);
     EXPECT_EQ(gm->remainedTiles, 0);
@@ -68,6 +78,11 @@ TEST_F(OnetPuzzleFlowTest, AClearedBoardFillsTheStarBarAndWinsTheLevelOnceTheThi
     EXPECT_EQ(gm->gameState, GameState::Playing);
     RunSeconds(0.3);
     EXPECT_EQ(gm->gameState, GameState::Win);
+    RunSeconds(0.25);
+    EXPECT_GT(bg->color.r, spawner->blurBackGroundColor.r);
+    EXPECT_LT(bg->color.r, 1.0f);
+    RunSeconds(0.3);
+    EXPECT_EQ(bg->color, engine::Color::white());
     for (const auto& star : gm->score->stars) EXPECT_TRUE(star->activeSelf());
     EXPECT_EQ(E().prefs().GetInt(OnetPuzzleSceneBuilder::kLevelKey, 0), 1);
     EXPECT_EQ(E().prefs().GetInt("SavedHints", -5), 1);
