@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game/GameManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/ScreenAds.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/chooser/AnimalCellViewCustom.h"
@@ -149,6 +152,46 @@ TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTh
     ASSERT_TRUE(ClickObject(Page(0)->btnSelect->gameObject()));
     RunSeconds(0.5);
     EXPECT_EQ(Manager()->uiCutDress->txtHighscore->text(), "BEST " + std::to_string(best));
+}
+
+// A locked dress is dimmed and opens after its video; once a dress has been won the hint button is offered,
+// and its own video shows the line's marker.
+TEST_F(CutDressRoadTest, ALockedDressOpensAfterItsVideoAndTheHintButtonShowsTheMarkerAfterAnother) {
+    std::vector<std::string> rewarded;
+    ScreenAds::SetSink({[](ScreenAds::Kind, const std::string&) {},
+                        [&rewarded](std::function<void()> onRewarded, const std::string& placement) {
+                            rewarded.push_back(placement);
+                            onRewarded();
+                            return 1;
+                        }});
+    struct SinkReset {
+        ~SinkReset() { ScreenAds::ResetSink(); }
+    } reset;
+    LoadMaster();
+    E().prefs().SetInt("CutDress_Tut", 1);
+    GM()->isPlaying = 0;
+    GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_CUT_DRESS));
+    RunSeconds(2.0);
+    ASSERT_NE(Page(1), nullptr);
+    EXPECT_FALSE(Page(1)->unlocked);
+    EXPECT_FLOAT_EQ(Page(1)->icon->color.r, 0.4f);
+    EXPECT_FLOAT_EQ(Page(0)->icon->color.r, 1.0f);
+    ASSERT_TRUE(ClickObject(Page(1)->btnSelect->gameObject()));
+    RunSeconds(0.5);
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"video_lvl_cut_dress"}));
+    EXPECT_EQ(Pref("CutDress_LevelUnlocked_1"), 1);
+    ASSERT_NE(Manager()->cutDressLevelNow, nullptr);
+    EXPECT_EQ(Manager()->cutDressLevelNow->levelSTT, 2);
+    engine::SceneObject* hint = Manager()->uiCutDress->btnHint->gameObject();
+    engine::SceneObject* marker = Manager()->cutDressLevelNow->objHint.get();
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_FALSE(Manager()->objTut->activeSelf());
+    ASSERT_TRUE(ClickObject(hint));
+    RunFrames(1);
+    EXPECT_EQ(rewarded.back(), "video_hint_cut_dress");
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_TRUE(marker->activeSelf());
 }
 
 TEST_F(CutDressRoadTest, TheScoreFallsOffWithTheMissAndRoundsHalvesToEven) {
