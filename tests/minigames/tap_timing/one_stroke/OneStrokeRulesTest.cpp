@@ -118,6 +118,19 @@ TEST_F(OneStrokeRulesTest, StrokesGrowStepBackAndCutOnlyByTheRules) {
     EXPECT_EQ(Events("corvid_level_win").size(), 1u);
 }
 
+// A level text is read once and kept for the run; a level with no text is looked for again next time.
+TEST_F(OneStrokeRulesTest, LevelTextsAreReadOnceAndAMissingOneIsLookedForAgain) {
+    OverrideLevel("Medium", 40, "2,1,0,1");
+    StartApp();
+    Open();
+    EXPECT_EQ(State().LoadLevel("Medium", 40), "2,1,0,1\n");
+    OverrideLevel("Medium", 40, "2,1,1,0");
+    EXPECT_EQ(State().LoadLevel("Medium", 40), "2,1,0,1\n");
+    EXPECT_EQ(State().LoadLevel("Medium", 41), "");
+    OverrideLevel("Medium", 41, "3,1,0,1,2");
+    EXPECT_EQ(State().LoadLevel("Medium", 41), "3,1,0,1,2\n");
+}
+
 // After 5 s without a press the hint button pulses; a press stops it at its next odd step.
 TEST_F(OneStrokeRulesTest, AnIdleBoardPulsesTheHintButtonUntilAPress) {
     OpenSmallBoard();
