@@ -9,7 +9,8 @@
 #include "minigames/soccer/campaign/SingleLobbyManager.h"
 #include "minigames/soccer/campaign/UiSingleInGame.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
-#include "minigames/soccer/hub/SoundController.h"
+#include "minigames/soccer/pvp/PvpGameplayManager.h"
+#include "minigames/soccer/pvp/PvpScreens.h"
 #include "services/ads/PelicanAdManager.h"
 
 namespace Pelican::VintorSoccer {
@@ -22,12 +23,10 @@ void CampaignRemovalBooster::ActivateBooster() {
     if (level->player) level->player->SetIsControllable(false);
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     if (hub && hub->UISingleInGame()) hub->UISingleInGame()->OnBackPressed();
-    if (dynamite) {
-        SoundController::Play(GameSound::BOOSTER_DYNAMITE);
+    if (dynamite)
         level->ToggleDynamite(true);
-    } else {
+    else
         level->ToggleRedCard(true);
-    }
 }
 
 void BoosterManager::OnDestroy() {
@@ -43,6 +42,10 @@ void BoosterManager::ActivateBooster(TypeBooster type) {
         return;
     }
     booster->ActivateBooster();
+    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
+    if (!hub || hub->gameMode != SimpleLevelMenuManager::kModePvp) return;
+    if (PvpGameplayManager* match = PvpGameplayManager::Instance())
+        if (UiPvpBooster* screen = match->screens.booster.get()) screen->Refresh();
 }
 
 void BoosterManager::CheckBooster() {

@@ -286,8 +286,8 @@ void UiPvpBooster::OnClickBtnBooster(TypeBooster type) {
 }
 
 void UiPvpBooster::OnRewardVideoBooster(TypeBooster type) {
+    // The registry refreshes this screen after the booster has started.
     if (BoosterManager* boosters = BoosterManager::Instance()) boosters->ActivateBooster(type);
-    Refresh();
 }
 
 }  // namespace Pelican::VintorSoccer
