@@ -22,6 +22,7 @@ class PlayerFlag;
 class PvpCollisionHandler;
 class Pvp_Enemy;
 class Pvp_Goal;
+class Pvp_LevelManager;
 class Pvp_Player;
 class Pvp_Stadium;
 class UiPlayerInfo;
@@ -37,6 +38,19 @@ class Ui_PvpLose;
 class Ui_PvpDraw;
 
 enum class GameplayState : int { LOBBY = 0, INGAME = 1, ENDGAME = 2 };
+
+class PvpGameplayManager;
+
+// What every state of the match shares: the match and its two kickers, set once the level is built.
+struct Pvp_GameplayContext {
+    PvpGameplayManager* gameplayManager = nullptr;
+    Pvp_Player* player = nullptr;
+    Pvp_Enemy* enemy = nullptr;
+
+    PvpGameplayManager* GameplayManager() const { return gameplayManager; }
+    Pvp_Player* Player() const { return player; }
+    Pvp_Enemy* Enemy() const { return enemy; }
+};
 
 // The screens of the match, built with its scene.
 struct PvpScreenSet {
@@ -69,6 +83,8 @@ public:
     ArenaBuilder buildArena;
     PvpScreenSet screens;
     engine::Ref<PvpCollisionHandler> collisionHandler;
+    engine::Ref<Pvp_LevelManager> levelManager;
+    Pvp_GameplayContext context;
     engine::Ref<Pvp_Player> player;
     engine::Ref<Pvp_Enemy> enemy;
     engine::Ref<Pvp_Goal> playerGoal, enemyGoal;
@@ -82,6 +98,7 @@ public:
     // The white smoke a removed ball leaves.
     std::function<void(engine::Vector3 at)> smokeFx;
 
+    Pvp_LevelManager* LevelManager() const { return levelManager.get(); }
     Pvp_TurnManager& TurnManager() { return turnManager; }
     Pvp_Timer* Timer() const { return timer.get(); }
     Pvp_Secretary& Secretary() { return secretary; }

@@ -23,6 +23,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/soccer/campaign/BoosterManager.h"
 #include "minigames/soccer/campaign/GoalFlag.h"
+#include "minigames/soccer/campaign/objects/LevelProps.h"
 #include "minigames/soccer/hub/Baller_BallVisual.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
 #include "minigames/soccer/hub/CameraControllerNew.h"
@@ -39,6 +40,7 @@
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
 #include "minigames/soccer/pvp/Pvp_FollowCamera.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
+#include "minigames/soccer/pvp/Pvp_LevelManager.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "minigames/soccer/pvp/Pvp_Stadium.h"
@@ -74,12 +76,6 @@ SceneObject* Block(SceneObject* parent, const std::string& name, Vector2 centre,
 void Puff(engine::Engine& engine, Vector3 at, Color color, float size) {
     PvpGameplayManager* match = PvpGameplayManager::Instance();
     SoccerPieces::Puff(engine, match ? match->transform() : nullptr, at, color, size, 0.45f);
-}
-
-template <typename T>
-T Pick(engine::Random& random, const std::vector<T>& list, T fallback) {
-    if (list.empty()) return fallback;
-    return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
 PvpProjectile* MakeBall(engine::Engine& engine, Vector3 at) {
@@ -226,7 +222,6 @@ Kicker* AddKicker(SceneObject* root, Vector2 feet, ::Owner owner, PvpGameplayMan
 
 void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     engine::Engine& engine = match.engine();
-    engine::Random& random = engine.random();
     // The arena stands well above the world's origin, clear of the hub's room.
     SceneObject* root = Child(match.gameObject(), std::string("Arena_").append(level.name), kArenaOrigin);
     float width = level.fieldRight - level.fieldLeft;
@@ -271,71 +266,86 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     area->setSize({width, 70.0f});
     bounds->AddComponent<Pvp_Boundary>();
 
-    // The draws in order: the player's spot, the opponent's, then the two goals.
-    Vector2 playerFeet = Pick(random, level.playerSpawns, level.playerSpawn);
-    Vector2 enemyFeet = Pick(random, level.enemySpawns, level.enemySpawn);
-    Vector2 playerGoalAt = Pick(random, level.arrSpawnPosPlayerGoal, level.playerGoal);
-    Vector2 enemyGoalAt = Pick(random, level.arrSpawnPosEnemyGoal, level.enemyGoal);
-
-    engine::Log::Info(std::string("PVP ARENA ")
-                          .append(level.name)
-                          .append(": kickers at ")
-                          .append(std::to_string(playerFeet.x))
-                          .append(" and ")
-                          .append(std::to_string(enemyFeet.x))
-                          .append(", goals at ")
-                          .append(std::to_string(playerGoalAt.x))
-                          .append(" and ")
-                          .append(std::to_string(enemyGoalAt.x)));
-    Pvp_Player* player = AddKicker<Pvp_Player>(root, playerFeet, ::Owner::PLAYER, match);
-    engine::Engine* e = &engine;
-    player->sprite = [e](engine::Transform* parent) {
-        SceneObject* dot = e->CreateObject("TrajectoryDot", parent);
-        Draw(dot, "Soccer_Dot", 30, {1, 1}, Color(1, 1, 1, 0.9f));
-        return dot;
+    // The level's root: the spawner puts the player's kicker, then the rival, the goals take drawn spots.
+    auto* levelManager = root->AddComponent<Pvp_LevelManager>();
+    levelManager->level = &level;
+    levelManager->origin = kArenaOrigin;
+    levelManager->stadium = stadium;
+    levelManager->arrFollowCamera.emplace_back(hills->GetComponent<Pvp_FollowCamera>());
+    auto* spawner = root->AddComponent<MultiPositionsSpawner>();
+    auto spots = [](const std::vector<Vector2>& list, Vector2 fallback) {
+        std::vector<Vector3> out;
+        for (Vector2 v : list.empty() ? std::vector<Vector2>{fallback} : list) out.push_back({v.x, v.y, 0});
+        return out;
     };
-    player->lineRenderer = Child(player->gameObject(), "Trajectory", {0, 0, 0});
-    player->baller = player->GetComponent<Pvp_Baller>();
-    player->sizer = player->GetComponent<Pvp_Sizer>();
-    player->uiPvpPlayerInfo = match.screens.playerInfo;
-    SceneObject* flagObj = Child(player->gameObject(), "Flag", {-0.1f, 1.4f, 0});
-    auto* flag = flagObj->AddComponent<PlayerFlag>();
-    flag->flagRenderer = Draw(flagObj, "icon_flag_1", 9, {0.45f, 0.3f});
-    match.playerFlag = flag;
-    player->Setup();
-    player->Init();
-
-    Pvp_Enemy* enemy = AddKicker<Pvp_Enemy>(root, enemyFeet, ::Owner::ENEMY, match);
-    enemy->baller = enemy->GetComponent<Pvp_Baller>();
-    enemy->sizer = enemy->GetComponent<Pvp_Sizer>();
-    Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
-    enemy->Setup(player, data ? data->GetNumberOfWinPvp() : 0);
-    enemy->Flip();  // it faces the player
-
-    match.player = player;
-    match.enemy = enemy;
-    match.playerGoal = AddGoal(root, playerGoalAt, ::Owner::PLAYER, match.CollisionHandler());
-    match.enemyGoal = AddGoal(root, enemyGoalAt, ::Owner::ENEMY, match.CollisionHandler());
-    // The held balls show from each side's turn on.
-    if (player->Baller()) player->Baller()->ToggleBallVisual(false);
-    if (enemy->Baller()) enemy->Baller()->ToggleBallVisual(false);
+    spawner->spawnPosPlayer = spots(level.playerSpawns, level.playerSpawn);
+    spawner->spawnPosEnemy = spots(level.enemySpawns, level.enemySpawn);
+    levelManager->spawner = spawner;
+    levelManager->arrSpawnPosPlayerGoal = level.arrSpawnPosPlayerGoal;
+    levelManager->arrSpawnPosEnemyGoal = level.arrSpawnPosEnemyGoal;
+    levelManager->playerGoalFallback = level.playerGoal;
+    levelManager->enemyGoalFallback = level.enemyGoal;
+    engine::Engine* e = &engine;
+    Pvp_Player* player = nullptr;
+    spawner->player = [&](Vector3 feet) -> SceneObject* {
+        player = AddKicker<Pvp_Player>(root, {feet.x, feet.y}, ::Owner::PLAYER, match);
+        player->sprite = [e](engine::Transform* parent) {
+            SceneObject* dot = e->CreateObject("TrajectoryDot", parent);
+            Draw(dot, "Soccer_Dot", 30, {1, 1}, Color(1, 1, 1, 0.9f));
+            return dot;
+        };
+        player->lineRenderer = Child(player->gameObject(), "Trajectory", {0, 0, 0});
+        player->baller = player->GetComponent<Pvp_Baller>();
+        player->sizer = player->GetComponent<Pvp_Sizer>();
+        player->uiPvpPlayerInfo = match.screens.playerInfo;
+        SceneObject* flagObj = Child(player->gameObject(), "Flag", {-0.1f, 1.4f, 0});
+        auto* flag = flagObj->AddComponent<PlayerFlag>();
+        flag->flagRenderer = Draw(flagObj, "icon_flag_1", 9, {0.45f, 0.3f});
+        match.playerFlag = flag;
+        player->Setup();
+        player->Init();
+        return player->gameObject();
+    };
+    spawner->enemy = [&](Vector3 feet) -> SceneObject* {
+        Pvp_Enemy* enemy = AddKicker<Pvp_Enemy>(root, {feet.x, feet.y}, ::Owner::ENEMY, match);
+        enemy->baller = enemy->GetComponent<Pvp_Baller>();
+        enemy->sizer = enemy->GetComponent<Pvp_Sizer>();
+        Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
+        enemy->Setup(player, data ? data->GetNumberOfWinPvp() : 0);
+        enemy->Flip();  // it faces the player
+        return enemy->gameObject();
+    };
+    PvpCollisionHandler* registry = match.CollisionHandler();
+    levelManager->makePlayerGoal = [root, registry](Vector2 mouth) {
+        return AddGoal(root, mouth, ::Owner::PLAYER, registry);
+    };
+    levelManager->makeEnemyGoal = [root, registry](Vector2 mouth) {
+        return AddGoal(root, mouth, ::Owner::ENEMY, registry);
+    };
+    levelManager->Init();
+    // The factories above hold this call's locals.
+    spawner->player = nullptr;
+    spawner->enemy = nullptr;
+    match.levelManager = levelManager;
+    match.player = levelManager->Player();
+    match.enemy = levelManager->Enemy();
+    match.playerGoal = levelManager->PlayerGoal();
+    match.enemyGoal = levelManager->EnemyGoal();
+    match.context = {&match, match.player.get(), match.enemy.get()};
     match.smokeFx = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.85f), 1.0f); };
-
-    // The camera: the template's placement and clamp on the soccer's main camera.
+    if (match.player && match.enemy && match.playerGoal && match.enemyGoal)
+        engine::Log::Info(std::string("PVP ARENA ")
+                              .append(level.name)
+                              .append(": kickers at ")
+                              .append(std::to_string(match.player->transform()->position().x))
+                              .append(" and ")
+                              .append(std::to_string(match.enemy->transform()->position().x))
+                              .append(", goals at ")
+                              .append(std::to_string(match.playerGoal->transform()->position().x))
+                              .append(" and ")
+                              .append(std::to_string(match.enemyGoal->transform()->position().x)));
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
-    CameraControllerNew* rig = hub ? hub->MainCamera() : nullptr;
-    if (rig) {
-        rig->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
-        rig->SetCurrentCamPosAndRot(level.cameraPosition + kArenaOrigin, engine::Quaternion::identity());
-        if (engine::VirtualCamera* v = rig->CurrentCamera())
-            v->lens.orthographicSize = level.cameraHalfHeight;
-        if (engine::Camera* real = rig->Camera()) real->orthographicSize = level.cameraHalfHeight;
-        rig->SetMinValues(level.minValues);
-        rig->SetMaxValues(level.maxValues);
-        if (engine::SceneObject* mini = rig->MiniMapCam())
-            mini->transform()->setPosition(level.minimapPosition);
-        match.minimap = rig->minimapCam;
-    }
+    if (CameraControllerNew* rig = hub ? hub->MainCamera() : nullptr) match.minimap = rig->minimapCam;
 }
 
 void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {

@@ -2,6 +2,7 @@
 #include "minigames/soccer/pvp/D_PvpConfig.h"
 #include "minigames/soccer/pvp/PvpSceneBuilder.h"
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
+#include "minigames/soccer/pvp/Pvp_LevelManager.h"
 #include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -62,6 +63,36 @@ TEST_F(SoccerPvpGuardTest, EmptySpawnAndGoalListsUseTheTemplatesOwnPositions) {
     EXPECT_FLOAT_EQ(Match()->enemyGoal->transform()->parent()->position().x, 8.5f);
     // The match still plays: the lobby leads into the player's first turn.
     PlayThroughLobby(driver);
+}
+
+// The arena's root is its level manager: with two spawn spots each kicker starts at the first, the goals
+// stand on their lists' spots, and the match and its states share the level's kickers.
+TEST_F(SoccerPvpGuardTest, TheLevelManagerSpawnsEachKickerAtTheFirstOfTwoSpots) {
+    StartApp();
+    engine::UiDriver driver(E());
+    static const D_PvpConfig two = [] {
+        D_PvpConfig c = D_PvpConfig::Default();
+        PvpLevelTemplate t = c.arrLevelPrefab[0];
+        t.playerSpawns = {{-5.0f, -3}, {-3.0f, -3}};
+        t.enemySpawns = {{5.0f, -3}, {3.0f, -3}};
+        t.arrSpawnPosPlayerGoal = {{-9.5f, -3}};
+        t.arrSpawnPosEnemyGoal = {{9.5f, -3}};
+        c.arrLevelPrefab = {t};
+        return c;
+    }();
+    OpenWith(driver, &two);
+    ASSERT_NE(Match(), nullptr);
+    Pelican::VintorSoccer::Pvp_LevelManager* level = Match()->LevelManager();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->gameObject()->name(), "Arena_" + two.arrLevelPrefab[0].name);
+    EXPECT_FLOAT_EQ(Match()->player->transform()->position().x, -5.0f);
+    EXPECT_FLOAT_EQ(Match()->enemy->transform()->position().x, 5.0f);
+    EXPECT_FLOAT_EQ(Match()->playerGoal->transform()->parent()->position().x, -9.5f);
+    EXPECT_EQ(level->Player(), Match()->player.get());
+    EXPECT_EQ(level->EnemyGoal(), Match()->enemyGoal.get());
+    EXPECT_EQ(Match()->context.Player(), Match()->player.get());
+    EXPECT_EQ(Match()->context.Enemy(), Match()->enemy.get());
+    EXPECT_EQ(Match()->context.GameplayManager(), Match());
 }
 
 }  // namespace
