@@ -19,7 +19,8 @@ namespace Pelican::VintorSoccer {
 
 namespace {
 
-engine::Vector2 DrawSpot(engine::Random& random, const std::vector<engine::Vector2>& spots, engine::Vector2 fallback) {
+engine::Vector2 DrawSpot(engine::Random& random, const std::vector<engine::Vector2>& spots,
+                         engine::Vector2 fallback) {
     if (spots.empty()) return fallback;
     return spots[static_cast<size_t>(random.Range(0, static_cast<int>(spots.size())))];
 }
