@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -222,6 +223,25 @@ TEST_F(SaveCatRoadTest, ARandomShowerStartsASecondAfterTheFirstGrab) {
     EXPECT_EQ(level->activeHazards, 0) << "nothing before the pause is over";
     RunSeconds(0.15);
     EXPECT_EQ(level->activeHazards, 1);
+    Release();
+}
+
+// The comb follows the finger only within the screen, with half a unit to spare past the left and right
+// edges, and leans 45 degrees away from the cat on the side it is dragged to.
+TEST_F(SaveCatRoadTest, TheCombStaysOnTheScreenAndLeansAwayFromTheCat) {
+    StartApp();
+    engine::UiDriver driver(E());
+    ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_SAVE_CAT));
+    RunSeconds(2.0);
+    ASSERT_NE(Game(), nullptr);
+    sc::CombController* comb = Comb();
+    ASSERT_NE(comb->physicsCollider, nullptr);
+    const float right = comb->mainCamera->ViewportToWorldPoint({1, 1, 0}).x;
+    const float extent = comb->physicsCollider->bounds().extents.x;
+    Grab({30, 0, 0});
+    RunSeconds(0.5);
+    EXPECT_NEAR(comb->transform()->position().x, right - extent + 0.5f, 0.02f);
+    EXPECT_NEAR(std::fmod(comb->transform()->eulerAngles().z + 360.0f, 360.0f), 315.0f, 0.5f);
     Release();
 }
 
