@@ -98,7 +98,13 @@ TEST_F(BrainrotHostRoadTest, FromTheHubTileARankingAQuizAndABattleWonThenAQuizLo
     ASSERT_NE(rank, nullptr);
     ASSERT_EQ(rank->charactersToRank.size(), 7u);
     EXPECT_EQ(rank->charactersToRank[0].name, "Zapzapino");
+    // The first play points a finger at the slots for the first character only; each roll has its sound.
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    RunSeconds(1.7);
+    EXPECT_TRUE(rank->objFinger->activeSelf());
     PlayRanking(driver);
+    EXPECT_FALSE(rank->objFinger->activeSelf());
+    EXPECT_EQ(audio.CountStarts("brainrot_roll"), 7);
     EXPECT_TRUE(rank->rankingSlots[0]->imgTop->gameObject()->activeSelf());
     EXPECT_FALSE(rank->rankingSlots[3]->imgTop->gameObject()->activeSelf());
     EXPECT_EQ(rank->rankingSlots[6]->txtName->text(), rank->charactersToRank[6].name);
@@ -431,6 +437,21 @@ TEST_F(BrainrotHostRoadTest, TheBackgroundQuizBuzzesAtEveryWrongTapEvenAfterItsL
     EXPECT_EQ(q->currentGameState, 2);
     q->answers[wrong]->button->onClick.Invoke();
     EXPECT_EQ(device->Vibrations().size(), before + 2) << "the locked row still buzzes";
+}
+
+// The timer bar counts against 30 s whatever the level's own time: a 35-second level shows 25/30 after 10 s.
+TEST_F(BrainrotHostRoadTest, TheQuizTimerBarCountsAgainstThirtySeconds) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 1);
+    E().prefs().SetInt("BrainrotQuizMemeLvl", 3);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_WHO_IS);
+    quiz::BrainrotQuiz* q = Quiz();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizWhoIs/Lobby/BtnTapToPlay"));
+    ASSERT_EQ(q->quizQuanlity, 5);
+    RunSeconds(10.0);
+    EXPECT_NEAR(q->fillBar->fillAmount(), 25.0f / 30.0f, 0.01f);
 }
 
 }  // namespace
