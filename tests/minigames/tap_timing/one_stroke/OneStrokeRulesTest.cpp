@@ -103,11 +103,14 @@ TEST_F(OneStrokeRulesTest, StrokesGrowStepBackAndCutOnlyByTheRules) {
     // next-puzzle window is laid over the board.
     EXPECT_FALSE(Shown("GW_NEXT_PUZZLE"));
     float shaken = 0.0f;
+    float pulsed = 0.0f;
     for (int frame = 0; frame < 42; ++frame) {
         RunFrames(1);
         shaken = std::max(shaken, std::fabs(Cell(11)->ani->transform()->localScale().x - 1.0f));
+        pulsed = std::max(pulsed, Cell(0)->startBlockDot->transform()->localScale().x);
     }
     EXPECT_GT(shaken, 0.05f);
+    EXPECT_NEAR(pulsed, 1.05f, 0.01f);  // the start dot swells to 1.05 over half the sweep
     for (int id : {0, 1, 2, 3, 7, 6, 5, 4, 8, 9, 10}) EXPECT_TRUE(Cell(id)->objLineEnd->activeSelf()) << id;
     EXPECT_TRUE(Cell(0)->objCircleEnd->activeSelf());
     EXPECT_FALSE(Cell(1)->objCircleEnd->activeSelf());
