@@ -114,6 +114,7 @@ TEST_F(ChickenRoadRoadTest, FromTheTileAcrossTheLanesToAWinThenAHitOnMapTwoHomeA
 
     CrossToTheFinish();
     ASSERT_EQ(M()->State, cr::GameState::Win) << X();
+    EXPECT_EQ(E().System<engine::AudioSystem>().CountStarts("ChickenRoad_Win"), 1);
     EXPECT_FALSE(Chicken()->objTutMove->activeSelf());  // the hand mark was passed
     EXPECT_EQ(E().prefs().GetInt("Level_", 1), 2);
     ExpectOneEvent("corvid_level_win", 1);
@@ -169,9 +170,12 @@ TEST_F(ChickenRoadRoadTest, PointerHalvesAPressOverUiAndASecondHitThatChangesNot
         input.InjectPointerDown(0, c.at);
         RunFrames(3);
         EXPECT_EQ(Chicken()->moveDirection, c.direction) << c.at.x;
+        // It faces the way it walks (yaw 90 right, -90 left), and the camera when it stands.
+        EXPECT_NEAR(Chicken()->transform()->right().z, c.direction > 0 ? -1.0f : 1.0f, 1e-3f) << c.at.x;
         input.InjectPointerUp(0, c.at);
         RunFrames(2);
         EXPECT_EQ(Chicken()->moveDirection, 0.0f);
+        EXPECT_NEAR(Chicken()->transform()->forward().z, -1.0f, 1e-3f);
     }
     // A hit and a finish after it are one loss.
     Chicken()->OnHitByVehicle.Invoke();

@@ -289,6 +289,45 @@ TEST_F(DoReMi3DRoadTest, AnObstacleKnocksTheMapAndCameraBackAndTheFinishEndsInTw
     EXPECT_NEAR(Height(), 0.0f, 0.05f);
 }
 
+TEST_F(DoReMi3DRoadTest, ATapLiftsTheBallForAQuarterSecondAHoldKeepsTheNoteAndAFreePointerDrops) {
+    E().prefs().SetInt("TutDoReMi", 1);
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnTapTap"));
+    engine::Input& input = engine::Input::Of(E());
+    input.InjectPointerDown(0, kRoadPoint);
+    RunFrames(1);
+    input.InjectPointerUp(0, kRoadPoint);
+    RunFrames(1);
+    ASSERT_EQ(M()->GameState, 1);
+    Ball()->mapMove->speedMove = 0.0f;
+    ASSERT_NEAR(Height(), 0.0f, 1e-3f);
+
+    // One tap: a quarter second of rising from speed 3, the speed growing 3 a second.
+    input.InjectPointerDown(0, kRoadPoint);
+    RunFrames(1);
+    input.InjectPointerUp(0, kRoadPoint);
+    RunSeconds(0.25);
+    float top = Height();
+    EXPECT_NEAR(top, 3.0f * 0.25f + 1.5f * 0.25f * 0.25f, 0.1f);
+    // Then, the pointer free, the ball drops at 4 a second.
+    RunSeconds(0.05);
+    float falling = Height();
+    EXPECT_LT(falling, top);
+    RunSeconds(0.1);
+    EXPECT_NEAR(falling - Height(), 0.4f, 0.02f);
+
+    // Held after the rise: the ball settles on the nearest note height at 10 a second.
+    input.InjectPointerDown(0, kRoadPoint);
+    RunSeconds(1.0);
+    float nearest = Ball()->numChoose;
+    EXPECT_NEAR(Height(), nearest, 1e-3f);
+    input.InjectPointerUp(0, kRoadPoint);
+    RunSeconds(3.0);
+    EXPECT_NEAR(Height(), 0.0f, 1e-3f);
+}
+
 TEST_F(DoReMi3DRoadTest, RandomLayoutsPastTheFixedMapsAreStoredAndReplayed) {
     StartApp();
     engine::UiDriver driver(E());
