@@ -297,7 +297,8 @@ UIUpgrade* BuildUpgrade(SceneObject* canvas) {
     return screen;
 }
 
-// The camera's flash: a white sheet over every screen, the win screen too, that fades out and goes.
+// The camera's flash: a white sheet over every screen, the win screen too, that fades out; every tap
+// plays it again.
 void BuildFlash(SceneObject* layer, UIEnd* photo) {
     engine::Image* flash = UiFactory::AddImage(layer, "Flash", UiPlacement::Stretch(), Color(1, 1, 1, 0.7f));
     flash->raycastTarget = false;
@@ -306,10 +307,6 @@ void BuildFlash(SceneObject* layer, UIEnd* photo) {
     tween->endValueFloat = 0.0f;
     tween->duration = 0.4f;
     tween->autoPlay = false;
-    engine::Ref<engine::SceneObject> sheet(flash->gameObject());
-    tween->onComplete.Add([sheet] {
-        if (sheet) sheet->SetActive(false);
-    });
     photo->fxNhay = tween;
     flash->gameObject()->SetActive(false);
 }

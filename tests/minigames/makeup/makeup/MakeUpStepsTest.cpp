@@ -364,7 +364,7 @@ TEST_F(MakeUpStepsTest, AComplimentOrVoicePastItsTableIsSilent) {
 }
 
 // The compliment picture pops up from nothing, then fades and goes; the camera's tap flashes the screen white
-// and the flash fades out over the win screen.
+// and the flash fades out over the win screen; a second tap flashes again.
 TEST_F(MakeUpStepsTest, TheComplimentPopsInAndFadesOutAndTheCameraFlashFades) {
     Open(LEVEL_NAME::LVL_MAKE_UP_BODY, 1);
     mu::UIInGame* praise = MakeUpUi()->uiInGame.get();
@@ -403,8 +403,13 @@ TEST_F(MakeUpStepsTest, TheComplimentPopsInAndFadesOutAndTheCameraFlashFades) {
     EXPECT_LT(sheet->color.a, 0.5f);
     EXPECT_GT(sheet->color.a, 0.1f);
     RunSeconds(0.3);
-    EXPECT_FALSE(Visible(flash));
+    EXPECT_NEAR(sheet->color.a, 0.0f, 0.01f);
     EXPECT_TRUE(MakeUpUi()->uiGameWin->IsShow());
+    // A second tap flashes again.
+    photo->OnClickBtnCam();
+    RunFrames(1);
+    EXPECT_TRUE(Visible(flash));
+    EXPECT_GT(sheet->color.a, 0.5f);
 }
 
 TEST_F(MakeUpStepsTest, TheSoundPlayerPlaysOnAGivenSourceAndTheLevelsOwnLineAndRefusesToStopAnEffect) {
