@@ -174,6 +174,7 @@ void BuildOpenBlindBag(SceneObject* canvas, UIBlindBag& bags) {
     auto* sound = root->AddComponent<SoundAll>();
     sound->fxSound = root->CreateChild("Sound")->AddComponent<engine::AudioSource>();
     sound->fxSound->playOnAwake = false;
+    sound->fxSound->loop = true;  // the tearing loop; the burst is a one-shot
     auto& clips = engine::AudioClipLibrary::Of(root->engine());
     sound->audioClips = {clips.Register("bag_tear", 1.0f), clips.Get("bag_burst")};
     open->soundAll = sound;

@@ -1,5 +1,7 @@
 #include "hub/blindbag/UIOpenBlindBag.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/game/GameManager.h"
@@ -39,6 +41,8 @@ void ResetBag(engine::SkeletonGraphic* bag) {
     if (auto* state = bag->state()) state->ClearTracks();
     if (auto* skeleton = bag->skeleton()) skeleton->SetToSetupPose();
     bag->transform()->setLocalPosition({0, -400, 0});
+    bag->transform()->setLocalEulerAngles({0, 0, 0});
+    bag->transform()->setLocalScale({1, 1, 1});
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ void UIOpenBlindBag::Init() {
     isDone = false;
     isOpenDone = false;
     if (soundAll) {
-        soundAll->PlaySoundLoop(0);
+        soundAll->PlayFxSoundLoop(0);
         soundAll->PauseFxSound();
     }
 }
@@ -109,6 +113,24 @@ void UIOpenBlindBag::Update() {
     } else if (input.GetMouseButtonUp(0) && tearing_) {
         PauseAnimation();
     }
+    if (tearing_) ShowTear();
+}
+
+void UIOpenBlindBag::ShowTear() {
+    engine::TrackEntry* entry = Current(skeletonGraphic.get());
+    if (!entry) return;
+    float length = entry->Animation().duration;
+    float progress = length > 0.0f ? std::clamp(entry->TrackTime / length, 0.0f, 1.0f) : 0.0f;
+    float angle = std::sin(entry->TrackTime * kRockSpeed) * (kRockFrom + kRockGrow * progress);
+    skeletonGraphic->transform()->setLocalEulerAngles({0, 0, angle});
+}
+
+void UIOpenBlindBag::ShowBurst(engine::SkeletonGraphic* bag, float length) {
+    if (!bag || length <= 0.0f) return;
+    engine::Transform* picture = bag->transform();
+    picture->setLocalEulerAngles({0, 0, 0});
+    picture->setLocalScale({1, 1, 1});
+    engine::Tweens::DOPunchScale(picture, {0.3f, -0.25f, 0}, length, 6, 0.5f);
 }
 
 void UIOpenBlindBag::PlayAnimation() {
@@ -141,6 +163,8 @@ void UIOpenBlindBag::OnAnimationComplete() {
         state->Complete.Remove(completeListener_);
         completeListener_ = -1;
     }
+    // The finger is still down when the bag bursts: the tearing loop ends with the tear.
+    if (soundAll) soundAll->StopFxSound();
     OpenBlindBag();
     PlayEndAnimation();
 }
@@ -161,6 +185,8 @@ void UIOpenBlindBag::PlayEndAnimation() {
     engine::TrackEntryRef entry = state->SetAnimation(0, endAnimationName, false);
     if (!entry) return;
     entry->TimeScale = animationSpeedEnd;
+    if (animationSpeedEnd > 0.0f)
+        ShowBurst(skeletonGraphic.get(), entry->Animation().duration / animationSpeedEnd);
     engine::Ref<UIOpenBlindBag> self = this;
     entry->Complete.Add([self](engine::TrackEntry*) {
         if (self) self->OnEndAnimationComplete();
@@ -252,7 +278,8 @@ engine::Routine UIOpenBlindBag::DelayMoveItemPackX10() {
         auto burst = std::make_shared<bool>(false);
         if (tear) tear->Complete.Add([burst](engine::TrackEntry*) { *burst = true; });
         while (!*burst && tear) co_await Pelican::Yielders::Get(0.02f);
-        state->SetAnimation(0, endAnimationName, false);
+        if (engine::TrackEntryRef end = state->SetAnimation(0, endAnimationName, false))
+            ShowBurst(bag, end->Animation().duration);
         if (soundAll) soundAll->PlayFxSound(1);
         if (fxOpenPack) fxOpenPack->Play();
         co_await Pelican::Yielders::Get(0.4f);

@@ -68,7 +68,15 @@ public:
     void SetIsOpenDone() { isOpenDone = true; }
     bool IsTearing() const { return tearing_; }
 
+    // Skeleton poses are not drawn: a tearing bag's picture rocks harder as the tear goes on, and a
+    // bursting one squashes and springs back over its burst.
+    static constexpr float kRockSpeed = 25.0f;  // radians of the rocking wave a second of tear
+    static constexpr float kRockFrom = 2.0f;    // degrees at the start of the tear
+    static constexpr float kRockGrow = 8.0f;    // degrees more at its end
+
 private:
+    void ShowTear();
+    static void ShowBurst(engine::SkeletonGraphic* bag, float length);
     engine::Routine DelayMoveItemPackX10();
     void Land(UIGiftBlindBag* card, bool isLast);
     void DropBag(engine::SceneObject* bag, float delay);

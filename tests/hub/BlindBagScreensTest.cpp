@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/kits/SoundAll.h"
 #include "core/ui/UiController.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -167,22 +171,48 @@ TEST_F(BlindBagScreensTest, TheBagTearsOnlyWhileHeldAndTheExitWaitsForTheCard) {
     EXPECT_FALSE(Bags()->objBlindBagDemo->activeSelf());
     RunSeconds(0.5);
     EXPECT_FALSE(Opening()->IsTearing());
+    engine::Transform* bag = Opening()->skeletonGraphic->transform();
+    auto angle = [bag] {
+        float z = bag->localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    EXPECT_FLOAT_EQ(angle(), 0.0f);
     Hold(true);
-    RunSeconds(0.6);
+    // The bag's picture rocks while the finger tears it.
+    float rocked = 0.0f;
+    for (int f = 0; f < 36; ++f) {
+        RunFrames(1);
+        rocked = std::max(rocked, std::fabs(angle()));
+    }
+    EXPECT_GT(rocked, 1.0f);
     EXPECT_TRUE(Opening()->IsTearing());
+    engine::AudioSource* tearing = Opening()->soundAll->fxSound.get();
+    EXPECT_TRUE(tearing->isPlaying());
     Hold(false);
+    EXPECT_TRUE(tearing->isPaused()) << "the tearing sound stops with the finger";
     float paused = Opening()->savedTime;
     EXPECT_NEAR(paused, 0.6f, 0.05f);
+    const float frozen = angle();
     RunSeconds(1.0);
     EXPECT_FLOAT_EQ(TearTime(), paused);
+    EXPECT_FLOAT_EQ(angle(), frozen) << "a paused tear holds the bag where it was";
     EXPECT_FALSE(Opening()->isDone);
     Hold(true);
     RunSeconds(1.0);
     EXPECT_TRUE(Opening()->isDone);  // 1.5 s of tearing in all
+    // The burst squashes the bag and lets it spring back.
+    EXPECT_FLOAT_EQ(angle(), 0.0f);
+    float squashed = 0.0f;
+    for (int f = 0; f < 12; ++f) {
+        RunFrames(1);
+        squashed = std::max(squashed, std::fabs(bag->localScale().x - 1.0f));
+    }
+    EXPECT_GT(squashed, 0.05f);
     Hold(false);
     EXPECT_FALSE(Opening()->btnExit->gameObject()->activeSelf());
     ASSERT_FALSE(Click("Canvas/UIOpenBlindBag/BtnExit"));
     RunSeconds(2.5);
+    EXPECT_FALSE(tearing->isPlaying()) << "the tearing loop ends with the burst";
     ASSERT_TRUE(Opening()->btnExit->gameObject()->activeSelf());
     EXPECT_TRUE(Opening()->isOpenDone);
     ASSERT_TRUE(Click("Canvas/UIOpenBlindBag/BtnExit"));
