@@ -473,7 +473,7 @@ void PvpGameplayManager::AddTime(float seconds) {
     if (CurrentState() != GameplayState::ENDGAME) return;
     // The ending in progress stops: the match plays on and reports when it ends again.
     StopCoroutine(endRoutine);
-    turnManager.timeEachMatch = seconds;
+    turnManager.SetTimeEachMatch(seconds);
     turnManager.ResumeMatch();
     machine.TransitionToState(GameplayState::INGAME);
 }

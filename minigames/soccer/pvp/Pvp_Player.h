@@ -56,6 +56,7 @@ public:
     float ForcePercentage() const { return forcePercentage; }
     bool IsTouch() const { return isTouch; }
     PvpProjectile* CurrentBall() const { return currentBall.get(); }
+    UiPlayerInfo* UiPvpPlayerInfo() const { return uiPvpPlayerInfo.get(); }
     Pvp_Baller* Baller() const { return baller.get(); }
     Pvp_Sizer* Sizer() const { return sizer.get(); }
     void SetIsTouch(bool on) { isTouch = on; }

@@ -96,7 +96,7 @@ void Pvp_TurnManager::TurnUpdate(TypeTurn t, float dt) {
         engine::Vector3 v = hooks.ballVelocity ? hooks.ballVelocity() : engine::Vector3{};
         if (CheckIfEndWaitTurn(prevTurn, v, waitTurnElapsedTime, waitTurnMaxTime)) {
             waitTurnElapsedTime = 0.0f;
-            StartBallRemoval();
+            BallDespawnAction();
             ChangeTurn(TypeTurn::EMPTY);
         }
     }
@@ -210,7 +210,7 @@ void Pvp_TurnManager::HandOver() {
     ChangeTurn(prevTurn == TypeTurn::ENEMY ? TypeTurn::PLAYER : TypeTurn::ENEMY);
 }
 
-void Pvp_TurnManager::StartBallRemoval() {
+void Pvp_TurnManager::BallDespawnAction() {
     StartRoutine({{0.0f,
                    [this] {
                        if (hooks.freezeBall) hooks.freezeBall();

@@ -88,6 +88,8 @@ public:
     float ElapsedTime() const { return matchTimer; }
     float TurnTime() const { return turnTimer; }
     float TimeEachTurn() const { return timeEachTurn; }
+    float TimeEachMatch() const { return timeEachMatch; }
+    void SetTimeEachMatch(float seconds) { timeEachMatch = seconds; }
     bool IsCounting() const { return isCounting; }
     bool IsMatchCounting() const { return isMatchCounting; }
     bool IsMatchOver() const { return matchOver; }
@@ -105,7 +107,7 @@ private:
     void TurnUpdate(TypeTurn t, float dt);
     void UpdateTimer(float dt);
     void UpdateMatchTimer(float dt);
-    void StartBallRemoval();
+    void BallDespawnAction();
     void HandOver();
     void UpdateRoutines(float dt);
 

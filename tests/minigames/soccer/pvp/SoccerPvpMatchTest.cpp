@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
@@ -164,6 +165,48 @@ TEST_F(SoccerPvpMatchTest, BoostersLastThreePlayerTurnsAndTheHairVideoDressesThe
     EXPECT_TRUE(Interactable(driver, shrink));
     // The hair outlives the size changes.
     EXPECT_EQ(sizer->currentHair, offered);
+}
+
+// The player's aim: full power at a quarter of the screen, 5 % or less disarms and a release then keeps the
+// turn with the booster panel back; the kicker turns only while the aim is held; dragging back to within a
+// pixel of the press keeps the last arming, so the release kicks.
+TEST_F(SoccerPvpMatchTest, AWeakPullKeepsTheTurnAndAPullBackToThePressPointKeepsTheArming) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(WaitForPlayerAim(20.0));
+    Pelican::VintorSoccer::Pvp_Player* kicker = Match()->player.get();
+    engine::Input& in = engine::Input::Of(E());
+    EXPECT_EQ(kicker->forcePercentageCap, 480.0f);
+    in.InjectPointerDown(0, {540, 1000});
+    RunFrames(1);
+    EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpBooster/Boosters/BtnGrowSize"));
+    in.InjectPointerMove(0, {564, 1000});
+    RunFrames(2);
+    EXPECT_EQ(kicker->ForcePercentage(), 5.0f);
+    EXPECT_FALSE(kicker->shotEnabled);
+    EXPECT_FALSE(kicker->isFacingRight);
+    in.InjectPointerUp(0, {564, 1000});
+    RunFrames(2);
+    EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::PLAYER);
+    EXPECT_EQ(kicker->CurrentBall(), nullptr);
+    RunSeconds(0.5);
+    EXPECT_TRUE(driver.IsVisible("PvpCanvas/UiPvpBooster/Boosters/BtnGrowSize"));
+    EXPECT_FALSE(kicker->isFacingRight);  // not held: no turn back
+    in.InjectPointerDown(0, {540, 1000});
+    RunFrames(1);
+    in.InjectPointerMove(0, {300, 1000});
+    RunFrames(2);
+    EXPECT_EQ(kicker->ForcePercentage(), 50.0f);
+    EXPECT_TRUE(kicker->shotEnabled);
+    EXPECT_TRUE(kicker->isFacingRight);
+    in.InjectPointerMove(0, {540.5f, 1000});
+    RunFrames(1);
+    EXPECT_TRUE(kicker->shotEnabled);
+    in.InjectPointerUp(0, {540.5f, 1000});
+    RunFrames(2);
+    EXPECT_NE(kicker->CurrentBall(), nullptr);
+    EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::WAIT);
 }
 
 TEST_F(SoccerPvpMatchTest, ABallThatComesToRestOnTheGoalLineAndIsRemovedThereNeverScores) {
