@@ -23,6 +23,7 @@
 #include "minigames/pets_music/voice_runner/AnimalSoundThemeSelect.h"
 #include "minigames/pets_music/voice_runner/AnimalSoundUIControl.h"
 #include "minigames/pets_music/voice_runner/AnimalSoundWall.h"
+#include "minigames/pets_music/voice_runner/ExtraMaterialManager.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
@@ -31,6 +32,7 @@ using engine::device::PermissionAnswer;
 using engine::device::Permissions;
 using Minigame::KirPA::AnimalSoundStageControl;
 using Minigame::KirPA::ASGameMode;
+using Minigame::KirPA::ExtraMaterialManager;
 using Minigame::KirPA::LevelData;
 
 // The voice runner played from its hub tile: the microphone hears a set loudness, buttons are clicked.
@@ -276,6 +278,11 @@ TEST_F(VoiceRunnerRoadTest, ATrialThemeFromBlindBagsIsOfferedAndSpentAndPaidOffe
     RunFrames(2);
     EXPECT_EQ(S()->currentGameMode, ASGameMode::Color);
     EXPECT_TRUE(rewarded.empty());
+    // The runner's ring takes one tinted copy of its material per colour, made once.
+    ExtraMaterialManager& cache = ExtraMaterialManager::Instance(E());
+    engine::MaterialRef red = cache.GetColorMat(S()->player->ringMaterial, {1, 0, 0, 1}, "_BaseColor");
+    EXPECT_EQ(cache.GetColorMat(S()->player->ringMaterial, {1, 0, 0, 1}, "_BaseColor"), red);
+    EXPECT_NE(cache.GetColorMat(S()->player->ringMaterial, {0, 1, 0, 1}, "_BaseColor"), red);
     EXPECT_TRUE(Visible("BtnThemeColor/Video"));
     ASSERT_TRUE(Click("BtnThemeColor"));
     RunFrames(2);
