@@ -243,6 +243,27 @@ TEST_F(FacePuzzleRoadTest, DifficultySetsTheSpeedsAndTheLastFaceLeadsToRandomOne
     RunFrames(1);
     EXPECT_TRUE(Visible("Screens/FaceSelect/Face0"));
     EXPECT_FALSE(Visible("Screens/FaceSelect/Face1"));
+
+    // The parts are handed out in list order, at HARD in a random one.
+    Minigame::KirPA::FaceControl* face = M()->currentFace.get();
+    std::vector<FaceElement*> list;
+    for (auto& e : face->elements) list.push_back(e.get());
+    ASSERT_GE(list.size(), 4u);
+    auto order = [&](D difficulty) {
+        M()->SetDifficulty(difficulty, true);
+        face->Init();
+        std::vector<FaceElement*> got;
+        while (!face->remainingElements.empty()) {
+            face->ActivateNextElement();
+            got.push_back(face->currentElement.get());
+        }
+        return got;
+    };
+    EXPECT_EQ(order(D::EASY), list);
+    EXPECT_EQ(order(D::NORMAL), list);
+    bool shuffled = false;
+    for (int i = 0; i < 4 && !shuffled; ++i) shuffled = order(D::HARD) != list;
+    EXPECT_TRUE(shuffled);
 }
 
 }  // namespace
