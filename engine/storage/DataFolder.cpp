@@ -90,6 +90,11 @@ bool DataFolder::WriteTextSyncedLater(const std::string& name, std::string_view 
     return true;
 }
 
+void DataFolder::PrepareSyncedLater(const std::string& name) {
+    std::string target = Resolve(name, "write");
+    if (!target.empty()) syncs_->Prepare(target);
+}
+
 void DataFolder::FlushSyncs() {
     syncs_->Flush();
 }

@@ -33,6 +33,9 @@ public:
     // thread waits on no disk sync: the text is kept whole beside the file at once and the synced
     // replacement is made on a worker thread (see FileSyncWorker). For saves made on a frame.
     bool WriteTextSyncedLater(const std::string& name, std::string_view text);
+    // For a file that a frame will write with WriteTextSyncedLater: what that write keeps beside the file is
+    // made ahead, off the calling thread, so that the first such write in a new folder makes no file.
+    void PrepareSyncedLater(const std::string& name);
     // Waits until the writes of WriteTextSyncedLater are synced.
     void FlushSyncs();
     // Tests: while held, the synced replacements wait (a game killed before they were made).

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,12 @@ bool Present(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
+// A file that is there and not empty (an empty side file is one at rest).
+bool HoldsBytes(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && info.st_size != 0;
+}
+
 // Writes text as the whole of a file that is not there (no temporary file and no rename: the side text's
 // check sum tells a file cut short). False with error, the file removed, when it could not be written.
 bool WriteFresh(const std::string& path, std::string_view text, std::string& error) {
@@ -71,6 +78,50 @@ bool WriteFresh(const std::string& path, std::string_view text, std::string& err
     }
     if (!ok) ::unlink(path.c_str());
     return ok;
+}
+
+enum class Reuse { Written, Absent, Holding, Failed };
+
+// Writes text into the side file at path when it is there and empty (the worker empties it once the target
+// holds its text): no file is made, which on a busy file system costs far more than the write. A side file
+// that still holds text is left alone (Holding); on a failed write it is emptied again.
+Reuse WriteIntoEmpty(const std::string& path, std::string_view text, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return Reuse::Absent;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size != 0) {
+        ::close(fd);
+        return Reuse::Holding;
+    }
+    bool ok = AtomicFile::WriteAll(fd, text.data(), text.size());
+    if (!ok) error = std::strerror(errno);
+    if (!ok && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        return Reuse::Failed;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+        ::unlink(path.c_str());
+    }
+    return ok ? Reuse::Written : Reuse::Failed;
+}
+
+// Empties a side file whose text the target now holds, for the next write to reuse. Emptied through its own
+// descriptor, so that its close, not the next writer's, settles the file system's replace-by-truncate
+// heuristics.
+void Empty(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+}
+
+// Makes an empty side file when neither side file is there (never touching one that holds text). A folder
+// not made yet is left to the first write.
+void MakeEmptyIfAbsent(const std::string& side, const std::string& next) {
+    if (Present(side) || Present(next)) return;
+    int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
 }
 
 }  // namespace
@@ -110,7 +161,8 @@ void FileSyncWorker::ParkForFork() {
     // A thread of this process finishes the writes queued (unless held); a copy that never wrote has no
     // thread here. A write queued just now counts although the thread has not woken for it yet.
     if (::getpid() == owner_ && thread_)
-        parkedChanged_.wait(lock, [this] { return parked_ && (order_.empty() || held_ || stopping_); });
+        parkedChanged_.wait(
+            lock, [this] { return parked_ && ((order_.empty() && prepare_.empty()) || held_ || stopping_); });
     lock.release();  // held across the fork
 }
 
@@ -180,9 +232,11 @@ bool FileSyncWorker::Write(const std::string& path, std::string_view text, std::
     // Under the lock: the worker removes the side file only while it still holds the text it wrote.
     std::lock_guard<std::mutex> lock(mutex_);
     if (Present(next)) (void)TakeNext(path);
-    if (!Present(side)) {
+    const Reuse reuse = WriteIntoEmpty(side, sideText, error);
+    if (reuse == Reuse::Failed) return false;
+    if (reuse == Reuse::Absent) {
         if (!WriteFresh(side, sideText, error)) return false;
-    } else {
+    } else if (reuse == Reuse::Holding) {
         // The side file holds text not yet synced: it stays until the newer text is whole beside it.
         if (!WriteFresh(next, sideText, error)) return false;
         ::unlink(side.c_str());
@@ -218,15 +272,24 @@ std::optional<std::string> FileSyncWorker::TakeNext(const std::string& path) {
     return text;
 }
 
+void FileSyncWorker::Prepare(const std::string& path) {
+    PassOnMessages();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (std::find(prepare_.begin(), prepare_.end(), path) != prepare_.end()) return;
+    prepare_.push_back(path);
+    OwnThread();
+    wake_.notify_all();
+}
+
 std::optional<std::string> FileSyncWorker::Pending(const std::string& path) {
     PassOnMessages();
     std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = entries_.find(path); it != entries_.end()) return it->second.text;
-    // Left by a game that stopped before its worker wrote the target.
+    // Left by a game that stopped before its worker wrote the target (an empty side file holds nothing).
     const std::string side = SideFileOf(path);
     std::optional<std::string> text;
     if (Present(NextFileOf(path))) text = TakeNext(path);
-    if (!text && Present(side)) text = ReadSide(side, path);
+    if (!text && HoldsBytes(side)) text = ReadSide(side, path);
     if (!text) return std::nullopt;
     Log::Info("DataFolder: '" + path + "' is written from '" + side + "', which a stopped game left");
     Queue(path, *text);
@@ -239,6 +302,7 @@ void FileSyncWorker::Settle(const std::string& path) {
     OwnThread();
     done_.wait(lock, [&] { return inFlight_ != path; });
     entries_.erase(path);
+    prepare_.erase(std::remove(prepare_.begin(), prepare_.end(), path), prepare_.end());
     ::unlink(SideFileOf(path).c_str());
     ::unlink(NextFileOf(path).c_str());
 }
@@ -247,7 +311,7 @@ void FileSyncWorker::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         OwnThread();
-        done_.wait(lock, [&] { return (order_.empty() && inFlight_.empty()) || held_; });
+        done_.wait(lock, [&] { return (order_.empty() && prepare_.empty() && inFlight_.empty()) || held_; });
     }
     PassOnMessages();
 }
@@ -267,8 +331,14 @@ void FileSyncWorker::Run() {
         done_.notify_all();
         parked_ = true;
         parkedChanged_.notify_all();
-        wake_.wait(lock, [this] { return (!order_.empty() && !held_) || stopping_; });
+        wake_.wait(lock, [this] { return ((!order_.empty() || !prepare_.empty()) && !held_) || stopping_; });
         parked_ = false;
+        if (!prepare_.empty() && !held_) {
+            // Under the lock: a Write of the same path meanwhile finds the file made or not there at all.
+            for (const std::string& path : prepare_) MakeEmptyIfAbsent(SideFileOf(path), NextFileOf(path));
+            prepare_.clear();
+            continue;
+        }
         if (order_.empty()) break;  // stopping, with nothing left
         std::string path = std::move(order_.front());
         order_.pop_front();
@@ -287,7 +357,7 @@ void FileSyncWorker::Run() {
             entries_.erase(it);
             // On failure the side file stays: the next read of the file tries again.
             if (ok)
-                ::unlink(SideFileOf(path).c_str());
+                Empty(SideFileOf(path));
             else
                 Say(LogLevel::Error, "cannot write '" + path + "': " + error + "; kept in '" +
                                          SideFileOf(path) + "' and written when it is next read");

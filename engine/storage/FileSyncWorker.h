@@ -22,12 +22,14 @@ namespace engine {
 
 // Whole-file writes whose disk syncs are made on a worker thread. The calling thread writes the text in
 // full to a side file beside the target (path + kSideSuffix, with a check sum, without a sync: a killed
-// process leaves it whole) and goes on; the worker then replaces the target with a synced atomic write and
-// removes the side file. The calling thread never renames over an existing file, which waits for the
-// file's data on some file systems: while a side file is there, the newer text goes to a second one (path +
-// kNextSuffix), the first is removed and the second takes its name. Readers ask Pending first: it answers
-// the newest text that is not on the target yet, from memory or from the side files a killed process left
-// (checked; a damaged one, from a power cut before its sync, is removed and the older text stays).
+// process leaves it whole or cut short, and a cut one is ignored) and goes on; the worker then replaces the
+// target with a synced atomic write and empties the side file, which the next write fills again (making a
+// file costs the calling thread far more than writing one). The calling thread never renames over an
+// existing file, which waits for the file's data on some file systems: while the side file holds text, the
+// newer text goes to a second one (path + kNextSuffix), the first is removed and the second takes its name.
+// Readers ask Pending first: it answers the newest text that is not on the target yet, from memory or from
+// the side files a killed process left (checked; a damaged one, from a power cut before its sync, is removed
+// and the older text stays; an empty one holds nothing).
 class FileSyncWorker final : private ForkParking {
 public:
     static constexpr std::string_view kSideSuffix = ".unsynced";
@@ -43,6 +45,9 @@ public:
     // Makes text the file at path for every later reader and restart. False, with error, when the side file
     // cannot be written (the target and any earlier queued text are left as they were).
     bool Write(const std::string& path, std::string_view text, std::string& error);
+    // Makes an empty side file for path on the worker thread when there is none, so that the first Write of
+    // path in a fresh data folder makes no file on the calling thread.
+    void Prepare(const std::string& path);
     // The newest text for path that is not on its target yet, or nothing.
     std::optional<std::string> Pending(const std::string& path);
     // Drops what is queued for path and its side file, after waiting for a write of it in progress: for a
@@ -86,6 +91,8 @@ private:
     std::condition_variable parkedChanged_;
     std::map<std::string, Entry> entries_;
     std::deque<std::string> order_;
+    // Paths whose empty side file the worker makes (Prepare).
+    std::vector<std::string> prepare_;
     std::string inFlight_;
     uint64_t serial_ = 0;
     bool held_ = false;

@@ -50,6 +50,8 @@ void FruitsManager::WriteSnapshot(const PointList& list, int readyType) {
 }
 
 void FruitsManager::SetNewLevel() {
+    // The board is written on the frame that goes home.
+    engine().data().PrepareSyncedLater(JsonSave::FileName(!IsBrainrot()));
     int count = engine().prefs().GetInt(CountKey(), 0);
     numFruits = 0;
     if (count <= 0) return;

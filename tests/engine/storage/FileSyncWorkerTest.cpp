@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,21 @@ std::string Side(const std::string& path) {
     return path + std::string(FileSyncWorker::kSideSuffix);
 }
 
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code ec;
+    return fs::file_size(path, ec);  // -1 when missing
+}
+
+// A side file with nothing to write: none at all, or an empty one kept for the next write.
+bool AtRest(const std::string& side) {
+    return !fs::exists(side) || SizeOf(side) == 0;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 // The game killed right after its save, once before the worker got to the sync and once whenever it may.
 TEST(FileSyncWorker, ATextSavedWithTheSyncLeftToTheWorkerIsReadAtOnceAndOutlivesAKill) {
     for (bool before : {true, false}) {
@@ -62,8 +78,69 @@ TEST(FileSyncWorker, ATextSavedWithTheSyncLeftToTheWorkerIsReadAtOnceAndOutlives
         EXPECT_EQ(folder.ReadText("board.json").value_or("-"), "second");
         folder.FlushSyncs();
         EXPECT_EQ(OnDisk(path), "second");
-        EXPECT_FALSE(fs::exists(Side(path)));
+        EXPECT_TRUE(AtRest(Side(path)));
     }
+}
+
+// The side file is made once, ahead of the first write, and then filled and emptied again in place: a game
+// killed right after a later save still finds that save, whether or not the worker got to its sync.
+TEST(FileSyncWorker, AReusedSideFileHoldsTheNewestSaveAfterAKill) {
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before ? "killed before the sync" : "killed at any time");
+        storagetest::TempDir dir;
+        const std::string path = dir.Path("board.json");
+        const int status = testsupport::RunInChild([&] {
+            DataFolder folder(dir.Path());
+            folder.PrepareSyncedLater("board.json");
+            folder.FlushSyncs();
+            const ino_t made = InodeOf(Side(path));
+            if (made == 0 || SizeOf(Side(path)) != 0) _exit(4);
+            bool ok = folder.WriteTextSyncedLater("board.json", "first");
+            folder.FlushSyncs();
+            ok = ok && OnDisk(path) == "first" && SizeOf(Side(path)) == 0;
+            if (before) folder.HoldSyncsForTest(true);
+            ok = ok && folder.WriteTextSyncedLater("board.json", "second") && InodeOf(Side(path)) == made;
+            if (!ok) _exit(3);
+            raise(SIGKILL);
+            return 3;  // not reached
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed with " << WEXITSTATUS(status);
+        if (before) {
+            EXPECT_EQ(OnDisk(path), "first");
+        }
+
+        testsupport::LogCapture log;
+        DataFolder folder(dir.Path());
+        EXPECT_EQ(folder.ReadText("board.json").value_or("-"), "second");
+        folder.FlushSyncs();
+        EXPECT_EQ(OnDisk(path), "second");
+        EXPECT_TRUE(AtRest(Side(path)));
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "damaged"));
+    }
+}
+
+// An empty side file is one at rest: it reads as nothing, and a text cut short in it is ignored.
+TEST(FileSyncWorker, AKeptEmptySideFileIsNoSaveAndATextCutShortInItIsIgnored) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("board.json");
+    {
+        DataFolder folder(dir.Path());
+        ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", "synced board"));
+        folder.FlushSyncs();
+        ASSERT_TRUE(fs::exists(Side(path)));
+        EXPECT_TRUE(folder.Exists("board.json"));
+        EXPECT_EQ(folder.ReadText("board.json").value_or("-"), "synced board");
+    }
+    const std::string whole = FileSyncWorker::SideText("newer board");
+    std::ofstream(Side(path), std::ios::binary | std::ios::in) << whole.substr(0, whole.size() / 2);
+    testsupport::LogCapture log;
+    DataFolder folder(dir.Path());
+    EXPECT_EQ(folder.ReadText("board.json").value_or("-"), "synced board");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged"));
+    EXPECT_TRUE(AtRest(Side(path)));
+    ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", "newest board"));
+    folder.FlushSyncs();
+    EXPECT_EQ(OnDisk(path), "newest board");
 }
 
 TEST(FileSyncWorker, ASideFileCutShortOrDamagedIsDroppedAndTheLastSyncedTextStays) {
@@ -74,12 +151,13 @@ TEST(FileSyncWorker, ASideFileCutShortOrDamagedIsDroppedAndTheLastSyncedTextStay
         const char* name;
         std::string side;
         std::string read;
+        bool damaged;
     } cases[] = {
-        {"whole", whole, "newer board"},
-        {"cut short", whole.substr(0, whole.size() - 5), "synced board"},
-        {"cut inside the text", whole.substr(0, 4), "synced board"},
-        {"empty", "", "synced board"},
-        {"a byte changed", flipped, "synced board"},
+        {"whole", whole, "newer board", false},
+        {"cut short", whole.substr(0, whole.size() - 5), "synced board", true},
+        {"cut inside the text", whole.substr(0, 4), "synced board", true},
+        {"empty", "", "synced board", false},
+        {"a byte changed", flipped, "synced board", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,8 +171,8 @@ TEST(FileSyncWorker, ASideFileCutShortOrDamagedIsDroppedAndTheLastSyncedTextStay
             EXPECT_EQ(folder.ReadText("board.json").value_or("-"), c.read);
         }
         EXPECT_EQ(OnDisk(path), c.read);
-        EXPECT_FALSE(fs::exists(Side(path)));
-        EXPECT_EQ(log.Contains(LogLevel::Warning, "damaged"), c.read != "newer board");
+        EXPECT_TRUE(AtRest(Side(path)));
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "damaged"), c.damaged);
     }
 }
 
@@ -128,7 +206,7 @@ TEST(FileSyncWorker, TheNewestWholeTextOfTheSideFilesAKilledGameLeftIsRead) {
             EXPECT_EQ(folder.ReadText("board.json").value_or("-"), c.read);
         }
         EXPECT_EQ(OnDisk(path), c.read);
-        EXPECT_FALSE(fs::exists(Side(path)));
+        EXPECT_TRUE(AtRest(Side(path)));
         EXPECT_FALSE(fs::exists(next));
     }
 }
@@ -161,7 +239,7 @@ TEST(FileSyncWorker, AFolderMadeBeforeAForkSyncsAndClosesInTheChild) {
     const int status = testsupport::RunInChild([&] {
         bool ok = folder->WriteTextSyncedLater("board.json", "child");
         folder->FlushSyncs();
-        ok = ok && OnDisk(dir.Path("board.json")) == "child" && !fs::exists(Side(dir.Path("board.json")));
+        ok = ok && OnDisk(dir.Path("board.json")) == "child" && AtRest(Side(dir.Path("board.json")));
         folder.reset();
         return ok ? 0 : 3;
     });
@@ -183,7 +261,7 @@ TEST(FileSyncWorker, AForkWaitsForTheWriteInHandSoTheChildFindsItDone) {
     ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", big));
     const int status = testsupport::RunInChild([&] {
         // Nothing of the parent's worker runs here: what the disk holds is what it had done at the fork.
-        return OnDisk(path) == big && !fs::exists(Side(path)) ? 0 : 3;
+        return OnDisk(path) == big && AtRest(Side(path)) ? 0 : 3;
     });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
