@@ -5,16 +5,20 @@
 #include <fstream>
 
 #include "app/headless/ScriptText.h"
+#include "engine/sdk/platform/JsonLinesFile.h"
 
 namespace app {
 
 AnalyticsLog::AnalyticsLog(std::string path) : path_(std::move(path)) {
+    // What was sent before this point is in the file, so that it does not count.
+    engine::sdk::JsonLinesFile::FlushAll();
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path_, ec);
     offset_ = ec ? 0 : size;
 }
 
 void AnalyticsLog::ReadOn() {
+    engine::sdk::JsonLinesFile::FlushAll();
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
     in.seekg(0, std::ios::end);

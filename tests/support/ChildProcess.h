@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "engine/sdk/platform/JsonLinesFile.h"
+
 namespace testsupport {
 
 // Runs body in a forked copy of this process and answers the copy's wait status. The copy exits with what
@@ -18,7 +20,10 @@ inline int RunInChild(const std::function<int()>& body) {
     }
     if (child == 0) {
         alarm(20);
-        _exit(body());
+        const int code = body();
+        // What the copy's stand-in SDKs sent is in their files before it ends.
+        engine::sdk::JsonLinesFile::FlushAll();
+        _exit(code);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/sdk/platform/JsonLinesFile.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace testsupport {
@@ -38,6 +39,7 @@ int KillAtEveryWrite(const KillTrial& trial, int maxWrites) {
             });
             bool played = trial.act ? trial.act() : true;
             e->prefs().SetWriteObserver({});
+            engine::sdk::JsonLinesFile::FlushAll();
             _exit(played ? 0 : 1);
         }
         int status = 0;

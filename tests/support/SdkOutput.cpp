@@ -13,6 +13,7 @@ namespace {
 std::vector<nlohmann::json> Records(const std::string& path, const std::string& kind,
                                     const std::string* name) {
     std::vector<nlohmann::json> out;
+    engine::sdk::JsonLinesFile::FlushAll();
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {

@@ -3,30 +3,29 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
+
+#include "engine/sdk/platform/JsonLinesWriter.h"
 
 namespace engine::sdk {
 
-// An append-only log with one JSON object per line: what a simulated SDK would have sent.
+// An append-only log with one JSON object per line: what a simulated SDK would have sent. The lines are
+// written by the process's JSON-lines writer thread, in the order they were appended; a reader of the file
+// calls FlushAll first.
 class JsonLinesFile {
 public:
     explicit JsonLinesFile(std::string path);
-    ~JsonLinesFile();
-    JsonLinesFile(JsonLinesFile&&) noexcept;
-    JsonLinesFile& operator=(JsonLinesFile&&) noexcept;
 
-    // Appends the record as one line, written at once; a failed write is logged and the record is lost
-    // for the file only.
-    void Append(const nlohmann::ordered_json& record) const;
+    // Hands the record over to be written as one line; a failed write is logged (at a later append or
+    // flush) and the record is lost for the file only.
+    void Append(nlohmann::ordered_json record) const;
     const std::string& Path() const { return path_; }
 
-private:
-    struct Handle;
+    // Waits until every record appended in this process is in its file.
+    static void FlushAll();
 
+private:
     std::string path_;
-    // The file stays open between records (an event costs one write, not an open and a close); it is
-    // opened again when the file at the path was removed or replaced.
-    mutable std::unique_ptr<Handle> handle_;
+    std::shared_ptr<JsonLinesWriter::Target> target_;
 };
 
 }  // namespace engine::sdk

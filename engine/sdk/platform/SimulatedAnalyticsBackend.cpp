@@ -34,8 +34,8 @@ void SimulatedAnalyticsBackend::Record(const char* kind, nlohmann::ordered_json 
     nlohmann::ordered_json line;
     line["kind"] = kind;
     line["time"] = clock_.UtcNow().ToString();
-    for (auto& [key, value] : record.items()) line[key] = value;
-    log_.Append(line);
+    for (auto& [key, value] : record.items()) line[key] = std::move(value);
+    log_.Append(std::move(line));
 }
 
 void SimulatedAnalyticsBackend::CheckAndFixDependenciesAsync(DependencyCallback done) {

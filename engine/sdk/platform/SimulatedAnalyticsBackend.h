@@ -71,6 +71,8 @@ public:
     // How many fetches read the remote file (fetches answered from the cache do not).
     int NetworkFetchCount() const { return networkFetches_; }
     const std::string& LogPath() const { return log_.Path(); }
+    // Waits until every record sent is in the file at LogPath: readers of the file call it first.
+    void FlushLog() const { JsonLinesFile::FlushAll(); }
 
 private:
     std::optional<std::map<std::string, std::string>> ReadRemoteValues(std::string& error) const;

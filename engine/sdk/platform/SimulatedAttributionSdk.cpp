@@ -28,8 +28,8 @@ void SimulatedAttributionSdk::Record(const char* kind, nlohmann::ordered_json fi
     nlohmann::ordered_json line;
     line["kind"] = kind;
     line["time"] = clock_.UtcNow().ToString();
-    for (auto& [key, value] : fields.items()) line[key] = value;
-    log_.Append(line);
+    for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+    log_.Append(std::move(line));
 }
 
 void SimulatedAttributionSdk::Debug(const std::string& text) const {

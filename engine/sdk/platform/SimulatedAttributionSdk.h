@@ -65,6 +65,8 @@ public:
     const RecentRecords<PurchaseRecord>& Purchases() const { return purchases_; }
     const std::string& UninstallToken() const { return uninstallToken_; }
     const std::string& LogPath() const { return log_.Path(); }
+    // Waits until every record sent is in the file at LogPath: readers of the file call it first.
+    void FlushLog() const { JsonLinesFile::FlushAll(); }
 
 private:
     void Record(const char* kind, nlohmann::ordered_json fields);

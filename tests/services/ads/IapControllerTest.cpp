@@ -175,6 +175,7 @@ TEST_F(IapControllerTest, TransactionsInTheListsOfEarlierSavesStayGrantedAndRepo
     EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
     EXPECT_EQ(GrantedIds().size(), 3u);
     RestartEngine();
+    engine::sdk::JsonLinesFile::FlushAll();
     std::ifstream in(dataFolder() + "/" + engine::sdk::SimulatedAttributionSdk::kLogFileName);
     int purchases = 0;
     for (std::string line; std::getline(in, line);) {
@@ -256,6 +257,7 @@ TEST_F(IapControllerTest, APurchaseKeptPendingReachesAttributionOnceWithItsSigna
     ASSERT_GT(PlayerDataManager::Instance()->GetStar(), 0);  // granted then
     ASSERT_FALSE(Pending("minigames.stamps.2"));
     RestartEngine();
+    engine::sdk::JsonLinesFile::FlushAll();
     std::ifstream in(dataFolder() + "/" + engine::sdk::SimulatedAttributionSdk::kLogFileName);
     std::vector<engine::Json> purchases;
     std::string text;

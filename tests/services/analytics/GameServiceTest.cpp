@@ -96,6 +96,7 @@ TEST_F(GameServiceTest, AttributionSettingsAreNeverLoggedInFull) {
         EXPECT_EQ(line.find(gs->DevKey), std::string::npos) << line;
         EXPECT_EQ(line.find(gs->AppIDIOS), std::string::npos) << line;
     }
+    Attribution().FlushLog();
     std::ifstream file(Attribution().LogPath());
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find(gs->DevKey), std::string::npos);

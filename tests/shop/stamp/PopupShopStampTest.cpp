@@ -45,6 +45,7 @@ protected:
     // The placements of the shown advertisements, from the analytics substitute's output.
     std::vector<std::string> Impressions() {
         engine::PlatformServices& services = E().System<engine::PlatformServices>();
+        services.simulatedAnalytics()->FlushLog();
         std::ifstream file(services.simulatedAnalytics()->LogPath());
         std::vector<std::string> out;
         std::string line;

@@ -51,6 +51,7 @@ TEST_F(AttributionSdkTest, NeverRevealsTheDeveloperKeyOrAppId) {
     sdk.LogEvent("level_win", {{"level", "3"}});
     PumpFor(dispatcher, 1.0);
 
+    sdk.FlushLog();
     std::string file = platformtest::ReadFile(sdk.LogPath());
     for (const std::string& text : {file, log.All()}) {
         EXPECT_EQ(text.find(kDevKey), std::string::npos);

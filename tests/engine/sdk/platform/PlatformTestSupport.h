@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/sdk/platform/JsonLinesFile.h"
 #include "tests/support/LogCapture.h"
 
 namespace platformtest {
@@ -46,6 +47,7 @@ inline void PumpFor(engine::MainThreadDispatcher& dispatcher, double seconds, do
 }
 
 inline std::vector<nlohmann::ordered_json> ReadJsonLines(const std::string& path) {
+    engine::sdk::JsonLinesFile::FlushAll();
     std::vector<nlohmann::ordered_json> lines;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {

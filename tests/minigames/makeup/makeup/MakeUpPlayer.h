@@ -61,6 +61,7 @@ namespace mu = TobiRK::Minigame::MakeUpASMR;
 inline std::vector<nlohmann::json> Events(engine::Engine& engine, const std::string& name) {
     engine::PlatformServices& services = engine.System<engine::PlatformServices>();
     services.analytics();
+    services.simulatedAnalytics()->FlushLog();
     std::ifstream file(services.simulatedAnalytics()->LogPath());
     std::vector<nlohmann::json> out;
     std::string line;

@@ -87,6 +87,7 @@ protected:
     bool Events(const std::string& name, const std::string& reason) {
         engine::PlatformServices& services = E().System<engine::PlatformServices>();
         services.analytics();
+        services.simulatedAnalytics()->FlushLog();
         std::ifstream file(services.simulatedAnalytics()->LogPath());
         std::string line;
         while (std::getline(file, line)) {

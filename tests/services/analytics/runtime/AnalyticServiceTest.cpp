@@ -101,6 +101,7 @@ TEST_F(AnalyticServiceTest, FirstStartSendsUserIdPropertiesSessionAndIdsInOrder)
     EXPECT_NE(E().Find("AnalyticObject"), nullptr);
 
     // What the backend would have sent, as its JSON-lines file records it.
+    Backend().FlushLog();
     std::ifstream file(Backend().LogPath());
     std::vector<std::string> kinds;
     std::string line;

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/sdk/platform/JsonLinesFile.h"
+#include "tests/engine/sdk/platform/PlatformTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::sdk::JsonLinesFile;
+using nlohmann::ordered_json;
+
+std::vector<int> Numbers(const std::string& path) {
+    std::vector<int> out;
+    for (const ordered_json& line : platformtest::ReadJsonLines(path)) out.push_back(line.value("n", -1));
+    return out;
+}
+
+// Records go to their files off the frame, but each file gets every record once, whole, in the order sent,
+// also across a file removed or replaced between two records.
+TEST(JsonLinesWriter, EveryFileHoldsItsRecordsInTheOrderSentOnceFlushed) {
+    platformtest::TempFolder folder;
+    const JsonLinesFile a(folder.File("a.jsonl"));
+    const JsonLinesFile b(folder.File("logs/b.jsonl"));
+    for (int n = 0; n < 200; ++n) (n % 3 == 0 ? b : a).Append({{"n", n}, {"text", std::string(n, 'x')}});
+    JsonLinesFile::FlushAll();
+    std::filesystem::remove(folder.File("a.jsonl"));
+    a.Append({{"n", 1000}, {"text", "caf\xC3"}});  // cut UTF-8: replaced, the record kept
+    JsonLinesFile::FlushAll();
+
+    std::vector<int> wantB;
+    for (int n = 0; n < 200; n += 3) wantB.push_back(n);
+    EXPECT_EQ(Numbers(folder.File("logs/b.jsonl")), wantB);
+    auto lines = platformtest::ReadJsonLines(folder.File("a.jsonl"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["n"], 1000);
+    EXPECT_EQ(lines[0]["text"], "caf\xEF\xBF\xBD");
+}
+
+// A forked copy starts with the parent's records already written (none twice) and writes its own.
+TEST(JsonLinesWriter, AForkedCopyWritesItsOwnRecordsAndNoneOfTheParentsTwice) {
+    platformtest::TempFolder folder;
+    const JsonLinesFile log(folder.File("events.jsonl"));
+    for (int n = 0; n < 50; ++n) log.Append({{"n", n}});
+    const int status = testsupport::RunInChild([&] {
+        for (int n = 50; n < 60; ++n) log.Append({{"n", n}});
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    log.Append({{"n", 60}});
+
+    std::vector<int> want;
+    for (int n = 0; n <= 60; ++n) want.push_back(n);
+    EXPECT_EQ(Numbers(folder.File("events.jsonl")), want);
+}
+
+TEST(JsonLinesWriter, AFileThatCannotBeWrittenIsLoggedOnTheCallersThreadAndOthersGoOn) {
+    platformtest::TempFolder folder;
+    std::ofstream(folder.File("taken")) << "a file, not a folder";
+    const JsonLinesFile blocked(folder.File("taken/events.jsonl"));
+    const JsonLinesFile fine(folder.File("events.jsonl"));
+    testsupport::LogCapture log;
+    blocked.Append({{"n", 1}});
+    fine.Append({{"n", 2}});
+    JsonLinesFile::FlushAll();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot open"));
+    EXPECT_EQ(Numbers(folder.File("events.jsonl")), std::vector<int>{2});
+}
+
+}  // namespace
