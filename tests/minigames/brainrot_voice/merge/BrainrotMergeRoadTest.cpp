@@ -158,6 +158,19 @@ TEST_F(BrainrotMergeRoadTest, FirstVisitPlaysAtOnceThenTheLobbyTheShopAThemeAndT
     RunSeconds(1.0);
     pieces = BoardPieces(gm);
     int score = gm->scoreNow;
+    // Choosing the theme already applied and closing the shop leaves every piece as it was.
+    auto piecesNow = [&gm] {
+        std::vector<const mb::FruitCircle*> out;
+        for (const auto& r : gm->listFruits) out.push_back(r.get());
+        return out;
+    };
+    const auto kept = piecesNow();
+    ASSERT_TRUE(driver.Click("MergeCanvas/UIInGameBrainrot/BtnShop"));
+    RunFrames(2);
+    ASSERT_TRUE(driver.Click("MergeCanvas/ShopBrainrot/Panel/Box/TabBrainrotThemes/Entry_1"));
+    ASSERT_TRUE(driver.Click("MergeCanvas/ShopBrainrot/Panel/Box/BtnClose"));
+    RunFrames(1);
+    EXPECT_EQ(piecesNow(), kept) << "no change, no rebuild";
 
     // Back to the lobby and home: the next run opens on the lobby and continues the saved board.
     ASSERT_TRUE(driver.Click("MergeCanvas/BtnBack"));
