@@ -328,6 +328,37 @@ TEST_F(DoReMi3DRoadTest, ATapLiftsTheBallForAQuarterSecondAHoldKeepsTheNoteAndAF
     EXPECT_NEAR(Height(), 0.0f, 1e-3f);
 }
 
+TEST_F(DoReMi3DRoadTest, WithoutAMicrophoneTheRunScrollsOnButTheVoiceNoLongerSteers) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnVoice"));
+    RunSeconds(1.0);
+    Mic()->SetConstantLoudness(0.1f);
+    RunFrames(3);
+    ASSERT_EQ(M()->GameState, 1);
+    RunSeconds(0.5);
+    float height = Height();
+    auto devices = Mic()->Devices();
+    ASSERT_FALSE(devices.empty());
+
+    // The microphone is unplugged mid-run: the warning shows, the ball keeps its height whatever is
+    // heard, and the map still scrolls.
+    Mic()->SetDevices({});
+    Mic()->SetConstantLoudness(0.25f);  // a shout would lift the ball to 8
+    float mapZ = Ball()->mapMove->transform()->position().z;
+    RunSeconds(0.5);
+    EXPECT_TRUE(M()->textWarning->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Height(), height);
+    EXPECT_LT(Ball()->mapMove->transform()->position().z, mapZ - 2.0f);
+
+    // Plugged in again: the warning goes and the shout lifts the ball.
+    Mic()->SetDevices(devices);
+    RunSeconds(0.5);
+    EXPECT_FALSE(M()->textWarning->gameObject()->activeSelf());
+    EXPECT_GT(Height(), height + 1.0f);
+}
+
 TEST_F(DoReMi3DRoadTest, RandomLayoutsPastTheFixedMapsAreStoredAndReplayed) {
     StartApp();
     engine::UiDriver driver(E());
