@@ -6,6 +6,7 @@
 
 #include "core/kits/valdek/GameUnit.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
@@ -45,12 +46,17 @@ protected:
 
 TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattingLosesToTheBots) {
     StartApp();
+    E().time().targetFrameRate = -1;
     Open(LEVEL_NAME::LVL_BASE_BALL);
     ASSERT_NE(M(), nullptr);
     ASSERT_EQ(M()->characters.size(), 1u);
     ASSERT_EQ(M()->cannon.size(), 1u);
     EXPECT_EQ(M()->playerHorse->niceHitRadius, 0.4f);
     EXPECT_EQ(M()->playerHorse->gameoffset, -1.0f);
+    // The game's light is on its camera's background, at 60 frames a second.
+    EXPECT_EQ(M()->lookCamera->backgroundColor, M()->customColor);
+    EXPECT_NE(M()->originalColor, M()->customColor);
+    EXPECT_EQ(E().time().targetFrameRate, 60);
     ASSERT_TRUE(Click("LobbyUI/BtnTapToPlay"));
     RunSeconds(1.1);
     ASSERT_EQ(M()->gameState, RaceState::Playing);

@@ -59,8 +59,10 @@ protected:
 
 TEST_F(PierceFruitRoadTest, TheTutorialRacerStabsAloneAndWinsThenAnIdleRacerLosesToTheBotsAndTheLevelIsKept) {
     StartApp();
+    E().time().targetFrameRate = -1;
     Open(LEVEL_NAME::LVL_PIERCE_FRUIT);
     ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(E().time().targetFrameRate, 60);
     ASSERT_EQ(M()->characters.size(), 1u);
     ASSERT_EQ(M()->cannon.size(), 1u);
     EXPECT_EQ(P()->niceHitRadius, 0.4f);
