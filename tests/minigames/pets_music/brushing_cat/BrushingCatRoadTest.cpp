@@ -7,8 +7,10 @@
 
 #include "core/game/GameManager.h"
 #include "core/kits/MissionTime.h"
+#include "core/kits/SoundAll.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UiController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -111,12 +113,16 @@ TEST_F(BrushingCatRoadTest, NormalPlayScoresOnTheFurRevivesOnceAndKeepsTheBestAf
     MoveTo({700, kFurRowY});
     EXPECT_EQ(Game()->score, 1);
     EXPECT_TRUE(hair->activeSelf()) << "brushing the fur sends hair flying";
+    EXPECT_TRUE(Game()->soundAll->fxSound->isPlaying()) << "the brushing sound";
+    EXPECT_TRUE(Game()->soundAllLoop->fxSound->isPlaying()) << "and, for this cat, the idle loop";
     EXPECT_FALSE(driver.IsVisible("BrushingCatCanvas/Hud/TapToStart")) << "the first point hides the hint";
     MoveTo({690, kFurRowY});
     EXPECT_EQ(Game()->score, 2);
     EXPECT_GT(tuft->anchoredPosition().y, tuftHome) << "its tufts rise";
     Release({690, kFurRowY});
     EXPECT_FALSE(hair->activeSelf()) << "lifting the finger stops the hair";
+    EXPECT_FALSE(Game()->soundAll->fxSound->isPlaying());
+    EXPECT_FALSE(Game()->soundAllLoop->fxSound->isPlaying());
     EXPECT_FLOAT_EQ(tuft->anchoredPosition().y, tuftHome);
     EXPECT_EQ(Game()->textScore->text(), "2");
     EXPECT_EQ(E().prefs().GetInt(bc::GameManagerBrushingCat::kHighScoreKey, 0), 2) << "stored at once";
