@@ -182,7 +182,7 @@ private:
             Show(match->screens.enemyTurn.get(), true);
             if (match->enemyGoal && enemy->transform()->position().x > match->enemyGoal->Center().x)
                 match->enemyGoal->ToggleAvailable(false);
-            enemy->StartTurn(match->TurnManager(), match->enemyBoosters);
+            enemy->EnemyAction(match->TurnManager(), match->enemyBoosters);
         }
     }
 
@@ -421,7 +421,7 @@ Pvp_TurnManager::Hooks PvpGameplayManager::MakeHooks() {
         if (!self) return;
         PvpProjectile* ball = self->BallInPlay();
         if (ball) {
-            if (self->smokeFx) self->smokeFx(ball->transform()->position());
+            self->dataVfx.Spawn(Pvp_TypeFx::SMOKE_WHITE_BLAST, ball->transform()->position());
             ball->RemoveSelf();
         }
         if (self->turnManager.PrevTurn() == TypeTurn::ENEMY) {

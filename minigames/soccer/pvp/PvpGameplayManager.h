@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "minigames/soccer/pvp/D_PvpConfig.h"
+#include "minigames/soccer/pvp/D_PvpVFX.h"
 #include "minigames/soccer/pvp/Pvp_EnemyBoosterManager.h"
 #include "minigames/soccer/pvp/Pvp_Secretary.h"
 #include "minigames/soccer/pvp/Pvp_TurnManager.h"
@@ -95,10 +96,11 @@ public:
     Quillo::StateManager<GameplayState> machine;
     Pvp_EnemyBoosterManager enemyBoosters;
     float camSpeed = 10.0f;
-    // The white smoke a removed ball leaves.
-    std::function<void(engine::Vector3 at)> smokeFx;
+    // The match's effects (the white smoke a removed ball leaves).
+    D_PvpVFX dataVfx;
 
     Pvp_LevelManager* LevelManager() const { return levelManager.get(); }
+    const D_PvpVFX& DataVfx() const { return dataVfx; }
     Pvp_TurnManager& TurnManager() { return turnManager; }
     Pvp_Timer* Timer() const { return timer.get(); }
     Pvp_Secretary& Secretary() { return secretary; }

@@ -332,7 +332,9 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     match.playerGoal = levelManager->PlayerGoal();
     match.enemyGoal = levelManager->EnemyGoal();
     match.context = {&match, match.player.get(), match.enemy.get()};
-    match.smokeFx = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.85f), 1.0f); };
+    match.dataVfx.dictVfx[Pvp_TypeFx::SMOKE_WHITE_BLAST] = [e](Vector3 at) {
+        Puff(*e, at, Color(1, 1, 1, 0.85f), 1.0f);
+    };
     if (match.player && match.enemy && match.playerGoal && match.enemyGoal)
         engine::Log::Info(std::string("PVP ARENA ")
                               .append(level.name)

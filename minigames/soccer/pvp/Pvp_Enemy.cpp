@@ -50,7 +50,7 @@ void Pvp_Enemy::CalculateShootInfo() {
                                 engine().random());
 }
 
-void Pvp_Enemy::StartTurn(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boosters) {
+void Pvp_Enemy::EnemyAction(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boosters) {
     currentBall.reset();
     engine::Ref<Pvp_Enemy> self(this);
     Pvp_TurnManager* tm = &turns;

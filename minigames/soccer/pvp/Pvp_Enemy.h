@@ -43,7 +43,7 @@ public:
     void Setup(Pvp_Player* target, int storedWins);
     void CalculateShootInfo();
     // The turn routine, run on the turn manager so that a match time-out stops it.
-    void StartTurn(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boosters);
+    void EnemyAction(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boosters);
     void Shoot(Pvp_TurnManager& turns);
     void CheckFlip();
     void Flip();

@@ -2,6 +2,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
@@ -9,6 +10,9 @@
 #include "minigames/soccer/pvp/PvpProjectile.h"
 #include "minigames/soccer/pvp/PvpScreens.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
+#include "minigames/soccer/pvp/Pvp_FollowCamera.h"
+#include "minigames/soccer/pvp/Pvp_Goal.h"
+#include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
 #include "tests/minigames/soccer/pvp/SoccerPvpFixture.h"
 
@@ -207,6 +211,71 @@ TEST_F(SoccerPvpMatchTest, AWeakPullKeepsTheTurnAndAPullBackToThePressPointKeeps
     RunFrames(2);
     EXPECT_NE(kicker->CurrentBall(), nullptr);
     EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::WAIT);
+    // The ball comes to rest: it leaves in the effect table's white smoke where it lay, then the rival plays.
+    int smoke = 0;
+    float off = 1e9f;
+    engine::Ref<PvpProjectile> ball(kicker->CurrentBall());
+    Match()->dataVfx.dictVfx[Pelican::VintorSoccer::Pvp_TypeFx::SMOKE_WHITE_BLAST] = [&](engine::Vector3 p) {
+        ++smoke;
+        if (ball) off = (p - ball->transform()->position()).magnitude();
+    };
+    ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() == TypeTurn::ENEMY; }, 15.0));
+    EXPECT_EQ(smoke, 1);
+    EXPECT_LT(off, 0.01f);
+    Match()->dataVfx.dictVfx.clear();
+}
+
+// An unavailable goal lets a ball through without a goal and shows faded; an available one scores for the
+// other side, halts the clock, shows the banner half a second on and hands the turn over 1.5 s later.
+// The clouds drift left and come back in from the far side.
+TEST_F(SoccerPvpMatchTest, OnlyAnAvailableGoalScoresForTheOtherSideAndTheCloudsDriftRound) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(WaitForPlayerAim(20.0));
+    Pelican::VintorSoccer::Pvp_Player* kicker = Match()->player.get();
+    engine::Input& in = engine::Input::Of(E());
+    in.InjectPointerDown(0, {540, 1000});
+    RunFrames(1);
+    in.InjectPointerMove(0, {500, 1000});
+    RunFrames(2);
+    in.InjectPointerUp(0, {500, 1000});
+    RunFrames(2);
+    ASSERT_NE(kicker->CurrentBall(), nullptr);
+    engine::Collider2D* ball = kicker->CurrentBall()->Collider();
+    Pelican::VintorSoccer::Pvp_Goal* goal = Match()->enemyGoal.get();
+    goal->ToggleAvailable(false);
+    for (const auto& r : goal->arrRenderer) EXPECT_FLOAT_EQ(r->color.a, 0.75f);
+    goal->OnTriggerEnter2D(ball);
+    goal->OnTriggerExit2D(ball);
+    EXPECT_EQ(Match()->Secretary().playerScore, 0);
+    goal->ToggleAvailable(true);
+    for (const auto& r : goal->arrRenderer) EXPECT_FLOAT_EQ(r->color.a, 1.0f);
+    goal->OnTriggerEnter2D(ball);
+    goal->OnTriggerExit2D(ball);
+    EXPECT_EQ(Match()->Secretary().playerScore, 1);
+    EXPECT_EQ(Match()->Secretary().enemyScore, 0);
+    EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::EMPTY);
+    EXPECT_FALSE(Match()->TurnManager().IsMatchCounting());
+    RunSeconds(0.45);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/PopupGoal/TxtGoal"));
+    RunSeconds(0.1);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/PopupGoal/TxtGoal"));
+    RunSeconds(1.4);
+    EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::EMPTY);
+    RunSeconds(0.1);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/PopupGoal/TxtGoal"));
+    EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::ENEMY);
+    EXPECT_TRUE(Match()->TurnManager().IsMatchCounting());
+
+    auto* cloud = E().FindObjectOfType<Pelican::VintorSoccer::LoopSkyBackground>();
+    ASSERT_NE(cloud, nullptr);
+    float x = cloud->transform()->localPosition().x;
+    RunSeconds(1.0);
+    EXPECT_NEAR(cloud->transform()->localPosition().x, x - cloud->scrollSpeed, 0.05f);
+    cloud->transform()->setLocalPosition({-cloud->boundX + 0.001f, 1, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(cloud->transform()->localPosition().x, cloud->boundX);
 }
 
 TEST_F(SoccerPvpMatchTest, ABallThatComesToRestOnTheGoalLineAndIsRemovedThereNeverScores) {
