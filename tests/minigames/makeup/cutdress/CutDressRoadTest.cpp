@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +60,12 @@ protected:
         ASSERT_TRUE(Driver().Click("CutDressCanvas/PlayArea"));
     }
     int Pref(const std::string& key, int def = -1) { return E().prefs().GetInt(key, def); }
+    const std::vector<int64_t>& Vibrations() {
+        static const std::vector<int64_t> none;
+        auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+            &E().System<engine::PlatformServices>().device());
+        return device ? device->Vibrations() : none;
+    }
 };
 
 TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTheSavedBest) {
@@ -98,6 +107,8 @@ TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTh
     EXPECT_GT(scoreRect->anchoredPosition().y, scoreY + 100.0f);
     RunSeconds(1.4);
     ASSERT_TRUE(Manager()->uIGameWin->IsShow());
+    ASSERT_FALSE(Vibrations().empty());
+    EXPECT_EQ(Vibrations().back(), 60);
     EXPECT_GE(Pref("CutDress_Highscore_New_1"), 80);
     EXPECT_EQ(Pref("CutDress_Tut"), 1);
     EXPECT_EQ(GM()->isPlaying, 2);
@@ -121,6 +132,7 @@ TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTh
     Manager()->StartCut();
     RunSeconds(3.0);
     EXPECT_EQ(E().System<engine::AudioSystem>().CountStarts("CutDressCut"), 1);
+    EXPECT_EQ(E().System<engine::AudioSystem>().CountStarts("CutDressLose"), 1);
     ASSERT_TRUE(Manager()->uILoseNormal->gameObject()->activeSelf());
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);

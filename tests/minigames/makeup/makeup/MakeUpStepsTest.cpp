@@ -150,6 +150,7 @@ TEST_F(MakeUpStepsTest, ATakenOptionIsStoredAsZeroAndTheLaterFinalStepIsSkippedU
     ASSERT_TRUE(Visible(Panel()->btnNext->gameObject()));
     mu::ItemChoose* option = Panel()->Option(0);
     ASSERT_TRUE(option->isWatchVideo);
+    EXPECT_FLOAT_EQ(option->btnChoose->transform()->localScale().x, 1.03f);  // a video option stands out
     // A refused video leaves the option to press again; a second press while one is on its way is ignored.
     videoPays_ = false;
     ASSERT_TRUE(player.ClickObject(option->btnChoose->gameObject()));
