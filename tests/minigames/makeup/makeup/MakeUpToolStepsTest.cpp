@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/utilities/tutorial/UITut.h"
+#include "core/utilities/tutorial/typeWriterUI.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
@@ -223,6 +225,11 @@ TEST_F(MakeUpToolStepsTest, ASutureLineCountsOnlyWhenOneStrokeCoversItWhole) {
     PlayUntilStep(player, 1);
     auto* scar = dynamic_cast<mu::ActionScar*>(Level()->CurrentStep());
     ASSERT_NE(scar, nullptr);
+    // The tutorial box asks for the suture, and the step's arrows show.
+    Pelican::UITut* tut = MakeUpUi()->uiTut.get();
+    EXPECT_TRUE(tut->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tut->textTut->writer, Pelican::UITut::kScarText);
+    for (auto& arrow : scar->tutObjs) EXPECT_TRUE(arrow->activeInHierarchy());
     auto line = [&](size_t i) {
         std::vector<engine::Vector3> points;
         for (const auto& p : scar->checkPoints[i]->pointsCheck) points.push_back(p->position());
