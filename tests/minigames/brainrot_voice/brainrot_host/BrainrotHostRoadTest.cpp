@@ -549,4 +549,19 @@ TEST_F(BrainrotShootingTest, TheTimeOutLoses) {
     EXPECT_EQ(E().prefs().GetInt("BrainrotShootingLvl", 1), 1);
 }
 
+TEST_F(BrainrotShootingTest, ATapOnAButtonDoesNotFire) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 7);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::SHOOTING);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/Shooting/Lobby/BtnTapToPlay"));
+    RunSeconds(0.6);
+    ASSERT_EQ(audio.CountStarts("shoot_shot"), 1);
+    // The in-game bar's home button takes the tap: no shot goes with it.
+    ASSERT_TRUE(driver.Click("Canvas/UIInGameNormal/BtnHome"));
+    EXPECT_EQ(audio.CountStarts("shoot_shot"), 1);
+}
+
 }  // namespace
