@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/utilities/input/InputHandler.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,7 @@
 #include "hub/decor/UiOpenChapterReward.h"
 #include "hub/decor/UiPopupChapterReward.h"
 #include "hub/decor/UiUnlockNewChapter.h"
+#include "hub/ui/HubScreenKit.h"
 
 namespace Quillo::Minigame::LobbyDecoration::DecorScreensBuilder {
 namespace {
@@ -213,6 +215,7 @@ void BuildOpenChapterReward(SceneObject* canvas, DecorManager& decor) {
     auto* gift = UiFactory::AddImage(root, "Gift", UiPlacement::Center(screen->defaultPos, {420, 420}),
                                      "gift_box", Color(0.95f, 0.45f, 0.55f, 1));
     screen->giftTransform = engine::RectTransform::Require(gift->gameObject());
+    screen->giftSkeletonGraphic = Pelican::HubScreenKit::GiftSkeleton(gift->gameObject());
     screen->arrTargetItemPos = {Vector2{-180, -330}, Vector2{180, -330}, Vector2{0, -560}};
     for (int i = 0; i < 3; ++i)
         screen->arrItems.push_back(

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game/Yielders.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -70,9 +72,21 @@ void UiOpenChapterReward::Setup(const std::vector<InfoChapterReward>& infos, boo
     }
 }
 
+void UiOpenChapterReward::SetAnimation(const std::string& animation, bool isLoop) {
+    if (!giftSkeletonGraphic || !giftSkeletonGraphic->valid()) return;
+    engine::TrackEntryRef entry = giftSkeletonGraphic->state()->SetAnimation(0, animation, isLoop);
+    if (isLoop || !entry) return;
+    // Skeleton poses are not drawn: the box's picture squashes and springs back over the opening.
+    float length = entry->Animation().duration;
+    if (length > 0.0f)
+        engine::Tweens::DOPunchScale(giftSkeletonGraphic->transform(),
+                                     {0.25f * openScale, -0.2f * openScale, 0}, length, 6, 0.5f);
+}
+
 void UiOpenChapterReward::OpenGift() {
     Start();
     Show(true, true);
+    SetAnimation(animIdle, true);
     if (!giftTransform) return;
     engine::Tweens::DOScale(giftTransform->transform(), openScale, 1.5f).SetEase(engine::Ease::OutQuad);
     engine::Ref<UiOpenChapterReward> self = this;
@@ -80,6 +94,7 @@ void UiOpenChapterReward::OpenGift() {
         .SetEase(engine::Ease::OutQuad)
         .OnComplete([self] {
             if (!self) return;
+            self->SetAnimation(self->animOpen, false);
             self->CoroutineDelayedCall(0.58f,
                                        [] { DecorContext::Sound(Pelican::GameSound::Story_Open_Gift); });
             self->CoroutineDelayedCall(0.78f, [self] {

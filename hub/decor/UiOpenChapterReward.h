@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/ui/UICanvas.h"
@@ -14,6 +15,7 @@ namespace engine {
 class Button;
 class RectTransform;
 class SceneObject;
+class SkeletonGraphic;
 }  // namespace engine
 
 namespace Quillo::Minigame::LobbyDecoration {
@@ -26,6 +28,9 @@ class ItemPreviewReward;
 class UiOpenChapterReward : public UICanvas {
 public:
     engine::Ref<engine::RectTransform> giftTransform;
+    engine::Ref<engine::SkeletonGraphic> giftSkeletonGraphic;
+    std::string animIdle = "idle";
+    std::string animOpen = "open";
     engine::Vector2 defaultPos{0, -300};
     engine::Vector2 openPos{0, 260};
     float defaultScale = 0.6f;
@@ -50,6 +55,8 @@ public:
     void OpenGift();
     void OnClickBtnTap();
     void CoroutineDelayedCall(float delayTime, std::function<void()> callback);
+    // Sets the gift skeleton's animation on track 0.
+    void SetAnimation(const std::string& animation, bool isLoop);
 
 private:
     size_t ShownCount() const;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/ui/UiController.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -29,19 +28,6 @@ using engine::UiFactory;
 using engine::UiPlacement;
 namespace UL = Quillo::Minigame::UserLevel;
 using namespace HubScreenKit;
-
-// The gift box's skeleton: a looping idle and the one-time opening.
-engine::SkeletonDataAsset GiftSkeleton() {
-    static engine::SkeletonDataAsset data = [] {
-        auto d = std::make_shared<engine::SkeletonData>("level_gift");
-        d->AddBone("root");
-        d->AddSlot("box", 0, "gift_box");
-        d->AddAnimation("idle", 1.0f);
-        d->AddAnimation("open", 0.78f);
-        return d;
-    }();
-    return data;
-}
 
 // The avatar and frame rewards of the new level.
 void BuildRewardAvatar(SceneObject* giftRoot, UL::UiDisplayLevelReward* gift) {
@@ -79,11 +65,7 @@ void Build(SceneObject* canvas, UI::UiController& ui) {
         UiFactory::AddButton(giftRoot, "BtnTapToClose", UiPlacement::Stretch(), "", {}, kDim);
     UiFactory::AddLabel(giftRoot, "Title", UiPlacement::Center({0, 650}, {900, 140}), "LEVEL UP!", 80);
     auto* box = UiFactory::AddImage(giftRoot, "Gift", UiPlacement::Center({0, 250}, {360, 360}), "gift_box");
-    auto* skeleton = box->gameObject()->AddComponent<engine::SkeletonGraphic>();
-    skeleton->skeletonDataAsset = GiftSkeleton();
-    skeleton->raycastTarget = false;
-    skeleton->Initialize(true);
-    gift->giftSkeletonGraphic = skeleton;
+    gift->giftSkeletonGraphic = GiftSkeleton(box->gameObject());
     gift->fxOpen = UiFactory::AddImage(giftRoot, "FxOpen", UiPlacement::Center({0, 250}, {560, 560}),
                                        Color(1, 1, 0.6f, 0.4f))
                        ->gameObject();

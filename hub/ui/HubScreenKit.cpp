@@ -1,5 +1,9 @@
 #include "hub/ui/HubScreenKit.h"
 
+#include <memory>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +36,22 @@ SceneObject* Window(SceneObject* root, engine::Vector2 size, const char* title) 
 engine::Button* CloseButton(SceneObject* window) {
     return UiFactory::AddButton(window, "BtnClose", UiPlacement::At({1, 1}, {-20, -20}, {110, 110}), "X", {},
                                 kPink);
+}
+
+engine::SkeletonGraphic* GiftSkeleton(engine::SceneObject* box) {
+    static engine::SkeletonDataAsset data = [] {
+        auto d = std::make_shared<engine::SkeletonData>("gift_box");
+        d->AddBone("root");
+        d->AddSlot("box", 0, "gift_box");
+        d->AddAnimation("idle", 1.0f);
+        d->AddAnimation("open", 0.78f);
+        return d;
+    }();
+    auto* skeleton = box->AddComponent<engine::SkeletonGraphic>();
+    skeleton->skeletonDataAsset = data;
+    skeleton->raycastTarget = false;
+    skeleton->Initialize(true);
+    return skeleton;
 }
 
 }  // namespace Pelican::HubScreenKit

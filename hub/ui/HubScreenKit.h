@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class RectTransform;
+class SkeletonGraphic;
 }  // namespace engine
 
 // The parts the hub's screen builders share (and the rooms above the hub that add screens to the master
@@ -36,5 +37,7 @@ T* Screen(engine::SceneObject* canvas, const char* name, int sortingOrder, bool 
 engine::SceneObject* Window(engine::SceneObject* root, engine::Vector2 size, const char* title);
 // The window's "X" button in its top-right corner.
 engine::Button* CloseButton(engine::SceneObject* window);
+// A gift box's skeleton on the box's picture: a looping "idle" and the one-time "open" of 0.78 s.
+engine::SkeletonGraphic* GiftSkeleton(engine::SceneObject* box);
 
 }  // namespace Pelican::HubScreenKit

@@ -7,6 +7,8 @@
 
 #include "core/data/PlayerDataManager.h"
 #include "core/ui/UiController.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -22,6 +24,7 @@
 #include "hub/decor/DecorTutorialManager.h"
 #include "hub/decor/ItemDecorBuild.h"
 #include "hub/decor/ItemDecorStory.h"
+#include "hub/decor/ItemPreviewReward.h"
 #include "hub/decor/LobbyDecorDataManager.h"
 #include "hub/decor/UiDecorBuild.h"
 #include "hub/decor/UiDecorStory.h"
@@ -229,6 +232,38 @@ TEST_F(DecorRoomTest, TheLastObjectUnlocksTheNextChapterAndItsRewardsAtOnceAndTh
     EXPECT_TRUE(Decor()->ListChapters()[1]->gameObject()->activeSelf());
     EXPECT_FALSE(Decor()->ListChapters()[0]->gameObject()->activeSelf());
     EXPECT_TRUE(Ui()->NavigationBar->objectNavBar->activeSelf());
+}
+
+TEST_F(DecorRoomTest, TheChapterGiftIdlesWhileItRisesThenOpensAndRevealsOnItsTimes) {
+    StartApp();
+    OpenRoom();
+    UiOpenChapterReward* gift = Decor()->uiOpenChapterReward.get();
+    auto& audio = E().System<engine::AudioSystem>();
+    gift->Setup({{TypeReward::AVATAR, 12}, {TypeReward::FRAME, 11}}, false);
+    gift->OpenGift();
+    auto current = [gift] { return gift->giftSkeletonGraphic->state()->GetCurrent(0); };
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->animationName(), gift->animIdle);
+    EXPECT_TRUE(current()->Loop);
+    engine::Transform* box = gift->giftSkeletonGraphic->transform();
+    RunSeconds(1.5 + 2 * kFrame);  // the rise to the open place
+    EXPECT_EQ(current()->animationName(), gift->animOpen);
+    RunSeconds(0.2);
+    EXPECT_NE(box->localScale().x, gift->openScale) << "the box's picture squashes while it opens";
+    EXPECT_EQ(audio.CountStarts("story_gift"), 0);
+    RunSeconds(0.45);
+    EXPECT_EQ(audio.CountStarts("story_gift"), 1) << "the gift's sound at 0.58 s";
+    EXPECT_FLOAT_EQ(gift->arrItems[0]->transform()->localScale().x, 0.0f);
+    RunSeconds(0.15);
+    EXPECT_FLOAT_EQ(box->localScale().x, gift->openScale) << "and is back when it has opened";
+    for (size_t i = 0; i < gift->arrItems.size(); ++i)
+        EXPECT_EQ(gift->arrItems[i]->gameObject()->activeSelf(), i < 2) << "two rewards fly out at 0.78 s";
+    EXPECT_GT(gift->arrItems[0]->transform()->localScale().x, 0.0f);
+    RunSeconds(1.6);
+    EXPECT_FALSE(gift->objectTapToReceive->activeSelf());
+    RunSeconds(0.15);
+    EXPECT_TRUE(gift->objectTapToReceive->activeSelf()) << "the tap prompt 1.7 s later";
+    EXPECT_EQ(audio.CountStarts("bubble_pop"), 2) << "one pop a reward as it settles";
 }
 
 TEST_F(DecorRoomTest, FinishingTheLastChapterShowsNoNewChapterPopup) {
