@@ -16,7 +16,7 @@ UiController* UiController::Current() {
 
 void UiController::PopupText(const std::string& textToDisplay) {
     if (uiPopupNoti) {
-        uiPopupNoti->Show(textToDisplay);
+        uiPopupNoti->Init(textToDisplay);
     } else {
         engine::Log::Info("notice: " + textToDisplay);
     }

@@ -7,25 +7,31 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
-class CanvasGroup;
-class RectTransform;
+class Image;
 class Text;
 }  // namespace engine
 
-// The short hub notice: it moves in and fades in over 0.5 s, stays 0.75 s, fades out over 0.75 s and hides
+// The short hub notice: its background rises to its place and fades in with the text over 0.5 s, stays
+// 0.75 s, then the background fades out over 0.75 s while the text goes in 0.5 s, and the notice hides
 // itself. A new notice restarts it with its own text.
 class UiPopupNoti : public engine::Component {
 public:
-    engine::Ref<engine::Text> txtNoti;
-    engine::Ref<engine::CanvasGroup> group;
-    engine::Ref<engine::RectTransform> panel;
-    float startY = -80.0f;
-    float shownY = 0.0f;
+    static constexpr float kIn = 0.5f;
+    static constexpr float kStay = 0.75f;
+    static constexpr float kBgOut = 0.75f;
+    static constexpr float kTextOut = 0.5f;
 
-    void Show(const std::string& text);
+    engine::Ref<engine::Image> imgBg;
+    engine::Ref<engine::Text> txtDisplay;
+    bool isStarted = false;
+    engine::TweenHandle animSequence;
+    float startY = -80.0f;  // where the background rises from, below its place at local y 0
+
+    void Init(const std::string& txtToDisplay);
     const std::string& LastText() const { return lastText_; }
 
 private:
-    engine::TweenHandle sequence_;
+    void BuildAnimation();
+    void Pose(float t);
     std::string lastText_;
 };

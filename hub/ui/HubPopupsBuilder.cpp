@@ -95,13 +95,12 @@ void BuildNotice(SceneObject* canvas, UI::UiController& ui) {
     SceneObject* notice = UiFactory::CreateSubCanvas(canvas, "UiPopupNoti", 40);
     UiFactory::Place(notice, UiPlacement::Stretch());
     auto* noti = notice->AddComponent<UiPopupNoti>();
-    noti->group = notice->AddComponent<engine::CanvasGroup>();
-    noti->group->blocksRaycasts = false;
     auto* panel = UiFactory::AddImage(notice, "Panel", UiPlacement::Center({0, noti->startY}, {900, 160}),
                                       Color(0.15f, 0.15f, 0.2f, 0.9f));
     panel->raycastTarget = false;
-    noti->panel = Rect(panel->gameObject());
-    noti->txtNoti = UiFactory::AddLabel(panel->gameObject(), "Text", UiPlacement::Stretch(10), "", 48);
+    noti->imgBg = panel;
+    noti->txtDisplay = UiFactory::AddLabel(panel->gameObject(), "Text", UiPlacement::Stretch(10), "", 48);
+    noti->txtDisplay->raycastTarget = false;
     notice->SetActive(false);
     ui.uiPopupNoti = noti;
 }

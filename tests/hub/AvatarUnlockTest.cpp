@@ -32,7 +32,7 @@ protected:
         profile->OnTabOn(Quillo::Minigame::UserLevel::TabType::FRAME);
         return profile->arrFrames[static_cast<size_t>(id)].get();
     }
-    std::string Notice() { return Ui()->uiPopupNoti->txtNoti->text(); }
+    std::string Notice() { return Ui()->uiPopupNoti->txtDisplay->text(); }
 };
 
 TEST_F(AvatarUnlockTest, AStarAvatarIsBoughtOnlyWithItsPrice) {

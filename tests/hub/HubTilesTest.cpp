@@ -10,6 +10,7 @@
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UISetting.h"
 #include "core/ui/UiController.h"
+#include "core/ui/UiPopupNoti.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
@@ -265,6 +266,39 @@ TEST_F(HubTilesTest, DialogShowsTheLatestMessageAndClosesOnce) {
     dialog->btnClose->Press();
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+// The notice rises and fades in, stays, and fades out with its text going first; a second notice restarts
+// it with its own text. It runs on real time.
+TEST_F(HubTilesTest, ANoticeRisesStaysAndFadesWithItsTextFirst) {
+    LoadMaster();
+    UiPopupNoti* noti = Ui()->uiPopupNoti.get();
+    E().time().timeScale = 0.0f;
+    Ui()->PopupText("FIRST");
+    Ui()->PopupText("SECOND");
+    EXPECT_EQ(noti->txtDisplay->text(), "SECOND");
+    EXPECT_TRUE(noti->gameObject()->activeSelf());
+    struct Step {
+        double at;  // seconds since the notice
+        float y, bg, text;
+    };
+    double now = 0.0;
+    for (Step s : {Step{0.25, -20.0f, 0.75f, 0.75f}, Step{1.0, 0.0f, 1.0f, 1.0f},
+                   Step{1.5, 0.0f, 2.0f / 3.0f, 0.5f}, Step{1.8, 0.0f, 0.2667f, 0.0f}}) {
+        RunSeconds(s.at - now);
+        now = s.at;
+        SCOPED_TRACE(s.at);
+        EXPECT_NEAR(noti->imgBg->transform()->localPosition().y, s.y, 2.5f);
+        EXPECT_NEAR(noti->imgBg->color.a, s.bg, 0.04f);
+        EXPECT_NEAR(noti->txtDisplay->color.a, s.text, 0.04f);
+    }
+    RunSeconds(0.3);
+    EXPECT_FALSE(noti->gameObject()->activeSelf());
+    Ui()->PopupText("THIRD");
+    EXPECT_TRUE(noti->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(noti->txtDisplay->color.a, 0.0f) << "the next notice starts clear again";
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(noti->txtDisplay->color.a, 1.0f);
 }
 
 // A second cover within the time-out keeps only its own time-out, which runs on real time.
