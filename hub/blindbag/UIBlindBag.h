@@ -45,6 +45,10 @@ public:
     std::vector<std::string> spriteBGVideo{"btn_video_free", "btn_video_used"};
     engine::Ref<engine::Image> imgVideoOpen;
     engine::Vector3 originalScale{1, 1, 1};
+    // A timed cool-down of the free bag, kept as scene settings; the daily reset above decides instead.
+    float cooldownTime = 900.0f;
+    float remainingTime = 0.0f;
+    bool isButtonHidden = false;
     engine::Ref<engine::Button> btnStampOpen;
     engine::Ref<engine::Text> txtStampBtn;
     engine::Ref<engine::Button> btnStampOpenX10;

@@ -59,6 +59,13 @@ public:
     engine::Ref<engine::Image> iconMusicBox;
     const MusicBoxThemeAll* dataMusicBox = nullptr;
     engine::Ref<engine::SceneObject> objHintSoli;
+    // The solitaire looks have their visuals here, but their rows give and show nothing beyond the texts.
+    engine::Ref<engine::SceneObject> objBG;
+    engine::Ref<engine::Image> iconBG;
+    engine::Ref<engine::SceneObject> objCardBack;
+    engine::Ref<engine::Image> iconCardBack;
+    engine::Ref<engine::SceneObject> objCardFace;
+    engine::Ref<engine::Image> iconCardFace;
     const DataBlindBag* dataBlindBag = nullptr;
 
     // Draws, grants and shows one card. Answers false when the table gave nothing.
