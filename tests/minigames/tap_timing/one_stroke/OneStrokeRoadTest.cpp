@@ -151,6 +151,19 @@ TEST_F(OneStrokeRoadTest, TheLevelListStartsAnyLevelAndMarksTheWonOnes) {
     SolveAndAdvance();
     EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 6");
     EXPECT_EQ(E().prefs().GetString("OneLine"), R"({"beginner":[1,5],"medium":[],"expert":[],"master":[]})");
+    // Solved again, a level stands once in the won list.
+    ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnBack"));
+    ASSERT_TRUE(ClickObject(list->listLevelButton[0]->gameObject()));
+    EXPECT_EQ(TextOf("GW_GAME_PLAY/TopBar/TxtLevel"), "LEVEL 1");
+    SolveAndAdvance();
+    EXPECT_EQ(E().prefs().GetString("OneLine"), R"({"beginner":[1,5],"medium":[],"expert":[],"master":[]})");
+    // The menu, like the level list, reports nothing.
+    ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnMenu"));
+    EXPECT_TRUE(Shown("GW_GAME_SELECT"));
+    EXPECT_EQ(Events("corvid_level_lose").size(), 0u);
+    ASSERT_TRUE(Click("GW_GAME_SELECT/GameButton/Button"));
+    ASSERT_TRUE(Shown("GW_LEVEL_PACK"));
+    ASSERT_TRUE(Click("GW_LEVEL_PACK/PackBeginner/Button"));
     ASSERT_TRUE(Click("GW_GAME_PLAY/TopBar/BtnBack"));
     ASSERT_TRUE(Click("GW_LEVEL_SELECT/BtnPacks"));
     EXPECT_TRUE(Shown("GW_LEVEL_PACK"));
