@@ -12,7 +12,9 @@
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Collision2D.h"
@@ -22,8 +24,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -356,6 +360,66 @@ TEST_F(SaveDogeRoadTest, TheHintVideoShowsTheGuideAndHidesItsButton) {
             e["params"].value("placement", "").rfind("video_save_doge_hint_", 0) == 0)
             ++videos;
     EXPECT_EQ(videos, 1);
+}
+
+TEST_F(SaveDogeRoadTest, TheLineDropsTheCrateTheWinFreezesItAndAWallHurtsADogOnceWithEveryHurtBuzzing) {
+    E().prefs().SetInt(sd::SaveDogeManager::kLevelKey, 2);  // two dogs under a falling crate
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    if (M()->uIChooseSkinAll->IsShow()) {
+        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
+    }
+    RunSeconds(0.5);
+    ASSERT_EQ(Map()->listObstacleNonKinematic.size(), 1u);
+    engine::Rigidbody2D* crate = Map()->listObstacleNonKinematic[0].get();
+    EXPECT_EQ(crate->bodyType(), engine::RigidbodyType2D::Kinematic);
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+
+    // The line drops the crate; the win plays its sound, buzzes 40 ms and freezes the crate where it is.
+    Stroke(sd::SaveDogeMaps()[2].guide);
+    ASSERT_TRUE(Line()->isDrawDone);
+    EXPECT_EQ(crate->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(crate->gravityScale(), 0.4f);
+    for (int i = 0; i < 60 * 12 && !M()->isGameOver; ++i) RunFrames(1);
+    ASSERT_TRUE(M()->isWin);
+    EXPECT_EQ(crate->constraints(), engine::RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(audio.CountStarts("SaveDoge_Win"), 1);
+    ASSERT_FALSE(device->Vibrations().empty());
+    EXPECT_EQ(device->Vibrations().back(), 40);
+    RunSeconds(2.0);
+    ASSERT_TRUE(M()->uIWin->IsShow());
+
+    // Next level's run: a dog thrown against a wall is hurt and loses the level; every later hurt buzzes
+    // 50 ms and changes nothing.
+    RunSeconds(1.0);
+    ASSERT_TRUE(ClickObject(driver, M()->uIWin->btnReplay->gameObject()));
+    RunSeconds(2.5);
+    ASSERT_NE(M(), nullptr);
+    if (M()->uIChooseSkinAll->IsShow()) {
+        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
+    }
+    RunSeconds(0.5);
+    size_t buzz = device->Vibrations().size();
+    engine::SceneObject* wall = E().scenes().GetSceneAt(1)->CreateObject("Wall");
+    wall->setTag("Wall");
+    engine::Collision2D contact;
+    contact.gameObject = wall;
+    sd::ActorSave* dog = Map()->Doge[0].get();
+    dog->OnCollisionEnter2D(contact);
+    EXPECT_TRUE(M()->isGameOver);
+    EXPECT_EQ(dog->animation, sd::LevelSaveDogeData::Default().loseAnim);
+    EXPECT_EQ(audio.CountStarts("SaveDoge_Hurt"), 1);
+    dog->OnCollisionEnter2D(contact);
+    ASSERT_EQ(device->Vibrations().size(), buzz + 2);
+    EXPECT_EQ(device->Vibrations()[buzz], 50);
+    EXPECT_EQ(device->Vibrations()[buzz + 1], 50);
+    RunSeconds(2.5);
+    EXPECT_TRUE(M()->uILose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
 }
 
 TEST(SaveDogeDataTest, AThemeWithoutABeeLookAnswersNoneWithAWarning) {
