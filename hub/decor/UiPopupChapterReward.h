@@ -4,7 +4,7 @@
 #include "engine/scene/Object.h"
 #include "hub/decor/D_ChapterInfo.h"
 
-class D_Avatars;
+struct D_Avatars;
 
 namespace engine {
 class Button;
