@@ -1,5 +1,7 @@
 #include "tests/services/ads/AdsFixture.h"
 
+#include <algorithm>
+
 #include "core/utilities/Helper.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Scene.h"
@@ -41,8 +43,8 @@ void AdsTest::BuildAds(Child0 child0, bool withAnalytics) {
         const std::string layer[] = {"AdManager", "NativeAdsMananger", "OddeAdsController",
                                      "AdmobMediationController", "BlackBorderBanner"};
         for (engine::SceneObject* root : lasting->GetRootGameObjects())
-            for (const std::string& name : layer)
-                if (root->name() == name) E().DestroyImmediate(root);
+            if (std::find(std::begin(layer), std::end(layer), root->name()) != std::end(layer))
+                E().DestroyImmediate(root);
     }
     LoadScene("Ads", [withAnalytics](engine::Scene& scene) {
         Pelican::BuildAdServices(scene);
