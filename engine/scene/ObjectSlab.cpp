@@ -1,6 +1,5 @@
 #include "engine/scene/ObjectSlab.h"
 
-#include <atomic>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -39,25 +38,16 @@ struct SizeClass {
     std::size_t nextSlab = kFirstSlab;
 };
 
-// Objects are made on the main thread; the lock only keeps a stray one elsewhere safe.
+// Each thread has its own classes, so that no allocation or release pays for a lock (an atomic exchange
+// is a full fence, which waits for the cache misses of an unload's stores). Objects are made and freed on
+// the main thread; a block released on another thread joins that thread's list, which is sound since no
+// slab is ever given back.
 struct SlabState {
-    std::atomic<bool> locked{false};
     std::size_t reserved = 0;
     SizeClass classes[kClassCount];
 };
 
-constinit SlabState g_slabs;
-
-class Hold {
-public:
-    Hold() {
-        while (g_slabs.locked.exchange(true, std::memory_order_acquire)) {
-        }
-    }
-    ~Hold() { g_slabs.locked.store(false, std::memory_order_release); }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-};
+constinit thread_local SlabState g_slabs;
 
 [[maybe_unused]] std::size_t ClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
@@ -89,7 +79,6 @@ void* ObjectSlab::Allocate(std::size_t size) {
 #else
     if (size == 0 || size > kLargestBlock) return ::operator new(size);
     std::size_t index = ClassOf(size);
-    Hold hold;
     SizeClass& sc = g_slabs.classes[index];
     if (FreeBlock* f = sc.free) {
         sc.free = f->next;
@@ -108,7 +97,6 @@ void ObjectSlab::Release(void* block, [[maybe_unused]] std::size_t size) noexcep
         ::operator delete(block);
         return;
     }
-    Hold hold;
     SizeClass& sc = g_slabs.classes[ClassOf(size)];
     auto* f = static_cast<FreeBlock*>(block);
     f->next = sc.free;
@@ -117,7 +105,6 @@ void ObjectSlab::Release(void* block, [[maybe_unused]] std::size_t size) noexcep
 }
 
 std::size_t ObjectSlab::ReservedBytes() {
-    Hold hold;
     return g_slabs.reserved;
 }
 

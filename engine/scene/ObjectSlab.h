@@ -14,7 +14,7 @@ public:
     static void* Allocate(std::size_t size);
     static void Release(void* block, std::size_t size) noexcept;
 
-    // Bytes held in slabs (in use or free), for benchmarks.
+    // Bytes held in the calling thread's slabs (in use or free), for benchmarks.
     static std::size_t ReservedBytes();
 };
 

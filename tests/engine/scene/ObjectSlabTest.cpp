@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/ObjectSlab.h"
@@ -53,6 +54,40 @@ TEST(ObjectSlabTest, BlocksAreAlignedApartAndReusedBySize) {
     }
     for (unsigned char* p : again) ObjectSlab::Release(p, 120);
 #endif
+}
+
+// Threads allocate and release at once without a lock between them (each has its own lists), and a block
+// made on one thread and released on another is sound to hand out again there.
+TEST(ObjectSlabTest, ThreadsAllocateAtOnceAndABlockMayBeReleasedOnAnotherThread) {
+    auto churn = [](unsigned char mark, std::vector<unsigned char*>* keep) {
+        for (int round = 0; round < 200; ++round) {
+            std::vector<unsigned char*> blocks;
+            for (int i = 0; i < 64; ++i) {
+                auto* p = static_cast<unsigned char*>(ObjectSlab::Allocate(48));
+                std::memset(p, mark, 48);
+                blocks.push_back(p);
+            }
+            for (unsigned char* p : blocks)
+                for (int k = 0; k < 48; ++k)
+                    if (p[k] != mark) return false;
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                if (keep && round == 0 && i % 2 == 0)
+                    keep->push_back(blocks[i]);  // released by the main thread later
+                else
+                    ObjectSlab::Release(blocks[i], 48);
+            }
+        }
+        return true;
+    };
+    std::vector<unsigned char*> handedOver;
+    bool workerOk = false;
+    std::thread worker([&] { workerOk = churn(0xA5, &handedOver); });
+    const bool mainOk = churn(0x5A, nullptr);
+    worker.join();
+    EXPECT_TRUE(workerOk);
+    EXPECT_TRUE(mainOk);
+    for (unsigned char* p : handedOver) ObjectSlab::Release(p, 48);
+    EXPECT_TRUE(churn(0x3C, nullptr));
 }
 
 struct alignas(64) WideState {
