@@ -8,9 +8,12 @@
 
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiDriver.h"
+#include "minigames/soccer/campaign/SingleLobbyManager.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "tests/support/SdkOutput.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -30,6 +33,18 @@ protected:
         GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC));
         RunSeconds(1.5);
         return SimpleLevelMenuManager::Instance();
+    }
+    // Into the saved campaign level from the soccer menu, past the skin offer and the team pick.
+    SingleLobbyManager* PlayCampaign() {
+        SimpleLevelMenuManager* hub = OpenSoccer();
+        if (!hub) return nullptr;
+        engine::UiDriver driver(E());
+        driver.Click("SoccerCanvas/MainMenu/BtnCampaign");
+        RunSeconds(3.0);
+        hub->uiChooseSkinObject->Show(false, false);
+        driver.Click("SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks");
+        RunSeconds(0.5);
+        return SingleLobbyManager::Instance();
     }
     // A screen of the soccer scene, hidden ones included.
     template <typename T>

@@ -40,6 +40,17 @@ protected:
             seconds);
     }
 
+    // A pull from the middle of the screen to `to` and its release, through real pointer input.
+    void Pull(engine::Vector2 to) {
+        engine::Input& in = engine::Input::Of(E());
+        in.InjectPointerDown(0, {540, 1000});
+        RunFrames(1);
+        in.InjectPointerMove(0, to);
+        RunFrames(2);
+        in.InjectPointerUp(0, to);
+        RunFrames(2);
+    }
+
     bool Interactable(engine::UiDriver& driver, const char* path) {
         return driver.Find(path)->GetComponent<engine::Button>()->interactable();
     }
@@ -180,25 +191,20 @@ TEST_F(SoccerPvpMatchTest, AWeakPullKeepsTheTurnAndAPullBackToThePressPointKeeps
     StartMatch(driver);
     ASSERT_TRUE(WaitForPlayerAim(20.0));
     Pelican::VintorSoccer::Pvp_Player* kicker = Match()->player.get();
-    engine::Input& in = engine::Input::Of(E());
     EXPECT_EQ(kicker->forcePercentageCap, 480.0f);
-    in.InjectPointerDown(0, {540, 1000});
-    RunFrames(1);
-    EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpBooster/Boosters/BtnGrowSize"));
-    in.InjectPointerMove(0, {564, 1000});
-    RunFrames(2);
-    EXPECT_EQ(kicker->ForcePercentage(), 5.0f);
+    Pull({564, 1000});
+    EXPECT_EQ(kicker->ForcePercentage(), 0.05f);  // after the release: the fraction
     EXPECT_FALSE(kicker->shotEnabled);
     EXPECT_FALSE(kicker->isFacingRight);
-    in.InjectPointerUp(0, {564, 1000});
-    RunFrames(2);
     EXPECT_EQ(Match()->TurnManager().CurrentTurn(), TypeTurn::PLAYER);
     EXPECT_EQ(kicker->CurrentBall(), nullptr);
     RunSeconds(0.5);
     EXPECT_TRUE(driver.IsVisible("PvpCanvas/UiPvpBooster/Boosters/BtnGrowSize"));
     EXPECT_FALSE(kicker->isFacingRight);  // not held: no turn back
+    engine::Input& in = engine::Input::Of(E());
     in.InjectPointerDown(0, {540, 1000});
     RunFrames(1);
+    EXPECT_FALSE(driver.IsVisible("PvpCanvas/UiPvpBooster/Boosters/BtnGrowSize"));
     in.InjectPointerMove(0, {300, 1000});
     RunFrames(2);
     EXPECT_EQ(kicker->ForcePercentage(), 50.0f);
@@ -234,13 +240,7 @@ TEST_F(SoccerPvpMatchTest, OnlyAnAvailableGoalScoresForTheOtherSideAndTheCloudsD
     StartMatch(driver);
     ASSERT_TRUE(WaitForPlayerAim(20.0));
     Pelican::VintorSoccer::Pvp_Player* kicker = Match()->player.get();
-    engine::Input& in = engine::Input::Of(E());
-    in.InjectPointerDown(0, {540, 1000});
-    RunFrames(1);
-    in.InjectPointerMove(0, {500, 1000});
-    RunFrames(2);
-    in.InjectPointerUp(0, {500, 1000});
-    RunFrames(2);
+    Pull({500, 1000});
     ASSERT_NE(kicker->CurrentBall(), nullptr);
     engine::Collider2D* ball = kicker->CurrentBall()->Collider();
     Pelican::VintorSoccer::Pvp_Goal* goal = Match()->enemyGoal.get();

@@ -21,33 +21,15 @@
 #include "minigames/soccer/campaign/objects/Teleports.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoundController.h"
-#include "tests/support/game/MasterSceneFixture.h"
+#include "tests/minigames/soccer/SoccerSceneFixture.h"
 
 namespace {
 
 using namespace Pelican::VintorSoccer;
 
-class LevelObjectsTest : public testsupport::MasterSceneTest {
+class LevelObjectsTest : public soccertest::SoccerSceneTest {
 protected:
-    void SetUp() override {
-        MasterSceneTest::SetUp();
-        StartApp();
-        Ui()->uiChooseLevel->gameObject()->SetActive(false);
-    }
-    // Into the saved campaign level, started.
-    SingleLobbyManager* Play() {
-        engine::UiDriver driver(E());
-        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC));
-        RunSeconds(1.5);
-        SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
-        if (!hub) return nullptr;
-        driver.Click("SoccerCanvas/MainMenu/BtnCampaign");
-        RunSeconds(3.0);
-        hub->uiChooseSkinObject->Show(false, false);
-        driver.Click("SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks");
-        RunSeconds(0.5);
-        return SingleLobbyManager::Instance();
-    }
+    SingleLobbyManager* Play() { return PlayCampaign(); }
     engine::SceneObject* Far(SingleLobbyManager* level, const char* name, engine::Vector3 at) {
         engine::SceneObject* o = level->gameObject()->CreateChild(name);
         o->transform()->setPosition(at);
