@@ -52,6 +52,7 @@
 #include "minigames/soccer/hub/SoundController.h"
 #include "minigames/soccer/pvp/D_ConfigAI.h"
 #include "minigames/soccer/shop/UiChooseTeam.h"
+#include "tests/minigames/soccer/SoccerSceneFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/MasterSceneFixture.h"
 
@@ -59,29 +60,10 @@ namespace {
 
 using Pelican::VintorSoccer::TypeFeedback;
 
-class SoccerRulesTest : public testsupport::MasterSceneTest {
+class SoccerRulesTest : public soccertest::SoccerSceneTest {
 protected:
-    void SetUp() override {
-        MasterSceneTest::SetUp();
-        StartApp();
-        Ui()->uiChooseLevel->gameObject()->SetActive(false);
-    }
-    SimpleLevelMenuManager* OpenSoccer() {
-        GM()->LoadAddressbleLevel(static_cast<int>(LEVEL_NAME::LVL_SOCCER_WC));
-        RunSeconds(1.5);
-        return SimpleLevelMenuManager::Instance();
-    }
     // Into the saved campaign level, started.
-    SingleLobbyManager* Play(engine::UiDriver& driver) {
-        SimpleLevelMenuManager* hub = OpenSoccer();
-        if (!hub) return nullptr;
-        driver.Click("SoccerCanvas/MainMenu/BtnCampaign");
-        RunSeconds(3.0);
-        hub->uiChooseSkinObject->Show(false, false);
-        driver.Click("SoccerCanvas/UiChooseTeam/Panel/BtnNoThanks");
-        RunSeconds(0.5);
-        return SingleLobbyManager::Instance();
-    }
+    SingleLobbyManager* Play(engine::UiDriver&) { return PlayCampaign(); }
     engine::Input& In() { return engine::Input::Of(E()); }
     // Whether the analytics stand-in wrote an event of that name with that reason.
     bool Events(const std::string& name, const std::string& reason) {
