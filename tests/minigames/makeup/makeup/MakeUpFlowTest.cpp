@@ -8,9 +8,11 @@
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UIGameWin.h"
 #include "core/utilities/tutorial/UITut.h"
+#include "core/utilities/tutorial/typeWriterUI.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/paint/ScratchCardManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -19,8 +21,10 @@
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/EndAction.h"
 #include "minigames/makeup/makeup/ItemBGActor.h"
+#include "minigames/makeup/makeup/LevelConversation.h"
 #include "minigames/makeup/makeup/MakeUpLevels.h"
 #include "minigames/makeup/makeup/SoundManager.h"
+#include "minigames/makeup/makeup/UIConversation.h"
 #include "minigames/makeup/makeup/UILevelMakeUp.h"
 #include "minigames/makeup/makeup/UIUpgrade.h"
 #include "tests/minigames/makeup/makeup/MakeUpPlayer.h"
@@ -173,7 +177,98 @@ TEST_F(MakeUpFlowTest, ALook31LevelShowsItsTutorialLinesOnItsFirstSteps) {
     for (int i = 0; i < 3; ++i) player.Step();  // the three conversation lines
     RunSeconds(1.0);
     EXPECT_EQ(Level()->numNow, 1);
-    EXPECT_TRUE(MakeUpUi()->uiTut->gameObject()->activeSelf());
+    Pelican::UITut* tut = MakeUpUi()->uiTut.get();
+    EXPECT_TRUE(tut->gameObject()->activeSelf());
+    // Steps 1 to 4 show their own lines (the colour step closes the box itself at its entry); the end
+    // sequence closes it.
+    ASSERT_GE(tut->writerTut.size(), 4u);
+    std::vector<std::string> seen(6);
+    seen[1] = tut->textTut->writer;
+    for (int moves = 0, last = 1; Level()->numNow < 5 && moves < 300; ++moves) {
+        if (!player.Step()) RunSeconds(0.25);
+        if (Level()->numNow != last) {
+            last = Level()->numNow;
+            seen[static_cast<size_t>(last)] =
+                tut->gameObject()->activeSelf() ? tut->textTut->writer : "closed";
+        }
+    }
+    EXPECT_EQ(seen[1], tut->writerTut[0]);
+    EXPECT_EQ(seen[2], tut->writerTut[1]);
+    EXPECT_EQ(seen[3], "closed");
+    EXPECT_EQ(Level()->numNow, 5);
+    EXPECT_EQ(seen[5], "closed");
+    // Step 4 (passed within a frame here) shows the last line; an empty step entry is skipped.
+    engine::Ref<mu::ActionBase> swap = Level()->levelSteps[3];
+    Level()->levelSteps[3] = nullptr;
+    Level()->numNow = 3;
+    Level()->NextEnter();
+    EXPECT_TRUE(tut->gameObject()->activeSelf());
+    EXPECT_EQ(tut->textTut->writer, tut->writerTut[3]);
+    Level()->levelSteps[3] = swap;
+}
+
+TEST_F(MakeUpFlowTest, TheConversationTypesItsThreeLinesWithTheirClipsAndItsLastTapStartsStepOne) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    mu::LevelController* level = Level();
+    ASSERT_NE(level, nullptr);
+    // A level opens zoomed out on the whole customer.
+    engine::Camera* camera = mu::MakeUpManager::Ins()->mainCamera.get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->transform()->position(), engine::Vector3(0.0f, -1.8f, -10.0f));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 10.0f);
+    EXPECT_TRUE(level->isZoomOut);
+    EXPECT_FALSE(MakeUpUi()->uiTut->gameObject()->activeSelf()) << "no tutorial box off the tutorial level";
+
+    mu::UIConversation* talk = MakeUpUi()->uiConversation.get();
+    mu::SoundManager* sound = mu::SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    const auto& lines = level->levelConversation->writerLevel;
+    auto shown = [&] {
+        int only = -1;
+        for (int i = 0; i < 3; ++i)
+            if (talk->TypeWriterUI[static_cast<size_t>(i)]->gameObject()->activeSelf())
+                only = only < 0 ? i : 9;
+        return only;
+    };
+    // Line 0: the greeting, then the first line; its clip is the greeting's.
+    ASSERT_EQ(shown(), 0);
+    const std::string& first = talk->TypeWriterUI[0]->writer;
+    int clip = -1;
+    const char* greetings[] = {"Good Morning, ", "Hello, ", "Hi, "};
+    for (int i = 0; i < 3; ++i)
+        if (first == std::string(greetings[i]) + lines[0]) clip = i;
+    ASSERT_GE(clip, 0) << first;
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    EXPECT_EQ(audio.CountStarts(sound->soundData.audioMainFirst[static_cast<size_t>(clip)]->name), 1);
+
+    level->AudioActor = sound->soundData.Clip("AudioReward");
+    ASSERT_TRUE(level->AudioActor);
+    MakeUpPlayer player(E());
+    audio.ClearLog();
+    ASSERT_TRUE(player.ClickObject(talk->btnFakeNext->gameObject()));
+    RunFrames(1);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(talk->TypeWriterUI[1]->writer, lines[1]);
+    EXPECT_EQ(audio.CountStarts(level->AudioActor->name), 1) << "the customer's own line";
+    EXPECT_EQ(audio.CountStarts(sound->soundData.Clip("AudioClickBtn")->name), 1);
+
+    audio.ClearLog();
+    ASSERT_TRUE(player.ClickObject(talk->btnFakeNext->gameObject()));
+    RunFrames(1);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(talk->TypeWriterUI[2]->writer, lines[2]);
+    EXPECT_EQ(audio.CountStarts(sound->soundData.audioMainSencond->name), 1);
+
+    ASSERT_TRUE(player.ClickObject(talk->btnFakeNext->gameObject()));
+    RunFrames(2);
+    EXPECT_EQ(shown(), -1);
+    EXPECT_FALSE(talk->IsShow());
+    EXPECT_EQ(level->numNow, 1);
+    EXPECT_EQ(Pref("MakeUpNumNow"), 1);
+    // The conversation ends once.
+    talk->OnClickNextWriter();
+    RunFrames(1);
+    EXPECT_EQ(level->numNow, 1);
 }
 
 }  // namespace
