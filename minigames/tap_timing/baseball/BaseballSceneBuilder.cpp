@@ -115,10 +115,10 @@ SceneObject* BuildLauncher(engine::Scene& scene, float x, int index, SceneObject
     launcher->arcHeight = 0.8f;
     SceneKit::Block(e, "Base", o->transform(), {0, 0.3f, 0}, {1.4f, 0.6f, 1.4f},
                     Color(0.35f, 0.35f, 0.4f, 1));
-    SceneKit::Block(e, "Barrel", o->transform(), {0, 0.6f, 0.3f}, {0.5f, 0.6f, 0.5f},
-                    Color(0.2f, 0.2f, 0.25f, 1), PrimitiveType::Cylinder)
-        ->transform()
-        ->setLocalEulerAngles({60, 0, 0});
+    SceneObject* barrel = SceneKit::Block(e, "Barrel", o->transform(), {0, 0.6f, 0.3f}, {0.5f, 0.6f, 0.5f},
+                                          Color(0.2f, 0.2f, 0.25f, 1), PrimitiveType::Cylinder);
+    barrel->transform()->setLocalEulerAngles({60, 0, 0});
+    launcher->attackBody = barrel;
     SceneObject* mouth = e.CreateObject("StartPoint", o->transform());
     mouth->transform()->setLocalPosition({0, 0.2f, 0.9f});
     launcher->startPoint = mouth;

@@ -13,6 +13,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
 
 namespace MiniGame::HorseRacing {
 
@@ -68,6 +71,7 @@ void ProjectileLauncher::LaunchWithPhysics(int shotIndex, MiniGame::ValdekJO::Po
 engine::Routine ProjectileLauncher::Fire(int shotIndex, MiniGame::ValdekJO::PoolType fruitToShoot) {
     if (shotIndex != 0 && shotIndex != index) co_return;
     if (animator) animator->SetTrigger("Attack");
+    WindUp(fireTime);
     co_await engine::WaitSeconds(fireTime);
     using MiniGame::HorseRacing::SoundEffect;
     using MiniGame::HorseRacing::SoundManager;
@@ -91,12 +95,29 @@ engine::Routine ProjectileLauncher::Fire(int shotIndex, MiniGame::ValdekJO::Pool
     fireRoutine = {};
 }
 
+void ProjectileLauncher::WindUp(float seconds) {
+    if (!attackBody) return;
+    windUp_.Kill();
+    engine::Transform* t = attackBody->transform();
+    if (!attackRestKnown_) {
+        attackRestKnown_ = true;
+        attackRest_ = t->localScale();
+    }
+    t->setLocalScale(attackRest_);
+    const engine::Vector3 squashed{attackRest_.x * 1.15f, attackRest_.y * 0.7f, attackRest_.z * 1.15f};
+    windUp_ = engine::Tween::Sequence();
+    windUp_.Append(engine::Tweens::DOScale(attackBody->transform(), squashed, seconds));
+    windUp_.Append(
+        engine::Tweens::DOScale(attackBody->transform(), attackRest_, 0.15f).SetEase(engine::Ease::OutBack));
+}
+
 void ProjectileLauncher::FireZick() {
     StartCoroutine(FireZigzag());
 }
 
 engine::Routine ProjectileLauncher::FireZigzag() {
     if (animator) animator->SetTrigger("Attack");
+    WindUp(kZigzagAttack);
     co_await engine::WaitSeconds(kZigzagAttack);
     if (animator) animator->ResetTrigger("Attack");
     engine::SceneObject* shot = projectile.get();

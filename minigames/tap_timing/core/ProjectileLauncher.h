@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/SequenceHandle.h"
 #include "minigames/tap_timing/core/EventManager.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ public:
     float fireTime = 0.35f;
     engine::Ref<engine::ParticleSystem> smokeCannon;
     bool isCannon = true;
+    // The part that winds up over an attack and springs back at the shot, standing in for the "Attack"
+    // animation; optional, and never the start point's parent, so the shot leaves from where it should.
+    engine::Ref<engine::SceneObject> attackBody;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,5 +67,10 @@ public:
     static constexpr float kZigzagLeg = 0.5f;
 
 private:
+    void WindUp(float seconds);
+
     MiniGame::HorseRacing::RaceEvent<int, MiniGame::ValdekJO::PoolType>::Token token_ = 0;
+    engine::SequenceHandle windUp_;
+    bool attackRestKnown_ = false;
+    engine::Vector3 attackRest_;
 };

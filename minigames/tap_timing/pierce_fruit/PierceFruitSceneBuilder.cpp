@@ -122,10 +122,10 @@ SceneObject* BuildFruitLauncher(engine::Scene& scene, float x, int index, SceneO
                     Color(0.6f, 0.45f, 0.25f, 1));
     SceneKit::Block(e, "Basket", o->transform(), {0, 0.55f, 0}, {1.0f, 0.7f, 1.0f},
                     Color(0.85f, 0.65f, 0.35f, 1), PrimitiveType::Cylinder);
-    SceneKit::Block(e, "Arm", o->transform(), {0, 1.1f, 0.3f}, {0.15f, 0.8f, 0.15f},
-                    Color(0.45f, 0.3f, 0.2f, 1))
-        ->transform()
-        ->setLocalEulerAngles({40, 0, 0});
+    SceneObject* arm = SceneKit::Block(e, "Arm", o->transform(), {0, 1.1f, 0.3f}, {0.15f, 0.8f, 0.15f},
+                                       Color(0.45f, 0.3f, 0.2f, 1));
+    arm->transform()->setLocalEulerAngles({40, 0, 0});
+    launcher->attackBody = arm;
     SceneObject* mouth = e.CreateObject("StartPoint", o->transform());
     mouth->transform()->setLocalPosition({0, 0.3f, 0.9f});
     launcher->startPoint = mouth;

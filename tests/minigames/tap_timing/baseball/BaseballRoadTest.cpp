@@ -178,14 +178,21 @@ TEST_F(BaseballRoadTest, ALaunchersNewShotCancelsOneNotYetFired) {
     launcher->LaunchWithPhysics(launcher->index + 1, MiniGame::ValdekJO::PoolType::Apple);
     RunSeconds(0.5);
     EXPECT_FALSE(launcher->projectile);
+    ASSERT_TRUE(launcher->attackBody);
+    engine::Transform* barrel = launcher->attackBody->transform();
+    const float rest = barrel->localScale().y;
     launcher->LaunchWithPhysics(0, MiniGame::ValdekJO::PoolType::Apple);
     RunSeconds(0.2);
+    // The attack winds the barrel up while the shot waits.
+    EXPECT_LT(barrel->localScale().y, rest * 0.9f);
     launcher->LaunchWithPhysics(0, MiniGame::ValdekJO::PoolType::Pear);
     RunSeconds(0.2);
     EXPECT_FALSE(launcher->projectile) << "the second shot waits its own fireTime";
     RunSeconds(0.2);
     ASSERT_TRUE(launcher->projectile);
     EXPECT_EQ(launcher->fruitType, MiniGame::ValdekJO::PoolType::Pear);
+    RunSeconds(0.2);
+    EXPECT_NEAR(barrel->localScale().y, rest, 1e-3f) << "it springs back after the shot";
     int apples = 0;
     for (auto* unit : E().FindObjectsOfType<MiniGame::ValdekJO::GameUnit>())
         if (unit->gameObject()->activeInHierarchy() && unit->poolType == MiniGame::ValdekJO::PoolType::Apple)
