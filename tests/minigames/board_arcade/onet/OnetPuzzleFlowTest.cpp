@@ -13,9 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "minigames/board_arcade/onet/AudioManager.h"
+#include "minigames/board_arcade/onet/Board.h"
 #include "minigames/board_arcade/onet/ExtraTime.h"
+#include "minigames/board_arcade/onet/PathRenderer.h"
 #include "minigames/board_arcade/onet/ReshuffleTiles.h"
 #include "minigames/board_arcade/onet/SwitchButtons.h"
+#include "minigames/board_arcade/onet/TilePathFinder.h"
+#include "minigames/board_arcade/onet/TileSelectionHandler.h"
 #include "minigames/board_arcade/onet/TileSpawner.h"
 #include "minigames/board_arcade/onet/puzzle/GameManager.h"
 #include "minigames/board_arcade/onet/puzzle/GameUI.h"
@@ -88,6 +92,35 @@ TEST_F(OnetPuzzleFlowTest, AClearedBoardFillsTheStarBarAndWinsTheLevelOnceTheThi
     EXPECT_EQ(E().prefs().GetInt("SavedHints", -5), 1);
     RunSeconds(2.5);
     EXPECT_TRUE(gm->gameUI->winUI->IsShow());
+}
+
+// A joinable pair's path is drawn one segment a pair of points, only the first marking its start point;
+// a test with the drawing off draws nothing.
+TEST_F(OnetPuzzleFlowTest, AJoinedPairsPathIsDrawnASegmentAPairOfPointsOnlyWhenAsked) {
+    Open();
+    Play();
+    Onet::Board* board = gm->board.get();
+    Onet::TilePathFinder* finder = gm->tileSelectionHandler->matchingPathFinder.get();
+    ASSERT_NE(finder, nullptr);
+    // Two tiles on a diagonal, joined over the cell freed between them: two segments.
+    ASSERT_EQ(board->Width(), 4);
+    Onet::Tile* a = board->At(1, 1);
+    Onet::Tile* b = board->At(2, 2);
+    board->At(1, 2)->MakeEmpty();
+    auto drawn = [&] { return E().FindObjectsOfType<Onet::PathRenderer>().size(); };
+    size_t before = drawn();
+    finder->renderLine = false;
+    ASSERT_TRUE(finder->IsPathValid(a, b));
+    EXPECT_EQ(drawn(), before);
+    finder->renderLine = true;
+    ASSERT_TRUE(finder->IsPathValid(a, b));
+    Onet::TilePathFinder::Path path = finder->ShortestPath(a, b);
+    ASSERT_EQ(path.size(), 3u);
+    std::vector<Onet::PathRenderer*> lines = E().FindObjectsOfType<Onet::PathRenderer>();
+    ASSERT_EQ(lines.size(), before + path.size() - 1);
+    int marked = 0;
+    for (Onet::PathRenderer* line : lines) marked += line->spawnFirstPoint ? 1 : 0;
+    EXPECT_EQ(marked, 1);
 }
 
 // The menu's sound switch silences every effect of the scene; switched on again, they play.
