@@ -72,6 +72,17 @@ protected:
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_DOREMI_2D");
         ASSERT_NE(M(), nullptr);
     }
+    // From the hub tile through the start menu into a run started by singing.
+    void StartSinging() {
+        StartApp();
+        engine::UiDriver driver(E());
+        OpenFromTile(driver);
+        ASSERT_TRUE(driver.Click(std::string(kCanvas) + "MenuPopup/BtnStart"));
+        RunSeconds(1.0);
+        Mic()->SetConstantLoudness(0.1f);
+        RunFrames(3);
+        ASSERT_EQ(M()->GameState, 1);
+    }
     template <typename T>
     T* Hidden() {
         auto found = E().FindObjectsOfType<T>(true);
@@ -153,14 +164,7 @@ TEST_F(DoReMi2DRoadTest, TheVoiceBandWallHeightsAndTheBarThatNeverGoesBack) {
          {WallCase{0, 1.6f}, WallCase{1, 1.6f}, WallCase{2, 2.87f}, WallCase{4, 5.41f}, WallCase{6, 7.95f}})
         EXPECT_NEAR(dr::SquereMovement::HeightOf(c.level), c.height, 1e-4f) << c.level;
 
-    StartApp();
-    engine::UiDriver driver(E());
-    OpenFromTile(driver);
-    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "MenuPopup/BtnStart"));
-    RunSeconds(1.0);
-    Mic()->SetConstantLoudness(0.1f);
-    RunFrames(3);
-    ASSERT_EQ(M()->GameState, 1);
+    ASSERT_NO_FATAL_FAILURE(StartSinging());
     Ball()->mapMove->speedMove = 0.0f;
     struct Band {
         float v, height;
@@ -183,14 +187,7 @@ TEST_F(DoReMi2DRoadTest, TheVoiceBandWallHeightsAndTheBarThatNeverGoesBack) {
 }
 
 TEST_F(DoReMi2DRoadTest, AnObstacleKnocksTheMapAndCameraBackAlongTheRunAndTheFinishEndsInTwoHops) {
-    StartApp();
-    engine::UiDriver driver(E());
-    OpenFromTile(driver);
-    ASSERT_TRUE(driver.Click(std::string(kCanvas) + "MenuPopup/BtnStart"));
-    RunSeconds(1.0);
-    Mic()->SetConstantLoudness(0.1f);
-    RunFrames(3);
-    ASSERT_EQ(M()->GameState, 1);
+    ASSERT_NO_FATAL_FAILURE(StartSinging());
     Ball()->mapMove->speedMove = 0.0f;
     RunSeconds(1.0);
     auto touch = [&](const char* tag) {

@@ -58,6 +58,17 @@ protected:
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_DO_RE_MI");
         ASSERT_NE(M(), nullptr);
     }
+    // From the hub tile into a voice run started by singing.
+    void StartSinging() {
+        StartApp();
+        engine::UiDriver driver(E());
+        OpenFromTile(driver);
+        ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnVoice"));
+        RunSeconds(1.0);  // the permission dialog answers
+        Mic()->SetConstantLoudness(0.1f);
+        RunFrames(3);
+        ASSERT_EQ(M()->GameState, 1);
+    }
     // The labels of the events of a name.
     std::vector<std::string> Labels(const std::string& name) {
         std::vector<std::string> out;
@@ -212,14 +223,7 @@ TEST_F(DoReMi3DRoadTest, VoiceWinsBySingingAndKaraokeOpensForItsVideo) {
 
 // The voice band, on a voice run of the first map.
 TEST_F(DoReMi3DRoadTest, SilenceFallsSingingHoldsTheWallHeightAndShoutingRises) {
-    StartApp();
-    engine::UiDriver driver(E());
-    OpenFromTile(driver);
-    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnVoice"));
-    RunSeconds(1.0);
-    Mic()->SetConstantLoudness(0.1f);
-    RunFrames(3);
-    ASSERT_EQ(M()->GameState, 1);
+    ASSERT_NO_FATAL_FAILURE(StartSinging());
     M()->squereMove->mapMove->speedMove = 0.0f;  // the ball stays before the first wall
     struct Case {
         float loudness;
@@ -239,14 +243,7 @@ TEST_F(DoReMi3DRoadTest, SilenceFallsSingingHoldsTheWallHeightAndShoutingRises) 
 }
 
 TEST_F(DoReMi3DRoadTest, AnObstacleKnocksTheMapAndCameraBackAndTheFinishEndsInTwoHops) {
-    StartApp();
-    engine::UiDriver driver(E());
-    OpenFromTile(driver);
-    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnVoice"));
-    RunSeconds(1.0);
-    Mic()->SetConstantLoudness(0.1f);
-    RunFrames(3);
-    ASSERT_EQ(M()->GameState, 1);
+    ASSERT_NO_FATAL_FAILURE(StartSinging());
     Ball()->mapMove->speedMove = 0.0f;
     RunSeconds(1.0);
     auto touch = [&](const char* tag) {
@@ -329,14 +326,7 @@ TEST_F(DoReMi3DRoadTest, ATapLiftsTheBallForAQuarterSecondAHoldKeepsTheNoteAndAF
 }
 
 TEST_F(DoReMi3DRoadTest, WithoutAMicrophoneTheRunScrollsOnButTheVoiceNoLongerSteers) {
-    StartApp();
-    engine::UiDriver driver(E());
-    OpenFromTile(driver);
-    ASSERT_TRUE(Tap(driver, "UIChooseModeDoReMi/BtnVoice"));
-    RunSeconds(1.0);
-    Mic()->SetConstantLoudness(0.1f);
-    RunFrames(3);
-    ASSERT_EQ(M()->GameState, 1);
+    ASSERT_NO_FATAL_FAILURE(StartSinging());
     RunSeconds(0.5);
     float height = Height();
     auto devices = Mic()->Devices();
