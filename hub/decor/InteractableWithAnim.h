@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/tween/TweenHandle.h"
 #include "hub/decor/InteractableObject.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ public:
     std::vector<engine::Ref<engine::Animator>> arrAnimators;
     float animIdleSpeed = 1.0f;
     float animTouchSpeed = 1.0f;
+    // Animator poses are not drawn: an animated picture hops (a scale punch) as its touch animation plays.
+    static constexpr float kTouchHop = 0.6f;  // seconds at touch speed 1
 
     void Awake() override;
     void Start() override;
@@ -26,6 +30,8 @@ private:
     int isTouch = 0;
     int idleFactor = 0;
     int touchFactor = 0;
+    std::vector<engine::Vector3> restScale_;
+    std::vector<engine::TweenHandle> hops_;
 };
 
 }  // namespace Quillo::Minigame::LobbyDecoration

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -11,11 +15,13 @@
 #include "engine/scene/SceneObject.h"
 #include "hub/decor/InteractManager.h"
 #include "hub/decor/InteractableObject.h"
+#include "hub/decor/InteractableWithAnim.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 using Quillo::Minigame::LobbyDecoration::InteractableObject;
+using Quillo::Minigame::LobbyDecoration::InteractableWithAnim;
 using Quillo::Minigame::LobbyDecoration::InteractManager;
 
 struct Tapped : InteractableObject {
@@ -90,6 +96,43 @@ TEST_F(RoomTapTest, OnlyTheFirstTenHitsAreConsidered) {
     owner(10)->priorityOrder = 100;
     owner(9)->priorityOrder = 50;
     EXPECT_EQ(TapCentre(), (std::vector<std::string>{owner(9)->gameObject()->name()}));
+}
+
+// A piece of furniture sets its animators' speeds on its first frame, and a tap fires their touch trigger
+// and makes each animated picture hop and settle back.
+TEST_F(RoomTapTest, ATappedPieceTriggersItsTouchAndItsPictureHops) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("isTouch", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("idleFactor", engine::AnimatorControllerParameterType::Float);
+    controller->AddParameter("touchFactor", engine::AnimatorControllerParameterType::Float);
+    controller->AddState("Idle", 1.0f, true);
+    controller->AddState("Touch", 0.6f, false);
+    controller->AddAnyStateTransition("Touch").When("isTouch");
+    controller->AddTransition("Touch", "Idle").ExitTime(1.0f);
+    engine::SceneObject* o = scene_->CreateObject("Sofa");
+    o->transform()->setLocalScale({2, 2, 1});
+    auto* collider = o->AddComponent<engine::BoxCollider2D>();
+    auto* animator = o->AddComponent<engine::Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    auto* piece = o->AddComponent<InteractableWithAnim>();
+    piece->detectCollider = collider;
+    piece->arrAnimators = {animator};
+    piece->animIdleSpeed = 0.5f;
+    piece->animTouchSpeed = 2.0f;
+    manager_->arrInteractableObjects.push_back(piece);
+    TapCentre();
+    EXPECT_FLOAT_EQ(animator->GetFloat("idleFactor"), 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("touchFactor"), 2.0f);
+    RunFrames(2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Touch"));
+    float most = 0.0f;
+    for (int f = 0; f < 12; ++f) {
+        RunFrames(1);
+        most = std::max(most, std::fabs(o->transform()->localScale().x - 2.0f));
+    }
+    EXPECT_GT(most, 0.05f) << "the picture hops";
+    RunSeconds(0.3);  // 0.6 s at touch speed 2
+    EXPECT_FLOAT_EQ(o->transform()->localScale().x, 2.0f) << "and settles at its own scale";
 }
 
 }  // namespace
