@@ -10,19 +10,26 @@ namespace Pelican {
 
 using engine::Log;
 
-void CharacterAnimation::InitAnimations() {
-    femaleAnimations.clear();
-    maleAnimations.clear();
+CharacterAnimation::AnimationTable CharacterAnimation::DefaultTable() {
+    AnimationTable table;
     for (int i = 0; i < kAnimTypeCount; ++i) {
         auto type = static_cast<AnimType>(i);
-        femaleAnimations[type] = {std::string(ToString(type))};
-        maleAnimations[type] = {std::string(ToString(type))};
+        table[type] = {std::string(ToString(type))};
     }
+    return table;
+}
+
+void CharacterAnimation::InitAnimations() {
+    static const SharedTable defaults = std::make_shared<const AnimationTable>(DefaultTable());
+    femaleAnimations = defaults;
+    maleAnimations = defaults;
 }
 
 const CharacterAnimation::AnimationTable& CharacterAnimation::Table() const {
+    static const AnimationTable none;
     bool female = !characterManager || characterManager->gender == Gender::Female;
-    return female ? femaleAnimations : maleAnimations;
+    const SharedTable& table = female ? femaleAnimations : maleAnimations;
+    return table ? *table : none;
 }
 
 std::string CharacterAnimation::Find(AnimType type, int id) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,19 @@ class CharacterManager;
 class CharacterAnimation : public engine::Component {
 public:
     using AnimationTable = std::map<AnimType, std::vector<std::string>>;
+    // Tables are read-only and shared by every character that plays the same names; a character with its
+    // own names is given a table of its own.
+    using SharedTable = std::shared_ptr<const AnimationTable>;
 
     engine::Ref<CharacterManager> characterManager;
-    AnimationTable femaleAnimations, maleAnimations;
+    SharedTable femaleAnimations, maleAnimations;
     // Animation events of the last animation started with an explicit loop flag.
     std::function<void(engine::TrackEntry*, const engine::SkeletonEvent&)> AnimationStateEvent;
 
     // One animation per kind, named like the kind, for both genders.
     void InitAnimations();
+    // The table InitAnimations gives, for a caller that makes its own from it once.
+    static AnimationTable DefaultTable();
 
     void PlayAnimation(AnimType type, int id = 0);
     void PlayAnimation(AnimType type, bool loop, int id);

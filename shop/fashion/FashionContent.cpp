@@ -163,10 +163,14 @@ CharacterManager* AddCharacter(engine::SceneObject* object, bool onCanvas) {
     character->skinChanger->characterManager = character;
     character->characterAnimation = object->AddComponent<CharacterAnimation>();
     character->characterAnimation->characterManager = character;
-    character->characterAnimation->InitAnimations();
-    for (auto* table :
-         {&character->characterAnimation->femaleAnimations, &character->characterAnimation->maleAnimations})
-        (*table)[AnimType::pose] = {"pose", "pose2", "pose3"};
+    // Every dress-up character plays three poses; the table is made once and shared.
+    static const CharacterAnimation::SharedTable table = [] {
+        CharacterAnimation::AnimationTable t = CharacterAnimation::DefaultTable();
+        t[AnimType::pose] = {"pose", "pose2", "pose3"};
+        return std::make_shared<const CharacterAnimation::AnimationTable>(std::move(t));
+    }();
+    character->characterAnimation->femaleAnimations = table;
+    character->characterAnimation->maleAnimations = table;
     return character;
 }
 

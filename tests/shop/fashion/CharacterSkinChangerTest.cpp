@@ -166,7 +166,10 @@ TEST_F(SkinChangerTest, AnimationsByKindSequencesAndPoseFreeze) {
     CharacterAnimation* anim = c->characterAnimation.get();
     anim->PlayAnimation(AnimType::pose, 99);
     EXPECT_TRUE(log_.Contains("Failed to play animation: index 99 is out of range"));
-    anim->femaleAnimations.erase(AnimType::kick);
+    CharacterAnimation::AnimationTable withoutKick = *anim->femaleAnimations;
+    withoutKick.erase(AnimType::kick);
+    anim->femaleAnimations =
+        std::make_shared<const CharacterAnimation::AnimationTable>(std::move(withoutKick));
     anim->PlayAnimation(AnimType::kick, 0);
     EXPECT_TRUE(log_.Contains("animation with type kick has not been assigned to _animationDict"));
 
