@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "minigames/soccer/hub/SoundController.h"
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
+#include "minigames/soccer/pvp/Pvp_Enemy.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
@@ -76,6 +77,57 @@ void ShrinkGoalBooster::DeactivateBooster() {
     isActivating = false;
     PvpGameplayManager* match = PvpGameplayManager::Instance();
     if (match && match->playerGoal) match->playerGoal->BackToNormal();
+}
+
+void Pvp_EnemyTurnBooster::ActivateBooster() {
+    isActivating = true;
+    turnLifetime = 3;
+    currentTurn = turnLifetime;
+    Apply();
+}
+
+void Pvp_EnemyTurnBooster::CheckLifetime() {
+    if (!isActivating) return;
+    --currentTurn;
+    if (currentTurn > 0) return;
+    DeactivateBooster();
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (match && match->enemy) match->enemy->isThisTurnDeactivateBooster = true;
+}
+
+void Pvp_GrowSizeEnemyBooster::Apply() {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (Pvp_Sizer* sizer = match && match->enemy ? match->enemy->Sizer() : nullptr)
+        if (sizer->CurrentTypeSize() != TypeSize::LONG)
+            sizer->ChangeType(static_cast<TypeSize>(static_cast<int>(sizer->CurrentTypeSize()) + 1));
+    SoundController::Play(GameSound::BOOSTER_UPSIZE);
+}
+
+void Pvp_GrowSizeEnemyBooster::DeactivateBooster() {
+    isActivating = false;
+    Remove();
+}
+
+void Pvp_GrowSizeEnemyBooster::Remove() {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (Pvp_Sizer* sizer = match && match->enemy ? match->enemy->Sizer() : nullptr)
+        sizer->ChangeType(TypeSize::SHORT);
+    SoundController::Play(GameSound::BOOSTER_SHRINKSIZE);
+}
+
+void Pvp_ShrinkGoalEnemyBooster::Apply() {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (match && match->enemyGoal) match->enemyGoal->Shrink();
+}
+
+void Pvp_ShrinkGoalEnemyBooster::DeactivateBooster() {
+    isActivating = false;
+    Remove();
+}
+
+void Pvp_ShrinkGoalEnemyBooster::Remove() {
+    PvpGameplayManager* match = PvpGameplayManager::Instance();
+    if (match && match->enemyGoal) match->enemyGoal->BackToNormal();
 }
 
 }  // namespace Pelican::VintorSoccer

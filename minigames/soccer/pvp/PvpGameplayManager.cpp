@@ -340,27 +340,6 @@ void PvpGameplayManager::BuildMatch() {
         return;
     }
     if (buildArena) buildArena(*this, *Level());
-    enemyBoosters.onActivate = [self](TypePvpEnemyBooster type) {
-        if (!self) return;
-        if (type == TypePvpEnemyBooster::GROW_SIZE) {
-            if (Pvp_Sizer* sizer = self->enemy ? self->enemy->Sizer() : nullptr)
-                if (sizer->CurrentTypeSize() != TypeSize::LONG)
-                    sizer->ChangeType(static_cast<TypeSize>(static_cast<int>(sizer->CurrentTypeSize()) + 1));
-            SoundController::Play(GameSound::BOOSTER_UPSIZE);
-        } else if (self->enemyGoal) {
-            self->enemyGoal->Shrink();
-        }
-    };
-    enemyBoosters.onDeactivate = [self](TypePvpEnemyBooster type) {
-        if (!self) return;
-        if (type == TypePvpEnemyBooster::GROW_SIZE) {
-            if (Pvp_Sizer* sizer = self->enemy ? self->enemy->Sizer() : nullptr)
-                sizer->ChangeType(TypeSize::SHORT);
-            SoundController::Play(GameSound::BOOSTER_SHRINKSIZE);
-        } else if (self->enemyGoal) {
-            self->enemyGoal->BackToNormal();
-        }
-    };
     if (player) {
         player->onKicked = [self] {
             if (!self) return;

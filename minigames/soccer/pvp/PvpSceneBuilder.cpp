@@ -365,6 +365,11 @@ void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
     match->collisionHandler = obj->AddComponent<PvpCollisionHandler>();
     match->timer = obj->AddComponent<Pvp_Timer>();
     match->buildArena = [](PvpGameplayManager& m, const PvpLevelTemplate& t) { BuildArena(m, t); };
+    // The rival's two boosters.
+    match->enemyBoosters.arrBooster[static_cast<size_t>(TypePvpEnemyBooster::GROW_SIZE)] =
+        obj->AddComponent<Pvp_GrowSizeEnemyBooster>();
+    match->enemyBoosters.arrBooster[static_cast<size_t>(TypePvpEnemyBooster::SHRINK_GOAL)] =
+        obj->AddComponent<Pvp_ShrinkGoalEnemyBooster>();
     // The player's two match boosters join the soccer's booster registry while the match runs.
     if (BoosterManager* boosters = BoosterManager::Instance()) {
         if (boosters->arrBooster.size() < 4) boosters->arrBooster.resize(4);

@@ -65,7 +65,7 @@ void Pvp_Enemy::EnemyAction(Pvp_TurnManager& turns, Pvp_EnemyBoosterManager& boo
          [self, bm] {
              if (!self) return;
              self->CalculateShootInfo();
-             if (bm->CheckBooster()) self->isThisTurnDeactivateBooster = true;
+             bm->CheckBooster();  // a booster that runs out marks this turn booster-free
          }},
         {0.5f,
          [self, tm, bm] {

@@ -1,32 +1,33 @@
 #include "minigames/soccer/pvp/Pvp_EnemyBoosterManager.h"
 
+#include "minigames/soccer/campaign/BoosterManager.h"
+
 namespace Pelican::VintorSoccer {
 
 bool Pvp_EnemyBoosterManager::CheckBooster() {
     bool ranOut = false;
-    for (size_t i = 0; i < arrBooster.size(); ++i) {
-        Slot& slot = arrBooster[i];
-        if (!slot.isActivating) continue;
-        --slot.currentTurn;
-        if (slot.currentTurn > 0) continue;
-        slot.isActivating = false;
-        ranOut = true;
-        if (onDeactivate) onDeactivate(static_cast<TypePvpEnemyBooster>(i));
+    for (Booster* booster : arrBooster) {
+        if (!booster) continue;
+        bool was = booster->IsActive();
+        booster->CheckLifetime();
+        ranOut = ranOut || (was && !booster->IsActive());
     }
     return ranOut;
 }
 
 void Pvp_EnemyBoosterManager::ActivateBooster(TypePvpEnemyBooster type) {
-    Slot& slot = arrBooster[static_cast<size_t>(type)];
-    slot.isActivating = true;
-    slot.currentTurn = slot.turnLifetime;
-    if (onActivate) onActivate(type);
+    if (Booster* booster = arrBooster[static_cast<size_t>(type)]) booster->ActivateBooster();
 }
 
 bool Pvp_EnemyBoosterManager::IsActivatingAnyBooster() const {
-    for (const Slot& slot : arrBooster)
-        if (slot.isActivating) return true;
+    for (const Booster* booster : arrBooster)
+        if (booster && booster->IsActive()) return true;
     return false;
+}
+
+bool Pvp_EnemyBoosterManager::IsActive(TypePvpEnemyBooster type) const {
+    const Booster* booster = arrBooster[static_cast<size_t>(type)];
+    return booster && booster->IsActive();
 }
 
 bool DecideEnemyTurn(Pvp_EnemyDecision& decision, Pvp_EnemyBoosterManager& boosters, int storedWins,

@@ -1,32 +1,25 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "minigames/soccer/pvp/Pvp_EnemyDecision.h"
 
 namespace Pelican::VintorSoccer {
 
-// The computer footballer's two boosters. One switched on in its turn k lasts through its turns k+1 and
-// k+2 and goes off in the lifetime check of turn k+3, which then uses no booster.
+class Booster;
+
+// The computer footballer's two boosters, indexed by `TypePvpEnemyBooster`. One switched on in its turn k
+// lasts through its turns k+1 and k+2 and goes off in the lifetime check of turn k+3, which then uses no
+// booster.
 class Pvp_EnemyBoosterManager {
 public:
-    struct Slot {
-        bool isActivating = false;
-        int turnLifetime = 3;
-        int currentTurn = 0;
-    };
-    std::array<Slot, 2> arrBooster;
-    std::function<void(TypePvpEnemyBooster)> onActivate;    // grow the kicker, or shrink its goal
-    std::function<void(TypePvpEnemyBooster)> onDeactivate;  // back to SHORT, or the goal back to normal
+    std::array<Booster*, 2> arrBooster{};
 
     // The lifetime check of both boosters; true when one ran out in it.
     bool CheckBooster();
     void ActivateBooster(TypePvpEnemyBooster type);
     bool IsActivatingAnyBooster() const;
-    bool IsActive(TypePvpEnemyBooster type) const {
-        return arrBooster[static_cast<size_t>(type)].isActivating;
-    }
+    bool IsActive(TypePvpEnemyBooster type) const;
 };
 
 // The decisions of one opponent turn, in their order: the kick, the lifetime check, then perhaps a booster.

@@ -10,6 +10,8 @@
 #include "minigames/soccer/pvp/PvpProjectile.h"
 #include "minigames/soccer/pvp/PvpScreens.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
+#include "minigames/soccer/pvp/Pvp_Enemy.h"
+#include "minigames/soccer/pvp/Pvp_EnemyBoosterManager.h"
 #include "minigames/soccer/pvp/Pvp_FollowCamera.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
@@ -276,6 +278,31 @@ TEST_F(SoccerPvpMatchTest, OnlyAnAvailableGoalScoresForTheOtherSideAndTheCloudsD
     cloud->transform()->setLocalPosition({-cloud->boundX + 0.001f, 1, 0});
     RunFrames(1);
     EXPECT_FLOAT_EQ(cloud->transform()->localPosition().x, cloud->boundX);
+}
+
+// The rival's boosters: grow-size makes it one size larger and shrink-goal shrinks its own goal; each goes
+// off in the third lifetime check after it came on, and that check marks the turn as booster-free.
+TEST_F(SoccerPvpMatchTest, TheRivalsBoostersGrowItOrShrinkItsGoalForThreeOfItsTurns) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    using Pelican::VintorSoccer::TypePvpEnemyBooster;
+    Pelican::VintorSoccer::Pvp_EnemyBoosterManager& boosters = Match()->enemyBoosters;
+    Pelican::VintorSoccer::Pvp_Sizer* sizer = Match()->enemy->Sizer();
+    boosters.ActivateBooster(TypePvpEnemyBooster::GROW_SIZE);
+    EXPECT_EQ(sizer->CurrentTypeSize(), TypeSize::MEDIUM);
+    boosters.ActivateBooster(TypePvpEnemyBooster::SHRINK_GOAL);
+    EXPECT_TRUE(Match()->enemyGoal->isShrunk);
+    EXPECT_FALSE(Match()->playerGoal->isShrunk);
+    EXPECT_FALSE(boosters.CheckBooster());
+    EXPECT_FALSE(boosters.CheckBooster());
+    EXPECT_TRUE(boosters.IsActivatingAnyBooster());
+    EXPECT_FALSE(Match()->enemy->isThisTurnDeactivateBooster);
+    EXPECT_TRUE(boosters.CheckBooster());
+    EXPECT_FALSE(boosters.IsActivatingAnyBooster());
+    EXPECT_EQ(sizer->CurrentTypeSize(), TypeSize::SHORT);
+    EXPECT_FALSE(Match()->enemyGoal->isShrunk);
+    EXPECT_TRUE(Match()->enemy->isThisTurnDeactivateBooster);
 }
 
 TEST_F(SoccerPvpMatchTest, ABallThatComesToRestOnTheGoalLineAndIsRemovedThereNeverScores) {
