@@ -15,6 +15,7 @@
 #include "minigames/tap_timing/baseball/BaseballSceneBuilder.h"
 #include "minigames/tap_timing/baseball/BaseballStrategy.h"
 #include "minigames/tap_timing/baseball/Star.h"
+#include "minigames/tap_timing/core/CharacterBot.h"
 #include "minigames/tap_timing/core/EventManager.h"
 #include "minigames/tap_timing/core/Player.h"
 #include "minigames/tap_timing/core/ProjectileLauncher.h"
@@ -51,6 +52,17 @@ TEST_F(BaseballRoadTest, TheTutorialBatterAloneCracksTheEggAndWinsThenIdleBattin
     ASSERT_NE(M(), nullptr);
     ASSERT_EQ(M()->characters.size(), 1u);
     ASSERT_EQ(M()->cannon.size(), 1u);
+    // The bots, their launchers and their score-board places are put away before play.
+    auto bots = E().FindObjectsOfType<CharacterBot>(true);
+    EXPECT_EQ(bots.size(), 3u);
+    for (auto* bot : bots) EXPECT_FALSE(bot->gameObject()->activeInHierarchy()) << bot->gameObject()->name();
+    int launchers = 0;
+    for (auto* launcher : E().FindObjectsOfType<ProjectileLauncher>(true))
+        launchers += launcher->gameObject()->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(launchers, 1);
+    int places = 0;
+    for (auto& place : M()->characterScore) places += place && place->activeSelf() ? 1 : 0;
+    EXPECT_EQ(places, 1);
     EXPECT_EQ(M()->playerHorse->niceHitRadius, 0.4f);
     EXPECT_EQ(M()->playerHorse->gameoffset, -1.0f);
     // The game's light is on its camera's background, at 60 frames a second.
