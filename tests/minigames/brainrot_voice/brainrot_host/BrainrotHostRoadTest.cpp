@@ -270,6 +270,24 @@ TEST_F(BrainrotHostRoadTest, TheSecondBattleOffersTheChooserAndAnEnemyReachingTh
     EXPECT_EQ(E().prefs().GetInt("currentLevelBrainRot", 0), 1);
 }
 
+TEST_F(BrainrotHostRoadTest, AQuizLevelEntryWithoutNamesIsWonAtOnce) {
+    StartApp();
+    E().prefs().SetInt("LevelBrainrotHost", 1);
+    engine::UiDriver driver(E());
+    Open(LEVEL_NAME::LVL_BRAINROT_BATTLE);
+    ASSERT_EQ(Host()->playedType, host::TypeGameplay::QUIZ_WHO_IS);
+    quiz::BrainrotQuiz* q = Quiz();
+    int at = q->currentLevelIndex - 1;
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at, static_cast<int>(q->brainrotLevelData.brainrotMemeQuizzes.size()));
+    q->brainrotLevelData.brainrotMemeQuizzes[static_cast<size_t>(at)].levelKeyName.clear();
+    ASSERT_TRUE(driver.Click("BrainrotCanvas/Gameplay/QuizWhoIs/Lobby/BtnTapToPlay"));
+    EXPECT_EQ(q->quizQuanlity, 0);
+    EXPECT_EQ(q->currentGameState, 2);  // no question asked: won
+    RunSeconds(1.6);
+    EXPECT_TRUE(WinShown());
+}
+
 // The countdown running out in the pause after a right answer loses the level when the next question
 // opens; before, the time-out was dropped and the rest of the play had no time limit.
 TEST_F(BrainrotHostRoadTest, ATimeOutDuringThePauseAfterARightAnswerLosesAtTheNextQuestion) {
