@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/paint/ScratchCardManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -217,6 +218,12 @@ TEST_F(MakeUpStepsTest, TheColourStepRepaintsFromAFreshLayerAndNextKeepsTheLastC
     RunFrames(2);
     EXPECT_FALSE(Visible(blush->ScratchCardManager[0]->gameObject()));
     EXPECT_TRUE(Visible(blush->ScratchCardManager[1]->gameObject()));
+    // The brush takes the picked colour's look, and the colour's layer draws on top.
+    auto* brush = blush->ObjectUpdate->gameObject()->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(brush->sprite, nullptr);
+    EXPECT_EQ(brush->sprite->name, blush->nameSkinSpine[1]);
+    EXPECT_EQ(blush->ScratchCardManager[1]->SpriteCard->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+              3);
     WaitUntilWorking(blush);
     player.Scrub(blush, MakeUpPlayer::Unmarked(blush->checkPoints.get()));
     RunSeconds(2.0);
