@@ -17,6 +17,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/decor/ChapterController.h"
 #include "hub/decor/D_ChapterInfo.h"
@@ -264,6 +265,23 @@ TEST_F(DecorRoomTest, TheChapterGiftIdlesWhileItRisesThenOpensAndRevealsOnItsTim
     RunSeconds(0.15);
     EXPECT_TRUE(gift->objectTapToReceive->activeSelf()) << "the tap prompt 1.7 s later";
     EXPECT_EQ(audio.CountStarts("bubble_pop"), 2) << "one pop a reward as it settles";
+
+    // Received: the rewards fly into the top bar's avatar, which pops for each; then the fireworks.
+    engine::Transform* avatar = Ui()->UiTop->holderBtnAva->transform();
+    ASSERT_TRUE(Click("Canvas/UiOpenChapterReward/BtnTapToReceive"));
+    EXPECT_FALSE(gift->objectTapToReceive->activeSelf());
+    EXPECT_FALSE(gift->btnTapToReceive->interactable());
+    EXPECT_EQ(audio.CountStarts("stamp_fly"), 1);
+    RunSeconds(0.55);
+    EXPECT_EQ(audio.CountStarts("stamp_acquired"), 1) << "the first reward lands after 0.5 s";
+    EXPECT_FLOAT_EQ(gift->arrItems[0]->transform()->localScale().x, 0.0f);
+    RunSeconds(0.1);
+    EXPECT_EQ(audio.CountStarts("stamp_acquired"), 2) << "the second 0.1 s later";
+    EXPECT_GT(avatar->localScale().x, 1.0f) << "the avatar pops";
+    EXPECT_TRUE(gift->IsShow());
+    RunSeconds(0.6);
+    EXPECT_FALSE(gift->IsShow()) << "hidden 1.2 s after the tap";
+    EXPECT_EQ(audio.CountStarts("firework"), 1);
 }
 
 TEST_F(DecorRoomTest, FinishingTheLastChapterShowsNoNewChapterPopup) {
