@@ -15,6 +15,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/SimulatedAndroidBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -386,6 +387,19 @@ TEST_F(HubProgressTest, OfflinePauseStopsTimeAndGivesBackTheScaleItFound) {
     EXPECT_TRUE(popup->isStopGame);
     EXPECT_TRUE(popup->panel->activeSelf());
     EXPECT_FLOAT_EQ(E().time().timeScale, 0.0f);
+    // The panel's button opens the device's Wi-Fi settings through the Android runtime.
+    auto& android =
+        dynamic_cast<engine::sdk::SimulatedAndroidBridge&>(E().System<engine::PlatformServices>().android());
+    const size_t before = android.Calls().size();
+    popup->btnOpenSetting->Press();
+    ASSERT_EQ(android.Calls().size(), before + 2);
+    const auto& field = android.Calls()[before];
+    EXPECT_TRUE(field.isField);
+    EXPECT_EQ(field.className + "." + field.member, "android.provider.Settings.ACTION_WIFI_SETTINGS");
+    const auto& start = android.Calls()[before + 1];
+    EXPECT_EQ(start.className + "." + start.member, "android.content.Intent.startActivity");
+    ASSERT_EQ(start.args.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(start.args[0]), "android.settings.WIFI_SETTINGS");
     http.SetOffline(false);
     RunSeconds(1.2);
     EXPECT_FALSE(popup->isStopGame);
