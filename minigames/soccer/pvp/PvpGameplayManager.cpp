@@ -182,7 +182,8 @@ private:
             Show(match->screens.enemyTurn.get(), true);
             if (match->enemyGoal && enemy->transform()->position().x > match->enemyGoal->Center().x)
                 match->enemyGoal->ToggleAvailable(false);
-            enemy->EnemyAction(match->TurnManager(), match->enemyBoosters);
+            if (Pvp_EnemyBoosterManager* boosters = match->enemyBoosters.get())
+                enemy->EnemyAction(match->TurnManager(), *boosters);
         }
     }
 

@@ -94,7 +94,7 @@ public:
     engine::Ref<engine::SceneObject> minimap;
     engine::Ref<Pvp_Timer> timer;
     Quillo::StateManager<GameplayState> machine;
-    Pvp_EnemyBoosterManager enemyBoosters;
+    engine::Ref<Pvp_EnemyBoosterManager> enemyBoosters;
     float camSpeed = 10.0f;
     // The match's effects (the white smoke a removed ball leaves).
     D_PvpVFX dataVfx;

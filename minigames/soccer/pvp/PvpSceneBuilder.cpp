@@ -366,10 +366,12 @@ void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
     match->timer = obj->AddComponent<Pvp_Timer>();
     match->buildArena = [](PvpGameplayManager& m, const PvpLevelTemplate& t) { BuildArena(m, t); };
     // The rival's two boosters.
-    match->enemyBoosters.arrBooster[static_cast<size_t>(TypePvpEnemyBooster::GROW_SIZE)] =
+    auto* rivalBoosters = obj->AddComponent<Pvp_EnemyBoosterManager>();
+    rivalBoosters->arrBooster[static_cast<size_t>(TypePvpEnemyBooster::GROW_SIZE)] =
         obj->AddComponent<Pvp_GrowSizeEnemyBooster>();
-    match->enemyBoosters.arrBooster[static_cast<size_t>(TypePvpEnemyBooster::SHRINK_GOAL)] =
+    rivalBoosters->arrBooster[static_cast<size_t>(TypePvpEnemyBooster::SHRINK_GOAL)] =
         obj->AddComponent<Pvp_ShrinkGoalEnemyBooster>();
+    match->enemyBoosters = rivalBoosters;
     // The player's two match boosters join the soccer's booster registry while the match runs.
     if (BoosterManager* boosters = BoosterManager::Instance()) {
         if (boosters->arrBooster.size() < 4) boosters->arrBooster.resize(4);

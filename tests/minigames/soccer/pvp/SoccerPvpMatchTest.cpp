@@ -287,7 +287,8 @@ TEST_F(SoccerPvpMatchTest, TheRivalsBoostersGrowItOrShrinkItsGoalForThreeOfItsTu
     engine::UiDriver driver(E());
     StartMatch(driver);
     using Pelican::VintorSoccer::TypePvpEnemyBooster;
-    Pelican::VintorSoccer::Pvp_EnemyBoosterManager& boosters = Match()->enemyBoosters;
+    ASSERT_EQ(Pelican::VintorSoccer::Pvp_EnemyBoosterManager::Instance(), Match()->enemyBoosters.get());
+    Pelican::VintorSoccer::Pvp_EnemyBoosterManager& boosters = *Match()->enemyBoosters;
     Pelican::VintorSoccer::Pvp_Sizer* sizer = Match()->enemy->Sizer();
     boosters.ActivateBooster(TypePvpEnemyBooster::GROW_SIZE);
     EXPECT_EQ(sizer->CurrentTypeSize(), TypeSize::MEDIUM);
