@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/kits/MissionTime.h"
+#include "core/kits/SoundAll.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/glass/GlassDownManager.h"
 #include "minigames/challenge/glass/GlassSquid.h"
@@ -55,6 +56,7 @@ TEST_F(GlassRoadTest, FromItsTileTheSafePanesCrossTheBridgeThenAWrongPaneFalls) 
     EXPECT_EQ(lit, 1);
     WaitForReveal();
     EXPECT_TRUE(Active("LeftRight"));
+    EXPECT_EQ(Starts(M()->soundAll->audioClips[2]->name), GlassDownManager::kRows) << "one reveal tick a row";
 
     CrossSafely();
     ASSERT_TRUE(RunUntil([this] { return M()->isDoneGame; }, 3.0));
@@ -145,6 +147,17 @@ TEST_F(GlassRoadTest, ChallengeFromTheLobbyEndsLostWhenTheClockRunsOutDuringTheF
     EXPECT_EQ(E().prefs().GetInt("WinGlass", 0), 0);
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
     EXPECT_TRUE(Events("corvid_level_win").empty());
+}
+
+TEST_F(GlassRoadTest, AChallengeWinLeavesTheFreePlayWinMarkUnset) {
+    StartApp();
+    PlayChallengeAt("glass");
+    RunSeconds(1.0);
+    ASSERT_NE(M(), nullptr);
+    WaitForReveal();
+    CrossSafely();
+    ASSERT_TRUE(RunUntil([this] { return Active("UIGameWin"); }, 5.0));
+    EXPECT_EQ(E().prefs().GetInt("WinGlass", 0), 0);
 }
 
 }  // namespace

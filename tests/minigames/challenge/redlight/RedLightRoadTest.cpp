@@ -117,7 +117,9 @@ TEST_F(RedLightRoadTest, FromItsTileTheOpenTrackIsWonThenAMoveInRedLosesOnceTheS
     RunSeconds(0.5);
     EXPECT_FALSE(M()->playMove->isGameLose);
     LetGo();
-    ASSERT_TRUE(RunUntil([this] { return !M()->isStopKill; }, 2.0));
+    RunSeconds(0.9);
+    EXPECT_TRUE(M()->isStopKill) << "the red lasts 1.5 s";
+    ASSERT_TRUE(RunUntil([this] { return !M()->isStopKill; }, 0.2));
     RunFrames(2);
     EXPECT_FALSE(M()->playMove->isHaveShield);
     EXPECT_TRUE(Active("BtnShield/Video"));
