@@ -248,11 +248,16 @@ TEST_F(MoravindCollectionTest, TheHintPictureFollowsTheTaskAndTheShortcutEndings
     EXPECT_EQ(Pref("First_hint_moravinth"), 1);
     EXPECT_TRUE(Brain()->uiTut->objTut->activeSelf());
     EXPECT_TRUE(screen->imgHintAds->activeSelf());
+    // The add-time video's reward gives a minute.
+    mv::MoravendTimer* timer = mv::MoravindGameplayManager::Instance()->Timer();
+    float before = timer->CountTime();
+    screen->OnRewardAddTime();
+    EXPECT_FLOAT_EQ(timer->CountTime(), before + 60.0f);
     // Outside developer mode the win button ends nothing.
     Tools::DeveloperMode::SetEnabled(false);
     screen->OnClickBtnWin();
     EXPECT_EQ(Pref(" _LevelStars_5"), -1);
-    EXPECT_TRUE(mv::MoravindGameplayManager::Instance()->Timer()->IsCounting());
+    EXPECT_TRUE(timer->IsCounting());
     EXPECT_FALSE(screen->btnWin->gameObject()->activeSelf());
 }
 
