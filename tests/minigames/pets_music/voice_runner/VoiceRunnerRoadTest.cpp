@@ -151,6 +151,8 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     };
     EXPECT_FLOAT_EQ(x(offer->btnSkinOne.get()), -235);
     offer->Init(static_cast<int>(S()->currentGameMode), true);
+    EXPECT_EQ(offer->numThemeOne, static_cast<int>(ASGameMode::Fruit));
+    EXPECT_EQ(offer->numThemeTwo, static_cast<int>(ASGameMode::Number));
     EXPECT_FLOAT_EQ(x(offer->btnSkinOne.get()), -961);
     EXPECT_FLOAT_EQ(x(offer->btnSkinTwo.get()), 961);
     RunSeconds(0.25);
@@ -299,6 +301,22 @@ TEST_F(VoiceRunnerRoadTest, ATrialThemeFromBlindBagsIsOfferedAndSpentAndPaidOffe
     int one = E().prefs().GetInt("num_AS_1", -1), two = E().prefs().GetInt("num_AS_2", -1);
     EXPECT_NE(one, two);
     EXPECT_NE(one, static_cast<int>(S()->currentGameMode));
+    // Every later plain offer leaves out both themes of the one before.
+    Minigame::KirPA::AnimalSoundThemeSelect* offer = S()->uiControl->themeSelect.get();
+    const int now = static_cast<int>(S()->currentGameMode);
+    for (int round = 0, before1 = one, before2 = two; round < 8; ++round) {
+        offer->Init(now, false);
+        for (int picked : {offer->numThemeOne, offer->numThemeTwo}) {
+            EXPECT_NE(picked, now) << round;
+            EXPECT_NE(picked, before1) << round;
+            EXPECT_NE(picked, before2) << round;
+        }
+        before1 = offer->numThemeOne;
+        before2 = offer->numThemeTwo;
+    }
+    offer->Init(now, false);
+    one = offer->numThemeOne;
+    RunSeconds(0.6);
     EXPECT_TRUE(Visible("Screens/ThemeSelect/BtnOne/Video"));
     ASSERT_TRUE(Click("Screens/ThemeSelect/BtnOne"));
     RunSeconds(0.3);
