@@ -5,6 +5,7 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -137,6 +138,8 @@ TEST_F(OnetPuzzleFlowTest, WithTheSoundSwitchOffNoEffectPlays) {
         ASSERT_TRUE(player.Click(button));
         EXPECT_EQ(sound->imageComponent->sprite()->name, on ? sound->soundOnSprite : sound->soundOffSprite);
     }
+    // Off mutes the effect source itself, on unmutes it.
+    EXPECT_TRUE(Onet::AudioManager::Instance()->soundEffectsSource->mute);
     Play();
     audio.ClearLog();
     ASSERT_TRUE(player.MatchOnePair());
@@ -144,6 +147,7 @@ TEST_F(OnetPuzzleFlowTest, WithTheSoundSwitchOffNoEffectPlays) {
     EXPECT_EQ(audio.CountStarts("Onet_Tap"), 0);
     EXPECT_EQ(audio.CountStarts("Onet_Match"), 0);
     Onet::AudioManager::Instance()->SetSound(true);
+    EXPECT_FALSE(Onet::AudioManager::Instance()->soundEffectsSource->mute);
     ASSERT_TRUE(player.MatchOnePair());
     RunFrames(2);
     EXPECT_EQ(audio.CountStarts("Onet_Tap"), 2);
