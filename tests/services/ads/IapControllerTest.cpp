@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -251,6 +253,12 @@ TEST_F(IapControllerTest, APurchaseKilledAtAnyStepIsGrantedExactlyOnce) {
 
 TEST_F(IapControllerTest, APurchaseKeptPendingReachesAttributionOnceWithItsSignatureAndTheStoreKey) {
     iap_->data.dictInfoPackage.erase(IdPack::PACK_STAMP_2);
+    // The attribution service hears 70 % of the price, with two decimals.
+    auto meta = iap_->GetProductMetadata(iap_->GetIDPack(static_cast<int>(IdPack::PACK_STAMP_2)));
+    ASSERT_TRUE(meta);
+    ASSERT_GT(meta->localizedPrice, 0.0);
+    char revenue[32];
+    std::snprintf(revenue, sizeof revenue, "\"%.2f\"", static_cast<double>(0.7f * static_cast<float>(meta->localizedPrice)));
     Buy(IdPack::PACK_STAMP_2);  // kept pending: handed back at the next start
     RestartEngine();
     Start();
@@ -270,6 +278,7 @@ TEST_F(IapControllerTest, APurchaseKeptPendingReachesAttributionOnceWithItsSigna
     ASSERT_EQ(purchases.size(), 1u) << text;
     std::string line = purchases[0].dump();
     EXPECT_NE(line.find("\"signed\":true"), std::string::npos) << line;
+    EXPECT_NE(line.find(revenue), std::string::npos) << revenue << " in " << line;
     const std::string key = IapController::kStorePublicKey;
     EXPECT_EQ(key.size(), 392u);
     EXPECT_NE(line.find(key.substr(key.size() - 4)), std::string::npos) << line;
@@ -296,8 +305,10 @@ TEST_F(IapControllerTest, AFailedPurchaseEndsTheLockAndReceiptsNeverReachTheLog)
     Buy(IdPack::NO_ADS_FOREVER);
     EXPECT_EQ(Prefs().GetInt("NoAds", 0), 1);
     std::vector<std::string> skins;
-    EXPECT_TRUE(PlayerDataManager::Instance()->GetUnlockSkin(TypeEquipment::DO_RE_MI, 5));
-    EXPECT_FALSE(PlayerDataManager::Instance()->GetUnlockSkin(TypeEquipment::DO_RE_MI, 1));
+    for (int id = 0; id < 10; ++id)
+        EXPECT_EQ(PlayerDataManager::Instance()->GetUnlockSkin(TypeEquipment::DO_RE_MI, id),
+                  id == 0 || id == 2 || id == 5 || id == 8)
+            << "skin " << id;
     for (const auto& line : log_.messages()) {
         EXPECT_EQ(line.find("purchaseToken"), std::string::npos) << line;
         EXPECT_EQ(line.find("\"Payload\""), std::string::npos) << line;
