@@ -168,7 +168,10 @@ TEST_F(HubTilesTest, HeartRemovesTheFavouriteAndRebuildsTheOrder) {
     LoadMaster();
     LEVEL_NAME last = Store()->dataLevel->ListLevelChoose.back();
     Store()->SetHeartLevel(static_cast<int>(last), true);
-    Ui()->uiChooseLevel->ResetListLevelChoose();
+    // Hiding the list leaves its order; showing it rebuilds it.
+    Ui()->OpenChooseLevel(false);
+    EXPECT_NE(GM()->ListLevelChoose.front(), last);
+    Ui()->OpenChooseLevel(true);
     ASSERT_EQ(GM()->ListLevelChoose.front(), last);
     Tile()->Init(0);
     EXPECT_TRUE(Tile()->btnHeart->gameObject()->activeSelf());

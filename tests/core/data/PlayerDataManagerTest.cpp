@@ -104,6 +104,13 @@ TEST_F(PlayerDataManagerTest, EveryValueIsStoredUnderItsKeyAndSurvivesARestart) 
         {"IS_AVAILABLE_NOTI_PVP_", 1},
     };
     for (auto& [key, value] : ints) EXPECT_EQ(prefs.GetInt(key, -99), value) << key;
+    // Every skin slot's name is part of its keys.
+    const char* slots[] = {"Mask",    "Hat",  "DO_RE_MI", "CHICKEN_SCREAM", "ANIMAL_SOUND", "Hair",
+                           "Glasses", "Ball", "Flag"};
+    for (int slot = 0; slot < 9; ++slot) {
+        store->SetUnlockSkin(static_cast<TypeEquipment>(slot), 1);
+        EXPECT_EQ(prefs.GetInt(std::string("DataTypeSkin") + slots[slot] + "1", 0), 1) << slots[slot];
+    }
     EXPECT_EQ(prefs.GetString("nameUser", ""), "Mira");
     EXPECT_EQ(prefs.GetString("_ENEMY_NAME_", ""), "Rex");
     EXPECT_FALSE(store->GetUnlockLvl(LEVEL_NAME::LVL_SOCCER_WC));

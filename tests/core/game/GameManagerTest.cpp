@@ -174,6 +174,17 @@ TEST_F(GameManagerTest, BarRulesOfTheLobbyState) {
         EXPECT_EQ(Ui()->uiInGameNormal->IsShow(), c.normalBar) << ToString(c.level);
         EXPECT_EQ(Ui()->uiInGameChallenge->IsShow(), c.challengeBar) << ToString(c.level);
     }
+    // The minigames with a bar of their own get no normal bar when the lobby state is entered.
+    for (LEVEL_NAME own :
+         {LEVEL_NAME::LVL_CUT_CHALLENGE, LEVEL_NAME::LVL_SCREAM_CHICKEN, LEVEL_NAME::LVL_LUDO}) {
+        GM()->typeLevelPlay = TypeLevelPlay::NORMAL;
+        GM()->levelNow = static_cast<int>(own);
+        Ui()->uiInGameNormal->Show(false, false);
+        GM()->GameStateController()->ChangeState(GameState::IN_GAME);
+        GM()->GameStateController()->ChangeState(GameState::LOBBY);
+        RunFrames(2);
+        EXPECT_EQ(Ui()->uiInGameNormal->IsShow(), own == LEVEL_NAME::LVL_LUDO) << ToString(own);
+    }
 }
 
 // Each registration enters LOBBY again; in challenge play each entry sends its level start.

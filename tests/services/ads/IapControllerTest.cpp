@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
-#include <cstdio>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -258,7 +257,8 @@ TEST_F(IapControllerTest, APurchaseKeptPendingReachesAttributionOnceWithItsSigna
     ASSERT_TRUE(meta);
     ASSERT_GT(meta->localizedPrice, 0.0);
     char revenue[32];
-    std::snprintf(revenue, sizeof revenue, "\"%.2f\"", static_cast<double>(0.7f * static_cast<float>(meta->localizedPrice)));
+    std::snprintf(revenue, sizeof revenue, "\"%.2f\"",
+                  static_cast<double>(0.7f * static_cast<float>(meta->localizedPrice)));
     Buy(IdPack::PACK_STAMP_2);  // kept pending: handed back at the next start
     RestartEngine();
     Start();
