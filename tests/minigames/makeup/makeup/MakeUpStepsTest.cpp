@@ -242,6 +242,33 @@ TEST_F(MakeUpStepsTest, TheColourStepRepaintsFromAFreshLayerAndNextKeepsTheLastC
     EXPECT_EQ(Level()->sttChoose, 1);
 }
 
+// With the colours painted over each other, an earlier colour stays visible at sorting order 2 beneath the
+// new one at 3.
+TEST_F(MakeUpStepsTest, ColoursPaintedOverEachOtherKeepTheEarlierOneBeneath) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 2);  // Grace: a multi scrub, blush, lipstick
+    MakeUpPlayer player(E());
+    PlayUntilStep(player, 2);
+    auto* blush = dynamic_cast<mu::ActionMakeUp*>(Level()->CurrentStep());
+    ASSERT_NE(blush, nullptr);
+    blush->isReplaceChoose = true;
+    auto order = [&](int k) {
+        return blush->ScratchCardManager[static_cast<size_t>(k)]
+            ->SpriteCard->GetComponent<engine::SpriteRenderer>()
+            ->sortingOrder;
+    };
+    ASSERT_TRUE(player.ClickObject(Panel()->Option(0)->btnChoose->gameObject()));
+    RunFrames(2);
+    WaitUntilWorking(blush);
+    player.Scrub(blush, MakeUpPlayer::Unmarked(blush->checkPoints.get()));
+    RunSeconds(2.0);
+    ASSERT_TRUE(player.ClickObject(Panel()->Option(1)->btnChoose->gameObject()));
+    RunFrames(2);
+    EXPECT_TRUE(Visible(blush->ScratchCardManager[0]->gameObject()));
+    EXPECT_TRUE(Visible(blush->ScratchCardManager[1]->gameObject()));
+    EXPECT_EQ(order(0), 2);
+    EXPECT_EQ(order(1), 3);
+}
+
 TEST_F(MakeUpStepsTest, TheFirstUpgradeIsFreeWithoutCloseAndLaterOnesAskForAVideo) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
