@@ -42,7 +42,9 @@ TEST_F(UICanvasTest, OpensToTheFrontAndClosesAfterTheLongestAnimation) {
     EXPECT_EQ(screen->transform()->GetSiblingIndex(), 1);
     RunSeconds(0.6);
     EXPECT_EQ(screen->transform()->localScale(), Vector3(1, 1, 1));
-    screen->Show(true, true);  // already open: only brought to the front again
+    parent->CreateChild("Later");  // a sibling created after the open now lies in front
+    screen->Show(true, true);      // already open: only brought to the front again
+    EXPECT_EQ(screen->transform()->GetSiblingIndex(), 2);
     EXPECT_EQ(opens, 1);
     screen->Show(false, true);
     EXPECT_EQ(closes, 1);
