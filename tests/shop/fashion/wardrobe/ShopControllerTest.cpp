@@ -165,6 +165,9 @@ TEST_F(ClothesTest, TopsBottomsAndFullBodyItemsKeepTheOutfitWhole) {
 TEST_F(ClothesTest, HairTabsSlideInThePaletteWhoseSwatchesTintTheChosenSlot) {
     Tab("hair_front");
     ASSERT_TRUE(D().IsVisible(std::string(kClothes) + "ColorPalette"));
+    ASSERT_NE(shop->transformZoom, nullptr);
+    RunSeconds(0.6);  // a face slot zooms the character view to twice its size
+    EXPECT_FLOAT_EQ(shop->transformZoom->localScale().x, 2.0f);
     ASSERT_TRUE(D().Click(std::string(kClothes) + "ColorPalette/Color3"));
     engine::Color red{0.9f, 0.3f, 0.35f, 1};
     EXPECT_EQ(E().prefs().GetString("FemaleFashionMagic_CharacterSkinColorhair_front", ""),
@@ -173,6 +176,8 @@ TEST_F(ClothesTest, HairTabsSlideInThePaletteWhoseSwatchesTintTheChosenSlot) {
               red);
     Tab("top");
     EXPECT_FALSE(E().Find(std::string(kClothes) + "ColorPalette"));
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(shop->transformZoom->localScale().x, 1.0f);
 }
 
 TEST_F(ClothesTest, TheMaleCharacterLeavesTheFemaleOnlyTabs) {
