@@ -58,6 +58,7 @@ SoundAll* BuildSound(engine::Scene& scene) {
     SceneObject* obj = scene.CreateObject("SoundAllLoop");
     auto* source = obj->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
+    source->loop = true;  // the drawing sound runs for as long as the finger is down
     auto* sound = obj->AddComponent<SoundAll>();
     sound->fxSound = source;
     sound->audioClips = {engine::AudioClipLibrary::Of(scene.engine()).Get("DrawPuzzleDraw")};

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/game/GameManager.h"
+#include "core/kits/SoundAll.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
 #include "core/utilities/level/LevelControl.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -98,7 +100,15 @@ TEST_F(DrawPuzzleRoadTest, FromTheHubTileThroughWipedStrokesAWinAHintedWinAndThe
     EXPECT_FALSE(Manager()->IsWon());
     // A stroke that misses the last point; the next stroke counts from zero.
     std::vector<Vector2> part(Solution(0).begin(), Solution(0).end() - 1);
-    Stroke(part, [&] { EXPECT_EQ(Marked(), 4); });
+    // The drawing loop plays while the finger is down and pauses when it lifts.
+    engine::AudioSource* loop = Manager()->soundAllLoop->fxSound.get();
+    ASSERT_NE(loop, nullptr);
+    Stroke(part, [&] {
+        EXPECT_EQ(Marked(), 4);
+        EXPECT_TRUE(loop->isPlaying() && loop->loop);
+        EXPECT_EQ(loop->clip, Manager()->soundAllLoop->audioClips.at(0));
+    });
+    EXPECT_FALSE(loop->isPlaying());
     EXPECT_EQ(Marked(), 0);
     EXPECT_FALSE(Manager()->IsWon());
     Stroke({Solution(0).back(), {3.5f, 2.0f}}, [&] { EXPECT_EQ(Marked(), 1); });
