@@ -315,7 +315,7 @@ const PvpLevelTemplate* PvpGameplayManager::Level() const {
 }
 
 GameplayState PvpGameplayManager::CurrentState() const {
-    auto* state = machine.CurrentState();
+    auto* state = StateManager::CurrentState();
     return state ? state->StateKey : GameplayState::LOBBY;
 }
 
@@ -353,11 +353,11 @@ void PvpGameplayManager::BuildMatch() {
 }
 
 void PvpGameplayManager::InitializeStates() {
-    machine.IsFunctioning = true;
-    machine.States[GameplayState::LOBBY] = std::make_unique<Pvp_LobbyState>(this);
-    machine.States[GameplayState::INGAME] = std::make_unique<Pvp_IngameState>(this);
-    machine.States[GameplayState::ENDGAME] = std::make_unique<Pvp_EndgameState>(this);
-    machine.StartWith(GameplayState::LOBBY);
+    IsFunctioning = true;
+    States[GameplayState::LOBBY] = std::make_unique<Pvp_LobbyState>(this);
+    States[GameplayState::INGAME] = std::make_unique<Pvp_IngameState>(this);
+    States[GameplayState::ENDGAME] = std::make_unique<Pvp_EndgameState>(this);
+    StartWith(GameplayState::LOBBY);
 }
 
 Pvp_TurnManager::Hooks PvpGameplayManager::MakeHooks() {
@@ -366,7 +366,7 @@ Pvp_TurnManager::Hooks PvpGameplayManager::MakeHooks() {
     h.cameraSpeed = [self] { return self ? self->cameraSpeed : 0.0f; };
     h.onCameraArrived = [self] {
         if (!self) return;
-        if (auto* ingame = dynamic_cast<Pvp_IngameState*>(self->machine.States[GameplayState::INGAME].get()))
+        if (auto* ingame = dynamic_cast<Pvp_IngameState*>(self->States[GameplayState::INGAME].get()))
             ingame->CameraArrived();
     };
     h.releaseHeldAim = [self] {
@@ -424,11 +424,11 @@ PvpProjectile* PvpGameplayManager::BallInPlay() const {
 }
 
 void PvpGameplayManager::Update() {
-    machine.Update();
+    StateManager::Update();
 }
 
 void PvpGameplayManager::LateUpdate() {
-    machine.LateUpdate();
+    StateManager::LateUpdate();
     CameraControllerNew* cam = Cam();
     engine::VirtualCamera* live = cam ? cam->CurrentCamera() : nullptr;
     if (!live) return;
@@ -440,13 +440,13 @@ void PvpGameplayManager::LateUpdate() {
 }
 
 void PvpGameplayManager::FixedUpdate() {
-    machine.FixedUpdate();
+    StateManager::FixedUpdate();
 }
 
 void PvpGameplayManager::Endgame(LevelResult result) {
     if (CurrentState() == GameplayState::ENDGAME) return;
     levelResult = result;
-    machine.TransitionToState(GameplayState::ENDGAME);
+    TransitionToState(GameplayState::ENDGAME);
 }
 
 void PvpGameplayManager::AddTime(float seconds) {
@@ -455,7 +455,7 @@ void PvpGameplayManager::AddTime(float seconds) {
     StopCoroutine(endRoutine);
     turnManager.SetTimeEachMatch(seconds);
     turnManager.ResumeMatch();
-    machine.TransitionToState(GameplayState::INGAME);
+    TransitionToState(GameplayState::INGAME);
 }
 
 void PvpGameplayManager::IntroduceMap() {
@@ -480,7 +480,7 @@ engine::Routine PvpGameplayManager::WaitForLoadingScreenAndIntroduceMap() {
     if (playerGoal) tour(playerGoal->Center());
     co_await engine::WaitSeconds(1.5f);
     co_await engine::NextFrame();
-    machine.TransitionToState(GameplayState::INGAME);
+    TransitionToState(GameplayState::INGAME);
 }
 
 engine::Routine PvpGameplayManager::DelayTurnOnGoal(float seconds) {

@@ -73,7 +73,7 @@ struct PvpScreenSet {
 // template (the first for the very first match, then by matches played), builds it, and runs the match
 // through LOBBY (versus screen, flag choice, camera tour), INGAME (the turns) and ENDGAME (the result, the
 // counters, the events and the shared end screens).
-class PvpGameplayManager : public engine::Component {
+class PvpGameplayManager : public Quillo::StateManager<GameplayState> {
 public:
     // Builds the chosen arena: the ground, the goals and the two kickers, into the fields below.
     using ArenaBuilder = std::function<void(PvpGameplayManager&, const PvpLevelTemplate&)>;
@@ -93,7 +93,6 @@ public:
     engine::Ref<PlayerFlag> playerFlag;
     engine::Ref<engine::SceneObject> minimap;
     engine::Ref<Pvp_Timer> timer;
-    Quillo::StateManager<GameplayState> machine;
     engine::Ref<Pvp_EnemyBoosterManager> enemyBoosters;
     float camSpeed = 10.0f;
     // The match's effects (the white smoke a removed ball leaves).
@@ -109,6 +108,7 @@ public:
     LevelResult GetLevelResult() const { return levelResult; }
     int LevelIndex() const { return levelIndex; }
     const PvpLevelTemplate* Level() const;
+    // The running state's key (LOBBY until the states are set up).
     GameplayState CurrentState() const;
 
     void Awake() override;

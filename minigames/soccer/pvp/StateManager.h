@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/scene/Component.h"
+
 namespace Quillo {
 
 // One state of a StateManager, registered under its key.
@@ -23,13 +25,11 @@ public:
     virtual T GetNextState() = 0;
 };
 
-// A small keyed state machine. Nothing runs until the owner sets IsFunctioning; a transition requested
-// from inside OnEnter or OnExit runs nested inside the first one.
+// A small keyed state machine, a scene component. Nothing runs until the owner sets IsFunctioning; a
+// transition requested from inside OnEnter or OnExit runs nested inside the first one.
 template <typename T>
-class StateManager {
+class StateManager : public engine::Component {
 public:
-    virtual ~StateManager() = default;
-
     std::map<T, std::unique_ptr<BaseState<T>>> States;
     bool IsTransitioningState = false;
     bool IsFunctioning = false;
@@ -42,7 +42,7 @@ public:
         currentState->OnEnter();
     }
 
-    virtual void Update() {
+    void Update() override {
         if (!IsFunctioning || currentState == nullptr) return;
         T next = currentState->GetNextState();
         if (IsTransitioningState) return;
@@ -52,10 +52,10 @@ public:
             TransitionToState(next);
         }
     }
-    void LateUpdate() {
+    void LateUpdate() override {
         if (IsFunctioning && !IsTransitioningState && currentState != nullptr) currentState->OnLateUpdate();
     }
-    void FixedUpdate() {
+    void FixedUpdate() override {
         if (IsFunctioning && !IsTransitioningState && currentState != nullptr) currentState->OnFixedUpdate();
     }
 

@@ -16,11 +16,11 @@ namespace {
 
 using namespace Pelican::VintorSoccer;
 
-enum class Phase { A, B, C };
+enum class Stage { A, B, C };
 
-class RecordingState : public Quillo::BaseState<Phase> {
+class RecordingState : public Quillo::BaseState<Stage> {
 public:
-    RecordingState(Phase key, std::vector<std::string>& log, std::string name)
+    RecordingState(Stage key, std::vector<std::string>& log, std::string name)
         : BaseState(key), log_(log), name_(std::move(name)) {}
     std::function<void()> onEnter;
     void OnEnter() override {
@@ -31,16 +31,16 @@ public:
     void OnUpdate() override { log_.push_back(name_ + ".update"); }
     void OnLateUpdate() override { log_.push_back(name_ + ".late"); }
     void OnFixedUpdate() override { log_.push_back(name_ + ".fixed"); }
-    Phase GetNextState() override { return StateKey; }
+    Stage GetNextState() override { return StateKey; }
 
 private:
     std::vector<std::string>& log_;
     std::string name_;
 };
 
-struct Machine : Quillo::StateManager<Phase> {
+struct Machine : Quillo::StateManager<Stage> {
     std::vector<std::string> log;
-    RecordingState* Add(Phase key, const std::string& name) {
+    RecordingState* Add(Stage key, const std::string& name) {
         auto state = std::make_unique<RecordingState>(key, log, name);
         RecordingState* raw = state.get();
         States[key] = std::move(state);
@@ -50,10 +50,10 @@ struct Machine : Quillo::StateManager<Phase> {
 
 TEST(PvpStateMachineTest, RunsOnlyWhileFunctioningAndTransitionsExplicitly) {
     Machine m;
-    m.Add(Phase::A, "a");
-    RecordingState* b = m.Add(Phase::B, "b");
-    m.Add(Phase::C, "c");
-    m.StartWith(Phase::A);
+    m.Add(Stage::A, "a");
+    RecordingState* b = m.Add(Stage::B, "b");
+    m.Add(Stage::C, "c");
+    m.StartWith(Stage::A);
     m.Update();
     m.LateUpdate();
     EXPECT_EQ(m.log, (std::vector<std::string>{"a.enter"}));  // not functioning yet
@@ -63,19 +63,19 @@ TEST(PvpStateMachineTest, RunsOnlyWhileFunctioningAndTransitionsExplicitly) {
     m.LateUpdate();
     m.FixedUpdate();
     // Entering B asks for C at once: the nested transition leaves B again inside the first one.
-    b->onEnter = [&m] { m.TransitionToState(Phase::C); };
-    m.TransitionToState(Phase::B);
+    b->onEnter = [&m] { m.TransitionToState(Stage::C); };
+    m.TransitionToState(Stage::B);
     EXPECT_EQ(m.log, (std::vector<std::string>{"a.enter", "a.update", "a.late", "a.fixed", "a.exit",
                                                "b.enter", "b.exit", "c.enter"}));
-    EXPECT_EQ(m.CurrentState()->StateKey, Phase::C);
+    EXPECT_EQ(m.CurrentState()->StateKey, Stage::C);
     EXPECT_FALSE(m.IsTransitioningState);
 }
 
 TEST(PvpStateMachineTest, UnknownKeyIsAnError) {
     Machine m;
-    m.Add(Phase::A, "a");
-    m.StartWith(Phase::A);
-    EXPECT_THROW(m.TransitionToState(Phase::B), std::out_of_range);
+    m.Add(Stage::A, "a");
+    m.StartWith(Stage::A);
+    EXPECT_THROW(m.TransitionToState(Stage::B), std::out_of_range);
 }
 
 TEST(PvpLevelChoiceTest, FirstMatchThenMatchesPlayedThenUniform) {
