@@ -54,9 +54,10 @@ void JsonLinesWriter::OwnThread() {
 void JsonLinesWriter::Append(std::shared_ptr<Target> target, nlohmann::ordered_json record) {
     PassOnMessages();
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back({std::move(target), std::move(record)});
+        std::unique_lock<std::mutex> lock(mutex_);
         OwnThread();
+        room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+        queue_.push_back({std::move(target), std::move(record)});
     }
     wake_.notify_one();
 }
@@ -87,6 +88,7 @@ void JsonLinesWriter::Run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
+        room_.notify_one();
         Write(*item.target, item.record);
         item = {};
         lock.lock();
@@ -151,6 +153,7 @@ void JsonLinesWriter::ResumeAfterFork(bool inChild) {
         // The parent's thread may have been waiting on these; no thread of this copy is.
         new (&wake_) std::condition_variable;
         new (&done_) std::condition_variable;
+        new (&room_) std::condition_variable;
         owner_ = 0;
     }
     mutex_.unlock();

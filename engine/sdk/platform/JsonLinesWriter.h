@@ -39,6 +39,10 @@ public:
 
     static JsonLinesWriter& Instance();
 
+    // Records waiting at most; a caller that finds this many waits for the writer (memory stays bounded
+    // however fast records are sent).
+    static constexpr size_t kMaxQueued = 4096;
+
     void Append(std::shared_ptr<Target> target, nlohmann::ordered_json record);
     // Waits until every record appended so far is in its file, and logs what went wrong meanwhile.
     void Flush();
@@ -63,6 +67,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
+    std::condition_variable room_;
     std::deque<Item> queue_;
     bool busy_ = false;  // an item taken from the queue is being written
     pid_t owner_ = 0;    // the process whose thread runs; none yet when 0

@@ -44,6 +44,17 @@ TEST(JsonLinesWriter, EveryFileHoldsItsRecordsInTheOrderSentOnceFlushed) {
     EXPECT_EQ(lines[0]["text"], "caf\xEF\xBF\xBD");
 }
 
+// More records than the writer holds at once: the sender waits for room and none is lost or reordered.
+TEST(JsonLinesWriter, ASenderFasterThanTheWriterWaitsForRoomAndLosesNothing) {
+    platformtest::TempFolder folder;
+    const JsonLinesFile log(folder.File("burst.jsonl"));
+    const int count = static_cast<int>(engine::sdk::JsonLinesWriter::kMaxQueued) * 3;
+    for (int n = 0; n < count; ++n) log.Append({{"n", n}});
+    std::vector<int> want;
+    for (int n = 0; n < count; ++n) want.push_back(n);
+    EXPECT_EQ(Numbers(folder.File("burst.jsonl")), want);
+}
+
 // A forked copy starts with the parent's records already written (none twice) and writes its own.
 TEST(JsonLinesWriter, AForkedCopyWritesItsOwnRecordsAndNoneOfTheParentsTwice) {
     platformtest::TempFolder folder;
