@@ -1,11 +1,15 @@
+#include "hub/ui/kit/timeline/TimelineTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
+#include "hub/ui/kit/timeline/DOTweenCallback.h"
 #include "hub/ui/kit/timeline/DOTweenFrame.h"
 #include "hub/ui/kit/timeline/DOTweenLink.h"
 #include "hub/ui/kit/timeline/DOTweenTimeline.h"
@@ -190,6 +194,40 @@ TEST_F(TimelineTest, AFrameShowsItsDiamondIconDecodedOnceAndBadIconTextGivesNone
     EXPECT_TRUE(log_.Contains("DottUtils: an icon text is not Base64"));
     EXPECT_FALSE(Dott::DottUtils::ImageFromString("TWFu"));  // Base64, but no picture
     EXPECT_TRUE(log_.Contains("PngDecoder: cannot read the picture"));
+}
+
+// The sample loops its timeline without end, logs each callback, and takes R to restart and Space to pause.
+TEST_F(TimelineTest, TheSampleLoopsItsTimelineLogsItsCallbackAndTakesItsKeys) {
+    SceneObject* o = E().CreateObject("Timeline");
+    o->SetActive(false);
+    auto* timeline = o->AddComponent<Dott::DOTweenTimeline>();
+    AddClip(o, 0.0f, 0.5f);
+    auto* callback = o->AddComponent<Dott::DOTweenCallback>();
+    callback->delay = 0.2f;
+    auto* sample = o->AddComponent<Dott::Sample::TimelineTest>();
+    sample->timeline = timeline;
+    sample->callback = callback;
+    o->SetActive(true);
+    RunFrames(1);
+    engine::SequenceHandle seq = timeline->Sequence;
+    ASSERT_TRUE(seq.IsActive());
+    EXPECT_EQ(seq.Loops(), -1);
+    RunSeconds(0.3);
+    EXPECT_TRUE(log_.Contains("Callback triggered!"));
+    RunSeconds(1.0);
+    EXPECT_TRUE(seq.IsActive()) << "it loops without end";
+    auto& input = engine::Input::Of(E());
+    input.InjectKey(engine::KeyCode::Space);
+    RunFrames(1);
+    const float paused = seq.Elapsed();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(seq.Elapsed(), paused);
+    input.InjectKey(engine::KeyCode::Space);
+    RunSeconds(0.2);
+    EXPECT_GT(seq.Elapsed(), paused);
+    input.InjectKey(engine::KeyCode::R);
+    RunFrames(1);
+    EXPECT_LT(seq.Elapsed(), 0.1f) << "R starts it again";
 }
 
 TEST_F(TimelineTest, ALinkPlaysItsTimelineAndALoopOfLinksIsCutWithAnError) {
