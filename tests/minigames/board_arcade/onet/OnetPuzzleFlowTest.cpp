@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
@@ -122,6 +124,27 @@ TEST_F(OnetPuzzleFlowTest, AJoinedPairsPathIsDrawnASegmentAPairOfPointsOnlyWhenA
     int marked = 0;
     for (Onet::PathRenderer* line : lines) marked += line->spawnFirstPoint ? 1 : 0;
     EXPECT_EQ(marked, 1);
+}
+
+// Choosing a theme while a level is on screen clears the board at once, keeps the choice for the next
+// build and shows the theme's background.
+TEST_F(OnetPuzzleFlowTest, ChoosingAThemeClearsTheBoardAtOnceAndShowsItsBackground) {
+    struct ThemeReset {
+        ~ThemeReset() { Onet::TileSpawner::currentThemeType = Onet::ThemeType::Fruit; }
+    } reset;
+    Open();
+    Play();
+    Onet::Board* board = gm->board.get();
+    ASSERT_GT(board->FilledCount(), 0);
+    Onet::TileSpawner* spawner = Onet::TileSpawner::Instance();
+    ASSERT_GE(spawner->themes.size(), 3u);
+    spawner->SetTheme(2, false);
+    EXPECT_EQ(board->FilledCount(), 0);
+    EXPECT_EQ(Onet::TileSpawner::currentThemeType, Onet::ThemeType::Sweet);
+    EXPECT_EQ(spawner->backgroundTheme->sprite->name, spawner->themesBackGround[2]);
+    ASSERT_FALSE(spawner->currentThemeData.tilePrefabs.empty());
+    EXPECT_EQ(spawner->currentThemeData.tilePrefabs.front().name,
+              spawner->themes[2].tilePrefabs.front().name);
 }
 
 // The menu's sound switch silences every effect of the scene; switched on again, they play.
