@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,7 @@
 #include "minigames/satisfying/task_collection/InteractManager.h"
 #include "minigames/satisfying/task_collection/InteractSender.h"
 #include "minigames/satisfying/task_collection/OrganizeItemSlot.h"
+#include "minigames/satisfying/task_collection/PaintTask.h"
 #include "minigames/satisfying/task_collection/SequentialTask.h"
 #include "tests/support/EngineFixture.h"
 
@@ -81,6 +83,29 @@ TEST_F(MoravindReceiversTest, AStepEndsOnlyWhenItsGoalIsMetAndTheDelayedLastStep
     RunSeconds(0.7);
     EXPECT_TRUE(task->completed());
     EXPECT_FALSE(shown->gameObject()->activeSelf());
+}
+
+TEST_F(MoravindReceiversTest, APaintPointerHoldsItsFingerDownOnlyWhileItsTargetLiesInFrontOfTheCamera) {
+    mv::PaintPointerFromTransform* pointer = nullptr;
+    engine::Transform* tip = nullptr;
+    LoadScene("Pointer", [&](engine::Scene& s) {
+        engine::SceneObject* cam = s.CreateObject("Camera");
+        cam->transform()->setLocalPosition({0, 0, -10});
+        engine::Camera* camera = cam->AddComponent<engine::Camera>();
+        tip = s.CreateObject("Tip")->transform();
+        pointer = s.CreateObject("Pen")->AddComponent<mv::PaintPointerFromTransform>();
+        pointer->eventCamera = camera;
+        pointer->SetTarget(tip);
+    });
+    RunFrames(2);
+    EXPECT_TRUE(pointer->IsPressed(pointer->fingerId));
+    tip->setLocalPosition({0, 0, -20});  // behind the camera
+    RunFrames(2);
+    EXPECT_FALSE(pointer->IsPressed(pointer->fingerId));
+    tip->setLocalPosition({0, 0, 0});
+    pointer->Press(false);
+    RunFrames(2);
+    EXPECT_FALSE(pointer->IsPressed(pointer->fingerId));
 }
 
 // Items and slots of a tidying task, built by hand; drops are handed to the slots as the interaction
