@@ -15,6 +15,7 @@
 #include "minigames/satisfying/task_collection/LoadManager.h"
 #include "minigames/satisfying/task_collection/MoravellLevelManager.h"
 #include "minigames/satisfying/task_collection/MoravindLevels.h"
+#include "minigames/satisfying/task_collection/PaintTask.h"
 #include "minigames/satisfying/task_collection/UiBrain.h"
 #include "tests/minigames/satisfying/task_collection/MoravindPlayer.h"
 #include "tests/support/game/HubRoadFixture.h"
@@ -121,6 +122,15 @@ TEST_F(MoravindLevelsTest, EveryLevelPlaysToAWinWithThePointer) {
         RunSeconds(4.0);  // a video unlock plays its advertisement first
         ASSERT_TRUE(mv::LoadManager::Instance()->IsLevelLoaded());
         ASSERT_EQ(mv::LoadManager::Instance()->CurrentLevelIndex(), level);
+        if (level == 0) {
+            // The upper part of the window wiped is not clean yet: the release leaves the task open.
+            player.Sweep(player.Find("Sponge"), {0, 3.5f}, {6, 3});
+            RunSeconds(2.0);
+            auto* dirt = E().FindObjectsOfType<mv::PaintCanvasControl>().at(0);
+            EXPECT_GT(dirt->GetRatio(), 0.5f);
+            EXPECT_LT(dirt->GetRatio(), 0.9f);
+            EXPECT_FALSE(Won());
+        }
         Solve(player, E(), level);
         RunSeconds(2.0);
         EXPECT_TRUE(Won());
