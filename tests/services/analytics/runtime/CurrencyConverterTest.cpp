@@ -1,4 +1,5 @@
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/StoreBackup.h"
 #include "services/analytics/runtime/DefaultJsonSerializer.h"
 #include "services/analytics/runtime/tracking/levels/LevelMetricsController.h"
 #include "tests/services/analytics/runtime/AnalyticsRuntimeFixture.h"
@@ -51,6 +52,13 @@ TEST_F(CurrencyConverterTest, GoodFeedConvertsAndSurvivesARestart) {
     EXPECT_FLOAT_EQ(converter->ConvertToUSD("USD", 4.5f), 4.5f);
     EXPECT_EQ(server_.RequestCount(kMirrorMin), 0);
     EXPECT_EQ(E().prefs().GetString(CurrencyConverter::PlayerPrefsKey), kFeed);
+    // The download ends with a save point: the last-known-good copy holds the rates at once.
+    E().prefs().FinishBackgroundWork();
+    engine::PreferenceRows::Map copy;
+    std::string error;
+    ASSERT_TRUE(engine::StoreBackup::Load(engine::StoreBackup::PathFor(E().prefs().FilePath()), copy, error))
+        << error;
+    EXPECT_EQ(copy.count(CurrencyConverter::PlayerPrefsKey), 1u);
 
     converter.reset();
     Restart();
