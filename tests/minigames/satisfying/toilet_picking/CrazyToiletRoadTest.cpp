@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/kits/ScreenAds.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/TextMeshWorld.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/toilet_picking/CrazyToilet.h"
@@ -195,6 +198,41 @@ TEST_F(CrazyToiletRoadTest, TheWindowIsInclusiveTheForceDecaysOnlyWhenAskedAndAF
     EXPECT_FALSE(Shown("Screens/UILoseNormal"));
     EXPECT_EQ(Events("corvid_level_win").size(), 1u);
     EXPECT_TRUE(Events("corvid_level_lose").empty());
+}
+
+TEST_F(CrazyToiletRoadTest, TheStreamsDotsLieOnItsThrowArcAndFlowAlongIt) {
+    StartApp();
+    Open();
+    ct::PeeTrajectory* s = Stream();
+    s->isDecrease = false;
+    s->SetCurrentForce(10.0f);
+    s->direction = {3.0f, 4.0f};  // normalised before use
+    // A flow faster than one time step a frame wraps the offset to 0 every frame: dot i sits at i steps.
+    s->stepMultiplier = 1000.0f;
+    RunFrames(1);
+    const auto& dots = s->Dots();
+    ASSERT_EQ(dots.size(), static_cast<size_t>(s->lineSegmentCount));
+    engine::Vector3 start = s->startPoint->transform()->position();
+    engine::Vector2 g2 = engine::Physics2D::Get().gravity();
+    float g = std::sqrt(g2.x * g2.x + g2.y * g2.y);
+    ASSERT_GT(g, 0.0f);
+    for (size_t i : {size_t{0}, size_t{1}, size_t{19}}) {
+        SCOPED_TRACE(i);
+        float t = s->TimeStep() * static_cast<float>(i);
+        engine::Vector3 p = dots[i]->transform()->position();
+        EXPECT_NEAR(p.x, start.x + 0.6f * 10.0f * t, 1e-3f);
+        EXPECT_NEAR(p.y, start.y + 0.8f * 10.0f * t - 0.5f * g * t * t, 1e-3f);
+        EXPECT_EQ(p.z, 0.0f);
+        EXPECT_NEAR(dots[i]->transform()->localScale().x, s->peeScale - s->distanceScaleStep * i, 1e-5f);
+        EXPECT_EQ(dots[i]->transform()->localScale().x, dots[i]->transform()->localScale().z);
+    }
+    // With the flow set never to wrap, the offset keeps growing and the first dot leaves the start.
+    s->ToggleInfinite(true);
+    RunFrames(1);
+    EXPECT_GT(dots[0]->transform()->position().x, start.x + 1.0f);
+    // Hiding the stream hides its dot holder.
+    s->ToggleTrajectory(false);
+    EXPECT_FALSE(dots[0]->activeInHierarchy());
 }
 
 }  // namespace

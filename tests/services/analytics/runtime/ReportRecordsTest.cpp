@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "services/analytics/runtime/AdsParam.h"
+#include "services/analytics/runtime/CustomParam.h"
+#include "services/analytics/runtime/IAPParam.h"
+#include "services/analytics/runtime/ItemParam.h"
+#include "services/analytics/runtime/ProgressParam.h"
+#include "services/analytics/runtime/ResourceParam.h"
+#include "services/analytics/runtime/ShopParam.h"
+#include "services/analytics/runtime/TutorialParam.h"
+
+namespace {
+
+namespace rt = Corvid::Analytics::Runtime;
+
+// Each record's one-line debugging text, with every field filled so a swapped or missing field shows.
+TEST(ReportRecordsTest, EachRecordHasItsOneLineTextForm) {
+    rt::ProgressParam progress;
+    progress.Level = 4;
+    progress.GameMode = "LVL_A";
+    progress.Status = rt::StatusType::Lose;
+    progress.StatusNote = "quit";
+    progress.Duration = 12.5;
+    progress.MoveUsed = 7;
+    progress.LivesUsed = 2;
+    progress.HintUsed = 1;
+    progress.CheckPoints = 3;
+
+    rt::ResourceParam resource;
+    resource.FlowType = rt::FlowType::Earn;
+    resource.Currency = "coin";
+    resource.Position = "shop";
+    resource.Amount = 5;
+    resource.Total = 20;
+
+    rt::ItemParam item;
+    item.FlowType = rt::FlowType::Spend;
+    item.Name = "VIDEO";
+    item.Position = "Skin";
+    item.Amount = 1;
+    item.Total = 2;
+
+    rt::IAPParam iap;
+    iap.ProductId = "pack";
+    iap.ActionType = rt::IAPActionType::Fail;
+    iap.FailedReason = "Timeout";
+
+    rt::TutorialParam tutorial;
+    tutorial.Id = "tut_1";
+    tutorial.ActionType = rt::TutorialActionType::Complete;
+
+    rt::AdsParam ads;
+    ads.ActionType = rt::AdsActionType::Completed;
+    ads.AdsType = rt::AdsType::Interstitial;
+    ads.AdsSDK = "AdMob";
+    ads.Platform = "AppLovin";
+    ads.ValueInUSD = 0.25;
+    ads.Placement = "it_home";
+    ads.Duration = 5;
+
+    rt::CustomParam custom("corvid_x", rt::ExtraParams{rt::ExtraParam("a", 1), rt::ExtraParam("b", "c")});
+    rt::CustomParam bodiless("corvid_y");
+
+    rt::ShopParam shop;
+    shop.ShopId = "main";
+    shop.ItemId = "hat";
+    shop.ItemPrice = 1.5;
+    shop.CurrencyCode = "USD";
+    shop.EntryPoint = "home";
+    shop.ShowTime = engine::TimeSpan::FromSeconds(3);
+    shop.ActionType = rt::ShopActionType::Close;
+    shop.CloseReason = "back";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {progress.ToString(),
+         "Level:4 - GameMode:LVL_A - Status:Lose - StatusNote:quit - Duration:12.5 - MoveUsed:7 - LivesUsed:2 - "
+         "HintUsed:1 - CheckPoints:3"},
+        {resource.ToString(), "FlowType:Earn - Currency:coin - Position:shop - Amount:5 - Total:20"},
+        {item.ToString(), "FlowType:Spend - Name:VIDEO - Location:Skin - Amount:1 - Total:2"},
+        {iap.ToString(), "ProductId:pack ActionType:Fail FailedReason:Timeout"},
+        {tutorial.ToString(), "Id:tut_1, ActionType:Complete"},
+        {ads.ToString(),
+         "ActionType:Completed - AdsType:Interstitial - AdsSDK:AdMob - Platform:AppLovin - Value:0.25 - "
+         "Placement:it_home - Duration:5"},
+        {custom.ToString(), "EventName:corvid_x - Body:a, b"},
+        {bodiless.ToString(), "EventName:corvid_y - Body:"},
+        {shop.ToString(),
+         "ShopId:main - ItemId:hat - ItemPrice:1.5 - CurrencyCode:USD - EntryPoint:home - ShowTime:3 - "
+         "ActionType:Close - CloseReason:back"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+}  // namespace
