@@ -291,6 +291,47 @@ TEST_F(HubProgressTest, EachStarAwardReportsItsPositionAndTheLifetimeTotal) {
     EXPECT_EQ(Store()->GetTotalStampEarn(), total);
 }
 
+// Experience by the minigame's size, or the manager's own amount; the wait-then-call helpers; the top
+// bar's small helpers that no screen uses yet.
+TEST_F(HubProgressTest, ExperienceAwardsDelayedCallsAndTheTopBarsSmallHelpers) {
+    LoadMaster();
+    RunFrames(2);
+    auto* currency = CurrencyManager::Instance();
+    auto* top = Ui()->UiTop.get();
+    const std::pair<std::function<void()>, float> awards[] = {
+        {[&] { currency->AddExpToLeftSide(LEVEL_NAME::LVL_KNIFE_HIT); }, 50.0f},  // a small minigame
+        {[&] { currency->AddExpToLeftSide(LEVEL_NAME::LVL_LUDO); }, 100.0f},      // a large one
+        {[&] { currency->AddExpToLeftSide(); }, currency->amountXp},
+    };
+    for (const auto& [award, amount] : awards) {
+        float before = UL::PlayerLevelDataManager::GetTotalExp();
+        award();
+        RunSeconds(3.0);
+        EXPECT_FLOAT_EQ(UL::PlayerLevelDataManager::GetTotalExp() - before, amount);
+    }
+
+    int calls = 0;
+    currency->CoroutineDelayedCall(0.5f, [&] { ++calls; });
+    top->CoroutineDelayedCall(0.5f, [&] { ++calls; });
+    currency->CoroutineDelayedCall(0.1f, nullptr);  // nothing to call
+    RunSeconds(0.4);
+    EXPECT_EQ(calls, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(calls, 2);
+
+    engine::SceneObject* target = top->btnAvatar->gameObject();
+    top->PlayAnimationScale(target);
+    RunSeconds(0.1);
+    EXPECT_NEAR(target->transform()->localScale().x, 1.2f, 0.02f);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(target->transform()->localScale().x, 1.0f);
+    top->ToggleBtnAvaInteractable(false);
+    EXPECT_FALSE(top->btnAvatar->interactable());
+    top->ToggleBtnAvaInteractable(true);
+    EXPECT_TRUE(top->btnAvatar->interactable());
+    EXPECT_EQ(top->AvatarRect(), top->holderBtnAva.get());
+}
+
 TEST_F(HubProgressTest, HalfFlyInStaysOutUntilClosed) {
     LoadMaster();
     RunFrames(2);

@@ -73,7 +73,8 @@ TEST(ReportRecordsTest, EachRecordHasItsOneLineTextForm) {
 
     const std::pair<std::string, std::string> cases[] = {
         {progress.ToString(),
-         "Level:4 - GameMode:LVL_A - Status:Lose - StatusNote:quit - Duration:12.5 - MoveUsed:7 - LivesUsed:2 - "
+         "Level:4 - GameMode:LVL_A - Status:Lose - StatusNote:quit - Duration:12.5 - MoveUsed:7 - "
+         "LivesUsed:2 - "
          "HintUsed:1 - CheckPoints:3"},
         {resource.ToString(), "FlowType:Earn - Currency:coin - Position:shop - Amount:5 - Total:20"},
         {item.ToString(), "FlowType:Spend - Name:VIDEO - Location:Skin - Amount:1 - Total:2"},
