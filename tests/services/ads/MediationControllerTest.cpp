@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/utilities/Helper.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdReports.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/HybridMediationController.h"
 #include "services/ads/MaxMediationAndRVPreloading.h"
@@ -198,6 +201,88 @@ TEST_F(MediationControllerTest, FailedLoadsRetryWithADoublingDelayCappedAt64Seco
     RunSeconds(10);
     auto* max = dynamic_cast<MaxMediationController*>(Ads().Mediation);
     EXPECT_EQ(max->interstitialRetryAttempt, 0);  // a success resets the sequence
+}
+
+// Clicks and impressions send their attribution and ad-button events under their own keys; a display that
+// fails asks for a fresh ad of the same unit at once and leaves nothing marked as showing.
+TEST_F(MediationControllerTest, ClicksAndImpressionsReportTheirEventsAndFailedDisplaysAskAgainAtOnce) {
+    BuildAds();
+    StartAds(false);
+    Mediation().knobs().autoCloseSeconds.reset();
+    AdReports::ClearSent();
+    ASSERT_TRUE(Ads().Mediation->IsLoadInterstitial());
+    Ads().Mediation->ShowInterstitial("it_x");
+    Settle();
+    Mediation().ClickShowingAd();
+    CloseMediationAd();
+    ASSERT_TRUE(Ads().Mediation->IsLoadRewardedAd());
+    Ads().Mediation->ShowRewardedAd("rw_x");
+    Settle();
+    Mediation().ClickShowingAd();
+    CloseMediationAd();
+    EXPECT_EQ(AdReports::Count("attribution|event_interstitial_ad_impression|"
+                               "event_interstitial_ad_impression=event_interstitial_ad_impression"),
+              1);
+    EXPECT_EQ(AdReports::Count("attribution|event_interstitial_ad_clicked|"
+                               "interstitial_ad_clicked=interstitial_ad_clicked"),
+              1);
+    EXPECT_EQ(AdReports::Count("attribution|event_video_reward_clicked|clicked_video=clicked_video"), 1);
+    EXPECT_EQ(AdReports::Count("ad_button_clicked|it_x|4|5"), 1);
+    EXPECT_EQ(AdReports::Count("ad_button_clicked|rw_x|2|5"), 1);
+    EXPECT_EQ(AdReports::Count("ad_show_start|it_x|4|max|"), 1);
+    EXPECT_EQ(AdReports::Count("ad_show_start|rw_x|2|max|"), 1);
+
+    struct Case {
+        Format format;
+        const char* unit;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {Format::Interstitial, "mediation-interstitial",
+         [this] { Ads().Mediation->ShowInterstitial("it_y"); }},
+        {Format::Rewarded, "mediation-rewarded", [this] { Ads().Mediation->ShowRewardedAd("rw_y"); }},
+    };
+    for (const Case& c : cases) {
+        RunSeconds(2.0);  // the next ad has loaded
+        Mediation().knobs(c.format).displayError = engine::sdk::MediationSdk::ErrorCode::Unspecified;
+        const int before = Mediation().LoadRequests(c.format, c.unit);
+        c.show();
+        Settle();
+        EXPECT_EQ(Mediation().LoadRequests(c.format, c.unit), before + 1) << c.unit;
+        EXPECT_FALSE(Ads().Mediation->IsShowingAds()) << c.unit;
+        Mediation().knobs(c.format).displayError.reset();
+    }
+}
+
+// An interstitial shown in place of a missing rewarded video grants the reward on its dismissal, before the
+// capping clocks restart and (for the hybrid controller) before the finished-ads event; only once.
+TEST_F(MediationControllerTest, ABackupInterstitialGrantsTheRewardOnDismissalBeforeTheClocksRestart) {
+    for (Child0 child0 : {Child0::Plain, Child0::Hybrid}) {
+        SCOPED_TRACE(child0 == Child0::Plain ? "plain" : "hybrid");
+        BuildAds(child0);
+        StartAds(false);
+        ASSERT_TRUE(Ads().Mediation->IsLoadInterstitial());
+        const engine::DateTime before = PelicanAdManager::Now();
+        PelicanAdManager::cappedTime() = before;
+        std::vector<std::string> order;
+        Ads().onGetReward = [&order, before] {
+            order.push_back(PelicanAdManager::cappedTime() == before ? "reward" : "reward after reset");
+        };
+        auto token = Ads().OnFinishShowAds.Add([&order] { order.push_back("finish"); });
+        Ads().Mediation->SetInterBackup();
+        Ads().Mediation->ShowInterstitial("it_backup");
+        RunSeconds(4.0);  // shown, closed by itself, the next one loaded
+        ASSERT_TRUE(Ads().Mediation->IsLoadInterstitial());
+        Ads().Mediation->ShowInterstitial("it_plain");
+        RunSeconds(3.0);
+        Ads().OnFinishShowAds.Remove(token);
+        Ads().onGetReward = nullptr;
+        const std::vector<std::string> expected =
+            child0 == Child0::Plain ? std::vector<std::string>{"reward"}
+                                    : std::vector<std::string>{"reward", "finish", "finish"};
+        EXPECT_EQ(order, expected);
+        EXPECT_NE(PelicanAdManager::cappedTime(), before);
+    }
 }
 
 TEST_F(MediationControllerTest, PaidImpressionsSetTheUserType) {
