@@ -370,6 +370,25 @@ TEST_F(PreloadingTest, APreloadedAdGrantsOnCloseOnceAndBlocksResumeAdsUntilHalfA
     }
 }
 
+// A preloaded ad reports its paid value (micros to units, the currency as the country) with its completion,
+// its reward under the ad network's own labels, and leaves no last-ad record behind.
+TEST_F(PreloadingTest, APreloadedAdReportsItsPaidValueRewardAndCloseUnderTheAdNetworksLabels) {
+    BuildAds();
+    Network().knobs().paidValueMicros = 1500000;
+    StartAds(true);
+    RunSeconds(2.0);  // the buffer holds its ads
+    AdReports::ClearSent();
+    ASSERT_EQ(PelicanAdManager::ShowAdsReward([] {}, "video_x", true), 1);
+    RunSeconds(4.0);  // shown, rewarded, closed by itself
+    EXPECT_EQ(AdReports::Count("ad_impression|video_reward|GoogleAdmob|video_x_NONE|USD|1.5"), 1);
+    EXPECT_EQ(AdReports::Count("ad_show_completed|video_x_NONE|2|Admob|GoogleAdmob|1.5|"), 1);
+    EXPECT_EQ(AdReports::Count("ad_reward_received|video_x_NONE|2|Admob|Admob"), 1);
+    EXPECT_TRUE(log_.Contains("Ad paid: USD 1.5"));
+    EXPECT_TRUE(log_.Contains("Rewarded ad granted a reward: "));
+    EXPECT_TRUE(log_.Contains("Rewarded ad closed"));
+    EXPECT_EQ(E().prefs().GetString("LastAdInfo", ""), "");
+}
+
 TEST_F(PreloadingTest, NoResumeAdWithinTheResumeCapping) {
     BuildAds();
     StartAds(true);
