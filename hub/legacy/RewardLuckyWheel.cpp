@@ -34,7 +34,7 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
     }
 }
 
-void RewardLuckyWheel::Update() {
+void RewardLuckyWheel::LateUpdate() {
     for (engine::Component* part : {static_cast<engine::Component*>(iconReward.get()),
                                     static_cast<engine::Component*>(txtNumberCoin.get())})
         if (part) part->transform()->setRotation(engine::Quaternion::identity());

@@ -18,7 +18,8 @@ public:
     engine::Ref<engine::Text> txtNumberCoin;
 
     void Init(const DataRewardLuckyWheel& data);
-    void Update() override;
+    // After the frame's tweens have turned the wheel, so the picture and label are drawn level.
+    void LateUpdate() override;
 };
 
 }  // namespace Pelican::UI

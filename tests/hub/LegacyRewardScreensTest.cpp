@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "hub/legacy/LuckyWheel.h"
 #include "hub/legacy/PopupRewardEndGame.h"
 #include "hub/legacy/PopupShowRewards.h"
+#include "hub/legacy/RewardLuckyWheel.h"
 #include "hub/legacy/UiLose.h"
 #include "hub/legacy/UiMainLobby.h"
 #include "hub/legacy/UiTop.h"
@@ -240,7 +243,20 @@ TEST_F(LegacyRewardScreensTest, ThePlacedWheelSpinsForFreeThroughItsButton) {
     int spins = Store()->GetNumberWatchVideoSpin();
     ASSERT_TRUE(ClickOn("LuckyWheel/Window/BtnFreeSpin"));
     EXPECT_EQ(wheel->txtClockFreeSpin->text(), "30M 00S");
-    RunSeconds(3.5);
+    // While the wheel turns, each slot's picture and label stay level.
+    auto degrees = [](float z) { return std::fmod(std::fmod(z, 360.0f) + 360.0f, 360.0f); };
+    RunSeconds(1.5);
+    EXPECT_GT(std::fabs(degrees(wheel->wheel->transform()->eulerAngles().z) - 0.0f), 1.0f);
+    ASSERT_FALSE(wheel->listItemRewards.empty());
+    for (engine::Transform* part : {wheel->listItemRewards[0]->iconReward->transform(),
+                                    wheel->listItemRewards[0]->txtNumberCoin->transform()}) {
+        float z = degrees(part->eulerAngles().z);
+        EXPECT_LT(std::min(z, 360.0f - z), 0.01f);
+    }
+    RunSeconds(2.0);
+    // It comes to rest on the drawn slot, five turns on.
+    EXPECT_NEAR(degrees(wheel->wheel->transform()->eulerAngles().z),
+                degrees(45.0f * static_cast<float>(wheel->slotWheel) - 2160.0f), 0.5f);
     EXPECT_EQ(Store()->GetNumberWatchVideoSpin(), spins + 1);
     EXPECT_FALSE(ClickOn("LuckyWheel/Window/BtnFreeSpin"));  // the next free spin is half an hour away
     // The turn that brings a slot to the top after five full turns.
