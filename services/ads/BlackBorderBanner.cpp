@@ -1,5 +1,7 @@
 #include "services/ads/BlackBorderBanner.h"
 
+#include <typeinfo>
+
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UiController.h"
@@ -52,8 +54,10 @@ void BlackBorderBanner::Start() {
 float BlackBorderBanner::GetHeightInPixel() {
     float dpi = engine().screen().dpi;
     AdManager* ads = AdManager::Instance();
+    // Only the plain mediation controller's banner layout is read; the preloading and hybrid controllers
+    // share its code but keep the standard banner heights here.
     auto* max = ads ? dynamic_cast<MaxMediationController*>(ads->Mediation) : nullptr;
-    if (max) {
+    if (max && typeid(*max) == typeid(MaxMediationController)) {
         float h = max->GetHeightBannerView();
         if (h > 0.0f) return h * (dpi / 100.0f);
     }

@@ -5,8 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
+#include "services/ads/AdManager.h"
 #include "services/ads/AdPaidEvent.h"
 #include "services/ads/AdSettings.h"
+#include "services/ads/BlackBorderBanner.h"
 #include "services/ads/NativeAdsMananger.h"
 #include "services/ads/PelicanAdManager.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -163,6 +165,62 @@ TEST_F(NativeAdsTest, TwoCollabNativesRaiseTheCloseActionOnceAfterTheSecondClose
     RunSeconds(0.3);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(PelicanAdManager::IsCappingCollab());
+}
+
+// A fashion native grants its item when it opens and leaves the collab count, the collab clock and the MREC
+// alone; a click restarts the resume-ad clock, and the return to the app closes it.
+TEST_F(NativeAdsTest, AFashionNativeGrantsOnOpenAndAClickedOneClosesOnTheReturnToTheApp) {
+    BuildAds();
+    StartAds(false);
+    RunSeconds(2.0);
+    int opened = 0, collabCloses = 0;
+    Natives().ActCollabClose.Add([&collabCloses] { ++collabCloses; });
+    PelicanAdManager::cappedTimeCollab() = engine::DateTime();
+    AdManager::Instance()->ShowMREC(true);
+    Settle();
+    ASSERT_TRUE(AdManager::Instance()->IsShowingMrec());
+    ASSERT_TRUE(Natives().ShowAdCollapFashion("fashion_x", 1, PlacementAdsNative::COLLAP_FASHION_MODE,
+                                              [&opened] { ++opened; }));
+    RunSeconds(0.5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Natives().isShowingCollab);
+    EXPECT_EQ(Natives().numberShowCollab, 0);
+    EXPECT_TRUE(AdManager::Instance()->IsShowingMrec());
+    const int fashion = PluginObject(PlacementAdsNative::COLLAP_FASHION_MODE);
+    EXPECT_EQ(Native().ShowingOf(fashion), Showing::Collapsible);
+    PelicanAdManager::cappingTimeAOAResume() = engine::DateTime();
+    ASSERT_FALSE(PelicanAdManager::IsCappingTimeAOAResume());
+    Native().ClickAd(fashion);
+    Settle();
+    EXPECT_TRUE(PelicanAdManager::IsCappingTimeAOAResume());
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    EXPECT_EQ(Native().ShowingOf(fashion), Showing::None);
+    EXPECT_FALSE(Natives().isShowingCollab);
+    EXPECT_FALSE(Natives().isCollabClicked);
+    EXPECT_EQ(collabCloses, 0);
+    EXPECT_EQ(PelicanAdManager::cappedTimeCollab(), engine::DateTime());
+}
+
+// The black bar under the banner takes the plain controller's banner layout; with any other controller it
+// takes the standard banner height for the screen's width, both scaled by the screen's dots per inch.
+TEST_F(NativeAdsTest, TheBorderBarTakesThePlainControllersBannerHeightOrTheStandardOne) {
+    for (bool preloading : {false, true}) {
+        SCOPED_TRACE(preloading ? "preloading" : "plain");
+        BuildAds();
+        Mediation().knobs().bannerHeight = 62.0f;
+        StartAds(preloading);
+        BlackBorderBanner* border = BlackBorderBanner::Instance();
+        ASSERT_TRUE(border);
+        const engine::Screen& screen = E().screen();
+        const float standard = screen.width >= 728 ? 90.0f : 50.0f;
+        EXPECT_FLOAT_EQ(border->GetHeightInPixel(), (preloading ? standard : 62.0f) * screen.dpi / 100.0f);
+        EXPECT_EQ(border->GetBorderBannerHeight(), 0.0f);  // hidden at start
+        border->ToggleBorder(true);
+        EXPECT_GT(border->GetBorderBannerHeight(), 0.0f);
+        border->ToggleBorder(false);
+    }
 }
 
 TEST_F(NativeAdsTest, CollabBannersUseTheGoStoreStyleEveryThirdCall) {
