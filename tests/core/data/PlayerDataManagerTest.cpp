@@ -207,6 +207,21 @@ TEST_F(PlayerDataManagerTest, DataLevelRoundTripsAndAMalformedTextGivesDefaults)
     EXPECT_EQ(old.GetCurrentLevel(), 1);
 }
 
+// A record used before its constraint is set falls back to an empty one with an error; an empty start list
+// answers every type lookup with its error and no level, never a throw.
+TEST_F(PlayerDataManagerTest, ARecordWithoutAConstraintLogsAndFindsNoLevel) {
+    LevelConstraint none;
+    PelicanDataLevel& record = store->GetDataLevel(none);
+    EXPECT_EQ(record.ToString(), "level: 1, levelType: Normal");
+    EXPECT_EQ(record.GetBuildIndex(), -1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "levelConstraint is not set, using default values!"));
+    std::string lessValues = "startIndexes has less values than LevelType. There should be ";
+    lessValues.append(std::to_string(kLevelTypeCount)).append(" values.");
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, lessValues));
+    EXPECT_EQ(none.GetLevelCount(LevelType::Normal), -1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "startIndexes lacks a value for Normal"));
+}
+
 TEST_F(PlayerDataManagerTest, ATypesLevelWrapsBackToTheFirstAfterItsLast) {
     for (const char* name : {"Level1", "Level2", "Level3"})
         E().sceneBuilders().Register(name, [](engine::Scene&) {});

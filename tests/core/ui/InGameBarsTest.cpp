@@ -3,6 +3,8 @@
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "core/ui/LoadingCanvas.h"
 #include "core/ui/PopUpUnlockLevel.h"
 #include "core/ui/UIChooseLevel.h"
@@ -12,6 +14,8 @@
 #include "core/ui/UiController.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -125,6 +129,36 @@ TEST_F(InGameBarsTest, UnlockPopupCases) {
 
 // Started from the list screen's scene data: idle, then the extra animations in turn, each once, with the
 // interval of idle between them.
+TEST_F(InGameBarsTest, TheListSitsAboveTheAdAreaAndItsShowingLeavesAnyModeForTheLobbyMusic) {
+    UIChooseLevel* list = Ui()->uiChooseLevel.get();
+    struct Case {
+        bool ads;
+        float parent, scroll;
+    };
+    for (Case c : {Case{true, 336.0f, 340.0f}, Case{false, 170.0f, 186.0f}}) {
+        SCOPED_TRACE(c.ads);
+        float x = list->rectScroll->offsetMin().x;
+        list->SetSizeParentListGame(c.ads);
+        EXPECT_FLOAT_EQ(list->rectParentListGames->offsetMin().y, c.parent);
+        EXPECT_FLOAT_EQ(list->rectScroll->offsetMin().y, c.scroll);
+        EXPECT_FLOAT_EQ(list->rectScroll->offsetMin().x, x);
+    }
+    auto& audio = E().System<engine::AudioSystem>();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_TRUE(sound && sound->soundData && !sound->soundData->AudiosLobby.empty());
+    auto lobbyStarts = [&] {
+        int n = 0;
+        for (const auto& clip : sound->soundData->AudiosLobby) n += audio.CountStarts(clip->name);
+        return n;
+    };
+    list->Show(false, false);
+    GM()->MINIGAME_CURRENT_MODE = 2;
+    int before = lobbyStarts();
+    list->Show(true, false);
+    EXPECT_EQ(GM()->MINIGAME_CURRENT_MODE, 0);
+    EXPECT_EQ(lobbyStarts(), before + 1);
+}
+
 TEST_F(InGameBarsTest, TheListCharacterIdlesBetweenItsExtraAnimations) {
     UIChooseLevel* list = Ui()->uiChooseLevel.get();
     list->Show(true, false);
