@@ -214,6 +214,16 @@ void SimulatedMediationSdk::ClickShowingAd() {
     });
 }
 
+void SimulatedMediationSdk::ClickBanner(const std::string& adUnitId) {
+    auto it = banners_.find(adUnitId);
+    if (it == banners_.end() || !it->second.loaded || !it->second.visible) return;
+    const Format format = it->second.format;
+    queue_.Post(0.0, [this, format, adUnitId]() {
+        const Callbacks cb = CallbacksOf(format);
+        if (cb.onClicked) cb.onClicked(MakeInfo(format, adUnitId, ""));
+    });
+}
+
 int SimulatedMediationSdk::LoadRequests(Format format, const std::string& adUnitId) const {
     if (IsView(format)) {
         auto b = banners_.find(adUnitId);

@@ -76,6 +76,8 @@ public:
     // Ends the ad on screen; a rewarded ad closed with completed = false earns nothing.
     void CloseShowingAd(bool completed = true);
     void ClickShowingAd();
+    // Clicks a loaded banner or MREC on screen (nothing happens for one that is hidden or not loaded).
+    void ClickBanner(const std::string& adUnitId);
     // Number of load requests the SDK received for a unit.
     int LoadRequests(Format format, const std::string& adUnitId) const;
     bool IsBannerVisible(const std::string& adUnitId) const;

@@ -327,6 +327,17 @@ TEST_F(MediationControllerTest, ReturningToTheAppShowsAResumeAdUnlessAPermission
     Settle();
     ASSERT_TRUE(Mediation().ShowingAd());
     EXPECT_EQ(Mediation().ShowingAd()->format, "APPOPEN");
+    CloseMediationAd();
+    RunSeconds(2.0);
+    // A click on the banner leaves the app for the advertiser: the return shows no resume ad either.
+    ASSERT_TRUE(Mediation().IsBannerVisible("mediation-banner"));
+    Mediation().ClickBanner("mediation-banner");
+    Settle();
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    EXPECT_FALSE(Mediation().ShowingAd());
+    EXPECT_FALSE(Helper::IsPausePermission);
 }
 
 // --- rewarded preloading ---
@@ -389,20 +400,40 @@ TEST_F(PreloadingTest, APreloadedAdReportsItsPaidValueRewardAndCloseUnderTheAdNe
     EXPECT_EQ(E().prefs().GetString("LastAdInfo", ""), "");
 }
 
+// The preloading and hybrid controllers keep the resume capping; the plain controller does not.
 TEST_F(PreloadingTest, NoResumeAdWithinTheResumeCapping) {
-    BuildAds();
-    StartAds(true);
-    RunSeconds(1.0);
-    PelicanAdManager::cappingTimeAOAResume() = PelicanAdManager::Now();  // a collab native was clicked
-    E().SetApplicationPaused(true);
-    E().SetApplicationPaused(false);
-    Settle();
-    EXPECT_FALSE(Mediation().ShowingAd());
-    E().clock().Advance(11);
-    E().SetApplicationPaused(true);
-    E().SetApplicationPaused(false);
-    Settle();
-    EXPECT_TRUE(Mediation().ShowingAd());
+    struct Case {
+        const char* name;
+        Child0 child0;
+        bool preloading;
+        bool capped;
+    };
+    const Case cases[] = {
+        {"preloading", Child0::Plain, true, true},
+        {"hybrid", Child0::Hybrid, false, true},
+        {"plain", Child0::Plain, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildAds(c.child0);
+        StartAds(c.preloading);
+        RunSeconds(1.0);
+        ASSERT_FALSE(Mediation().ShowingAd());
+        PelicanAdManager::cappingTimeAOAResume() = PelicanAdManager::Now();  // a collab native was clicked
+        E().SetApplicationPaused(true);
+        E().SetApplicationPaused(false);
+        Settle();
+        EXPECT_EQ(Mediation().ShowingAd().has_value(), !c.capped);
+        if (c.capped) {
+            E().clock().Advance(11);
+            E().SetApplicationPaused(true);
+            E().SetApplicationPaused(false);
+            Settle();
+            EXPECT_TRUE(Mediation().ShowingAd());
+        }
+        CloseMediationAd();
+        RunSeconds(2.0);
+    }
 }
 
 // --- hybrid choice by eCPM ---
