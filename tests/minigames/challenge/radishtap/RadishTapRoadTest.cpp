@@ -57,6 +57,15 @@ protected:
         ASSERT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_radishtap");
         ASSERT_EQ(GM()->GetValueLevel(), -1);
     }
+    // Quick taps until the target count wins the challenge.
+    void CutToTheTarget() {
+        int target = M()->game->missionCount->numMission;
+        for (int i = 0; i < target + 10 && !M()->isDoneGame; ++i) {
+            Tap();
+            RunSeconds(0.12);
+        }
+        RunSeconds(0.3);
+    }
     void Pick(const std::string& row, int item) {
         ASSERT_TRUE(engine::UiDriver(E()).Click("ChallengeCanvas/" + row + "/Holder/UIChooseItem/Item" +
                                                 std::to_string(item) + "/BtnChoose"));
@@ -84,6 +93,7 @@ TEST_F(RadishTapRoadTest, FreePlaySlicesTheChosenVegetableWithTheChosenKnifeForE
     RunSeconds(0.25);
     EXPECT_EQ(M()->numNow, 1);
     EXPECT_EQ(Cuts(), 1);
+    EXPECT_EQ(Starts("RadishTap_Slice"), 1);
     EXPECT_LE(first->position().y, y - 0.25f);
     EXPECT_TRUE(M()->uILeftMove->isLeft);  // the knife row slid aside
     // A press on the vegetable row cuts nothing; choosing from it shows the new vegetable from its start.
@@ -155,11 +165,7 @@ TEST_F(RadishTapRoadTest, AChallengeIsWonByTheTargetCutsAndMovesVegetableAndKnif
     EXPECT_GE(target, RadishTapSceneBuilder::kCutsMin);
     EXPECT_LT(target, RadishTapSceneBuilder::kCutsMax);
     int level = GM()->LevelDisplay;
-    for (int i = 0; i < target + 10 && !M()->isDoneGame; ++i) {
-        Tap();
-        RunSeconds(0.12);
-    }
-    RunSeconds(0.3);
+    CutToTheTarget();
     EXPECT_TRUE(M()->isDoneGame);
     EXPECT_EQ(Cuts(), target);
     EXPECT_FALSE(Active("MissionTime"));
@@ -187,6 +193,19 @@ TEST_F(RadishTapRoadTest, AChallengeIsWonByTheTargetCutsAndMovesVegetableAndKnif
     EXPECT_EQ(Cuts(), cuts);
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
     EXPECT_EQ(E().prefs().GetInt("currentLevelCutDoc", 0), 1);
+    ClickOnEndScreen("UIGameLose/BtnMoreGames");
+    RunSeconds(1.5);
+    ASSERT_EQ(E().scenes().sceneCount(), 1);
+
+    // A win on the next-to-last vegetable moves on to the last one, not back to the first.
+    E().prefs().SetInt("currentLevelCutDoc", 2);
+    StartChallengePastRecord();
+    EXPECT_EQ(Vegetable(), "Radish_Carrot");
+    CutToTheTarget();
+    RunSeconds(1.5);
+    EXPECT_TRUE(Active("UIGameWin"));
+    EXPECT_EQ(E().prefs().GetInt("currentLevelCutDoc", 0), 3);
+    EXPECT_EQ(E().prefs().GetInt("currentLevelCutDocK", 0), 2);
 }
 
 TEST_F(RadishTapRoadTest, AChallengeVegetableFromTheLevelDataRecordKeepsTheScenesKnifeAndTheSavedLevels) {
