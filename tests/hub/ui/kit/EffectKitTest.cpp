@@ -160,7 +160,9 @@ TEST_F(EffectKitTest, ADragThatStartsOnAButtonScrollsTheViewAndDoesNotPressIt) {
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(scroll->content->anchoredPosition().y, 50.0f);
     EXPECT_FALSE(button->interactable());
-    RunFrames(5);
+    RunFrames(4);
+    EXPECT_FALSE(button->interactable());  // still off through the fourth frame
+    RunFrames(1);
     EXPECT_TRUE(button->interactable());
 
     RunSeconds(2.0);  // let the inertia die down
