@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "minigames/board_arcade/onet/AudioManager.h"
 #include "minigames/board_arcade/onet/ScreenShake.h"
 #include "tests/minigames/board_arcade/onet/OnetBoardFixture.h"
 
@@ -91,6 +95,10 @@ TEST_F(SelectionTest, AWrongPairOrABlockedPairGivesFeedbackAfterAMomentAndResets
     // The two C are of one kind but boxed in.
     Draw({".......", ".ABAB..", ".BCAC..", ".ABAB..", "......."});
     selection->comboCount = 4;
+    engine::SceneObject* audioObj = scene_->CreateObject("Audio");
+    auto* audio = audioObj->AddComponent<Onet::AudioManager>();
+    audio->soundEffectsSource = audioObj->AddComponent<engine::AudioSource>();
+    audio->wrongSelect = std::make_shared<engine::AudioClip>("Onet_Wrong", 0.3f);
     for (auto [first, second] :
          {std::pair{std::pair{1, 1}, std::pair{2, 1}}, std::pair{std::pair{2, 2}, std::pair{4, 2}}}) {
         Tap(first.first, first.second);
@@ -104,6 +112,7 @@ TEST_F(SelectionTest, AWrongPairOrABlockedPairGivesFeedbackAfterAMomentAndResets
     }
     EXPECT_EQ(wrong, 2);
     EXPECT_EQ(matched, 0);
+    EXPECT_EQ(E().System<engine::AudioSystem>().CountStarts("Onet_Wrong"), 2);
 }
 
 // A wrong pair buzzes the device for 40 ms, a frame after its feedback.
