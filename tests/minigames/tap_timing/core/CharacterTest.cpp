@@ -5,9 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/tap_timing/core/AnimalCatalogue.h"
 #include "minigames/tap_timing/core/CharacterBot.h"
@@ -141,6 +143,36 @@ TEST_F(CharacterTest, ATapOffTheRingsIsAMissThatScoresNothingAndStillActs) {
     c->EvaluateDistance();
     EXPECT_EQ(c->score, 0);
     EXPECT_TRUE(S(c)->results.empty());
+}
+
+// The word pops in, holds half a second, then fades and empties; it follows its racer only while the racer
+// is in front of the camera.
+TEST_F(CharacterTest, TheWordHoldsBeforeItFadesAndStaysPutWhileItsRacerIsBehindTheCamera) {
+    Character* c = Racer(10.0f);
+    GamePlayText* word = c->gamePlayText.get();
+    auto* cam = scene_->CreateObject("Camera")->AddComponent<engine::Camera>();
+    cam->orthographic = false;
+    word->camera = cam;
+    word->player1Transform = c->gameObject();
+    word->rectTransform = word->gameplayText->rectTransform();
+    auto at = [&] { return word->rectTransform->transform()->position(); };
+    RunFrames(1);
+    const float x = at().x;
+    c->transform()->setPosition({2, 0, 10});
+    RunFrames(1);
+    ASSERT_GT(at().x, x) << "in front, the word follows";
+    const engine::Vector3 shown = at();
+    c->transform()->setPosition({-2, 0, -10});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(at().x, shown.x);
+    EXPECT_FLOAT_EQ(at().y, shown.y);
+
+    word->DisplayText("Nice!", engine::Color(1, 1, 1, 1));
+    RunSeconds(0.85);
+    EXPECT_EQ(Word(c), "Nice!");
+    EXPECT_FLOAT_EQ(word->gameplayText->color.a, 1.0f) << "still holding before the fade";
+    RunSeconds(0.4);
+    EXPECT_EQ(Word(c), "");
 }
 
 TEST_F(CharacterTest, TimeJudgementIsNiceFromFourToSevenTenthsOfASecond) {
