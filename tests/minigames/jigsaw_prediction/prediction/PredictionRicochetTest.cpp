@@ -196,6 +196,7 @@ TEST_F(PredictionRicochetTest, TheBallBreaksFlagsUntilOneIsLeftThenBothGlideToTh
     RunSeconds(1.1);
     EXPECT_NEAR(ball->transform()->position().x, flags->cupWinTransform->position().x, 1e-3f);
     EXPECT_NEAR(last->transform()->position().y, flags->flagWinTransform->position().y, 1e-3f);
+    EXPECT_NEAR(ball->transform()->localScale().y, ball->originalScale.x * 1.5f, 1e-3f);
     EXPECT_FALSE(flags->imageDes->gameObject()->activeSelf());
     RunSeconds(1.2);
     EXPECT_FALSE(WinShown());
