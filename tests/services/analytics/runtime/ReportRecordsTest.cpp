@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "services/analytics/runtime/AdsParam.h"
 #include "services/analytics/runtime/CustomParam.h"
+#include "services/analytics/runtime/EventName.h"
 #include "services/analytics/runtime/IAPParam.h"
 #include "services/analytics/runtime/ItemParam.h"
 #include "services/analytics/runtime/ProgressParam.h"
@@ -90,6 +93,16 @@ TEST(ReportRecordsTest, EachRecordHasItsOneLineTextForm) {
          "ActionType:Close - CloseReason:back"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(ReportRecordsTest, EarnAndSpendFlowsNameTheirEventsAndNoOtherFlowDoes) {
+    using rt::EventName;
+    EXPECT_EQ(EventName::GetCurrencyEventName(rt::FlowType::Earn), "corvid_earn_currency");
+    EXPECT_EQ(EventName::GetCurrencyEventName(rt::FlowType::Spend), "corvid_spend_currency");
+    EXPECT_EQ(EventName::GetItemEventName(rt::FlowType::Earn), "corvid_earn_item");
+    EXPECT_EQ(EventName::GetItemEventName(rt::FlowType::Spend), "corvid_spend_item");
+    EXPECT_THROW(EventName::GetCurrencyEventName(rt::FlowType::Unknown), std::out_of_range);
+    EXPECT_THROW(EventName::GetItemEventName(rt::FlowType::Unknown), std::out_of_range);
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(SendersTest, AdvertisementItemPurchaseAndContentEvents) {
     AdsHelper::LogAdRewardReceived(*hub_, "Skin", rt::AdsType::Rewarded, "AppLovin", "Unity");
     ItemHelper::LogSpendItem(*hub_, "VIDEO", 1, "Skin");
     ItemHelper::LogSpendItem(*hub_, "VIDEO", 1, "Skin");
+    PurchaseHelper::LogFirstPurchase(*hub_, "No_Ads_Pack");
+    PurchaseHelper::LogIAPAttempt(*hub_, "Star_Pack");
     PurchaseHelper::LogIAPFailed(*hub_, "No_Ads_Pack", "UserCancelled");
     SelectContentHelper::LogSelectContent(*hub_, "Skin_Red", "skin_select", "");
 
@@ -147,6 +149,8 @@ TEST_F(SendersTest, AdvertisementItemPurchaseAndContentEvents) {
           {"volume", 1.0},
           {"position", std::string("skin")},
           {"total", 2.0}}},
+        {"corvid_first_purchase", {{"product_id", std::string("no_ads_pack")}}},
+        {"corvid_iap_attempt", {{"product_id", std::string("star_pack")}}},
         {"corvid_iap_failed",
          {{"product_id", std::string("no_ads_pack")}, {"reason", std::string("usercancelled")}}},
         {"corvid_select_content",
