@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <variant>
 
 #include "services/analytics/runtime/AdsParam.h"
 #include "services/analytics/runtime/CustomParam.h"
 #include "services/analytics/runtime/EventName.h"
+#include "services/analytics/runtime/ExtraParam.h"
 #include "services/analytics/runtime/IAPParam.h"
 #include "services/analytics/runtime/ItemParam.h"
 #include "services/analytics/runtime/ProgressParam.h"
@@ -103,6 +107,28 @@ TEST(ReportRecordsTest, EarnAndSpendFlowsNameTheirEventsAndNoOtherFlowDoes) {
     EXPECT_EQ(EventName::GetItemEventName(rt::FlowType::Spend), "corvid_spend_item");
     EXPECT_THROW(EventName::GetCurrencyEventName(rt::FlowType::Unknown), std::out_of_range);
     EXPECT_THROW(EventName::GetItemEventName(rt::FlowType::Unknown), std::out_of_range);
+}
+
+// Each constructor sets one value; the accessors answer that value or their neutral one, and the general
+// read prefers the text, then the integer, then the double.
+TEST(ReportRecordsTest, AnExtraParameterAnswersTheValueItWasMadeWith) {
+    using Value = std::optional<std::variant<std::string, double>>;
+    rt::ExtraParam text("a", "x");
+    rt::ExtraParam number("b", int64_t{7});
+    rt::ExtraParam real("c", 2.5);
+    rt::ExtraParam none;
+    EXPECT_EQ(text.ParamType, rt::ExtraParamType::String);
+    EXPECT_EQ(number.ParamType, rt::ExtraParamType::Number);
+    EXPECT_EQ(real.ParamType, rt::ExtraParamType::Double);
+    EXPECT_EQ(text.GetValue(), Value(std::string("x")));
+    EXPECT_EQ(number.GetValue(), Value(7.0));
+    EXPECT_EQ(real.GetValue(), Value(2.5));
+    EXPECT_EQ(none.GetValue(), std::nullopt);
+    EXPECT_EQ(number.StringValue(), "");
+    EXPECT_EQ(text.LongValue(), 0);
+    EXPECT_EQ(text.DoubleValue(), 0.0);
+    EXPECT_EQ(number.LongValue(), 7);
+    EXPECT_EQ(real.DoubleValue(), 2.5);
 }
 
 }  // namespace
