@@ -52,10 +52,8 @@ void UIChooseLevel::ResetListLevelChoose() {
     gm->ListLevelChoose = std::move(order);
     if (!enhancedScroller) return;
     // The list is filled again from the new order and comes back where the player left it (after a game,
-    // or a heart taken off), not at the top.
-    float position = enhancedScroller->scrollPosition();
-    enhancedScroller->ReloadData(0);
-    if (position > 0.0f) enhancedScroller->setScrollPosition(position);
+    // or a heart taken off), not at the top; the rows in view are filled again in place.
+    enhancedScroller->RefreshData();
 }
 
 void UIChooseLevel::SetSizeParentListGame(bool isHaveAds) {

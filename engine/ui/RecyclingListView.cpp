@@ -213,6 +213,28 @@ void RecyclingListView::ReloadData(float scrollPositionFactor) {
     UpdateVisible(true);
 }
 
+void RecyclingListView::RefreshData() {
+    ScrollRect* s = Scroll();
+    if (!s || !s->content) {
+        ReloadData(0);
+        return;
+    }
+    float position = scrollPosition();
+    Layout();
+    IRecyclingListDataSource* src = dataSource();
+    int n = numberOfCells();
+    for (auto& c : active_) {
+        if (!c || !src || c->dataIndex >= n) continue;
+        Place(c.get(), c->dataIndex);
+        src->FillCellView(*this, *c, c->dataIndex);
+    }
+    // Cells past the new end or out of the (clamped) view go back to the pool; the ones that come in
+    // are filled.
+    lastPosition_ = -1;
+    setScrollPosition(position);
+    UpdateVisible(true);
+}
+
 bool RecyclingListView::DataIndexPosition(int dataIndex, float scrollerOffset, float cellOffset,
                                           float& position) const {
     int n = numberOfCells();

@@ -52,6 +52,9 @@ public:
 
     // Re-reads the data source and refills the view, scrolled to a fraction (0..1) of the scroll range.
     void ReloadData(float scrollPositionFactor = 0);
+    // Re-reads the data source and stays where it is scrolled (as far as the new length allows): the cells
+    // in view keep their views and are filled again in place; only cells that come in or leave change view.
+    void RefreshData();
     // Scrolls so that a cell sits at a fraction of the view (0: its start at the top / left of the view).
     void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0);
     // The same, scrolled there over `tweenSeconds` with `ease` (0 s or no tween manager: at once). A later

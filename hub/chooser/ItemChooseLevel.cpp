@@ -120,8 +120,11 @@ void ItemChooseLevel::Init(int slot) {
         txtNameGame->setText(at < data->nameGame.size() ? data->nameGame[at] : std::string(ToString(level)));
         txtNameGame->color = engine::Color(0.36f, 0.22f, 0.12f, 1.0f);  // dark on the tile's cream face
     }
-    if (iconBtn && at < data->spriteItem.size())
+    // A tile filled again for the minigame it already shows keeps its icon (no look-up by name).
+    if (iconBtn && at < data->spriteItem.size() && iconLevel_ != numChoose) {
         iconBtn->setSprite(engine::SpriteLibrary::Load(data->spriteItem[at]));
+        iconLevel_ = numChoose;
+    }
     numBtn = index;
     if (btnHeart) btnHeart->gameObject()->SetActive(store->GetIsHeartLevel(numChoose));
     for (auto* o : {objAdsNative.get(), objAdsNative2.get()})

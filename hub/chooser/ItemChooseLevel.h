@@ -55,6 +55,7 @@ public:
 
 private:
     bool bound_ = false;
+    int iconLevel_ = -1;  // the minigame whose icon the tile shows (-1: none yet)
 };
 
 }  // namespace Pelican

@@ -12,6 +12,7 @@
 #include "core/ui/UiController.h"
 #include "core/ui/UiPopupNoti.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
 #include "engine/storage/PreferenceStore.h"
@@ -166,6 +167,8 @@ TEST_F(HubTilesTest, TapLaunchesTheMinigameAndSchedulesTheReturnNotifications) {
 
 TEST_F(HubTilesTest, HeartRemovesTheFavouriteAndRebuildsTheOrder) {
     LoadMaster();
+    Ui()->OpenChooseLevel(true);
+    RunFrames(2);  // the list's rows are filled
     LEVEL_NAME last = Store()->dataLevel->ListLevelChoose.back();
     Store()->SetHeartLevel(static_cast<int>(last), true);
     // Hiding the list leaves its order; showing it rebuilds it.
@@ -173,6 +176,16 @@ TEST_F(HubTilesTest, HeartRemovesTheFavouriteAndRebuildsTheOrder) {
     EXPECT_NE(GM()->ListLevelChoose.front(), last);
     Ui()->OpenChooseLevel(true);
     ASSERT_EQ(GM()->ListLevelChoose.front(), last);
+    // The list's first tile, filled again in place, now shows the favourite's name and icon.
+    auto* row =
+        dynamic_cast<AnimalCellView*>(Ui()->uiChooseLevel->enhancedScroller->GetCellViewAtDataIndex(0));
+    ASSERT_NE(row, nullptr);
+    ItemChooseLevel* first = row->itemLevel1.get();
+    EXPECT_EQ(first->numChoose, static_cast<int>(last));
+    const DataLevel& data = *Store()->dataLevel;
+    EXPECT_EQ(first->txtNameGame->text(), data.nameGame[static_cast<size_t>(last)]);
+    EXPECT_EQ(first->iconBtn->sprite(),
+              engine::SpriteLibrary::Load(data.spriteItem[static_cast<size_t>(last)]));
     Tile()->Init(0);
     EXPECT_TRUE(Tile()->btnHeart->gameObject()->activeSelf());
     Tile()->btnHeart->Press();

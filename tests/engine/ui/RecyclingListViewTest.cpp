@@ -103,5 +103,31 @@ TEST_F(RecyclingListViewTest, AnEasedJumpScrollsThereOverItsTimeAndALaterJumpRep
     EXPECT_NEAR(list_->scrollPosition(), 1000, 1e-3f);
 }
 
+TEST_F(RecyclingListViewTest, ARefreshStaysWhereItIsAndFillsTheCellsInViewInPlace) {
+    list_->JumpToDataIndex(50);
+    std::vector<RecyclingListCell*> before = list_->activeCells();
+    int created = list_->createdCellCount();
+    fills_ = 0;
+    list_->RefreshData();
+    EXPECT_NEAR(list_->scrollPosition(), 5000, 1e-3f);
+    EXPECT_EQ(Visible(), (std::vector<int>{50, 51, 52, 53, 54}));
+    EXPECT_EQ(list_->activeCells(), before);  // the same views, each for the same index
+    EXPECT_EQ(fills_, 5);
+    EXPECT_EQ(list_->createdCellCount(), created);
+    // Shorter data: the view stops where the content now ends, past-the-end cells go back to the pool.
+    count_ = 52;
+    list_->RefreshData();
+    EXPECT_NEAR(list_->scrollPosition(), 52 * 100 - 450, 1e-3f);
+    EXPECT_EQ(Visible(), (std::vector<int>{47, 48, 49, 50, 51}));
+    EXPECT_EQ(list_->GetCellViewAtDataIndex(47)->GetComponent<Text>()->text(), "Row 47");
+    Vector3 c[4];
+    list_->GetCellViewAtDataIndex(51)->rectTransform()->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].y, 960 - 225, 1e-2f);  // flush with the bottom of the view
+    count_ = 0;
+    list_->RefreshData();
+    EXPECT_TRUE(Visible().empty());
+    EXPECT_NEAR(list_->scrollPosition(), 0, 1e-3f);
+}
+
 }  // namespace
 }  // namespace uitest
