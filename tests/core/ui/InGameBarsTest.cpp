@@ -159,6 +159,13 @@ TEST_F(InGameBarsTest, TheListSitsAboveTheAdAreaAndItsShowingLeavesAnyModeForThe
     EXPECT_EQ(lobbyStarts(), before + 1);
 }
 
+TEST_F(InGameBarsTest, AListWithoutItsCharacterSaysSoWhenItStarts) {
+    ASSERT_FALSE(log_.Contains(engine::LogLevel::Error, "SkeletonGraphic or animations list is not set!"));
+    E().CreateObject("BareList")->AddComponent<UIChooseLevel>();
+    RunFrames(1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "SkeletonGraphic or animations list is not set!"));
+}
+
 TEST_F(InGameBarsTest, TheListCharacterIdlesBetweenItsExtraAnimations) {
     UIChooseLevel* list = Ui()->uiChooseLevel.get();
     list->Show(true, false);
