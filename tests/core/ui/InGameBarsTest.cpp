@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/data/DataLevel.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/game/GameManager.h"
@@ -160,10 +163,20 @@ TEST_F(InGameBarsTest, TheListSitsAboveTheAdAreaAndItsShowingLeavesAnyModeForThe
 }
 
 TEST_F(InGameBarsTest, AListWithoutItsCharacterSaysSoWhenItStarts) {
-    ASSERT_FALSE(log_.Contains(engine::LogLevel::Error, "SkeletonGraphic or animations list is not set!"));
+    const std::string error = "SkeletonGraphic or animations list is not set!";
+    auto said = [&] {
+        auto errors = log_.Messages(engine::LogLevel::Error);
+        return std::count(errors.begin(), errors.end(), error);
+    };
+    ASSERT_EQ(said(), 0);
+    // A character with nothing to play is as incomplete as no character.
+    UIChooseLevel* noAnimations = E().CreateObject("ListWithoutAnimations")->AddComponent<UIChooseLevel>();
+    noAnimations->skeletonGraphic = Ui()->uiChooseLevel->skeletonGraphic;
+    RunFrames(1);
+    EXPECT_EQ(said(), 1);
     E().CreateObject("BareList")->AddComponent<UIChooseLevel>();
     RunFrames(1);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "SkeletonGraphic or animations list is not set!"));
+    EXPECT_EQ(said(), 2);
 }
 
 TEST_F(InGameBarsTest, TheListCharacterIdlesBetweenItsExtraAnimations) {
