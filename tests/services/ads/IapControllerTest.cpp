@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/data/ScreamChickenDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -120,6 +121,15 @@ TEST_F(IapControllerTest, ASevenDayPassIsGrantedSavedAndThenCompletedAtTheStore)
 TEST_F(IapControllerTest, AStarPackAddsItsStars) {
     Buy(IdPack::PACK_STAMP_1);
     EXPECT_EQ(PlayerDataManager::Instance()->GetStar(), 100);
+}
+
+TEST_F(IapControllerTest, TheForeverPackUnlocksItsFourChickensAndWearsTheLast) {
+    using Quillo::Minigame::HoriEndless::ScreamChickenDataManager;
+    using Quillo::Minigame::HoriEndless::TypeSkin;
+    Buy(IdPack::NO_ADS_FOREVER);
+    for (TypeSkin skin : {TypeSkin::ROOSTER, TypeSkin::CAPYBARA, TypeSkin::CAT, TypeSkin::PARROT_2})
+        EXPECT_TRUE(ScreamChickenDataManager::GetSkinUnlocked(skin)) << static_cast<int>(skin);
+    EXPECT_EQ(ScreamChickenDataManager::GetEquipSkin(), TypeSkin::PARROT_2);
 }
 
 TEST_F(IapControllerTest, APackWithoutRewardsOrAnUnknownProductStaysPendingAndIsNotASuccess) {
