@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Permissions.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
@@ -94,7 +95,7 @@ void FlyManager::ChangeAnimal() {
 }
 
 void FlyManager::StartGame() {
-    if (isStartGame || isDoneGame) return;
+    if (isStartGame || isDoneGame || isAskingMic_) return;
     auto& permissions = engine().System<engine::PlatformServices>().permissions();
     const char* mic = engine::device::Permissions::kRecordAudio;
     if (permissions.HasPermission(mic)) {
@@ -102,13 +103,17 @@ void FlyManager::StartGame() {
         return;
     }
     Pelican::Utilities::Helper::IsPausePermission = true;
+    isAskingMic_ = true;
     engine::Ref<FlyManager> self = this;
     engine::device::Permissions::Callbacks callbacks;
     callbacks.granted = [self](const std::string&) {
-        if (self) self->StartCoroutine(self->EnterLevelNextFrame());
+        if (!self) return;
+        self->isAskingMic_ = false;
+        self->StartCoroutine(self->EnterLevelNextFrame());
     };
     auto refused = [self](const std::string&) {
         if (!self) return;
+        self->isAskingMic_ = false;
         if (self->uIMicChicken) self->uIMicChicken->ShowWarning(true);
         self->isNotAllowMic = true;
     };
@@ -130,7 +135,14 @@ void FlyManager::EnterLevel() {
 }
 
 void FlyManager::Update() {
-    if (isDoneGame || !isStartGame || !chickenFly) return;
+    if (isDoneGame) return;
+    if (!isStartGame) {
+        // After a refusal any touch asks for the microphone again.
+        engine::Input* input = engine::Input::Current();
+        if (isNotAllowMic && input && input->GetMouseButtonDown(0)) StartGame();
+        return;
+    }
+    if (!chickenFly) return;
     chickenFly->UpdateInGame();
     if (isDoneGame) return;
     int score = static_cast<int>(std::nearbyint(chickenFly->transform()->localPosition().z * 0.5f));

@@ -73,4 +73,5 @@ private:
     engine::Routine EndRoutine();
 
     engine::Ref<engine::SceneObject> hiddenMainCamera_;
+    bool isAskingMic_ = false;  // a permission request is waiting for its answer
 };

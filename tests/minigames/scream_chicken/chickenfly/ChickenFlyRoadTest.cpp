@@ -15,6 +15,7 @@
 #include "engine/device/SimulatedDeviceServices.h"
 #include "engine/device/SimulatedMicrophone.h"
 #include "engine/device/SimulatedPermissions.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/PreferenceStore.h"
@@ -88,7 +89,11 @@ TEST_F(ChickenFlyRoadTest, AShoutFliesTheChickenTheLandingScoresItsDistanceAndLa
     EXPECT_TRUE(Shown("UIMicChicken/WarningMessage"));
     EXPECT_FALSE(M()->isStartGame);
     Perms().SetAnswer(record, PermissionAnswer::Granted);
-    ASSERT_TRUE(ClickUi("ObjSingToPlay"));
+    // After the refusal a touch anywhere asks again.
+    auto& input = engine::Input::Of(E());
+    input.InjectPointerDown(0, {20, 20});
+    RunFrames(1);
+    input.InjectPointerUp(0, {20, 20});
     RunSeconds(0.5);
     EXPECT_TRUE(M()->isStartGame);
     EXPECT_FALSE(Shown("UIMicChicken/WarningMessage"));
