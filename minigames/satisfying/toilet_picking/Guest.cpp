@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
@@ -13,6 +14,36 @@ namespace Quillo::Minigame::ToiletPicking {
 
 void Guest::Start() {
     offsetFactor = engine().random().Range(0.0f, 0.1f);
+}
+
+void Guest::Update() {
+    if (!fading_) return;
+    fadeClock_ += engine().time().deltaTime;
+    float k = fadeDuration_ > 0.0f ? std::min(fadeClock_ / fadeDuration_, 1.0f) : 1.0f;
+    SetBodyAlpha(fadeFrom_ + (fadeTo_ - fadeFrom_) * k);
+    if (k >= 1.0f) fading_ = false;
+}
+
+void Guest::SetBodyAlpha(float alpha) {
+    fadeAlpha_ = std::min(alpha, 1.0f);
+    if (body) body->color = engine::Color{1, 1, 1, fadeAlpha_};
+}
+
+void Guest::TweenAlpha(float initialAlpha, float targetAlpha, float duration) {
+    fadeFrom_ = initialAlpha;
+    fadeTo_ = targetAlpha;
+    fadeDuration_ = duration;
+    fadeClock_ = 0.0f;
+    fading_ = true;
+    SetBodyAlpha(initialAlpha);
+}
+
+void Guest::RandomizeEmote(bool isFun) {
+    emote = isFun ? 0 : 1;
+    const std::vector<engine::SpriteRef>& pool = isFun ? arrSpriteHappy : arrSpriteAngry;
+    engine::SpriteRenderer* renderer = arrEmotions[isFun ? 0 : 1].get();
+    if (!renderer || pool.empty()) return;
+    renderer->sprite = pool[static_cast<size_t>(engine().random().Range(0, static_cast<int>(pool.size())))];
 }
 
 void Guest::ToggleThinking(bool isOn) {
@@ -120,6 +151,7 @@ void GuestMovingNpc::MoveTo(Toilet* target) {
 }
 
 void GuestMovingNpc::Update() {
+    Guest::Update();
     if (!isMoving || !target_) return;
     clock_ += engine().time().deltaTime;
     float t = std::min(clock_ / kJumpSeconds, 1.0f);

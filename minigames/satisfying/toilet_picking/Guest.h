@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "minigames/satisfying/toilet_picking/Slot.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelData.h"
@@ -24,6 +26,8 @@ public:
     engine::Ref<engine::SpriteRenderer> body;
     engine::Ref<engine::SceneObject> thinkingObject;
     engine::Ref<engine::SceneObject> approveObjects[2];  // 0 approval, 1 disapproval
+    engine::Ref<engine::SpriteRenderer> arrEmotions[2];  // 0 happy, 1 angry
+    std::vector<engine::SpriteRef> arrSpriteHappy, arrSpriteAngry;
     std::function<void(Guest*)> OnEnterNewContainer;
     std::function<void(TypeDir)> OnAngry;
     std::function<void(bool)> OnToggleInteractable;
@@ -35,6 +39,7 @@ public:
     int emote = -1;  // 0 happy, 1 angry, -1 none drawn yet
 
     void Start() override;
+    void Update() override;
     virtual void ToggleThinking(bool isOn);
     virtual void ToggleAprrove(bool isApprove, bool isSound);
     virtual void TriggerAngry(TypeDir dir);
@@ -44,7 +49,11 @@ public:
     void SetConnectedSlot(Slot* slot);
     void GoToSlot();
     void Anim(const std::string& trigger) { animState = trigger; }
-    void RandomizeEmote(bool isFun) { emote = isFun ? 0 : 1; }
+    void RandomizeEmote(bool isFun);
+    // Fades the body from white at `initialAlpha` to `targetAlpha`, linearly over `duration` seconds,
+    // restarting from the beginning on every call.
+    void TweenAlpha(float initialAlpha, float targetAlpha, float duration);
+    float FadeAlpha() const { return fadeAlpha_; }
     bool IsThinking() const;
     // Whether a point lies on the guest (a press picks the nearest such guest).
     bool IsUnder(engine::Vector3 world) const;
@@ -52,6 +61,11 @@ public:
 protected:
     void ShowMark(bool isApprove);
     Slot* connectedSlot_ = nullptr;
+
+private:
+    void SetBodyAlpha(float alpha);
+    bool fading_ = false;
+    float fadeFrom_ = 1.0f, fadeTo_ = 1.0f, fadeDuration_ = 0.0f, fadeClock_ = 0.0f, fadeAlpha_ = 1.0f;
 };
 
 class GuestPlayer : public Guest {

@@ -168,6 +168,16 @@ T* ToiletLevelManager::SpawnGuest(engine::SceneObject* parent, TypeGuest type) {
     engine::SceneObject* bubble = SpriteChild(obj, "Bubble", "Toilet_Bubble", {0, 0.95f, 0}, 30);
     guest->approveObjects[0] = SpriteChild(bubble, "Approve", "Toilet_Ok", {0, 0, 0}, 31);
     guest->approveObjects[1] = SpriteChild(bubble, "Disapprove", "Toilet_No", {0, 0, 0}, 31);
+    // Each mark carries the emote drawn for that mood.
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* face = SpriteChild(
+            guest->approveObjects[i].get(), i == 0 ? "EmoteHappy" : "EmoteAngry", "", {0.18f, 0.1f, 0}, 32);
+        guest->arrEmotions[i] = face->template GetComponent<engine::SpriteRenderer>();
+    }
+    for (int i = 0; i < kEmoteSprites; ++i) {
+        guest->arrSpriteHappy.push_back(engine::SpriteLibrary::Load("Toilet_Happy" + std::to_string(i)));
+        guest->arrSpriteAngry.push_back(engine::SpriteLibrary::Load("Toilet_Angry" + std::to_string(i)));
+    }
     guest->thinkingObject = bubble;
     bubble->SetActive(false);
     return guest;

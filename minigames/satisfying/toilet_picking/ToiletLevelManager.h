@@ -39,6 +39,7 @@ public:
     static constexpr const char* kTitle = "Toilet Picking";
     static constexpr const char* kLevelKey = "_TOILETPICKING_DISPLAY_LEVEL";
     static constexpr int kModeTap = 2;
+    static constexpr int kEmoteSprites = 3;  // emote sprites per mood, "Toilet_Happy{i}" / "Toilet_Angry{i}"
     static ToiletLevelManager* Instance;
 
     // --- Scene data ---

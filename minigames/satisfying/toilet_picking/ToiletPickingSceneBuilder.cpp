@@ -46,6 +46,12 @@ void RegisterSprites(engine::Engine& engine) {
     SceneKit::UnitSprite(engine, "Toilet_Bubble", {0.55f, 0.45f}, {1, 1, 1, 0.95f});
     SceneKit::UnitSprite(engine, "Toilet_Ok", {0.3f, 0.3f}, {0.2f, 0.75f, 0.3f, 1});
     SceneKit::UnitSprite(engine, "Toilet_No", {0.3f, 0.3f}, {0.9f, 0.2f, 0.2f, 1});
+    const Color happy[] = {{1.0f, 0.85f, 0.2f, 1}, {0.55f, 0.9f, 0.35f, 1}, {1.0f, 0.65f, 0.8f, 1}};
+    const Color angry[] = {{0.85f, 0.15f, 0.1f, 1}, {0.6f, 0.2f, 0.55f, 1}, {0.95f, 0.45f, 0.1f, 1}};
+    for (int i = 0; i < ToiletLevelManager::kEmoteSprites; ++i) {
+        SceneKit::UnitSprite(engine, "Toilet_Happy" + std::to_string(i), {0.2f, 0.2f}, happy[i]);
+        SceneKit::UnitSprite(engine, "Toilet_Angry" + std::to_string(i), {0.2f, 0.2f}, angry[i]);
+    }
     SceneKit::UnitSprite(engine, "Toilet_Arrow", {0.4f, 0.5f}, {1.0f, 0.85f, 0.1f, 1});
     SceneKit::UnitSprite(engine, "Toilet_Plunger", {0.35f, 0.9f}, {0.75f, 0.15f, 0.15f, 1});
     SceneKit::UnitSprite(engine, "Toilet_Bench", {8.4f, 1.6f}, {0.62f, 0.45f, 0.3f, 1});

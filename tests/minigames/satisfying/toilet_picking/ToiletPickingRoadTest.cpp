@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/kits/ScreenAds.h"
 #include "core/ui/UiRevive.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,11 +91,28 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     EXPECT_TRUE(M()->listGuestPlayer[0]->approveObjects[1]->activeSelf());
     EXPECT_TRUE(M()->listGuestPlayer[1]->approveObjects[1]->activeSelf());
     EXPECT_FALSE(M()->isEnded);
+    // The angry mark shows a face drawn from the angry pool.
+    tp::Guest* first = M()->listGuestPlayer[0];
+    auto inPool = [](const std::vector<engine::SpriteRef>& pool, const engine::SpriteRef& s) {
+        return s && std::find(pool.begin(), pool.end(), s) != pool.end();
+    };
+    EXPECT_TRUE(inPool(first->arrSpriteAngry, first->arrEmotions[1]->sprite));
+    // A fade runs linearly from its start and never shows more than full opacity.
+    first->TweenAlpha(1.0f, 0.0f, 1.0f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(first->body->color.a, 0.5f, 0.05f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(first->body->color.a, 0.0f);
+    first->TweenAlpha(0.5f, 2.0f, 0.2f);
+    EXPECT_FLOAT_EQ(first->body->color.a, 0.5f);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(first->body->color.a, 1.0f);
     // Dropping onto a taken toilet returns the guest to its own.
     DragTo(ToiletAt(1, 0), ToiletAt(0, 0));
     EXPECT_EQ(Seated(1, 0), M()->listGuestPlayer[1]);
     DragTo(ToiletAt(1, 0), ToiletAt(2, 0));
     EXPECT_TRUE(M()->listGuestPlayer[0]->approveObjects[0]->activeSelf());
+    EXPECT_TRUE(inPool(first->arrSpriteHappy, first->arrEmotions[0]->sprite));
     EXPECT_TRUE(M()->isEnded);
     RunSeconds(1.8);
     EXPECT_FALSE(Shown("Screens/UIGameWin"));
