@@ -209,6 +209,111 @@ TEST_F(TessarineFlowTest, TheSceneStartOpensTheMenuAtAChapterStartOrWhenLeftFrom
     }
 }
 
+// The deal: the cards wait face down on the last slot for 0.8 s, leave for their slots one by one 1 / N s
+// apart (one deal sound each) gliding 0.4 s, then all turn at once, 0.2 s to the edge where the picture
+// shows and 0.2 s back, after which the board takes drags.
+TEST_F(TessarineFlowTest, TheDealSendsFaceDownCardsFromTheLastSlotOneByOneAndThenTurnsThemAll) {
+    StartApp();
+    auto& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
+    Open(4, 1, false);  // 3 x 3, started at most 0.1 s ago
+    ASSERT_TRUE(M()->pause);
+    const int n = M()->board.count();
+    ASSERT_EQ(n, 9);
+    const auto& cards = M()->pieceChild1s;
+    ASSERT_EQ(static_cast<int>(cards.size()), n);
+    const engine::Vector2 last = M()->posPieceParent.back();
+    for (int k = 0; k < n; ++k) {
+        EXPECT_EQ(cards[static_cast<size_t>(k)]->gameObject()->name(), "PieceChild1_" + std::to_string(k));
+        EXPECT_FALSE(cards[static_cast<size_t>(k)]->faceUp);
+        EXPECT_NEAR(cards[static_cast<size_t>(k)]->transform()->position().x, last.x, 1e-3f);
+        EXPECT_NEAR(cards[static_cast<size_t>(k)]->transform()->position().y, last.y, 1e-3f);
+        EXPECT_EQ(M()->GetChildAtSlot(M()->indexPieceInit[static_cast<size_t>(k)]),
+                  cards[static_cast<size_t>(k)].get());
+    }
+    RunSeconds(0.65);
+    EXPECT_EQ(M()->GetChildAtSlot(0)->order, 0);  // still waiting
+    double t = 0.0;
+    while (M()->GetChildAtSlot(0)->order == 0 && t < 0.3) {
+        RunFrames(1);
+        t += kFrame;
+    }
+    ASSERT_EQ(M()->GetChildAtSlot(0)->order, 1);
+    EXPECT_EQ(M()->GetChildAtSlot(1)->order, 0);
+    RunSeconds(1.0 / 9 - 2 * kFrame);
+    EXPECT_EQ(M()->GetChildAtSlot(1)->order, 0);
+    RunSeconds(3 * kFrame);
+    EXPECT_EQ(M()->GetChildAtSlot(1)->order, 1);
+    EXPECT_EQ(M()->GetChildAtSlot(2)->order, 0);
+    RunSeconds(0.4 - 1.0 / 9 - 3 * kFrame);  // the first card is home
+    engine::Vector3 home = M()->GetChildAtSlot(0)->transform()->position();
+    EXPECT_NEAR(home.x, M()->posPieceParent[0].x, 1e-3f);
+    EXPECT_NEAR(home.y, M()->posPieceParent[0].y, 1e-3f);
+    RunSeconds(1.0 - 0.4 + 0.1);  // every card has left; the turns are halfway to the edge
+    EXPECT_EQ(audio.CountStarts("Tessarine_Deal"), 9);
+    for (const auto& card : cards) {
+        EXPECT_FALSE(card->faceUp);
+        EXPECT_LT(card->transform()->localScale().x, M()->cardSize.x * 0.98f);
+    }
+    RunSeconds(0.2);  // past the edge: every face shows its slice
+    for (size_t k = 0; k < cards.size(); ++k) {
+        EXPECT_TRUE(cards[k]->faceUp);
+        EXPECT_EQ(cards[k]->imageChild->sprite, M()->cfg.sprites[k]);
+    }
+    EXPECT_TRUE(M()->pause);
+    RunSeconds(0.25);
+    EXPECT_FALSE(M()->pause);
+    for (const auto& card : cards) {
+        EXPECT_NEAR(card->transform()->localScale().x, M()->cardSize.x, 1e-4f);
+        EXPECT_EQ(card->order, 0);
+    }
+}
+
+// A group that grew pulses to 1.03 and back, 0.15 s each way, with the pairing sound, adds one to the
+// streak and, one time in four once the player has dragged, shows the like icon at the group's middle for
+// 1 s; a scan in which nothing grew ends the streak.
+TEST_F(TessarineFlowTest, AGrownGroupPulsesAddsToTheStreakAndSometimesShowsTheLike) {
+    StartApp();
+    Open(6, 1);                                       // a 4 x 3 level
+    Install({4, 6, 2, 8, 0, 1, 9, 11, 10, 7, 5, 3});  // cards 0 and 1 paired on slots 4 and 5
+    ASSERT_EQ(M()->board.GroupOf(0), 4);
+    auto& audio = E().System<engine::AudioSystem>();
+    auto scanAfterAGrowth = [] {
+        for (const auto& card : M()->pieceChild1s) M()->quantityChild[card->gameObject()->name()] = 1;
+        M()->CheckAllNeighborGroups(true, true);
+    };
+    M()->isMergeStart = false;
+    M()->flagStartGame = true;
+    M()->randomInt = [](int) { return 0; };
+    audio.ClearLog();
+    scanAfterAGrowth();
+    EXPECT_EQ(M()->indexMerge, 1);
+    EXPECT_EQ(audio.CountStarts("Tessarine_Pairing"), 1);
+    engine::SceneObject* like = Brain()->uiPraise->iconLike.get();
+    ASSERT_TRUE(like->activeSelf());
+    engine::Vector3 middle = M()->GetMergeFxPosition(4);
+    EXPECT_NEAR(like->transform()->position().x, middle.x, 1e-3f);
+    engine::Transform* group = M()->GetParentAtSlot(4)->transform();
+    RunSeconds(0.15);
+    EXPECT_NEAR(group->localScale().x, 1.03f, 0.003f);
+    RunSeconds(0.17);
+    EXPECT_NEAR(group->localScale().x, 1.0f, 1e-4f);
+    RunSeconds(0.7);
+    EXPECT_FALSE(like->activeSelf());
+
+    M()->randomInt = [](int) { return 1; };
+    scanAfterAGrowth();
+    scanAfterAGrowth();
+    EXPECT_EQ(M()->indexMerge, 3);
+    EXPECT_FALSE(like->activeSelf());
+    RunSeconds(0.4);
+    for (int k : {0, 1})
+        M()->quantityChild[M()->pieceChild1s[static_cast<size_t>(k)]->gameObject()->name()] = 2;
+    M()->CheckAllNeighborGroups(true, true);  // the sizes recorded are the sizes now: nothing grew
+    EXPECT_EQ(M()->indexMerge, 0);
+    EXPECT_EQ(audio.CountStarts("Tessarine_Pairing"), 3);
+}
+
 TEST_F(TessarineFlowTest, ThePlaceBoosterChargesOnlyForAMoveAndRefillsByVideoAtZero) {
     StartApp();
     engine::UiDriver driver(E());
