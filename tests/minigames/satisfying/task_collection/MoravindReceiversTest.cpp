@@ -5,8 +5,13 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
+#include "engine/paint/ChangeCounter.h"
+#include "engine/paint/PaintPointer.h"
+#include "engine/paint/PaintableSprite.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -106,6 +111,120 @@ TEST_F(MoravindReceiversTest, APaintPointerHoldsItsFingerDownOnlyWhileItsTargetL
     pointer->Press(false);
     RunFrames(2);
     EXPECT_FALSE(pointer->IsPressed(pointer->fingerId));
+}
+
+// Covers the first `pixels` pixels of a canvas with opaque white, as strokes would.
+void PaintPixels(mv::PaintCanvasControl* canvas, int pixels) {
+    uint8_t* data = canvas->paintTexture()->texture()->mutableData();
+    for (int i = 0; i < pixels; ++i) data[i * 4 + 3] = 255;
+    canvas->paintCounter()->MarkForFreshRead();
+}
+
+TEST_F(MoravindReceiversTest, APaintTaskFillsEachFinishedCanvasAtAReleaseAndCompletesWhenAllAreFinished) {
+    mv::PaintTask* task = nullptr;
+    mv::PenInteractSender *pen = nullptr, *other = nullptr;
+    mv::PaintCanvasControl *first = nullptr, *second = nullptr;
+    engine::PaintPointer *penPointer = nullptr, *otherPointer = nullptr;
+    LoadScene("Paint", [&](engine::Scene& s) {
+        auto canvas = [&](const char* name) {
+            engine::SceneObject* o = s.CreateObject(name);
+            o->AddComponent<engine::SpriteRenderer>()->sprite =
+                std::make_shared<engine::Sprite>(name, engine::Vector2{10, 10}, 100.0f);
+            o->AddComponent<engine::PaintableSprite>();
+            o->AddComponent<engine::ChangeCounter>();
+            auto* control = o->AddComponent<mv::PaintCanvasControl>();
+            control->initAsPaint = true;
+            return control;
+        };
+        auto tool = [&](const char* name, engine::PaintPointer*& pointer) {
+            engine::SceneObject* o = s.CreateObject(name);
+            auto* sender = o->AddComponent<mv::PenInteractSender>();
+            sender->pen = o->AddComponent<mv::PenTarget>();
+            pointer = s.CreateObject(std::string(name) + "Tip")->AddComponent<engine::PaintPointer>();
+            sender->pen->arrPointers = {pointer};
+            return sender;
+        };
+        first = canvas("First");
+        second = canvas("Second");
+        pen = tool("Pen", penPointer);
+        other = tool("Other", otherPointer);
+        task = s.CreateObject("Task")->AddComponent<mv::PaintTask>();
+        task->pen = pen;
+        task->targetCanvases = {first, second};
+    });
+    RunFrames(2);
+    task->Activate();
+    EXPECT_FLOAT_EQ(first->GetRatio(), 0.0f);  // started empty, now counted as painted
+    EXPECT_EQ(mv::PenInteractSender::allowedPen(), pen);
+    EXPECT_TRUE(pen->isOn);
+    EXPECT_FALSE(other->isOn);
+    // Only the allowed pen's pointers paint while it is held.
+    other->Select();
+    EXPECT_FALSE(otherPointer->enabled());
+    other->Deselect();
+    pen->Select();
+    EXPECT_TRUE(penPointer->enabled());
+    PaintPixels(first, 96);
+    PaintPixels(second, 50);
+    pen->Deselect();
+    EXPECT_FALSE(penPointer->enabled());
+    EXPECT_FLOAT_EQ(first->GetRatio(), 1.0f);  // finished: filled
+    EXPECT_FLOAT_EQ(second->GetRatio(), 0.5f);
+    EXPECT_FALSE(task->completed());
+    PaintPixels(second, 95);
+    pen->Select();
+    pen->Deselect();
+    EXPECT_TRUE(task->completed());
+    EXPECT_FLOAT_EQ(second->GetRatio(), 1.0f);
+    // Completion leaves the pen allowed but off.
+    EXPECT_EQ(mv::PenInteractSender::allowedPen(), pen);
+    EXPECT_FALSE(pen->isOn);
+}
+
+TEST_F(MoravindReceiversTest, TheDryHairFollowsItsCounterOnlyAfterItDropsFromFullToNearEmpty) {
+    mv::HairFadeController* hair = nullptr;
+    mv::PaintCanvasControl* canvas = nullptr;
+    LoadScene("Hair", [&](engine::Scene& s) {
+        engine::SceneObject* o = s.CreateObject("Wet");
+        o->AddComponent<engine::SpriteRenderer>()->sprite =
+            std::make_shared<engine::Sprite>("wet", engine::Vector2{10, 10}, 100.0f);
+        o->AddComponent<engine::PaintableSprite>();
+        auto* counter = o->AddComponent<engine::ChangeCounter>();
+        canvas = o->AddComponent<mv::PaintCanvasControl>();
+        canvas->initAsPaint = true;
+        canvas->setUpOnStart = 1;
+        hair = s.CreateObject("Dry")->AddComponent<mv::HairFadeController>();
+        hair->changeCounter = counter;
+        hair->dryHairVisual = hair->gameObject()->AddComponent<engine::SpriteRenderer>();
+    });
+    RunFrames(2);
+    auto alpha = [&] { return hair->dryHairVisual->color.a; };
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    PaintPixels(canvas, 50);  // an earlier task's strokes: not yet full
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    PaintPixels(canvas, 100);  // full from the earlier task
+    RunFrames(1);
+    uint8_t* data = canvas->paintTexture()->texture()->mutableData();
+    auto wipe = [&](int pixels) {
+        for (int i = 0; i < pixels; ++i) data[i * 4 + 3] = 0;
+        canvas->paintCounter()->MarkForFreshRead();
+        RunFrames(1);
+    };
+    wipe(50);
+    wipe(100);  // an empty counter reached gradually starts nothing
+    EXPECT_FALSE(hair->taskStarted);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    PaintPixels(canvas, 100);
+    RunFrames(1);
+    canvas->SetUp(true);
+    canvas->Fill();
+    canvas->SetUp(false);  // the drying task resets the counter to empty in one frame
+    RunFrames(1);
+    EXPECT_TRUE(hair->taskStarted);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    wipe(40);  // dried in part
+    EXPECT_NEAR(alpha(), 0.6f, 1e-5);
 }
 
 // Items and slots of a tidying task, built by hand; drops are handed to the slots as the interaction

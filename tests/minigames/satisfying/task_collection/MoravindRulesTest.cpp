@@ -261,6 +261,91 @@ TEST_F(MoravindCollectionTest, TheHintPictureFollowsTheTaskAndTheShortcutEndings
     EXPECT_FALSE(screen->btnWin->gameObject()->activeSelf());
 }
 
+TEST_F(MoravindCollectionTest, TheCountdownEndsOnceAndALevelEndsWithItsEventsAndAStarValueOnlyEverRaised) {
+    E().prefs().SetInt("replay_level_moravinth", 1);
+    E().prefs().SetInt("replay_level_now_moravinth", 2);
+    Open();
+    mv::MoravindGameplayManager* gm = mv::MoravindGameplayManager::Instance();
+    mv::MoravendTimer* timer = gm->Timer();
+    const mv::LevelInfo level = Loader()->CurrentLevelInfo();
+    const std::string starKey = " _LevelStars_" + level.levelId;
+    // The countdown calls back once; time added afterwards waits until counting is switched on again.
+    int timesUp = 0;
+    auto original = timer->OnTimesUp;
+    timer->OnTimesUp = [&] { ++timesUp; };
+    timer->StartCounting(0.05f);
+    RunSeconds(0.3);
+    EXPECT_EQ(timesUp, 1);
+    timer->AddTime(5.0f);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(timer->CountTime(), 5.0f);
+    timer->ResumeCounting();
+    RunSeconds(0.5);
+    EXPECT_LT(timer->CountTime(), 5.0f);
+    EXPECT_EQ(timesUp, 1);
+    timer->OnTimesUp = original;
+
+    std::vector<std::string> heard;
+    mv::EventManager* events = mv::EventManager::Instance();
+    ASSERT_NE(events, nullptr);
+    events->OnLevelEnd = [&] { heard.push_back("end"); };
+    events->OnLevelLose = [&] { heard.push_back("lose"); };
+    events->OnLevelWin = [&] { heard.push_back("win"); };
+    // A loss stops the countdown, ends then loses, and stores no star value.
+    gm->Endgame(LevelResult::Lose);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end", "lose"}));
+    EXPECT_FALSE(timer->IsCounting());
+    EXPECT_FLOAT_EQ(timer->CountTime(), 0.0f);
+    EXPECT_EQ(Pref(starKey), -1);
+    // A slow win stores its value; a worse one later leaves a better stored value alone.
+    struct Win {
+        float elapsed;
+        int stored;
+    };
+    for (Win w : {Win{level.levelBaseTime + 121.0f, 0}, Win{level.levelBaseTime + 61.0f, 1},
+                  Win{level.levelBaseTime + 130.0f, 1}, Win{level.levelBaseTime, 2},
+                  Win{level.levelBaseTime + 70.0f, 2}}) {
+        SCOPED_TRACE(w.elapsed);
+        heard.clear();
+        timer->StartCounting(1000.0f);
+        timer->UpdateTimer(w.elapsed);
+        gm->Endgame(LevelResult::Win);
+        EXPECT_EQ(heard, (std::vector<std::string>{"end", "win"}));
+        EXPECT_EQ(Pref(starKey), w.stored);
+    }
+    EXPECT_FALSE(Brain()->uiMoravindIngame->IsShow());
+}
+
+TEST_F(MoravindCollectionTest, TheSimpleLevelManagersStartTheCountdownAtTheBaseTime) {
+    E().prefs().SetInt("replay_level_moravinth", 1);
+    E().prefs().SetInt("replay_level_now_moravinth", 2);
+    Open();
+    mv::MoravendTimer* timer = mv::MoravindGameplayManager::Instance()->Timer();
+    const float base = Loader()->CurrentLevelInfo().levelBaseTime;
+    timer->StopCounting();
+    Brain()->uiMoravindIngame->Show(false, false);
+    // The plain manager waits for the iris to open, then shows the in-game screen and starts the countdown.
+    auto* plain = E().CreateObject("PlainLevel")->AddComponent<mv::LevelManager>();
+    RunFrames(2);
+    EXPECT_FALSE(timer->IsCounting());
+    RunSeconds(2.0);
+    EXPECT_EQ(plain->gameplayManager.get(), mv::MoravindGameplayManager::Instance());
+    EXPECT_TRUE(timer->IsCounting());
+    EXPECT_GT(timer->CountTime(), base - 2.0f);
+    EXPECT_TRUE(Brain()->uiMoravindIngame->IsShow());
+    plain->Endgame(LevelResult::Lose);
+    EXPECT_FALSE(timer->IsCounting());
+    // The fodder manager only starts the countdown.
+    auto* fodder = E().CreateObject("FodderLevel")->AddComponent<mv::FodderLevelManager>();
+    RunFrames(2);
+    fodder->StartLevel();
+    EXPECT_TRUE(timer->IsCounting());
+    EXPECT_FLOAT_EQ(timer->CountTime(), base);
+    EXPECT_FALSE(Brain()->uiMoravindIngame->IsShow());
+    fodder->Endgame(LevelResult::Lose);
+    EXPECT_FALSE(timer->IsCounting());
+}
+
 TEST_F(MoravindCollectionTest, ABinCountsEachSenderOnceAndTheBreakComesOnceAtHalfTimeInLongLevels) {
     E().prefs().SetInt("replay_level_moravinth", 1);
     E().prefs().SetInt("replay_level_now_moravinth", 7);  // spring clean: 200 s, wipe and two cans
