@@ -5,8 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "minigames/satisfying/task_collection/InteractSender.h"
+#include "minigames/satisfying/task_collection/OrganizeItemSlot.h"
 #include "minigames/satisfying/task_collection/PaperPaintSound.h"
 #include "minigames/satisfying/task_collection/SoundManager.h"
 #include "tests/support/EngineFixture.h"
@@ -115,6 +119,60 @@ TEST_F(CollectionSoundTest, APaintingLoopFadesInWhileStrokesComeAndOutWhenTheySt
     paint->OnModified(true);                 // a preview is no stroke
     RunFrames(2);
     EXPECT_FALSE(paint->isDrawing());
+}
+
+// A drawer shows its open or closed picture, completes and sounds when it opens; a targeted receiver
+// takes only its sender, sounds once and reverts at the next drop when it toggles.
+TEST_F(CollectionSoundTest, ADrawerAndATargetedReceiverSoundAsTheyCompleteAndAGroupFadesOverSixTenths) {
+    namespace mv = Quillo::Moravind;
+    Build();
+    engine::SceneObject* drawerObj = E().CreateObject("Drawer");
+    auto* drawer = drawerObj->AddComponent<mv::DrawerCoverToggler>();
+    drawer->visual = drawerObj->AddComponent<engine::SpriteRenderer>();
+    auto open = std::make_shared<engine::Sprite>("open"), closed = std::make_shared<engine::Sprite>("closed");
+    drawer->arrSprites = {open, closed};
+    drawer->isCompleteWhileOpen = true;
+    drawer->playSound = true;
+    auto* bowl = E().CreateObject("Bowl")->AddComponent<mv::TargetedReceiver>();
+    auto* sauce = E().CreateObject("Sauce")->AddComponent<mv::InteractSender>();
+    auto* spoon = E().CreateObject("Spoon")->AddComponent<mv::InteractSender>();
+    bowl->target = sauce;
+    bowl->playSound = true;
+    bowl->toggleable = true;
+    auto* group = E().CreateObject("Steam")->AddComponent<mv::SpriteRendererAlphaGroup>();
+    group->spriteRenderers = {group->gameObject()->AddComponent<engine::SpriteRenderer>()};
+    RunFrames(2);
+
+    EXPECT_EQ(drawer->visual->sprite, closed);
+    EXPECT_FALSE(drawer->completed());
+    drawer->Receive(nullptr);
+    EXPECT_EQ(drawer->visual->sprite, open);
+    EXPECT_TRUE(drawer->completed());
+    EXPECT_EQ(Starts(drawer->openSound), 1);
+    drawer->Receive(nullptr);
+    EXPECT_EQ(drawer->visual->sprite, closed);
+    EXPECT_EQ(Starts(drawer->openSound), 1);  // closing is silent
+
+    bowl->Receive(spoon);
+    bowl->Receive(nullptr);
+    EXPECT_FALSE(bowl->completed());
+    bowl->Receive(sauce);
+    EXPECT_TRUE(bowl->completed());
+    EXPECT_EQ(Starts(bowl->nuocChamSound), 1);
+    bowl->Receive(sauce);
+    EXPECT_FALSE(bowl->completed());
+    EXPECT_EQ(Starts(bowl->nuocChamSound), 1);
+
+    // Faded out the group's object goes inactive; a fade in wakes it first and takes 0.6 s.
+    group->SetAlpha(0.0f);
+    EXPECT_FALSE(group->gameObject()->activeSelf());
+    group->TweenToAlpha(1.0f);
+    EXPECT_TRUE(group->gameObject()->activeSelf());
+    RunSeconds(0.3);
+    EXPECT_GT(group->alpha, 0.1f);
+    EXPECT_LT(group->alpha, 0.9f);
+    RunSeconds(0.35);
+    EXPECT_FLOAT_EQ(group->spriteRenderers[0]->color.a, 1.0f);
 }
 
 }  // namespace
