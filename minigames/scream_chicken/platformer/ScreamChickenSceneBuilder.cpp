@@ -14,6 +14,7 @@
 #include "minigames/scream_chicken/platformer/CameraFollow.h"
 #include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/D_DataLevelScreamChicken.h"
+#include "minigames/scream_chicken/platformer/LobbyScreamChicken.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/ScreamChickenContent.h"
@@ -74,7 +75,7 @@ void ScreamChickenSceneBuilder::Build(engine::Scene& scene) {
     RegisterSprites(engine);
     Content::RegisterMaps(engine);
     engine.BeginActivationBatch();
-    scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
+    scene.CreateObject("LevelManager")->AddComponent<LobbyScreamChicken>();
     auto* m = scene.CreateObject("PlatformLevelManager")->AddComponent<PlatformLevelManager>();
     m->dataLevelsTap = std::make_shared<D_DataAddressLevelScreamChicken>();
     m->dataLevelsTap->listMaps = Content::MapPaths(SC_TypeLevel::TAP);

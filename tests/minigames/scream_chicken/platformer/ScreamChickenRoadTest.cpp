@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/scream_chicken/common/SoundController.h"
+#include "minigames/scream_chicken/platformer/LobbyScreamChicken.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
@@ -79,6 +80,10 @@ TEST_F(ScreamChickenRoadTest, TapFromTheTileToAWinThenALossWithARevivePlaysOnAft
     StartApp();
     engine::UiDriver driver(E());
     OpenFromTile(driver);
+    EXPECT_NE(dynamic_cast<Quillo::Minigame::HoriEndless::LobbyScreamChicken*>(
+                  Pelican::GameManager::Instance()->GetLevelManager()),
+              nullptr)
+        << "the scene registers its own lobby";
     ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnTap"));
     RunSeconds(0.5);
     EXPECT_FALSE(driver.IsVisible(kChooser));
