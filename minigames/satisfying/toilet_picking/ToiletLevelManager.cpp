@@ -15,6 +15,7 @@
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
 #include "core/utilities/UIUlti.h"
+#include "core/utilities/level/QuilloStringHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,19 +52,16 @@ engine::SceneObject* SpriteChild(engine::SceneObject* parent, const char* name, 
     return obj;
 }
 
-std::string TimerText(float seconds) {
-    int s = static_cast<int>(std::ceil(std::max(seconds, 0.0f)));
-    std::string out;
-    int m = s / 60;
-    int r = s % 60;
-    out.append(m < 10 ? "0" : "").append(std::to_string(m)).append(":");
-    out.append(r < 10 ? "0" : "").append(std::to_string(r));
-    return out;
+void ShowMasterCamera(bool shown) {
+    Pelican::GameManager* gm = Pelican::GameManager::Instance();
+    if (gm && gm->mainCamera) gm->mainCamera->gameObject()->SetActive(shown);
 }
 
 }  // namespace
 
 void ToiletLevelManager::Awake() {
+    // The scene brings its own camera; the core's stays off while it runs.
+    ShowMasterCamera(false);
     Instance = this;
     engine::Ref<ToiletLevelManager> self = this;
     if (levelTimer)
@@ -91,6 +89,7 @@ void ToiletLevelManager::Start() {
 }
 
 void ToiletLevelManager::OnDestroy() {
+    ShowMasterCamera(true);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -473,7 +472,9 @@ void ToiletLevelManager::Update() {
     float dt = engine().time().deltaTime;
     if (levelTimer && !isEnded) {
         levelTimer->UpdateTimer(dt);
-        if (txtTimer) txtTimer->setText(TimerText(levelTimer->CountTime()));
+        if (txtTimer)
+            txtTimer->setText(
+                QuilloStringHelper::UpdateTimerDisplay(std::max(levelTimer->CountTime(), 0.0f)));
     }
     engine::Input* input = engine::Input::Current();
     if (!input || isEnded) return;

@@ -63,6 +63,10 @@ protected:
 TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsOutOfTimeAndIsLost) {
     StartApp();
     OpenAndPlay();
+    // The scene's own camera draws it; the core's is off until the scene goes.
+    auto* gm = Pelican::GameManager::Instance();
+    ASSERT_TRUE(gm && gm->mainCamera);
+    EXPECT_FALSE(gm->mainCamera->gameObject()->activeSelf());
     EXPECT_EQ(M()->txtLevel->text(), "LEVEL 1");
     EXPECT_TRUE(Shown("FirstTutorial"));
     EXPECT_FALSE(Shown("SecondTutorial"));
@@ -127,15 +131,18 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     Driver().Click("ToiletCanvas/Screens/UIGameWin/BtnHome");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
+    EXPECT_TRUE(gm->mainCamera->gameObject()->activeSelf());
 
     RestartApp();
     StartApp();
     OpenAndPlay();
     EXPECT_EQ(M()->txtLevel->text(), "LEVEL 2");
     EXPECT_TRUE(Shown("SecondTutorial"));
-    RunSeconds(119.5);
-    EXPECT_FALSE(M()->uiRevive->IsShow());
+    RunSeconds(118.5);
     EXPECT_EQ(M()->txtTimer->text(), "00:01");
+    RunSeconds(1.0);
+    EXPECT_FALSE(M()->uiRevive->IsShow());
+    EXPECT_EQ(M()->txtTimer->text(), "00:00");
     RunSeconds(1.0);
     ASSERT_TRUE(M()->uiRevive->IsShow());
     EXPECT_EQ(M()->txtTimer->text(), "00:00");
