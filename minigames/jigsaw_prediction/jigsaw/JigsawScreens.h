@@ -85,7 +85,7 @@ private:
 };
 
 // The praise of a growing group: the like icon now and then.
-class UIPraise : public engine::Component {
+class UIPraise : public UICanvas {
 public:
     engine::Ref<engine::SceneObject> iconLike;  // world
     void AnimShowPraise(int) {}
@@ -155,7 +155,7 @@ private:
 };
 
 // The two timed booster hints.
-class UIIntroBooster : public engine::Component {
+class UIIntroBooster : public UICanvas {
 public:
     engine::Ref<engine::SceneObject> intro1, intro2;
     void StartIntroBoosterImageController() { StartCoroutine(Intro(intro1, "IntroBoosterImageController")); }

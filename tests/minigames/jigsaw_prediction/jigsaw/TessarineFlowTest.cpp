@@ -343,6 +343,20 @@ TEST_F(TessarineFlowTest, ThePlaceBoosterChargesOnlyForAMoveAndRefillsByVideoAtZ
     EXPECT_EQ(M()->board.Card(4).indexNow, 4);
     EXPECT_GE(M()->board.LargestGroupSize(), 4);  // 0, 1, 4 and card 2 beside 1
     EXPECT_FALSE(M()->useBooster);
+    // At zero it offers its own video worth three charges, and moves nothing on that press.
+    auto rewards = [this](const std::string& placement) {
+        int n = 0;
+        for (const auto& e : Events("corvid_ad_reward_received"))
+            n += e["params"].value("location", "").rfind(placement + "_", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    swap->stock.quantity = 0;
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint1->gameObject()));
+    RunSeconds(3.5);
+    EXPECT_EQ(rewards("video_tessarine_swap_true_position"), 1);
+    EXPECT_EQ(swap->stock.quantity, 3);
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_QuantityBoosterSwapTruePosition", 0), 3);
+    EXPECT_EQ(M()->board.Card(4).indexNow, 4);
 
     // At zero the picture booster offers a video worth three charges and is not used on that press.
     Home();
@@ -353,19 +367,51 @@ TEST_F(TessarineFlowTest, ThePlaceBoosterChargesOnlyForAMoveAndRefillsByVideoAtZ
     EXPECT_TRUE(picture->stock.videoIcon->activeSelf());
     ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint2->gameObject()));
     RunSeconds(3.5);
+    EXPECT_EQ(rewards("video_tessarine_image_compelete"), 1);
     EXPECT_EQ(picture->stock.quantity, 3);
     EXPECT_EQ(picture->stock.quantityText->text(), "3");
     EXPECT_EQ(E().prefs().GetInt("Tessaro_QuantityBoosterImageCompelete", 0), 3);
     EXPECT_FALSE(picture->imageCompelete->gameObject()->activeSelf());
     // With charges it fades the whole picture in over the board and blocks drags meanwhile.
     ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnHint2->gameObject()));
-    RunSeconds(1.0);
+    RunSeconds(1.5);  // fully faded in
     EXPECT_TRUE(picture->imageCompelete->gameObject()->activeSelf());
+    EXPECT_NEAR(picture->imageCompelete->color.a, 1.0f, 0.03f);
     EXPECT_TRUE(M()->useBooster);
     EXPECT_EQ(picture->stock.quantity, 2);
-    RunSeconds(2.5);
+    RunSeconds(1.4);
+    EXPECT_TRUE(M()->useBooster);
+    RunSeconds(0.2);
     EXPECT_FALSE(picture->imageCompelete->gameObject()->activeSelf());
     EXPECT_FALSE(M()->useBooster);
+}
+
+// Each booster hint shows 1 s after it is started, marks its key and hides 4 s later.
+TEST_F(TessarineFlowTest, TheBoosterHintsShowForFourSecondsAfterOne) {
+    StartApp();
+    Open(27, 1);
+    tj::UIIntroBooster* hints = Brain()->uiIntroBooster.get();
+    struct Case {
+        void (tj::UIIntroBooster::*start)();
+        engine::SceneObject* hint;
+        const char* key;
+    };
+    for (const Case& c : {Case{&tj::UIIntroBooster::StartIntroBoosterImageController, hints->intro1.get(),
+                               "IntroBoosterImageController"},
+                          Case{&tj::UIIntroBooster::StartIntroBoosterSwapTruePosition, hints->intro2.get(),
+                               "IntroBoosterSwapTruePosition"}}) {
+        (hints->*c.start)();
+        RunSeconds(0.95);
+        EXPECT_FALSE(c.hint->activeSelf()) << c.key;
+        EXPECT_EQ(E().prefs().GetInt(c.key, 0), 0);
+        RunSeconds(0.1);
+        EXPECT_TRUE(c.hint->activeSelf()) << c.key;
+        EXPECT_EQ(E().prefs().GetInt(c.key, 0), 1);
+        RunSeconds(3.9);
+        EXPECT_TRUE(c.hint->activeSelf()) << c.key;
+        RunSeconds(0.1);
+        EXPECT_FALSE(c.hint->activeSelf()) << c.key;
+    }
 }
 
 TEST_F(TessarineFlowTest, TheWinIsDeclaredOnceHoweverOftenTheScanRuns) {
