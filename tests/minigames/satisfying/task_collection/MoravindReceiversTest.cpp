@@ -90,6 +90,88 @@ TEST_F(MoravindReceiversTest, AStepEndsOnlyWhenItsGoalIsMetAndTheDelayedLastStep
     EXPECT_FALSE(shown->gameObject()->activeSelf());
 }
 
+// A discard step ends by itself when its one item reaches the receiver: a wrong item is turned away and
+// the step stays; an immediate discard stays visible under the target, a delayed one hides after 0.5 s.
+TEST_F(MoravindReceiversTest, ADiscardStepEndsWhenItsItemReachesTheReceiverAndAWrongItemLeavesItOpen) {
+    mv::SequentialTask* task = nullptr;
+    mv::SequentialDiscardItem *cup = nullptr, *plate = nullptr, *stray = nullptr;
+    mv::SequentialDiscardReceiver *sink = nullptr, *rack = nullptr;
+    LoadScene("Steps", [&](engine::Scene& s) {
+        task = s.CreateObject("Task")->AddComponent<mv::SequentialTask>();
+        task->totalStep = 2;
+        auto step = [&](int n, const char* name, bool delayed, mv::SequentialDiscardItem*& item,
+                        mv::SequentialDiscardReceiver*& receiver) {
+            engine::SceneObject* holder = s.CreateObject(std::string(name) + "Step");
+            auto* object = holder->AddComponent<mv::SequentialDiscardObject>();
+            object->task = task;
+            object->enterStep = object->activateStep = object->exitStep = {n};
+            item = holder->CreateChild(name)->AddComponent<mv::SequentialDiscardItem>();
+            item->isDelayDiscard = delayed;
+            auto* checker = holder->AddComponent<mv::DiscardChecker>();
+            checker->task = task;
+            receiver =
+                s.CreateObject(std::string(name) + "Place")->AddComponent<mv::SequentialDiscardReceiver>();
+            receiver->validItem = item;
+            receiver->discardChecker = checker;
+            receiver->target = receiver->transform();
+            checker->sequentialDiscardReceiver = receiver;
+            object->sequentialDiscardItem = item;
+            object->discardChecker = checker;
+            task->arrSequentialObjects.emplace_back(object);
+        };
+        step(0, "Cup", false, cup, sink);
+        step(1, "Plate", true, plate, rack);
+        stray = s.CreateObject("Stray")->AddComponent<mv::SequentialDiscardItem>();
+    });
+    RunFrames(2);
+    task->Activate();
+    int wrong = 0;
+    sink->OnWrongItem.Add([&](mv::SequentialDiscardItem* item) { wrong += item == stray; });
+    sink->Receive(stray);
+    RunFrames(2);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(task->currentStep, 0);
+    sink->Receive(cup);
+    EXPECT_EQ(task->currentStep, 1);
+    EXPECT_EQ(cup->transform()->parent(), sink->transform());
+    RunSeconds(0.5);
+    EXPECT_TRUE(cup->gameObject()->activeInHierarchy());
+    rack->Receive(plate);
+    EXPECT_EQ(plate->transform()->parent(), rack->transform());
+    RunSeconds(0.3);
+    EXPECT_TRUE(plate->gameObject()->activeSelf());
+    EXPECT_EQ(task->currentStep, 1);
+    RunSeconds(0.3);
+    EXPECT_FALSE(plate->gameObject()->activeSelf());
+    EXPECT_TRUE(task->completed());
+}
+
+// The standalone step runner enters step 0 when it starts and moves on only while its goal is met.
+TEST_F(MoravindReceiversTest, TheStandaloneStepRunnerEntersAndExitsItsStepsInOrder) {
+    mv::SequentialController* runner = nullptr;
+    LoadScene("Runner", [&](engine::Scene& s) {
+        runner = s.CreateObject("Runner")->AddComponent<mv::SequentialController>();
+        runner->totalStep = 2;
+    });
+    std::vector<std::string> heard;
+    RunFrames(1);
+    EXPECT_EQ(runner->OnStepEnter.size(), 2u);
+    for (int step = 0; step < 2; ++step) {
+        runner->RegisterOnStepEnterAction(
+            step, [&heard, step] { heard.push_back("enter" + std::to_string(step)); });
+        runner->RegisterOnStepExitAction(step,
+                                         [&heard, step] { heard.push_back("exit" + std::to_string(step)); });
+    }
+    runner->EnterStep();
+    runner->AdvanceStep();  // not ready: nothing
+    runner->IsReadyToAdvance = true;
+    runner->AdvanceStep();
+    runner->AdvanceStep();
+    runner->AdvanceStep();
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter0", "exit0", "enter1", "exit1"}));
+    EXPECT_EQ(runner->CurrentStep(), 3);
+}
+
 TEST_F(MoravindReceiversTest, APaintPointerHoldsItsFingerDownOnlyWhileItsTargetLiesInFrontOfTheCamera) {
     mv::PaintPointerFromTransform* pointer = nullptr;
     engine::Transform* tip = nullptr;
