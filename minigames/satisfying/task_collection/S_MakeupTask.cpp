@@ -45,7 +45,6 @@ void S_MakeupTool::OverlapAcne() {
     currentTimer += engine().time().deltaTime;
     if (currentTimer < overlapTime) return;
     currentTimer = 0.0f;
-    if (!inDrag) return;
     engine::Vector3 at = acneCheckPoint ? acneCheckPoint->position() : transform()->position();
     std::array<engine::Collider2D*, 10> hits{};
     int n = engine::Physics2D::Get().OverlapCircleNonAlloc({at.x, at.y}, acneCheckRadius, hits,
@@ -104,10 +103,7 @@ void S_CheckToolReceiver::Check(S_MakeupTool* item) {
 
 void S_MakeupTask::Activate() {
     MoravellTask::Activate();
-    if (toolChecker) {
-        toolChecker->SetTool(taskTool.get());
-        toolChecker->receivedTool = nullptr;
-    }
+    if (toolChecker) toolChecker->SetTool(taskTool.get());
     if (taskTool) taskTool->ToggleIsRightTool(true);
     engine::Ref<S_MakeupTask> self = this;
     if (checkCompleteOnUpdate && taskTool && !listening_) {

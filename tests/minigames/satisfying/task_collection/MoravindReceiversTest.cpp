@@ -18,8 +18,10 @@
 #include "engine/ui/PointerEventData.h"
 #include "minigames/satisfying/task_collection/InteractManager.h"
 #include "minigames/satisfying/task_collection/InteractSender.h"
+#include "minigames/satisfying/task_collection/MoravellLevelManager.h"
 #include "minigames/satisfying/task_collection/OrganizeItemSlot.h"
 #include "minigames/satisfying/task_collection/PaintTask.h"
+#include "minigames/satisfying/task_collection/S_MakeupTask.h"
 #include "minigames/satisfying/task_collection/SequentialTask.h"
 #include "tests/support/EngineFixture.h"
 
@@ -170,6 +172,121 @@ TEST_F(MoravindReceiversTest, TheStandaloneStepRunnerEntersAndExitsItsStepsInOrd
     runner->AdvanceStep();
     EXPECT_EQ(heard, (std::vector<std::string>{"enter0", "exit0", "enter1", "exit1"}));
     EXPECT_EQ(runner->CurrentStep(), 3);
+}
+
+// A face-care step: a wrong tool upsets the character once per new tool, a pimple goes only forward from
+// untouched to needled to creamed, and the step completes at the release after the last pimple is creamed.
+// The mask slot takes only its mask.
+TEST_F(MoravindReceiversTest,
+       AFaceCareStepAngersOncePerWrongToolAndCompletesAtTheReleaseAfterThePimplesAreDone) {
+    mv::S_MakeupTask *pimples = nullptr, *masking = nullptr;
+    mv::S_MakeupTool *needle = nullptr, *cream = nullptr, *mask = nullptr;
+    mv::S_AcneReceiver* pimple = nullptr;
+    mv::S_MaskSlot* slot = nullptr;
+    mv::S_CheckToolReceiver* checker = nullptr;
+    engine::SceneObject *angry = nullptr, *love = nullptr;
+    LoadScene("Face", [&](engine::Scene& s) {
+        auto* face = s.CreateObject("Face")->AddComponent<mv::S_EmotionController>();
+        face->angryReaction = angry = s.CreateObject("Angry");
+        face->loveReaction = love = s.CreateObject("Love");
+        angry->SetActive(false);
+        love->SetActive(false);
+        checker = s.CreateObject("Checker")->AddComponent<mv::S_CheckToolReceiver>();
+        checker->emotionController = face;
+        auto tool = [&](const char* name, engine::Vector3 at) {
+            engine::SceneObject* o = s.CreateObject(name);
+            o->transform()->setPosition(at);
+            o->AddComponent<engine::BoxCollider2D>();
+            auto* t = o->AddComponent<mv::S_MakeupTool>();
+            t->checkToolReceiver = checker;
+            return t;
+        };
+        needle = tool("Needle", {5, 0, 0});
+        needle->isAcne = true;
+        needle->acneCheckRadius = 0.3f;
+        cream = tool("Cream", {-5, 0, 0});
+        mask = tool("Mask", {0, 5, 0});
+        engine::SceneObject* spot = s.CreateObject("Pimple");
+        spot->AddComponent<engine::BoxCollider2D>()->setSize({0.4f, 0.4f});
+        pimple = spot->AddComponent<mv::S_AcneReceiver>();
+        pimple->needle = needle;
+        pimple->cream = cream;
+        for (int i = 0; i < 3; ++i) {
+            pimple->arrStatusVisual[static_cast<size_t>(i)] =
+                spot->CreateChild("Look" + std::to_string(i))->AddComponent<engine::SpriteRenderer>();
+            pimple->arrStatusVisual[static_cast<size_t>(i)]->color.a = i == 0 ? 1.0f : 0.0f;
+        }
+        pimples = s.CreateObject("Pimples")->AddComponent<mv::S_MakeupTask>();
+        pimples->toolChecker = checker;
+        pimples->taskTool = cream;
+        pimples->checkCompleteOnUpdate = true;
+        pimples->isAcne = true;
+        pimples->statusToCheck = mv::AcneStatus::CREAMED;
+        pimples->arrAcnes = {pimple};
+        slot = s.CreateObject("MaskSlot")->AddComponent<mv::S_MaskSlot>();
+        slot->targetSlot = s.CreateObject("OnFace")->transform();
+        slot->targetMask = mask;
+        masking = s.CreateObject("Masking")->AddComponent<mv::S_MakeupTask>();
+        masking->toolChecker = checker;
+        masking->taskTool = mask;
+        masking->isSlot = true;
+        masking->maskSlot = slot;
+    });
+    RunFrames(2);
+    pimples->Activate();
+    EXPECT_TRUE(pimple->IsActive);
+    EXPECT_TRUE(cream->isRightTool);
+    checker->Check(needle);
+    EXPECT_TRUE(angry->activeSelf());
+    angry->SetActive(false);
+    checker->Check(needle);  // the same wrong tool again
+    EXPECT_FALSE(angry->activeSelf());
+    checker->Check(cream);
+    EXPECT_FALSE(angry->activeSelf());
+    checker->Check(mask);
+    EXPECT_TRUE(angry->activeSelf());
+
+    pimple->Overlapped(cream);  // cream on an untouched pimple
+    EXPECT_EQ(pimple->status, mv::AcneStatus::ORIGINAL);
+    // The needle laid over the pimple acts on it within a tenth of a second.
+    needle->transform()->setPosition({0, 0, 0});
+    RunSeconds(0.15);
+    EXPECT_EQ(pimple->status, mv::AcneStatus::NEEDLED);
+    RunSeconds(0.4);
+    float untouched = pimple->arrStatusVisual[0]->color.a;
+    EXPECT_GT(untouched, 0.05f);  // a one-second fade out
+    EXPECT_LT(untouched, 0.6f);
+    cream->Deselect();
+    EXPECT_FALSE(pimples->completed());
+    pimple->Overlapped(cream);
+    EXPECT_EQ(pimple->status, mv::AcneStatus::CREAMED);
+    pimple->Overlapped(needle);
+    EXPECT_EQ(pimple->status, mv::AcneStatus::CREAMED);
+    EXPECT_FALSE(pimples->completed());
+    cream->Deselect();
+    EXPECT_TRUE(pimples->completed());
+    EXPECT_FALSE(pimple->IsActive);
+    EXPECT_FALSE(cream->isRightTool);
+    EXPECT_TRUE(love->activeSelf());
+    RunSeconds(0.9);  // the creamed picture fades in over a second, then out over half a second
+    EXPECT_GT(pimple->arrStatusVisual[2]->color.a, 0.9f);
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(pimple->arrStatusVisual[2]->color.a, 0.0f);
+
+    checker->Check(needle);
+    angry->SetActive(false);
+    // The checker remembers the last wrong tool across steps.
+    masking->Activate();
+    checker->Check(needle);
+    EXPECT_FALSE(angry->activeSelf());
+    slot->Receive(needle);
+    EXPECT_FALSE(slot->isSlotted);
+    slot->Receive(mask);
+    EXPECT_TRUE(slot->isSlotted);
+    EXPECT_TRUE(masking->completed());
+    EXPECT_EQ(mask->transform()->parent(), slot->targetSlot);
+    RunSeconds(0.35);
+    EXPECT_NEAR(mask->transform()->localPosition().magnitude(), 0.0f, 1e-3f);
 }
 
 TEST_F(MoravindReceiversTest, APaintPointerHoldsItsFingerDownOnlyWhileItsTargetLiesInFrontOfTheCamera) {
