@@ -36,6 +36,7 @@ void Booster::Initialize(ToiletLevelManager* manager) {
 
 void Booster::Activate() {
     isActivating = true;
+    if (OnActivate) OnActivate();
     if (!levelManager) return;
     if (levelManager->levelTimer) levelManager->levelTimer->PauseCounting();
     if (levelManager->boosterHolder) levelManager->boosterHolder->SetActive(false);

@@ -27,8 +27,9 @@ public:
     ToiletLevelManager* levelManager = nullptr;
     bool isActivating = false;
     std::function<void()> OnExit;
+    std::function<void()> OnActivate;
     std::vector<engine::Ref<engine::SceneObject>> listArrow;
-    float arrowOffset = 1.1f;
+    float arrowOffset = 1.5f;
 
     virtual void Initialize(ToiletLevelManager* manager);
     virtual void Activate();

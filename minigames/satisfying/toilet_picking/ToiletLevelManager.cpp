@@ -8,6 +8,7 @@
 #include "core/game/Yielders.h"
 #include "core/kits/ScreenAds.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UICanvas.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameNormal.h"
@@ -85,7 +86,15 @@ void ToiletLevelManager::Start() {
         StartLevel();
         return;
     }
-    if (uiLobby) uiLobby->SetActive(true);
+    ShowLobby(true);
+}
+
+void ToiletLevelManager::ShowLobby(bool on) {
+    if (!uiLobby) return;
+    if (auto* screen = uiLobby->GetComponent<::UICanvas>())
+        screen->Show(on, on);
+    else
+        uiLobby->SetActive(on);
 }
 
 void ToiletLevelManager::OnDestroy() {
@@ -102,7 +111,7 @@ void ToiletLevelManager::SetLevel(int value) {
 }
 
 void ToiletLevelManager::StartLevel() {
-    if (uiLobby) uiLobby->SetActive(false);
+    ShowLobby(false);
     if (soundStorage) {
         if (Pelican::SoundManager* sound = Pelican::SoundManager::Instance())
             if (soundStorage->bgm) sound->PlayBGMIng(soundStorage->bgm);

@@ -116,6 +116,7 @@ private:
     void OnPointerDown();
     void OnPointerUp();
     void ShowTutorial(engine::SceneObject* tut, bool on);
+    void ShowLobby(bool on);
     engine::Routine WinSequence();
     engine::Routine MoveCamera();
 

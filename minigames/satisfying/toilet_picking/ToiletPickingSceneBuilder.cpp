@@ -6,6 +6,7 @@
 #include "core/game/LevelManager.h"
 #include "core/kits/SceneKit.h"
 #include "core/ui/CoreScreens.h"
+#include "core/ui/UICanvas.h"
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -193,6 +195,14 @@ void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
             if (self) self->StartLevel();
         },
         Color(0.3f, 0.8f, 0.4f, 1));
+    // The lobby pops in when it opens.
+    lobby->AddComponent<::UICanvas>();
+    auto* pop = lobby->AddComponent<engine::TweenAnimation>();
+    pop->animationType = engine::TweenAnimationType::Scale;
+    pop->isFrom = true;
+    pop->endValueV3 = {0.6f, 0.6f, 0.6f};
+    pop->duration = 0.3f;
+    pop->easeType = engine::Ease::OutBack;
     lobby->SetActive(false);
     m->uiLobby = lobby;
 }

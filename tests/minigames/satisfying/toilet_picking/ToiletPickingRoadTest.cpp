@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -54,6 +55,11 @@ protected:
         ClickTile(ToiletLevelManager::kWord, ToiletLevelManager::kTitle);
         ASSERT_NE(M(), nullptr);
         ASSERT_TRUE(Shown("UiLobby"));
+        // It has popped in to its full size.
+        auto* pop = M()->uiLobby->GetComponent<engine::TweenAnimation>();
+        ASSERT_NE(pop, nullptr);
+        EXPECT_TRUE(pop->tween().IsComplete());
+        EXPECT_FLOAT_EQ(M()->uiLobby->transform()->localScale().x, 1.0f);
         ASSERT_TRUE(Driver().Click("ToiletCanvas/UiLobby/BtnPlay"));
         RunFrames(2);
         EXPECT_FALSE(Shown("UiLobby"));
@@ -214,9 +220,17 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     DragTo(BenchGuest(0), ToiletAt(1, 0));
     EXPECT_EQ(broken->guestSlot.slotOwner, nullptr);
 
+    int activations = 0;
+    M()->boosterController->arrBoosters[0]->OnActivate = [&] { ++activations; };
     ASSERT_TRUE(Driver().Click("ToiletCanvas/UiIngame/BoosterHolder/BtnPlung"));
     RunFrames(2);
     EXPECT_EQ(rewarded, (std::vector<std::string>{"video_reward_PLUNG"}));
+    EXPECT_EQ(activations, 1);
+    // Its arrow stands 1.5 above the broken toilet.
+    const auto& arrows = M()->boosterController->arrBoosters[0]->listArrow;
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_TRUE(arrows[0]->activeSelf());
+    EXPECT_NEAR(arrows[0]->transform()->position().y, broken->transform()->position().y + 1.5f, 1e-4f);
     EXPECT_FALSE(M()->levelTimer->IsCounting());
     EXPECT_FALSE(Shown("UiIngame/BoosterHolder"));
     float held = M()->levelTimer->CountTime();
