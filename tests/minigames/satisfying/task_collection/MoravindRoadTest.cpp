@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -104,6 +105,13 @@ TEST_F(MoravindRoadTest, FromTheHubTileThroughAWinATimeOutAReplayAndHomeWithTheS
     RunSeconds(150.5);
     ASSERT_TRUE(Brain()->uiTimesUp->IsShow());
     EXPECT_FALSE(Brain()->uiMoravindIngame->IsShow());
+    // The decision countdown shows its whole seconds rounded up and its share of the five seconds left.
+    mv::UiTimesUp* timesUp = Brain()->uiTimesUp.get();
+    RunFrames(1);
+    ASSERT_GT(timesUp->currentTimer, 0.0f);
+    EXPECT_EQ(timesUp->textTimeLeft->text(),
+              std::to_string(static_cast<int>(std::ceil(timesUp->currentTimer))));
+    EXPECT_NEAR(timesUp->timeLeftFill->fillAmount(), timesUp->currentTimer / 5.0f, 1e-4f);
     RunSeconds(5.5);
     ASSERT_TRUE(Brain()->uiLose->gameObject()->activeSelf());
     auto loses = Events("corvid_level_lose");

@@ -383,6 +383,15 @@ TEST_F(MoravindCollectionTest, ThePagedSelectOpensUnlockedLevelsAndOffersLockedO
     RunSeconds(1.5);
     EXPECT_EQ(paged->currentIndex, 1);
     EXPECT_NEAR(paged->scrollBar->horizontalNormalizedPosition(), 1.0f, 0.05f);
+    // A scroll released short of half a page goes back; past it, on to the next page.
+    for (auto [released, page] : {std::pair{0.3f, 0}, std::pair{0.6f, 1}}) {
+        paged->scrollPos = released;
+        paged->scrollBar->setHorizontalNormalizedPosition(released);
+        RunSeconds(1.5);
+        EXPECT_EQ(paged->currentIndex, page) << released;
+        EXPECT_NEAR(paged->scrollBar->horizontalNormalizedPosition(), static_cast<float>(page), 0.05f)
+            << released;
+    }
     // The locked cell opens the unlock popup; its video opens the level and starts it.
     ASSERT_TRUE(ClickObject(driver, paged->arrItems[6]->btnSelect->gameObject()));
     RunSeconds(0.5);
