@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "minigames/scream_chicken/common/ShopActions.h"
 #include "minigames/scream_chicken/common/SoundController.h"
@@ -224,7 +225,15 @@ void ContentLevelPlay::Refresh() {
     }
     if (x % 2 != 0) ++x;
     scrollValue = static_cast<float>(x) * -0.5f / 5.0f + 1.0f;
+    scrollFrame_ = engine().time().frameCount;
     RefreshButtons();
+}
+
+void ContentLevelPlay::Update() {
+    // The list is laid out by the frame after a refresh; the scroll position is set then.
+    if (scrollFrame_ < 0 || engine().time().frameCount <= scrollFrame_) return;
+    scrollFrame_ = -1;
+    if (scrollbar) scrollbar->setVerticalNormalizedPosition(scrollValue);
 }
 
 void ContentLevelPlay::SelectControl(SC_TypeLevel type) {

@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class Image;
 class SceneObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -75,13 +76,18 @@ public:
     std::vector<std::string> spritesButton;  // unselected, selected
     std::vector<engine::Ref<ItemLiveOpsLevel>> items;
     HoriEndless::SC_TypeLevel typeControl = HoriEndless::SC_TypeLevel::VOICE;
+    engine::Ref<engine::ScrollRect> scrollbar;
     float scrollValue = 1.0f;  // the list's scrollbar: 1 at the top
 
     void Start() override;
+    void Update() override;
     void Initialize(PopupLiveOps* popup) override;
     void Refresh() override;
     void SelectControl(HoriEndless::SC_TypeLevel type);
     void RefreshButtons();
+
+private:
+    int scrollFrame_ = -1;  // the frame of the refresh whose scroll value is still to be applied
 };
 
 class ItemLiveOpsTask : public engine::Component {

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/data/BlindBagTable.h"
@@ -306,7 +308,9 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
     SceneObject* levelsObj =
         UiFactory::AddPanel(panel, "ContentLevelPlay", UiPlacement::At({0.5f, 0}, {0, 40}, {960, 1000}));
     auto* levels = levelsObj->AddComponent<ContentLevelPlay>();
-    contentRoot("levels", levels);
+    levels->scrollbar = UiFactory::AddScrollView(
+        levelsObj, "Levels", UiPlacement::At({0.5f, 0}, {0, 0}, {960, 870}), false, true, {960, 870});
+    levels->layoutHolder = UiFactory::ContentOf(levels->scrollbar.get());
     levels->btnSelectVoice =
         UiFactory::AddButton(levelsObj, "BtnVoice", UiPlacement::At({0.5f, 1}, {-200, -60}, {360, 110}),
                              "VOICE", {}, Color::white());
@@ -317,9 +321,13 @@ LiveOps::Ui::PopupLiveOps* BuildEventPopup(SceneObject* screens, PlatformLevelMa
     levels->itemPrefab = [levelCount](SceneObject* parent) {
         int i = (*levelCount)++;
         float x = i % 2 == 0 ? -230.0f : 230.0f;
-        float y = 130.0f - 420.0f * static_cast<float>(i / 2);
-        SceneObject* cell =
-            UiFactory::AddPanel(parent, "Level" + std::to_string(i), UiPlacement::Center({x, y}, {420, 380}));
+        int row = i / 2;
+        // The list grows by a row of two cells, 420 high, under a 30 margin at each end.
+        parent->GetComponent<engine::RectTransform>()->SetSizeWithCurrentAnchors(
+            engine::RectTransform::Axis::Vertical, 60.0f + 420.0f * static_cast<float>(row + 1));
+        SceneObject* cell = UiFactory::AddPanel(
+            parent, "Level" + std::to_string(i),
+            UiPlacement::At({0.5f, 1}, {x, -30.0f - 420.0f * static_cast<float>(row)}, {420, 380}));
         UiFactory::AddImage(cell, "Bg", UiPlacement::Stretch(), Color(0.2f, 0.15f, 0.3f, 1))->raycastTarget =
             false;
         auto* item = cell->AddComponent<ItemLiveOpsLevel>();

@@ -14,6 +14,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/scream_chicken/common/MiniShop.h"
@@ -81,7 +82,7 @@ TEST_F(ScreamChickenEventTest, AnEventLevelWinUnlocksTheNextCountsItsTasksAndLea
     ASSERT_TRUE(driver.Click(std::string(kChooser) + "/ButtonLiveOps/BtnEvent"));
     RunFrames(2);
     ASSERT_TRUE(driver.IsVisible(kPopup));
-    const std::string levels = std::string(kPopup) + "/ContentLevelPlay/Layout/";
+    const std::string levels = std::string(kPopup) + "/ContentLevelPlay/Levels/Viewport/Content/";
     EXPECT_TRUE(driver.IsVisible(levels + "Level0/BtnPlay"));
     EXPECT_TRUE(driver.IsVisible(levels + "Level1/Lock"));
 
@@ -155,6 +156,11 @@ TEST_F(ScreamChickenEventTest, AnEventLevelWinUnlocksTheNextCountsItsTasksAndLea
     ASSERT_TRUE(driver.Click(std::string(kPopup) + "/TabLEVELS/Btn"));
     auto* content = static_cast<lo::Ui::ContentLevelPlay*>(popup->contents[0].get());
     ASSERT_FALSE(LiveData::IsLiveOpsLevelUnlocked("spring_hunt", 2));
+    ASSERT_TRUE(LiveData::IsLiveOpsLevelUnlocked("spring_hunt", 1));
+    RunFrames(2);
+    // Levels 0 and 1 open: the run ends at 1, rounded up to 2, so the list scrolls to 0.8.
+    ASSERT_NE(content->scrollbar.get(), nullptr);
+    EXPECT_NEAR(content->scrollbar->verticalNormalizedPosition(), 0.8f, 0.02f);
     he::QuilloBrain::Instance()->isPlayingLiveOpsChicken = false;
     content->items[2]->OnClickPlay();
     RunFrames(1);

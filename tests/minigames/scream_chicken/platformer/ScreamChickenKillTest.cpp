@@ -89,7 +89,7 @@ TEST_F(ScreamChickenKillTest, AMiniShopSkinTakesItsPumpkinsTogether) {
 }
 
 TEST_F(ScreamChickenKillTest, AnEventWinKeepsItsLevelAndItsTaskCountsTogether) {
-    const std::string levels = std::string(kPopup) + "/ContentLevelPlay/Layout/";
+    const std::string levels = std::string(kPopup) + "/ContentLevelPlay/Levels/Viewport/Content/";
     ExpectAllOrNothing({"event win",
                         [&] {
                             if (!Open() || !OpenEventPopup()) return false;
