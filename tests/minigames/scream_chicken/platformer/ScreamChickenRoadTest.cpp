@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/scream_chicken/common/SoundController.h"
+#include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/LobbyScreamChicken.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
@@ -160,6 +161,20 @@ TEST_F(ScreamChickenRoadTest, TapFromTheTileToAWinThenALossWithARevivePlaysOnAft
     ASSERT_TRUE(after.Click(std::string(kChooser) + "/BtnTap"));
     RunSeconds(0.5);
     EXPECT_EQ(Game()->txtLevel->text(), "LEVEL 2");
+}
+
+TEST_F(ScreamChickenRoadTest, AMapWithoutAKeyLogsAndLeavesThePlayerAtTheChooser) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    auto& maps = Game()->dataLevelsTap->listMaps;
+    maps.assign(maps.size(), std::string());  // every map lost its key
+    ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnTap"));
+    RunSeconds(2.0);
+    EXPECT_TRUE(log_.Contains("Invalid AssetReference!"));
+    EXPECT_EQ(Game()->GetLevelMap(), nullptr);
+    EXPECT_TRUE(driver.IsVisible(kChooser)) << "no level starts and the loading screen does not stay";
+    EXPECT_FALSE(Game()->Player()->Movement()->IsControllable);
 }
 
 TEST_F(ScreamChickenRoadTest, VoiceWaitsForTheMicrophoneAShoutWinsAndBackReturnsToTheChooser) {
