@@ -223,6 +223,8 @@ engine::Routine PieceManager::AnimMenuGoToCollection() {
             .OnComplete([b] {
                 if (b) engine::Tweens::DOScale(b->transform(), 1.0f, 0.07f).SetEase(engine::Ease::InQuad);
             });
+        // The new chapter's cards come once the button has taken the picture.
+        co_await engine::WaitSeconds(0.14f);
     }
     isCompleteMenu = true;
     if (menuContainer) menuContainer->SetActive(true);

@@ -21,6 +21,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/jigsaw_prediction/common/SoundController.h"
@@ -448,7 +449,30 @@ TEST_F(TessarineFlowTest, AFinishedChapterIsCelebratedOnceAndTheCollectionOpensF
     RunSeconds(1.0);
     EXPECT_TRUE(M()->imageMenuComplete->activeSelf());
     EXPECT_EQ(E().prefs().GetInt("Open_Collection_1_Tessarine", 0), 1);
-    RunSeconds(3.5);
+    RunSeconds(1.6);  // 0.8 s of turning, 1 s of waiting, then a flight that starts slowly (in-quint)
+    EXPECT_GT(M()->imageMenuComplete->transform()->localScale().x, 0.85f);
+    for (int i = 0; i < 120 && M()->imageMenuComplete->activeSelf(); ++i) RunFrames(1);
+    ASSERT_FALSE(M()->imageMenuComplete->activeSelf());
+    EXPECT_NEAR(M()->imageMenuComplete->transform()->localScale().x, 0.1f, 0.01f);
+    // The collection button pops to 1.1 and back, 0.07 s each way, and then the new chapter's cards slide
+    // in from a container height below over 0.5 s (out-cubic).
+    engine::Transform* button = Brain()->uiMainMenu->btnCollection->transform();
+    RunSeconds(0.07);
+    EXPECT_NEAR(button->localScale().x, 1.1f, 0.01f);
+    RunSeconds(0.08);
+    EXPECT_NEAR(button->localScale().x, 1.0f, 1e-3f);
+    engine::SceneObject* sliding =
+        driver.Find("TessarineCanvas/UIMainMenuTessarine/MenuContainer/PieceMenu_0");
+    ASSERT_NE(sliding, nullptr);
+    auto y = [sliding] { return sliding->GetComponent<engine::RectTransform>()->anchoredPosition().y; };
+    float startY = y();
+    RunSeconds(0.25);
+    float midY = y();
+    RunSeconds(3.25);
+    const float h = M()->menuContainerSize.y;
+    EXPECT_GT(y() - startY, 0.8f * h);
+    EXPECT_GT(y() - midY, 0.05f * h);
+    EXPECT_LT(y() - midY, 0.3f * h);
     EXPECT_TRUE(M()->isCompleteMenu);
     EXPECT_FALSE(M()->imageMenuComplete->activeSelf());
     ASSERT_TRUE(M()->menuContainer->activeSelf());
