@@ -8,6 +8,9 @@
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
+#include "core/ui/UIGameWin.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UIInGameNormal.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/anim/AnimationState.h"
@@ -15,12 +18,14 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/jigsaw_prediction/rush_home/Hazards.h"
@@ -184,6 +189,45 @@ TEST_F(RushHomeGameplayTest, NearestCharacterLeavesFirstAndTheLabelCountsArrival
     EXPECT_EQ(Count("corvid_level_win"), 0);  // the win screen and its event come 2 s after the arrival
     RunSeconds(2.0);
     EXPECT_EQ(Count("corvid_level_win"), 1);
+}
+
+// The win's overlay and the hidden in-game bar come 0.5 s after the win, the win screen 1.5 s later.
+TEST_F(RushHomeGameplayTest, TheWinsConfettiComesHalfASecondBeforeItsScreen) {
+    rh::RushHomeManager* m = Open(1);
+    ASSERT_NE(m, nullptr);
+    Pelican::UIInGame* overlay = Ui()->UIEmoji.get();
+    ASSERT_EQ(overlay->LastPicture(), -1);
+    m->WinGame();
+    RunSeconds(0.45);
+    EXPECT_EQ(overlay->LastPicture(), -1);
+    RunSeconds(0.1);
+    EXPECT_GE(overlay->LastPicture(), 0);
+    EXPECT_FALSE(Ui()->uiInGameNormal->IsShow());
+    RunSeconds(1.4);
+    EXPECT_FALSE(m->UIGameWinScreen->IsShow());
+    RunSeconds(0.1);
+    EXPECT_TRUE(m->UIGameWinScreen->IsShow());
+}
+
+// A loss vibrates 60 ms once, hides the in-game bar at once and shows the lose screen 1.75 s later.
+TEST_F(RushHomeGameplayTest, ALossVibratesOnceAndShowsItsScreenAfterOneAndThreeQuarterSeconds) {
+    rh::RushHomeManager* m = Open(1);
+    ASSERT_NE(m, nullptr);
+    auto* device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
+    size_t before = device->Vibrations().size();
+    m->LoseGame();
+    m->LoseGame();
+    ASSERT_EQ(device->Vibrations().size(), before + 1);
+    EXPECT_EQ(device->Vibrations().back(), 60);
+    EXPECT_FALSE(Ui()->uiInGameNormal->IsShow());
+    RunSeconds(1.7);
+    EXPECT_FALSE(m->UIGameLose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Loses(), 0);
+    RunSeconds(0.1);
+    EXPECT_TRUE(m->UIGameLose->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Loses(), 1);
 }
 
 TEST_F(RushHomeGameplayTest, ATrapFellsTheCharacterAndTwoLossesInOneFrameReportOnce) {
