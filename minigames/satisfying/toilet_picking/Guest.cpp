@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "minigames/satisfying/toilet_picking/GuestAnimation.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
@@ -13,7 +14,15 @@
 namespace Quillo::Minigame::ToiletPicking {
 
 void Guest::Start() {
-    offsetFactor = engine().random().Range(0.0f, 0.1f);
+    Anim()->RandomizeWaiting();
+}
+
+GuestAnimation* Guest::Anim() {
+    if (!animation_) {
+        animation_ = GetComponent<GuestAnimation>();
+        if (!animation_) animation_ = gameObject()->AddComponent<GuestAnimation>();
+    }
+    return animation_.get();
 }
 
 void Guest::Update() {
@@ -69,14 +78,16 @@ void Guest::SetConnectedSlot(Slot* slot) {
     if (connectedSlot_ && connectedSlot_->slotOwner == this) connectedSlot_->SetSlotOwner(nullptr);
     connectedSlot_ = slot;
     if (!slot) {
-        Anim("isIdle");
+        Anim()->ToggleWaiting();
         return;
     }
     slot->SetSlotOwner(this);
-    if (slot->ToiletOf())
-        Anim(IsPlayer() ? "isLand" : "isPee");
+    if (!slot->ToiletOf())
+        Anim()->ToggleWaiting();
+    else if (IsPlayer())
+        Anim()->ToggleLanding();
     else
-        Anim("isIdle");
+        Anim()->TogglePeeing();
 }
 
 void Guest::GoToSlot() {
@@ -94,7 +105,7 @@ bool Guest::IsUnder(engine::Vector3 world) const {
 void GuestPlayer::ToggleAprrove(bool isApprove, bool isSound) {
     RandomizeEmote(isApprove);
     ToggleThinking(true);
-    peeFactor = isApprove ? 0.0f : 1.0f;
+    Anim()->TogglePeeSweat(isApprove ? 0.0f : 1.0f);
     ShowMark(isApprove);
     if (isSound && sounds) {
         if (isApprove)
@@ -105,7 +116,7 @@ void GuestPlayer::ToggleAprrove(bool isApprove, bool isSound) {
 }
 
 void GuestPlayer::OnGuestSelect() {
-    Anim("isIdle");
+    Anim()->ToggleWaiting();
     ToggleThinking(false);
 }
 
@@ -123,8 +134,7 @@ void GuestNpc::ToggleAprrove(bool isApprove, bool) {
 }
 
 void GuestNpc::TriggerAngry(TypeDir dir) {
-    angryFactor = dir == TypeDir::Left ? 0.0f : 1.0f;
-    Anim("isAngry");
+    Anim()->ToggleAngry(dir == TypeDir::Left ? 0.0f : 1.0f);
 }
 
 void GuestMovingNpc::Move() {
@@ -143,7 +153,7 @@ void GuestMovingNpc::MoveTo(Toilet* target) {
     }
     isMoving = true;
     if (OnToggleInteractable) OnToggleInteractable(false);
-    Anim("isJump");
+    Anim()->ToggleJump();
     if (sounds) sounds->Play(sounds->npcJump);
     target_ = target;
     from_ = transform()->position();
@@ -166,7 +176,7 @@ void GuestMovingNpc::Update() {
     currentToilet = target;
     SetConnectedSlot(&target->guestSlot);
     if (OnMoveDone) OnMoveDone();
-    Anim("isPee");
+    Anim()->TogglePeeing();
 }
 
 }  // namespace Quillo::Minigame::ToiletPicking

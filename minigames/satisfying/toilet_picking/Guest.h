@@ -16,6 +16,7 @@ class SpriteRenderer;
 
 namespace Quillo::Minigame::ToiletPicking {
 
+class GuestAnimation;
 class SoundBank;
 
 // A guest on the board: the player's (dragged from the waiting room), a seated NPC, or an NPC that jumps
@@ -32,10 +33,6 @@ public:
     std::function<void(TypeDir)> OnAngry;
     std::function<void(bool)> OnToggleInteractable;
     SoundBank* sounds = nullptr;
-    std::string animState = "isIdle";
-    float peeFactor = 0.0f;
-    float angryFactor = 0.0f;
-    float offsetFactor = 0.0f;
     int emote = -1;  // 0 happy, 1 angry, -1 none drawn yet
 
     void Start() override;
@@ -48,7 +45,8 @@ public:
     Slot* ConnectedSlot() const { return connectedSlot_; }
     void SetConnectedSlot(Slot* slot);
     void GoToSlot();
-    void Anim(const std::string& trigger) { animState = trigger; }
+    // The guest's animation state machine (made with the guest when its template has none).
+    GuestAnimation* Anim();
     void RandomizeEmote(bool isFun);
     // Fades the body from white at `initialAlpha` to `targetAlpha`, linearly over `duration` seconds,
     // restarting from the beginning on every call.
@@ -60,6 +58,7 @@ public:
 
 protected:
     void ShowMark(bool isApprove);
+    engine::Ref<GuestAnimation> animation_;
     Slot* connectedSlot_ = nullptr;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/GuestAnimation.h"
 
 namespace Quillo::Minigame::ToiletPicking {
 
@@ -52,7 +53,7 @@ void Toilet::EnterContainer(Guest* guest) {
     if (!guest) return;
     if (IsOccupied()) {
         if (guestSlot.slotOwner == guest || (guest->ConnectedSlot() && guest->ConnectedSlot()->ToiletOf()))
-            guest->Anim("isPee");
+            guest->Anim()->TogglePeeing();
         guest->GoToSlot();
         return;
     }

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/satisfying/toilet_picking/BoosterController.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/GuestAnimation.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
@@ -341,7 +342,7 @@ void ToiletLevelManager::RefreshThoughts(Guest* latestGuest, bool allowMoves) {
         Toilet* left = nullptr;
         Toilet* right = nullptr;
         if (IsRightSlot(t, &left, &right)) {
-            npc->Anim("isPee");
+            npc->Anim()->TogglePeeing();
             npc->ToggleThinking(false);
         } else {
             npc->ToggleThinking(true);
@@ -472,7 +473,10 @@ void ToiletLevelManager::OnPointerUp() {
     if (Slot* slot = g->ConnectedSlot()) {
         bool onToilet = slot->ToiletOf() != nullptr;
         g->ToggleThinking(onToilet);
-        g->Anim(onToilet ? "isLand" : "isIdle");
+        if (onToilet)
+            g->Anim()->ToggleLanding();
+        else
+            g->Anim()->ToggleWaiting();
     }
     g->GoToSlot();
 }

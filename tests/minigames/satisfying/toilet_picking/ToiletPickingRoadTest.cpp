@@ -17,6 +17,7 @@
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/toilet_picking/BoosterController.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/GuestAnimation.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
@@ -92,10 +93,13 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
 
     // A release over nothing sends the guest back to the bench.
     engine::Vector2 bench0 = BenchGuest(0), bench1 = BenchGuest(1);
+    auto pose = [&](int i) { return M()->listGuestPlayer[static_cast<size_t>(i)]->Anim()->lastTrigger; };
     DragTo(bench0, {540, 1600});
     EXPECT_EQ(BenchGuest(0).x, bench0.x);
+    EXPECT_EQ(pose(0), "isIdle");
     DragTo(bench0, ToiletAt(0, 0));
     EXPECT_EQ(Seated(0, 0), M()->listGuestPlayer[0]);
+    EXPECT_EQ(pose(0), "isLand");
     // Side by side both are unhappy and the level goes on; moved one toilet on, both are content.
     DragTo(bench1, ToiletAt(1, 0));
     EXPECT_TRUE(M()->listGuestPlayer[0]->approveObjects[1]->activeSelf());
@@ -120,6 +124,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     // Dropping onto a taken toilet returns the guest to its own.
     DragTo(ToiletAt(1, 0), ToiletAt(0, 0));
     EXPECT_EQ(Seated(1, 0), M()->listGuestPlayer[1]);
+    EXPECT_EQ(pose(1), "isPee");
     DragTo(ToiletAt(1, 0), ToiletAt(2, 0));
     EXPECT_TRUE(M()->listGuestPlayer[0]->approveObjects[0]->activeSelf());
     EXPECT_TRUE(inPool(first->arrSpriteHappy, first->arrEmotions[0]->sprite));
@@ -190,6 +195,7 @@ TEST_F(ToiletPickingRoadTest, AMovingNpcLandingBesideTheLatestGuestStaysAndInput
     Driver().DragScreen(BenchGuest(0), ToiletAt(3, 0), 8);
     RunFrames(1);
     EXPECT_TRUE(npc->isMoving);
+    EXPECT_EQ(npc->Anim()->lastTrigger, "isJump");
     EXPECT_FALSE(M()->IsInputOn());
     RunSeconds(0.3);
     EXPECT_FALSE(M()->IsInputOn());
@@ -197,6 +203,7 @@ TEST_F(ToiletPickingRoadTest, AMovingNpcLandingBesideTheLatestGuestStaysAndInput
     EXPECT_FALSE(npc->isMoving);
     EXPECT_EQ(Seated(4, 0), npc);
     EXPECT_EQ(Seated(2, 0), nullptr);
+    EXPECT_EQ(npc->Anim()->lastTrigger, "isPee");
     EXPECT_TRUE(M()->IsInputOn());
     RunSeconds(2.0);
     EXPECT_EQ(Seated(4, 0), npc);
