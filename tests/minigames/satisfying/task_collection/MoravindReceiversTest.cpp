@@ -87,8 +87,15 @@ TEST_F(MoravindReceiversTest, AStepEndsOnlyWhenItsGoalIsMetAndTheDelayedLastStep
     task->AdvanceStep();
     RunSeconds(0.5);
     EXPECT_FALSE(task->completed());
+    int exits = 0;
+    task->RegisterOnStepExitAction(1, [&exits] { ++exits; });
+    task->IsReadyToAdvance = true;  // a release during the pause changes nothing
+    task->AdvanceStep();
     RunSeconds(0.7);
     EXPECT_TRUE(task->completed());
+    RunSeconds(1.0);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(task->currentStep, 2);
     EXPECT_FALSE(shown->gameObject()->activeSelf());
 }
 

@@ -247,6 +247,12 @@ TEST_F(MoravindCollectionTest, TheHintPictureFollowsTheTaskAndTheShortcutEndings
     screen->OnClickBtnHint();
     EXPECT_EQ(Pref("First_hint_moravinth"), 1);
     EXPECT_TRUE(Brain()->uiTut->objTut->activeSelf());
+    // The timed close leaves the hint up for two seconds.
+    Brain()->uiTut->DelayOffTut();
+    RunSeconds(1.9);
+    EXPECT_TRUE(Brain()->uiTut->objTut->activeSelf());
+    RunSeconds(0.2);
+    EXPECT_FALSE(Brain()->uiTut->objTut->activeSelf());
     EXPECT_TRUE(screen->imgHintAds->activeSelf());
     // The add-time video's reward gives a minute.
     mv::MoravendTimer* timer = mv::MoravindGameplayManager::Instance()->Timer();
@@ -408,6 +414,7 @@ TEST_F(MoravindCollectionTest, ThePagedSelectOpensUnlockedLevelsAndOffersLockedO
     ASSERT_TRUE(ClickObject(driver, Brain()->uiSetting->btnVibration->gameObject()));
     EXPECT_NEAR(E().prefs().GetFloat("SFX_SETTING_VALUE_", 1.0f), 0.9f, 1e-4);
     EXPECT_EQ(Pref("VIBRATION_SETTING"), 0);
+    EXPECT_EQ(Brain()->uiSetting->vibrationIcon->sprite()->name, Brain()->uiSetting->arrVibrateIcon[1]);
     ASSERT_TRUE(ClickObject(driver, Brain()->uiSetting->btnHome->gameObject()));
     RunSeconds(1.0);
     EXPECT_TRUE(Brain()->menuBackground->activeSelf());
