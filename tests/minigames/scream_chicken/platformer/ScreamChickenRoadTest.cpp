@@ -19,12 +19,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/scream_chicken/common/MiniShop.h"
+#include "minigames/scream_chicken/common/PlayerSkinChanger.h"
 #include "minigames/scream_chicken/common/SoundController.h"
 #include "minigames/scream_chicken/platformer/D_DataAddressLevelScreamChicken.h"
 #include "minigames/scream_chicken/platformer/LobbyScreamChicken.h"
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
+#include "minigames/scream_chicken/platformer/UIChooseControl.h"
 #include "tests/support/game/HubRoadFixture.h"
 
 namespace {
@@ -161,6 +164,23 @@ TEST_F(ScreamChickenRoadTest, TapFromTheTileToAWinThenALossWithARevivePlaysOnAft
     ASSERT_TRUE(after.Click(std::string(kChooser) + "/BtnTap"));
     RunSeconds(0.5);
     EXPECT_EQ(Game()->txtLevel->text(), "LEVEL 2");
+}
+
+TEST_F(ScreamChickenRoadTest, TheChooserOffersTheStoreWithThePreviewOrElseTheMiniShop) {
+    StartApp();
+    engine::UiDriver driver(E());
+    OpenFromTile(driver);
+    auto* chooser = Game()->uiChooseControl.get();
+    auto shown = [](const auto& ref) { return ref && ref->gameObject()->activeInHierarchy(); };
+    EXPECT_TRUE(shown(chooser->buttonStore));
+    EXPECT_TRUE(shown(chooser->skinChanger));
+    EXPECT_FALSE(shown(chooser->miniShop));
+    chooser->isUsingStore = false;
+    chooser->Show(true, false);
+    RunFrames(1);
+    EXPECT_FALSE(shown(chooser->buttonStore));
+    EXPECT_FALSE(shown(chooser->skinChanger));
+    EXPECT_TRUE(shown(chooser->miniShop));
 }
 
 TEST_F(ScreamChickenRoadTest, AMapWithoutAKeyLogsAndLeavesThePlayerAtTheChooser) {
