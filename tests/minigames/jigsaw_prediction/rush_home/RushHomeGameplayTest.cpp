@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game/GameManager.h"
+#include "core/kits/SoundAll.h"
 #include "core/ui/UIChooseLevel.h"
 #include "core/ui/UIChooseSkinAll.h"
 #include "core/ui/UIGameWin.h"
@@ -16,6 +17,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedDeviceServices.h"
@@ -95,9 +97,15 @@ TEST_F(RushHomeGameplayTest, PointsSpacingWallsAndTheRedLine) {
     EXPECT_FALSE(m->isChooseSkin);
     rh::RushHomeGameplay* g = G(m);
     rh::StartPoint* red = Point(m, 0);
+    engine::AudioSource* loop = m->soundAllLoop->fxSound.get();
+    auto device = dynamic_cast<engine::device::SimulatedDeviceServices*>(
+        &E().System<engine::PlatformServices>().device());
+    ASSERT_NE(device, nullptr);
     g->OnPress({-2, -4});
     ASSERT_TRUE(g->isDrawing);
     ASSERT_EQ(red->pathPoints.size(), 1u);
+    EXPECT_TRUE(loop->isPlaying());  // the drawing loop
+    EXPECT_EQ(loop->clip, m->soundAllLoop->audioClips[0]);
     g->OnHold({-2, -3.8f});  // 0.2: too close
     EXPECT_EQ(red->pathPoints.size(), 1u);
     g->OnHold({-2, -3.7f});  // 0.3: a point
@@ -125,6 +133,7 @@ TEST_F(RushHomeGameplayTest, PointsSpacingWallsAndTheRedLine) {
     EXPECT_TRUE(red->pathPoints.empty());
     EXPECT_FALSE(g->isDrawing);
     EXPECT_FALSE(g->isOverLap);
+    EXPECT_FALSE(loop->isPlaying());
 
     // Reaching the blue house with the red path erases it while the finger is still down.
     g->OnPress({-2, -4});
@@ -135,12 +144,18 @@ TEST_F(RushHomeGameplayTest, PointsSpacingWallsAndTheRedLine) {
     EXPECT_FALSE(red->isEndPoint);
     // One finished path starts nothing; the second starts both walks.
     g->OnPress({2, -4});
+    size_t buzzes = device->Vibrations().size();
     g->OnHold({2, 4});
     EXPECT_TRUE(Point(m, 1)->isEndPoint);
     EXPECT_FALSE(g->isWalking);
+    EXPECT_FALSE(loop->isPlaying());
+    ASSERT_EQ(device->Vibrations().size(), buzzes + 1);  // a finished path
+    EXPECT_EQ(device->Vibrations().back(), 40);
     g->OnPress({-2, -4});
     g->OnHold({-2, 4});
     EXPECT_TRUE(g->isWalking);
+    EXPECT_TRUE(loop->isPlaying());  // the walking loop
+    EXPECT_EQ(loop->clip, m->soundAllLoop->audioClips[1]);
 }
 
 TEST_F(RushHomeGameplayTest, NearestCharacterLeavesFirstAndTheLabelCountsArrivals) {
