@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "minigames/jigsaw_prediction/common/SoundController.h"
 #include "minigames/jigsaw_prediction/prediction/BlessingFilterControler.h"
+#include "minigames/jigsaw_prediction/prediction/DiagonalBackground.h"
 #include "minigames/jigsaw_prediction/prediction/MonthFilterControler.h"
 #include "minigames/jigsaw_prediction/prediction/UIPrediction.h"
 #include "tests/minigames/jigsaw_prediction/prediction/PredictionTestBase.h"
@@ -38,6 +42,31 @@ TEST_F(PredictionFlowTest, TheLaunchParameterOpensTheChooserOrTheNextOpenLevel) 
         }
         GM()->LoadHome();
         RunSeconds(2.0);
+    }
+}
+
+// The chooser's tiles cover the screen once per texture size and drift diagonally 0.1 per second,
+// wrapping at 1.
+TEST_F(PredictionFlowTest, TheChoosersTilesFitTheScreenAndDriftDiagonally) {
+    StartApp();
+    ASSERT_NE(Open(0), nullptr);
+    engine::UiDriver driver(E());
+    engine::SceneObject* tiles = driver.Find("PredictionCanvas/ChooseLevel/Background");
+    ASSERT_NE(tiles, nullptr);
+    auto* drift = tiles->GetComponent<pr::DiagonalBackground>();
+    ASSERT_NE(drift, nullptr);
+    engine::RawImage* raw = drift->rawImage.get();
+    const engine::Screen& screen = E().screen();
+    EXPECT_NEAR(raw->uvRect.width, static_cast<float>(screen.width) / 256.0f, 1e-4f);
+    EXPECT_NEAR(raw->uvRect.height, static_cast<float>(screen.height) / 256.0f, 1e-4f);
+    float x = raw->uvRect.x;
+    RunSeconds(1.0);
+    EXPECT_NEAR(std::fmod(raw->uvRect.x - x + 1.0f, 1.0f), 0.1f, 0.005f);
+    EXPECT_NEAR(raw->uvRect.x, raw->uvRect.y, 1e-4f);
+    RunSeconds(10.0);
+    for (float v : {raw->uvRect.x, raw->uvRect.y}) {
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LT(v, 1.0f);
     }
 }
 
