@@ -374,11 +374,22 @@ TEST_F(MoravindCollectionTest, ABinCountsEachSenderOnceAndTheBreakComesOnceAtHal
 
 TEST_F(MoravindCollectionTest, ThePagedSelectOpensUnlockedLevelsAndOffersLockedOnesInTheUnlockPopup) {
     Open(true);
+    E().prefs().SetInt(" _LevelStars_0", 2);
+    E().prefs().SetInt(" _LevelStars_1", 0);
     engine::UiDriver driver(E());
     ASSERT_TRUE(driver.Click("MoravindCanvas/MenuBackground/BtnPages"));
     RunSeconds(1.0);
     mv::UiSelectLevel* paged = Brain()->uiSelectLevel.get();
     ASSERT_TRUE(paged->IsShow());
+    // A stored value v lights v + 1 stars.
+    for (auto& cell : paged->arrItems) {
+        if (cell->IsNativeAd() || cell->levelInfo.levelId.size() != 1 || cell->levelInfo.levelId[0] > '1')
+            continue;
+        const size_t lit = cell->levelInfo.levelId == "0" ? 3 : 1;
+        for (size_t i = 0; i < cell->arrStars.size(); ++i)
+            EXPECT_EQ(cell->arrStars[i]->sprite()->name, cell->starSprites[i < lit ? 0 : 1])
+                << cell->levelInfo.levelId << " " << i;
+    }
     ASSERT_EQ(paged->VisiblePages(), 2);
     // A level without a lock is open even without its unlock key; the locked ones show their lock.
     EXPECT_TRUE(paged->arrItems[4]->isUnlocked);
