@@ -17,6 +17,7 @@
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
+#include "minigames/satisfying/toilet_picking/UiIngame.h"
 
 namespace Quillo::Minigame::ToiletPicking {
 
@@ -39,7 +40,7 @@ void Booster::Activate() {
     if (OnActivate) OnActivate();
     if (!levelManager) return;
     if (levelManager->levelTimer) levelManager->levelTimer->PauseCounting();
-    if (levelManager->boosterHolder) levelManager->boosterHolder->SetActive(false);
+    if (levelManager->uiIngame) levelManager->uiIngame->ToggleBooster(false);
 }
 
 void Booster::Exit() {
@@ -47,7 +48,7 @@ void Booster::Exit() {
     if (OnExit) OnExit();
     if (!levelManager) return;
     if (levelManager->levelTimer) levelManager->levelTimer->ResumeCounting();
-    if (levelManager->boosterHolder) levelManager->boosterHolder->SetActive(true);
+    if (levelManager->uiIngame) levelManager->uiIngame->ToggleBooster(true);
 }
 
 engine::SceneObject* Booster::SpawnArrow() {

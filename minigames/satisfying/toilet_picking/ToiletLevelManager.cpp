@@ -16,7 +16,6 @@
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
 #include "core/utilities/UIUlti.h"
-#include "core/utilities/level/QuilloStringHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,6 +34,7 @@
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
+#include "minigames/satisfying/toilet_picking/UiIngame.h"
 #include "minigames/satisfying/toilet_picking/WaitingRoom.h"
 #include "services/analytics/SDKManager.h"
 
@@ -146,9 +146,10 @@ void ToiletLevelManager::StartLevel() {
         npc->OnToggleInteractable = [this](bool on) { ToggleInputHandler(on); };
     }
     if (boosterController) boosterController->Initialize(this);
-    if (uiIngame) uiIngame->SetActive(true);
-    if (txtLevel)
-        txtLevel->setText(std::string("LEVEL ").append(std::to_string(engine::AddSaturated(level, 1))));
+    if (uiIngame) {
+        uiIngame->gameObject()->SetActive(true);
+        uiIngame->DisplayLevel(std::string("LEVEL ").append(std::to_string(engine::AddSaturated(level, 1))));
+    }
     RefreshThoughts(nullptr);
     if (levelTimer) levelTimer->StartCounting(dataGeneral->timeEachLevel);
     if (auto* sdk = Pelican::SDKManager::Instance())
@@ -485,9 +486,7 @@ void ToiletLevelManager::Update() {
     float dt = engine().time().deltaTime;
     if (levelTimer && !isEnded) {
         levelTimer->UpdateTimer(dt);
-        if (txtTimer)
-            txtTimer->setText(
-                QuilloStringHelper::UpdateTimerDisplay(std::max(levelTimer->CountTime(), 0.0f)));
+        if (uiIngame) uiIngame->DisplayTimer(std::max(levelTimer->CountTime(), 0.0f));
     }
     engine::Input* input = engine::Input::Current();
     if (!input || isEnded) return;
@@ -528,7 +527,7 @@ void ToiletLevelManager::Endgame(ToiletResult result) {
         return;
     }
     isEnded = true;
-    if (uiIngame) uiIngame->SetActive(false);
+    if (uiIngame) uiIngame->gameObject()->SetActive(false);
     StartCoroutine(MoveCamera());
     StartCoroutine(WinSequence());
 }
@@ -558,7 +557,7 @@ void ToiletLevelManager::ShowUiEndgame(ToiletResult result) {
     int shown = GetLevel() + 1;
     auto* sdk = Pelican::SDKManager::Instance();
     if (result == ToiletResult::Lose) {
-        if (uiIngame) uiIngame->SetActive(false);
+        if (uiIngame) uiIngame->gameObject()->SetActive(false);
         if (uiLoseNormal) uiLoseNormal->Show(true);
         if (sdk) sdk->LoseLevelEvent(shown, REASON_LOSE::STUCK_LEVEL);
         return;

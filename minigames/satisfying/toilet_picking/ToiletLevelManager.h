@@ -26,6 +26,7 @@ class IContainer;
 class LevelTimer;
 class SoundBank;
 class Toilet;
+class UiIngame;
 class UiRevive;
 class WaitingRoom;
 
@@ -53,8 +54,8 @@ public:
     engine::Ref<LevelTimer> levelTimer;
     engine::Ref<SoundBank> soundStorage;
     engine::Ref<BoosterController> boosterController;
-    engine::Ref<engine::SceneObject> uiLobby, uiIngame, boosterHolder, firstTutorial, secondTutorial;
-    engine::Ref<engine::Text> txtTimer, txtLevel;
+    engine::Ref<engine::SceneObject> uiLobby, firstTutorial, secondTutorial;
+    engine::Ref<UiIngame> uiIngame;
     engine::Ref<UIGameWin> uiGameWin;
     engine::Ref<UILoseNormal> uiLoseNormal;
     engine::Ref<UiRevive> uiRevive;

@@ -28,6 +28,7 @@
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
 #include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
+#include "minigames/satisfying/toilet_picking/UiIngame.h"
 #include "minigames/satisfying/toilet_picking/WaitingRoom.h"
 
 namespace Quillo::Minigame::ToiletPicking {
@@ -149,16 +150,18 @@ SceneObject* Hint(SceneObject* canvas, const char* name, const char* text, engin
 
 void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
     SceneObject* ingame = UiFactory::AddPanel(canvas, "UiIngame");
-    m->txtLevel = UiFactory::AddLabel(ingame, "TxtLevel",
-                                      UiPlacement::At({0.5f, 1.0f}, {0, -200}, {600, 100}), "LEVEL 1", 70);
+    auto* ui = ingame->AddComponent<UiIngame>();
+    ui->txtLevel = UiFactory::AddLabel(ingame, "TxtLevel",
+                                       UiPlacement::At({0.5f, 1.0f}, {0, -200}, {600, 100}), "LEVEL 1", 70);
     SceneObject* timer =
         UiFactory::AddPanel(ingame, "TimerHolder", UiPlacement::At({0.5f, 1.0f}, {0, -300}, {300, 90}));
     UiFactory::AddImage(timer, "Background", UiPlacement::Stretch(), Color(0.1f, 0.1f, 0.2f, 0.7f))
         ->raycastTarget = false;
-    m->txtTimer = UiFactory::AddLabel(timer, "TxtTimer", UiPlacement::Stretch(), "02:00", 60);
+    ui->timerHolder = timer;
+    ui->txtTimer = UiFactory::AddLabel(timer, "TxtTimer", UiPlacement::Stretch(), "02:00", 60);
     SceneObject* holder =
         UiFactory::AddPanel(ingame, "BoosterHolder", UiPlacement::At({0.5f, 0.0f}, {0, 130}, {700, 130}));
-    m->boosterHolder = holder;
+    ui->boosterHolder = holder;
     auto* controller = m->boosterController.get();
     controller->arrButtons.push_back(
         UiFactory::AddButton(holder, "BtnPlung", UiPlacement::At({0.5f, 0.5f}, {-170, 0}, {300, 110}),
@@ -167,14 +170,14 @@ void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
                                                           UiPlacement::At({0.5f, 0.5f}, {170, 0}, {300, 110}),
                                                           "REMOVE", {}, Color(0.95f, 0.5f, 0.3f, 1)));
     engine::Ref<ToiletLevelManager> self = m;
-    UiFactory::AddButton(
+    ui->btnBack = UiFactory::AddButton(
         ingame, "BtnBack", UiPlacement::At({1.0f, 1.0f}, {-40, -280}, {150, 100}), "BACK",
         [self] {
             if (self) self->OnClickBack();
         },
         Color(0.85f, 0.85f, 0.9f, 1));
     ingame->SetActive(false);
-    m->uiIngame = ingame;
+    m->uiIngame = ui;
     // The first level's row of three and the second's row of five with an NPC at its left end: the hand
     // shows a first good toilet.
     const float d = D_ToiletGeneral::Authored().distanceBtwToilet;

@@ -22,6 +22,7 @@
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
 #include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
+#include "minigames/satisfying/toilet_picking/UiIngame.h"
 #include "tests/minigames/challenge/ChallengeTileTest.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     auto* gm = Pelican::GameManager::Instance();
     ASSERT_TRUE(gm && gm->mainCamera);
     EXPECT_FALSE(gm->mainCamera->gameObject()->activeSelf());
-    EXPECT_EQ(M()->txtLevel->text(), "LEVEL 1");
+    EXPECT_EQ(M()->uiIngame->txtLevel->text(), "LEVEL 1");
     EXPECT_TRUE(Shown("FirstTutorial"));
     EXPECT_FALSE(Shown("SecondTutorial"));
     // Its hand slides from the bench to a toilet over a filling trail, again and again.
@@ -147,16 +148,16 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     RestartApp();
     StartApp();
     OpenAndPlay();
-    EXPECT_EQ(M()->txtLevel->text(), "LEVEL 2");
+    EXPECT_EQ(M()->uiIngame->txtLevel->text(), "LEVEL 2");
     EXPECT_TRUE(Shown("SecondTutorial"));
     RunSeconds(118.5);
-    EXPECT_EQ(M()->txtTimer->text(), "00:01");
+    EXPECT_EQ(M()->uiIngame->txtTimer->text(), "00:01");
     RunSeconds(1.0);
     EXPECT_FALSE(M()->uiRevive->IsShow());
-    EXPECT_EQ(M()->txtTimer->text(), "00:00");
+    EXPECT_EQ(M()->uiIngame->txtTimer->text(), "00:00");
     RunSeconds(1.0);
     ASSERT_TRUE(M()->uiRevive->IsShow());
-    EXPECT_EQ(M()->txtTimer->text(), "00:00");
+    EXPECT_EQ(M()->uiIngame->txtTimer->text(), "00:00");
     EXPECT_TRUE(Events("corvid_level_lose").empty());
     RunSeconds(0.5);
     ASSERT_TRUE(Driver().Click("ToiletCanvas/Screens/UiRevive/Panel/BtnNoThanks"));
@@ -178,6 +179,11 @@ TEST_F(ToiletPickingRoadTest, AReviveGivesSixtySecondsAndTheBackButtonGoesHome) 
     EXPECT_NEAR(M()->levelTimer->CountTime(), 60.0f, 0.1f);
     EXPECT_TRUE(M()->levelTimer->IsCounting());
     EXPECT_TRUE(M()->IsInputOn());
+    // The bar's countdown group can be hidden and shown again.
+    M()->uiIngame->ToggleTimer(false);
+    EXPECT_FALSE(Shown("UiIngame/TimerHolder"));
+    M()->uiIngame->ToggleTimer(true);
+    EXPECT_TRUE(Shown("UiIngame/TimerHolder"));
     Driver().Click("ToiletCanvas/UiIngame/BtnBack");
     RunSeconds(1.5);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
