@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "minigames/jigsaw_prediction/common/SoundController.h"
+#include "minigames/jigsaw_prediction/prediction/AnimBlessing.h"
 #include "minigames/jigsaw_prediction/prediction/BlessingFilterControler.h"
 #include "minigames/jigsaw_prediction/prediction/DiagonalBackground.h"
 #include "minigames/jigsaw_prediction/prediction/MonthFilterControler.h"
@@ -82,6 +83,36 @@ TEST_F(PredictionFlowTest, ACardDrawNeverRepeatsTheOneBeforeEvenAcrossCards) {
         EXPECT_EQ(cards->RandomSprite(3), "");  // an empty group keeps the card's face
         EXPECT_EQ(cards->RandomSprite(7), "");  // a card past the level's groups too
     }
+}
+
+// A waiting card's halo spins a turn in 10 s over its hidden picture; when the card's shuffle begins the
+// halo goes and the picture shows, and once it has settled its glow shows.
+TEST_F(PredictionFlowTest, AWaitingCardsHaloSpinsUntilItsShuffleAndItsGlowShowsOnceSettled) {
+    StartApp();
+    pr::GameManager* m = Open(8);  // the wish cards, with halos
+    ASSERT_EQ(m->nowLevel, 7);
+    RunSeconds(3.5);
+    ASSERT_TRUE(m->blessingObject && m->blessingObject->levelActive);
+    const auto& anims = m->blessingObject->animBlessing;
+    ASSERT_GE(anims.size(), 2u);
+    for (const auto& anim : anims) {
+        EXPECT_TRUE(anim->anim2->gameObject()->activeSelf());
+        EXPECT_FALSE(anim->image->gameObject()->activeSelf());
+        EXPECT_FALSE(anim->anim1->gameObject()->activeSelf());
+    }
+    engine::Transform* halo = anims[1]->anim2->transform();
+    float z = halo->localEulerAngles().z;
+    RunSeconds(1.0);
+    EXPECT_NEAR(std::fmod(halo->localEulerAngles().z - z + 360.0f, 360.0f), 36.0f, 1.0f);
+    TapScreen();
+    RunSeconds(0.35);
+    EXPECT_FALSE(anims[0]->anim2->gameObject()->activeSelf());
+    EXPECT_TRUE(anims[0]->image->gameObject()->activeSelf());
+    EXPECT_FALSE(anims[0]->anim1->gameObject()->activeSelf());
+    EXPECT_TRUE(anims[1]->anim2->gameObject()->activeSelf());
+    RunSeconds(1.5);  // sixteen pictures 0.09 s apart
+    EXPECT_TRUE(anims[0]->anim1->gameObject()->activeSelf());
+    EXPECT_FALSE(anims[1]->anim1->gameObject()->activeSelf());
 }
 
 TEST_F(PredictionFlowTest, BackDuringTheShuffleSilencesTheSwapLoopRemovesTheCardsAndReportsAQuit) {
