@@ -454,6 +454,39 @@ protected:
     }
 };
 
+// An item slots in over 0.3 s: under the slot, shrunk to nothing when it scales to zero, or kept where it is
+// in the hierarchy and moved onto the slot when it keeps its layer.
+TEST_F(OrganizeTest, AnItemSlotsInOverThreeTenthsUnderTheSlotOrKeepingItsLayer) {
+    mv::OrganizeItem *shrunk = nullptr, *layered = nullptr;
+    mv::OrganizeItemSlot *drawer = nullptr, *shelf = nullptr;
+    LoadScene("Slotting", [&](engine::Scene& s) {
+        shrunk = Item(s, "Ring");
+        shrunk->isScaleToZero = true;
+        layered = Item(s, "Book");
+        layered->keepLayer = true;
+        drawer = Slot(s, "Drawer", shrunk);
+        shelf = Slot(s, "Shelf", layered);
+        drawer->transform()->setPosition({2, 1, 0});
+        shelf->transform()->setPosition({-2, 3, 0});
+        shelf->transform()->setLocalScale({0.5f, 0.5f, 0.5f});
+    });
+    RunFrames(2);
+    int slotted = 0;
+    shrunk->OnSlot.Add([&] { ++slotted; });
+    drawer->Receive(shrunk);
+    shelf->Receive(layered);
+    EXPECT_EQ(slotted, 1);
+    EXPECT_TRUE(In(shrunk, drawer));
+    EXPECT_NE(layered->transform()->parent(), shelf->transform());
+    RunSeconds(0.15);
+    EXPECT_GT(shrunk->transform()->localScale().x, 0.05f);
+    RunSeconds(0.2);
+    EXPECT_NEAR(shrunk->transform()->localScale().x, 0.0f, 1e-4f);
+    EXPECT_NEAR((layered->transform()->position() - shelf->transform()->position()).magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR(layered->transform()->localScale().x, 0.5f, 1e-4f);
+    EXPECT_TRUE(layered->isSlotted);
+}
+
 // A drop on a full or foreign slot of a group lands in the first free slot of the group that accepts it;
 // with shared valid items any item of the group completes any of its slots.
 TEST_F(OrganizeTest, AGroupPassesAWrongDropOnToItsFirstFreeSlotThatTakesIt) {
