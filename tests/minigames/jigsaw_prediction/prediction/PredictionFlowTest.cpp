@@ -115,6 +115,29 @@ TEST_F(PredictionFlowTest, AWaitingCardsHaloSpinsUntilItsShuffleAndItsGlowShowsO
     EXPECT_FALSE(anims[1]->anim1->gameObject()->activeSelf());
 }
 
+// Cards that turn over keep their covers until their own turn reaches its edge: 0.25 s after the tap's
+// wait for the first, then one card every 1 s (half a turn, the second half beside the 0.75 s pause).
+TEST_F(PredictionFlowTest, EachCardsCoverGoesAtTheEdgeOfItsOwnTurn) {
+    StartApp();
+    pr::GameManager* m = Open(2);  // the new year's cards, turned over one by one
+    ASSERT_EQ(m->nowLevel, 1);
+    RunSeconds(1.5);
+    ASSERT_TRUE(m->blessingObject && m->blessingObject->levelActive);
+    const auto& covers = m->blessingObject->listAnimBackCard;
+    ASSERT_GE(covers.size(), 2u);
+    for (const auto& cover : covers) EXPECT_TRUE(cover->activeSelf());
+    TapScreen();  // four frames
+    RunSeconds(0.38);
+    EXPECT_TRUE(covers[0]->activeSelf());
+    RunSeconds(0.1);
+    EXPECT_FALSE(covers[0]->activeSelf());
+    EXPECT_TRUE(covers[1]->activeSelf());
+    RunSeconds(0.9);
+    EXPECT_TRUE(covers[1]->activeSelf());
+    RunSeconds(0.1);
+    EXPECT_FALSE(covers[1]->activeSelf());
+}
+
 TEST_F(PredictionFlowTest, BackDuringTheShuffleSilencesTheSwapLoopRemovesTheCardsAndReportsAQuit) {
     StartApp();
     engine::UiDriver driver(E());
