@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/satisfying/task_collection/DiscardTask.h"
 #include "minigames/satisfying/task_collection/InteractManager.h"
@@ -275,6 +276,13 @@ TEST_F(MoravindCollectionTest, TheCountdownEndsOnceAndALevelEndsWithItsEventsAnd
     mv::MoravendTimer* timer = gm->Timer();
     const mv::LevelInfo level = Loader()->CurrentLevelInfo();
     const std::string starKey = " _LevelStars_" + level.levelId;
+    // The in-game screen writes the running countdown as minutes and seconds.
+    mv::UiMoravindIngame* screen = Brain()->uiMoravindIngame.get();
+    ASSERT_TRUE(screen->IsShow());
+    EXPECT_TRUE(screen->objTimeLevel->activeSelf());
+    timer->StartCounting(75.5f);
+    RunFrames(2);
+    EXPECT_EQ(screen->txtTime->text(), "01:15");
     // The countdown calls back once; time added afterwards waits until counting is switched on again.
     int timesUp = 0;
     auto original = timer->OnTimesUp;
@@ -319,7 +327,8 @@ TEST_F(MoravindCollectionTest, TheCountdownEndsOnceAndALevelEndsWithItsEventsAnd
         EXPECT_EQ(heard, (std::vector<std::string>{"end", "win"}));
         EXPECT_EQ(Pref(starKey), w.stored);
     }
-    EXPECT_FALSE(Brain()->uiMoravindIngame->IsShow());
+    EXPECT_FALSE(screen->IsShow());
+    EXPECT_FALSE(screen->objTimeLevel->activeSelf());
 }
 
 TEST_F(MoravindCollectionTest, TheSimpleLevelManagersStartTheCountdownAtTheBaseTime) {
