@@ -5,15 +5,12 @@
 namespace Challenge::DropToy {
 
 // The drop-toy sounds: a toy dropped, a toy's first knock, a toy through the gap.
-class SoundManager : public GameSoundPlayer {
+class SoundManager : public InstancedSoundPlayer<SoundManager> {
 public:
-    static SoundManager* Instance;
     engine::AudioClipRef audioDrop;
     engine::AudioClipRef audioHit;
     engine::AudioClipRef audioExit;
 
-    void Awake() override;
-    void OnDestroy() override;
     void PlayAudioDrop() { PlayOnce(audioDrop); }
     void PlayAudioHit() { PlayOnce(audioHit); }
     void PlayAudioExit() { PlayOnce(audioExit); }

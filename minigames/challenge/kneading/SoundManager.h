@@ -5,15 +5,12 @@
 namespace Challenge::Kneading {
 
 // The shape tray's sounds: a shape fitted, a bubble popped, a stage done.
-class SoundManager : public GameSoundPlayer {
+class SoundManager : public InstancedSoundPlayer<SoundManager> {
 public:
-    static SoundManager* Instance;
     engine::AudioClipRef audioNote;
     engine::AudioClipRef audioPop;
     engine::AudioClipRef audioWin;
 
-    void Awake() override;
-    void OnDestroy() override;
     void PlaySoundNote() { PlayOnce(audioNote); }
     void PlaySoundPop() { PlayOnce(audioPop); }
     void PlaySoundWin() { PlayOnce(audioWin); }

@@ -5,17 +5,14 @@
 namespace Challenge::PhoneCharge {
 
 // The plug puzzle's sounds: a phone full, a plug in, a plug out, and a lose and a win clip it offers.
-class SoundManager : public GameSoundPlayer {
+class SoundManager : public InstancedSoundPlayer<SoundManager> {
 public:
-    static SoundManager* Instance;
     engine::AudioClipRef audio_battery_full;
     engine::AudioClipRef audio_battery_plug_in;
     engine::AudioClipRef audio_battery_plug_out;
     engine::AudioClipRef audio_lose;
     engine::AudioClipRef audio_win;
 
-    void Awake() override;
-    void OnDestroy() override;
     void PlayAudioBatteryFull() { PlayOnce(audio_battery_full); }
     void PlayAudioBatteryPlugIn() { PlayOnce(audio_battery_plug_in); }
     void PlayAudioBatteryPlugOut() { PlayOnce(audio_battery_plug_out); }

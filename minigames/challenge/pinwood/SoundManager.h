@@ -5,15 +5,12 @@
 namespace Challenge::PinWood {
 
 // The pin-wood sounds: a cat, a cat hit by a pin, a pin driven into the post.
-class SoundManager : public GameSoundPlayer {
+class SoundManager : public InstancedSoundPlayer<SoundManager> {
 public:
-    static SoundManager* Instance;
     engine::AudioClipRef audioCat;
     engine::AudioClipRef audioHit;
     engine::AudioClipRef audioPinHit;
 
-    void Awake() override;
-    void OnDestroy() override;
     void PlayAudioCat() { PlayOnce(audioCat); }
     void PlayAudioHit() { PlayOnce(audioHit); }
     void PlayAudioPinHit() { PlayOnce(audioPinHit); }

@@ -5,14 +5,11 @@
 namespace Challenge::Hydra {
 
 // The press toy's sounds: a press hit that broke something, and one that broke nothing.
-class SoundManager : public GameSoundPlayer {
+class SoundManager : public InstancedSoundPlayer<SoundManager> {
 public:
-    static SoundManager* Instance;
     engine::AudioClipRef hitDone;
     engine::AudioClipRef hitFalse;
 
-    void Awake() override;
-    void OnDestroy() override;
     void PlayHitDone() { PlayOnce(hitDone); }
     void PlayHitFalse() { PlayOnce(hitFalse); }
 };

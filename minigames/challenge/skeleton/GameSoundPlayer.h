@@ -49,4 +49,20 @@ private:
     }
 };
 
+// A game's sound player that the game's pieces reach through `Instance`: the last one woken, cleared when
+// it goes.
+template <class Self>
+class InstancedSoundPlayer : public GameSoundPlayer {
+public:
+    static inline Self* Instance = nullptr;
+
+    void Awake() override {
+        Instance = static_cast<Self*>(this);
+        GameSoundPlayer::Awake();
+    }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
 }  // namespace Challenge

@@ -5,14 +5,11 @@
 namespace Challenge::TestTube {
 
 // The test tubes' sounds: a tube caught, a tube let fall.
-class SoundManager : public GameSoundPlayer {
+class SoundManager : public InstancedSoundPlayer<SoundManager> {
 public:
-    static SoundManager* Instance;
     engine::AudioClipRef audioCatch;
     engine::AudioClipRef audioDrop;
 
-    void Awake() override;
-    void OnDestroy() override;
     void PlayAudioCatch() { PlayOnce(audioCatch); }
     void PlayAudioDrop() { PlayOnce(audioDrop); }
 };
