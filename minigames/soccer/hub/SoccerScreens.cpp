@@ -21,6 +21,7 @@
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
 #include "minigames/soccer/hub/SoccerSceneBuilder.h"
 #include "minigames/soccer/pvp/UiPlayPvp.h"
+#include "minigames/soccer/shop/ChooseTeamLayout.h"
 #include "minigames/soccer/shop/UiChooseTeam.h"
 
 namespace {
@@ -185,31 +186,7 @@ void SoccerSceneBuilder::BuildChooseTeam(SceneObject* canvas, SimpleLevelMenuMan
     popup->dataTextureSkin = hub->DataTextureSkin;
     popup->ownFlags = SoccerFlags(canvas->engine());
     popup->dataFlag = &popup->ownFlags;
-    UiFactory::AddLabel(panel, "Title", UiPlacement::At({0.5f, 1}, {0, -70}, {860, 90}), "CHOOSE YOUR TEAM",
-                        62);
-    popup->txtTitleCompetition = UiFactory::AddLabel(
-        panel, "TxtCompetition", UiPlacement::At({0.5f, 1}, {0, -160}, {860, 80}), "", 52);
-    popup->imgCurrentFlagBg = UiFactory::AddImage(
-        panel, "CurrentFlagBg", UiPlacement::Center({0, 300}, {330, 230}), Color(1, 1, 1, 1));
-    popup->imgCurrentFlagBg->raycastTarget = false;
-    popup->imgCurrentFlag =
-        UiFactory::AddImage(panel, "CurrentFlag", UiPlacement::Center({0, 300}, {300, 200}), "");
-    popup->imgCurrentFlag->raycastTarget = false;
-    for (int i = 0; i < 3; ++i) {
-        float x = -290.0f + 290.0f * static_cast<float>(i);
-        engine::Button* b = UiFactory::AddButton(panel, std::string("Item_").append(std::to_string(i)),
-                                                 UiPlacement::Center({x, -40}, {250, 250}), "", {},
-                                                 Color(0.2f, 0.26f, 0.4f, 1));
-        auto* item = b->gameObject()->AddComponent<ItemChooseTeam>();
-        item->btnChoose = b;
-        item->imgFlag =
-            UiFactory::AddImage(b->gameObject(), "Flag", UiPlacement::Center({0, 10}, {200, 135}), "");
-        item->imgFlag->raycastTarget = false;
-        UiFactory::AddImage(b->gameObject(), "icon_video", UiPlacement::Center({0, -95}, {64, 64}),
-                            "icon_video")
-            ->raycastTarget = false;
-        popup->arrItem.emplace_back(item);
-    }
+    BuildChooseTeamPanel(panel, popup);
     popup->btnNoThanks = UiFactory::AddButton(
         panel, "BtnNoThanks", UiPlacement::At({0.5f, 0}, {0, 120}, {520, 160}), "PLAY", {}, kOrange);
     root->SetActive(false);
