@@ -62,9 +62,7 @@ void DiscardRelayReceiver::Receive(InteractSender* sender) {
     engine::Ref<InteractSender> item = sender;
     engine::Tweens::DOMove(sender->transform(), sender->transform()->position() + discardForce, 0.3f)
         .OnComplete([self, item] {
-            if (!self || !item) return;
-            item->gameObject()->SetActive(false);
-            self->OnDiscard.Invoke(item.get());
+            if (self && item) self->OnDiscard.Invoke(item.get());
         });
 }
 

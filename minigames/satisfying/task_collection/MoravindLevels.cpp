@@ -32,6 +32,8 @@ using engine::Vector2;
 using ::Minigame::Moravinth::MoravinthSoundType;
 using ::Minigame::Prediction::TypeUnlock;
 
+constexpr int kBinFrontOrder = 24;  // above the items (20) that fall into a bin
+
 void Define(engine::Engine& e, const char* name, Vector2 size, Color color) {
     LevelKit::DefineSprite(e, name, size, color);
 }
@@ -89,8 +91,15 @@ VEffectInteractSender* Rubbish(LevelKit& kit, const char* name, const char* spri
     return s;
 }
 
+// A bin: its open back, a drop area over its mouth, and its front drawn over whatever falls in, so a flung
+// item stays where the fling put it and is seen going into the bin.
 DiscardRelayReceiver* Bin(LevelKit& kit, Vector2 at) {
-    SceneObject* obj = kit.Solid("Bin", "Moravind_Bin", at, 8);
+    engine::Engine& e = kit.scene().engine();
+    Define(e, "Moravind_Bin", {2.6f, 3.6f}, {0.18f, 0.2f, 0.24f, 1});
+    Define(e, "Moravind_Casing", {2.6f, 2.8f}, {0.42f, 0.66f, 0.76f, 1});
+    SceneObject* obj = kit.Solid("Bin", "Moravind_Bin", at, 8, nullptr, {2.6f, 1.8f});
+    obj->GetComponent<engine::BoxCollider2D>()->setOffset({0, 0.9f});
+    kit.Sprite("Front", "Moravind_Casing", {at.x, at.y - 0.4f}, kBinFrontOrder, obj);
     auto* bin = obj->AddComponent<DiscardRelayReceiver>();
     bin->discardForce = {0, -1.2f, 0};
     bin->deactivateOnStart = true;
@@ -153,7 +162,6 @@ void TakeOutTheRubbish(LevelKit& kit) {
     Define(e, "Moravind_Garden", {10.8f, 19.2f}, {0.55f, 0.78f, 0.5f, 1});
     Define(e, "Moravind_Table", {8.0f, 4.0f}, {0.7f, 0.55f, 0.35f, 1});
     Define(e, "Moravind_Leaf", {1.0f, 0.8f}, {0.85f, 0.5f, 0.15f, 1});
-    Define(e, "Moravind_Bin", {2.6f, 3.2f}, {0.3f, 0.35f, 0.4f, 1});
     Define(e, "Moravind_Can", {0.8f, 1.2f}, {0.8f, 0.2f, 0.25f, 1});
     Define(e, "Moravind_Paper", {1.1f, 1.1f}, {0.95f, 0.95f, 0.9f, 1});
     kit.Sprite("Garden", "Moravind_Garden", {0, 0}, -20);
@@ -250,7 +258,6 @@ void SpringClean(LevelKit& kit) {
     Define(e, "Moravind_Shelf", {8.0f, 3.0f}, {0.55f, 0.4f, 0.3f, 1});
     Define(e, "Moravind_Dust", {8.0f, 3.0f}, {0.6f, 0.58f, 0.55f, 1});
     Define(e, "Moravind_Duster", {1.4f, 1.4f}, {0.95f, 0.55f, 0.7f, 1});
-    Define(e, "Moravind_Bin", {2.6f, 3.2f}, {0.3f, 0.35f, 0.4f, 1});
     Define(e, "Moravind_Can", {0.8f, 1.2f}, {0.8f, 0.2f, 0.25f, 1});
     kit.Sprite("Attic", "Moravind_Attic", {0, 0}, -20);
     kit.Sprite("Shelf", "Moravind_Shelf", {0, 4}, -10);

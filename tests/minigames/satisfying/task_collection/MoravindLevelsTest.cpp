@@ -56,7 +56,8 @@ void Solve(MoravindPlayer& p, engine::Engine& e, int level) {
             break;
         case 2:
             for (const char* leaf : {"Leaf0", "Leaf1", "Leaf2"}) p.Drag(at(leaf), to(0, 7.5f));
-            for (const char* junk : {"Can", "Paper", "Can2"}) p.Drag(at(junk), to(3.0f, -5.0f));
+            for (const char* junk : {"Can", "Paper", "Can2"})
+                p.Drag(at(junk), to(3.0f, -4.2f));  // the bin's mouth
             e.RunSeconds(0.5);
             break;
         case 3:
@@ -92,9 +93,9 @@ void Solve(MoravindPlayer& p, engine::Engine& e, int level) {
             p.Drag(at("Sauce"), at("Bowl"));
             break;
         case 7:
-            p.Drag(at("Can"), to(3.3f, -5.0f));
+            p.Drag(at("Can"), to(3.3f, -4.2f));
             p.Sweep(p.Find("Duster"), {0, 4}, {8, 3});
-            p.Drag(at("Can2"), to(3.3f, -5.0f));
+            p.Drag(at("Can2"), to(3.3f, -4.2f));
             e.RunSeconds(0.5);
             break;
         default:

@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -379,6 +380,41 @@ TEST_F(MoravindCollectionTest, ABinCountsEachSenderOnceAndTheBreakComesOnceAtHal
     cans->OnDiscard(cans->targetSenders[1].get());
     EXPECT_TRUE(cans->completed());
     EXPECT_TRUE(mv::MoravellLevelManager::Instance()->showAdsFirst);
+}
+
+TEST_F(MoravindCollectionTest, AFlungItemStaysWhereItsFlingEndsUnderTheBinsFront) {
+    E().prefs().SetInt("replay_level_moravinth", 1);
+    E().prefs().SetInt("replay_level_now_moravinth", 7);  // spring clean: two cans and a bin
+    Open();
+    moravindtest::MoravindPlayer player(E());
+    engine::SceneObject* can = player.Find("Can");
+    ASSERT_NE(can, nullptr);
+    auto* cans = E().FindObjectsOfType<mv::DiscardTask>().front();
+    player.Press(moravindtest::MoravindPlayer::Screen(can));
+    player.MoveTo(moravindtest::MoravindPlayer::Screen(engine::Vector2{3.3f, -4.4f}));
+    RunSeconds(0.6);  // held over the bin's mouth until the can has caught up
+    engine::Vector3 dropped = can->transform()->position();
+    player.Release();
+    RunSeconds(0.4);
+    EXPECT_EQ(cans->discardedAmount, 1);
+    EXPECT_TRUE(can->activeInHierarchy());
+    EXPECT_NEAR(can->transform()->position().x, dropped.x, 0.05f);
+    EXPECT_NEAR(can->transform()->position().y, dropped.y - 1.2f, 0.05f);
+    // The bin's front is drawn after the can and covers it.
+    std::vector<engine::DrawItem> items = engine::RenderQueue::Build(E(), *engine::Camera::main(E()));
+    auto index = [&](const char* name) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].objectName == name) return static_cast<int>(i);
+        return -1;
+    };
+    int canAt = index("Can"), frontAt = index("Front");
+    ASSERT_GE(canAt, 0);
+    ASSERT_GE(frontAt, 0);
+    EXPECT_LT(canAt, frontAt);
+    const engine::Rect& c = items[static_cast<size_t>(canAt)].rect;
+    const engine::Rect& f = items[static_cast<size_t>(frontAt)].rect;
+    EXPECT_TRUE(c.xMin() >= f.xMin() && c.xMax() <= f.xMax() && c.yMin() >= f.yMin() && c.yMax() <= f.yMax())
+        << c.x << "," << c.y << " " << c.width << "x" << c.height;
 }
 
 TEST_F(MoravindCollectionTest, ThePagedSelectOpensUnlockedLevelsAndOffersLockedOnesInTheUnlockPopup) {
