@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/kits/BtnCamera.h"
+#include "core/kits/CameraMode.h"
+#include "core/kits/DeviceCamera.h"
 #include "core/kits/ScreenAds.h"
 #include "core/ui/BackButton.h"
 #include "core/ui/LoadingCanvas.h"
@@ -25,6 +28,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -201,6 +206,30 @@ UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
     return bar;
 }
 
+// The challenge bar's camera button and the live picture it switches: a framed view under the button that
+// the picture covers at its own aspect ratio. The master scene's camera mode points at it, so going home
+// switches it off (the mode sits on the master canvas, which is live while the bar is hidden).
+void BuildChallengeCamera(engine::SceneObject* canvas, UIInGameChallenge& bar) {
+    engine::SceneObject* root = bar.gameObject();
+    engine::SceneObject* box =
+        UiFactory::AddPanel(root, "CameraBox", UiPlacement::At({1, 1}, {-40, -360}, {300, 400}));
+    box->AddComponent<engine::RectMask2D>();
+    engine::SceneObject* view = UiFactory::AddPanel(box, "ImgCam", UiPlacement::Center({0, 0}, {300, 400}));
+    auto* picture = view->AddComponent<engine::RawImage>();
+    picture->raycastTarget = false;
+    view->SetActive(false);
+    auto* camera = box->AddComponent<DeviceCamera>();
+    camera->displayBox = box->GetComponent<engine::RectTransform>();
+    camera->imgCam = picture;
+    engine::Button* button = UiFactory::AddButton(
+        root, "BtnCamera", UiPlacement::At({1, 1}, {-40, -200}, {200, 140}), "CAMERA", {}, kOrange);
+    auto* toggle = button->gameObject()->AddComponent<BtnCamera>();
+    toggle->btnCamera = button;
+    toggle->deviceCamera = camera;
+    bar.btnCamera = toggle;
+    canvas->AddComponent<CameraMode>()->deviceCamera = camera;
+}
+
 UIInGameChallenge* BuildInGameChallenge(engine::SceneObject* canvas) {
     auto* bar = Bar<UIInGameChallenge>(canvas, "UIInGameChallenge");
     engine::SceneObject* root = bar->gameObject();
@@ -212,6 +241,7 @@ UIInGameChallenge* BuildInGameChallenge(engine::SceneObject* canvas) {
                                          "LIST", {}, kBlue);
     bar->btnSkip = UiFactory::AddButton(root, "BtnSkip", UiPlacement::At({1, 1}, {-40, -40}, {200, 140}),
                                         "SKIP", {}, kGreen);
+    BuildChallengeCamera(canvas, *bar);
     return bar;
 }
 

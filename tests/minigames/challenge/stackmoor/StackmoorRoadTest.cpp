@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "core/kits/BtnCamera.h"
+#include "core/kits/DeviceCamera.h"
 #include "core/kits/MissionTime.h"
+#include "core/ui/UIInGameChallenge.h"
+#include "engine/device/CameraTexture.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/RawImage.h"
 #include "minigames/challenge/stackmoor/Cube.h"
 #include "minigames/challenge/stackmoor/Sheep.h"
 #include "minigames/challenge/stackmoor/StackmoorLevelController.h"
@@ -125,6 +130,69 @@ TEST_F(StackmoorRoadTest, AChallengeWinLeavesTheFreePlayLevelAloneAndATimeOutLos
     RunSeconds(22.0);
     EXPECT_TRUE(Active("UIGameLose"));
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
+}
+
+// The challenge bar's camera button: stacking's challenge puts it away and gives it back when it goes; in
+// another challenge a tap shows the live picture, a second tap takes it off, and the way home switches a
+// running camera off and forgets it, so the next challenge starts without it.
+TEST_F(StackmoorRoadTest, TheChallengeBarsCameraIsPutAwayHereAndSwitchesTheLivePictureElsewhere) {
+    StartApp();
+    UIInGameChallenge* bar = Ui()->uiInGameChallenge.get();
+    ASSERT_TRUE(bar->btnCamera);
+    DeviceCamera* camera = bar->btnCamera->deviceCamera.get();
+    ASSERT_NE(camera, nullptr);
+    engine::SceneObject* picture = camera->imgCam->gameObject();
+    engine::SceneObject* button = bar->btnCamera->gameObject();
+
+    Open([this] { PlayChallengeAt("stackmoor"); });
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameChallenge/BtnHome"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(button->activeSelf());
+
+    const auto& challenges = GM()->listChallenge;
+    int other = challenges.front() == EntryIndex("stackmoor") ? 2 : 1;
+    auto openOther = [&] {
+        E().prefs().SetInt("LevelDisplay", other);
+        GM()->LevelDisplay = other;
+        EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIChooseLevel/BtnChallenge"));
+        RunSeconds(1.0);
+        ASSERT_EQ(E().scenes().sceneCount(), 2);
+        ASSERT_TRUE(button->activeInHierarchy());
+    };
+    auto tapCamera = [&] {
+        engine::Vector2 centre;
+        ASSERT_TRUE(engine::UiDriver(E()).ScreenCenter("Canvas/UIInGameChallenge/BtnCamera", centre));
+        ASSERT_TRUE(engine::UiDriver(E()).ClickAt(centre));
+        RunSeconds(0.5);  // the permission's answer comes a moment later
+    };
+    ASSERT_NO_FATAL_FAILURE(openOther());
+    EXPECT_FALSE(picture->activeInHierarchy());
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        ASSERT_NO_FATAL_FAILURE(tapCamera());
+        EXPECT_EQ(picture->activeInHierarchy(), on);
+        EXPECT_EQ(camera->isOpenCamera, on);
+        EXPECT_EQ(GM()->TurnOnCam, on ? 1 : 0);
+        ASSERT_TRUE(camera->webcamTexture);
+        EXPECT_EQ(camera->webcamTexture->IsPlaying(), on);
+    }
+    // The picture covers its frame.
+    engine::Vector2 frame = camera->displayBox->rect().size();
+    engine::Vector2 size = camera->imgCam->rectTransform()->rect().size();
+    EXPECT_GE(size.x, frame.x - 0.5f);
+    EXPECT_GE(size.y, frame.y - 0.5f);
+
+    EXPECT_TRUE(engine::UiDriver(E()).Click("Canvas/UIInGameChallenge/BtnHome"));
+    RunSeconds(1.5);
+    EXPECT_FALSE(camera->isOpenCamera);
+    EXPECT_FALSE(camera->webcamTexture->IsPlaying());
+    EXPECT_FALSE(picture->activeSelf());
+    EXPECT_EQ(GM()->TurnOnCam, 0);
+    ASSERT_NO_FATAL_FAILURE(openOther());
+    EXPECT_FALSE(picture->activeInHierarchy());
+    EXPECT_FALSE(camera->isOpenCamera);
 }
 
 }  // namespace
