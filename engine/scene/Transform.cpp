@@ -224,8 +224,15 @@ void Transform::SetSiblingIndex(int index) {
     if (it == list.end()) return;
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
-    int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + clamped, std::move(self));
+    // The index counts live siblings, as GetSiblingIndex and GetChild do: one destroyed this frame (still
+    // in the list until the end of the frame) takes no place.
+    auto at = list.begin();
+    for (int live = 0; at != list.end(); ++at) {
+        if (!(*at)->IsAlive()) continue;
+        if (live++ == index) break;
+    }
+    if (index <= 0) at = list.begin();
+    list.insert(at, std::move(self));
 }
 
 void Transform::SetAsLastSibling() {

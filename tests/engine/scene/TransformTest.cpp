@@ -142,6 +142,15 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseAndOrder) {
     c->SetAsFirstSibling();
     EXPECT_EQ(a->GetChild(0), c);
     EXPECT_EQ(b->GetSiblingIndex(), 1);
+    // A sibling destroyed this frame takes no place: an object put at another's index sits where that one
+    // was.
+    Transform* d = a->gameObject()->CreateChild("D")->transform();
+    E().Destroy(c->gameObject());
+    Transform* e = a->gameObject()->CreateChild("E")->transform();
+    e->SetSiblingIndex(d->GetSiblingIndex());
+    EXPECT_EQ(e->GetSiblingIndex(), 1);
+    EXPECT_EQ(a->GetChild(0), b);
+    EXPECT_EQ(a->GetChild(2), d);
     a->SetParent(b);  // a cycle is refused
     EXPECT_EQ(a->parent(), nullptr);
     b->SetParent(nullptr, false);
