@@ -156,31 +156,26 @@ engine::TweenAnimation* PopIn(engine::Image* image) {
     return pop;
 }
 
-void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
-    SceneObject* panel = UiFactory::AddPanel(canvas, "ImageMerge");
+// The picture panel: the two chosen pictures, the result and the name. Its template makes the panel of
+// the first round and a fresh one for each round after a back from the end screen.
+SceneObject* MakePictures(SceneObject* parent, const UIBrainrotMix& ui) {
+    SceneObject* panel = UiFactory::AddPanel(parent, "ImageMerge");
     auto* pictures = panel->AddComponent<UIImageMerge>();
-    ui->uiImageMerge = pictures;
-    ui->parentUIMerge = canvas;
-    SceneObject* p1 = UiFactory::AddPanel(panel, "Merge1", UiPlacement::Center(ui->picturePoint, {340, 340}));
+    SceneObject* p1 = UiFactory::AddPanel(panel, "Merge1", UiPlacement::Center(ui.picturePoint, {340, 340}));
     pictures->imageMerge1 =
         UiFactory::AddImage(p1, "ImageMerge1", UiPlacement::Center({0, 0}, {280, 280}), "");
     pictures->imageMerge1->raycastTarget = false;
     pictures->imageMerge1->color = Color(0, 0, 0, 0.35f);
     SceneObject* p2 =
-        UiFactory::AddPanel(panel, "Merge2", UiPlacement::Center({260, ui->picturePoint.y - 45}, {340, 340}));
+        UiFactory::AddPanel(panel, "Merge2", UiPlacement::Center({260, ui.picturePoint.y - 45}, {340, 340}));
     pictures->imageMerge2 =
         UiFactory::AddImage(p2, "ImageMerge2", UiPlacement::Center({0, 0}, {280, 280}), "");
     pictures->imageMerge2->raycastTarget = false;
     pictures->imageMerge2->gameObject()->SetActive(false);
     pictures->doScaleimageMerge1 = PopIn(pictures->imageMerge1.get());
     pictures->doScaleimageMerge2 = PopIn(pictures->imageMerge2.get());
-    engine::Image* burst = UiFactory::AddImage(
-        panel, "FusionEffect", UiPlacement::Center(ui->centerPoint, {500, 500}), "MixFxBurst_Round");
-    burst->raycastTarget = false;
-    burst->gameObject()->SetActive(false);
-    ui->fusionEffect = burst->gameObject();
     pictures->imageFusion =
-        UiFactory::AddImage(panel, "ImageFusion", UiPlacement::Center(ui->centerPoint, {380, 380}), "");
+        UiFactory::AddImage(panel, "ImageFusion", UiPlacement::Center(ui.centerPoint, {380, 380}), "");
     pictures->imageFusion->raycastTarget = false;
     pictures->imageFusion->gameObject()->SetActive(false);
     // The name sits in a holder that grows with the result's name.
@@ -191,8 +186,26 @@ void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
     pictures->txtName = UiFactory::AddLabel(name, "TxtName", UiPlacement::Stretch(), "", 60);
     name->SetActive(false);
     pictures->namePanel = name;
+    return panel;
+}
+
+// The burst behind the pictures, the picture panel, and the new-result mark over them; the unlock hint.
+void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
+    engine::Image* burst = UiFactory::AddImage(
+        canvas, "FusionEffect", UiPlacement::Center(ui->centerPoint, {500, 500}), "MixFxBurst_Round");
+    burst->raycastTarget = false;
+    burst->gameObject()->SetActive(false);
+    ui->fusionEffect = burst->gameObject();
+    ui->parentUIMerge = canvas;
+    const UIBrainrotMix* layout = ui;
+    ui->uiImageMergeOrigin = [layout](engine::Engine&, engine::Transform* parent) {
+        return MakePictures(parent->gameObject(), *layout);
+    };
+    ui->uiImageMerge = canvas->engine()
+                           .Instantiate(ui->uiImageMergeOrigin, canvas->transform())
+                           ->GetComponent<UIImageMerge>();
     ui->objNew =
-        Mark(panel, "New", UiPlacement::Center({-250, 560}, {190, 80}), Color(1, 0.3f, 0.3f, 1), "NEW!", 44)
+        Mark(canvas, "New", UiPlacement::Center({-250, 560}, {190, 80}), Color(1, 0.3f, 0.3f, 1), "NEW!", 44)
             ->gameObject();
     ui->objNew->SetActive(false);
     engine::Image* hint = Mark(canvas, "UnlockToUse", UiPlacement::Center({0, 500}, {900, 110}),
@@ -201,9 +214,10 @@ void BuildPictures(SceneObject* canvas, UIBrainrotMix* ui) {
     ui->objUnlockToUse = hint->gameObject();
 }
 
-void BuildEndScreen(SceneObject* canvas, UIBrainrotMix* ui) {
-    ui->parentUIEnd = canvas;
-    SceneObject* root = UiFactory::AddPanel(canvas, "UIEndMix");
+// The end screen; like the picture panel, made from its template for the first round and afresh after each
+// back.
+SceneObject* MakeEndScreen(SceneObject* parent, UIBrainrotMix* ui) {
+    SceneObject* root = UiFactory::AddPanel(parent, "UIEndMix");
     auto* end = root->AddComponent<UIEndMix>();
     end->objBGMerge =
         UiFactory::AddImage(root, "BGMerge", UiPlacement::Stretch(), Color(0.08f, 0.05f, 0.15f, 0.9f))
@@ -222,11 +236,20 @@ void BuildEndScreen(SceneObject* canvas, UIBrainrotMix* ui) {
     end->btnReplay->gameObject()->SetActive(false);
     end->btnBack->setInteractable(false);
     root->SetActive(false);
-    ui->uiEndMix = end;
     engine::Ref<UIBrainrotMix> uiRef(ui);
     end->starDisplay->onShown = [uiRef] {
         if (uiRef) uiRef->OnStarsShown();
     };
+    return root;
+}
+
+void BuildEndScreen(SceneObject* canvas, UIBrainrotMix* ui) {
+    ui->parentUIEnd = canvas;
+    ui->uiEndMixOrigin = [ui](engine::Engine&, engine::Transform* parent) {
+        return MakeEndScreen(parent->gameObject(), ui);
+    };
+    ui->uiEndMix =
+        canvas->engine().Instantiate(ui->uiEndMixOrigin, canvas->transform())->GetComponent<UIEndMix>();
 }
 
 void BuildControls(SceneObject* canvas, UIBrainrotMix* ui) {

@@ -10,6 +10,7 @@
 #include "core/ui/UiController.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -382,6 +383,20 @@ void UIBrainrotMix::OnStarsShown() {
     if (btnBook) btnBook->setInteractable(true);
 }
 
+engine::SceneObject* UIBrainrotMix::Renew(engine::SceneObject* old,
+                                          const engine::TemplateRegistry::Factory& origin,
+                                          engine::SceneObject* parent) {
+    if (!origin || !parent) {
+        engine::Log::Error("UIBrainrotMix: no template to renew a screen from");
+        return old;
+    }
+    int place = old && old->parentObject() == parent ? old->transform()->GetSiblingIndex() : -1;
+    if (old) engine().Destroy(old);
+    engine::SceneObject* fresh = engine().Instantiate(origin, parent->transform());
+    if (fresh && place >= 0) fresh->transform()->SetSiblingIndex(place);
+    return fresh;
+}
+
 void UIBrainrotMix::OnBackMerge2() {
     MergeMixManager* m = Manager();
     if (!m || m->currentMergeStep != MergeStep::MERGE_RESULT) return;
@@ -389,34 +404,25 @@ void UIBrainrotMix::OnBackMerge2() {
     SetActive(objNew, false);
     SetActive(btnBack, true);
     m->currentMergeStep = MergeStep::MERGE_2;
-    if (uiEndMix) uiEndMix->ResetScreen();
-    // A fresh picture panel: the first picture back at the left, the second and the result hidden.
-    SetActive(ImageFusion(), false);
-    SetActive(NamePanel(), false);
-    if (NamePanel()) {
-        if (auto* rt = NamePanel()->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition(namePickY);
-        if (engine::SceneObject* holder = NamePanel()->parentObject())
-            holder->transform()->setLocalScale({1, 1, 1});
-    }
-    SetActive(ImageMerge2(), false);
+    if (engine::SceneObject* end =
+            Renew(uiEndMix ? uiEndMix->gameObject() : nullptr, uiEndMixOrigin, parentUIEnd.get()))
+        uiEndMix = end->GetComponent<UIEndMix>();
+    if (engine::SceneObject* panel = Renew(uiImageMerge ? uiImageMerge->gameObject() : nullptr,
+                                           uiImageMergeOrigin, parentUIMerge.get()))
+        uiImageMerge = panel->GetComponent<UIImageMerge>();
+    // The first picture waits at the left, as after Next; the second and the result wait hidden.
     if (ImageMerge1()) {
-        const IconData* first = m->IsNormal() ? nullptr : nullptr;
-        auto it = (m->IsNormal() ? m->iconDict : m->iconDict2).find(m->mergeId1);
-        if (it != (m->IsNormal() ? m->iconDict : m->iconDict2).end()) first = &it->second;
-        if (first) ImageMerge1()->setSprite(engine::SpriteLibrary::Of(engine()).Get(first->sprite));
+        auto& icons = m->IsNormal() ? m->iconDict : m->iconDict2;
+        if (auto it = icons.find(m->mergeId1); it != icons.end())
+            ImageMerge1()->setSprite(engine::SpriteLibrary::Of(engine()).Get(it->second.sprite));
         ImageMerge1()->color = engine::Color(1, 1, 1, 1);
-        ImageMerge1()->transform()->setLocalEulerAngles({0, 0, 0});
         ImageMerge1()->transform()->setLocalScale({0.4f, 0.4f, 1});
         ImageMerge1()->gameObject()->SetActive(true);
         if (engine::RectTransform* p = ParentRect(ImageMerge1().get()))
             p->setAnchoredPosition({-360, picturePoint.y - 45});
     }
-    if (ImageMerge2()) {
-        ImageMerge2()->transform()->setLocalEulerAngles({0, 0, 0});
-        ImageMerge2()->transform()->setLocalScale({1, 1, 1});
-        if (engine::RectTransform* p = ParentRect(ImageMerge2().get()))
-            p->setAnchoredPosition({360, picturePoint.y - 45});
-    }
+    if (engine::RectTransform* p = ParentRect(ImageMerge2().get()))
+        p->setAnchoredPosition({360, picturePoint.y - 45});
     SlideList(true);
     m->TurnOffBGBtnMerge3();
     Pelican::SoundManager::PlayClick();

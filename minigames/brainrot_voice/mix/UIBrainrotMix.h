@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TemplateRegistry.h"
 
 namespace engine {
 class Button;
@@ -29,8 +30,11 @@ public:
     // Where the end screen and the picture panel live.
     engine::Ref<engine::SceneObject> parentUIEnd;
     engine::Ref<engine::SceneObject> parentUIMerge;
+    // The current end screen and picture panel, and the templates each fresh copy is made from.
     engine::Ref<UIEndMix> uiEndMix;
     engine::Ref<UIImageMerge> uiImageMerge;
+    engine::TemplateRegistry::Factory uiEndMixOrigin;
+    engine::TemplateRegistry::Factory uiImageMergeOrigin;
     engine::Ref<engine::Button> btnNext;
     engine::Ref<engine::Button> btnMerge;
     engine::Ref<engine::SceneObject> objTutNext;
@@ -109,6 +113,10 @@ private:
     engine::RectTransform* Rect(engine::Image* image) const;
     engine::RectTransform* ParentRect(engine::Image* image) const;
     void ShowCoreBar(bool shown);
+    // Destroys the current copy and makes a fresh one from the template, in the old one's place among its
+    // siblings (what is drawn over it stays over it).
+    engine::SceneObject* Renew(engine::SceneObject* old, const engine::TemplateRegistry::Factory& origin,
+                               engine::SceneObject* parent);
     void Pop(engine::Image* image);
     bool bound_ = false;
 };

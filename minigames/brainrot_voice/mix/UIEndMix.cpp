@@ -59,17 +59,6 @@ void UIEndMix::ShowStarDisplay() {
     if (starDisplay) starDisplay->ShowStars(Rarity());
 }
 
-void UIEndMix::ResetScreen() {
-    if (fxHole) engine().Destroy(fxHole.get());
-    if (fxBeauty) engine().Destroy(fxBeauty.get());
-    fxHole.reset();
-    fxBeauty.reset();
-    if (starDisplay) starDisplay->gameObject()->SetActive(false);
-    if (btnReplay) btnReplay->gameObject()->SetActive(false);
-    if (btnBack) btnBack->setInteractable(false);
-    gameObject()->SetActive(false);
-}
-
 void UIEndMix::OnReplay() {
     if (auto* currency = Quillo::Minigame::LobbyDecoration::CurrencyManager::Instance())
         currency->CloseRightSide();

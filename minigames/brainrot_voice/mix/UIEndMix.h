@@ -34,8 +34,6 @@ public:
     void TurnOnUIEnd();
     void SpawnFxBeauty();
     void ShowStarDisplay();
-    // Back to the state of a fresh end screen: hidden, no effects, no stars.
-    void ResetScreen();
     void OnReplay();
     void OnBack();
 

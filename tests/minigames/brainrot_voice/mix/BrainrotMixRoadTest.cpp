@@ -62,9 +62,50 @@ protected:
         RunSeconds(4.0);
         ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_RESULT);
     }
+    // How many live children of the mix screen have the name.
+    int CopiesOf(const std::string& name) {
+        engine::Transform* screen = M()->uiBrainrotMix->transform();
+        int n = 0;
+        for (int i = 0; i < screen->childCount(); ++i) {
+            engine::SceneObject* o = screen->GetChild(i)->gameObject();
+            if (o && o->IsAlive() && o->name() == name) ++n;
+        }
+        return n;
+    }
+    // The end screen's back: the end screen and the picture panel go, and fresh copies of their templates
+    // take their places, with the first picture waiting at the left.
     void BackToSecondPick(engine::UiDriver& driver) {
-        ASSERT_TRUE(Tap(driver, "UIEndMix/BtnBack"));
+        mix::UIBrainrotMix* ui = M()->uiBrainrotMix.get();
+        engine::Ref<mix::UIEndMix> oldEnd = ui->uiEndMix;
+        engine::Ref<mix::UIImageMerge> oldPictures = ui->uiImageMerge;
+        int endPlace = oldEnd->transform()->GetSiblingIndex();
+        int picturesPlace = oldPictures->transform()->GetSiblingIndex();
+        engine::Vector2 centre;
+        ASSERT_TRUE(driver.ScreenCenter(std::string(kScreen) + "UIEndMix/BtnBack", centre));
+        ASSERT_TRUE(driver.ClickAt(centre));  // the button goes with its screen
+        RunSeconds(0.6);
         ASSERT_EQ(M()->currentMergeStep, mix::MergeStep::MERGE_2);
+        EXPECT_FALSE(oldEnd);
+        EXPECT_FALSE(oldPictures);
+        ASSERT_TRUE(ui->uiEndMix);
+        ASSERT_TRUE(ui->uiImageMerge);
+        EXPECT_EQ(CopiesOf("UIEndMix"), 1);
+        EXPECT_EQ(CopiesOf("ImageMerge"), 1);
+        EXPECT_EQ(ui->uiEndMix->transform()->GetSiblingIndex(), endPlace);
+        EXPECT_EQ(ui->uiImageMerge->transform()->GetSiblingIndex(), picturesPlace);
+        EXPECT_FALSE(ui->uiEndMix->gameObject()->activeSelf());
+        EXPECT_FALSE(ui->uiEndMix->starDisplay->gameObject()->activeSelf());
+        EXPECT_FALSE(ui->uiEndMix->btnReplay->gameObject()->activeSelf());
+        EXPECT_FALSE(ui->uiEndMix->btnBack->interactable());
+        EXPECT_FALSE(ui->uiEndMix->fxHole);
+        EXPECT_FALSE(ui->uiEndMix->fxBeauty);
+        EXPECT_FALSE(ui->ImageFusion()->gameObject()->activeSelf());
+        EXPECT_FALSE(ui->ImageMerge2()->gameObject()->activeSelf());
+        EXPECT_FALSE(ui->NamePanel()->activeSelf());
+        EXPECT_EQ(ui->NamePanel()->parentObject()->transform()->localScale().x, 1.0f);
+        EXPECT_TRUE(ui->ImageMerge1()->gameObject()->activeInHierarchy());
+        EXPECT_NEAR(ui->ImageMerge1()->transform()->localScale().x, 0.4f, 1e-4f);
+        EXPECT_EQ(ui->ImageMerge1()->color, engine::Color(1, 1, 1, 1));
     }
 };
 
@@ -97,7 +138,7 @@ TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFu
     EXPECT_EQ(E().prefs().GetInt("MIX_UNLOCK_BRAINROT_0", 0), 1);
     EXPECT_EQ(E().prefs().GetInt("MIX_TUTORIAL_DONE", 0), 1);
     EXPECT_TRUE(Store()->IsFireEventPlayedMinigames(LEVEL_NAME::LVL_BRAINROT_MIX));
-    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "ImageMerge/New"));
+    EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "New"));
     EXPECT_TRUE(driver.IsVisible(std::string(kScreen) + "UIEndMix/BtnReplay"));
     EXPECT_EQ(M()->uiBrainrotMix->uiEndMix->starDisplay->txtRare->text(), "COMMON");
     EXPECT_EQ(Store()->GetStar(), stars);
@@ -107,7 +148,7 @@ TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFu
 
     // Back to the second pick; the tiger makes a two-star result, with the wide star spacing.
     BackToSecondPick(driver);
-    EXPECT_FALSE(driver.IsVisible(std::string(kScreen) + "ImageMerge/New"));
+    EXPECT_FALSE(driver.IsVisible(std::string(kScreen) + "New"));
     ASSERT_TRUE(Pick(driver, M()->currentButtons3, 3));
     ASSERT_TRUE(Tap(driver, "BtnMerge"));
     RunSeconds(4.0);
@@ -118,7 +159,7 @@ TEST_F(BrainrotMixRoadTest, FromTheHubTileThroughTheTutorialMergePricesVideosAFu
     ASSERT_TRUE(Pick(driver, M()->currentButtons3, 1));
     ASSERT_TRUE(Tap(driver, "BtnMerge"));
     RunSeconds(4.0);
-    EXPECT_FALSE(driver.IsVisible(std::string(kScreen) + "ImageMerge/New"));
+    EXPECT_FALSE(driver.IsVisible(std::string(kScreen) + "New"));
     EXPECT_EQ(Count("corvid_level_win"), 3);
 
     // Back twice to the first pick: shark and rocket make an epic result worth one star.
