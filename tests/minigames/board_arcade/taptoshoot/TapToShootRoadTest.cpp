@@ -87,7 +87,10 @@ TEST_F(TapToShootRoadTest, FromTheHubTileALostLevelAReplayAWinAndTheNextTemplate
     for (int i = 0; i < 5; ++i) ShootWhen(driver, between);
     EXPECT_EQ(Sight()->currentBullet, 0);
     EXPECT_TRUE(gm->loseText->activeSelf());
-    RunSeconds(2.1);
+    // The lose screen waits two seconds after the result.
+    RunSeconds(1.5);
+    EXPECT_FALSE(driver.IsVisible("TapToShootCanvas/Screens/UILoseNormal/BtnKeepGoing"));
+    RunSeconds(0.6);
     ASSERT_TRUE(driver.IsVisible("TapToShootCanvas/Screens/UILoseNormal/BtnKeepGoing"));
     int loses = 0;
     for (const auto& e : BackendEvents())

@@ -616,6 +616,23 @@ TEST_F(MakeUpToolStepsTest, AnimationSoundCuesPlayTheirClipsAndTheLoopCuesShareO
     EXPECT_TRUE(sound->isPlayFootStep);
     cues->StopSound();
     EXPECT_FALSE(sound->isPlayFootStep);
+    // Each cleaning kind loops its own noise on that channel; the teeth keep whatever it held last.
+    using Clean = mu::TypeActionClean;
+    struct Kind {
+        Clean type;
+        const char* clip;
+    };
+    for (Kind k : {Kind{Clean::LOP_BAN, "AudioClean"}, Kind{Clean::SHAVE, "AudioCaoRau"},
+                   Kind{Clean::CHE_KHUYET_DIEM, "AudioBoiMask"}, Kind{Clean::MOI_KHO, "AudioSonMoi"},
+                   Kind{Clean::TEETH, "AudioSonMoi"}, Kind{Clean::HAIR, "AudioChaiToc"},
+                   Kind{Clean::SCAR, "AudioScar"}, Kind{Clean::FOOT_RUNG, "AudioMayRung"},
+                   Kind{Clean::FOOT_GIUA, "AudioGiuaMong"}}) {
+        audio.ClearLog();
+        sound->PlaySoundClean(k.type);
+        RunFrames(1);
+        EXPECT_EQ(audio.CountStarts(k.clip), 1) << static_cast<int>(k.type);
+        sound->StopFootStep();
+    }
 }
 
 TEST_F(MakeUpToolStepsTest, TheEyesFollowTheToolWithinTheirReachOrWanderNearTheirRest) {
