@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/game/GameManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/satisfying/candy_fruit_rhythm/Fruit.h"
@@ -87,6 +89,8 @@ TEST_F(FruitStacksRoadTest, ARunOfThreeOrMoreMergesIntoOneFruitAndTheNewFruitCha
         fill(1, c.target);
         fill(3, c.moved);
         m->turnCounter = 0;
+        engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+        audio.ClearLog();
         TapStick(3);
         TapStick(1);
         // A level-up bursts from the merged fruit.
@@ -98,6 +102,8 @@ TEST_F(FruitStacksRoadTest, ARunOfThreeOrMoreMergesIntoOneFruitAndTheNewFruitCha
         }
         EXPECT_EQ(Levels(1), c.after) << c.what;
         EXPECT_EQ(burst, c.after.size() < c.target.size() + c.moved.size()) << c.what;
+        // A merge plays its own effect, not the pick-up's.
+        EXPECT_EQ(audio.CountStarts("FruitStacks_Merge") > 0, burst) << c.what;
         EXPECT_TRUE(Levels(3).empty()) << c.what;
         EXPECT_FALSE(m->isDoneGame) << c.what;
     }
@@ -159,7 +165,16 @@ TEST_F(FruitStacksRoadTest, FreePlayMergesRunsKeepsTheBestFruitAndAnOverflowIsAL
         if (!l.empty()) highest = std::max(highest, *std::max_element(l.begin(), l.end()));
     }
     EXPECT_LE(highest, 7);
-    RunSeconds(1.2);
+    // Once the game is over a warning flash no longer turns a fruit back to white.
+    Parvand::Game9::Fruit* flashed = nullptr;
+    for (int i = 0; i < 5 && !flashed; ++i)
+        if (M()->listStick[static_cast<size_t>(i)]->Group().Count() > 0)
+            flashed = M()->listStick[static_cast<size_t>(i)]->Group().GetFruit(0);
+    ASSERT_NE(flashed, nullptr);
+    flashed->WarningRed();
+    RunSeconds(0.5);
+    EXPECT_LT(flashed->spriteRenderer->color.g, 0.5f);
+    RunSeconds(0.7);
     EXPECT_TRUE(Active("UILoseNormal"));
     int best = E().prefs().GetInt("Highscore", 0);
     EXPECT_GE(best, 1);
