@@ -27,6 +27,7 @@
 #include "minigames/scream_chicken/platformer/PlatformLevelManager.h"
 #include "minigames/scream_chicken/platformer/PlayerController.h"
 #include "minigames/scream_chicken/platformer/PlayerMovement.h"
+#include "minigames/scream_chicken/platformer/QuilloBrain.h"
 #include "minigames/scream_chicken/platformer/UIChooseControl.h"
 #include "tests/support/game/HubRoadFixture.h"
 
@@ -88,7 +89,15 @@ TEST_F(ScreamChickenRoadTest, TapFromTheTileToAWinThenALossWithARevivePlaysOnAft
                   Pelican::GameManager::Instance()->GetLevelManager()),
               nullptr)
         << "the scene registers its own lobby";
+    // The tap button clicks through the game's own sounds and leaves any live-event play.
+    Quillo::Minigame::HoriEndless::QuilloBrain::Instance()->isPlayingLiveOpsChicken = true;
+    Quillo::Minigame::HoriEndless::SoundController* sounds = Game()->GetSoundController();
+    ASSERT_NE(sounds, nullptr);
+    const int played = sounds->playedCount;
     ASSERT_TRUE(driver.Click(std::string(kChooser) + "/BtnTap"));
+    EXPECT_EQ(sounds->playedCount, played + 1);
+    EXPECT_EQ(sounds->lastPlayed, Quillo::Minigame::HoriEndless::ScreamChickenSound::CLICK_BUTTON);
+    EXPECT_FALSE(Quillo::Minigame::HoriEndless::QuilloBrain::Instance()->isPlayingLiveOpsChicken);
     RunSeconds(0.5);
     EXPECT_FALSE(driver.IsVisible(kChooser));
     EXPECT_EQ(Game()->txtLevel->text(), "LEVEL 1");
