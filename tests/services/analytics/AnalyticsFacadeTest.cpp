@@ -1,3 +1,4 @@
+#include "engine/sdk/platform/SimulatedAndroidBridge.h"
 #include "engine/sdk/platform/SimulatedReviewService.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/CorvidRemoteConfig.h"
@@ -49,7 +50,7 @@ TEST_F(AnalyticsFacadeTest, UserPropertiesAndVideoSpendGoThroughTheHub) {
     EXPECT_EQ(CountBackend("corvid_spend_item"), 1);
 }
 
-TEST_F(AnalyticsFacadeTest, ReviewFailureCallsBackAndGallerySavingValidates) {
+TEST_F(AnalyticsFacadeTest, AReviewLaunchesOrCallsBackAndTheGalleryValidatesThenSavesByTheVersionsMethod) {
     auto* review = dynamic_cast<engine::sdk::SimulatedReviewService*>(&Services().review());
     ASSERT_NE(review, nullptr);
     review->SetRequestError(engine::sdk::ReviewErrorCode::NetworkError);
@@ -67,6 +68,23 @@ TEST_F(AnalyticsFacadeTest, ReviewFailureCallsBackAndGallerySavingValidates) {
     EXPECT_FALSE(SaveImage2AndroidGallery::SaveImageToAndroidGallery(png, "picture", Format::PNG));
     EXPECT_FALSE(SaveImage2AndroidGallery::SaveImageToAndroidGallery(png, "a.gif", Format::PNG));
     EXPECT_TRUE(log_.Contains("The image output format is not supported."));
+
+    // A request that succeeds launches the store's flow; Android 10 (version 29) on saves the new way.
+    review->SetRequestError(engine::sdk::ReviewErrorCode::NoError);
+    controller->ShowReview(nullptr);
+    RunSeconds(1.0);
+    EXPECT_EQ(review->LaunchCount(), 1);
+    auto* android = dynamic_cast<engine::sdk::SimulatedAndroidBridge*>(&Services().android());
+    ASSERT_NE(android, nullptr);
+    Services().gallery().SetPicturesFolder(dataFolder() + "/Pictures");
+    for (int version : {28, 29}) {
+        android->SetAnswer(SaveImage2AndroidGallery::kBuildVersionClass, "SDK_INT", int32_t{version});
+        log_.Clear();
+        EXPECT_TRUE(SaveImage2AndroidGallery::SaveImageToAndroidGallery(png, "a.png", Format::PNG));
+        EXPECT_TRUE(log_.Contains(version >= 29 ? "Save image to Android gallery by new method."
+                                                : "Save image to Android gallery by old method."))
+            << version;
+    }
 }
 
 TEST_F(AnalyticsFacadeTest, LegacyRemoteConfigAnswersDefaultsWithoutItsInitialisation) {
