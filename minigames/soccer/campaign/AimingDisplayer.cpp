@@ -8,6 +8,7 @@
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 #include "minigames/soccer/hub/SoundController.h"
 
 namespace Pelican::VintorSoccer {
@@ -23,22 +24,20 @@ void AimingDisplayer::Init() {
     if (initialised_) return;
     initialised_ = true;
     numberOfDot = minDistance > 0.0f ? static_cast<int>(maxRadius / minDistance) : 0;
-    for (int i = 0; i < numberOfDot && dotPrefab; ++i) {
-        engine::SceneObject* dot = dotPrefab(transform());
-        if (!dot) break;
-        dot->SetActive(false);
-        listDot.emplace_back(dot);
-    }
-    if (arrowPrefab) {
-        currentArrow = arrowPrefab(transform());
-        if (currentArrow) currentArrow->SetActive(false);
+    engine::Vector3 at = transform()->position();
+    if (!dotPrefab.empty()) SoccerPieces::TakePieces(dotPrefab, numberOfDot, at, listDot);
+    if (!arrowPrefab.empty()) {
+        std::vector<engine::Ref<engine::SceneObject>> arrow;
+        SoccerPieces::TakePieces(arrowPrefab, 1, at, arrow);
+        if (!arrow.empty()) currentArrow = arrow.front();
     }
 }
 
 void AimingDisplayer::OnDestroy() {
-    for (auto& dot : listDot)
-        if (dot) engine().Destroy(dot.get());
-    if (currentArrow) engine().Destroy(currentArrow.get());
+    SoccerPieces::ReturnPieces(listDot);
+    std::vector<engine::Ref<engine::SceneObject>> arrow{currentArrow};
+    SoccerPieces::ReturnPieces(arrow);
+    currentArrow = nullptr;
     if (txtInfo) engine().Destroy(txtInfo->gameObject());
 }
 

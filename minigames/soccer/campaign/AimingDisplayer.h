@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,11 +19,9 @@ namespace Pelican::VintorSoccer {
 // label above them.
 class AimingDisplayer : public engine::Component {
 public:
-    using Factory = std::function<engine::SceneObject*(engine::Transform* parent)>;
-
     engine::Ref<engine::SceneObject> fxScan;
-    Factory dotPrefab;
-    Factory arrowPrefab;
+    std::string dotPrefab;  // pooled templates
+    std::string arrowPrefab;
     engine::Ref<engine::TextMeshWorld> txtInfo;
     float minDistance = 0.5f;
     float maxRadius = 4.0f;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/kits/SimplePool.h"
 #include "core/ui/DataTextureSkin.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -92,11 +94,18 @@ Projectile* Baller::Shoot(engine::Vector3 direction, float forcePercentage) {
     int level = hub ? hub->CurrentLevel() : 1;
     engine::Vector3 at = StartPos() ? StartPos()->position() : transform()->position();
     if (fxKickImpact) fxKickImpact(at);
-    Projectile* ball = ballPrefab ? ballPrefab(at) : nullptr;
+    Projectile* ball = ballPrefab.empty()
+                           ? nullptr
+                           : SimplePool::Spawn<Projectile>(ballPrefab, at, engine::Quaternion::identity());
     if (!ball) return nullptr;
     if (Baller_BallVisual* look = ball->VisualChanger()) look->Refresh();
     if (CollisionManager* registry = collisionManager.get())
         if (engine::Collider2D* c = ball->Collider()) registry->AddProjectile(c, ball);
+    if (engine::Collider2D* mine = GetComponent<engine::Collider2D>(); mine && ball->Collider())
+        engine::Physics2D::Get().IgnoreCollision(ball->Collider(), mine);
+    // Out of the pool's storage and into the level's scene, which it lives and goes with.
+    ball->transform()->SetParent(transform(), true);
+    ball->transform()->SetParent(nullptr, true);
     if (engine::Rigidbody2D* body = ball->Rb()) {
         float force = dataProjectile->CampaignForce(level);
         body->AddForce({direction.x * force * forcePercentage, direction.y * force * forcePercentage},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,11 +29,9 @@ class Shaker;
 // The footballer: its look, the ready ball at its feet, the ball supply and the kick that launches a ball.
 class Baller : public engine::Component {
 public:
-    using BallFactory = std::function<Projectile*(engine::Vector3 at)>;
-
     engine::Ref<Baller_SkinChanger> skinChanger;
     engine::Ref<Shaker> shaker;
-    BallFactory ballPrefab;
+    std::string ballPrefab;  // the pooled ball's template
     engine::Ref<engine::SpriteRenderer> defaultBall;
     engine::Ref<engine::SceneObject> startPos;
     std::vector<engine::Ref<engine::SceneObject>> arrFlipObject;

@@ -149,36 +149,16 @@ Player* AddKicker(SingleLobbyManager* level, Vector2 feet) {
     Child(root, "HitPoint", {0, 0.2f, 0});
 
     engine::Engine* e = &engine;
-    player->sprite = [e](engine::Transform* parent) {
-        SceneObject* dot = e->CreateObject("TrajectoryDot", parent);
-        Draw(dot, "Soccer_Dot", 30, {1.4f, 1.4f}, Color(1, 1, 1, 0.9f));
-        return dot;
-    };
-    player->bloodPrefab = [e](engine::Transform* at) {
-        SceneObject* mark = e->CreateObject("Blood", at);
-        mark->transform()->setLocalScale({0.1f, 0.1f, 0});
-        Draw(e->CreateObject("Splash", mark->transform()), "Soccer_Fx_Round", 12, {6, 6},
-             Color(0.8f, 0.1f, 0.1f, 1));
-    };
+    RegisterKickerPieces(engine);
+    player->sprite = SoccerPieces::kTrajectoryDotTemplate;
+    player->bloodPrefab = kBloodTemplate;
     baller->fxKickImpact = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.7f), 0.5f); };
-    baller->ballPrefab = [e, box](Vector3 at) {
-        Projectile* ball = MakeBall(*e, at);
-        if (ball && ball->Collider()) engine::Physics2D::Get().IgnoreCollision(ball->Collider(), box);
-        return ball;
-    };
+    baller->ballPrefab = kBallTemplate;
 
     aim->fxScan = Child(root, "AimCircle", {0, 0, 0});
     Draw(aim->fxScan.get(), "Soccer_AimCircle", 31, {1.2f, 1.2f}, Color(1, 1, 1, 0.35f));
-    aim->dotPrefab = [e](engine::Transform* parent) {
-        SceneObject* dot = e->CreateObject("AimDot", parent);
-        Draw(dot, "Soccer_Dot", 32, {0.12f, 0.12f}, Color(1, 0.9f, 0.3f, 1));
-        return dot;
-    };
-    aim->arrowPrefab = [e](engine::Transform* parent) {
-        SceneObject* arrow = e->CreateObject("AimArrow", parent);
-        Draw(arrow, "Soccer_Arrow", 33, {0.4f, 0.3f}, Color(1, 0.9f, 0.3f, 1));
-        return arrow;
-    };
+    aim->dotPrefab = kAimDotTemplate;
+    aim->arrowPrefab = kAimArrowTemplate;
     SceneObject* label = Child(root, "AimInfo", {0, 1.5f, 0});
     auto* text = label->AddComponent<engine::TextMeshWorld>();
     text->fontSize = 30.0f;
@@ -277,12 +257,45 @@ CampaignRemovableObject* AddRemovable(SingleLobbyManager* level, const std::stri
     return removable;
 }
 
+void RegisterKickerPieces(engine::Engine& engine) {
+    engine::TemplateRegistry& templates = engine.templates();
+    SoccerPieces::RegisterTrajectoryDot(engine);
+    if (!templates.Has(kAimDotTemplate))
+        templates.Register(kAimDotTemplate, [](engine::Engine& e, engine::Transform* under) {
+            SceneObject* dot = e.CreateObject("AimDot", under);
+            Draw(dot, "Soccer_Dot", 32, {0.12f, 0.12f}, Color(1, 0.9f, 0.3f, 1));
+            return dot;
+        });
+    if (!templates.Has(kAimArrowTemplate))
+        templates.Register(kAimArrowTemplate, [](engine::Engine& e, engine::Transform* under) {
+            SceneObject* arrow = e.CreateObject("AimArrow", under);
+            Draw(arrow, "Soccer_Arrow", 33, {0.4f, 0.3f}, Color(1, 0.9f, 0.3f, 1));
+            return arrow;
+        });
+    if (!templates.Has(kBloodTemplate))
+        templates.Register(kBloodTemplate, [](engine::Engine& e, engine::Transform* under) {
+            SceneObject* mark = e.CreateObject("Blood", under);
+            Draw(e.CreateObject("Splash", mark->transform()), "Soccer_Fx_Round", 12, {6, 6},
+                 Color(0.8f, 0.1f, 0.1f, 1));
+            return mark;
+        });
+    if (!templates.Has(kBallTemplate))
+        templates.Register(kBallTemplate, [](engine::Engine& e, engine::Transform* under) {
+            return BuildBall(e, under)->gameObject();
+        });
+}
+
 Projectile* MakeBall(engine::Engine& engine, Vector3 at) {
     // The ball belongs to the level scene and goes with it.
     SingleLobbyManager* level = SingleLobbyManager::Instance();
-    SceneObject* ball = engine.CreateObject("Ball", level ? level->transform() : nullptr);
-    ball->setTag("Projectile");
+    Projectile* ball = BuildBall(engine, level ? level->transform() : nullptr);
     ball->transform()->setPosition({at.x, at.y, 0});
+    return ball;
+}
+
+Projectile* BuildBall(engine::Engine& engine, engine::Transform* parent) {
+    SceneObject* ball = engine.CreateObject("Ball", parent);
+    ball->setTag("Projectile");
     ball->transform()->setLocalScale({1, 1, 1});
     static const std::shared_ptr<engine::PhysicsMaterial2D> bouncy =
         engine::PhysicsMaterial2D::Create(0.5f, 0.45f);

@@ -77,5 +77,14 @@ void AddBreakSound(engine::SceneObject* block, bool wood);
 
 // A ball at a point, with its registry entry left to the kicker.
 Projectile* MakeBall(engine::Engine& engine, engine::Vector3 at);
+// A ball under `parent` (null: a root of the active scene), at its parent's origin.
+Projectile* BuildBall(engine::Engine& engine, engine::Transform* parent);
+// The pooled templates of the kicker's pieces: the aiming dots and arrow, the blood mark, the ball.
+inline constexpr const char* kAimDotTemplate = "Soccer/AimDot";
+inline constexpr const char* kAimArrowTemplate = "Soccer/AimArrow";
+inline constexpr const char* kBloodTemplate = "Soccer/Blood";
+inline constexpr const char* kBallTemplate = "Soccer/Ball";
+// Registers them, with the trajectory dot, once.
+void RegisterKickerPieces(engine::Engine& engine);
 
 }  // namespace SoccerLevelKit

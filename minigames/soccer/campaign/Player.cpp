@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kits/SimplePool.h"
 #include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@
 #include "minigames/soccer/hub/CameraControllerNew.h"
 #include "minigames/soccer/hub/FeelManager.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 
 using Pelican::VintorSoccer::FeelManager;
 using Pelican::VintorSoccer::TypeFeedback;
@@ -58,14 +60,8 @@ void Player::Start() {
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     level = hub ? hub->CurrentLevel() : 1;
     lineSegmentCount = playerStats->lineSegmentCount_Single;
-    engine::Transform* parent = lineRenderer ? lineRenderer->transform() : transform();
-    for (int i = 0; i < lineSegmentCount && sprite; ++i) {
-        engine::SceneObject* dot = sprite(parent);
-        if (!dot) break;
-        dot->transform()->setPosition(transform()->position());
-        dot->SetActive(false);
-        listSprite.emplace_back(dot);
-    }
+    if (!sprite.empty())
+        SoccerPieces::TakePieces(sprite, lineSegmentCount, transform()->position(), listSprite);
     playerHealth = currentHealth = playerStats->Health;
     naturalCollider = GetComponent<engine::Collider2D>();
     isDead = false;
@@ -73,6 +69,10 @@ void Player::Start() {
     isControllable = true;
     if (baller) baller->Init();
     SetCurrentState(PlayerState::IDLE);
+}
+
+void Player::OnDestroy() {
+    SoccerPieces::ReturnPieces(listSprite);
 }
 
 bool Player::TakesInput() const {
@@ -235,6 +235,14 @@ void Player::Damage(float damage) {
 
 void Player::Die() {
     isDead = true;
-    if (bloodPrefab && transform()->childCount() > 5) bloodPrefab(transform()->GetChild(5));
+    if (!bloodPrefab.empty() && transform()->childCount() > 5) {
+        engine::Transform* at = transform()->GetChild(5);
+        if (engine::SceneObject* blood =
+                SimplePool::Spawn(bloodPrefab, at->position(), engine::Quaternion::identity())) {
+            blood->transform()->SetParent(at, true);
+            blood->transform()->setLocalPosition({0, 0, 0});
+            blood->transform()->setLocalScale({0.1f, 0.1f, 0});
+        }
+    }
     DisableTrajectory();
 }

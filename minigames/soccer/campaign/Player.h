@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,15 +29,13 @@ class PlayerFlag;
 // Level hazards damage it through the "Damage" message; a dead kicker loses the level.
 class Player : public engine::Component, public engine::MessageReceiver {
 public:
-    using DotFactory = std::function<engine::SceneObject*(engine::Transform* parent)>;
-
     const PlayerStats* playerStats = &PlayerStats::Default();
     const D_Projectile* projectileData = &D_Projectile::Default();
     engine::Ref<Pelican::VintorSoccer::Baller> baller;
     engine::Ref<Pelican::VintorSoccer::BallerAnimation> ballerAnimation;
     engine::Ref<Pelican::VintorSoccer::AimingDisplayer> aimingDisplayer;
     engine::Ref<Pelican::VintorSoccer::PlayerFlag> playerFlag;
-    DotFactory sprite;
+    std::string sprite;  // the pooled dot's template
     engine::Ref<engine::SceneObject> lineRenderer;
     std::vector<engine::Ref<engine::SceneObject>> listSprite;
     int lineSegmentCount = 4;
@@ -57,7 +56,7 @@ public:
     bool isShot = false;
     bool isDead = false;
     engine::Ref<engine::Collider2D> naturalCollider;
-    std::function<void(engine::Transform* at)> bloodPrefab;
+    std::string bloodPrefab;  // the pooled blood effect's template
 
     Pelican::VintorSoccer::PlayerFlag* PlayerFlag() const { return playerFlag.get(); }
     bool IsControllable() const { return isControllable; }
@@ -70,6 +69,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void SetCurrentState(PlayerState s) { currentState = s; }
     PlayerState GetCurrentState() const { return currentState; }

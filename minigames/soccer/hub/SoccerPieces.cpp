@@ -51,6 +51,34 @@ void Puff(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at,
     fx->SetActive(true);
 }
 
+void RegisterTrajectoryDot(engine::Engine& engine) {
+    if (engine.templates().Has(kTrajectoryDotTemplate)) return;
+    engine.templates().Register(kTrajectoryDotTemplate, [](engine::Engine& e, engine::Transform* under) {
+        engine::SceneObject* dot = e.CreateObject("TrajectoryDot", under);
+        Draw(dot, "Soccer_Dot", 30, {1, 1}, engine::Color(1, 1, 1, 0.9f));
+        return dot;
+    });
+}
+
+void TakePieces(const std::string& prefab, int count, engine::Vector3 at,
+                std::vector<engine::Ref<engine::SceneObject>>& into) {
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject* piece = SimplePool::Spawn(prefab, at, engine::Quaternion::identity(), false);
+        if (!piece) return;
+        into.emplace_back(piece);
+    }
+}
+
+void ReturnPieces(std::vector<engine::Ref<engine::SceneObject>>& pieces) {
+    // The pool queues only what is out: a piece switched off meanwhile is switched on to be handed back.
+    for (auto& piece : pieces)
+        if (engine::SceneObject* o = piece.get()) {
+            o->SetActive(true);
+            SimplePool::Despawn(o);
+        }
+    pieces.clear();
+}
+
 void AddTrails(Pelican::VintorSoccer::Baller_BallVisual* look, engine::SceneObject* ball) {
     // One fading streak per trail type, in the type's order; the ball's skin switches one on.
     struct Look {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -34,6 +36,17 @@ inline constexpr const char* kPuffTemplate = "Soccer/FxPuff";
 // `seconds`.
 void Puff(engine::Engine& engine, engine::Transform* parent, engine::Vector3 at, engine::Color color,
           float size, float seconds);
+
+// The pooled dot of a kicker's dotted flight arc.
+inline constexpr const char* kTrajectoryDotTemplate = "Soccer/TrajectoryDot";
+void RegisterTrajectoryDot(engine::Engine& engine);
+// Appends `count` pieces of the pooled template `prefab` to `into`, switched off at `at`. They stay under
+// the pool's storage, outside the level that uses them, so that they outlive its unloading and go back to
+// the pool whole.
+void TakePieces(const std::string& prefab, int count, engine::Vector3 at,
+                std::vector<engine::Ref<engine::SceneObject>>& into);
+// Hands every piece that still exists back to its pool and forgets them all.
+void ReturnPieces(std::vector<engine::Ref<engine::SceneObject>>& pieces);
 
 // The body and look every ball has: a dynamic body of mass one with continuous collisions and a little
 // angular drag, a circle of radius 0.22 with the given material, and its skin drawn on a "Look" child.

@@ -419,8 +419,13 @@ Pvp_TurnManager::Hooks PvpGameplayManager::MakeHooks() {
 }
 
 PvpProjectile* PvpGameplayManager::BallInPlay() const {
-    if (turnManager.PrevTurn() == TypeTurn::ENEMY) return enemy ? enemy->CurrentBall() : nullptr;
-    return player ? player->CurrentBall() : nullptr;
+    PvpProjectile* ball = nullptr;
+    if (turnManager.PrevTurn() == TypeTurn::ENEMY)
+        ball = enemy ? enemy->CurrentBall() : nullptr;
+    else
+        ball = player ? player->CurrentBall() : nullptr;
+    // A ball back in its pool is out of play.
+    return ball && ball->gameObject()->activeSelf() ? ball : nullptr;
 }
 
 void PvpGameplayManager::Update() {

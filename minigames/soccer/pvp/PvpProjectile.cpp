@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/kits/SimplePool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
@@ -14,6 +15,11 @@
 #include "minigames/soccer/pvp/PvpGameplayManager.h"
 
 using namespace Pelican::VintorSoccer;
+
+void PvpProjectile::OnEnable() {
+    // Out of the pool: a frozen ball falls again.
+    if (engine::Rigidbody2D* body = rb.get()) body->setGravityScale(1.0f);
+}
 
 void PvpProjectile::Start() {
     isAwake = true;
@@ -79,6 +85,10 @@ void PvpProjectile::FreezeBall() {
 
 void PvpProjectile::RemoveSelf() {
     if (PvpCollisionHandler* registry = collisionHandler.get()) registry->RemoveBall(collider.get());
-    if (engine::Rigidbody2D* body = rb.get()) body->setVelocity({0, 0});
-    engine().Destroy(gameObject());
+    // Back to the pool at rest, so that its next kick starts like a new ball's.
+    if (engine::Rigidbody2D* body = rb.get()) {
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0.0f);
+    }
+    SimplePool::Despawn(gameObject());
 }

@@ -20,7 +20,7 @@ class PvpCollisionHandler;
 
 // A ball of the turn-based match: impact effects and sounds by what it hits, the fixed-speed bounce off
 // "Bounce" surfaces, its owner, its freeze and its removal (always unregistered first, so a ball removed
-// inside a goal never scores).
+// inside a goal never scores). Balls come from the core pool and go back to it.
 class PvpProjectile : public engine::Component {
 public:
     using Effect = std::function<void(engine::Vector3 at)>;
@@ -34,11 +34,13 @@ public:
     const D_Projectile* data = &D_Projectile::Default();
     engine::Ref<Pelican::VintorSoccer::PvpCollisionHandler> collisionHandler;
     bool isAwake = false;
+    engine::Ref<engine::Collider2D> kickerBody;  // the body of the kicker whose kick it passes through
 
     engine::Collider2D* Collider() const { return collider.get(); }
     engine::Rigidbody2D* Rb() const { return rb.get(); }
     Pelican::VintorSoccer::Baller_BallVisual* BallVisual() const { return ballVisual.get(); }
 
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;

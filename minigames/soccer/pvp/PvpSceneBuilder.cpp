@@ -78,11 +78,9 @@ void Puff(engine::Engine& engine, Vector3 at, Color color, float size) {
     SoccerPieces::Puff(engine, match ? match->transform() : nullptr, at, color, size, 0.45f);
 }
 
-PvpProjectile* MakeBall(engine::Engine& engine, Vector3 at) {
-    PvpGameplayManager* match = PvpGameplayManager::Instance();
-    SceneObject* ball = engine.CreateObject("PvpBall", match ? match->transform() : nullptr);
+SceneObject* MakeBall(engine::Engine& engine, engine::Transform* parent) {
+    SceneObject* ball = engine.CreateObject("PvpBall", parent);
     ball->setTag("Projectile");
-    ball->transform()->setPosition({at.x, at.y, 0});
     static const std::shared_ptr<engine::PhysicsMaterial2D> bouncy =
         engine::PhysicsMaterial2D::Create(0.6f, 0.4f);
     SoccerPieces::BallBody parts = SoccerPieces::AddBallBody(ball, bouncy);
@@ -94,7 +92,12 @@ PvpProjectile* MakeBall(engine::Engine& engine, Vector3 at) {
     engine::Engine* e = &engine;
     projectile->fxImpactSmall = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 1, 0.6f), 0.35f); };
     projectile->fxImpact = [e](Vector3 p) { Puff(*e, p, Color(1, 1, 0.6f, 0.8f), 0.7f); };
-    return projectile;
+    return ball;
+}
+
+void RegisterPieces(engine::Engine& engine) {
+    SoccerPieces::RegisterTrajectoryDot(engine);
+    if (!engine.templates().Has(kBallTemplate)) engine.templates().Register(kBallTemplate, MakeBall);
 }
 
 // A goal whose mouth opens towards the middle of the field: a frame with a crossbar and back net, the
@@ -212,7 +215,7 @@ Kicker* AddKicker(SceneObject* root, Vector2 feet, ::Owner owner, PvpGameplayMan
     baller->ballVisual = Draw(held, "ball_0", 6, {0.44f, 0.44f});
     engine::Engine* e = &engine;
     baller->fxKickImpact = [e](Vector3 at) { Puff(*e, at, Color(1, 1, 1, 0.7f), 0.5f); };
-    baller->ballPrefab = [e](Vector3 at) { return MakeBall(*e, at); };
+    baller->ballPrefab = kBallTemplate;
     sizer->fxSmoke = [e](Vector3 at) { Puff(*e, at, Color(0.9f, 0.9f, 0.9f, 0.8f), 1.5f); };
     baller->Init(owner, match.CollisionHandler());
     return kicker;
@@ -222,6 +225,7 @@ Kicker* AddKicker(SceneObject* root, Vector2 feet, ::Owner owner, PvpGameplayMan
 
 void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     engine::Engine& engine = match.engine();
+    RegisterPieces(engine);
     // The arena stands well above the world's origin, clear of the hub's room.
     SceneObject* root = Child(match.gameObject(), std::string("Arena_").append(level.name), kArenaOrigin);
     float width = level.fieldRight - level.fieldLeft;
@@ -289,11 +293,7 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     Pvp_Player* player = nullptr;
     spawner->player = [&](Vector3 feet) -> SceneObject* {
         player = AddKicker<Pvp_Player>(root, {feet.x, feet.y}, ::Owner::PLAYER, match);
-        player->sprite = [e](engine::Transform* parent) {
-            SceneObject* dot = e->CreateObject("TrajectoryDot", parent);
-            Draw(dot, "Soccer_Dot", 30, {1, 1}, Color(1, 1, 1, 0.9f));
-            return dot;
-        };
+        player->sprite = SoccerPieces::kTrajectoryDotTemplate;
         player->lineRenderer = Child(player->gameObject(), "Trajectory", {0, 0, 0});
         player->baller = player->GetComponent<Pvp_Baller>();
         player->sizer = player->GetComponent<Pvp_Sizer>();

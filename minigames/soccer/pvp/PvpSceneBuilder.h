@@ -20,6 +20,8 @@ namespace SoccerPvp {
 inline constexpr const char* kSceneName = "Soccer_Pvp";
 // Where the arena's own coordinates start in the world.
 inline constexpr engine::Vector3 kArenaOrigin{0, 60, 0};
+// The pooled match ball's template.
+inline constexpr const char* kBallTemplate = "Soccer/PvpBall";
 // The rival's body skin (red shirt).
 inline constexpr const char* kRivalBody = "char/char_rival";
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/PlayerDataManager.h"
+#include "core/kits/SimplePool.h"
 #include "core/ui/DataTextureSkin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,10 @@ std::string VectorText(engine::Vector2 v) {
 
 engine::Transform* Pvp_Baller::StartPos() const {
     return startPos ? startPos->transform() : transform();
+}
+
+void Pvp_Baller::OnDisable() {
+    if (!ballPrefab.empty()) SimplePool::ClearAllPoolType(ballPrefab);
 }
 
 void Pvp_Baller::Init(::Owner owner, PvpCollisionHandler* registry) {
@@ -66,7 +71,9 @@ PvpProjectile* Pvp_Baller::Launch(bool ownLook) {
     --ammo;
     engine::Vector3 at = StartPos()->position();
     if (fxKickImpact) fxKickImpact(at);
-    PvpProjectile* ball = ballPrefab ? ballPrefab(at) : nullptr;
+    PvpProjectile* ball =
+        ballPrefab.empty() ? nullptr
+                           : SimplePool::Spawn<PvpProjectile>(ballPrefab, at, engine::Quaternion::identity());
     if (!ball) {
         engine::Log::Error("[Pvp_Baller] no ball to kick.");
         return nullptr;
@@ -80,8 +87,17 @@ PvpProjectile* Pvp_Baller::Launch(bool ownLook) {
             look->Change(ballIndex);
     }
     ball->SetOwner(typeOwner);
-    if (engine::Collider2D* body = bodyCollider.get(); body && ball->Collider())
-        engine::Physics2D::Get().IgnoreCollision(ball->Collider(), body);
+    if (engine::Collider2D* c = ball->Collider()) {
+        // A ball out of the pool may last have left the other kicker's foot: it hits that body again.
+        engine::Collider2D* body = bodyCollider.get();
+        if (engine::Collider2D* was = ball->kickerBody.get(); was && was != body)
+            engine::Physics2D::Get().IgnoreCollision(c, was, false);
+        if (body) engine::Physics2D::Get().IgnoreCollision(c, body);
+        ball->kickerBody = body;
+    }
+    // Out of the pool's storage and into the kicker's scene.
+    ball->transform()->SetParent(transform(), true);
+    ball->transform()->SetParent(nullptr, true);
     ToggleBallVisual(false);
     return ball;
 }

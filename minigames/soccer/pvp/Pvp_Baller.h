@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/SharedEnums.h"
@@ -29,11 +30,10 @@ class Pvp_Contact;
 // The kicking part of either match kicker: the ball in hand, its look, the kick and the facing.
 class Pvp_Baller : public engine::Component {
 public:
-    using BallFactory = std::function<PvpProjectile*(engine::Vector3 at)>;
     using Effect = std::function<void(engine::Vector3 at)>;
 
     engine::Ref<Pvp_Contact> contact;
-    BallFactory ballPrefab;
+    std::string ballPrefab;                          // the pooled ball's template
     engine::Ref<engine::SpriteRenderer> ballVisual;  // the ball held in hand
     engine::Ref<engine::SceneObject> startPos;
     std::vector<engine::Ref<engine::SceneObject>> arrFlipObject;
@@ -49,6 +49,9 @@ public:
     engine::Transform* StartPos() const;
     const D_Projectile& DataProjectile() const { return *dataProjectile; }
     Pvp_Contact* Contact() const { return contact.get(); }
+
+    // The scene unloads: the ball pool goes with it.
+    void OnDisable() override;
 
     void Init(::Owner owner, PvpCollisionHandler* registry);
     void RefreshBallVisual();

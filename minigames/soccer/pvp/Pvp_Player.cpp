@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "minigames/soccer/hub/FeelManager.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 #include "minigames/soccer/pvp/PvpProjectile.h"
 #include "minigames/soccer/pvp/PvpScreens.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
@@ -40,16 +41,14 @@ void Pvp_Player::Setup() {
     listSprite.clear();
     forcePercentageCap = static_cast<float>(engine().screen().height / 4);
     lineSegmentCount = playerStats->lineSegmentCount_Multi;
-    engine::Transform* parent = lineRenderer ? lineRenderer->transform() : transform();
-    for (int i = 0; i < lineSegmentCount && sprite; ++i) {
-        engine::SceneObject* dot = sprite(parent);
-        if (!dot) break;
-        dot->transform()->setPosition(transform()->position());
-        dot->SetActive(false);
-        listSprite.emplace_back(dot);
-    }
+    if (!sprite.empty())
+        SoccerPieces::TakePieces(sprite, lineSegmentCount, transform()->position(), listSprite);
     isDead = false;
     isFacingRight = true;
+}
+
+void Pvp_Player::OnDestroy() {
+    SoccerPieces::ReturnPieces(listSprite);
 }
 
 void Pvp_Player::Init() {

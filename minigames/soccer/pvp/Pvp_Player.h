@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/SharedEnums.h"
@@ -27,8 +28,6 @@ class UiPlayerInfo;
 // dragging, dots preview the flight and the read-out shows power and angle with the last kick's.
 class Pvp_Player : public engine::Component {
 public:
-    using DotFactory = std::function<engine::SceneObject*(engine::Transform* parent)>;
-
     int lineSegmentCount = 5;
     engine::Ref<engine::SceneObject> lineRenderer;
     float trajectoryStep = 0.0f;
@@ -36,7 +35,7 @@ public:
     engine::Ref<Pvp_Sizer> sizer;
     engine::Ref<Pvp_Baller> baller;
     const PlayerStats* playerStats = &PlayerStats::Default();
-    DotFactory sprite;
+    std::string sprite;  // the pooled dot's template
     ::Owner typeOwner = ::Owner::PLAYER;
     float forcePercentageCap = 550.0f;
     PlayerState playerState = PlayerState::IDLE;
@@ -65,6 +64,7 @@ public:
 
     // Creates the trajectory dots and sets the kicker up; run once when the kicker is placed.
     void Setup();
+    void OnDestroy() override;
     void Init();
     void UpdateControl();
     void OnControlStart();

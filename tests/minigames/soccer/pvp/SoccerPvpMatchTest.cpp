@@ -1,13 +1,18 @@
+#include "core/kits/SimplePool.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
+#include "minigames/soccer/hub/SoccerPieces.h"
 #include "minigames/soccer/pvp/PvpCollisionHandler.h"
 #include "minigames/soccer/pvp/PvpProjectile.h"
+#include "minigames/soccer/pvp/PvpSceneBuilder.h"
 #include "minigames/soccer/pvp/PvpScreens.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
@@ -314,7 +319,8 @@ TEST_F(SoccerPvpMatchTest, ABallThatComesToRestOnTheGoalLineAndIsRemovedThereNev
     PvpGameplayManager* m = Match();
     // A ball dropped onto the rival's goal line as the player's kick: it enters the goal's trigger and stays.
     engine::Vector3 line = m->enemyGoal->transform()->position();
-    PvpProjectile* ball = m->player->Baller()->ballPrefab({line.x, line.y + 0.4f, 0});
+    PvpProjectile* ball = SimplePool::Spawn<PvpProjectile>(
+        m->player->Baller()->ballPrefab, {line.x, line.y + 0.4f, 0}, engine::Quaternion::identity());
     ASSERT_NE(ball, nullptr);
     m->CollisionHandler()->AddBall(ball->Collider(), ball);
     m->player->SetCurrentBall(ball);
@@ -326,6 +332,34 @@ TEST_F(SoccerPvpMatchTest, ABallThatComesToRestOnTheGoalLineAndIsRemovedThereNev
     EXPECT_EQ(Match()->CollisionHandler()->dictBall.size(), 0u);
     EXPECT_EQ(Match()->Secretary().playerScore, 0);
     EXPECT_EQ(Match()->Secretary().enemyScore, 0);
+}
+
+// A removed ball goes back to its pool and the next kick takes it out again as a fresh ball: falling, and
+// passing through its new kicker's body only. Leaving the match takes the ball pool along and parks the dots.
+TEST_F(SoccerPvpMatchTest, ARemovedBallIsTheNextKicksBallAgainAndLeavingTakesItsPoolAlong) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(KickInto(driver, true));
+    ASSERT_TRUE(RunUntil([] { return Match()->player->CurrentBall() != nullptr; }, 2.0));
+    engine::Ref<PvpProjectile> ball = Match()->player->CurrentBall();
+    // Scored, frozen by the celebration and removed.
+    ASSERT_TRUE(RunUntil([&] { return !ball->gameObject()->activeSelf(); }, 10.0));
+    EXPECT_EQ(SimplePool::GetStackCount(SoccerPvp::kBallTemplate), 1);
+    ASSERT_TRUE(RunUntil([] { return Match()->enemy->CurrentBall() != nullptr; }, 40.0));
+    EXPECT_EQ(Match()->enemy->CurrentBall(), ball.get());
+    EXPECT_EQ(SimplePool::GetStackCount(SoccerPvp::kBallTemplate), 0);
+    EXPECT_EQ(ball->Rb()->gravityScale(), 1.0f);
+    engine::Physics2D& physics = engine::Physics2D::Get();
+    EXPECT_TRUE(physics.GetIgnoreCollision(ball->Collider(), Match()->enemy->Baller()->bodyCollider.get()));
+    EXPECT_FALSE(physics.GetIgnoreCollision(ball->Collider(), Match()->player->Baller()->bodyCollider.get()));
+    ASSERT_TRUE(WaitForPlayerAim(40.0));
+    SimpleLevelMenuManager::Instance()->ReturnToMainMenu();
+    RunSeconds(1.0);
+    ASSERT_EQ(Match(), nullptr);
+    EXPECT_FALSE(ball);
+    EXPECT_EQ(SimplePool::GetStackCount(SoccerPvp::kBallTemplate), 0);
+    EXPECT_EQ(SimplePool::GetStackCount(SoccerPieces::kTrajectoryDotTemplate), 5);
 }
 
 }  // namespace
