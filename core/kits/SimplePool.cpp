@@ -1,5 +1,7 @@
 #include "core/kits/SimplePool.h"
 
+#include <algorithm>
+
 #include "core/data/PrefabStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -81,9 +83,14 @@ void SimplePool::Despawn(engine::SceneObject* object) {
         object->engine().Destroy(object);
         return;
     }
-    if (object->activeSelf()) {
+    // Queued once, whether it is still shown or its user has already hidden it.
+    auto& inactive = (*Pools())[member->myPool].inactive;
+    bool queued =
+        std::any_of(inactive.begin(), inactive.end(),
+                    [object](const engine::Ref<engine::SceneObject>& o) { return o.get() == object; });
+    if (!queued) {
         object->SetActive(false);
-        (*Pools())[member->myPool].inactive.push_back(object);
+        inactive.push_back(object);
     }
     if (engine::Transform* storage = Storage()) object->transform()->SetParent(storage, true);
 }

@@ -5,15 +5,14 @@
 
 #include "core/game/Yielders.h"
 #include "core/kits/ScreenAds.h"
+#include "core/kits/SimplePool.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/PooledBurst.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
@@ -30,9 +29,11 @@ const char* kBoosterNames[] = {"PLUNG", "REMOVE"};
 void Booster::Initialize(ToiletLevelManager* manager) {
     levelManager = manager;
     isActivating = false;
-    for (auto& arrow : listArrow)
-        if (arrow) engine().DestroyImmediate(arrow.get());
-    listArrow.clear();
+    DespawnArrows();
+}
+
+void Booster::OnDestroy() {
+    DespawnArrows();
 }
 
 void Booster::Activate() {
@@ -51,33 +52,28 @@ void Booster::Exit() {
     if (levelManager->uiIngame) levelManager->uiIngame->ToggleBooster(true);
 }
 
-engine::SceneObject* Booster::SpawnArrow() {
-    engine::SceneObject* arrow = gameObject()->CreateChild("Arrow");
-    auto* r = arrow->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load("Toilet_Arrow");
-    r->sortingOrder = 40;
+engine::SceneObject* Booster::SpawnArrow(engine::Vector3 at) {
+    engine::SceneObject* arrow = SimplePool::Spawn(arrowPrefab, at, engine::Quaternion::identity());
+    if (!arrow) {
+        engine::Log::Error("The toilet booster's arrow template is missing; no arrow is shown.");
+        return nullptr;
+    }
     arrow->SetActive(false);
     listArrow.push_back(arrow);
     return arrow;
 }
 
-engine::SceneObject* Booster::SpawnEffect(const char* name, engine::Vector3 at, engine::Color color,
-                                          int count) {
-    engine::SceneObject* obj = gameObject()->CreateChild(name);
-    obj->transform()->setPosition(at);
-    auto* fx = obj->AddComponent<engine::ParticleSystem>();
-    fx->looping = false;
-    fx->duration = 0.3f;
-    fx->startLifetime = 0.5f;
-    fx->startSpeed = 2.5f;
-    fx->startSize = 0.2f;
-    fx->startColor = color;
-    fx->emission.rateOverTime = 0.0f;
-    fx->emission.bursts = {engine::ParticleBurst{0.0f, count}};
-    fx->stopAction = engine::ParticleSystemStopAction::Destroy;
-    fx->sortingOrder = 45;
-    fx->Play();
-    return obj;
+void Booster::DespawnArrows() {
+    for (auto& arrow : listArrow)
+        if (arrow) SimplePool::Despawn(arrow.get());
+    listArrow.clear();
+}
+
+void Booster::SpawnEffect(const std::string& prefab, engine::Vector3 at) {
+    if (auto* burst = SimplePool::Spawn<PooledBurst>(prefab, at, engine::Quaternion::identity()))
+        burst->Play();
+    else
+        engine::Log::Warning("A toilet booster effect has no template; it is not shown.");
 }
 
 void Booster::HideArrows() {
@@ -97,7 +93,7 @@ void PlungBooster::Initialize(ToiletLevelManager* manager) {
             if (!t || t->toiletStatus != ToiletStatus::BROKEN) continue;
             listBrokenToilets.push_back(t);
             engine::Vector3 p = t->transform()->position();
-            SpawnArrow()->transform()->setPosition({p.x, p.y + arrowOffset, p.z});
+            SpawnArrow({p.x, p.y + arrowOffset, p.z});
         }
 }
 
@@ -110,18 +106,16 @@ bool PlungBooster::IsAvailable() const {
 void PlungBooster::Activate() {
     if (levelManager) levelManager->ToggleInputHandler(false);
     for (size_t i = 0; i < listArrow.size() && i < listBrokenToilets.size(); ++i)
-        listArrow[i]->SetActive(listBrokenToilets[i]->toiletStatus == ToiletStatus::BROKEN);
+        if (listArrow[i]) listArrow[i]->SetActive(listBrokenToilets[i]->toiletStatus == ToiletStatus::BROKEN);
     Booster::Activate();
 }
 
 bool PlungBooster::OnClickInput(engine::Vector3 world) {
     Toilet* t = levelManager ? levelManager->ScanBrokenToilet(world) : nullptr;
     if (!t || t->toiletStatus != ToiletStatus::BROKEN) return false;
-    engine::SceneObject* plunger = gameObject()->CreateChild("Plunger");
-    auto* r = plunger->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load("Toilet_Plunger");
-    r->sortingOrder = 41;
-    plunger->transform()->setPosition(t->transform()->position());
+    engine::SceneObject* plunger =
+        SimplePool::Spawn(plungPrefab, t->transform()->position(), engine::Quaternion::identity());
+    if (plunger) working_.push_back(plunger);
     HideArrows();
     levelManager->ToggleInputHandler(levelManager->CheckAllNpcMoveDone());
     Exit();
@@ -135,10 +129,20 @@ engine::Routine PlungBooster::Repair(Toilet* toilet, engine::SceneObject* plunge
     co_await Pelican::Yielders::Get(timePlung);
     toilet->SetStatus(ToiletStatus::READY_TO_USE);
     engine::Vector3 at = toilet->transform()->position();
-    SpawnEffect("Splash", at, {0.45f, 0.75f, 1.0f, 1}, 16);
-    SpawnEffect("Blink", {at.x, at.y + 0.3f, at.z}, {1, 1, 0.7f, 1}, 8);
-    if (tool) engine().DestroyImmediate(tool.get());
+    SpawnEffect(splashPrefab, at);
+    SpawnEffect(blinkPrefab, at);
+    if (tool) {
+        working_.erase(std::remove(working_.begin(), working_.end(), tool), working_.end());
+        SimplePool::Despawn(tool.get());
+    }
     if (OnExit) OnExit();
+}
+
+void PlungBooster::OnDestroy() {
+    for (auto& tool : working_)
+        if (tool) SimplePool::Despawn(tool.get());
+    working_.clear();
+    Booster::OnDestroy();
 }
 
 // ---- RemoveBooster ----
@@ -149,7 +153,7 @@ void RemoveBooster::Initialize(ToiletLevelManager* manager) {
     if (!manager) return;
     listNpc = manager->listNpc;
     for (GuestMovingNpc* npc : manager->listMovingNpc) listNpc.push_back(npc);
-    for (size_t i = 0; i < listNpc.size(); ++i) SpawnArrow();
+    for (size_t i = 0; i < listNpc.size(); ++i) SpawnArrow({0, 0, 0});
 }
 
 bool RemoveBooster::IsAvailable() const {
@@ -160,6 +164,7 @@ void RemoveBooster::Activate() {
     if (levelManager) levelManager->ToggleInputHandler(false);
     for (size_t i = 0; i < listArrow.size(); ++i) {
         bool listed = i < listNpc.size();
+        if (!listArrow[i]) continue;
         listArrow[i]->SetActive(listed);
         if (!listed) continue;
         engine::Vector3 p = listNpc[i]->transform()->position();
@@ -171,7 +176,7 @@ void RemoveBooster::Activate() {
 bool RemoveBooster::OnClickInput(engine::Vector3 world) {
     Guest* g = levelManager ? levelManager->ScanGuest(world) : nullptr;
     if (!g) return false;
-    SpawnEffect("FxDisappear", g->transform()->position(), {0.9f, 0.9f, 0.95f, 1}, 18);
+    SpawnEffect(fxDisappearPrefab, g->transform()->position());
     listNpc.erase(std::remove(listNpc.begin(), listNpc.end(), g), listNpc.end());
     levelManager->RemoveGuestFromPlay(g);
     HideArrows();

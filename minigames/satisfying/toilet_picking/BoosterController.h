@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,12 +23,16 @@ enum class TypeToiletBooster : int { PLUNG = 0, REMOVE = 1 };
 
 // A helper bought with a rewarded video per use. While active the countdown holds, the booster buttons
 // hide, dragging is off, and it waits for one tap on a valid target.
+// Its arrows, the plunger and the effects are taken from the shared pool (templates by path) and go back to
+// it.
 class Booster : public engine::Component {
 public:
+    static constexpr const char* kArrowTemplate = "ToiletPicking/Arrow";
     ToiletLevelManager* levelManager = nullptr;
     bool isActivating = false;
     std::function<void()> OnExit;
     std::function<void()> OnActivate;
+    std::string arrowPrefab = kArrowTemplate;
     std::vector<engine::Ref<engine::SceneObject>> listArrow;
     float arrowOffset = 1.5f;
 
@@ -37,17 +42,26 @@ public:
     virtual bool IsAvailable() const = 0;
     // A tap in the world while active; false when it hit no valid target.
     virtual bool OnClickInput(engine::Vector3 world) = 0;
+    // Every arrow goes back to the pool.
+    void OnDestroy() override;
 
 protected:
-    engine::SceneObject* SpawnArrow();
+    engine::SceneObject* SpawnArrow(engine::Vector3 at);
     void HideArrows();
-    // A one-shot burst at a world point that removes itself when its last particle dies.
-    engine::SceneObject* SpawnEffect(const char* name, engine::Vector3 at, engine::Color color, int count);
+    void DespawnArrows();
+    // A pooled one-shot burst at a world point; it goes back to the pool when its last particle dies.
+    void SpawnEffect(const std::string& prefab, engine::Vector3 at);
 };
 
 // Repairs one broken toilet; the repair takes timePlung seconds.
 class PlungBooster : public Booster {
 public:
+    static constexpr const char* kPlungerTemplate = "ToiletPicking/Plunger";
+    static constexpr const char* kSplashTemplate = "ToiletPicking/Splash";
+    static constexpr const char* kBlinkTemplate = "ToiletPicking/Blink";
+    std::string plungPrefab = kPlungerTemplate;
+    std::string splashPrefab = kSplashTemplate;
+    std::string blinkPrefab = kBlinkTemplate;
     float timePlung = 1.0f;
     std::vector<Toilet*> listBrokenToilets;
 
@@ -55,14 +69,19 @@ public:
     void Activate() override;
     bool IsAvailable() const override;
     bool OnClickInput(engine::Vector3 world) override;
+    // A plunger still at work goes back to the pool with the arrows.
+    void OnDestroy() override;
 
 private:
     engine::Routine Repair(Toilet* toilet, engine::SceneObject* plunger);
+    std::vector<engine::Ref<engine::SceneObject>> working_;
 };
 
 // Takes one NPC, seated or moving, off the board.
 class RemoveBooster : public Booster {
 public:
+    static constexpr const char* kDisappearTemplate = "ToiletPicking/FxDisappear";
+    std::string fxDisappearPrefab = kDisappearTemplate;
     std::vector<Guest*> listNpc;
 
     void Initialize(ToiletLevelManager* manager) override;

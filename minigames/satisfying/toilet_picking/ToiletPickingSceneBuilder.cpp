@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/satisfying/toilet_picking/BoosterController.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/PooledBurst.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
@@ -61,6 +63,49 @@ void RegisterSprites(engine::Engine& engine) {
     SceneKit::UnitSprite(engine, "Toilet_Floor", {9.5f, 9.4f}, {0.82f, 0.88f, 0.9f, 1});
     SceneKit::UnitSprite(engine, "Toilet_TutHand", {1.1f, 1.1f}, {1.0f, 0.86f, 0.72f, 1});
     SceneKit::UnitSprite(engine, "Toilet_TutTrail", {1, 0.25f}, {1.0f, 0.85f, 0.1f, 1});
+}
+
+void RegisterSpriteTemplate(engine::Engine& engine, const char* path, const char* name, const char* sprite,
+                            int order) {
+    if (engine.templates().Has(path)) return;
+    engine.templates().Register(path, [name, sprite, order](engine::Engine& e, engine::Transform* parent) {
+        SceneObject* o = e.CreateObject(name, parent);
+        auto* r = o->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::SpriteLibrary::Load(sprite);
+        r->sortingOrder = order;
+        return o;
+    });
+}
+
+void RegisterBurstTemplate(engine::Engine& engine, const char* path, const char* name, Color color,
+                           int count) {
+    if (engine.templates().Has(path)) return;
+    engine.templates().Register(path, [name, color, count](engine::Engine& e, engine::Transform* parent) {
+        SceneObject* o = e.CreateObject(name, parent);
+        auto* fx = o->AddComponent<engine::ParticleSystem>();
+        fx->playOnAwake = false;
+        fx->looping = false;
+        fx->duration = 0.3f;
+        fx->startLifetime = 0.5f;
+        fx->startSpeed = 2.5f;
+        fx->startSize = 0.2f;
+        fx->startColor = color;
+        fx->emission.rateOverTime = 0.0f;
+        fx->emission.bursts = {engine::ParticleBurst{0.0f, count}};
+        fx->sortingOrder = 45;
+        o->AddComponent<PooledBurst>();
+        return o;
+    });
+}
+
+// The boosters' pooled pieces: arrows over targets, the plunger at work and the bursts that end a use.
+void RegisterBoosterTemplates(engine::Engine& engine) {
+    RegisterSpriteTemplate(engine, Booster::kArrowTemplate, "Arrow", "Toilet_Arrow", 40);
+    RegisterSpriteTemplate(engine, PlungBooster::kPlungerTemplate, "Plunger", "Toilet_Plunger", 41);
+    RegisterBurstTemplate(engine, PlungBooster::kSplashTemplate, "Splash", {0.45f, 0.75f, 1.0f, 1}, 16);
+    RegisterBurstTemplate(engine, PlungBooster::kBlinkTemplate, "Blink", {1, 1, 0.7f, 1}, 8);
+    RegisterBurstTemplate(engine, RemoveBooster::kDisappearTemplate, "FxDisappear", {0.9f, 0.9f, 0.95f, 1},
+                          18);
 }
 
 // The canvas point (from the screen's centre) over a world point: the camera shows 16 units of height
@@ -215,6 +260,7 @@ void BuildUi(SceneObject* canvas, ToiletLevelManager* m) {
 void ToiletPickingSceneBuilder::Build(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     RegisterSprites(engine);
+    RegisterBoosterTemplates(engine);
     engine.BeginActivationBatch();
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();
 

@@ -56,6 +56,13 @@ TEST_F(PoolsTest, SimplePoolReusesAndNeverHandsOutDestroyedObjects) {
     EXPECT_EQ(SimplePool::GetStackCount("Ball"), 1);
     EXPECT_EQ(SimplePool::Spawn("Ball"), first);
 
+    // One its user hid before handing it back is queued too.
+    engine::SceneObject* hidden = SimplePool::Spawn("Ball");
+    hidden->SetActive(false);
+    SimplePool::Despawn(hidden);
+    EXPECT_EQ(SimplePool::GetStackCount("Ball"), 1);
+    EXPECT_EQ(SimplePool::Spawn("Ball"), hidden);
+
     SimplePool::Despawn(first);
     engine::Ref<engine::SceneObject> parked(first);
     LoadScene("Other", [](engine::Scene&) {});  // the parked object goes with its scene

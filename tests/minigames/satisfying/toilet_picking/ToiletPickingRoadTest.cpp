@@ -7,6 +7,7 @@
 
 #include "core/game/GameManager.h"
 #include "core/kits/ScreenAds.h"
+#include "core/kits/SimplePool.h"
 #include "core/ui/UiRevive.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@
 #include "minigames/satisfying/toilet_picking/Guest.h"
 #include "minigames/satisfying/toilet_picking/GuestAnimation.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
+#include "minigames/satisfying/toilet_picking/PooledBurst.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
 #include "minigames/satisfying/toilet_picking/ToiletTutorial.h"
@@ -53,6 +55,21 @@ protected:
         RunFrames(2);
     }
     tp::Guest* Seated(int c, int r) { return M()->ToiletAt(c, r)->guestSlot.slotOwner; }
+    // The bursts playing now, by name.
+    std::vector<std::string> Bursts() {
+        std::vector<std::string> names;
+        for (auto* fx : E().FindObjectsOfType<tp::PooledBurst>()) names.push_back(fx->gameObject()->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The objects of a pool that are out of it (shown).
+    std::vector<engine::SceneObject*> OutOf(const char* pool) {
+        std::vector<engine::SceneObject*> out;
+        for (auto* member : E().FindObjectsOfType<PoolMember>(true))
+            if (member->myPool == pool && member->gameObject()->activeSelf())
+                out.push_back(member->gameObject());
+        return out;
+    }
     void OpenAndPlay() {
         ClickTile(ToiletLevelManager::kWord, ToiletLevelManager::kTitle);
         ASSERT_NE(M(), nullptr);
@@ -258,16 +275,10 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     RunSeconds(1.1);
     EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::READY_TO_USE);
     EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnPlung"));
-    // The repair ends in a splash and a blink; the removal below in a puff. Each clears itself.
-    auto effects = [&](size_t booster) {
-        std::vector<std::string> names;
-        for (auto* fx : M()->boosterController->arrBoosters[booster]
-                            ->gameObject()
-                            ->GetComponentsInChildren<engine::ParticleSystem>())
-            names.push_back(fx->gameObject()->name());
-        return names;
-    };
-    EXPECT_EQ(effects(0), (std::vector<std::string>{"Splash", "Blink"}));
+    // The repair ends in a splash and a blink at the toilet; the removal below in a puff. Each clears itself.
+    EXPECT_EQ(Bursts(), (std::vector<std::string>{"Blink", "Splash"}));
+    for (auto* fx : E().FindObjectsOfType<tp::PooledBurst>())
+        EXPECT_EQ(fx->transform()->position(), broken->transform()->position()) << fx->gameObject()->name();
 
     // The NPC on (0, 1) goes; the refresh shows its neighbour's new mood at once, with no win test.
     DragTo(BenchGuest(0), ToiletAt(1, 1));
@@ -279,7 +290,8 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     Driver().ClickAt(ToiletAt(0, 1));
     RunFrames(2);
     EXPECT_EQ(Seated(0, 1), nullptr);
-    EXPECT_EQ(effects(1), (std::vector<std::string>{"FxDisappear"}));
+    std::vector<std::string> bursts = Bursts();
+    EXPECT_EQ(std::count(bursts.begin(), bursts.end(), "FxDisappear"), 1);
     EXPECT_TRUE(seated->approveObjects[0]->activeSelf());
     EXPECT_EQ(M()->listNpc.size(), 1u);
     EXPECT_TRUE(Shown("UiIngame/BoosterHolder/BtnRemove"));
@@ -291,8 +303,53 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     DragTo(BenchGuest(2), ToiletAt(3, 0));
     EXPECT_TRUE(M()->isEnded);
     RunSeconds(1.0);
-    EXPECT_TRUE(effects(0).empty());
-    EXPECT_TRUE(effects(1).empty());
+    EXPECT_TRUE(Bursts().empty());
+}
+
+// The plunger and the bursts come from the shared pool: a second repair takes the first one's plunger back,
+// and leaving the game in the middle of a repair parks every piece again.
+TEST_F(ToiletPickingRoadTest, ASecondRepairTakesThePooledPlungerBackAndLeavingParksEveryPiece) {
+    StartApp();
+    E().prefs().SetInt(ToiletLevelManager::kLevelKey, 5);  // "N.B...", "...M..", "B....N"
+    OpenAndPlay();
+    auto* plung = dynamic_cast<tp::PlungBooster*>(M()->boosterController->arrBoosters[0].get());
+    ASSERT_NE(plung, nullptr);
+    ASSERT_EQ(plung->listBrokenToilets.size(), 2u);
+    auto repair = [&](tp::Toilet* toilet) -> engine::SceneObject* {
+        EXPECT_TRUE(Driver().Click("ToiletCanvas/UiIngame/BoosterHolder/BtnPlung"));
+        RunFrames(2);
+        Driver().ClickAt(Screen(toilet->transform()->position()));
+        RunFrames(2);
+        std::vector<engine::SceneObject*> working = OutOf(tp::PlungBooster::kPlungerTemplate);
+        EXPECT_EQ(working.size(), 1u);
+        return working.empty() ? nullptr : working[0];
+    };
+    engine::Ref<engine::SceneObject> first = repair(plung->listBrokenToilets[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform()->position(), plung->listBrokenToilets[0]->transform()->position());
+    RunSeconds(1.1);
+    ASSERT_TRUE(first) << "the plunger is kept for the next repair";
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(SimplePool::GetStackCount(tp::PlungBooster::kPlungerTemplate), 1);
+    RunSeconds(1.0);  // the splash and the blink have died out and gone back
+    EXPECT_EQ(SimplePool::GetStackCount(tp::PlungBooster::kSplashTemplate), 1);
+    EXPECT_EQ(SimplePool::GetStackCount(tp::PlungBooster::kBlinkTemplate), 1);
+
+    engine::SceneObject* second = repair(plung->listBrokenToilets[1]);
+    EXPECT_EQ(second, first.get());
+    EXPECT_EQ(SimplePool::GetStackCount(tp::PlungBooster::kPlungerTemplate), 0);
+    // Home while the plunger works: the plunger and every arrow (two for the toilets, three for the NPCs)
+    // are parked in the pool, none left shown.
+    Driver().Click("ToiletCanvas/UiIngame/BtnBack");  // the scene goes with the click
+    RunSeconds(1.5);
+    ASSERT_EQ(E().scenes().sceneCount(), 1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(SimplePool::GetStackCount(tp::PlungBooster::kPlungerTemplate), 1);
+    EXPECT_EQ(SimplePool::GetStackCount(tp::Booster::kArrowTemplate), 5);
+    for (const char* pool : {tp::Booster::kArrowTemplate, tp::PlungBooster::kPlungerTemplate,
+                             tp::PlungBooster::kSplashTemplate, tp::PlungBooster::kBlinkTemplate})
+        EXPECT_TRUE(OutOf(pool).empty()) << pool;
 }
 
 }  // namespace
