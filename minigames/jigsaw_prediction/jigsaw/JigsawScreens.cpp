@@ -7,6 +7,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -14,7 +15,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "hub/chooser/ScrollerControllerCustom.h"
@@ -116,10 +119,21 @@ engine::Routine UIPraise::LikeRoutine(engine::Vector3 position) {
 
 // ---- tutorial hand ----
 
+float UITutorial::WorldPerUnit() const {
+    // The whole canvas spans the screen's height, which the camera shows as twice its size.
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    auto* rect = canvas ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    float height = rect ? rect->rect().height : 0.0f;
+    if (!worldCamera || height <= 0.0f) return 0.0f;
+    return 2.0f * worldCamera->orthographicSize / height;
+}
+
 void UITutorial::StartTutorial(engine::Vector3 slot1, engine::Vector3 slot2, engine::Vector2 size,
                                engine::SpriteRef slice) {
-    pos1 = {slot1.x, slot1.y + kRaise * 0.25f, 0};
-    pos2 = {slot2.x, slot2.y + kRaise * 0.25f, 0};
+    float raise = kRaise * WorldPerUnit();
+    pos1 = {slot1.x, slot1.y + raise, 0};
+    pos2 = {slot2.x, slot2.y + raise, 0};
     if (image) {
         image->sprite = slice;
         image->transform()->setLocalScale({size.x, size.y, 1});
@@ -136,7 +150,7 @@ void UITutorial::StartTutorial(engine::Vector3 slot1, engine::Vector3 slot2, eng
 
 void UITutorial::SetArrow() {
     if (!arrowRect) return;
-    engine::Vector3 mid{(pos1.x + pos2.x) / 2, (pos1.y + pos2.y) / 2 + kRaise, 0};
+    engine::Vector3 mid{(pos1.x + pos2.x) / 2, (pos1.y + pos2.y) / 2 + kRaise * WorldPerUnit(), 0};
     arrowRect->transform()->setPosition(mid);
     float dx = pos2.x - pos1.x, dy = pos2.y - pos1.y;
     float angle = std::atan2(dy, dx) * 57.29578f;

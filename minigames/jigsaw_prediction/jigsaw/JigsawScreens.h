@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Image;
 class SceneObject;
 class SpriteRenderer;
@@ -51,7 +52,8 @@ public:
 // The first-time hand that drags slice 1 from slot 2 to slot 1, and the tutorial text.
 class UITutorial : public UICanvas {
 public:
-    static constexpr float kRaise = 0.8f;           // world units above the slots
+    // Interface units the hand sits above the slots, and the arrow above the hand's path.
+    static constexpr float kRaise = 100.0f;
     engine::Ref<engine::SceneObject> tutTransform;  // the hand (world)
     engine::Ref<engine::SceneObject> arrowRect;     // the arrow (world)
     engine::Ref<engine::SpriteRenderer> image;      // the picture the hand carries
@@ -59,6 +61,8 @@ public:
     bool isStartTutorial = false;
     bool isMove = false;
     engine::Vector3 pos1, pos2;
+    // The camera the hand and the arrow are seen through: it turns interface units into world units.
+    engine::Ref<engine::Camera> worldCamera;
 
     void StartTutorial(engine::Vector3 slot1, engine::Vector3 slot2, engine::Vector2 size,
                        engine::SpriteRef slice);
@@ -66,6 +70,9 @@ public:
     void StopTutorial();
     void HindText();
     void Update() override;
+
+    // World units to an interface unit of the tutorial's canvas, seen through `worldCamera`.
+    float WorldPerUnit() const;
 
 private:
     engine::TweenHandle move_;

@@ -417,6 +417,7 @@ void TessarineSceneBuilder::BuildMode(engine::Scene& scene, bool princess) {
     auto* brain = brainObj->AddComponent<UiBrain>();
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "TessarineCanvas", -1);
     BuildNotices(canvas, brain);
+    brain->uiTutorial->worldCamera = camera;
     brain->ingamePlay = BuildBoard(scene, m, brain);
     brain->uiIngame = BuildIngame(canvas, m, brain);
     brain->uiMainMenu = BuildMenu(canvas, m, princess);

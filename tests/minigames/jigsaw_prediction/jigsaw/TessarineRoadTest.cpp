@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
@@ -43,6 +45,36 @@ protected:
         RunFrames(2);
     }
     std::string Label() { return Brain()->uiIngame->textLevel->text(); }
+    // The tutorial hand, 100 screen pixels above the slots, and its arrow 100 above the hand's path, as wide
+    // as the path; the hand goes out to slot 1 in 2 s carrying the picture and back in 1 s without it.
+    void ExpectTheHandDragsSliceOneFromSlotTwoToSlotOne() {
+        tj::UITutorial* tut = Brain()->uiTutorial.get();
+        engine::Vector2 s1 = SlotOnScreen(1), s2 = SlotOnScreen(2);
+        engine::Vector2 p1 = Screen(tut->pos1), p2 = Screen(tut->pos2);
+        EXPECT_NEAR(p1.x, s1.x, 0.5f);
+        EXPECT_NEAR(p1.y - s1.y, 100.0f, 0.5f);
+        EXPECT_NEAR(p2.x, s2.x, 0.5f);
+        EXPECT_NEAR(p2.y - s2.y, 100.0f, 0.5f);
+        engine::Vector2 arrow = Screen(tut->arrowRect->transform()->position());
+        EXPECT_NEAR(arrow.x, (s1.x + s2.x) / 2, 0.5f);
+        EXPECT_NEAR(arrow.y - (s1.y + s2.y) / 2, 200.0f, 0.5f);
+        EXPECT_NEAR(tut->arrowRect->transform()->localScale().x,
+                    engine::Vector3::Distance(tut->pos1, tut->pos2), 1e-3f);
+
+        engine::Transform* hand = tut->tutTransform->transform();
+        engine::SceneObject* carried = tut->image->gameObject();
+        auto runUntil = [this](const std::function<bool()>& done) {
+            double start = E().time().time;
+            for (int i = 0; i < 400 && !done(); ++i) RunFrames(1);
+            return E().time().time - start;
+        };
+        runUntil([&] { return !carried->activeSelf(); });  // the end of an outward leg
+        EXPECT_NEAR(engine::Vector3::Distance(hand->position(), tut->pos1), 0.0f, 1e-3f);
+        EXPECT_NEAR(runUntil([&] { return carried->activeSelf(); }), 1.0, 0.05);
+        // Back at slot 2, a frame into the next outward leg.
+        EXPECT_NEAR(engine::Vector3::Distance(hand->position(), tut->pos2), 0.0f, 0.1f);
+        EXPECT_NEAR(runUntil([&] { return !carried->activeSelf(); }), 2.0, 0.05);
+    }
 
     void OpenFromHub(engine::UiDriver& driver) {
         ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_TESSARINE));
@@ -64,6 +96,7 @@ TEST_F(TessarineRoadTest, TutorialWonByADragThenASwapAReplayReportedStuckHomeAnd
     RunSeconds(2.0);
     EXPECT_TRUE(M()->flagStartTutorial);
     EXPECT_TRUE(Brain()->uiTutorial->isStartTutorial);
+    ExpectTheHandDragsSliceOneFromSlotTwoToSlotOne();
     EXPECT_FALSE(Brain()->uiIngame->btnReplay->gameObject()->activeSelf());
     EXPECT_FALSE(Brain()->uiIngame->textLevel->gameObject()->activeSelf());
     ASSERT_EQ(M()->board.count(), 9);
