@@ -56,10 +56,20 @@ PvpLevelTemplate WallPitch() {
 
 }  // namespace
 
+std::string PvpLevelPath(const std::string& name) {
+    return std::string(kPvpLevelFolder).append("/").append(name);
+}
+
+const std::vector<PvpLevelTemplate>& ShippedPvpLevels() {
+    static const std::vector<PvpLevelTemplate> levels = {OpenPitch(), LongPitch(), WallPitch()};
+    return levels;
+}
+
 const D_PvpConfig& D_PvpConfig::Default() {
     static const D_PvpConfig config = [] {
         D_PvpConfig c;
-        c.arrLevelPrefab = {OpenPitch(), LongPitch(), WallPitch()};
+        for (const PvpLevelTemplate& level : ShippedPvpLevels())
+            c.arrLevelPrefab.push_back(PvpLevelPath(level.name));
         for (const auto& hair : Pelican::DataTextureSkin::Default().arrHairInfo)
             if (!hair.idKey.empty()) c.arrHairName.push_back(hair.idKey);
         return c;

@@ -27,6 +27,7 @@
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
+#include "minigames/soccer/pvp/Pvp_LevelManager.h"
 #include "minigames/soccer/pvp/Pvp_MatchRecord.h"
 #include "minigames/soccer/pvp/Pvp_Player.h"
 #include "minigames/soccer/pvp/Pvp_Sizer.h"
@@ -309,9 +310,9 @@ void PvpGameplayManager::OnDestroy() {
     if (instance_.get() == this) instance_.reset();
 }
 
-const PvpLevelTemplate* PvpGameplayManager::Level() const {
-    if (levelIndex < 0 || levelIndex >= static_cast<int>(dataConfig->arrLevelPrefab.size())) return nullptr;
-    return &dataConfig->arrLevelPrefab[static_cast<size_t>(levelIndex)];
+std::string PvpGameplayManager::LevelPath() const {
+    if (levelIndex < 0 || levelIndex >= static_cast<int>(dataConfig->arrLevelPrefab.size())) return {};
+    return dataConfig->arrLevelPrefab[static_cast<size_t>(levelIndex)];
 }
 
 GameplayState PvpGameplayManager::CurrentState() const {
@@ -335,12 +336,11 @@ void PvpGameplayManager::BuildMatch() {
     turnManager.Init(&secretary, dataConfig->timeEachMatch, MakeHooks());
     levelIndex =
         Pvp_MatchRecord::ChooseLevel(static_cast<int>(dataConfig->arrLevelPrefab.size()), engine().random());
-    if (levelIndex < 0) {
+    if (levelIndex < 0 || !InstantiateLevel()) {
         // Nothing to play on: back to the soccer menu.
         if (SimpleLevelMenuManager* hub = Hub()) hub->ReturnToMainMenu();
         return;
     }
-    if (buildArena) buildArena(*this, *Level());
     if (player) {
         player->onKicked = [self] {
             if (!self) return;
@@ -350,6 +350,43 @@ void PvpGameplayManager::BuildMatch() {
     }
     InitializeStates();
     SoundController::Play(GameSound::PVP_START_GAME);
+}
+
+bool PvpGameplayManager::InstantiateLevel() {
+    const std::string path = LevelPath();
+    engine::SceneObject* arena = engine().Instantiate(path);
+    Pvp_LevelManager* level = arena ? arena->GetComponent<Pvp_LevelManager>() : nullptr;
+    if (!level) {
+        engine::Log::Error("[PvpGameplayManager] The level template '" + path + "' has no level manager.");
+        if (arena) engine().Destroy(arena);
+        return false;
+    }
+    // Into the match scene, at the arena's place without rotation.
+    arena->transform()->SetParent(transform(), true);
+    arena->transform()->SetParent(nullptr, true);
+    arena->transform()->setPosition(kArenaOrigin);
+    arena->transform()->setRotation(engine::Quaternion::identity());
+    levelManager = level;
+    level->Init();
+    player = level->Player();
+    enemy = level->Enemy();
+    playerGoal = level->PlayerGoal();
+    enemyGoal = level->EnemyGoal();
+    stadium = level->Stadium();
+    context = {this, player.get(), enemy.get()};
+    if (player && enemy && playerGoal && enemyGoal)
+        engine::Log::Info(std::string("PVP ARENA ")
+                              .append(arena->name())
+                              .append(": kickers at ")
+                              .append(std::to_string(player->transform()->position().x))
+                              .append(" and ")
+                              .append(std::to_string(enemy->transform()->position().x))
+                              .append(", goals at ")
+                              .append(std::to_string(playerGoal->transform()->position().x))
+                              .append(" and ")
+                              .append(std::to_string(enemyGoal->transform()->position().x)));
+    if (CameraControllerNew* rig = Cam()) minimap = rig->minimapCam;
+    return true;
 }
 
 void PvpGameplayManager::InitializeStates() {

@@ -75,13 +75,12 @@ struct PvpScreenSet {
 // counters, the events and the shared end screens).
 class PvpGameplayManager : public Quillo::StateManager<GameplayState> {
 public:
-    // Builds the chosen arena: the ground, the goals and the two kickers, into the fields below.
-    using ArenaBuilder = std::function<void(PvpGameplayManager&, const PvpLevelTemplate&)>;
+    // Where the match stands its arena in the world, clear of the soccer menu's room.
+    static constexpr engine::Vector3 kArenaOrigin{0, 60, 0};
 
     static PvpGameplayManager* Instance() { return instance_.get(); }
 
     const D_PvpConfig* dataConfig = &D_PvpConfig::Default();
-    ArenaBuilder buildArena;
     PvpScreenSet screens;
     engine::Ref<PvpCollisionHandler> collisionHandler;
     engine::Ref<Pvp_LevelManager> levelManager;
@@ -107,7 +106,8 @@ public:
     const D_PvpConfig& DataConfig() const { return *dataConfig; }
     LevelResult GetLevelResult() const { return levelResult; }
     int LevelIndex() const { return levelIndex; }
-    const PvpLevelTemplate* Level() const;
+    // The chosen arena template's path (empty before the choice).
+    std::string LevelPath() const;
     // The running state's key (LOBBY until the states are set up).
     GameplayState CurrentState() const;
 
@@ -129,6 +129,7 @@ public:
 
 private:
     void BuildMatch();
+    bool InstantiateLevel();
     void InitializeStates();
     Pvp_TurnManager::Hooks MakeHooks();
     engine::Routine WaitForLoadingScreenAndIntroduceMap();

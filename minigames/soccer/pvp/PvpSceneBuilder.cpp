@@ -102,14 +102,13 @@ void RegisterPieces(engine::Engine& engine) {
 
 // A goal whose mouth opens towards the middle of the field: a frame with a crossbar and back net, the
 // goal-line trigger just inside the mouth, a shrunk form with a board over the upper mouth.
-Pvp_Goal* AddGoal(SceneObject* root, Vector2 mouth, ::Owner owner, PvpCollisionHandler* registry) {
+Pvp_Goal* AddGoal(SceneObject* root, Vector2 mouth, ::Owner owner) {
     float side = owner == ::Owner::PLAYER ? -1.0f : 1.0f;  // the net lies away from the middle
     SceneObject* goalObj =
         Child(root, owner == ::Owner::PLAYER ? "PlayerGoal" : "EnemyGoal", {mouth.x, mouth.y, 0});
     SceneObject* line = Child(goalObj, "GoalLine", {side * 0.25f, 0.05f, 0});
     auto* goal = line->AddComponent<Pvp_Goal>();
     goal->owner = owner;
-    goal->collisionHandler = registry;
     Color frame(0.95f, 0.95f, 0.95f, 1);
     SceneObject* back = Child(goalObj, "BackNet", {side * kGoalDepth, kGoalHeight * 0.5f, 0});
     back->setTag("Goal");
@@ -223,11 +222,9 @@ Kicker* AddKicker(SceneObject* root, Vector2 feet, ::Owner owner, PvpGameplayMan
 
 }  // namespace
 
-void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
-    engine::Engine& engine = match.engine();
+SceneObject* BuildArena(engine::Engine& engine, engine::Transform* parent, const PvpLevelTemplate& level) {
     RegisterPieces(engine);
-    // The arena stands well above the world's origin, clear of the hub's room.
-    SceneObject* root = Child(match.gameObject(), std::string("Arena_").append(level.name), kArenaOrigin);
+    SceneObject* root = engine.CreateObject(std::string("Arena_").append(level.name), parent);
     float width = level.fieldRight - level.fieldLeft;
     float mid = (level.fieldLeft + level.fieldRight) * 0.5f;
     // Sky and stands behind the pitch.
@@ -252,7 +249,6 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     Draw(blink, "Soccer_Block", -17, {width + 20, 0.5f}, Color(1, 0.95f, 0.5f, 0.9f));
     blink->SetActive(false);
     stadium->fxBlink = blink;
-    match.stadium = stadium;
     // The ground: one collider, drawn as tiles so that no picture reaches far past the view.
     SceneObject* ground = Child(root, "Ground", {mid, level.groundTop - 6.0f, 0});
     ground->setTag("Platform");
@@ -270,10 +266,15 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     area->setSize({width, 70.0f});
     bounds->AddComponent<Pvp_Boundary>();
 
-    // The level's root: the spawner puts the player's kicker, then the rival, the goals take drawn spots.
+    // The level's root: its camera placements and clamp, the spawner that puts the player's kicker and then
+    // the rival, and the two goals with the spots they are moved to.
     auto* levelManager = root->AddComponent<Pvp_LevelManager>();
-    levelManager->level = &level;
-    levelManager->origin = kArenaOrigin;
+    levelManager->camera = Child(root, "Camera", level.cameraPosition);
+    levelManager->cameraHalfHeight = level.cameraHalfHeight;
+    levelManager->cameraPosition = level.cameraPosition;
+    levelManager->minimapCamera = Child(root, "MinimapCamera", level.minimapPosition);
+    levelManager->minValues = level.minValues;
+    levelManager->maxValues = level.maxValues;
     levelManager->stadium = stadium;
     levelManager->arrFollowCamera.emplace_back(hills->GetComponent<Pvp_FollowCamera>());
     auto* spawner = root->AddComponent<MultiPositionsSpawner>();
@@ -287,67 +288,46 @@ void BuildArena(PvpGameplayManager& match, const PvpLevelTemplate& level) {
     levelManager->spawner = spawner;
     levelManager->arrSpawnPosPlayerGoal = level.arrSpawnPosPlayerGoal;
     levelManager->arrSpawnPosEnemyGoal = level.arrSpawnPosEnemyGoal;
-    levelManager->playerGoalFallback = level.playerGoal;
-    levelManager->enemyGoalFallback = level.enemyGoal;
-    engine::Engine* e = &engine;
-    Pvp_Player* player = nullptr;
-    spawner->player = [&](Vector3 feet) -> SceneObject* {
-        player = AddKicker<Pvp_Player>(root, {feet.x, feet.y}, ::Owner::PLAYER, match);
+    levelManager->playerGoal = AddGoal(root, level.playerGoal, ::Owner::PLAYER);
+    levelManager->enemyGoal = AddGoal(root, level.enemyGoal, ::Owner::ENEMY);
+    // The kickers join the match that instantiated the arena.
+    engine::Ref<SceneObject> arena = root;
+    spawner->player = [arena](Vector3 feet) -> SceneObject* {
+        PvpGameplayManager* match = PvpGameplayManager::Instance();
+        if (!arena || !match) return nullptr;
+        auto* player = AddKicker<Pvp_Player>(arena.get(), {feet.x, feet.y}, ::Owner::PLAYER, *match);
         player->sprite = SoccerPieces::kTrajectoryDotTemplate;
         player->lineRenderer = Child(player->gameObject(), "Trajectory", {0, 0, 0});
         player->baller = player->GetComponent<Pvp_Baller>();
         player->sizer = player->GetComponent<Pvp_Sizer>();
-        player->uiPvpPlayerInfo = match.screens.playerInfo;
+        player->uiPvpPlayerInfo = match->screens.playerInfo;
         SceneObject* flagObj = Child(player->gameObject(), "Flag", {-0.1f, 1.4f, 0});
         auto* flag = flagObj->AddComponent<PlayerFlag>();
         flag->flagRenderer = Draw(flagObj, "icon_flag_1", 9, {0.45f, 0.3f});
-        match.playerFlag = flag;
+        match->playerFlag = flag;
         player->Setup();
         player->Init();
         return player->gameObject();
     };
-    spawner->enemy = [&](Vector3 feet) -> SceneObject* {
-        Pvp_Enemy* enemy = AddKicker<Pvp_Enemy>(root, {feet.x, feet.y}, ::Owner::ENEMY, match);
+    spawner->enemy = [arena](Vector3 feet) -> SceneObject* {
+        PvpGameplayManager* match = PvpGameplayManager::Instance();
+        if (!arena || !match) return nullptr;
+        Pvp_Enemy* enemy = AddKicker<Pvp_Enemy>(arena.get(), {feet.x, feet.y}, ::Owner::ENEMY, *match);
         enemy->baller = enemy->GetComponent<Pvp_Baller>();
         enemy->sizer = enemy->GetComponent<Pvp_Sizer>();
         Pelican::PlayerDataManager* data = Pelican::PlayerDataManager::Instance();
-        enemy->Setup(player, data ? data->GetNumberOfWinPvp() : 0);
+        Pvp_LevelManager* manager = arena->GetComponent<Pvp_LevelManager>();
+        enemy->Setup(manager ? manager->Player() : nullptr, data ? data->GetNumberOfWinPvp() : 0);
         enemy->Flip();  // it faces the player
         return enemy->gameObject();
     };
-    PvpCollisionHandler* registry = match.CollisionHandler();
-    levelManager->makePlayerGoal = [root, registry](Vector2 mouth) {
-        return AddGoal(root, mouth, ::Owner::PLAYER, registry);
-    };
-    levelManager->makeEnemyGoal = [root, registry](Vector2 mouth) {
-        return AddGoal(root, mouth, ::Owner::ENEMY, registry);
-    };
-    levelManager->Init();
-    // The factories above hold this call's locals.
-    spawner->player = nullptr;
-    spawner->enemy = nullptr;
-    match.levelManager = levelManager;
-    match.player = levelManager->Player();
-    match.enemy = levelManager->Enemy();
-    match.playerGoal = levelManager->PlayerGoal();
-    match.enemyGoal = levelManager->EnemyGoal();
-    match.context = {&match, match.player.get(), match.enemy.get()};
-    match.dataVfx.dictVfx[Pvp_TypeFx::SMOKE_WHITE_BLAST] = [e](Vector3 at) {
-        Puff(*e, at, Color(1, 1, 1, 0.85f), 1.0f);
-    };
-    if (match.player && match.enemy && match.playerGoal && match.enemyGoal)
-        engine::Log::Info(std::string("PVP ARENA ")
-                              .append(level.name)
-                              .append(": kickers at ")
-                              .append(std::to_string(match.player->transform()->position().x))
-                              .append(" and ")
-                              .append(std::to_string(match.enemy->transform()->position().x))
-                              .append(", goals at ")
-                              .append(std::to_string(match.playerGoal->transform()->position().x))
-                              .append(" and ")
-                              .append(std::to_string(match.enemyGoal->transform()->position().x)));
-    SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
-    if (CameraControllerNew* rig = hub ? hub->MainCamera() : nullptr) match.minimap = rig->minimapCam;
+    return root;
+}
+
+void RegisterLevel(engine::Engine& engine, const PvpLevelTemplate& level) {
+    engine.templates().Register(
+        Pelican::VintorSoccer::PvpLevelPath(level.name),
+        [level](engine::Engine& e, engine::Transform* parent) { return BuildArena(e, parent, level); });
 }
 
 void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
@@ -364,7 +344,10 @@ void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
     if (config) match->dataConfig = config;
     match->collisionHandler = obj->AddComponent<PvpCollisionHandler>();
     match->timer = obj->AddComponent<Pvp_Timer>();
-    match->buildArena = [](PvpGameplayManager& m, const PvpLevelTemplate& t) { BuildArena(m, t); };
+    engine::Engine* e = &engine;
+    match->dataVfx.dictVfx[Pvp_TypeFx::SMOKE_WHITE_BLAST] = [e](Vector3 at) {
+        Puff(*e, at, Color(1, 1, 1, 0.85f), 1.0f);
+    };
     // The rival's two boosters.
     auto* rivalBoosters = obj->AddComponent<Pvp_EnemyBoosterManager>();
     rivalBoosters->arrBooster[static_cast<size_t>(TypePvpEnemyBooster::GROW_SIZE)] =
@@ -389,6 +372,8 @@ void BuildScene(engine::Scene& scene, const D_PvpConfig* config) {
 
 void RegisterScene(engine::Engine& engine) {
     if (engine.sceneBuilders().Find(kSceneName)) return;
+    for (const PvpLevelTemplate& level : Pelican::VintorSoccer::ShippedPvpLevels())
+        RegisterLevel(engine, level);
     engine.sceneBuilders().Register(kSceneName, [](engine::Scene& s) { BuildScene(s); });
 }
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Engine;
+class Transform;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -13,13 +14,11 @@ struct D_PvpConfig;
 struct PvpLevelTemplate;
 }  // namespace Pelican::VintorSoccer
 
-// The match scene the soccer hub loads: the match manager, its screens, and the arena the manager asks
-// for once it has chosen a template.
+// The match scene the soccer hub loads: the match manager and its screens; the manager instantiates the
+// arena template it chooses. Registering the scene registers the shipped arena templates too.
 namespace SoccerPvp {
 
 inline constexpr const char* kSceneName = "Soccer_Pvp";
-// Where the arena's own coordinates start in the world.
-inline constexpr engine::Vector3 kArenaOrigin{0, 60, 0};
 // The pooled match ball's template.
 inline constexpr const char* kBallTemplate = "Soccer/PvpBall";
 // The rival's body skin (red shirt).
@@ -29,8 +28,12 @@ inline constexpr const char* kRivalBody = "char/char_rival";
 void RegisterScene(engine::Engine& engine);
 // The match scene with the given settings (the shipped ones when null).
 void BuildScene(engine::Scene& scene, const Pelican::VintorSoccer::D_PvpConfig* config = nullptr);
-void BuildArena(Pelican::VintorSoccer::PvpGameplayManager& match,
-                const Pelican::VintorSoccer::PvpLevelTemplate& level);
+// Registers the arena template built from `level` at its path (`PvpLevelPath`), replacing one there.
+void RegisterLevel(engine::Engine& engine, const Pelican::VintorSoccer::PvpLevelTemplate& level);
+// The arena of `level` under `parent`: the scenery, the ground and the field's limits, the camera
+// placements, the two goals and the spawner the match's kickers come from. Its root is its level manager.
+engine::SceneObject* BuildArena(engine::Engine& engine, engine::Transform* parent,
+                                const Pelican::VintorSoccer::PvpLevelTemplate& level);
 // One builder per screen group (PvpScreenBuilder.cpp).
 void BuildScreens(engine::SceneObject* canvas, Pelican::VintorSoccer::PvpGameplayManager& match);
 // The win, lose and draw panels and the indicator, hidden (PvpPanelBuilder.cpp).

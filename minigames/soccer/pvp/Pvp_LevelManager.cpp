@@ -9,7 +9,6 @@
 #include "minigames/soccer/campaign/objects/LevelProps.h"
 #include "minigames/soccer/hub/CameraControllerNew.h"
 #include "minigames/soccer/hub/SimpleLevelMenuManager.h"
-#include "minigames/soccer/pvp/D_PvpConfig.h"
 #include "minigames/soccer/pvp/Pvp_Baller.h"
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
 #include "minigames/soccer/pvp/Pvp_Goal.h"
@@ -19,10 +18,12 @@ namespace Pelican::VintorSoccer {
 
 namespace {
 
-engine::Vector2 DrawSpot(engine::Random& random, const std::vector<engine::Vector2>& spots,
-                         engine::Vector2 fallback) {
-    if (spots.empty()) return fallback;
-    return spots[static_cast<size_t>(random.Range(0, static_cast<int>(spots.size())))];
+// Stands a goal's frame (the goal line's parent) on a drawn candidate spot of the arena.
+void MoveGoal(engine::Random& random, Pvp_Goal* goal, const std::vector<engine::Vector2>& spots) {
+    if (!goal || spots.empty()) return;
+    engine::Vector2 spot = spots[static_cast<size_t>(random.Range(0, static_cast<int>(spots.size())))];
+    engine::Transform* frame = goal->transform()->parent() ? goal->transform()->parent() : goal->transform();
+    frame->setLocalPosition({spot.x, spot.y, 0});
 }
 
 }  // namespace
@@ -30,17 +31,17 @@ engine::Vector2 DrawSpot(engine::Random& random, const std::vector<engine::Vecto
 void Pvp_LevelManager::Init() {
     SetUpCamera();
     if (MultiPositionsSpawner* s = spawner.get()) {
+        // The rival's spawn reads the player's kicker from here.
         engine::SceneObject* p = s->SpawnPlayer();
-        engine::SceneObject* e = s->SpawnEnemy();
         player = p ? p->GetComponent<Pvp_Player>() : nullptr;
+        engine::SceneObject* e = s->SpawnEnemy();
         enemy = e ? e->GetComponent<Pvp_Enemy>() : nullptr;
     }
     if (!player || !enemy) engine::Log::Error("[Pvp_LevelManager] The spawner made no kicker for a side.");
+    if (!playerGoal || !enemyGoal) engine::Log::Error("[Pvp_LevelManager] The arena has no goal for a side.");
     engine::Random& random = engine().random();
-    engine::Vector2 mine = DrawSpot(random, arrSpawnPosPlayerGoal, playerGoalFallback);
-    engine::Vector2 theirs = DrawSpot(random, arrSpawnPosEnemyGoal, enemyGoalFallback);
-    if (makePlayerGoal) playerGoal = makePlayerGoal(mine);
-    if (makeEnemyGoal) enemyGoal = makeEnemyGoal(theirs);
+    MoveGoal(random, playerGoal.get(), arrSpawnPosPlayerGoal);
+    MoveGoal(random, enemyGoal.get(), arrSpawnPosEnemyGoal);
     if (player && player->Baller()) player->Baller()->ToggleBallVisual(false);
     if (enemy && enemy->Baller()) enemy->Baller()->ToggleBallVisual(false);
 }
@@ -48,14 +49,19 @@ void Pvp_LevelManager::Init() {
 void Pvp_LevelManager::SetUpCamera() {
     SimpleLevelMenuManager* hub = SimpleLevelMenuManager::Instance();
     CameraControllerNew* rig = hub ? hub->MainCamera() : nullptr;
-    if (!rig || !level) return;
-    rig->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
-    rig->SetCurrentCamPosAndRot(level->cameraPosition + origin, engine::Quaternion::identity());
-    if (engine::VirtualCamera* v = rig->CurrentCamera()) v->lens.orthographicSize = level->cameraHalfHeight;
-    if (engine::Camera* real = rig->Camera()) real->orthographicSize = level->cameraHalfHeight;
-    rig->SetMinValues(level->minValues);
-    rig->SetMaxValues(level->maxValues);
-    if (engine::SceneObject* mini = rig->MiniMapCam()) mini->transform()->setPosition(level->minimapPosition);
+    if (!rig) return;
+    if (engine::SceneObject* place = camera.get()) {
+        rig->ChangeCamera(CameraControllerNew::TypeCamera::PVP);
+        rig->SetCurrentCamPosAndRot(place->transform()->position(), place->transform()->rotation());
+        if (engine::VirtualCamera* v = rig->CurrentCamera()) v->lens.orthographicSize = cameraHalfHeight;
+        if (engine::Camera* real = rig->Camera()) real->orthographicSize = cameraHalfHeight;
+    }
+    rig->SetMinValues(minValues);
+    rig->SetMaxValues(maxValues);
+    if (engine::SceneObject* mini = rig->MiniMapCam(); mini && minimapCamera) {
+        mini->transform()->setPosition(minimapCamera->transform()->position());
+        mini->transform()->setRotation(minimapCamera->transform()->rotation());
+    }
 }
 
 }  // namespace Pelican::VintorSoccer

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Pelican::VintorSoccer {
 
@@ -15,23 +18,23 @@ class Pvp_FollowCamera;
 class Pvp_Goal;
 class Pvp_Player;
 class Pvp_Stadium;
-struct PvpLevelTemplate;
 
-// The root of a built arena: its camera placement and clamp, its two-kicker spawner, its stands, the goals'
-// candidate spots and, once initialised, the two kickers and the two goals.
+// The root of an arena template: its camera placements and clamp, its two-kicker spawner, its stands, its
+// two goals with their candidate spots and, once initialised, the two kickers.
 class Pvp_LevelManager : public engine::Component {
 public:
-    using GoalFactory = std::function<Pvp_Goal*(engine::Vector2 mouth)>;
-
-    const PvpLevelTemplate* level = nullptr;
+    engine::Ref<engine::SceneObject> camera;         // where the main camera starts
+    engine::Ref<engine::SceneObject> minimapCamera;  // where the minimap camera stands
+    float cameraHalfHeight = 8.5f;                   // the lens of `camera`
+    engine::Vector3 cameraPosition;                  // not read
+    engine::Quaternion cameraRotation;               // not read
+    engine::Vector3 minValues, maxValues;            // the main camera's clamp
     engine::Ref<MultiPositionsSpawner> spawner;
     engine::Ref<Pvp_Stadium> stadium;
+    engine::Ref<Pvp_Goal> playerGoal, enemyGoal;
     std::vector<engine::Ref<Pvp_FollowCamera>> arrFollowCamera;
+    // Candidate spots of the goals' mouths in the arena; with none a goal stays where the template put it.
     std::vector<engine::Vector2> arrSpawnPosPlayerGoal, arrSpawnPosEnemyGoal;
-    // Where a goal stands when its list is empty.
-    engine::Vector2 playerGoalFallback, enemyGoalFallback;
-    GoalFactory makePlayerGoal, makeEnemyGoal;
-    engine::Vector3 origin;  // the arena's place in the world
 
     Pvp_Player* Player() const { return player.get(); }
     Pvp_Enemy* Enemy() const { return enemy.get(); }
@@ -39,7 +42,7 @@ public:
     Pvp_Goal* EnemyGoal() const { return enemyGoal.get(); }
     Pvp_Stadium* Stadium() const { return stadium.get(); }
 
-    // The camera on the arena, the player's kicker then the rival's through the spawner, the goals on
+    // The camera on the arena, the player's kicker then the rival's through the spawner, the goals moved to
     // drawn spots, and both held balls hidden until their side's turn.
     void Init();
     void SetUpCamera();
@@ -47,7 +50,6 @@ public:
 private:
     engine::Ref<Pvp_Player> player;
     engine::Ref<Pvp_Enemy> enemy;
-    engine::Ref<Pvp_Goal> playerGoal, enemyGoal;
 };
 
 }  // namespace Pelican::VintorSoccer

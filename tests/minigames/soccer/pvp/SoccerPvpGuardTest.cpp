@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
+#include "minigames/soccer/hub/CameraControllerNew.h"
 #include "minigames/soccer/pvp/D_PvpConfig.h"
 #include "minigames/soccer/pvp/PvpSceneBuilder.h"
 #include "minigames/soccer/pvp/Pvp_Enemy.h"
@@ -15,9 +17,23 @@ using Pelican::VintorSoccer::PvpLevelTemplate;
 // Broken arena data: the match goes back to the soccer menu, or stands on the template's own positions.
 class SoccerPvpGuardTest : public SoccerPvpTest {
 protected:
-    // Opens the soccer and points its PvP button at a match scene built with `config`.
-    void OpenWith(engine::UiDriver& driver, const D_PvpConfig* config) {
+    // A config whose one arena template is built from `level`.
+    static D_PvpConfig WithLevel(const PvpLevelTemplate& level) {
+        D_PvpConfig c = D_PvpConfig::Default();
+        c.arrLevelPrefab = {Pelican::VintorSoccer::PvpLevelPath(level.name)};
+        return c;
+    }
+    static PvpLevelTemplate FirstLevel(const std::string& name) {
+        PvpLevelTemplate t = Pelican::VintorSoccer::ShippedPvpLevels().front();
+        t.name = name;
+        return t;
+    }
+    // Opens the soccer and points its PvP button at a match scene built with `config`, with the arena
+    // templates of `levels` stored.
+    void OpenWith(engine::UiDriver& driver, const D_PvpConfig* config,
+                  const std::vector<PvpLevelTemplate>& levels = {}) {
         ASSERT_TRUE(OpenFromHubTile(driver));
+        for (const PvpLevelTemplate& level : levels) SoccerPvp::RegisterLevel(E(), level);
         E().sceneBuilders().Register("Soccer_Pvp_Test",
                                      [config](engine::Scene& s) { SoccerPvp::BuildScene(s, config); });
         SimpleLevelMenuManager::Instance()->pvpSceneRef = {"Soccer_Pvp_Test"};
@@ -41,9 +57,8 @@ TEST_F(SoccerPvpGuardTest, NoArenaTemplateLogsAndGoesBackToTheSoccerMenu) {
 TEST_F(SoccerPvpGuardTest, EmptySpawnAndGoalListsUseTheTemplatesOwnPositions) {
     StartApp();
     engine::UiDriver driver(E());
-    static const D_PvpConfig bare = [] {
-        D_PvpConfig c = D_PvpConfig::Default();
-        PvpLevelTemplate t = c.arrLevelPrefab[0];
+    static const PvpLevelTemplate level = [] {
+        PvpLevelTemplate t = FirstLevel("BarePitch");
         t.playerSpawns.clear();
         t.enemySpawns.clear();
         t.arrSpawnPosPlayerGoal.clear();
@@ -52,10 +67,10 @@ TEST_F(SoccerPvpGuardTest, EmptySpawnAndGoalListsUseTheTemplatesOwnPositions) {
         t.enemySpawn = {4.5f, -3};
         t.playerGoal = {-8.5f, -3};
         t.enemyGoal = {8.5f, -3};
-        c.arrLevelPrefab = {t};
-        return c;
+        return t;
     }();
-    OpenWith(driver, &bare);
+    static const D_PvpConfig bare = WithLevel(level);
+    OpenWith(driver, &bare, {level});
     ASSERT_NE(Match(), nullptr);
     EXPECT_FLOAT_EQ(Match()->player->transform()->position().x, -4.5f);
     EXPECT_FLOAT_EQ(Match()->enemy->transform()->position().x, 4.5f);
@@ -70,29 +85,72 @@ TEST_F(SoccerPvpGuardTest, EmptySpawnAndGoalListsUseTheTemplatesOwnPositions) {
 TEST_F(SoccerPvpGuardTest, TheLevelManagerSpawnsEachKickerAtTheFirstOfTwoSpots) {
     StartApp();
     engine::UiDriver driver(E());
-    static const D_PvpConfig two = [] {
-        D_PvpConfig c = D_PvpConfig::Default();
-        PvpLevelTemplate t = c.arrLevelPrefab[0];
+    static const PvpLevelTemplate level = [] {
+        PvpLevelTemplate t = FirstLevel("TwoSpotPitch");
         t.playerSpawns = {{-5.0f, -3}, {-3.0f, -3}};
         t.enemySpawns = {{5.0f, -3}, {3.0f, -3}};
         t.arrSpawnPosPlayerGoal = {{-9.5f, -3}};
         t.arrSpawnPosEnemyGoal = {{9.5f, -3}};
-        c.arrLevelPrefab = {t};
-        return c;
+        return t;
     }();
-    OpenWith(driver, &two);
+    static const D_PvpConfig two = WithLevel(level);
+    OpenWith(driver, &two, {level});
     ASSERT_NE(Match(), nullptr);
-    Pelican::VintorSoccer::Pvp_LevelManager* level = Match()->LevelManager();
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->gameObject()->name(), "Arena_" + two.arrLevelPrefab[0].name);
+    Pelican::VintorSoccer::Pvp_LevelManager* manager = Match()->LevelManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->gameObject()->name(), "Arena_TwoSpotPitch");
     EXPECT_FLOAT_EQ(Match()->player->transform()->position().x, -5.0f);
     EXPECT_FLOAT_EQ(Match()->enemy->transform()->position().x, 5.0f);
     EXPECT_FLOAT_EQ(Match()->playerGoal->transform()->parent()->position().x, -9.5f);
-    EXPECT_EQ(level->Player(), Match()->player.get());
-    EXPECT_EQ(level->EnemyGoal(), Match()->enemyGoal.get());
+    EXPECT_EQ(manager->Player(), Match()->player.get());
+    EXPECT_EQ(manager->EnemyGoal(), Match()->enemyGoal.get());
     EXPECT_EQ(Match()->context.Player(), Match()->player.get());
     EXPECT_EQ(Match()->context.Enemy(), Match()->enemy.get());
     EXPECT_EQ(Match()->context.GameplayManager(), Match());
+}
+
+// The chosen arena is the stored template at the config's path, instantiated into the match scene at the
+// arena's place: a root of that scene, not a child of the manager, with the main camera on its placement.
+TEST_F(SoccerPvpGuardTest, TheChosenArenaIsItsStoredTemplateInstantiatedIntoTheMatchScene) {
+    StartApp();
+    engine::UiDriver driver(E());
+    static const PvpLevelTemplate level = [] {
+        PvpLevelTemplate t = FirstLevel("StoredPitch");
+        t.cameraPosition = {-4, 1.5f, -10};
+        t.cameraHalfHeight = 7.0f;
+        return t;
+    }();
+    static const D_PvpConfig stored = WithLevel(level);
+    OpenWith(driver, &stored, {level});
+    ASSERT_NE(Match(), nullptr);
+    Pelican::VintorSoccer::Pvp_LevelManager* manager = Match()->LevelManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->gameObject()->name(), "Arena_StoredPitch");
+    EXPECT_EQ(manager->transform()->parent(), nullptr);
+    EXPECT_EQ(manager->gameObject()->scene(), Match()->gameObject()->scene());
+    engine::Vector3 origin = PvpGameplayManager::kArenaOrigin;
+    EXPECT_EQ(manager->transform()->position(), origin);
+    CameraControllerNew* rig = SimpleLevelMenuManager::Instance()->MainCamera();
+    EXPECT_EQ(rig->CurrentCamera()->transform()->position(), origin + level.cameraPosition);
+    EXPECT_FLOAT_EQ(rig->Camera()->orthographicSize, 7.0f);
+    EXPECT_EQ(Match()->player->transform()->parent(), manager->transform());
+}
+
+// A config naming a template that is not stored: a logged error and back to the soccer menu, nothing counted.
+TEST_F(SoccerPvpGuardTest, AnArenaPathWithNoStoredTemplateLogsAndGoesBackToTheSoccerMenu) {
+    StartApp();
+    engine::UiDriver driver(E());
+    testsupport::LogCapture log;
+    static const D_PvpConfig missing = [] {
+        D_PvpConfig c = D_PvpConfig::Default();
+        c.arrLevelPrefab = {Pelican::VintorSoccer::PvpLevelPath("NoSuchPitch")};
+        return c;
+    }();
+    OpenWith(driver, &missing);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Soccer/PvpLevel/NoSuchPitch"));
+    EXPECT_EQ(Match(), nullptr);
+    EXPECT_TRUE(driver.IsVisible("SoccerCanvas/MainMenu/BtnPvp"));
+    EXPECT_EQ(E().prefs().GetInt("NUMBER_OF_PLAY_PVP", 0), 0);
 }
 
 }  // namespace
