@@ -134,10 +134,8 @@ void UITutorial::StartTutorial(engine::Vector3 slot1, engine::Vector3 slot2, eng
     float raise = kRaise * WorldPerUnit();
     pos1 = {slot1.x, slot1.y + raise, 0};
     pos2 = {slot2.x, slot2.y + raise, 0};
-    if (image) {
-        image->sprite = slice;
-        image->transform()->setLocalScale({size.x, size.y, 1});
-    }
+    if (imageTutorial) imageTutorial->sprite = slice;
+    if (image) image->transform()->setLocalScale({size.x, size.y, 1});
     if (tutTransform) {
         tutTransform->transform()->setPosition(pos2);
         tutTransform->SetActive(true);
@@ -162,13 +160,13 @@ void UITutorial::SetArrow() {
 void UITutorial::Update() {
     if (!isStartTutorial || isMove || !tutTransform) return;
     isMove = true;
-    if (image) image->gameObject()->SetActive(true);
+    if (image) image->SetActive(true);
     engine::Ref<UITutorial> self = this;
     move_ = engine::Tweens::DOMove(tutTransform->transform(), pos1, 2.0f)
                 .SetEase(engine::Ease::OutQuad)
                 .OnComplete([self] {
                     if (!self || !self->tutTransform) return;
-                    if (self->image) self->image->gameObject()->SetActive(false);
+                    if (self->image) self->image->SetActive(false);
                     self->move_ = engine::Tweens::DOMove(self->tutTransform->transform(), self->pos2, 1.0f)
                                       .SetEase(engine::Ease::OutQuad)
                                       .OnComplete([self] {

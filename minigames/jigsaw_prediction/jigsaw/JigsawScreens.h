@@ -44,6 +44,7 @@ public:
 class UIHardLevel : public UICanvas {
 public:
     static constexpr float kShowSeconds = 1.5f;
+    engine::Ref<engine::Image> image;  // the notice's picture
     // Shows the notice (which wakes its object) and hides it after a moment.
     void ShowAndDelay();
     engine::Routine ShowAndDelayHidden();
@@ -54,10 +55,11 @@ class UITutorial : public UICanvas {
 public:
     // Interface units the hand sits above the slots, and the arrow above the hand's path.
     static constexpr float kRaise = 100.0f;
-    engine::Ref<engine::SceneObject> tutTransform;  // the hand (world)
-    engine::Ref<engine::SceneObject> arrowRect;     // the arrow (world)
-    engine::Ref<engine::SpriteRenderer> image;      // the picture the hand carries
-    engine::Ref<engine::SceneObject> text;          // the tutorial text
+    engine::Ref<engine::SceneObject> tutTransform;      // the hand (world)
+    engine::Ref<engine::SceneObject> arrowRect;         // the arrow (world)
+    engine::Ref<engine::SceneObject> image;             // the card the hand carries, shown on the way out
+    engine::Ref<engine::SceneObject> text;              // the tutorial text
+    engine::Ref<engine::SpriteRenderer> imageTutorial;  // the picture on the carried card
     bool isStartTutorial = false;
     bool isMove = false;
     engine::Vector3 pos1, pos2;

@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/UIGameWin.h"
+#include "core/utilities/screen/CanvasSwitchRenderMode.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -139,8 +141,9 @@ SceneObject* BuildBoard(engine::Scene& scene, PieceManager* m, UiBrain* brain) {
 
     SceneObject* tutorialWorld = play->CreateChild("Tutorial");
     SceneObject* hand = tutorialWorld->CreateChild("Hand");
-    engine::SpriteRenderer* carried = WorldSprite(e, "Carried", hand->transform(), "", 320);
-    carried->color = Color(1, 1, 1, 0.8f);
+    SceneObject* carried = hand->CreateChild("Carried");
+    engine::SpriteRenderer* slice = WorldSprite(e, "ImageTutorial", carried->transform(), "", 320);
+    slice->color = Color(1, 1, 1, 0.8f);
     engine::SpriteRenderer* finger = WorldSprite(e, "Finger", hand->transform(), "Tessarine_Hand_Round", 330);
     finger->transform()->setLocalPosition({0.35f, -0.35f, 0});
     finger->transform()->setLocalScale({1.4f, 1.4f, 1});
@@ -151,6 +154,7 @@ SceneObject* BuildBoard(engine::Scene& scene, PieceManager* m, UiBrain* brain) {
     arrow->SetActive(false);
     brain->uiTutorial->tutTransform = hand;
     brain->uiTutorial->image = carried;
+    brain->uiTutorial->imageTutorial = slice;
     brain->uiTutorial->arrowRect = arrow;
 
     engine::SpriteRenderer* like = WorldSprite(e, "IconLike", play->transform(), "Tessarine_Like_Heart", 340);
@@ -334,10 +338,13 @@ UICollection* BuildCollection(SceneObject* canvas) {
 template <typename T>
 T* Notice(SceneObject* canvas, const char* name, const char* text, float y, Color color) {
     SceneObject* root = UiFactory::AddPanel(canvas, name, UiPlacement::At({0.5f, 0.5f}, {0, y}, {960, 150}));
-    UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), color)->raycastTarget = false;
+    engine::Image* back = UiFactory::AddImage(root, "Background", UiPlacement::Stretch(), color);
+    back->raycastTarget = false;
     UiFactory::AddLabel(root, "Text", UiPlacement::Stretch(10), text, 54)->raycastTarget = false;
     root->SetActive(false);
-    return root->AddComponent<T>();
+    T* notice = root->AddComponent<T>();
+    if constexpr (requires { notice->image; }) notice->image = back;
+    return notice;
 }
 
 void BuildNotices(SceneObject* canvas, UiBrain* brain) {
@@ -418,6 +425,10 @@ void TessarineSceneBuilder::BuildMode(engine::Scene& scene, bool princess) {
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "TessarineCanvas", -1);
     BuildNotices(canvas, brain);
     brain->uiTutorial->worldCamera = camera;
+    auto* switcher = canvas->AddComponent<CanvasSwitchRenderMode>();
+    switcher->canvas = canvas->GetComponent<engine::Canvas>();
+    switcher->targetCamera = camera;
+    brain->canvasSwitchRenderMode = switcher;
     brain->ingamePlay = BuildBoard(scene, m, brain);
     brain->uiIngame = BuildIngame(canvas, m, brain);
     brain->uiMainMenu = BuildMenu(canvas, m, princess);

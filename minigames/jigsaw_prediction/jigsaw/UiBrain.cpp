@@ -7,6 +7,7 @@
 #include "core/ui/UIInGame.h"
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
+#include "core/utilities/screen/CanvasSwitchRenderMode.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -119,6 +120,7 @@ engine::Routine UiBrain::PanelWin() {
     if (ui && ui->UIEmoji) ui->UIEmoji->TurnOnEmoji();
     co_await engine::WaitSeconds(kWinScreenDelay);
     PieceManager* m = PieceManager::Instance();
+    if (canvasSwitchRenderMode) canvasSwitchRenderMode->SwitchToScreenSpaceCamera();
     if (uiIngame) uiIngame->Show(false, true);
     if (Pelican::GameManager* core = Pelican::GameManager::Instance(); core && m)
         core->isPlaying = m->indexLevel;

@@ -7,6 +7,7 @@
 namespace engine {
 class SceneObject;
 }
+class CanvasSwitchRenderMode;
 class UIGameWin;
 
 namespace Minigame::Tessarine {
@@ -36,6 +37,8 @@ public:
     engine::Ref<UITutorial> uiTutorial;
     engine::Ref<UINoif> uiNoif;
     engine::Ref<UIIntroBooster> uiIntroBooster;
+    // Puts the scene's canvas in front of its camera when the win comes.
+    engine::Ref<CanvasSwitchRenderMode> canvasSwitchRenderMode;
     engine::Ref<engine::SceneObject> ingamePlay;  // the board and what belongs to the play view
     engine::Ref<engine::SceneObject> menuPlay;    // what belongs to the menu view
     engine::RoutineHandle unlockTouchRoutine;

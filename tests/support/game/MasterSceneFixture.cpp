@@ -7,6 +7,7 @@
 #include "core/ui/UiController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -120,8 +121,10 @@ bool MasterSceneTest::ClickObject(engine::UiDriver& driver, engine::SceneObject*
     if (!object || !object->activeInHierarchy()) return false;
     engine::Vector3 corners[4];
     object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    return driver.ClickAt(
-        engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    // Seen through its canvas's camera (none for an overlay canvas).
+    engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
+    return driver.ClickAt(engine::RectTransform::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr,
+                                                                    (corners[0] + corners[2]) * 0.5f));
 }
 
 bool MasterSceneTest::UnlockByVideos(engine::UiDriver& driver, int maxVideos) {

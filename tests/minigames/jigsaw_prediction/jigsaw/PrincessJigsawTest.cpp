@@ -50,11 +50,7 @@ TEST_F(PrincessJigsawTest, ItsTutorialIsWonByADragItsProgressIsItsOwnAndTheBoost
     // Home and back through the tile: this mode always continues its level, even at a chapter start.
     RunSeconds(1.0);
     // The home button, where the win screen has moved it beside the banner.
-    engine::Vector3 corners[4];
-    Brain()->uiGameWin->btnHome->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(
-        corners);
-    ASSERT_TRUE(
-        driver.ClickAt(engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f)));
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiGameWin->btnHome->gameObject()));
     RunSeconds(2.0);
     EXPECT_EQ(E().scenes().sceneCount(), 1);
     ClickTile(tj::TessarineSceneBuilder::kPrincessWord, tj::TessarineSceneBuilder::kPrincessTitle);

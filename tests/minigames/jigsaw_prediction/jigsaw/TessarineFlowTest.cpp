@@ -380,7 +380,13 @@ TEST_F(TessarineFlowTest, ThePlaceBoosterChargesOnlyForAMoveAndRefillsByVideoAtZ
     EXPECT_NEAR(picture->imageCompelete->color.a, 1.0f, 0.03f);
     EXPECT_TRUE(M()->useBooster);
     EXPECT_EQ(picture->stock.quantity, 2);
-    RunSeconds(1.4);
+    // Back waits for the booster: the picture is not left half shown over the next deal.
+    E().prefs().SetInt("Tessaro_Continue_Level", 1);
+    ASSERT_TRUE(ClickObject(driver, Brain()->uiIngame->btnBack->gameObject()));
+    RunSeconds(0.1);
+    EXPECT_TRUE(Brain()->ingamePlay->activeSelf());
+    EXPECT_EQ(E().prefs().GetInt("Tessaro_Continue_Level", 0), 1);
+    RunSeconds(1.3);
     EXPECT_TRUE(M()->useBooster);
     RunSeconds(0.2);
     EXPECT_FALSE(picture->imageCompelete->gameObject()->activeSelf());

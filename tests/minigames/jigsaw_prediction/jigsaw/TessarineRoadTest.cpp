@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "minigames/jigsaw_prediction/jigsaw/JigsawScreens.h"
@@ -62,7 +63,7 @@ protected:
                     engine::Vector3::Distance(tut->pos1, tut->pos2), 1e-3f);
 
         engine::Transform* hand = tut->tutTransform->transform();
-        engine::SceneObject* carried = tut->image->gameObject();
+        engine::SceneObject* carried = tut->image.get();
         auto runUntil = [this](const std::function<bool()>& done) {
             double start = E().time().time;
             for (int i = 0; i < 400 && !done(); ++i) RunFrames(1);
@@ -106,6 +107,8 @@ TEST_F(TessarineRoadTest, TutorialWonByADragThenASwapAReplayReportedStuckHomeAnd
     ASSERT_EQ(Events("corvid_level_start").size(), 1u);
 
     // Slice 1 dragged from slot 2 to slot 1: the picture is whole, the win screen comes a second later.
+    engine::Canvas* canvas = E().Find("TessarineCanvas")->GetComponent<engine::Canvas>();
+    EXPECT_EQ(canvas->renderMode(), engine::RenderMode::ScreenSpaceOverlay);
     DragSlot(driver, 2, 1);
     EXPECT_FALSE(Brain()->uiTutorial->isStartTutorial);
     RunSeconds(0.8);
@@ -114,6 +117,9 @@ TEST_F(TessarineRoadTest, TutorialWonByADragThenASwapAReplayReportedStuckHomeAnd
     EXPECT_FALSE(Brain()->uiGameWin->IsShow());
     RunSeconds(1.2);
     ASSERT_TRUE(Brain()->uiGameWin->IsShow());
+    // The win puts the scene's canvas in front of the jigsaw's camera.
+    EXPECT_EQ(canvas->renderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->worldCamera.get(), M()->mainCamera.get());
     EXPECT_EQ(E().prefs().GetInt("IsFirstOpenTessaro", 0), 1);
     ExpectOneEvent("corvid_level_win", 1);
 
