@@ -208,6 +208,11 @@ TEST_F(TessarineFlowTest, TheSceneStartOpensTheMenuAtAChapterStartOrWhenLeftFrom
         }
         Home();
     }
+    // Left past the level list, the menu has no card to lay out: the cards hide and Play is offered.
+    Open(80, 0);
+    ASSERT_TRUE(Brain()->uiMainMenu->IsShow());
+    EXPECT_FALSE(M()->menuContainer->activeSelf());
+    EXPECT_TRUE(Brain()->uiMainMenu->btnPlay->gameObject()->activeSelf());
 }
 
 // The deal: the cards wait face down on the last slot for 0.8 s, leave for their slots one by one 1 / N s
