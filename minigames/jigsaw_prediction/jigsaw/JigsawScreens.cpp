@@ -152,7 +152,7 @@ void UITutorial::SetArrow() {
     arrowRect->transform()->setPosition(mid);
     float dx = pos2.x - pos1.x, dy = pos2.y - pos1.y;
     float angle = std::atan2(dy, dx) * 57.29578f;
-    arrowRect->transform()->setLocalEulerAngles({0, 0, angle + 180.0f});
+    arrowRect->transform()->setLocalEulerAngles({0, 0, angle});
     engine::Vector3 s = arrowRect->transform()->localScale();
     arrowRect->transform()->setLocalScale({std::sqrt(dx * dx + dy * dy), s.y, 1});
 }

@@ -61,6 +61,8 @@ protected:
         EXPECT_NEAR(arrow.y - (s1.y + s2.y) / 2, 200.0f, 0.5f);
         EXPECT_NEAR(tut->arrowRect->transform()->localScale().x,
                     engine::Vector3::Distance(tut->pos1, tut->pos2), 1e-3f);
+        engine::Vector3 along = (tut->pos2 - tut->pos1).normalized();
+        EXPECT_NEAR(engine::Vector3::Dot(tut->arrowRect->transform()->right(), along), 1.0f, 1e-3f);
 
         engine::Transform* hand = tut->tutTransform->transform();
         engine::SceneObject* carried = tut->image.get();
