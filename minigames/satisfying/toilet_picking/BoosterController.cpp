@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "minigames/satisfying/toilet_picking/CollideHandler.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
+#include "minigames/satisfying/toilet_picking/InteractManager.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/PooledBurst.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
@@ -76,6 +78,11 @@ void Booster::SpawnEffect(const std::string& prefab, engine::Vector3 at) {
         engine::Log::Warning("A toilet booster effect has no template; it is not shown.");
 }
 
+CollideHandler* Booster::BoardScans() const {
+    return levelManager && levelManager->interactManager ? levelManager->interactManager->GetCollideHandler()
+                                                         : nullptr;
+}
+
 void Booster::HideArrows() {
     for (auto& arrow : listArrow)
         if (arrow) arrow->SetActive(false);
@@ -111,8 +118,10 @@ void PlungBooster::Activate() {
 }
 
 bool PlungBooster::OnClickInput(engine::Vector3 world) {
-    Toilet* t = levelManager ? levelManager->ScanBrokenToilet(world) : nullptr;
-    if (!t || t->toiletStatus != ToiletStatus::BROKEN) return false;
+    CollideHandler* handler = BoardScans();
+    Toilet* t = nullptr;
+    if (!handler || !handler->ScanBrokenToilet(world, t) || t->toiletStatus != ToiletStatus::BROKEN)
+        return false;
     engine::SceneObject* plunger =
         SimplePool::Spawn(plungPrefab, t->transform()->position(), engine::Quaternion::identity());
     if (plunger) working_.push_back(plunger);
@@ -174,8 +183,9 @@ void RemoveBooster::Activate() {
 }
 
 bool RemoveBooster::OnClickInput(engine::Vector3 world) {
-    Guest* g = levelManager ? levelManager->ScanGuest(world) : nullptr;
-    if (!g) return false;
+    CollideHandler* handler = BoardScans();
+    Guest* g = nullptr;
+    if (!handler || !handler->ScanGuest(world, g)) return false;
     SpawnEffect(fxDisappearPrefab, g->transform()->position());
     listNpc.erase(std::remove(listNpc.begin(), listNpc.end(), g), listNpc.end());
     levelManager->RemoveGuestFromPlay(g);

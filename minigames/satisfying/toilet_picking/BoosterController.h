@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace Quillo::Minigame::ToiletPicking {
 
+class CollideHandler;
 class Guest;
 class Toilet;
 class ToiletLevelManager;
@@ -46,6 +47,8 @@ public:
     void OnDestroy() override;
 
 protected:
+    // The board's pointer scans (the level manager's collide handler).
+    CollideHandler* BoardScans() const;
     engine::SceneObject* SpawnArrow(engine::Vector3 at);
     void HideArrows();
     void DespawnArrows();

@@ -6,7 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "minigames/satisfying/toilet_picking/CollideHandler.h"
+#include "minigames/satisfying/toilet_picking/DraggableObject.h"
 #include "minigames/satisfying/toilet_picking/GuestAnimation.h"
+#include "minigames/satisfying/toilet_picking/IContainer.h"
+#include "minigames/satisfying/toilet_picking/InteractManager.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
@@ -97,11 +101,6 @@ void Guest::GoToSlot() {
     transform()->setPosition(p);
 }
 
-bool Guest::IsUnder(engine::Vector3 world) const {
-    engine::Vector3 p = transform()->position();
-    return std::fabs(world.x - p.x) <= 0.55f && std::fabs(world.y - p.y) <= 0.7f;
-}
-
 void GuestPlayer::ToggleAprrove(bool isApprove, bool isSound) {
     RandomizeEmote(isApprove);
     ToggleThinking(true);
@@ -115,9 +114,37 @@ void GuestPlayer::ToggleAprrove(bool isApprove, bool isSound) {
     }
 }
 
+void GuestPlayer::Start() {
+    if (typeGuest == TypeGuest::Player && draggableObject) {
+        draggableObject->OnSelect.Add([this] { OnGuestSelect(); });
+        draggableObject->OnDeselect.Add([this] { OnGuestRelease(); });
+    }
+    Anim()->RandomizeWaiting();
+}
+
 void GuestPlayer::OnGuestSelect() {
     Anim()->ToggleWaiting();
     ToggleThinking(false);
+}
+
+void GuestPlayer::OnGuestRelease() {
+    ToiletLevelManager* m = ToiletLevelManager::Instance;
+    CollideHandler* handler = m && m->interactManager ? m->interactManager->GetCollideHandler() : nullptr;
+    IContainer* container = nullptr;
+    if (handler && handler->ScanContainer(container)) {
+        container->EnterContainer(this);
+        if (OnEnterNewContainer) OnEnterNewContainer(this);
+        return;
+    }
+    if (Slot* slot = ConnectedSlot()) {
+        bool onToilet = slot->ToiletOf() != nullptr;
+        ToggleThinking(onToilet);
+        if (onToilet)
+            Anim()->ToggleLanding();
+        else
+            Anim()->ToggleWaiting();
+    }
+    GoToSlot();
 }
 
 void GuestNpc::Start() {

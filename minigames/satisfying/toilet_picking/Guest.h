@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "minigames/satisfying/toilet_picking/Slot.h"
 #include "minigames/satisfying/toilet_picking/ToiletLevelData.h"
 
@@ -16,6 +17,7 @@ class SpriteRenderer;
 
 namespace Quillo::Minigame::ToiletPicking {
 
+class DraggableObject;
 class GuestAnimation;
 class SoundBank;
 
@@ -24,6 +26,7 @@ class SoundBank;
 class Guest : public engine::Component {
 public:
     TypeGuest typeGuest = TypeGuest::Player;
+    engine::Ref<DraggableObject> draggableObject;  // the player's guests are carried through it
     engine::Ref<engine::SpriteRenderer> body;
     engine::Ref<engine::SceneObject> thinkingObject;
     engine::Ref<engine::SceneObject> approveObjects[2];  // 0 approval, 1 disapproval
@@ -53,8 +56,7 @@ public:
     void TweenAlpha(float initialAlpha, float targetAlpha, float duration);
     float FadeAlpha() const { return fadeAlpha_; }
     bool IsThinking() const;
-    // Whether a point lies on the guest (a press picks the nearest such guest).
-    bool IsUnder(engine::Vector3 world) const;
+    DraggableObject* Draggable() const { return draggableObject.get(); }
 
 protected:
     void ShowMark(bool isApprove);
@@ -67,10 +69,14 @@ private:
     float fadeFrom_ = 1.0f, fadeTo_ = 1.0f, fadeDuration_ = 0.0f, fadeClock_ = 0.0f, fadeAlpha_ = 1.0f;
 };
 
+// A guest of the player's: picked up and let go through its draggable, dropped into the container under the
+// pointer or sent back to its slot.
 class GuestPlayer : public Guest {
 public:
+    void Start() override;
     void ToggleAprrove(bool isApprove, bool isSound) override;
     void OnGuestSelect();
+    void OnGuestRelease();
 };
 
 class GuestNpc : public Guest {

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "engine/core/Math.h"
+namespace engine {
+class Collider2D;
+class Transform;
+}  // namespace engine
 
 namespace Quillo::Minigame::ToiletPicking {
 
 class Guest;
 
-// Anything a guest can be dropped into: a toilet or the waiting room. Drops find it by its area.
+// Anything a guest can be dropped into: a toilet or the waiting room, found under the pointer by its
+// collider.
 class IContainer {
 public:
     virtual ~IContainer() = default;
-    virtual engine::Vector3 ContainerPos() const = 0;
-    // Whether a world point lies on the container's drop area.
-    virtual bool Contains(engine::Vector3 world) const = 0;
+    virtual engine::Transform* ContainerTf() = 0;
+    virtual engine::Collider2D* DetectCollider() = 0;
     virtual void EnterContainer(Guest* guest) = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "minigames/satisfying/toilet_picking/Toilet.h"
 
-#include <cmath>
-
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +20,7 @@ bool Toilet::IsOccupied() const {
 
 void Toilet::SetStatus(ToiletStatus status) {
     toiletStatus = status;
+    if (detectCollider) detectCollider->setEnabled(status != ToiletStatus::BROKEN);
     if (visual)
         visual->sprite =
             engine::SpriteLibrary::Load(status == ToiletStatus::BROKEN ? kBrokenSprite : kReadySprite);
@@ -34,19 +34,6 @@ void Toilet::RegisterIndexes(int column, int row) {
 engine::Vector3 Toilet::GetGuestPos() const {
     engine::Vector3 p = transform()->position();
     return {p.x, p.y + 0.25f, p.z};
-}
-
-bool Toilet::IsUnder(engine::Vector3 world) const {
-    engine::Vector3 p = transform()->position();
-    return std::fabs(world.x - p.x) <= halfSize.x && std::fabs(world.y - p.y) <= halfSize.y;
-}
-
-engine::Vector3 Toilet::ContainerPos() const {
-    return transform()->position();
-}
-
-bool Toilet::Contains(engine::Vector3 world) const {
-    return toiletStatus != ToiletStatus::BROKEN && gameObject()->activeInHierarchy() && IsUnder(world);
 }
 
 void Toilet::EnterContainer(Guest* guest) {

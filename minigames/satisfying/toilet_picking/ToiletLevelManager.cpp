@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,8 +29,11 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "minigames/satisfying/toilet_picking/BoosterController.h"
+#include "minigames/satisfying/toilet_picking/CollideHandler.h"
+#include "minigames/satisfying/toilet_picking/DraggableObject.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
 #include "minigames/satisfying/toilet_picking/GuestAnimation.h"
+#include "minigames/satisfying/toilet_picking/InteractManager.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
 #include "minigames/satisfying/toilet_picking/Toilet.h"
@@ -53,6 +57,8 @@ engine::SceneObject* SpriteChild(engine::SceneObject* parent, const char* name, 
     r->sortingOrder = order;
     return obj;
 }
+
+constexpr engine::Vector2 kToiletArea{1.3f, 1.7f};
 
 void ShowMasterCamera(bool shown) {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
@@ -135,8 +141,9 @@ void ToiletLevelManager::StartLevel() {
                         std::vector<Toilet*>(static_cast<size_t>(dataLevel->lvlRow), nullptr));
     ShowTutorial(firstTutorial.get(), level == 0);
     ShowTutorial(secondTutorial.get(), level == 1);
-    selected_ = nullptr;
-    inputOn_ = true;
+    // The collide handler starts empty: the board registers into it as it is spawned.
+    if (interactManager) interactManager->Init();
+    if (waitingRoom) RegisterContainer(waitingRoom->DetectCollider(), waitingRoom.get());
     SpawnLevel();
     for (GuestMovingNpc* npc : listMovingNpc) {
         npc->connectToilet.toilet = ToiletAt(npc->connectToilet.columnIndex, npc->connectToilet.rowIndex);
@@ -170,8 +177,16 @@ T* ToiletLevelManager::SpawnGuest(engine::SceneObject* parent, TypeGuest type) {
                        : type == TypeGuest::Npc  ? "Toilet_Npc"
                                                  : "Toilet_MovingNpc";
     engine::SceneObject* obj = parent->CreateChild(type == TypeGuest::Player ? "GuestPlayer" : "GuestNpc");
+    obj->setLayer(CollideHandler::kInteractableLayer);
+    auto* box = obj->AddComponent<engine::BoxCollider2D>();
+    box->setIsTrigger(true);
+    box->setSize({1.1f, 1.4f});
     T* guest = obj->AddComponent<T>();
     guest->typeGuest = type;
+    if (type == TypeGuest::Player) {
+        guest->draggableObject = obj->AddComponent<DraggableObject>();
+        guest->draggableObject->detectCollider = box;
+    }
     guest->sounds = soundStorage.get();
     guest->body =
         SpriteChild(obj, "Body", look, {0, 0, 0}, 20)->template GetComponent<engine::SpriteRenderer>();
@@ -266,21 +281,50 @@ Toilet* ToiletLevelManager::SpawnToilet(engine::Vector3 position, engine::SceneO
                                                     .append("_")
                                                     .append(std::to_string(rowIndex)));
     obj->transform()->setPosition(position);
+    // Drops find the toilet on the interactable layer; the plunger finds it on the broken layer, whatever
+    // its status.
+    obj->setLayer(CollideHandler::kInteractableLayer);
+    auto* drop = obj->AddComponent<engine::BoxCollider2D>();
+    drop->setIsTrigger(true);
+    drop->setSize(kToiletArea);
+    engine::SceneObject* tapArea = obj->CreateChild("BrokenArea");
+    tapArea->setLayer(CollideHandler::kBrokenLayer);
+    auto* tap = tapArea->AddComponent<engine::BoxCollider2D>();
+    tap->setIsTrigger(true);
+    tap->setSize(kToiletArea);
     auto* toilet = obj->AddComponent<Toilet>();
+    toilet->detectCollider = drop;
     toilet->visual = obj->AddComponent<engine::SpriteRenderer>();
     toilet->visual->sortingOrder = 10;
     toilet->RegisterIndexes(columnIndex, rowIndex);
     toilet->OnGuestEnter = [this] { CheckWin(); };
-    if (columnIndex < Columns() && rowIndex < Rows())
-        matrixToilet[static_cast<size_t>(columnIndex)][static_cast<size_t>(rowIndex)] = toilet;
+    RegisterToilet(InfoToiletSlot{columnIndex, rowIndex, toilet});
+    RegisterContainer(drop, toilet);
     spawned_.push_back(obj);
     return toilet;
+}
+
+void ToiletLevelManager::RegisterToilet(const InfoToiletSlot& info) {
+    if (info.columnIndex < 0 || info.columnIndex >= Columns() || info.rowIndex < 0 || info.rowIndex >= Rows())
+        return;
+    matrixToilet[static_cast<size_t>(info.columnIndex)][static_cast<size_t>(info.rowIndex)] = info.toilet;
+}
+
+void ToiletLevelManager::RegisterContainer(engine::Collider2D* collider, IContainer* container) {
+    if (CollideHandler* handler = interactManager ? interactManager->GetCollideHandler() : nullptr)
+        handler->AddContainer(collider, container);
+}
+
+void ToiletLevelManager::RegisterDraggable(engine::Collider2D* collider, DraggableObject* draggable) {
+    if (CollideHandler* handler = interactManager ? interactManager->GetCollideHandler() : nullptr)
+        handler->AddDragObject(collider, draggable);
 }
 
 void ToiletLevelManager::RegisterGuest(Guest* guest) {
     switch (guest->typeGuest) {
         case TypeGuest::Player:
             listGuestPlayer.push_back(static_cast<GuestPlayer*>(guest));
+            if (DraggableObject* d = guest->Draggable()) RegisterDraggable(d->detectCollider.get(), d);
             break;
         case TypeGuest::Npc:
             listNpc.push_back(guest);
@@ -395,91 +439,12 @@ void ToiletLevelManager::RemoveGuestFromPlay(Guest* guest) {
 
 // ---- Input ----
 
-engine::Vector3 ToiletLevelManager::PointerWorld() const {
-    engine::Input* input = engine::Input::Current();
-    if (!input || !mainCamera) return {};
-    engine::Vector3 w = mainCamera->ScreenToWorldPoint(input->mousePosition());
-    w.z = 0;
-    return w;
+void ToiletLevelManager::ToggleInputHandler(bool isOn) {
+    if (interactManager) interactManager->ToggleInputHandler(isOn);
 }
 
-IContainer* ToiletLevelManager::ScanContainer(engine::Vector3 world) const {
-    IContainer* best = nullptr;
-    float bestD = 0;
-    auto consider = [&](IContainer* c) {
-        if (!c || !c->Contains(world)) return;
-        engine::Vector3 p = c->ContainerPos();
-        float d = (p.x - world.x) * (p.x - world.x) + (p.y - world.y) * (p.y - world.y);
-        if (!best || d < bestD) {
-            best = c;
-            bestD = d;
-        }
-    };
-    for (const auto& col : matrixToilet)
-        for (Toilet* t : col) consider(t);
-    consider(waitingRoom.get());
-    return best;
-}
-
-Toilet* ToiletLevelManager::ScanBrokenToilet(engine::Vector3 world) const {
-    for (const auto& col : matrixToilet)
-        for (Toilet* t : col)
-            if (t && t->IsUnder(world)) return t;
-    return nullptr;
-}
-
-Guest* ToiletLevelManager::ScanGuest(engine::Vector3 world) const {
-    Guest* best = nullptr;
-    float bestD = 0;
-    auto consider = [&](Guest* g) {
-        if (!g || !g->gameObject()->activeInHierarchy() || !g->IsUnder(world)) return;
-        engine::Vector3 p = g->transform()->position();
-        float d = (p.x - world.x) * (p.x - world.x) + (p.y - world.y) * (p.y - world.y);
-        if (!best || d < bestD) {
-            best = g;
-            bestD = d;
-        }
-    };
-    for (Guest* g : listNpc) consider(g);
-    for (GuestMovingNpc* g : listMovingNpc) consider(g);
-    return best;
-}
-
-void ToiletLevelManager::OnPointerDown() {
-    engine::Vector3 world = PointerWorld();
-    GuestPlayer* best = nullptr;
-    float bestD = 0;
-    for (GuestPlayer* g : listGuestPlayer) {
-        if (!g->IsUnder(world)) continue;
-        engine::Vector3 p = g->transform()->position();
-        float d = (p.x - world.x) * (p.x - world.x) + (p.y - world.y) * (p.y - world.y);
-        if (!best || d < bestD) {
-            best = g;
-            bestD = d;
-        }
-    }
-    selected_ = best;
-    if (selected_) selected_->OnGuestSelect();
-}
-
-void ToiletLevelManager::OnPointerUp() {
-    GuestPlayer* g = selected_;
-    selected_ = nullptr;
-    if (!g) return;
-    if (IContainer* c = ScanContainer(PointerWorld())) {
-        c->EnterContainer(g);
-        if (g->OnEnterNewContainer) g->OnEnterNewContainer(g);
-        return;
-    }
-    if (Slot* slot = g->ConnectedSlot()) {
-        bool onToilet = slot->ToiletOf() != nullptr;
-        g->ToggleThinking(onToilet);
-        if (onToilet)
-            g->Anim()->ToggleLanding();
-        else
-            g->Anim()->ToggleWaiting();
-    }
-    g->GoToSlot();
+bool ToiletLevelManager::IsInputOn() const {
+    return interactManager && interactManager->IsInputOn();
 }
 
 void ToiletLevelManager::Update() {
@@ -489,32 +454,17 @@ void ToiletLevelManager::Update() {
         if (uiIngame) uiIngame->DisplayTimer(std::max(levelTimer->CountTime(), 0.0f));
     }
     engine::Input* input = engine::Input::Current();
-    if (!input || isEnded) return;
-    if (boosterController && boosterController->IsActive()) {
-        if (input->GetMouseButtonDown(0) && !Pelican::Utilities::UIUlti::IsPointerOverUIObject())
-            boosterController->OnClickInput(PointerWorld());
-        return;
-    }
-    if (!inputOn_) {
-        selected_ = nullptr;
-        return;
-    }
-    if (input->GetMouseButtonDown(0) && !Pelican::Utilities::UIUlti::IsPointerOverUIObject()) OnPointerDown();
-    if (selected_ && input->GetMouseButton(0)) {
-        engine::Vector3 target = PointerWorld() + dragObjectOffset;
-        engine::Vector3 p = selected_->transform()->position();
-        float f = std::clamp(dt * 60.0f, 0.0f, 1.0f);
-        selected_->transform()->setPosition(p + (target - p) * f);
-    }
-    if (input->GetMouseButtonUp(0)) OnPointerUp();
+    if (!input || isEnded || !boosterController || !boosterController->IsActive()) return;
+    CollideHandler* handler = interactManager ? interactManager->GetCollideHandler() : nullptr;
+    if (handler && input->GetMouseButtonDown(0) && !Pelican::Utilities::UIUlti::IsPointerOverUIObject())
+        boosterController->OnClickInput(handler->GetTouchPosInWorld());
 }
 
 // ---- Flow ----
 
 void ToiletLevelManager::Endgame(ToiletResult result) {
     if (levelTimer) levelTimer->PauseCounting();
-    inputOn_ = false;
-    selected_ = nullptr;
+    ToggleInputHandler(false);
     if (auto* ui = Pelican::UI::UiController::Current())
         if (ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
     if (level == 0) ShowTutorial(firstTutorial.get(), false);
@@ -572,7 +522,7 @@ void ToiletLevelManager::Revive() {
         levelTimer->AddTime(dataGeneral ? dataGeneral->timeToAdd : 60.0f);
         levelTimer->ResumeCounting();
     }
-    inputOn_ = CheckAllNpcMoveDone();
+    ToggleInputHandler(CheckAllNpcMoveDone());
     if (auto* ui = Pelican::UI::UiController::Current())
         if (ui->uiInGameNormal) ui->uiInGameNormal->Show(true, true);
 }

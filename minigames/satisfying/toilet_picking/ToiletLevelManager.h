@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class Collider2D;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -19,10 +20,12 @@ class UILoseNormal;
 namespace Quillo::Minigame::ToiletPicking {
 
 class BoosterController;
+class DraggableObject;
 class Guest;
 class GuestMovingNpc;
 class GuestPlayer;
 class IContainer;
+class InteractManager;
 class LevelTimer;
 class SoundBank;
 class Toilet;
@@ -59,7 +62,7 @@ public:
     engine::Ref<UIGameWin> uiGameWin;
     engine::Ref<UILoseNormal> uiLoseNormal;
     engine::Ref<UiRevive> uiRevive;
-    engine::Vector3 dragObjectOffset{0, 0.35f, 0};
+    engine::Ref<InteractManager> interactManager;
 
     // --- Board state ---
     const D_ToiletLevel* dataLevel = nullptr;
@@ -87,6 +90,9 @@ public:
     void OnClickBack();
 
     // --- Board ---
+    void RegisterToilet(const InfoToiletSlot& info);
+    void RegisterContainer(engine::Collider2D* collider, IContainer* container);
+    void RegisterDraggable(engine::Collider2D* collider, DraggableObject* draggable);
     void RegisterGuest(Guest* guest);
     void RefreshThoughts(Guest* latestGuest, bool allowMoves = true);
     bool IsRightSlot(const Toilet* toilet, Toilet** left = nullptr, Toilet** right = nullptr) const;
@@ -101,28 +107,20 @@ public:
     int Columns() const { return static_cast<int>(matrixToilet.size()); }
     int Rows() const { return matrixToilet.empty() ? 0 : static_cast<int>(matrixToilet[0].size()); }
 
-    // --- Input ---
-    void ToggleInputHandler(bool isOn) { inputOn_ = isOn; }
-    bool IsInputOn() const { return inputOn_; }
-    engine::Vector3 PointerWorld() const;
-    Toilet* ScanBrokenToilet(engine::Vector3 world) const;
-    Guest* ScanGuest(engine::Vector3 world) const;
+    // --- Input: the board's drag and drop is the interact manager's ---
+    void ToggleInputHandler(bool isOn);
+    bool IsInputOn() const;
 
 private:
     void SpawnLevel();
     Toilet* SpawnToilet(engine::Vector3 position, engine::SceneObject* row, int rowIndex, int columnIndex);
     template <class T>
     T* SpawnGuest(engine::SceneObject* parent, TypeGuest type);
-    IContainer* ScanContainer(engine::Vector3 world) const;
-    void OnPointerDown();
-    void OnPointerUp();
     void ShowTutorial(engine::SceneObject* tut, bool on);
     void ShowLobby(bool on);
     engine::Routine WinSequence();
     engine::Routine MoveCamera();
 
-    bool inputOn_ = false;
-    GuestPlayer* selected_ = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> spawned_;
 };
 

@@ -10,8 +10,10 @@
 #include "core/ui/UIGameWin.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiRevive.h"
+#include "core/utilities/input/InputHandler.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
@@ -24,6 +26,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/satisfying/toilet_picking/BoosterController.h"
+#include "minigames/satisfying/toilet_picking/CollideHandler.h"
+#include "minigames/satisfying/toilet_picking/InteractManager.h"
 #include "minigames/satisfying/toilet_picking/LevelTimer.h"
 #include "minigames/satisfying/toilet_picking/PooledBurst.h"
 #include "minigames/satisfying/toilet_picking/SoundBank.h"
@@ -144,7 +148,12 @@ void BuildBoard(engine::Scene& scene, ToiletLevelManager* m) {
     auto* bench = roomObj->AddComponent<engine::SpriteRenderer>();
     bench->sprite = engine::SpriteLibrary::Load("Toilet_Bench");
     bench->sortingOrder = -5;
+    roomObj->setLayer(CollideHandler::kInteractableLayer);
+    auto* roomArea = roomObj->AddComponent<engine::BoxCollider2D>();
+    roomArea->setIsTrigger(true);
+    roomArea->setSize({8.4f, 2.0f});
     auto* room = roomObj->AddComponent<WaitingRoom>();
+    room->detectCollider = roomArea;
     room->arrSlots.resize(ToiletPickingSceneBuilder::kWaitingSlots);
     for (int i = 0; i < ToiletPickingSceneBuilder::kWaitingSlots; ++i)
         room->arrSlots[static_cast<size_t>(i)].slotPos = {
@@ -159,6 +168,23 @@ void BuildBoard(engine::Scene& scene, ToiletLevelManager* m) {
     controller->arrBoosters.push_back(boosters->CreateChild("PlungBooster")->AddComponent<PlungBooster>());
     controller->arrBoosters.push_back(boosters->CreateChild("RemoveBooster")->AddComponent<RemoveBooster>());
     m->boosterController = controller;
+}
+
+// The board's drag and drop: its pointer relay covers the screen beneath every button of the canvas (it is
+// the canvas's first child) and stays off until a level starts.
+InteractManager* BuildInteract(engine::Scene& scene, SceneObject* canvas) {
+    engine::Image* surface =
+        UiFactory::AddImage(canvas, "BoardInput", UiPlacement::Stretch(), Color(1, 1, 1, 0));
+    auto* input = surface->gameObject()->AddComponent<Quillo::InputHandler>();
+    SceneObject* obj = scene.CreateObject("InteractManager");
+    auto* interact = obj->AddComponent<InteractManager>();
+    auto* collide = obj->AddComponent<CollideHandler>();
+    collide->whatIsInteractable = 1 << CollideHandler::kInteractableLayer;
+    collide->whatIsBroken = 1 << CollideHandler::kBrokenLayer;
+    interact->inputHandler = input;
+    interact->collideHandler = collide;
+    input->Toggle(false);
+    return interact;
 }
 
 // A tutorial: its hint text, and a hand sliding from the bench's first guest to `to` over a filling arrow.
@@ -279,6 +305,7 @@ void ToiletPickingSceneBuilder::Build(engine::Scene& scene) {
     m->soundStorage = Sounds(scene);
     BuildBoard(scene, m);
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "ToiletCanvas");
+    m->interactManager = BuildInteract(scene, canvas);
     BuildUi(canvas, m);
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     m->uiRevive = Pelican::BuildUiRevive(screens);

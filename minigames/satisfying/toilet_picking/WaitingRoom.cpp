@@ -1,7 +1,5 @@
 #include "minigames/satisfying/toilet_picking/WaitingRoom.h"
 
-#include <cmath>
-
 #include "engine/scene/SceneObject.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
 
@@ -23,15 +21,6 @@ bool WaitingRoom::IsContainGuests() const {
     for (const auto& s : arrSlots)
         if (s.slotOwner) return true;
     return false;
-}
-
-engine::Vector3 WaitingRoom::ContainerPos() const {
-    return transform()->position();
-}
-
-bool WaitingRoom::Contains(engine::Vector3 world) const {
-    engine::Vector3 p = transform()->position();
-    return std::fabs(world.x - p.x) <= halfSize.x && std::fabs(world.y - p.y) <= halfSize.y;
 }
 
 void WaitingRoom::EnterContainer(Guest* guest) {

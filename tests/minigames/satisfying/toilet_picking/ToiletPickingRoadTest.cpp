@@ -246,6 +246,7 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     ASSERT_TRUE(Shown("UiIngame/BoosterHolder/BtnRemove"));
     tp::Toilet* broken = M()->ToiletAt(1, 0);
     ASSERT_EQ(broken->toiletStatus, tp::ToiletStatus::BROKEN);
+    EXPECT_FALSE(broken->detectCollider->enabled());
     // A broken toilet takes no guest.
     DragTo(BenchGuest(0), ToiletAt(1, 0));
     EXPECT_EQ(broken->guestSlot.slotOwner, nullptr);
@@ -274,6 +275,7 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::BROKEN);  // the repair takes a second
     RunSeconds(1.1);
     EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::READY_TO_USE);
+    EXPECT_TRUE(broken->detectCollider->enabled());  // it takes drops again
     EXPECT_FALSE(Shown("UiIngame/BoosterHolder/BtnPlung"));
     // The repair ends in a splash and a blink at the toilet; the removal below in a puff. Each clears itself.
     EXPECT_EQ(Bursts(), (std::vector<std::string>{"Blink", "Splash"}));
