@@ -35,7 +35,9 @@ public:
     // The pointer's screen point through the main camera, z set to 0.
     engine::Vector3 GetTouchPosInWorld() const;
 
-    bool ScanDraggableObject(DraggableObject*& found) { return ScanDraggableObject(GetTouchPosInWorld(), found); }
+    bool ScanDraggableObject(DraggableObject*& found) {
+        return ScanDraggableObject(GetTouchPosInWorld(), found);
+    }
     bool ScanContainer(IContainer*& found) { return ScanContainer(GetTouchPosInWorld(), found); }
     bool ScanGuest(Guest*& found) { return ScanGuest(GetTouchPosInWorld(), found); }
     bool ScanBrokenToilet(Toilet*& found) { return ScanBrokenToilet(GetTouchPosInWorld(), found); }

@@ -11,7 +11,8 @@ namespace Quillo::Minigame::ToiletPicking {
 void InteractManager::Init() {
     Disconnect();
     if (inputHandler) {
-        down_ = inputHandler->pointerDownAction.Add([this](engine::PointerEventData& e) { OnPointerDown(e); });
+        down_ =
+            inputHandler->pointerDownAction.Add([this](engine::PointerEventData& e) { OnPointerDown(e); });
         up_ = inputHandler->pointerUpAction.Add([this](engine::PointerEventData& e) { OnPointerUp(e); });
         drag_ = inputHandler->dragAction.Add([this](engine::PointerEventData& e) { OnDrag(e); });
     }

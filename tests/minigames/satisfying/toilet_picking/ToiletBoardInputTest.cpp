@@ -68,8 +68,8 @@ protected:
 
 TEST_F(ToiletBoardInputTest, EachScanAnswersTheCandidateNearestThePointerOnItsOwnLayer) {
     tp::DraggableObject* far = Draggable("Far", {0.6f, 0.6f, 0});
-    tp::DraggableObject* near = Draggable("Near", {0.3f, 0, 5});   // the distance leaves z out
-    tp::DraggableObject* tieA = Draggable("TieA", {5, 0.3f, 0});    // equally near: the earlier hit stays
+    tp::DraggableObject* near = Draggable("Near", {0.3f, 0, 5});  // the distance leaves z out
+    tp::DraggableObject* tieA = Draggable("TieA", {5, 0.3f, 0});  // equally near: the earlier hit stays
     tp::DraggableObject* tieB = Draggable("TieB", {5, -0.3f, 0});
     Draggable("OtherLayer", {0.1f, 0, 0}, tp::CollideHandler::kBrokenLayer);
     Piece("Unregistered", {0.05f, 0, 0});
