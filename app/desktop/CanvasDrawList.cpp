@@ -317,7 +317,10 @@ struct Walker {
                         cmd.fan.push_back(Bilinear(cmd.corners, p.x, p.y));
                 }
             }
-        } else if (dynamic_cast<const engine::RawImage*>(&g) == nullptr) {
+        } else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g)) {
+            cmd.camera = raw->liveTexture.lock();
+            cmd.uv = raw->uvRect;
+        } else {
             return;  // a graphic type the front end does not know draws nothing
         }
         cmd.color = color;

@@ -216,6 +216,8 @@ void FrameRenderer::Render(const engine::RenderFrame& frame, const std::vector<U
     DrawUi(ui);
     fonts_.EndFrame();
     textures_.EndFrame();
+    for (auto it = cameraCopies_.begin(); it != cameraCopies_.end();)
+        it = it->second.source.expired() ? cameraCopies_.erase(it) : std::next(it);
 }
 
 void FrameRenderer::DrawWorld(const engine::RenderFrame& frame) {
@@ -376,8 +378,10 @@ void FrameRenderer::DrawUi(const std::vector<UiDrawCommand>& commands) {
         }
         switch (cmd.kind) {
             case UiDrawCommand::Kind::Quad:
-                if (!cmd.picture.empty() &&
-                    DrawPicture(cmd.picture, cmd.corners, cmd.pictureDegrees, cmd.pictureTint)) {
+                if (cmd.camera && DrawCameraImage(cmd)) {
+                    // The camera's newest frame is the picture.
+                } else if (!cmd.picture.empty() &&
+                           DrawPicture(cmd.picture, cmd.corners, cmd.pictureDegrees, cmd.pictureTint)) {
                     ++picturesDrawn_;
                 } else if (!cmd.word.empty()) {
                     if (cmd.round)

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/desktop/PictureAtlas.h"
@@ -12,6 +14,7 @@
 #include "app/desktop/ViewTransform.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/texture/Texture2D.h"
 
 namespace engine {
 class Engine;
@@ -73,6 +76,8 @@ private:
     void SetClip(const UiDrawCommand* command);
     void DrawItem(const engine::CameraView& view, const engine::DrawItem& item);
     void DrawTexturedSprite(const std::array<engine::Vector2, 4>& corners, const engine::DrawItem& item);
+    // A raw image's live camera frame; false when there is none to show.
+    bool DrawCameraImage(const UiDrawCommand& command);
     void DrawLineEnds(const engine::CameraView& view, const engine::DrawItem& item);
     // Triangles of consecutive mesh items, sorted far to near together.
     void DrawMeshes(const engine::CameraView& view, const engine::DrawItem* items, size_t count);
@@ -83,6 +88,13 @@ private:
     std::vector<SDL_Vertex> vertices_;
     TextureCache textures_;
     PictureAtlas pictures_;
+    // The copies of the live camera images drawn, refreshed when a camera delivers a frame.
+    struct CameraCopy {
+        std::weak_ptr<const engine::device::CameraTexture> source;
+        std::unique_ptr<engine::Texture2D> copy;
+        int frame = -1;
+    };
+    std::unordered_map<const engine::device::CameraTexture*, CameraCopy> cameraCopies_;
     void Render(const engine::RenderFrame& frame, const std::vector<UiDrawCommand>& ui);
 
     bool drawn_ = false;

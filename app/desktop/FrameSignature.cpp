@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/device/CameraTexture.h"
 #include "engine/texture/Texture2D.h"
 
 namespace desktop {
@@ -73,6 +74,9 @@ uint64_t FrameSignature::Of(const engine::RenderFrame& world, const std::vector<
         h.F(c.pictureDegrees);
         h.C(c.pictureTint);
         h.I(c.halo);
+        // A live camera image changes with each of its frames.
+        if (c.camera)
+            h.I(reinterpret_cast<uintptr_t>(c.camera.get())), h.I(c.camera->FrameCount()), h.R(c.uv);
     }
     return h.h;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 
 namespace engine {
 class Graphic;
+namespace device {
+class CameraTexture;
 }
+}  // namespace engine
 
 namespace desktop {
 
@@ -52,6 +56,9 @@ struct UiDrawCommand {
     // Images of a thing no picture shows: the word drawn on their shape, in black or white (whichever reads
     // on the shape's colour).
     std::string word;
+    // Raw images showing a live camera: its image, and the part of it shown (0..1, bottom-left origin).
+    std::shared_ptr<const engine::device::CameraTexture> camera;
+    engine::Rect uv{0, 0, 1, 1};
     // Text over a picture: what lies behind it is unknown, so it is drawn with a halo of this colour
     // (black or white, whichever reads against the label's own).
     bool halo = false;

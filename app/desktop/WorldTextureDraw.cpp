@@ -1,7 +1,8 @@
-// Textured sprites and the round ends and joins of lines, drawn by the frame renderer.
+// Textured sprites, live camera images and the round ends and joins of lines, drawn by the frame renderer.
 #include <algorithm>
 
 #include "app/desktop/FrameRenderer.h"
+#include "engine/device/CameraTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/texture/Texture2D.h"
 
@@ -30,6 +31,32 @@ void FrameRenderer::DrawTexturedSprite(const std::array<engine::Vector2, 4>& c,
     q[2].tex_coord = {u1, vTop};
     q[3].tex_coord = {u1, vBottom};
     TextureCache::DrawQuad(renderer_, tex, q);
+}
+
+bool FrameRenderer::DrawCameraImage(const UiDrawCommand& cmd) {
+    const engine::device::CameraTexture* camera = cmd.camera.get();
+    if (!camera || camera->Width() <= 0 || camera->Height() <= 0) return false;
+    CameraCopy& entry = cameraCopies_[camera];
+    if (entry.source.lock() != cmd.camera) entry = CameraCopy{cmd.camera, nullptr, -1};
+    if (!entry.copy) entry.copy = std::make_unique<engine::Texture2D>(1, 1);
+    if (entry.frame != camera->FrameCount()) {
+        if (!entry.copy->CopyFrom(*camera)) return false;
+        entry.frame = camera->FrameCount();
+    }
+    SDL_Texture* tex = textures_.Get(*entry.copy);
+    if (!tex) return false;
+    // Texture rows run bottom to top; the renderer's texture coordinates top to bottom. Corners arrive
+    // bottom-left, top-left, top-right, bottom-right.
+    float u0 = cmd.uv.x, u1 = cmd.uv.x + cmd.uv.width;
+    float vBottom = 1.0f - cmd.uv.y, vTop = 1.0f - (cmd.uv.y + cmd.uv.height);
+    std::array<SDL_Vertex, 4> q{Vertex(cmd.corners[0], cmd.color), Vertex(cmd.corners[1], cmd.color),
+                                Vertex(cmd.corners[2], cmd.color), Vertex(cmd.corners[3], cmd.color)};
+    q[0].tex_coord = {u0, vBottom};
+    q[1].tex_coord = {u0, vTop};
+    q[2].tex_coord = {u1, vTop};
+    q[3].tex_coord = {u1, vBottom};
+    TextureCache::DrawQuad(renderer_, tex, q);
+    return true;
 }
 
 void FrameRenderer::DrawLineEnds(const engine::CameraView& cam, const engine::DrawItem& item) {

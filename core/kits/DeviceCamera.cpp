@@ -62,6 +62,7 @@ void DeviceCamera::StartOn(const std::string& deviceName) {
     if (!webcamTexture) return;
     if (imgCam) {
         imgCam->textureName = "camera:" + deviceName;
+        imgCam->liveTexture = webcamTexture;
         imgCam->textureSize = {static_cast<float>(webcamTexture->Width()),
                                static_cast<float>(webcamTexture->Height())};
     }

@@ -3,13 +3,18 @@
 
 #include "app/desktop/FontCache.h"
 #include "app/desktop/FrameRenderer.h"
+#include "engine/device/CameraTexture.h"
 #include "engine/paint/PaintableSprite.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/ScratchCard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/texture/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiFactory.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -88,6 +93,27 @@ TEST_F(WorldTextureDrawTest, SpritesShowTheirTexturePixelsAndPaintingUploadsOnly
     Draw();
     EXPECT_EQ(At(54 + 19, 96), 0x00FF00u);
     EXPECT_LE(frame_->textures().uploadedRows() - afterClear, 32);
+}
+
+// A raw image showing a live camera draws the camera's newest frame, and a new frame draws again.
+TEST_F(WorldTextureDrawTest, ARawImageShowsItsLiveCamerasNewestFrame) {
+    auto camera = std::make_shared<engine::device::CameraTexture>("front", 4, 2, 30, 0, false);
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 8; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+        return rgba;
+    };
+    camera->SetFrame(solid(255, 0, 0));
+    engine::SceneObject* canvas = engine::UiFactory::CreateCanvas(*E().scenes().GetActiveScene(), "Canvas");
+    engine::SceneObject* view =
+        engine::UiFactory::AddPanel(canvas, "ImgCam", engine::UiPlacement::Center({0, 0}, {400, 200}));
+    view->AddComponent<engine::RawImage>()->liveTexture = camera;
+    Draw();
+    EXPECT_EQ(At(54, 96), 0xFF0000u);
+    EXPECT_EQ(At(54, 96 - 15), 0x000000u);  // above the picture
+    camera->SetFrame(solid(0, 0, 255));
+    ASSERT_TRUE(frame_->DrawIfChanged(E()));
+    EXPECT_EQ(At(54, 96), 0x0000FFu);
 }
 
 TEST_F(WorldTextureDrawTest, ScratchedLayersShowWhatLiesBelowAndPolylinesHaveRoundEnds) {
