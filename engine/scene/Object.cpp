@@ -1,7 +1,5 @@
 #include "engine/scene/Object.h"
 
-#include "engine/scene/SlabAllocator.h"
-
 namespace engine {
 namespace {
 int NextInstanceId() {
@@ -10,12 +8,10 @@ int NextInstanceId() {
 }
 }  // namespace
 
-// Life tokens come from the object slabs: made and freed with their objects, they lie beside them.
-Object::Object()
-    : instanceId_(NextInstanceId()), token_(std::allocate_shared<LifeToken>(SlabAllocator<LifeToken>())) {}
+Object::Object() : instanceId_(NextInstanceId()), token_(LifeToken::Begin()) {}
 
 Object::~Object() {
-    token_->alive = false;
+    token_.Release();
 }
 
 }  // namespace engine

@@ -5,17 +5,12 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 
+#include "engine/scene/LifeToken.h"
 #include "engine/scene/ObjectSlab.h"
 
 namespace engine {
-
-class Object;
-
-// Shared between an object and every handle to it; cleared when the object is destroyed.
-struct LifeToken {
-    bool alive = true;
-};
 
 // Base of scene objects and components: a name, an instance id and the life token behind Ref<T>.
 class Object {
@@ -44,13 +39,14 @@ public:
     // False from the moment Destroy is called, even before the memory is released at the flush.
     bool IsAlive() const { return alive_; }
 
-    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    // Read by every handle to this object; ends when the object is destroyed.
+    const LifeToken& lifeToken() const { return token_; }
 
 protected:
     // Called by the destroy machinery: every handle reads as absent from now on.
     void MarkDead() {
         alive_ = false;
-        token_->alive = false;
+        token_.End();
     }
     friend class SceneObject;
     friend class Component;
@@ -60,10 +56,11 @@ private:
     std::string name_;
     int instanceId_;
     bool alive_ = true;  // the token's flag, kept here too so that a walk over objects reads no further
-    std::shared_ptr<LifeToken> token_;
+    LifeToken token_;
 };
 
-// A handle to an object or component that reads as absent once the target is destroyed.
+// A handle to an object or component that reads as absent once the target is destroyed. It owns nothing,
+// so it may be copied and dropped on any thread.
 template <typename T>
 class Ref {
 public:
@@ -78,7 +75,7 @@ public:
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : ptr_(other.rawUnchecked()), token_(other.token()) {}  // NOLINT
 
-    T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    T* get() const { return token_.alive() ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -87,17 +84,20 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     void reset() {
         ptr_ = nullptr;
-        token_.reset();
+        token_ = {};
     }
 
     // For conversions between handle types; not for use.
     T* rawUnchecked() const { return ptr_; }
-    const std::shared_ptr<LifeToken>& token() const { return token_; }
+    const LifeToken& token() const { return token_; }
 
 private:
     T* ptr_ = nullptr;
-    std::shared_ptr<LifeToken> token_;
+    LifeToken token_;
 };
+
+// Dropping a handle on a worker thread (a callback's capture) touches nothing shared.
+static_assert(std::is_trivially_copyable_v<Ref<Object>>);
 
 // A handle cast to a derived type; absent when the target is not a U.
 template <typename U, typename T>

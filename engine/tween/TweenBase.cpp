@@ -46,7 +46,7 @@ void TweenBase::SetEase(EaseFunction curve) {
 }
 
 bool TweenBase::TargetDead() const {
-    return target_ && !target_->alive;
+    return target_ && !target_.alive();
 }
 
 int TweenBase::CompletedLoops() const {

@@ -5,12 +5,12 @@
 #include <string>
 #include <variant>
 
+#include "engine/scene/LifeToken.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {
 
-struct LifeToken;
 class Object;
 
 using TweenCallback = std::function<void()>;
@@ -47,8 +47,8 @@ public:
     void SetDelay(float seconds);
     void SetEase(Ease ease, float overshoot, float period);
     void SetEase(EaseFunction curve);
-    void SetTarget(std::shared_ptr<LifeToken> token) { target_ = std::move(token); }
-    const LifeToken* targetKey() const { return target_.get(); }
+    void SetTarget(LifeToken token) { target_ = token; }
+    const LifeToken& targetKey() const { return target_; }
     bool TargetDead() const;
     // A root tween that can show nothing any more: its target is gone (for a sequence without a target of
     // its own that waits or loops without end: the targets of all of its tweens are gone). The manager
@@ -120,7 +120,7 @@ protected:
     float period_ = 0.0f;
     EaseFunction customEase_;
     bool relative_ = false;
-    std::shared_ptr<LifeToken> target_;
+    LifeToken target_;
 
     double position_ = 0.0;
     double delayElapsed_ = 0.0;

@@ -118,12 +118,12 @@ TweenHandle& TweenHandle::SetId(std::string id) {
 }
 
 TweenHandle& TweenHandle::SetTarget(const Object* target) {
-    if (auto t = Live()) t->SetTarget(target ? target->lifeToken() : nullptr);
+    if (auto t = Live()) t->SetTarget(target ? target->lifeToken() : LifeToken());
     return *this;
 }
 
-TweenHandle& TweenHandle::SetTarget(std::shared_ptr<LifeToken> token) {
-    if (auto t = Live()) t->SetTarget(std::move(token));
+TweenHandle& TweenHandle::SetTarget(LifeToken token) {
+    if (auto t = Live()) t->SetTarget(token);
     return *this;
 }
 

@@ -10,7 +10,6 @@
 namespace engine {
 
 class Object;
-struct LifeToken;
 
 // What callers keep of a tween. Safe after the tween is gone: it then answers IsActive() false, zero
 // for the numbers, and ignores every call. Settings chain: handle.SetEase(Ease::OutBack).SetDelay(0.2f).
@@ -45,7 +44,7 @@ public:
     TweenHandle& SetId(int id);
     TweenHandle& SetId(std::string id);
     TweenHandle& SetTarget(const Object* target);
-    TweenHandle& SetTarget(std::shared_ptr<LifeToken> token);
+    TweenHandle& SetTarget(LifeToken token);
     TweenHandle& SetAutoKill(bool autoKill = true);
     // The end value is an offset from the start value.
     TweenHandle& SetRelative(bool relative = true);

@@ -158,8 +158,8 @@ bool HasId(const TweenBase& t, const TweenId& id) {
     return !std::holds_alternative<std::monostate>(id) && t.id == id;
 }
 
-const LifeToken* KeyOf(const Object* target) {
-    return target ? target->lifeToken().get() : nullptr;
+LifeToken KeyOf(const Object* target) {
+    return target ? target->lifeToken() : LifeToken();
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     return KillTarget(KeyOf(target), complete);
 }
 
-int TweenManager::KillTarget(const LifeToken* target, bool complete) {
+int TweenManager::KillTarget(const LifeToken& target, bool complete) {
     if (!target) return 0;
     return ForEachRoot([&](const TweenBase& t) { return t.targetKey() == target; },
                        [&](TweenBase& t) { t.Kill(complete); });
@@ -188,7 +188,7 @@ int TweenManager::Complete(const TweenId& id) {
 }
 
 int TweenManager::CompleteTarget(const Object* target) {
-    const LifeToken* key = KeyOf(target);
+    const LifeToken key = KeyOf(target);
     if (!key) return 0;
     return ForEachRoot([&](const TweenBase& t) { return t.targetKey() == key; },
                        [](TweenBase& t) { t.Complete(); });
@@ -203,7 +203,7 @@ int TweenManager::Pause(const TweenId& id) {
 }
 
 int TweenManager::PauseTarget(const Object* target) {
-    const LifeToken* key = KeyOf(target);
+    const LifeToken key = KeyOf(target);
     if (!key) return 0;
     return ForEachRoot([&](const TweenBase& t) { return t.targetKey() == key; },
                        [](TweenBase& t) { t.Pause(); });
@@ -218,7 +218,7 @@ int TweenManager::Play(const TweenId& id) {
 }
 
 int TweenManager::PlayTarget(const Object* target) {
-    const LifeToken* key = KeyOf(target);
+    const LifeToken key = KeyOf(target);
     if (!key) return 0;
     return ForEachRoot([&](const TweenBase& t) { return t.targetKey() == key; },
                        [](TweenBase& t) { t.Play(); });
@@ -234,7 +234,7 @@ int TweenManager::Restart(const TweenId& id) {
 }
 
 int TweenManager::RestartTarget(const Object* target) {
-    const LifeToken* key = KeyOf(target);
+    const LifeToken key = KeyOf(target);
     if (!key) return 0;
     return ForEachRoot([&](const TweenBase& t) { return t.targetKey() == key; },
                        [](TweenBase& t) { t.Restart(true); });
@@ -250,7 +250,7 @@ bool TweenManager::IsTweening(const TweenId& id, bool onlyPlaying) const {
 }
 
 bool TweenManager::IsTweeningTarget(const Object* target, bool onlyPlaying) const {
-    const LifeToken* key = KeyOf(target);
+    const LifeToken key = KeyOf(target);
     if (!key) return false;
     for (const auto* list : {&roots_, &pending_}) {
         for (const auto& t : *list) {

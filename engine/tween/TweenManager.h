@@ -15,7 +15,6 @@ namespace engine {
 
 class Object;
 class Sequence;
-struct LifeToken;
 
 // Owns and runs every root tween. The engine drives it through the EngineSystem hooks; tests can call
 // Update(UpdateType, dt, unscaledDt) directly. The most recently created manager is the current one,
@@ -64,7 +63,7 @@ public:
     // --- control by id or target (root tweens); each answers how many tweens it touched ---
     int Kill(const TweenId& id, bool complete = false);
     int KillTarget(const Object* target, bool complete = false);
-    int KillTarget(const LifeToken* target, bool complete = false);
+    int KillTarget(const LifeToken& target, bool complete = false);
     int KillAll(bool complete = false);
     int Complete(const TweenId& id);
     int CompleteTarget(const Object* target);

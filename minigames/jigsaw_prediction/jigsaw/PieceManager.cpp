@@ -445,7 +445,6 @@ engine::Routine PieceManager::SetPositionPiece() {
     }
     board.Dissolve();
     SyncParents();
-    engine::Ref<PieceManager> self = this;
     for (const auto& ref : pieceChild1s) {
         engine::Ref<PieceChild> card = ref;
         if (!card) continue;

@@ -149,7 +149,6 @@ void GW_GAME_PLAY::PlayTweenHints() {
         TweenHints.Play();
         return;
     }
-    engine::Ref<GW_GAME_PLAY> self = this;
     TweenHints = engine::Tweens::DOScale(bHint->transform(), 1.15f, 0.35f)
                      .SetLoops(-1, engine::LoopType::Yoyo)
                      .SetAutoKill(false)

@@ -278,11 +278,12 @@ TEST_F(TweenTest, DeadTargetKillsSilently) {
     EXPECT_EQ(manager.TotalActiveTweens(), 0);
 
     // A bare life token works the same, also before the tween ever started.
-    auto token = std::make_shared<LifeToken>();
+    const LifeToken token = LifeToken::Begin();
     TweenHandle h2 = MoveX(5.0f, 1.0f).SetTarget(token).SetDelay(0.5f);
-    token->alive = false;
+    token.End();
     Tick(1.0f);
     EXPECT_FALSE(h2.IsActive());
+    token.Release();
 }
 
 TEST_F(TweenTest, ZeroDurationTweenAndDelayedCall) {
