@@ -66,7 +66,8 @@ TEST(LifeTokenTest, ThreadsBeginLivesAtOnceAndASlotMayBeReleasedOnAnotherThread)
 
     for (const LifeToken& token : made[0]) token.Release();  // made on a worker, freed here
     EXPECT_FALSE(made[0][0].alive());
-    for (int t = 1; t < kThreads; ++t) EXPECT_TRUE(AllAlive(made[t])) << "a slot was shared with thread " << t;
+    for (int t = 1; t < kThreads; ++t)
+        EXPECT_TRUE(AllAlive(made[t])) << "a slot was shared with thread " << t;
 
     std::vector<LifeToken> again;
     for (int i = 0; i < kEach; ++i) again.push_back(LifeToken::Begin());
