@@ -7,9 +7,11 @@
 #include "core/kits/ScreenAds.h"
 #include "core/kits/SimplePool.h"
 #include "core/sound/SoundManager.h"
+#include "core/utilities/input/InputHandler.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "minigames/satisfying/toilet_picking/CollideHandler.h"
 #include "minigames/satisfying/toilet_picking/Guest.h"
 #include "minigames/satisfying/toilet_picking/InteractManager.h"
@@ -28,14 +30,33 @@ const char* kBoosterNames[] = {"PLUNG", "REMOVE"};
 
 // ---- Booster ----
 
+void Booster::Start() {
+    if (!inputHandler) return;
+    engine::Ref<Booster> self = this;
+    tapToken_ = inputHandler->pointerDownAction.Add([self](engine::PointerEventData&) {
+        CollideHandler* handler = self ? self->BoardScans() : nullptr;
+        if (handler) self->OnClickInput(handler->GetTouchPosInWorld());
+    });
+}
+
 void Booster::Initialize(ToiletLevelManager* manager) {
     levelManager = manager;
     isActivating = false;
     DespawnArrows();
+    ToggleOwnInput(false);
 }
 
 void Booster::OnDestroy() {
+    if (inputHandler) inputHandler->pointerDownAction.Remove(tapToken_);
     DespawnArrows();
+}
+
+void Booster::ToggleOwnInput(bool isOn) {
+    if (inputHandler) inputHandler->Toggle(isOn);
+}
+
+bool Booster::IsOwnInputOn() const {
+    return inputHandler && inputHandler->gameObject()->activeSelf();
 }
 
 void Booster::Activate() {
@@ -112,6 +133,7 @@ bool PlungBooster::IsAvailable() const {
 
 void PlungBooster::Activate() {
     if (levelManager) levelManager->ToggleInputHandler(false);
+    ToggleOwnInput(true);
     for (size_t i = 0; i < listArrow.size() && i < listBrokenToilets.size(); ++i)
         if (listArrow[i]) listArrow[i]->SetActive(listBrokenToilets[i]->toiletStatus == ToiletStatus::BROKEN);
     Booster::Activate();
@@ -126,7 +148,6 @@ bool PlungBooster::OnClickInput(engine::Vector3 world) {
         SimplePool::Spawn(plungPrefab, t->transform()->position(), engine::Quaternion::identity());
     if (plunger) working_.push_back(plunger);
     HideArrows();
-    levelManager->ToggleInputHandler(levelManager->CheckAllNpcMoveDone());
     Exit();
     if (levelManager->soundStorage) levelManager->soundStorage->Play(levelManager->soundStorage->plung);
     StartCoroutine(Repair(t, plunger));
@@ -145,6 +166,12 @@ engine::Routine PlungBooster::Repair(Toilet* toilet, engine::SceneObject* plunge
         SimplePool::Despawn(tool.get());
     }
     if (OnExit) OnExit();
+}
+
+void PlungBooster::Exit() {
+    ToggleOwnInput(false);
+    if (levelManager) levelManager->ToggleInputHandler(levelManager->CheckAllNpcMoveDone());
+    Booster::Exit();
 }
 
 void PlungBooster::OnDestroy() {
@@ -171,6 +198,7 @@ bool RemoveBooster::IsAvailable() const {
 
 void RemoveBooster::Activate() {
     if (levelManager) levelManager->ToggleInputHandler(false);
+    ToggleOwnInput(true);
     for (size_t i = 0; i < listArrow.size(); ++i) {
         bool listed = i < listNpc.size();
         if (!listArrow[i]) continue;
@@ -195,6 +223,7 @@ bool RemoveBooster::OnClickInput(engine::Vector3 world) {
 }
 
 void RemoveBooster::Exit() {
+    ToggleOwnInput(false);
     if (levelManager) levelManager->ToggleInputHandler(levelManager->CheckAllNpcMoveDone());
     Booster::Exit();
     if (levelManager) levelManager->RefreshThoughts(nullptr);
@@ -251,10 +280,6 @@ void BoosterController::OnExitChecking() {
     for (size_t i = 0; i < arrBoosters.size() && i < arrButtons.size(); ++i)
         if (arrBoosters[i] && arrButtons[i])
             arrButtons[i]->gameObject()->SetActive(arrBoosters[i]->IsAvailable());
-}
-
-void BoosterController::OnClickInput(engine::Vector3 world) {
-    if (currentBooster) currentBooster->OnClickInput(world);
 }
 
 }  // namespace Quillo::Minigame::ToiletPicking

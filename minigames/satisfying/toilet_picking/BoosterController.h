@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Button;
+class PointerEventData;
 class SceneObject;
 }  // namespace engine
+namespace Quillo {
+class InputHandler;
+}
 
 namespace Quillo::Minigame::ToiletPicking {
 
@@ -33,10 +38,13 @@ public:
     bool isActivating = false;
     std::function<void()> OnExit;
     std::function<void()> OnActivate;
+    engine::Ref<Quillo::InputHandler> inputHandler;  // its own taps, on only while it is active
     std::string arrowPrefab = kArrowTemplate;
     std::vector<engine::Ref<engine::SceneObject>> listArrow;
     float arrowOffset = 1.5f;
 
+    // Its own input's pointer-down is a tap on the board.
+    void Start() override;
     virtual void Initialize(ToiletLevelManager* manager);
     virtual void Activate();
     virtual void Exit();
@@ -45,6 +53,8 @@ public:
     virtual bool OnClickInput(engine::Vector3 world) = 0;
     // Every arrow goes back to the pool.
     void OnDestroy() override;
+    void ToggleOwnInput(bool isOn);
+    bool IsOwnInputOn() const;
 
 protected:
     // The board's pointer scans (the level manager's collide handler).
@@ -52,6 +62,7 @@ protected:
     engine::SceneObject* SpawnArrow(engine::Vector3 at);
     void HideArrows();
     void DespawnArrows();
+    engine::Event<engine::PointerEventData&>::Token tapToken_ = 0;
     // A pooled one-shot burst at a world point; it goes back to the pool when its last particle dies.
     void SpawnEffect(const std::string& prefab, engine::Vector3 at);
 };
@@ -72,6 +83,7 @@ public:
     void Activate() override;
     bool IsAvailable() const override;
     bool OnClickInput(engine::Vector3 world) override;
+    void Exit() override;
     // A plunger still at work goes back to the pool with the arrows.
     void OnDestroy() override;
 
@@ -107,7 +119,6 @@ public:
     void Activate(int type);
     void OnExitChecking();
     bool IsActive() const { return currentBooster != nullptr; }
-    void OnClickInput(engine::Vector3 world);
 
 private:
     ToiletLevelManager* manager_ = nullptr;

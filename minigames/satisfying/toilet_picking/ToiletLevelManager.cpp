@@ -1,7 +1,6 @@
 #include "minigames/satisfying/toilet_picking/ToiletLevelManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -15,12 +14,10 @@
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
-#include "core/utilities/UIUlti.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
-#include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -453,11 +450,6 @@ void ToiletLevelManager::Update() {
         levelTimer->UpdateTimer(dt);
         if (uiIngame) uiIngame->DisplayTimer(std::max(levelTimer->CountTime(), 0.0f));
     }
-    engine::Input* input = engine::Input::Current();
-    if (!input || isEnded || !boosterController || !boosterController->IsActive()) return;
-    CollideHandler* handler = interactManager ? interactManager->GetCollideHandler() : nullptr;
-    if (handler && input->GetMouseButtonDown(0) && !Pelican::Utilities::UIUlti::IsPointerOverUIObject())
-        boosterController->OnClickInput(handler->GetTouchPosInWorld());
 }
 
 // ---- Flow ----

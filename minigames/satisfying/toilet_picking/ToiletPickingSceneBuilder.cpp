@@ -306,6 +306,13 @@ void ToiletPickingSceneBuilder::Build(engine::Scene& scene) {
     BuildBoard(scene, m);
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "ToiletCanvas");
     m->interactManager = BuildInteract(scene, canvas);
+    // Each booster's own tap relay, beneath the buttons too; on only while its booster is active.
+    for (auto& booster : m->boosterController->arrBoosters) {
+        engine::Image* relay = UiFactory::AddImage(canvas, booster->gameObject()->name() + "Input",
+                                                   UiPlacement::Stretch(), Color(1, 1, 1, 0));
+        booster->inputHandler = relay->gameObject()->AddComponent<Quillo::InputHandler>();
+        booster->inputHandler->Toggle(false);
+    }
     BuildUi(canvas, m);
     SceneObject* screens = UiFactory::CreateSubCanvas(canvas, "Screens", 5);
     m->uiRevive = Pelican::BuildUiRevive(screens);

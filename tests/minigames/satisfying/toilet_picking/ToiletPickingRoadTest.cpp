@@ -252,9 +252,14 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     EXPECT_EQ(broken->guestSlot.slotOwner, nullptr);
 
     int activations = 0;
-    M()->boosterController->arrBoosters[0]->OnActivate = [&] { ++activations; };
+    tp::Booster* plung = M()->boosterController->arrBoosters[0].get();
+    plung->OnActivate = [&] { ++activations; };
+    EXPECT_FALSE(plung->IsOwnInputOn());
     ASSERT_TRUE(Driver().Click("ToiletCanvas/UiIngame/BoosterHolder/BtnPlung"));
     RunFrames(2);
+    // Its own taps replace the board's drags while it waits.
+    EXPECT_TRUE(plung->IsOwnInputOn());
+    EXPECT_FALSE(M()->IsInputOn());
     EXPECT_EQ(rewarded, (std::vector<std::string>{"video_reward_PLUNG"}));
     EXPECT_EQ(activations, 1);
     // Its arrow stands 1.5 above the broken toilet.
@@ -271,6 +276,8 @@ TEST_F(ToiletPickingRoadTest, BoostersRepairABrokenToiletAndRemoveAnNpcForOneVid
     EXPECT_FLOAT_EQ(M()->levelTimer->CountTime(), held);
     Driver().ClickAt(ToiletAt(1, 0));
     RunFrames(2);
+    EXPECT_FALSE(plung->IsOwnInputOn());
+    EXPECT_TRUE(M()->IsInputOn());
     EXPECT_TRUE(M()->levelTimer->IsCounting());
     EXPECT_EQ(broken->toiletStatus, tp::ToiletStatus::BROKEN);  // the repair takes a second
     RunSeconds(1.1);
