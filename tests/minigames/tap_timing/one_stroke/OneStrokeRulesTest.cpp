@@ -388,7 +388,8 @@ TEST_F(OneStrokeRulesTest, TheCameraFitsTheBoard) {
         int columns, rows;
         float size;
     };
-    for (const Case& c : {Case{3, 2, 3}, Case{5, 5, 5}, Case{4, 6, 6}, Case{8, 10, 10}, Case{8, 8, 8}}) {
+    for (const Case& c :
+         {Case{3, 2, 3}, Case{5, 5, 5}, Case{4, 6, 6}, Case{8, 10, 10}, Case{8, 8, 8}, Case{10, 10, 9}}) {
         Board()->CalcCamera(c.columns, c.rows);
         EXPECT_FLOAT_EQ(Board()->mainCam->orthographicSize, c.size) << c.columns << " x " << c.rows;
     }
