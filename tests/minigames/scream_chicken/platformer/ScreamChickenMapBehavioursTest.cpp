@@ -8,7 +8,10 @@
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/kits/ScreenAds.h"
 #include "core/kits/SimplePool.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/SimulatedMicrophone.h"
@@ -347,14 +350,19 @@ TEST_F(ScreamChickenMapBehavioursTest, TheOwnRevivePopupUsesItsKeysAndTheLevelMa
     he::UiRevive* popup = popups[0];
     EXPECT_EQ(popup->levelManager.get(), Game());
 
-    // The first revive is free and goes through the level manager.
+    // The first revive is free and goes through the level manager; showing it plays no reward sound.
+    auto& audio = E().System<engine::AudioSystem>();
+    Pelican::SoundManager* sound = Pelican::SoundManager::Instance();
+    ASSERT_TRUE(sound && sound->soundData && sound->soundData->AudioReward);
+    const int rewards = audio.CountStarts(sound->soundData->AudioReward->name);
     popup->Show(true, false);
     RunFrames(1);
+    EXPECT_EQ(audio.CountStarts(sound->soundData->AudioReward->name), rewards);
     EXPECT_FALSE(popup->imgVideo->gameObject()->activeSelf());
     ASSERT_TRUE(ClickObject(driver, popup->btnRevive->gameObject()));
     RunFrames(2);
     EXPECT_FALSE(popup->IsShow());
-    EXPECT_EQ(E().prefs().GetInt(he::UiRevive::kFreeReviveKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("_revive_screamChicken_first_time_free", 0), 1);
     EXPECT_TRUE(rewarded.empty());
     EXPECT_FALSE(Game()->isEndgame);
 
@@ -364,7 +372,7 @@ TEST_F(ScreamChickenMapBehavioursTest, TheOwnRevivePopupUsesItsKeysAndTheLevelMa
     EXPECT_TRUE(popup->imgVideo->gameObject()->activeSelf());
     ASSERT_TRUE(ClickObject(driver, popup->btnRevive->gameObject()));
     RunFrames(2);
-    EXPECT_EQ(rewarded, (std::vector<std::string>{he::UiRevive::kVideoPlacement}));
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"_video_screamChicken_revive"}));
     EXPECT_TRUE(popup->IsShow());
     RunSeconds(6.5);
     EXPECT_FALSE(popup->IsShow());
