@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/data/PlayerDataManager.h"
 #include "core/data/TypeSpecialItem.h"
@@ -424,6 +425,21 @@ TEST_F(OneStrokeRulesTest, StepsPlayTheInstrumentsNotesInTurnAndTheSoundButtonIs
     Open();
     EXPECT_EQ(TextOf("GW_LEVEL_PACK/BtnSound/Text"), "SOUND OFF");
     EXPECT_EQ(OnelineGame::AudioManager::instance->AS_SOUND->volume, 0.0f);
+
+    // With the app's sound setting off every source of the puzzle is muted, even at full volume.
+    GM()->LoadHome();
+    RunSeconds(2.0);
+    E().prefs().SetFloat("soundVolume", 1.0f);
+    Pelican::PlayerDataManager::Instance()->SetSoundSetting(false);
+    Open();
+    audio = OnelineGame::AudioManager::instance;
+    ASSERT_NE(audio, nullptr);
+    std::vector<engine::AudioSource*> sources{audio->AS_SOUND.get(), audio->AS_MUSIC.get()};
+    for (auto& pipe : audio->listAudioSourcePlacePipe) sources.push_back(pipe.get());
+    for (engine::AudioSource* source : sources) {
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(source->mute) << source->gameObject()->name();
+    }
 }
 
 }  // namespace
