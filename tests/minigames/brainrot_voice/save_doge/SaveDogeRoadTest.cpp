@@ -141,9 +141,13 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     EXPECT_FLOAT_EQ(pose->localScale().y, restHeight);
 
     // The guide's roof: the countdown starts, the bees come out and bounce off it.
+    auto& audio = E().System<engine::AudioSystem>();
     Stroke(guide);
     ASSERT_TRUE(Line()->isDrawDone);
     EXPECT_EQ(Line()->currentLine->tag(), "VatChan");
+    // The stroke loops the drawing sound; the finished line switches the loop to the buzz.
+    EXPECT_EQ(audio.CountStarts("SaveDoge_Draw"), 1);
+    EXPECT_EQ(audio.CountStarts("SaveDoge_Buzz"), 1);
     // The dog wakes into its in-game pose with the line: its look starts breathing.
     EXPECT_EQ(Map()->Doge[0]->animation, sd::LevelSaveDogeData::Default().ingameAnim);
     RunSeconds(0.3);
@@ -449,7 +453,8 @@ TEST_F(SaveDogeRoadTest, PointRuleObstaclesAndTheLengthLimit) {
     };
     for (Case c : {Case{{1.15f, 1.0f}, false, "closer than 0.2"}, Case{turn(8, 0.5f), false, "8 degrees"},
                    Case{turn(7, 0.5f), true, "7 degrees"}, Case{turn(10, 0.5f), true, "10 degrees"},
-                   Case{turn(180, 0.5f), true, "straight back"}}) {
+                   Case{turn(180, 0.5f), true, "straight back"},
+                   Case{{0.1f, 1.0f}, false, "closer than 0.2 to the point before the last"}}) {
         line->listPoint = {{0, 1}, {1, 1}};
         EXPECT_EQ(line->TryAddPoint(c.q), c.accepted) << c.what;
     }
