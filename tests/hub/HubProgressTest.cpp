@@ -97,7 +97,13 @@ TEST_F(HubProgressTest, ExperienceGainAlwaysEndsWithTheHubUsable) {
     EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "1");
     // Level 1 -> 2 (key 1) has avatar rewards: the chain waits for the popup, rewards marked at once.
     LeftSide()->AddExpToLeftSideHalfAnim(70);
-    RunSeconds(2.0);
+    RunSeconds(1.0);  // the panel is in (0.5 s) and the bar is filling towards full over 0.75 s
+    EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "1");
+    EXPECT_GT(LeftSide()->expFill->fillAmount(), 0.4f);
+    EXPECT_LT(LeftSide()->expFill->fillAmount(), 1.0f);
+    RunSeconds(0.4);
+    EXPECT_EQ(LeftSide()->txtLevelLeft->text(), "2");
+    RunSeconds(0.6);
     auto* popup = LeftSide()->UiDisplayLevelReward.get();
     ASSERT_TRUE(popup->IsShow());
     EXPECT_TRUE(UL::PlayerLevelDataManager::IsRewardReceived(1));
@@ -222,6 +228,24 @@ TEST_F(HubProgressTest, StarsAndLevelReachTheBalanceTheTopBarAndSurviveARestart)
     EXPECT_EQ(top->txtStarsRightSide->text(), "8");
     EXPECT_FALSE(top->isAnimating);
     EXPECT_FLOAT_EQ(top->rightSideHolder->anchoredPosition().x, top->pendingPosX);
+    // An award of nothing still slides the panel in with "+0", flies no star, and the panel leaves 2 s after
+    // it began to come in.
+    auto anyStarShown = [top] {
+        for (const auto& star : top->arrMovingStars)
+            if (star && star->gameObject()->activeSelf()) return true;
+        return false;
+    };
+    currency->AddStarToRighSideFullAnim(0);
+    EXPECT_EQ(top->txtAddedAmount->text(), "+0");
+    EXPECT_FALSE(anyStarShown());
+    RunSeconds(1.9);
+    EXPECT_FALSE(anyStarShown());
+    EXPECT_TRUE(top->isAnimating);
+    EXPECT_FLOAT_EQ(top->rightSideHolder->anchoredPosition().x, top->activePosX);
+    RunSeconds(0.7);
+    EXPECT_FALSE(top->isAnimating);
+    EXPECT_FLOAT_EQ(top->rightSideHolder->anchoredPosition().x, top->pendingPosX);
+    EXPECT_EQ(Store()->GetStar(), 8);
     currency->AddExpToLeftSide(150.0f);
     RunSeconds(3.0);
     int level = Level()->Level();
