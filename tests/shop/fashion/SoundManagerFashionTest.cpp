@@ -41,14 +41,21 @@ protected:
     SoundManagerFashion* sound = nullptr;
 };
 
-TEST_F(FashionSoundTest, SoundSwitchOffSilencesEffectsButNotVibration) {
+TEST_F(FashionSoundTest, TheClickPlaysItsOwnClipAndSoundOffSilencesEffectsButNotVibration) {
+    sound->soundData.AudioClickBtn2 = std::make_shared<engine::AudioClip>("click2", 0.5f);
+    sound->PlaySoundBtnClick(true);
+    RunFrames(1);
+    EXPECT_EQ(Starts("click"), 1);
+    EXPECT_EQ(Starts("click2"), 0);
+    EXPECT_EQ(Vibrations(), 1u);
+
     E().prefs().SetInt("SoundSetting", 0);
     sound->PlaySoundBtnClick(true);
     sound->PlaySoundPick();
     RunFrames(1);
-    EXPECT_EQ(Starts("click"), 0);
+    EXPECT_EQ(Starts("click"), 1);
     EXPECT_EQ(Starts("pick"), 0);
-    EXPECT_EQ(Vibrations(), 2u);
+    EXPECT_EQ(Vibrations(), 3u);
     sound->PlaySoundHitRandomly();  // an empty list is silence
 }
 
