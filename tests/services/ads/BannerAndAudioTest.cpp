@@ -28,6 +28,12 @@ protected:
         return dynamic_cast<engine::sdk::SimulatedAudioAdSdk&>(
             E().System<engine::PlatformServices>().audioAds());
     }
+    int MediationBanners() {
+        int n = 0;
+        for (const auto& b : Mediation().BannersOnScreen())
+            n += b.format == engine::sdk::MediationSdk::Format::Banner ? 1 : 0;
+        return n;
+    }
 };
 
 TEST_F(BannerAndAudioTest, TheCollapsibleBannerListIsPrunedPastTenViews) {
@@ -45,17 +51,26 @@ TEST_F(BannerAndAudioTest, TheCollapsibleBannerListIsPrunedPastTenViews) {
     EXPECT_EQ(banners->_listBannerView[1], banners->currentBannerView);
 }
 
+// While a collapsible banner shows, it takes the mediation banner's place at the bottom.
 TEST_F(BannerAndAudioTest, ACollapsibleBannerIsDestroyedThreeSecondsAfterLoadingOnlyWhenTheFlagSaysSo) {
+    StartAds(false);
     auto* banners = AdmobMediationController::Instance();
     for (bool autoDestroy : {false, true}) {
         SCOPED_TRACE(autoDestroy);
         AdSettings::SetBool("config_auto_destroy_collab", autoDestroy);
         banners->DestroyBannerView(true);
+        AdManager::Instance()->ShowBanner();
+        Settle();
+        ASSERT_EQ(MediationBanners(), 1);
         banners->LoadBannerAd();
         RunSeconds(1.5);
         ASSERT_TRUE(banners->IsLoaded());
+        EXPECT_EQ(MediationBanners(), 0);
+        EXPECT_EQ(Network().VisibleBannerViews(), 1);
         RunSeconds(3.0);
         EXPECT_EQ(banners->currentBannerView == nullptr, autoDestroy);
+        Settle();
+        EXPECT_EQ(MediationBanners(), autoDestroy ? 1 : 0);
     }
 }
 
@@ -64,12 +79,7 @@ TEST_F(BannerAndAudioTest, ACollapsibleBannerIsDestroyedThreeSecondsAfterLoading
 TEST_F(BannerAndAudioTest, AFailedCollapsibleLoadBringsTheMediationBannerBackUnlessTheMrecShows) {
     StartAds(false);
     auto* banners = AdmobMediationController::Instance();
-    auto mediationBanners = [this] {
-        int n = 0;
-        for (const auto& b : Mediation().BannersOnScreen())
-            n += b.format == engine::sdk::MediationSdk::Format::Banner ? 1 : 0;
-        return n;
-    };
+    auto mediationBanners = [this] { return MediationBanners(); };
     AdManager::Instance()->HideBanner();
     Settle();
     ASSERT_EQ(mediationBanners(), 0);
