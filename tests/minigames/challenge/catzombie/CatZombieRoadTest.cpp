@@ -3,6 +3,7 @@
 #include "core/game/GameManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiDriver.h"
 #include "minigames/challenge/catzombie/CatZombieSceneBuilder.h"
 #include "minigames/challenge/catzombie/CatvsZombieManager.h"
 #include "minigames/challenge/catzombie/FxBullet.h"
@@ -39,9 +40,20 @@ TEST_F(CatZombieRoadTest, TheTwentySixthCandyKillsTheZombieAndAZombieThatReaches
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.back()["params"]["mode_play"], "catzombie");
     EXPECT_EQ(starts.back()["params"]["level"], 1);
+    // A tap on a bar button is the bar's: no candy flies (the heart is tapped on and off again).
+    engine::Vector2 heart;
+    ASSERT_TRUE(engine::UiDriver(E()).ScreenCenter("Canvas/UIInGameNormal/BtnHeart", heart));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(TapWorld(heart));
+        RunFrames(3);
+    }
+    EXPECT_EQ(M()->shots, 0);
     Tap();
+    EXPECT_EQ(M()->shots, 1);
     EXPECT_TRUE(M()->objCatOpen->activeInHierarchy());  // the shot pose, for half a second
-    RunSeconds(0.6);
+    RunSeconds(0.35);
+    EXPECT_TRUE(M()->objCatOpen->activeInHierarchy());
+    RunSeconds(0.25);
     EXPECT_FALSE(M()->objCatOpen->activeInHierarchy());
     ASSERT_TRUE(RunUntil([&] { return Z()->Hits() == 1; }, 2.0));
     // Twenty-five hits leave a sliver of health.
