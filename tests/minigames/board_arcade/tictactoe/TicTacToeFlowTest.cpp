@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -292,6 +293,31 @@ TEST_F(TicTacToeFlowTest, ChosenSkinGoesToTheMenuAndTheNextPieces) {
     EXPECT_TRUE(Touch(1, 1));
     EXPECT_EQ(gm->TileAt(1, 1)->pieceSprite, "X_Heart");
     EXPECT_EQ(turns->pulsing(), turns->lastTurnObj.get());  // O to move
+    // The side to move pulses between 1 and 1.1 (half a second each way); the other side stays at 1.
+    float low = 2.0f, high = 0.0f;
+    for (int frame = 0; frame < 75; ++frame) {
+        RunFrames(1);
+        float scale = turns->lastTurnObj->transform()->localScale().x;
+        low = std::min(low, scale);
+        high = std::max(high, scale);
+        EXPECT_FLOAT_EQ(turns->fristTurnObj->transform()->localScale().x, 1.0f);
+    }
+    EXPECT_GE(low, 1.0f);
+    EXPECT_NEAR(high, 1.1f, 0.005f);
+}
+
+// The first-side chooser takes one switch a second; a press in between only clicks.
+TEST_F(TicTacToeFlowTest, TheFirstSideSwitchWaitsASecondBetweenSwitches) {
+    Open();
+    const std::string button = std::string(kMenu) + "BtnSwitchTurn";
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(gm->fristTurn, ttt::PlayerTurn::Player_O);
+    RunSeconds(0.6);
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(gm->fristTurn, ttt::PlayerTurn::Player_O);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(gm->fristTurn, ttt::PlayerTurn::Player_X);
 }
 
 }  // namespace
