@@ -35,8 +35,9 @@ class WaitingRoom;
 
 enum class ToiletResult { Win, Lose };
 
-// Runs the toilet-picking puzzle: builds the level's rows, moves the player's guests by drag and drop,
-// judges who is content, makes moving NPCs jump, and ends the level on a win or after the revive popup.
+// Runs the toilet-picking puzzle: builds the level's rows and registers them with the board's interact
+// manager (which carries the player's guests), judges who is content, makes moving NPCs jump, and ends the
+// level on a win or after the revive popup.
 class ToiletLevelManager : public engine::Component {
 public:
     static constexpr const char* kWord = "toiletpicking";
