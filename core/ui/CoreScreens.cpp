@@ -211,16 +211,8 @@ UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
 // switches it off (the mode sits on the master canvas, which is live while the bar is hidden).
 void BuildChallengeCamera(engine::SceneObject* canvas, UIInGameChallenge& bar) {
     engine::SceneObject* root = bar.gameObject();
-    engine::SceneObject* box =
-        UiFactory::AddPanel(root, "CameraBox", UiPlacement::At({1, 1}, {-40, -360}, {300, 400}));
-    box->AddComponent<engine::RectMask2D>();
-    engine::SceneObject* view = UiFactory::AddPanel(box, "ImgCam", UiPlacement::Center({0, 0}, {300, 400}));
-    auto* picture = view->AddComponent<engine::RawImage>();
-    picture->raycastTarget = false;
-    view->SetActive(false);
-    auto* camera = box->AddComponent<DeviceCamera>();
-    camera->displayBox = box->GetComponent<engine::RectTransform>();
-    camera->imgCam = picture;
+    DeviceCamera* camera = BuildCameraView(root, UiPlacement::At({1, 1}, {-40, -360}, {300, 400}));
+    camera->gameObject()->AddComponent<engine::RectMask2D>();
     engine::Button* button = UiFactory::AddButton(
         root, "BtnCamera", UiPlacement::At({1, 1}, {-40, -200}, {200, 140}), "CAMERA", {}, kOrange);
     auto* toggle = button->gameObject()->AddComponent<BtnCamera>();
@@ -263,6 +255,18 @@ void BuildCoreScreens(engine::SceneObject* canvas, UI::UiController& ui) {
 void RegisterCoreTemplates(engine::TemplateRegistry&) {}
 
 // --- Screens of the minigame scenes ---
+
+DeviceCamera* BuildCameraView(engine::SceneObject* parent, const UiPlacement& at) {
+    engine::SceneObject* box = UiFactory::AddPanel(parent, "CameraBox", at);
+    engine::SceneObject* view = UiFactory::AddPanel(box, "ImgCam", UiPlacement::Stretch());
+    auto* picture = view->AddComponent<engine::RawImage>();
+    picture->raycastTarget = false;
+    view->SetActive(false);
+    auto* camera = box->AddComponent<DeviceCamera>();
+    camera->displayBox = box->GetComponent<engine::RectTransform>();
+    camera->imgCam = picture;
+    return camera;
+}
 
 PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent) {
     engine::SceneObject* root = UiFactory::AddPanel(parent, "PopUpUnlockLevel");

@@ -3,6 +3,7 @@
 namespace engine {
 class SceneObject;
 class TemplateRegistry;
+struct UiPlacement;
 }  // namespace engine
 namespace Pelican::UI {
 class UiController;
@@ -16,6 +17,7 @@ class UILoseNormal;
 class UILoseHighscore;
 class UIChooseSkinAll;
 class PopUpUnlockLevel;
+class DeviceCamera;
 
 namespace Pelican {
 
@@ -40,5 +42,7 @@ UIChooseSkinAll* BuildUIChooseSkinAll(engine::SceneObject* canvas,
                                       UIChooseSkinAll* (*attach)(engine::SceneObject* root) = nullptr,
                                       const char* name = "UIChooseSkinAll");
 PopUpUnlockLevel* BuildPopUpUnlockLevel(engine::SceneObject* parent);
+// A device camera's view: a box at `at` that the live picture (hidden until the camera runs) covers.
+DeviceCamera* BuildCameraView(engine::SceneObject* parent, const engine::UiPlacement& at);
 
 }  // namespace Pelican

@@ -20,7 +20,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -108,18 +107,6 @@ std::vector<engine::Ref<ItemAnimal>> Row(SceneObject* parent, const std::string&
     return slots;
 }
 
-DeviceCamera* BuildCameraView(SceneObject* canvas) {
-    SceneObject* box = UiFactory::AddPanel(canvas, "CameraBox", UiPlacement::Stretch());
-    SceneObject* view = UiFactory::AddPanel(box, "ImgCam", UiPlacement::Stretch());
-    auto* raw = view->AddComponent<engine::RawImage>();
-    raw->raycastTarget = false;
-    view->SetActive(false);
-    auto* camera = box->AddComponent<DeviceCamera>();
-    camera->displayBox = box->GetComponent<engine::RectTransform>();
-    camera->imgCam = raw;
-    return camera;
-}
-
 // A countdown label above the row; nothing in the game starts it, so it waits hidden.
 StartGameCD* BuildCountdown(SceneObject* ingame) {
     SceneObject* box = UiFactory::AddPanel(ingame, "StartGameCD", UiPlacement::Center({0, 250}, {300, 240}));
@@ -139,7 +126,7 @@ void AnimalVoiceSceneBuilder::Build(engine::Scene& scene) {
     SceneObject* canvas = UiFactory::CreateCanvas(scene, "AnimalVoiceCanvas", -1);
     UiFactory::AddImage(canvas, "Background", UiPlacement::Stretch(), Color(0.98f, 0.93f, 0.75f, 1))
         ->raycastTarget = false;
-    DeviceCamera* camera = BuildCameraView(canvas);
+    DeviceCamera* camera = Pelican::BuildCameraView(canvas, UiPlacement::Stretch());
 
     auto* ui = scene.CreateObject("UIBrain")->AddComponent<UIBrain>();
     auto* gm = scene.CreateObject("GameManagerAnimalVoice")->AddComponent<GameManagerAnimalVoice>();
