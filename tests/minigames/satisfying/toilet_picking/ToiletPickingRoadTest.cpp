@@ -359,6 +359,19 @@ TEST_F(ToiletPickingRoadTest, ASecondRepairTakesThePooledPlungerBackAndLeavingPa
     for (const char* pool : {tp::Booster::kArrowTemplate, tp::PlungBooster::kPlungerTemplate,
                              tp::PlungBooster::kSplashTemplate, tp::PlungBooster::kBlinkTemplate})
         EXPECT_TRUE(OutOf(pool).empty()) << pool;
+    // The next visit takes its arrows from the pool again and makes none.
+    auto made = [&](const char* pool) {
+        int n = 0;
+        for (auto* member : E().FindObjectsOfType<PoolMember>(true)) n += member->myPool == pool;
+        return n;
+    };
+    ASSERT_EQ(made(tp::Booster::kArrowTemplate), 5);
+    OpenAndPlay();
+    EXPECT_EQ(SimplePool::GetStackCount(tp::Booster::kArrowTemplate), 0);
+    EXPECT_EQ(made(tp::Booster::kArrowTemplate), 5);
+    Driver().Click("ToiletCanvas/UiIngame/BtnBack");
+    RunSeconds(1.5);
+    EXPECT_EQ(SimplePool::GetStackCount(tp::Booster::kArrowTemplate), 5);
 }
 
 }  // namespace
