@@ -211,10 +211,10 @@ UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
 // switches it off (the mode sits on the master canvas, which is live while the bar is hidden).
 void BuildChallengeCamera(engine::SceneObject* canvas, UIInGameChallenge& bar) {
     engine::SceneObject* root = bar.gameObject();
-    DeviceCamera* camera = BuildCameraView(root, UiPlacement::At({1, 1}, {-40, -360}, {300, 400}));
+    DeviceCamera* camera = BuildCameraView(root, UiPlacement::At({1, 1}, {-40, -340}, {300, 400}));
     camera->gameObject()->AddComponent<engine::RectMask2D>();
     engine::Button* button = UiFactory::AddButton(
-        root, "BtnCamera", UiPlacement::At({1, 1}, {-40, -200}, {200, 140}), "CAMERA", {}, kOrange);
+        root, "BtnCamera", UiPlacement::At({1, 1}, {-40, -200}, {200, 120}), "CAMERA", {}, kOrange);
     auto* toggle = button->gameObject()->AddComponent<BtnCamera>();
     toggle->btnCamera = button;
     toggle->deviceCamera = camera;
