@@ -207,7 +207,11 @@ TEST_F(MakeUpStepsTest, TheColourStepRepaintsFromAFreshLayerAndNextKeepsTheLastC
     ASSERT_TRUE(player.ClickObject(Panel()->Option(0)->btnChoose->gameObject()));
     RunFrames(2);
     WaitUntilWorking(blush);
+    auto& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
     player.Scrub(blush, MakeUpPlayer::Unmarked(blush->checkPoints.get()));
+    // The blush brush loops its dabbing noise while it paints.
+    EXPECT_GE(audio.CountStarts("AudioDanhMa"), 1);
     RunSeconds(2.0);
     // Back on the panel: colour 0 cannot be picked again, Next is there.
     ASSERT_TRUE(Visible(Panel()->UIChoose.get()));
