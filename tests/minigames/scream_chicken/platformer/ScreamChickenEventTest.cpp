@@ -14,6 +14,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -171,6 +172,26 @@ TEST_F(ScreamChickenEventTest, AnEventLevelWinUnlocksTheNextCountsItsTasksAndLea
     EXPECT_TRUE(he::QuilloBrain::Instance()->isPlayingLiveOpsChicken);
     EXPECT_EQ(Game()->GetPopupLiveOps()->SelectLevelIndex(), 2);
     EXPECT_EQ(Game()->txtLevel->text(), "LEVEL 3");
+
+    // A done task claimed by video first pays twice its reward and leaves both buttons hidden.
+    LiveData::SetTaskDone("sc_spring_win_2");
+    popup->Refresh();
+    lo::Ui::ItemLiveOpsTask* twice = nullptr;
+    for (auto& item : missions->items)
+        if (item->task->idTask == "sc_spring_win_2") twice = item.get();
+    ASSERT_NE(twice, nullptr);
+    const std::string currency = twice->task->reward.typeCurrency->id;
+    const int before = LiveData::GetCurrencyAmount(currency);
+    twice->OnClickClaimVideo();
+    for (int i = 0; i < 900 && !LiveData::IsTaskRewardVideoReceived("sc_spring_win_2"); ++i) RunFrames(1);
+    ASSERT_TRUE(LiveData::IsTaskRewardVideoReceived("sc_spring_win_2"));
+    EXPECT_EQ(LiveData::GetCurrencyAmount(currency), before + 2 * twice->task->reward.amount);
+    // Refreshed, the list hands the fully claimed task to its last item.
+    missions->Refresh();
+    twice = missions->items.back().get();
+    ASSERT_EQ(twice->task->idTask, "sc_spring_win_2");
+    EXPECT_FALSE(twice->buttonClaim->gameObject()->activeSelf());
+    EXPECT_FALSE(twice->buttonClaimVideo->gameObject()->activeSelf());
 }
 
 TEST_F(ScreamChickenEventTest, TheScheduleAndTheTaskCountsFollowTheirRules) {
