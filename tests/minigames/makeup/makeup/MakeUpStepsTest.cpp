@@ -169,6 +169,7 @@ TEST_F(MakeUpStepsTest, ATakenOptionIsStoredAsZeroAndTheLaterFinalStepIsSkippedU
     RunSeconds(2.0);
     // The final shave is passed over: its slot says taken, and the swap advanced to the end sequence.
     EXPECT_EQ(Pref("MakeUpNumChoose1"), 0);
+    EXPECT_EQ(Level()->sttChoose, 1) << "a passed-over step leaves its slot to the next choosing step";
     EXPECT_EQ(Level()->numNow, 4);
     EXPECT_FALSE(Visible(Panel()->UIChoose.get()));
 }
