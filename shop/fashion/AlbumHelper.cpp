@@ -6,6 +6,7 @@
 
 #include "core/Extensions.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/storage/JsonInteger.h"
 #include "engine/storage/PreferenceStore.h"
@@ -16,16 +17,13 @@ namespace Pelican {
 
 namespace {
 
+// The album read in this app run; it goes with the run's engine, so a new run reads the album again.
+struct LoadedAlbum : engine::EngineSystem {
+    std::optional<AlbumData> album;
+};
+
 std::optional<AlbumData>& Loaded() {
-    static std::optional<AlbumData> album;
-    // A new app run (a new store) reads the album again.
-    static const engine::PreferenceStore* owner = nullptr;
-    const engine::PreferenceStore* store = &engine::Engine::Current()->prefs();
-    if (store != owner) {
-        owner = store;
-        album.reset();
-    }
-    return album;
+    return engine::Engine::Current()->System<LoadedAlbum>().album;
 }
 
 engine::PreferenceStore& Prefs() {

@@ -497,6 +497,22 @@ TEST_F(FashionScreensTest, AFullAlbumKeepsItsFirstNineteenAndPutsTheNewestLastAn
     EXPECT_EQ(fallback.id, 0);
 }
 
+// The album read in one app run is not what the next run sees: that one reads its own saved text.
+TEST_F(FashionScreensTest, ANewAppRunReadsTheAlbumFromItsOwnStore) {
+    CharacterSkinChanger& skins = *review->player->skinChanger;
+    for (int i = 0; i < 3; ++i) AlbumHelper::SaveOutfitToAlbum(skins);
+    ASSERT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 3);
+    const std::string oneOutfit = R"({"Data": [[{"type": 1, "id": 2, "color": "#FFFFFFFF"}]]})";
+    for (int run = 0; run < 4; ++run) {
+        RestartApp();  // the scene and its character are gone; only the store's text is read
+        E().prefs().DeleteKey(AlbumHelper::kAlbumKey);
+        EXPECT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 0) << run;
+        E().prefs().SetString(AlbumHelper::kAlbumKey, oneOutfit);
+        AlbumHelper::LoadAlbumData();
+        ASSERT_EQ(AlbumHelper::GetNumberOfoutfitSaved(), 1) << run;
+    }
+}
+
 TEST_F(FashionScreensTest, AnAlbumOutfitOpensFromItsTileAndCanBeRemoved) {
     CharacterSkinChanger& skins = *review->player->skinChanger;
     for (int i = 0; i < 9; ++i) {
