@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,11 +36,12 @@ protected:
         sound->soundData.AudioHits = {};
     }
     int Starts(const char* name) { return E().System<engine::AudioSystem>().CountStarts(name); }
-    size_t Vibrations() {
+    const std::vector<int64_t>& VibrationLengths() {
         auto& device = static_cast<engine::device::SimulatedDeviceServices&>(
             E().System<engine::PlatformServices>().device());
-        return device.Vibrations().size();
+        return device.Vibrations();
     }
+    size_t Vibrations() { return VibrationLengths().size(); }
     SoundManagerFashion* sound = nullptr;
 };
 
@@ -55,7 +59,7 @@ TEST_F(FashionSoundTest, TheClickPlaysItsOwnClipAndSoundOffSilencesEffectsButNot
     RunFrames(1);
     EXPECT_EQ(Starts("click"), 1);
     EXPECT_EQ(Starts("pick"), 0);
-    EXPECT_EQ(Vibrations(), 3u);
+    EXPECT_EQ(VibrationLengths(), (std::vector<int64_t>{30, 30, 50}));
     sound->PlaySoundHitRandomly();  // an empty list is silence
 }
 
