@@ -5,6 +5,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteLibrary.h"
@@ -25,7 +26,18 @@ engine::Ref<TileSpawner>& SpawnerRef() {
     static engine::Ref<TileSpawner> instance;
     return instance;
 }
+
+struct RunTheme : engine::EngineSystem {
+    ThemeType theme = ThemeType::Fruit;
+};
 }  // namespace
+
+ThemeType& TileSpawner::currentThemeType() {
+    if (engine::Engine* e = engine::Engine::Current()) return e->System<RunTheme>().theme;
+    static ThemeType outsideARun;  // no app runs: every read starts on the first theme
+    outsideARun = ThemeType::Fruit;
+    return outsideARun;
+}
 
 TileSpawner* TileSpawner::Instance() {
     return SpawnerRef().get();
@@ -34,7 +46,7 @@ TileSpawner* TileSpawner::Instance() {
 void TileSpawner::Awake() {
     SpawnerRef() = this;
     bool classic = gameManager && gameManager->IsClassic();
-    size_t theme = static_cast<size_t>(currentThemeType);
+    size_t theme = static_cast<size_t>(currentThemeType());
     if (!classic && theme < themes.size()) currentThemeData = themes[theme];
 }
 
@@ -57,7 +69,7 @@ void TileSpawner::OnDisable() {
 }
 
 ThemeType TileSpawner::CurrentTheme() const {
-    return gameManager && gameManager->IsClassic() ? currentTheme : currentThemeType;
+    return gameManager && gameManager->IsClassic() ? currentTheme : currentThemeType();
 }
 
 int TileSpawner::Width() const {
@@ -75,7 +87,7 @@ bool TileSpawner::IsBorderTile(int x, int y) const {
 void TileSpawner::InitiateGridSpawning() {
     if (gameManager && !gameManager->IsClassic()) {
         BlurBackGround();
-        SelectBackGround(static_cast<int>(currentThemeType));
+        SelectBackGround(static_cast<int>(currentThemeType()));
     }
     StartCoroutine(SpawnGrid());
 }
@@ -86,7 +98,7 @@ void TileSpawner::SetTheme(int themeType, bool isPlaySound) {
         return;
     }
     currentThemeData = themes[static_cast<size_t>(themeType)];
-    currentThemeType = static_cast<ThemeType>(themeType);
+    currentThemeType() = static_cast<ThemeType>(themeType);
     if (Board* b = board.get()) b->ClearBoard();
     DuplicateTilesFromTheme(currentThemeData.tilePrefabs);
     engine::Log::Info("Onet theme " + std::to_string(themeType));

@@ -34,8 +34,9 @@ public:
     static constexpr int kTileWordLetters = 5;
 
     static TileSpawner* Instance();
-    // The level mode's theme, kept across scene loads until the app closes.
-    static inline ThemeType currentThemeType = ThemeType::Fruit;
+    // The level mode's theme, kept across scene loads until the app closes: it goes with the app run's
+    // engine, so a restarted app starts on the first theme again.
+    static ThemeType& currentThemeType();
 
     engine::Ref<Board> board;
     engine::Ref<OnetGame> gameManager;

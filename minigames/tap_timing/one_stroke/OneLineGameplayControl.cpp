@@ -74,6 +74,10 @@ void OneLineGameplayControl::Awake() {
     }
 }
 
+void OneLineGameplayControl::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 void OneLineGameplayControl::OnEnable() {
     if (isLevelEditor) {
         CreateLevelEditorBoard(boardW, boardH);

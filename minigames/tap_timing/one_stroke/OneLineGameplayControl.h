@@ -81,6 +81,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     // A press or drag on the cell: true when the stroke changed.

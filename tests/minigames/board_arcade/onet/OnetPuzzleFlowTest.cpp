@@ -72,7 +72,7 @@ TEST_F(OnetPuzzleFlowTest, AClearedBoardFillsTheStarBarAndWinsTheLevelOnceTheThi
     EXPECT_EQ(bg->color, spawner->blurBackGroundColor);
     ASSERT_NE(bg->sprite, nullptr);
     EXPECT_EQ(bg->sprite->name,
-              spawner->themesBackGround[static_cast<size_t>(Onet::TileSpawner::currentThemeType)]);
+              spawner->themesBackGround[static_cast<size_t>(Onet::TileSpawner::currentThemeType())]);
     onettest::OnetPlayer player(E());
     EXPECT_EQ(player.ClearBoard(), 2);
     EXPECT_EQ(gm->remainedTiles, 0);
@@ -129,9 +129,6 @@ TEST_F(OnetPuzzleFlowTest, AJoinedPairsPathIsDrawnASegmentAPairOfPointsOnlyWhenA
 // Choosing a theme while a level is on screen clears the board at once, keeps the choice for the next
 // build and shows the theme's background.
 TEST_F(OnetPuzzleFlowTest, ChoosingAThemeClearsTheBoardAtOnceAndShowsItsBackground) {
-    struct ThemeReset {
-        ~ThemeReset() { Onet::TileSpawner::currentThemeType = Onet::ThemeType::Fruit; }
-    } reset;
     Open();
     Play();
     Onet::Board* board = gm->board.get();
@@ -140,11 +137,30 @@ TEST_F(OnetPuzzleFlowTest, ChoosingAThemeClearsTheBoardAtOnceAndShowsItsBackgrou
     ASSERT_GE(spawner->themes.size(), 3u);
     spawner->SetTheme(2, false);
     EXPECT_EQ(board->FilledCount(), 0);
-    EXPECT_EQ(Onet::TileSpawner::currentThemeType, Onet::ThemeType::Sweet);
+    EXPECT_EQ(Onet::TileSpawner::currentThemeType(), Onet::ThemeType::Sweet);
     EXPECT_EQ(spawner->backgroundTheme->sprite->name, spawner->themesBackGround[2]);
     ASSERT_FALSE(spawner->currentThemeData.tilePrefabs.empty());
     EXPECT_EQ(spawner->currentThemeData.tilePrefabs.front().name,
               spawner->themes[2].tilePrefabs.front().name);
+}
+
+// The chosen theme outlives a scene load of the same app run (the spawner wakes with it, before the menu
+// makes its own first choice); an app restarted in the same process starts on the first theme again.
+TEST_F(OnetPuzzleFlowTest, TheChosenThemeLastsUntilTheAppIsClosed) {
+    Open();
+    Onet::TileSpawner::Instance()->SetTheme(2, false);
+    for (bool restart : {false, true}) {
+        if (restart) RestartEngine();
+        LoadScene("OnetPuzzle", OnetPuzzleSceneBuilder::Build);
+        Onet::TileSpawner* spawner = Onet::TileSpawner::Instance();
+        ASSERT_NE(spawner, nullptr);
+        size_t expected = restart ? 0 : 2;
+        EXPECT_EQ(Onet::TileSpawner::currentThemeType(), static_cast<Onet::ThemeType>(expected)) << restart;
+        ASSERT_FALSE(spawner->currentThemeData.tilePrefabs.empty());
+        EXPECT_EQ(spawner->currentThemeData.tilePrefabs.front().name,
+                  spawner->themes[expected].tilePrefabs.front().name)
+            << restart;
+    }
 }
 
 // The menu's sound switch silences every effect of the scene; switched on again, they play.

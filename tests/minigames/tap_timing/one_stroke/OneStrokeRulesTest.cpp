@@ -135,6 +135,19 @@ TEST_F(OneStrokeRulesTest, LevelTextsAreReadOnceAndAMissingOneIsLookedForAgain) 
     EXPECT_EQ(State().LoadLevel("Medium", 41), "3,1,0,1,2\n");
 }
 
+// The board goes with its scene: an app restarted in the same process points at no board of the last run
+// and builds its own when a pack opens.
+TEST_F(OneStrokeRulesTest, ARestartedAppKeepsNoBoardOfTheLastRun) {
+    OpenSmallBoard();
+    RestartApp();
+    EXPECT_EQ(Board(), nullptr);
+    StartApp();
+    Open();
+    EXPECT_EQ(Board(), nullptr);  // the pack list shows; no board is built yet
+    OpenPack("Beginner");
+    EXPECT_FALSE(Board()->listBlocks.empty());
+}
+
 // After 5 s without a press the hint button pulses; a press stops it at its next odd step.
 TEST_F(OneStrokeRulesTest, AnIdleBoardPulsesTheHintButtonUntilAPress) {
     OpenSmallBoard();
