@@ -123,7 +123,7 @@ TEST_F(ChopRoadTest, ChopScrewStrikesTheNailUnderTheHammerOnceAndEndsAtTheTarget
         if (plank->GetChild(i)->gameObject()->name().rfind("Nail", 0) == 0 &&
             !plank->GetChild(i)->gameObject()->activeSelf())
             ++hidden;
-    EXPECT_EQ(hidden, DadNails::kMissing);
+    EXPECT_EQ(hidden, 4);  // four random nails are always missing
     // A tap with no nail in reach costs nothing; a struck nail sinks out of reach and never counts again.
     ASSERT_TRUE(RunUntil([&] { return !NailInReach(m, DadNails::kReach + 0.2f); }, 2.0));
     TapWorld();

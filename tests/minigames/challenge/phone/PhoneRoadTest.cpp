@@ -6,6 +6,7 @@
 #include "core/kits/MissionTime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "minigames/challenge/phone/ChargerPhone.h"
 #include "minigames/challenge/phone/ChargerSocket.h"
@@ -119,6 +120,8 @@ TEST_F(PhoneRoadTest, PowerRunsDownStripChainsAndFourChargingPhonesWinOnce) {
     PullOut(Strip(0)->chargerSocket.get());
     EXPECT_FALSE(Strip(1)->IsHaveElectricity);
     EXPECT_EQ(c->numberPhoneChargeDone, 0);
+    c->ActionPhoneCharge(false);  // a stray stop at zero does not owe the next charge
+    EXPECT_EQ(c->numberPhoneChargeDone, 0);
     PlugInto(Strip(0)->chargerSocket.get(), Outlet(Wall(), 0));
     EXPECT_EQ(c->numberPhoneChargeDone, 3);
     EXPECT_FALSE(Active("UIGameWin"));
@@ -156,9 +159,13 @@ TEST_F(PhoneRoadTest, AChallengeTimesOutIntoItsLoseScreenThenAWinRaisesTheLevelF
     RunSeconds(1.2);
     EXPECT_TRUE(Active("UIGameLose"));
     for (auto& cable : c->listChargers) EXPECT_FALSE(cable->activeSelf());
-    // Power reaching phones after the time-out wins nothing.
+    // Power reaching phones after the time-out wins nothing. A screen lights up over half a second.
     for (int i = 1; i < 4; ++i) P(i)->ChargeDone();
-    RunSeconds(2.0);
+    RunSeconds(0.25);
+    EXPECT_NEAR(P(1)->render->color.a, 0.75f, 0.05f);  // halfway through the default out-quad ease
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(P(1)->render->color.a, 1.0f);
+    RunSeconds(1.5);
     EXPECT_FALSE(Active("UIGameWin"));
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);

@@ -89,7 +89,7 @@ TEST_F(ToothRoadTest, TheTutorialPlayIsWonByTheGoodTeethThenASnapStartsANewTryWi
     EXPECT_FALSE(Active("ObjTextTut"));
     PressTooth(0);
     EXPECT_EQ(t->numCount, 1);
-    EXPECT_NEAR(t->toothAll->spriteTooths[0]->transform()->position().y, y - AnimalTooth::kPressDown, 0.01f);
+    EXPECT_NEAR(t->toothAll->spriteTooths[0]->transform()->position().y, y - 0.42f, 0.01f);
     EXPECT_FALSE(t->objTut->activeInHierarchy());
     PressGoodTeeth(1);
     EXPECT_EQ(t->numCount, 4);

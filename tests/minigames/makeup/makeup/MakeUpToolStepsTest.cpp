@@ -110,10 +110,14 @@ TEST_F(MakeUpToolStepsTest, APokeCountsOnceUntilTheToolLeavesTheSpot) {
         float x;
         int count;
     };
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
     // Into the spot, held near it, out past 0.1, in again, and a poke after the last piece.
     for (Case c : {Case{0.05f, 1}, Case{0.09f, 1}, Case{0.0f, 1}, Case{0.1f, 1}, Case{0.08f, 1},
                    Case{0.105f, 1}, Case{0.08f, 2}, Case{0.5f, 2}, Case{0.0f, 2}})
         EXPECT_EQ((poke->CheckFullPoints(c.x, 0.0f), poke->intCheck), c.count) << c.x;
+    RunFrames(1);
+    EXPECT_EQ(audio.CountStarts("AudioCutMong"), 2);  // one snip per counted poke
     // Full once the last piece's tween is over, not before.
     poke->intCheck = 1;
     poke->CheckFullDone();

@@ -494,7 +494,9 @@ TEST_F(SoccerRulesTest, BoostersRemoveOneObstacleAndReturnTheScreenAndDoNothingO
     RunSeconds(0.5);
     EXPECT_FALSE(wall->activeSelf());
     EXPECT_TRUE(level->player->IsControllable());
-    RunSeconds(1.2);
+    RunSeconds(0.8);
+    EXPECT_FALSE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Top/TxtCompetition"));  // back at 1.5 s
+    RunSeconds(0.4);
     EXPECT_TRUE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Top/TxtCompetition"));
     EXPECT_FALSE(driver.IsVisible("SoccerCanvas/UiSingleInGame/Boosters/BtnDynamite"));
     // Nothing left to remove: the booster does nothing at all.

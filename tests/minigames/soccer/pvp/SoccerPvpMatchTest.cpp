@@ -2,6 +2,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -180,8 +181,11 @@ TEST_F(SoccerPvpMatchTest, BoostersLastThreePlayerTurnsAndTheHairVideoDressesThe
         EXPECT_TRUE(Match()->playerGoal->isShrunk) << turn;
     }
     ASSERT_TRUE(RunUntil([] { return Match()->TurnManager().CurrentTurn() != TypeTurn::PLAYER; }, 25.0));
+    engine::AudioSystem& audio = E().System<engine::AudioSystem>();
+    audio.ClearLog();
     ASSERT_TRUE(WaitForPlayerAim(40.0));
     EXPECT_EQ(sizer->CurrentTypeSize(), TypeSize::SHORT);
+    EXPECT_EQ(audio.CountStarts("soccer_booster_shrinksize"), 1);  // the kicker's shrink is heard
     EXPECT_FALSE(Match()->playerGoal->isShrunk);
     EXPECT_TRUE(Interactable(driver, grow));
     EXPECT_TRUE(Interactable(driver, shrink));
