@@ -2,6 +2,7 @@
 
 #include "core/data/DataTexture.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PrefabStorage.h"
 #include "core/game/CameraShake.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SoundManager.h"
@@ -109,6 +110,9 @@ void BuildMasterScene(engine::Scene& scene) {
     store->dataTextureSkin = &DataTextureSkin::Default();
     BuildMasterAdServices(scene);
     BuildAnalyticsServices(scene);
+
+    // The one holder under which the object pools keep what they made, across every minigame's scene.
+    scene.CreateObject("PrefabStorage")->AddComponent<PrefabStorage>();
 
     // Camera with its shake.
     engine::SceneObject* cam = scene.CreateObject("Main Camera");

@@ -8,16 +8,19 @@
 
 #include "core/LevelName.h"
 #include "core/data/PlayerDataManager.h"
+#include "core/data/PrefabStorage.h"
 #include "core/game/GameManager.h"
 #include "core/kits/SimplePool.h"
 #include "core/ui/UIGameWin.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "hub/chooser/ItemChooseLevel.h"
 #include "tests/support/game/MasterSceneFixture.h"
@@ -40,6 +43,7 @@ struct Running {
     int tweens = 0, tweeners = 0, sequences = 0;
     size_t routines = 0, invokes = 0, listeners = 0;
     int objects = 0;
+    int parked = 0;                     // objects the pools keep under their storage, shown or not
     std::map<std::string, int> byRoot;  // objects under each root, by the root's name
 };
 
@@ -58,7 +62,7 @@ std::string Text(const Running& r) {
     return "tweens " + std::to_string(r.tweens) + "/" + std::to_string(r.tweeners) + "/" +
            std::to_string(r.sequences) + ", routines " + std::to_string(r.routines) + ", invokes " +
            std::to_string(r.invokes) + ", listeners " + std::to_string(r.listeners) + ", objects " +
-           std::to_string(r.objects);
+           std::to_string(r.objects) + ", in the pools' storage " + std::to_string(r.parked);
 }
 
 class MinigameUnloadTest : public testsupport::MasterSceneTest, public ::testing::WithParamInterface<int> {
@@ -76,6 +80,7 @@ protected:
             least.routines = std::min(least.routines, r.routines);
             least.invokes = std::min(least.invokes, r.invokes);
             least.listeners = std::min(least.listeners, r.listeners);
+            least.parked = std::min(least.parked, r.parked);
             if (r.objects < least.objects) {
                 least.objects = r.objects;
                 least.byRoot = r.byRoot;
@@ -92,6 +97,8 @@ protected:
         r.routines = E().routines().Count();
         r.invokes = E().invokes().Count();
         r.listeners = engine::EventListeners::Live();
+        if (Pelican::PrefabStorage* storage = Pelican::PrefabStorage::Instance())
+            r.parked = storage->transform()->childCount();
         for (engine::Scene* scene : E().scenes().AllScenes())
             for (engine::SceneObject* root : scene->GetRootGameObjects()) {
                 int n = CountObjects(root);
@@ -103,6 +110,7 @@ protected:
     // Opens the minigame the way its hub tile does, taps it and holds a press, shows its win screen, then
     // goes home and waits until the hub has settled.
     void Visit(int level) {
+        E().random().Seed(static_cast<uint32_t>(level));  // both visits draw alike, so need as many pieces
         auto* gm = GM();
         engine::SceneObject* standIn = E().CreateObject("TestTile");
         standIn->SetActive(false);
@@ -160,6 +168,8 @@ TEST_P(MinigameUnloadTest, AMinigameLeftAgainLeavesNothingMoreRunning) {
         EXPECT_LE(after.invokes, before.invokes) << name << " leaves delayed calls" << was;
         EXPECT_LE(after.listeners, before.listeners) << name << " leaves event listeners" << was;
         EXPECT_LE(after.objects, before.objects) << name << " leaves objects:" << Grown(before, after);
+        // A second visit takes what the first one parked instead of making more.
+        EXPECT_LE(after.parked, before.parked) << name << " grows the pools" << was;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "core/data/PrefabStorage.h"
 #include "core/game/LevelManager.h"
 #include "core/kits/SceneKit.h"
 #include "core/ui/DataTextureSkin.h"
@@ -200,9 +199,6 @@ void SoccerSceneBuilder::Build(engine::Scene& scene) {
     SoccerCampaign::RegisterLevelScenes(engine);
     SoccerPvp::RegisterScene(engine);
     engine.BeginActivationBatch();
-
-    // Where the pools park the pieces the levels and the match take from them, between levels.
-    scene.CreateObject("PoolStorage")->AddComponent<Pelican::PrefabStorage>();
 
     // Registers the scene with the core's game manager on its first frame.
     scene.CreateObject("LevelManager")->AddComponent<Pelican::LobbyManager>();

@@ -314,20 +314,23 @@ TEST_F(PlayerDataManagerTest, TheProfileKeepsGoldAndKeysAndTellsTheTopBar) {
 TEST_F(PlayerDataManagerTest, OnePrefabStorageIsKeptAndEmptiedOnRequest) {
     engine::Scene* scene = E().scenes().GetSceneAt(0);
     std::vector<engine::SceneObject*> storages;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         storages.push_back(scene->CreateObject("Storage" + std::to_string(i)));
         storages.back()->AddComponent<PrefabStorage>();
     }
-    EXPECT_EQ(PrefabStorage::Instance()->gameObject(), storages[2]);  // the latest created
-    E().DestroyImmediate(storages[2]);
+    EXPECT_EQ(PrefabStorage::Instance()->gameObject(), storages[3]);  // the latest created
+    E().DestroyImmediate(storages[3]);
     log_.Clear();
-    PrefabStorage* kept = PrefabStorage::Instance();  // two left: the first stays, the other goes
+    PrefabStorage* kept = PrefabStorage::Instance();  // three left: the first stays, the others go
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->gameObject(), storages[0]);
-    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2);  // one warning per copy
     EXPECT_TRUE(log_.Contains("There shouldn't be more than one PrefabStorage!"));
     RunFrames(1);
     EXPECT_EQ(E().Find("Storage1"), nullptr);
+    EXPECT_EQ(E().Find("Storage2"), nullptr);
+    PrefabStorage::Instance();  // asked again: nothing more to destroy, nothing more said
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2);
     for (int i = 0; i < 2; ++i) E().CreateObject("Spare", kept->transform());
     kept->DestroyAll();
     RunFrames(1);

@@ -1,3 +1,4 @@
+#include "core/data/PrefabStorage.h"
 #include "core/kits/SimplePool.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -7,6 +8,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "minigames/soccer/hub/Baller_SkinChanger.h"
@@ -364,6 +366,34 @@ TEST_F(SoccerPvpMatchTest, ARemovedBallIsTheNextKicksBallAgainAndLeavingTakesIts
     EXPECT_FALSE(ball);
     EXPECT_EQ(SimplePool::GetStackCount(SoccerPvp::kBallTemplate), 0);
     EXPECT_EQ(SimplePool::GetStackCount(SoccerPieces::kTrajectoryDotTemplate), 5);
+}
+
+// A ball waiting in the pool's storage when the match is left goes with its pool, and none is left there
+// once the soccer scene is gone too.
+TEST_F(SoccerPvpMatchTest, ABallParkedWhenTheMatchIsLeftIsClearedWithItsPool) {
+    StartApp();
+    engine::UiDriver driver(E());
+    StartMatch(driver);
+    ASSERT_TRUE(KickInto(driver, true));
+    ASSERT_TRUE(RunUntil([] { return Match()->player->CurrentBall() != nullptr; }, 2.0));
+    engine::Ref<PvpProjectile> ball = Match()->player->CurrentBall();
+    ASSERT_TRUE(RunUntil([&] { return !ball->gameObject()->activeSelf(); }, 10.0));
+    Pelican::PrefabStorage* storage = Pelican::PrefabStorage::Instance();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(ball->transform()->parent(), storage->transform());
+    ASSERT_EQ(SimplePool::GetStackCount(SoccerPvp::kBallTemplate), 1);
+
+    SimpleLevelMenuManager::Instance()->ReturnToMainMenu();
+    RunSeconds(1.0);
+    ASSERT_EQ(Match(), nullptr);
+    EXPECT_FALSE(ball);
+    GM()->LoadHome();
+    RunSeconds(2.0);
+    ASSERT_EQ(E().scenes().sceneCount(), 1);
+    for (const auto& child : storage->gameObject()->children()) {
+        auto* member = child->GetComponent<PoolMember>();
+        EXPECT_FALSE(member && member->myPool == SoccerPvp::kBallTemplate) << "a ball is still parked";
+    }
 }
 
 }  // namespace
