@@ -66,7 +66,7 @@ TEST_F(ChopRoadTest, ChopWoodCountsBlowsAsTheyLandChangesThePlankAndWinsOrTimesO
     RunSeconds(0.5);
     EXPECT_EQ(m->missionCount->numNow, 1);
     float holder = m->pointDadReady->transform()->position().y;
-    EXPECT_NEAR(holder, -ChopWoodManager::kSinkPerBlow, 1e-4f);
+    EXPECT_NEAR(holder, -0.0136f, 1e-4f);
     // The plank changes after every numMin blows; the sunk screw leaves with it.
     auto* firstPlank = m->nailWoodNow.get();
     Blows(m, m->missionCount->numMin - 1);
