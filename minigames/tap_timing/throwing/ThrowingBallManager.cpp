@@ -209,7 +209,16 @@ void ThrowingBallManager::EndGame() {
 }
 
 engine::Routine ThrowingBallManager::Finish(bool playerWins) {
-    co_await Pelican::Yielders::Get(1.5f);
+    // Counted from the finish banner: the throwers turn after 1.5 s, the end screen opens after 5 s.
+    constexpr float kTurnAfter = 1.5f;
+    constexpr float kScreenAfter = 5.0f;
+    int level = levelControlLevel() + 1;
+    if (playerWins) {
+        if (Pelican::UI::UiController* ui = Pelican::UI::UiController::Current())
+            if (ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
+        if (levelControl) levelControl->SetNextLevel();
+    }
+    co_await Pelican::Yielders::Get(kTurnAfter);
     Show(fadingPanel, true);
     for (const auto& c : characters) {
         if (!c) continue;
@@ -217,17 +226,12 @@ engine::Routine ThrowingBallManager::Finish(bool playerWins) {
         c->TF()->setRotation(engine::Quaternion::Euler(0, 180, 0));
         c->ChangeAnim(c->point < maxscore ? "Lose" : "Win");
     }
-    int level = levelControlLevel() + 1;
+    co_await Pelican::Yielders::Get(kScreenAfter - kTurnAfter);
     if (!playerWins) {
-        co_await Pelican::Yielders::Get(5.0f);
         if (loseUI) loseUI->Show(true);
         if (auto* sdk = Pelican::SDKManager::Instance()) sdk->LoseLevelEvent(level, REASON_LOSE::LOSE_TO_BOT);
         co_return;
     }
-    if (Pelican::UI::UiController* ui = Pelican::UI::UiController::Current())
-        if (ui->uiInGameNormal) ui->uiInGameNormal->Show(false, true);
-    if (levelControl) levelControl->SetNextLevel();
-    co_await Pelican::Yielders::Get(5.0f);
     Show(winCamera, true);
     if (winUI) winUI->Show(true, true);
     Show(finishText, false);

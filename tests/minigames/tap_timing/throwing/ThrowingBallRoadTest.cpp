@@ -109,8 +109,9 @@ TEST_F(ThrowingBallRoadTest, FromTheTileThroughTheTutorialToAWinThenAnIdleLossHo
     RunSeconds(1.6);
     EXPECT_TRUE(M()->fadingPanel->activeSelf());
     EXPECT_EQ(E().prefs().GetInt(kLevelKey, 0), 1);
-    EXPECT_FALSE(M()->winUI->IsShow());  // 5 s after the turn
-    RunSeconds(5.0);
+    RunSeconds(3.3);
+    EXPECT_FALSE(M()->winUI->IsShow());  // 5 s after the finish banner
+    RunSeconds(0.2);
     ASSERT_TRUE(M()->winUI->IsShow());
     EXPECT_TRUE(M()->winCamera->activeSelf());
     ExpectOneEvent("corvid_level_win", 1);
@@ -140,7 +141,9 @@ TEST_F(ThrowingBallRoadTest, FromTheTileThroughTheTutorialToAWinThenAnIdleLossHo
     EXPECT_FALSE(M()->tutorialPanel->activeSelf());
     EXPECT_EQ(M()->player->point, 0);
     EXPECT_GT(M()->maxscore, 0);
-    RunSeconds(6.6);
+    RunSeconds(4.9);
+    EXPECT_FALSE(M()->loseUI->gameObject()->activeInHierarchy());
+    RunSeconds(0.2);
     ASSERT_TRUE(M()->loseUI->gameObject()->activeInHierarchy());
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
