@@ -166,6 +166,7 @@ TEST_F(OneStrokeRulesTest, AnIdleBoardPulsesTheHintButtonUntilAPress) {
     EXPECT_TRUE(Board()->isPauseHints) << Board()->step;
     RunSeconds(1.0);
     EXPECT_FLOAT_EQ(hint->localScale().x, 1.0f) << Board()->step;
+    EXPECT_EQ(Board()->step % 2, 1) << "the pulse stops at the end of an odd step only";
     engine::Input::Of(E()).InjectPointerUp(0, {540, 520});
     RunFrames(2);
 }
@@ -338,6 +339,10 @@ TEST_F(OneStrokeRulesTest, AMalformedLevelLeadsBackToThePacksAndAnUnreadableReco
     // The next pack still plays.
     OpenPack("Expert");
     EXPECT_FALSE(Board()->listBlocks.empty());
+    // A record in memory stays when the store's text is read again.
+    E().prefs().SetString("OneLine", R"({"beginner":[4],"medium":[],"expert":[],"master":[]})");
+    State().LoadDataSave();
+    EXPECT_TRUE(State().dataSaveDict.at("OneLine").beginner.empty());
 }
 
 // Fresh, every pack has 3 hints and the first visit of a day adds one to each; a second visit the same day
