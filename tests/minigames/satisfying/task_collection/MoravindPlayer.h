@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -25,6 +27,10 @@ public:
         return {540.0f + 100.0f * world.x, 960.0f + 100.0f * world.y};
     }
     static engine::Vector2 Screen(const engine::SceneObject* o) {
+        if (!o) {
+            ADD_FAILURE() << "the object to touch is not in the scene";
+            return {-1.0f, -1.0f};
+        }
         engine::Vector3 p = o->transform()->position();
         return Screen(engine::Vector2{p.x, p.y});
     }

@@ -140,9 +140,15 @@ TEST_F(MoravindReceiversTest, ADiscardStepEndsWhenItsItemReachesTheReceiverAndAW
     RunFrames(2);
     EXPECT_EQ(wrong, 1);
     EXPECT_EQ(task->currentStep, 0);
+    sink->transform()->setPosition({3, 0, 0});
     sink->Receive(cup);
     EXPECT_EQ(task->currentStep, 1);
     EXPECT_EQ(cup->transform()->parent(), sink->transform());
+    // The immediate discard settles into the receiver in 0.3 s and stays there.
+    RunSeconds(0.15);
+    EXPECT_LT(cup->transform()->localPosition().x, -0.3f);
+    RunSeconds(0.17);
+    EXPECT_NEAR(cup->transform()->localPosition().x, 0.0f, 1e-3f);
     RunSeconds(0.5);
     EXPECT_TRUE(cup->gameObject()->activeInHierarchy());
     rack->Receive(plate);
