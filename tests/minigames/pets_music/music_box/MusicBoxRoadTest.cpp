@@ -271,4 +271,32 @@ TEST_F(MusicBoxRoadTest, AMysteryDeckLocksFiveButtonsAndAnUnreadableLockRecordFa
     EXPECT_TRUE(engine::UiDriver(E()).IsVisible(SlotPath(0) + "/Icon/Image"));
 }
 
+TEST_F(MusicBoxRoadTest, OnlyAMysteryDeckOfMoreThanFiveInstrumentsLocksFiveOfItsButtons) {
+    struct Case {
+        int deck;
+        bool mystery;
+        int locks;
+    };
+    for (const Case& c : {Case{5, true, 0}, Case{6, true, 5}, Case{6, false, 0}}) {
+        engine::SceneObject* root = E().CreateObject("Deck");
+        auto* ctrl = root->AddComponent<Minigame::KirPA::MBThemeCompCtrl>();
+        ctrl->randomizeInstrument = c.mystery;
+        for (int j = 0; j < c.deck; ++j) {
+            Minigame::KirPA::MBInstrumentData data;
+            data.type = static_cast<InstrumentType>(j);
+            data.audio = "DeckClip" + std::to_string(j);
+            ctrl->instrumentOptions.push_back({{data}});
+            ctrl->instElements.emplace_back(root->CreateChild("Inst" + std::to_string(j))
+                                                ->AddComponent<Minigame::KirPA::MusicBoxInstElement>());
+        }
+        ctrl->StartCoroutine(ctrl->SetUpIntrument());
+        RunFrames(2);
+        int locked = 0;
+        for (auto& element : ctrl->instElements) locked += element->locked ? 1 : 0;
+        EXPECT_EQ(locked, c.locks) << "a deck of " << c.deck << (c.mystery ? ", hidden" : ", shown");
+        E().Destroy(root);
+        RunFrames(1);
+    }
+}
+
 }  // namespace

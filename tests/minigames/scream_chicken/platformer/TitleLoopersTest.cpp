@@ -76,4 +76,18 @@ TEST_F(TitleLoopersTest, ALineLooperAdvancesOnceASecondAndALongFrameMovesItOneLi
     EXPECT_EQ(looper->txtDisplay->text(), "ONE");
 }
 
+TEST_F(TitleLoopersTest, TheEventHolderStartsInNormalVoicePlayAndKeepsWhatIsSetAcrossSceneLoads) {
+    he::QuilloBrain* brain = he::QuilloBrain::Ensure(E());
+    ASSERT_EQ(he::QuilloBrain::Instance(), brain);
+    EXPECT_FALSE(brain->IsPlayingLiveOpsChicken());
+    EXPECT_EQ(brain->TypeControl, he::SC_TypeLevel::VOICE);
+    brain->SetTypeControl(he::SC_TypeLevel::TAP);
+    brain->TogglePlayingLiveOpsChicken(true);
+    LoadScene("Platformer", [](engine::Scene&) {});
+    RunFrames(1);
+    ASSERT_EQ(he::QuilloBrain::Ensure(E()), brain) << "the holder outlives the scene and is not made twice";
+    EXPECT_TRUE(brain->IsPlayingLiveOpsChicken());
+    EXPECT_EQ(brain->TypeControl, he::SC_TypeLevel::TAP);
+}
+
 }  // namespace
