@@ -279,7 +279,7 @@ void RegisterHubTemplates(engine::TemplateRegistry& templates) {
         sprite->sortingOrder = 100;
         auto* life = fx->AddComponent<Utilities::AutoDestructor>();
         life->timeDestroy = 0.4f;
-        life->typeDestroy = Utilities::TypeDestroy::Disable;
+        life->typeDestroy = Utilities::TypeDestroy::PutToPool;  // the next tap takes it again
         return fx;
     });
     templates.Register("Popup/PopupDialogCanvas", [](engine::Engine& e, engine::Transform* parent) {

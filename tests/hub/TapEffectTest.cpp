@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/kits/SimplePool.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
 #include "hub/HubScreens.h"
@@ -31,8 +32,16 @@ TEST_F(TapEffectTest, ATouchOnTheHubBackgroundSpawnsTheEffectWhereTheFingerIs) {
     engine::SceneObject* fx = E().Find("TapEffect");
     ASSERT_NE(fx, nullptr);
     EXPECT_NEAR(fx->transform()->position().z, 0.0f, 1e-4f);
+    engine::Ref<engine::SceneObject> first = fx;
     RunSeconds(0.6);
     EXPECT_EQ(E().Find("TapEffect"), nullptr);  // back in the pool after its short life
+    EXPECT_EQ(SimplePool::GetStackCount(Pelican::kTapEffectTemplate), 1);
+
+    // The next tap shows the same effect again rather than making another.
+    driver.ClickAt(point);
+    RunFrames(2);
+    EXPECT_EQ(E().Find("TapEffect"), first.get());
+    EXPECT_EQ(SimplePool::GetStackCount(Pelican::kTapEffectTemplate), 0);
 }
 
 }  // namespace
