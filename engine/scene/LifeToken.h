@@ -17,7 +17,7 @@ struct Entry {
 };
 extern std::atomic<Entry*> g_chunks[kMaxChunks];
 
-inline const Entry& At(uint32_t slot) {
+inline Entry& Slot(uint32_t slot) {
     return g_chunks[slot >> kChunkBits].load(std::memory_order_acquire)[slot & (kChunkSize - 1)];
 }
 }  // namespace lifetable
@@ -35,12 +35,17 @@ public:
     // Begins a life in a free slot (one the calling thread freed, or a new one).
     static LifeToken Begin();
     // Ends the life; a token whose life ended already (or whose slot serves a later life) changes nothing.
-    void End() const;
+    void End() const {
+        if (slot_ == 0) return;
+        auto& generation = lifetable::Slot(slot_).generation;
+        if (generation.load(std::memory_order_relaxed) == generation_)
+            generation.store(generation_ + 1, std::memory_order_release);
+    }
     // Ends the life and gives its slot back for a later one; a stale token (or a second call) does nothing.
     void Release() const;
 
     bool alive() const {
-        return lifetable::At(slot_).generation.load(std::memory_order_relaxed) == generation_;
+        return lifetable::Slot(slot_).generation.load(std::memory_order_relaxed) == generation_;
     }
     // Names a life, live or ended.
     explicit operator bool() const { return slot_ != 0; }
