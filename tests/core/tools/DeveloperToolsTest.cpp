@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/tools/BezierLerp.h"
 #include "core/tools/BezierMath.h"
 #include "core/tools/DeveloperMode.h"
@@ -72,7 +75,11 @@ TEST_F(DeveloperToolsTest, PacerKeepsAnAbsoluteSchedule) {
     auto* pacer = obj->AddComponent<FrameRateManager>();
     double work = 0.002;                            // each frame's own time
     pacer->realtime = [&] { return now += 1e-5; };  // spinning moves the clock a little
-    pacer->sleepFor = [&](int ms) { now += ms / 1000.0; };
+    std::vector<int> sleeps;
+    pacer->sleepFor = [&](int ms) {
+        sleeps.push_back(ms);
+        now += ms / 1000.0;
+    };
     obj->SetActive(true);
     for (int i = 0; i < 10; ++i) {
         frameStarts.push_back(now);
@@ -84,6 +91,9 @@ TEST_F(DeveloperToolsTest, PacerKeepsAnAbsoluteSchedule) {
     EXPECT_NEAR(frameStarts[3] - frameStarts[2], 1.0 / 60, 1e-3);
     EXPECT_LT(frameStarts[5] - frameStarts[4], 0.005);
     EXPECT_NEAR(frameStarts[9] - frameStarts[0], 9.0 / 60, 2e-3);
+    // The last 10 ms before a frame are spun, not slept: 16.7 ms - 2 ms of work - 10 ms leaves 4 ms of sleep.
+    ASSERT_FALSE(sleeps.empty());
+    EXPECT_EQ(*std::max_element(sleeps.begin(), sleeps.end()), 4);
     EXPECT_EQ(E().time().targetFrameRate, 9999);
 }
 

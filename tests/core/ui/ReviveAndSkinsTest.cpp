@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game/GameManager.h"
 #include "core/ui/CoreScreens.h"
 #include "core/ui/DataTextureSkin.h"
@@ -147,8 +149,10 @@ protected:
 };
 
 TEST_F(SkinChooserTest, FreeSkinTakenOnceIsOfferedForAVideoAfterwards) {
+    chooser_->defaultChoose = 1;  // the minigame's own skin is never offered
     Open();
     ASSERT_TRUE(chooser_->isFreeBtnOne && chooser_->isFreeBtnTwo);
+    EXPECT_EQ(std::count(chooser_->listSkinFree.begin(), chooser_->listSkinFree.end(), 1), 0);
     int taken = chooser_->numThemeOne;
     chooser_->btnSkinOne->Press();
     EXPECT_EQ(chosen_, std::vector<int>{taken});

@@ -237,6 +237,8 @@ TEST_F(HelperTest, FpsLabelShowsTheMeasuredRate) {
     fps->fpsCounter = label;
     RunFrames(40);
     EXPECT_NEAR(std::stof(label->text()), 60.0f, 0.5f);
+    RunFrames(31);  // the measuring frame is not counted in the next period either
+    EXPECT_NEAR(std::stof(label->text()), 60.0f, 0.5f);
 }
 
 }  // namespace

@@ -39,6 +39,16 @@ TEST_F(MediationControllerTest, TheRemoteFlagPicksTheControllerChild) {
     EXPECT_EQ(dynamic_cast<MaxMediationAndRVPreloading*>(Ads().Mediation), nullptr);
 }
 
+TEST_F(MediationControllerTest, ANoAdRequestRaisesItsCloseAndShowsNothing) {
+    BuildAds();
+    StartAds(false);
+    int closed = 0;
+    EXPECT_TRUE(Ads().ShowAd(
+        "p", AdEnums::ShowType::NO_AD, nullptr, [&closed] { ++closed; }, nullptr, nullptr));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Ads().IsShowingAds());
+}
+
 struct RewardCase {
     RewardMisbehaviour mode;
     bool closedEarly;  // the player closes the ad before its end

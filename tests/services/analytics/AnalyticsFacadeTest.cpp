@@ -91,8 +91,9 @@ TEST_F(AnalyticsFacadeTest, LegacyRemoteConfigAnswersDefaultsWithoutItsInitialis
     SetRemoteConfig(R"({"config_capping_time_inter_ads": "12"})");
     StartGameService();
     EXPECT_EQ(CorvidRemoteConfig::GetFloatConfig("config_capping_time_inter_ads", 30.0f), 30.0f);
-    CorvidRemoteConfig::playfabConfig = {{"n", "1"}, {"bad", "x1"}};
+    CorvidRemoteConfig::playfabConfig = {{"n", "1"}, {"two", "2"}, {"bad", "x1"}};
     EXPECT_TRUE(CorvidRemoteConfig::PlayfabBoolConfig("n", false));
+    EXPECT_FALSE(CorvidRemoteConfig::PlayfabBoolConfig("two", true));  // only the integer 1 is true
     EXPECT_EQ(CorvidRemoteConfig::PlayfabIntConfig("bad", 4), 4);
 }
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <map>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -111,6 +112,7 @@ TEST_F(NotificationQueueTest, BackgroundHandsOverAndForegroundRebuildsOnlyCarrie
     Queue("carried", 2400, true);
     Queue("dropped on return", 2400, false);
     Queue("too soon", 1, false);
+    Queue("due in under 2 s", 2.4, false);
     EXPECT_TRUE(Device().Scheduled().empty());  // nothing reaches the device in the foreground
 
     RunSeconds(0.5);
@@ -124,6 +126,16 @@ TEST_F(NotificationQueueTest, BackgroundHandsOverAndForegroundRebuildsOnlyCarrie
     ASSERT_EQ(Manager().PendingNotifications().size(), 1u);
     EXPECT_EQ(Manager().PendingNotifications()[0]->Notification->Title, "carried");
     EXPECT_TRUE(Manager().PendingNotifications()[0]->Reschedule);
+}
+
+TEST_F(NotificationQueueTest, UnnumberedBadgesAreNumberedByDeliveryTimeForThePlatformOnly) {
+    Queue("later", 3600, false);
+    Queue("sooner", 1800, false);
+    E().SetApplicationFocus(false);
+    std::map<std::string, int> badges;
+    for (const auto& n : Device().Scheduled()) badges[n.title] = n.badgeNumber;
+    EXPECT_EQ(badges, (std::map<std::string, int>{{"sooner", 1}, {"later", 2}}));
+    for (const auto& p : Manager().PendingNotifications()) EXPECT_EQ(p->Notification->BadgeNumber, 0);
 }
 
 TEST_F(NotificationQueueTest, NotificationsQueuedInOneFrameGetDistinctIds) {

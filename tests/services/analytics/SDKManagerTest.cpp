@@ -113,7 +113,9 @@ TEST_F(SDKManagerTest, ExperienceTickRestartsAndEndsWithThePlayTimer) {
     sdk.StartLevelEvent(1, false);
     EXPECT_LT(sdk.playTimer, 0.02f);  // restarted: at most the new routine's first step
     EXPECT_TRUE(sdk.IsExpTickRunning());
-    RunSeconds(61.0);
+    RunSeconds(59.0);
+    EXPECT_GT(sdk.playTimer, 58.5f);  // no tick before a whole minute of play
+    RunSeconds(2.0);
     EXPECT_LT(sdk.playTimer, 2.0f);  // the tick came at 60 s and started over
     // A theme start leaves the experience timer alone; a plain start resets it.
     float before = sdk.playTimer;

@@ -178,10 +178,16 @@ TEST_F(WardrobePartsTest, TabsShowTheirPictureForTheirState) {
     engine::Image* clothesImage = addImage("Clothes");
     auto* clothes = clothesImage->gameObject()->AddComponent<Shop::TabButton>();
     clothes->pointStarChoose = addImage("Star")->gameObject();
+    clothes->imageBGBackChoose = addImage("Backing");
     clothes->Show(true);
     EXPECT_TRUE(log_.Contains("Failed to change TabButtons' sprite"));
     EXPECT_EQ(clothesImage->sprite(), nullptr);
     EXPECT_TRUE(clothes->pointStarChoose->activeSelf());
+    EXPECT_EQ(clothes->imageBGBackChoose->color,
+              (engine::Color{207 / 255.0f, 186 / 255.0f, 245 / 255.0f, 1}));
+    clothes->Show(false);
+    EXPECT_EQ(clothes->imageBGBackChoose->color, (engine::Color{1, 1, 1, 0.01f}));
+    EXPECT_FALSE(clothes->pointStarChoose->activeSelf());
 }
 
 TEST_F(WardrobePartsTest, ClothesAndPetsSortTheWornItemFirstThenOwnedNewestFirstThenTheRest) {
