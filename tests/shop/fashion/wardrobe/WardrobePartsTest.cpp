@@ -13,6 +13,7 @@
 #include "shop/fashion/wardrobe/ItemPet.h"
 #include "shop/fashion/wardrobe/Page.h"
 #include "shop/fashion/wardrobe/PagePet.h"
+#include "shop/fashion/wardrobe/ShopExtention.h"
 #include "shop/fashion/wardrobe/TabButton.h"
 #include "shop/fashion/wardrobe/TabFurnitureToggle.h"
 #include "shop/fashion/wardrobe/TabPetButton.h"
@@ -188,6 +189,13 @@ TEST_F(WardrobePartsTest, TabsShowTheirPictureForTheirState) {
     clothes->Show(false);
     EXPECT_EQ(clothes->imageBGBackChoose->color, (engine::Color{1, 1, 1, 0.01f}));
     EXPECT_FALSE(clothes->pointStarChoose->activeSelf());
+}
+
+TEST_F(WardrobePartsTest, DestroyAllChildrenEmptiesTheListAtOnce) {
+    engine::SceneObject* list = engine::UiFactory::AddPanel(Canvas(), "List");
+    for (const char* name : {"a", "b", "c"}) engine::UiFactory::AddPanel(list, name);
+    Shop::ShopExtention::DestroyAllChildren(list->transform());
+    EXPECT_EQ(list->transform()->childCount(), 0);
 }
 
 TEST_F(WardrobePartsTest, ClothesAndPetsSortTheWornItemFirstThenOwnedNewestFirstThenTheRest) {
