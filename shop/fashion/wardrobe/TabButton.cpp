@@ -1,5 +1,7 @@
 #include "shop/fashion/wardrobe/TabButton.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -19,7 +21,7 @@ void TabButton::Show(bool isShow) {
 }
 
 void TabButton::UpdateState() {
-    engine::Log::Info("UpdateState: " + std::to_string(static_cast<int>(_currentState)));
+    engine::Log::Info(std::string("UpdateState: ") + (_currentState == State::ON ? "ON" : "OFF"));
     if (!_image) _image = GetComponent<engine::Image>();
     bool on = _currentState == State::ON;
     engine::SpriteRef picture = on ? spriteOn : spriteOff;

@@ -186,7 +186,9 @@ TEST_F(WardrobePartsTest, TabsShowTheirPictureForTheirState) {
     EXPECT_TRUE(clothes->pointStarChoose->activeSelf());
     EXPECT_EQ(clothes->imageBGBackChoose->color,
               (engine::Color{207 / 255.0f, 186 / 255.0f, 245 / 255.0f, 1}));
+    EXPECT_TRUE(log_.Contains("UpdateState: ON"));
     clothes->Show(false);
+    EXPECT_TRUE(log_.Contains("UpdateState: OFF"));
     EXPECT_EQ(clothes->imageBGBackChoose->color, (engine::Color{1, 1, 1, 0.01f}));
     EXPECT_FALSE(clothes->pointStarChoose->activeSelf());
 }
