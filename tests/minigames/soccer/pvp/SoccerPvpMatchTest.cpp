@@ -61,6 +61,16 @@ protected:
         RunFrames(2);
     }
 
+    // The player's kick into the goal, then its ball: scored, frozen by the celebration and removed back into
+    // the pool. Null when the kick or the removal does not come.
+    engine::Ref<PvpProjectile> ScoredBallBackInPool(engine::UiDriver& driver) {
+        if (!KickInto(driver, true)) return {};
+        if (!RunUntil([] { return Match()->player->CurrentBall() != nullptr; }, 2.0)) return {};
+        engine::Ref<PvpProjectile> ball = Match()->player->CurrentBall();
+        if (!RunUntil([&] { return !ball->gameObject()->activeSelf(); }, 10.0)) return {};
+        return ball;
+    }
+
     bool Interactable(engine::UiDriver& driver, const char* path) {
         return driver.Find(path)->GetComponent<engine::Button>()->interactable();
     }
@@ -346,11 +356,8 @@ TEST_F(SoccerPvpMatchTest, ARemovedBallIsTheNextKicksBallAgainAndLeavingTakesIts
     StartApp();
     engine::UiDriver driver(E());
     StartMatch(driver);
-    ASSERT_TRUE(KickInto(driver, true));
-    ASSERT_TRUE(RunUntil([] { return Match()->player->CurrentBall() != nullptr; }, 2.0));
-    engine::Ref<PvpProjectile> ball = Match()->player->CurrentBall();
-    // Scored, frozen by the celebration and removed.
-    ASSERT_TRUE(RunUntil([&] { return !ball->gameObject()->activeSelf(); }, 10.0));
+    engine::Ref<PvpProjectile> ball = ScoredBallBackInPool(driver);
+    ASSERT_TRUE(ball);
     EXPECT_EQ(SimplePool::GetStackCount(SoccerPvp::kBallTemplate), 1);
     ASSERT_TRUE(RunUntil([] { return Match()->enemy->CurrentBall() != nullptr; }, 40.0));
     EXPECT_EQ(Match()->enemy->CurrentBall(), ball.get());
@@ -374,10 +381,8 @@ TEST_F(SoccerPvpMatchTest, ABallParkedWhenTheMatchIsLeftIsClearedWithItsPool) {
     StartApp();
     engine::UiDriver driver(E());
     StartMatch(driver);
-    ASSERT_TRUE(KickInto(driver, true));
-    ASSERT_TRUE(RunUntil([] { return Match()->player->CurrentBall() != nullptr; }, 2.0));
-    engine::Ref<PvpProjectile> ball = Match()->player->CurrentBall();
-    ASSERT_TRUE(RunUntil([&] { return !ball->gameObject()->activeSelf(); }, 10.0));
+    engine::Ref<PvpProjectile> ball = ScoredBallBackInPool(driver);
+    ASSERT_TRUE(ball);
     Pelican::PrefabStorage* storage = Pelican::PrefabStorage::Instance();
     ASSERT_NE(storage, nullptr);
     EXPECT_EQ(ball->transform()->parent(), storage->transform());
