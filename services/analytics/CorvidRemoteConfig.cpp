@@ -4,11 +4,16 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/storage/Json.h"
 
 namespace {
+
+struct RunHolder : engine::EngineSystem {
+    CorvidRemoteConfig::RunState state;
+};
 
 engine::sdk::AnalyticsBackend* Backend() {
     engine::Engine* e = engine::Engine::Current();
@@ -17,7 +22,7 @@ engine::sdk::AnalyticsBackend* Backend() {
 
 // The backend's value of a key it knows, once the defaults are in place.
 std::optional<engine::sdk::ConfigValue> Known(const std::string& key) {
-    if (!CorvidRemoteConfig::InitSuccess) return std::nullopt;
+    if (!CorvidRemoteConfig::Run().InitSuccess) return std::nullopt;
     engine::sdk::AnalyticsBackend* backend = Backend();
     if (!backend) return std::nullopt;
     engine::sdk::ConfigValue value = backend->GetValue(key);
@@ -36,19 +41,20 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-void CorvidRemoteConfig::Reset() {
-    isInit = false;
-    InitSuccess = false;
-    playfabConfig.clear();
+CorvidRemoteConfig::RunState& CorvidRemoteConfig::Run() {
+    if (engine::Engine* e = engine::Engine::Current()) return e->System<RunHolder>().state;
+    static RunState outsideARun;  // no app runs: nothing set up, nothing read
+    outsideARun = {};
+    return outsideARun;
 }
 
 void CorvidRemoteConfig::RemoteConfigFirebaseInit() {
-    if (isInit) return;
-    isInit = true;
+    if (Run().isInit) return;
+    Run().isInit = true;
     if (engine::sdk::AnalyticsBackend* backend = Backend()) {
         backend->SetDefaultsAsync({}, [](bool) {
             engine::Log::Info("RemoteConfig configured and ready!");
-            InitSuccess = true;
+            Run().InitSuccess = true;
         });
     }
     engine::Engine* e = engine::Engine::Current();
@@ -56,7 +62,7 @@ void CorvidRemoteConfig::RemoteConfigFirebaseInit() {
     if (cached.empty()) return;
     std::map<std::string, std::string> table;
     if (engine::FromJsonText(cached, table, "CONFIG_CACHED"))
-        playfabConfig = std::move(table);
+        Run().playfabConfig = std::move(table);
     else
         engine::Log::Error("CorvidRemoteConfig: the cached configuration could not be read");
 }
@@ -113,25 +119,29 @@ int CorvidRemoteConfig::GetIntConfig(const std::string& key, int defaultValue) {
 }
 
 std::string CorvidRemoteConfig::PlayfabStringConfig(const std::string& key, const std::string& defaultValue) {
-    auto it = playfabConfig.find(key);
-    return it != playfabConfig.end() ? it->second : defaultValue;
+    const auto& table = Run().playfabConfig;
+    auto it = table.find(key);
+    return it != table.end() ? it->second : defaultValue;
 }
 
 int CorvidRemoteConfig::PlayfabIntConfig(const std::string& key, int defaultValue) {
-    auto it = playfabConfig.find(key);
-    if (it == playfabConfig.end()) return defaultValue;
+    const auto& table = Run().playfabConfig;
+    auto it = table.find(key);
+    if (it == table.end()) return defaultValue;
     return ParseNumber<int>(it->second).value_or(defaultValue);
 }
 
 float CorvidRemoteConfig::PlayfabFloatConfig(const std::string& key, float defaultValue) {
-    auto it = playfabConfig.find(key);
-    if (it == playfabConfig.end()) return defaultValue;
+    const auto& table = Run().playfabConfig;
+    auto it = table.find(key);
+    if (it == table.end()) return defaultValue;
     return ParseNumber<float>(it->second).value_or(defaultValue);
 }
 
 bool CorvidRemoteConfig::PlayfabBoolConfig(const std::string& key, bool defaultValue) {
-    auto it = playfabConfig.find(key);
-    if (it == playfabConfig.end()) return defaultValue;
+    const auto& table = Run().playfabConfig;
+    auto it = table.find(key);
+    if (it == table.end()) return defaultValue;
     auto parsed = ParseNumber<int>(it->second);
     return parsed ? *parsed == 1 : defaultValue;
 }
@@ -139,7 +149,7 @@ bool CorvidRemoteConfig::PlayfabBoolConfig(const std::string& key, bool defaultV
 void CorvidRemoteConfig::OnLoadConfig(const std::map<std::string, std::string>* data) {
     if (!data) return;
     engine::Log::Info("JsonUtilityOnLoadConfig" + engine::ToJsonText(*data));
-    playfabConfig = *data;
+    Run().playfabConfig = *data;
 }
 
 void CorvidRemoteConfig::DebugLog(const std::string& text) {

@@ -7,9 +7,13 @@
 // RemoteConfigFirebaseInit has run every getter answers the caller's default (the game never runs it).
 class CorvidRemoteConfig {
 public:
-    static inline bool isInit = false;
-    static inline bool InitSuccess = false;
-    static inline std::map<std::string, std::string> playfabConfig;
+    // What one app run set up and read; it goes with the run's engine, so a new run starts empty.
+    struct RunState {
+        bool isInit = false;
+        bool InitSuccess = false;
+        std::map<std::string, std::string> playfabConfig;
+    };
+    static RunState& Run();
 
     static void RemoteConfigFirebaseInit();
     static void FetchData();
@@ -26,7 +30,4 @@ public:
 
     static void OnLoadConfig(const std::map<std::string, std::string>* data);
     static void DebugLog(const std::string& text);
-
-    // Back to the state of a new app run.
-    static void Reset();
 };

@@ -2,12 +2,21 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+
 namespace Corvid::Analytics::Runtime {
 namespace {
 
+// The config an app run fetched goes with that run's engine: a new run starts on the default again.
+struct RunConfig : engine::EngineSystem {
+    std::shared_ptr<AppsFlyer::AppsFlyerConfig> config;
+};
+
 std::shared_ptr<AppsFlyer::AppsFlyerConfig>& Current() {
-    static std::shared_ptr<AppsFlyer::AppsFlyerConfig> config;
-    return config;
+    if (engine::Engine* e = engine::Engine::Current()) return e->System<RunConfig>().config;
+    static std::shared_ptr<AppsFlyer::AppsFlyerConfig> outsideARun;
+    return outsideARun;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class DefaultConfig {
 public:
     static std::shared_ptr<AppsFlyer::AppsFlyerConfig> AppsFlyerConfig();
     static void SetAppsFlyerConfig(std::shared_ptr<AppsFlyer::AppsFlyerConfig> config);
-    // Back to a default config (for a new app run in tests).
+    // Back to a default config.
     static void Reset();
 };
 

@@ -91,10 +91,21 @@ TEST_F(AnalyticsFacadeTest, LegacyRemoteConfigAnswersDefaultsWithoutItsInitialis
     SetRemoteConfig(R"({"config_capping_time_inter_ads": "12"})");
     StartGameService();
     EXPECT_EQ(CorvidRemoteConfig::GetFloatConfig("config_capping_time_inter_ads", 30.0f), 30.0f);
-    CorvidRemoteConfig::playfabConfig = {{"n", "1"}, {"two", "2"}, {"bad", "x1"}};
+    const std::map<std::string, std::string> loaded = {{"n", "1"}, {"two", "2"}, {"bad", "x1"}};
+    CorvidRemoteConfig::OnLoadConfig(&loaded);
     EXPECT_TRUE(CorvidRemoteConfig::PlayfabBoolConfig("n", false));
     EXPECT_FALSE(CorvidRemoteConfig::PlayfabBoolConfig("two", true));  // only the integer 1 is true
     EXPECT_EQ(CorvidRemoteConfig::PlayfabIntConfig("bad", 4), 4);
+}
+
+// The cached configuration is read once per app run: an app restarted in the same process reads its own.
+TEST_F(AnalyticsFacadeTest, LegacyRemoteConfigReadsEachRunsOwnCachedConfiguration) {
+    for (const char* value : {"1", "2"}) {
+        if (std::string(value) == "2") Restart();
+        E().prefs().SetString("CONFIG_CACHED", std::string(R"({"n": ")") + value + R"("})");
+        CorvidRemoteConfig::RemoteConfigFirebaseInit();
+        EXPECT_EQ(CorvidRemoteConfig::PlayfabStringConfig("n", "none"), value);
+    }
 }
 
 }  // namespace

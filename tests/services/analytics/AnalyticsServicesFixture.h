@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdk/platform/SimulatedNotificationService.h"
 #include "services/analytics/AnalyticsServicesScene.h"
-#include "services/analytics/CorvidRemoteConfig.h"
 #include "services/analytics/GameService.h"
 #include "services/analytics/TaiChi2.h"
 #include "services/analytics/notifications/NotificationHelper.h"
@@ -28,7 +27,6 @@ protected:
     }
     static void ResetStatics() {
         TaiChi2::ClearService();
-        CorvidRemoteConfig::Reset();
         Pelican::Notifications::NotificationHelper::Reset();
     }
 

@@ -32,14 +32,12 @@ class AnalyticsRuntimeTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        rt::DefaultConfig::Reset();
         PointFeedAtNothing();
         E().clock().SetUtcNow(Start());
     }
     void TearDown() override {
         hub_.reset();
         EngineTest::TearDown();
-        rt::DefaultConfig::Reset();
         PointFeedAtNothing();
     }
 

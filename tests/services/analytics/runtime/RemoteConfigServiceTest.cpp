@@ -54,10 +54,28 @@ TEST_F(RemoteConfigServiceTest, FetchedAttributionConfigTurnsEventsOnFromTheNext
     EXPECT_EQ(AttributionEventNames(), (std::vector<std::string>{"corvid_level_start"}));
 }
 
+// The attribution config one app run fetched is not the next run's: restarted in the same process, the app
+// sends nothing to attribution until its own fetch turns it on.
+TEST_F(RemoteConfigServiceTest, ARestartedAppStartsOnTheDefaultAttributionConfig) {
+    MakeHub();
+    StartHub();
+    ServeRemote(R"({"appsflyer_config":{"Enable":true,"UseInclude":false}})");
+    ASSERT_TRUE(FetchNow());
+    remote_.reset();
+    Restart();
+    NewService();
+    MakeHub();
+    StartHub();
+    rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_).CreateStartLevel(1, "m").LogRequest();
+    EXPECT_TRUE(AttributionEventNames().empty());
+    ASSERT_TRUE(FetchNow());
+    rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_).CreateStartLevel(2, "m").LogRequest();
+    EXPECT_EQ(AttributionEventNames(), (std::vector<std::string>{"corvid_level_start"}));
+}
+
 TEST_F(RemoteConfigServiceTest, MalformedAttributionConfigKeepsTheDefaultAndIsLogged) {
     for (const char* bad : {R"({"appsflyer_config":"{\"Enable\":tru"})", R"({"appsflyer_config":[true]})"}) {
         SCOPED_TRACE(bad);
-        rt::DefaultConfig::Reset();
         remote_.reset();
         Restart();
         NewService();  // a fresh service without the object cache
