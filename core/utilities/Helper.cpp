@@ -13,8 +13,8 @@
 
 namespace Pelican::Utilities {
 
-bool Helper::IsPausePermission = false;
-bool Helper::IsPermissionShowAOA = true;
+RunFlag Helper::IsPausePermission{false};
+RunFlag Helper::IsPermissionShowAOA{true};
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utilities/RunFlag.h"
 #include "engine/core/DateTime.h"
 #include "engine/sdk/ads/StoreService.h"
 
@@ -16,12 +17,12 @@ namespace Pelican::Utilities {
 // device's language. A stored text that cannot be read is treated as absent, logged and rewritten.
 class Helper {
 public:
-    // --- Process flags (not saved) ---
+    // --- Flags of the app run (not saved) ---
     // Set just before the screen is handed to a system dialog, so the return from the background shows no
     // app-open advertisement; the ad layer clears it when the app resumes.
-    static bool IsPausePermission;
+    static RunFlag IsPausePermission;
     // An app-open advertisement on resume is shown only while this is set.
-    static bool IsPermissionShowAOA;
+    static RunFlag IsPermissionShowAOA;
 
     // --- Text constants ---
     static constexpr const char* USER_BUYER = "USER_BUYER";

@@ -18,14 +18,7 @@ using namespace Pelican;
 
 namespace {
 
-class AdStartupTest : public testsupport::MasterSceneTest {
-protected:
-    void SetUp() override {
-        MasterSceneTest::SetUp();
-        Utilities::Helper::IsPausePermission = false;
-        Utilities::Helper::IsPermissionShowAOA = true;
-    }
-};
+class AdStartupTest : public testsupport::MasterSceneTest {};
 
 TEST_F(AdStartupTest, TheStartUpInitialisesTheAdLayerAndHandsItsScreensToTheMasterScene) {
     StartApp();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/utilities/Helper.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -21,19 +20,9 @@
 
 namespace adstest {
 
-using Pelican::Utilities::Helper;
-
 void AdsTest::SetUp() {
     EngineTest::SetUp();
-    Helper::IsPausePermission = false;
-    Helper::IsPermissionShowAOA = true;
     E().clock().SetNow(engine::DateTime(2024, 5, 1, 12, 0, 0));
-}
-
-void AdsTest::TearDown() {
-    Helper::IsPausePermission = false;
-    Helper::IsPermissionShowAOA = true;
-    EngineTest::TearDown();
 }
 
 void AdsTest::BuildAds(Child0 child0, bool withAnalytics) {

@@ -19,7 +19,6 @@ protected:
     enum class Child0 { Plain, Hybrid };
 
     void SetUp() override;
-    void TearDown() override;
 
     // Builds the ad services; the controller on child 0 is the plain or the hybrid one. With analytics, the
     // loading scene's game service is built beside them, so reports reach the analytics hub.

@@ -350,6 +350,26 @@ TEST_F(MediationControllerTest, ReturningToTheAppShowsAResumeAdUnlessAPermission
     EXPECT_FALSE(Helper::IsPausePermission);
 }
 
+// The flags go with the app run: one restarted in the same process while a purchase sheet and a preloaded
+// ad had them set shows its resume ad on the first return.
+TEST_F(MediationControllerTest, ARestartedAppStartsWithTheResumeAdFlagsOfANewRun) {
+    Helper::IsPausePermission = true;
+    Helper::IsPermissionShowAOA = false;
+    RestartEngine();
+    E().clock().SetNow(engine::DateTime(2024, 5, 1, 12, 0, 0));
+    Native().knobs().available = false;
+    EXPECT_FALSE(Helper::IsPausePermission);
+    EXPECT_TRUE(Helper::IsPermissionShowAOA);
+    BuildAds();
+    StartAds(false);
+    RunSeconds(1.0);
+    E().SetApplicationPaused(true);
+    E().SetApplicationPaused(false);
+    Settle();
+    ASSERT_TRUE(Mediation().ShowingAd());
+    EXPECT_EQ(Mediation().ShowingAd()->format, "APPOPEN");
+}
+
 // --- rewarded preloading ---
 
 class PreloadingTest : public MediationControllerTest {};
