@@ -175,6 +175,9 @@ TEST_F(SkinChooserTest, TwoDeclinesOfPaidOffersBringTheTrial) {
     Open();
     EXPECT_TRUE(chooser_->IsTrialShown());
     EXPECT_EQ(E().prefs().GetInt("No_Thank_LVL_KNIFE_HIT", -1), 0);
+    RunSeconds(1.0);  // the two offers make room for the trial between them
+    EXPECT_NEAR(chooser_->btnSkinOne->transform()->localPosition().x, -355.0f, 0.5f);
+    EXPECT_NEAR(chooser_->btnSkinTwo->transform()->localPosition().x, 355.0f, 0.5f);
     chooser_->btnSkinTrial->Press();
     EXPECT_EQ(chosen_.size(), 1u);
 }
