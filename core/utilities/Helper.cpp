@@ -13,8 +13,8 @@
 
 namespace Pelican::Utilities {
 
-RunFlag Helper::IsPausePermission{false};
-RunFlag Helper::IsPermissionShowAOA{true};
+RunValue<bool> Helper::IsPausePermission{false};
+RunValue<bool> Helper::IsPermissionShowAOA{true};
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utilities/RunFlag.h"
+#include "core/utilities/RunValue.h"
 #include "engine/core/DateTime.h"
 #include "engine/sdk/ads/StoreService.h"
 
@@ -20,9 +20,9 @@ public:
     // --- Flags of the app run (not saved) ---
     // Set just before the screen is handed to a system dialog, so the return from the background shows no
     // app-open advertisement; the ad layer clears it when the app resumes.
-    static RunFlag IsPausePermission;
+    static RunValue<bool> IsPausePermission;
     // An app-open advertisement on resume is shown only while this is set.
-    static RunFlag IsPermissionShowAOA;
+    static RunValue<bool> IsPermissionShowAOA;
 
     // --- Text constants ---
     static constexpr const char* USER_BUYER = "USER_BUYER";

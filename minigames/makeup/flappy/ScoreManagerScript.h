@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utilities/RunValue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -15,7 +16,8 @@ namespace Flappy {
 // The score board: three digit places that follow the run's score.
 class ScoreManagerScript : public engine::Component {
 public:
-    static inline int Score = 0;
+    // The score of the bird's flight; it goes with the app run, so a restarted app starts from 0.
+    static inline Pelican::Utilities::RunValue<int> Score{0};
 
     int previousScore = -1;
     std::vector<std::string> numberSprites = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};

@@ -164,7 +164,6 @@ TEST_F(FlappyRoadTest, FromItsTileTheBirdScoresThroughGapsDiesOnTheFloorRestarts
 
 TEST_F(FlappyRoadTest, TheBoardShowsOnlyThePlacesTheScoreNeeds) {
     StartApp();
-    ScoreManagerScript::Score = 0;
     GM()->LoadAddressbleLevel(EntryIndex());
     RunSeconds(2.0);
     ASSERT_NE(Board(), nullptr);
@@ -182,6 +181,22 @@ TEST_F(FlappyRoadTest, TheBoardShowsOnlyThePlacesTheScoreNeeds) {
         RunFrames(1);
         EXPECT_EQ(Shown(), shown) << score;
     }
+}
+
+// The score goes with the app run: an app restarted in the same process shows 0 at its first intro, not
+// the last run's score.
+TEST_F(FlappyRoadTest, ARestartedAppShowsNoScoreOfTheLastRun) {
+    StartApp();
+    GM()->LoadAddressbleLevel(EntryIndex());
+    RunSeconds(2.0);
+    ScoreManagerScript::Score = 12;
+    RestartApp();
+    StartApp();
+    GM()->LoadAddressbleLevel(EntryIndex());
+    RunSeconds(2.0);
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(GameStateManager::GameState, GameState::Intro);
+    EXPECT_EQ(Shown(), "0");
 }
 
 }  // namespace
