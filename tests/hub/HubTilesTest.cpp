@@ -249,9 +249,9 @@ TEST_F(HubTilesTest, BannerRaisesTheBarOnceAndNoAdsLowersIt) {
     EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 0.0f);
     EXPECT_FALSE(nav->objBg->activeSelf());
     nav->OnBannerAdLoadedEvent();
-    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, NavigationBar::kBannerHeight);
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 162.0f);
     nav->OnPurchaseSuccess(5, true);  // a star pack
-    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, NavigationBar::kBannerHeight);
+    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 162.0f);
     nav->OnPurchaseSuccess(1, true);
     EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 0.0f);
     nav->OnBannerAdLoadedEvent();  // a later banner signal changes nothing

@@ -71,7 +71,7 @@ TEST_P(TileSpawnerTest, FillsTheInnerCellsAndCountsWhatItPlaced) {
     }
     EXPECT_EQ(log_.Contains("Not enough tiles to fill the board properly!"), c.warned);
     if (c.classic) {
-        EXPECT_NEAR(spawner->transform()->position().y, Onet::TileSpawner::kClassicRaise, 1e-5);
+        EXPECT_NEAR(spawner->transform()->position().y, 0.66f, 1e-5);
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(SpeedTapScreensTest, TheScenesOwnPopupsRunTryAgainNextAndHomeThenHide) {
     win->Show();
     EXPECT_TRUE(gm_->blockInput);
     ASSERT_TRUE(driver.Click("SpeedTapCanvas/WinPopup/Panel/BtnNext"));
-    EXPECT_EQ(gm_->difficultyBlocksCurrent, (blocks + 1) % st::GameManager::kBlockSkinSets);
+    EXPECT_EQ(gm_->difficultyBlocksCurrent, (blocks + 1) % 6);
     EXPECT_FLOAT_EQ(gm_->moveDurationTime, 60.0f - 5.0f * gm_->difficultyBlocksCurrent);
     EXPECT_EQ(gm_->scoreCurrent, 0);
     EXPECT_EQ(gm_->totalScore, 1) << "the game's taps reach the total";

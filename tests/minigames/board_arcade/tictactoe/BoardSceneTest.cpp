@@ -142,7 +142,7 @@ TEST_F(BoardSceneTest, TouchPlaysTheCellUnderTheFingerAtRelease) {
     Tap(0, 2);
     EXPECT_EQ(At(0, 2)->State(), TileState::None);
 
-    EXPECT_EQ(sounds, (std::vector<int>{GameManager::kSoundXO_Tap, GameManager::kSoundXO_Tap}));
+    EXPECT_EQ(sounds, (std::vector<int>{42, 42}));
     EXPECT_EQ(vibrations, (std::vector<int>{40, 40}));
 }
 

@@ -392,12 +392,11 @@ TEST_F(DoReMi3DRoadTest, ChristmasDecoratesEveryRandomChunk) {
     MapRandom3D* random = M()->mapRandom.get();
     ASSERT_FALSE(random->listObjMap.empty());
     SkinManager3D* skins = M()->skinManager.get();
-    for (int theme : {TobiRK::Minigame::DoReMi::kChristmasTheme, 3}) {
+    for (int theme : {9, 3}) {
         skins->ChangeMatAll(theme);
         for (const auto& chunk : random->listObjMap) {
             ASSERT_TRUE(chunk && chunk->objSock);
-            EXPECT_EQ(chunk->objSock->activeSelf(), theme == TobiRK::Minigame::DoReMi::kChristmasTheme)
-                << theme;
+            EXPECT_EQ(chunk->objSock->activeSelf(), theme == 9) << theme;
         }
     }
 }

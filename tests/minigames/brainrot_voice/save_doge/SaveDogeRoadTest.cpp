@@ -472,7 +472,7 @@ TEST_F(SaveDogeRoadTest, PointRuleObstaclesAndTheLengthLimit) {
     line->DrawStep({-3.0f, -2.5f});
     line->DrawStep({-3.0f, -4.2f});
     ASSERT_EQ(line->listPoint.size(), 3u);
-    EXPECT_NEAR(line->listPoint.back().y, -3.5f + sd::DrawLine::kPushOff, 1e-3f);
+    EXPECT_NEAR(line->listPoint.back().y, -3.5f + 0.05f, 1e-3f);
     EXPECT_TRUE(line->isOverLap);
     ASSERT_TRUE(line->lineOverLap);
     ASSERT_NE(line->lineOverLap->sharedMaterial, nullptr);

@@ -48,8 +48,8 @@ TEST_F(UIChooseSkinObjectTest,
     RunSeconds(1.0);
     EXPECT_EQ(c->textNameLvl, "catrotate");
     EXPECT_TRUE(c->IsTrialShown());
-    EXPECT_NEAR(X(c->btnSkinOne), -UIChooseSkinObject::kTrialSlideX, 0.5f);
-    EXPECT_NEAR(X(c->btnSkinTwo), UIChooseSkinObject::kTrialSlideX, 0.5f);
+    EXPECT_NEAR(X(c->btnSkinOne), -345.0f, 0.5f);
+    EXPECT_NEAR(X(c->btnSkinTwo), 345.0f, 0.5f);
     EXPECT_NEAR(c->btnSkinOne->transform()->localScale().x, 0.8f, 1e-5f);
     EXPECT_NEAR(c->btnSkinTwo->transform()->localScale().y, 0.8f, 1e-5f);
     EXPECT_EQ(E().prefs().GetInt("No_Thank_catrotate", -1), 0) << "the trial is offered once";

@@ -214,8 +214,7 @@ TEST_F(Cut50RoadTest, TheMeatTargetHoldsUntilACutOfThatManyWholeKilogramsWinsIt)
         M()->objAll1->transform()->position().y < M()->objAll2->transform()->position().y
             ? M()->objAll1.get()
             : M()->objAll2.get();
-    EXPECT_NEAR(lower->GetComponent<engine::Collider2D>()->ClosestPoint({0, -100}).y, Cut50Manager::kScaleY,
-                0.05f);
+    EXPECT_NEAR(lower->GetComponent<engine::Collider2D>()->ClosestPoint({0, -100}).y, -8.1f, 0.05f);
     RunSeconds(1.7);
     EXPECT_EQ(M()->txt1->text, std::to_string(wrong));
     EXPECT_TRUE(Active("UILoseNormal"));

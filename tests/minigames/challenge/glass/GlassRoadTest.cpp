@@ -56,7 +56,7 @@ TEST_F(GlassRoadTest, FromItsTileTheSafePanesCrossTheBridgeThenAWrongPaneFalls) 
     EXPECT_EQ(lit, 1);
     WaitForReveal();
     EXPECT_TRUE(Active("LeftRight"));
-    EXPECT_EQ(Starts(M()->soundAll->audioClips[2]->name), GlassDownManager::kRows) << "one reveal tick a row";
+    EXPECT_EQ(Starts(M()->soundAll->audioClips[2]->name), 4) << "one reveal tick for each of the four rows";
 
     CrossSafely();
     ASSERT_TRUE(RunUntil([this] { return M()->isDoneGame; }, 3.0));

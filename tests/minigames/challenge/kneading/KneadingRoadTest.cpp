@@ -94,7 +94,7 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     EXPECT_FALSE(other->IsFill);
     RunSeconds(0.35);
     EXPECT_NEAR((first->transform()->position() - start).magnitude(), 0.0f, 0.5f);
-    EXPECT_NEAR(first->transform()->localScale().x, Shape::kStartScale, 1e-3f);
+    EXPECT_NEAR(first->transform()->localScale().x, 0.3f, 1e-3f);
     // Let go just outside the match distance of its own hole: back again.
     Node* own = HoleOf(first->Type);
     DragShape(first, own->PosNode() + engine::Vector3{Node::kMatchDistance + 2.0f, 0, 0});

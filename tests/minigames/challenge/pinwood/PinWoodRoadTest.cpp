@@ -49,10 +49,10 @@ protected:
 TEST_F(PinWoodRoadTest, FromItsTileSixteenPinsWinFirstThenAPinUnderACatLosesAndTheSkinChooserOpens) {
     StartApp();
     Open([this] { ClickTile("pinwood", "Pin Wood"); });
-    EXPECT_EQ(C()->missionCount->numMission, LevelPinWoodController::kFirstTarget);
+    EXPECT_EQ(C()->missionCount->numMission, 16);
     EXPECT_FALSE(Active("UIChooseSkinPinWood"));
     EXPECT_EQ(Wood::SegmentCount(16), 9);
-    EXPECT_NEAR(C()->wood->pointDich->transform()->localPosition().y, Wood::MarkerHeight(16), 1e-4f);
+    EXPECT_NEAR(C()->wood->pointDich->transform()->localPosition().y, 15 * 1.5f - 5 + 0.12f, 1e-4f);
     EXPECT_TRUE(Active("Finger"));
     EXPECT_EQ(C()->listCats[0]->rigi->bodyType(), engine::RigidbodyType2D::Kinematic);
 

@@ -55,8 +55,8 @@ TEST_F(StackmoorRoadTest, FromItsTileBlocksStoppedAtTheLineCarryTheSheepOverThen
     OpenFromTile();
     EXPECT_EQ(GM()->typeLevelPlay, TypeLevelPlay::NORMAL);
     EXPECT_FALSE(Active("UIChooseTheme"));
-    EXPECT_EQ(L()->skinManager->numSkinNow, StackmoorLevelController::kFirstSkin);
-    EXPECT_EQ(L()->skinManager->numBackgroundNow, StackmoorLevelController::kFirstBackground);
+    EXPECT_EQ(L()->skinManager->numSkinNow, 7);
+    EXPECT_EQ(L()->skinManager->numBackgroundNow, 2);
     float line = LineY();
     EXPECT_GE(line, -0.5f);
     EXPECT_LE(line, 2.5f);

@@ -113,7 +113,7 @@ TEST_F(StrikingRoadTest, TheFirstChallengeAsksForSixRowsThenTheSceneRangeApplies
     LevelController* l = L();
     ASSERT_NE(l, nullptr);
     EXPECT_FALSE(Active("PickerPanel"));
-    EXPECT_EQ(l->missionCount->numMission, LevelController::kFirstTarget);
+    EXPECT_EQ(l->missionCount->numMission, 6);
     int level = GM()->LevelDisplay;
     Hop(true);
     Climb(6, 40.0);
@@ -134,7 +134,7 @@ TEST_F(StrikingRoadTest, TheFirstChallengeAsksForSixRowsThenTheSceneRangeApplies
     ASSERT_NE(l, nullptr);
     EXPECT_GE(l->missionCount->numMission, l->missionCount->numMin);
     EXPECT_LT(l->missionCount->numMission, l->missionCount->numMax);
-    EXPECT_GT(l->missionCount->numMin, LevelController::kFirstTarget);
+    EXPECT_GT(l->missionCount->numMin, 6);
     Hop(true);
     ASSERT_TRUE(RunUntil([&] { return l->isDoneGame; }, 5.0));
     RunSeconds(0.6);

@@ -118,11 +118,11 @@ TEST_F(ChickenFlyRoadTest, AShoutFliesTheChickenTheLandingScoresItsDistanceAndLa
     float before = Depth();
     mic->SetConstantLoudness(0.5f);
     RunSeconds(1.0);
-    EXPECT_NEAR(Height(), ChickenFly::kCeiling, 0.2f);
+    EXPECT_NEAR(Height(), 3.6f, 0.2f);
     EXPECT_NEAR(Depth() - before, 5.0f, 0.1f);
     EXPECT_FLOAT_EQ(M()->uIMicChicken->imgMic->fillAmount(), 1.0f);
     RunSeconds(0.5);
-    EXPECT_NEAR(Height(), ChickenFly::kCeiling, 0.2f);
+    EXPECT_NEAR(Height(), 3.6f, 0.2f);
     mic->SetConstantLoudness(0.0f);
     ASSERT_TRUE(RunUntil([this] { return M()->isDoneGame; }, 10.0));
     int score = M()->numScoreNow;
@@ -137,7 +137,7 @@ TEST_F(ChickenFlyRoadTest, AShoutFliesTheChickenTheLandingScoresItsDistanceAndLa
     EXPECT_TRUE(Shown("UILoseHighscore"));
     EXPECT_TRUE(M()->uILoseHighscore->objectNewBest->activeInHierarchy());
     EXPECT_EQ(E().prefs().GetInt(FlyManager::kHighscoreKey, 0), score);
-    ASSERT_GE(score, FlyManager::kTutorialScore);
+    ASSERT_GE(score, 5);
     EXPECT_EQ(E().prefs().GetInt(FlyManager::kTutorialKey, 0), 1);
     ASSERT_EQ(Events("corvid_level_win").size(), 1u);
     EXPECT_EQ(Events("corvid_level_win")[0]["params"]["level"], 1);
@@ -168,7 +168,7 @@ TEST_F(ChickenFlyRoadTest, AShoutFliesTheChickenTheLandingScoresItsDistanceAndLa
     RunSeconds(0.6);
     FlyFor(8.0);
     RunSeconds(1.6);
-    EXPECT_GE(M()->numScoreNow, FlyManager::kStarScore);
+    EXPECT_GE(M()->numScoreNow, 20);
     EXPECT_GT(Store()->GetStar(), stars);
     EXPECT_EQ(E().prefs().GetInt(FlyManager::kHighscoreKey, 0), M()->numScoreNow);
 

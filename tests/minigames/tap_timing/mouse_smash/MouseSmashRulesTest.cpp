@@ -80,12 +80,12 @@ TEST_F(MouseSmashRulesTest, WavesCallEveryRowThenSalvosRowByRowAndALastFastRun) 
     for (const Call& c : calls_) {
         double t = c.at - start;
         int wave = static_cast<int>(t / 5.0 + 1e-6);
-        if (c.interval == MouseSmasherManager::kLastRunInterval) {
+        if (c.interval == 0.25f) {
             EXPECT_EQ(c.index, 0);
             EXPECT_NEAR(t, 40.0, 0.05);
             continue;
         }
-        EXPECT_EQ(c.interval, MouseSmasherManager::kRowInterval);
+        EXPECT_EQ(c.interval, 0.5f);
         if (wave % 4 == 3) {
             salvo.push_back(c.index);
             EXPECT_NEAR(t - wave * 5.0, static_cast<double>(c.index - 1), 0.05);
@@ -97,7 +97,7 @@ TEST_F(MouseSmashRulesTest, WavesCallEveryRowThenSalvosRowByRowAndALastFastRun) 
     EXPECT_EQ(salvo, (std::vector<int>{1, 2, 3, 1, 2, 3}));
     EXPECT_GE(ordinary, 6);  // one or two a wave
     EXPECT_LE(ordinary, 12);
-    EXPECT_EQ(calls_.back().interval, MouseSmasherManager::kLastRunInterval);
+    EXPECT_EQ(calls_.back().interval, 0.25f);
 }
 
 TEST_F(MouseSmashRulesTest, SmashesAreJudgedWhenTheHammerLandsAndASecondRunOfARowRunsBeside) {
