@@ -90,8 +90,8 @@ TEST_F(SpeedTapScreensTest, TheButtonRowsOpenByTotalScoreAndApplyAPressedEntryFo
     ASSERT_TRUE(driver.Click("SpeedTapCanvas/MenuPopup/Panel/SkinRows/HatButtons/Skin_2/BtnSkin"));
     EXPECT_EQ(gm_->playerHatCurrent, 2);
     EXPECT_EQ(gm_->playerSkinCurrent, 1);
-    EXPECT_EQ(E().prefs().GetInt(st::GameManager::kPlayerKey, -1), 0) << "nothing is saved";
-    EXPECT_EQ(E().prefs().GetInt(st::GameManager::kHatKey, -1), 0);
+    EXPECT_EQ(E().prefs().GetInt("SpeedTapPlayer", -1), 0) << "nothing is saved";
+    EXPECT_EQ(E().prefs().GetInt("SpeedTapPlayerHat", -1), 0);
 }
 
 TEST_F(SpeedTapScreensTest, TheScenesOwnPopupsRunTryAgainNextAndHomeThenHide) {

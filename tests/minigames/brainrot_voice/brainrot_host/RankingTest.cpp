@@ -66,7 +66,7 @@ TEST_F(RankingTest, ATableShorterThanTheSlotsEndsAfterItsLastCharacter) {
     ASSERT_EQ(gm->charactersToRank.size(), 3u);
     PlaceAll(gm, 3);
     EXPECT_TRUE(gm->isDoneGame);
-    EXPECT_EQ(E().prefs().GetInt(ranking::BrainRotGameManager::kFirstPlayKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("isFirstPlayRanking", 0), 1);
 }
 
 TEST_F(RankingTest, APresetListShorterThanTheSlotsIsIgnoredAndAUsedSlotTakesNothing) {

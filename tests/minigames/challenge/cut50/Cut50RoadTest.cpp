@@ -272,7 +272,7 @@ TEST_F(Cut50RoadTest, ACutWhereTheKnifeWaitsNeverWins) {
     ASSERT_TRUE(M()->isCutMeat);
     int weight = Cut50Manager::Whole(LowShare(M()->pointKnife->transform()->position().y, true) *
                                      Cut50SceneBuilder::kMeatKilograms);
-    EXPECT_TRUE(weight < Cut50Manager::kTargetMin || weight > Cut50Manager::kTargetMax) << weight;
+    EXPECT_TRUE(weight < 1 || weight > 5) << weight;
     ASSERT_TRUE(Click("BtnCut"));
     RunSeconds(3.5);
     EXPECT_EQ(M()->txt1->text, std::to_string(weight));

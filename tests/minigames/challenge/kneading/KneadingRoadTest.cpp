@@ -97,7 +97,7 @@ TEST_F(KneadingRoadTest, FreePlayFitsAndPopsATrayThenTheRotationMovesOnAndComesR
     EXPECT_NEAR(first->transform()->localScale().x, 0.3f, 1e-3f);
     // Let go just outside the match distance of its own hole: back again.
     Node* own = HoleOf(first->Type);
-    DragShape(first, own->PosNode() + engine::Vector3{Node::kMatchDistance + 2.0f, 0, 0});
+    DragShape(first, own->PosNode() + engine::Vector3{30.0f + 2.0f, 0, 0});
     EXPECT_FALSE(own->IsFill);
     RunSeconds(0.35);
 
@@ -173,7 +173,7 @@ TEST_F(KneadingRoadTest, TheFirstTrayShowsItsHandsOnceAndAFinishedTrayPaysStarsA
     FitAll();
     RunSeconds(1.05);
     EXPECT_TRUE(tutorial->hand2->activeSelf());
-    EXPECT_EQ(E().prefs().GetInt(LevelTutorial::kTutKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("TutPan", 0), 1);
 
     // One pop: the hint goes, a burst shows where the bubble was and goes back to its pool.
     engine::Vector3 bubble = tutorial->listTouchsPhase2.front()->transform()->position();
@@ -266,15 +266,15 @@ TEST_F(KneadingRoadTest, AChallengeWinMovesTheSavedTrayOnAndATimeOutLoses) {
     RunSeconds(1.05);
     PopAll();
     RunSeconds(1.4);
-    EXPECT_EQ(E().prefs().GetInt(LevelManagerPan::kLevelKey, 1), 1);  // written with the win screen
+    EXPECT_EQ(E().prefs().GetInt("currentLevelPan", 1), 1);  // written with the win screen
     RunSeconds(0.2);
     EXPECT_TRUE(Active("UIGameWin"));
-    EXPECT_EQ(E().prefs().GetInt(LevelManagerPan::kLevelKey, 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("currentLevelPan", 0), 2);
     HomeFrom("UIGameWin");
 
     RestartApp();
     StartApp();
-    EXPECT_EQ(E().prefs().GetInt(LevelManagerPan::kLevelKey, 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("currentLevelPan", 0), 2);
     StartChallengeOf("kneading");
     ASSERT_NE(M(), nullptr);
     EXPECT_EQ(M()->indexLvl, 2);
@@ -290,7 +290,7 @@ TEST_F(KneadingRoadTest, AChallengeWinMovesTheSavedTrayOnAndATimeOutLoses) {
     EXPECT_TRUE(Active("UIGameLose"));
     EXPECT_FALSE(Active("UIGameWin"));
     EXPECT_EQ(Events("corvid_level_lose").size(), 1u);
-    EXPECT_EQ(E().prefs().GetInt(LevelManagerPan::kLevelKey, 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("currentLevelPan", 0), 2);
 }
 
 TEST_F(KneadingRoadTest, ASavedChallengeLevelPastTheTraysStartsAtTheFirst) {

@@ -91,7 +91,7 @@ TEST_F(PredictionRicochetTest, AShortPullDoesNothingALongOneShootsAtTheCappedAim
     ASSERT_NE(flags, nullptr);
     pr::PlayerRicochet* ball = flags->player.get();
     EXPECT_TRUE(flags->tutorialObj->activeSelf());  // the first circle level shows the hint
-    EXPECT_EQ(E().prefs().GetInt(pr::FlagManager::kFirstCircleKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("First_play_level_predic_Circle", 0), 1);
     EXPECT_EQ(flags->flagsClone.size(), 6u);
 
     Pull(ball, {0, -0.05f});

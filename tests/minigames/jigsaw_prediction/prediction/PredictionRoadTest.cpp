@@ -43,7 +43,7 @@ TEST_F(PredictionRoadTest, FromTheHubTileCardsThenMonthsByReplayAVideoUnlockBack
     RunSeconds(1.2);
     EXPECT_FALSE(m->objChooseLevel->activeSelf());
     EXPECT_TRUE(prediction_test::pr::UIBrain::Instance()->uiPrediction->IsShow());
-    EXPECT_EQ(E().prefs().GetInt(ItemChooseLevel::kFirstTimeKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("isFirstTimePlayPrediction", 0), 1);
     ASSERT_TRUE(m->blessingObject);
     EXPECT_TRUE(m->blessingObject->levelActive);
     EXPECT_EQ(GM()->isPlaying, 2);
@@ -88,7 +88,7 @@ TEST_F(PredictionRoadTest, FromTheHubTileCardsThenMonthsByReplayAVideoUnlockBack
     ASSERT_TRUE(ClickCell(driver, 4));
     RunSeconds(3.5);
     EXPECT_EQ(E().prefs().GetInt("Prediction_LevelUnlocked_4", 0), 1);
-    EXPECT_EQ(E().prefs().GetInt(prediction_test::pr::PredictionProgress::kMaxUnlockedKey, 0), 4);
+    EXPECT_EQ(E().prefs().GetInt("Prediction_MaxUnlocked", 0), 4);
     EXPECT_EQ(m->nowLevel, 4);
     EXPECT_FALSE(m->objChooseLevel->activeSelf());
 

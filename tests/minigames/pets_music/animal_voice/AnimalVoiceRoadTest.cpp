@@ -93,7 +93,7 @@ TEST_F(AnimalVoiceRoadTest, FromTheHubTileThreeTurnsSweepOnTheBeatAndTheEndingWi
     RunSeconds(0.3);
     ASSERT_TRUE(driver.IsVisible("AnimalVoiceCanvas/Screens/UIGameWin/BtnHome"));
     ExpectOneEvent("corvid_level_win", 1);
-    EXPECT_EQ(E().prefs().GetInt(av::GameManagerAnimalVoice::kLevelKey, 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("AnimalVoice_Level", 0), 2);
 
     driver.Click("AnimalVoiceCanvas/Screens/UIGameWin/BtnHome");
     RunSeconds(1.5);
@@ -117,7 +117,7 @@ TEST_F(AnimalVoiceRoadTest, FromTheHubTileThreeTurnsSweepOnTheBeatAndTheEndingWi
     auto quits = Events("corvid_level_lose");
     ASSERT_EQ(quits.size(), 1u);
     EXPECT_EQ(quits[0]["params"].value("reason", ""), "quit");
-    EXPECT_EQ(E().prefs().GetInt(av::GameManagerAnimalVoice::kLevelKey, 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("AnimalVoice_Level", 0), 2);
 }
 
 TEST_F(AnimalVoiceRoadTest, PoolsAndTurnsFollowTheLevelAndAThemeWithoutAnimalsNeverStarts) {

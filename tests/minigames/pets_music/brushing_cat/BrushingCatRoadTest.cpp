@@ -91,7 +91,7 @@ TEST_F(BrushingCatRoadTest, NormalPlayScoresOnTheFurRevivesOnceAndKeepsTheBestAf
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_BRUSHING_CAT");
     EXPECT_FALSE(driver.IsVisible("BrushingCatCanvas/Screens/UIChooseSkinAll"))
         << "the first play has no chooser";
-    EXPECT_EQ(E().prefs().GetInt(bc::GameManagerBrushingCat::kFirstPlayKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("FirstPlay_BrushingCat", 0), 1);
     EXPECT_EQ(Game()->stateGame, bc::GameManagerBrushingCat::StateGame::Play);
     EXPECT_TRUE(driver.IsVisible("BrushingCatCanvas/Hud/TapToStart"));
     EXPECT_FALSE(driver.IsVisible("BrushingCatCanvas/Hud/MissionTime"));
@@ -125,7 +125,7 @@ TEST_F(BrushingCatRoadTest, NormalPlayScoresOnTheFurRevivesOnceAndKeepsTheBestAf
     EXPECT_FALSE(Game()->soundAllLoop->fxSound->isPlaying());
     EXPECT_FLOAT_EQ(tuft->anchoredPosition().y, tuftHome);
     EXPECT_EQ(Game()->textScore->text(), "2");
-    EXPECT_EQ(E().prefs().GetInt(bc::GameManagerBrushingCat::kHighScoreKey, 0), 2) << "stored at once";
+    EXPECT_EQ(E().prefs().GetInt("HighScore_BrushingCat", 0), 2) << "stored at once";
 
     // Four taps within 1.5 s punch the cat: it bites, darkens, and the free revive is offered.
     for (int i = 0; i < 4; ++i) Tap({540, 1300});
@@ -160,7 +160,7 @@ TEST_F(BrushingCatRoadTest, NormalPlayScoresOnTheFurRevivesOnceAndKeepsTheBestAf
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
-    EXPECT_EQ(E().prefs().GetInt(bc::GameManagerBrushingCat::kHighScoreKey, 0), best);
+    EXPECT_EQ(E().prefs().GetInt("HighScore_BrushingCat", 0), best);
 
     driver.Click("BrushingCatCanvas/Screens/UILoseHighscore/BtnNoThanks");
     RunSeconds(1.5);
@@ -210,7 +210,7 @@ TEST_F(BrushingCatRoadTest, ChallengeReachesItsTargetOnTheCountdownThatStartsAtT
     EXPECT_EQ(Count("corvid_level_lose"), 0);
     // A scripted challenge level keeps the game's own counter; an unscripted one moves it on.
     EXPECT_EQ(Game()->challengeIndexLvl, scripted == -1 ? 1 : scripted);
-    EXPECT_EQ(E().prefs().GetInt(bc::GameManagerBrushingCat::kChallengeLevelKey, 0), scripted == -1 ? 1 : 0);
+    EXPECT_EQ(E().prefs().GetInt("currentLevelBrushingCat", 0), scripted == -1 ? 1 : 0);
     EXPECT_FALSE(E().prefs().GetInt(bc::GameManagerBrushingCat::kHighScoreKey, 0) > 0) << "no normal best";
 }
 

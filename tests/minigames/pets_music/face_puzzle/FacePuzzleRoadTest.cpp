@@ -114,8 +114,8 @@ TEST_F(FacePuzzleRoadTest, ClassicTapsBuildTheFaceThenMissesLoseTheNextOneAndPro
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"]["mode_play"], "face_puzzle_classic");
     EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(E().prefs().GetInt(FacePuzzleManager::kDisplayKey, 0), 2);
-    EXPECT_EQ(E().prefs().GetInt(FacePuzzleManager::kLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("FacePuzzleDisplay", 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("FacePuzzleLevel", 0), 1);
     EXPECT_TRUE(E().prefs().HasKey(FacePuzzleManager::kTutKey));
 
     // Level 2 opens the face chooser; the first swap is free. Nobody taps: two parts fall through and lose.
@@ -207,7 +207,7 @@ TEST_F(FacePuzzleRoadTest, DifficultySetsTheSpeedsAndTheLastFaceLeadsToRandomOne
         EXPECT_FLOAT_EQ(M()->dropSpeed, c.drop);
         EXPECT_FLOAT_EQ(M()->strafeSpeed, c.strafe);
         EXPECT_FLOAT_EQ(M()->scaleSpeed, c.scale);
-        EXPECT_EQ(E().prefs().GetInt(FacePuzzleManager::kClassicDiffKey, -1), static_cast<int>(c.difficulty));
+        EXPECT_EQ(E().prefs().GetInt("FPuzzleDiff", -1), static_cast<int>(c.difficulty));
     }
     // The swing half-width stays within its limits, also for a part whose home is the middle.
     FaceElement* nose = M()->currentFace->elements[2].get();
@@ -235,7 +235,7 @@ TEST_F(FacePuzzleRoadTest, DifficultySetsTheSpeedsAndTheLastFaceLeadsToRandomOne
     M()->AdvanceLevel();
     EXPECT_TRUE(E().prefs().HasKey(FacePuzzleManager::kFinishedKey));
     EXPECT_NE(E().prefs().GetInt(FacePuzzleManager::kLevelKey, 5), 5);
-    EXPECT_EQ(E().prefs().GetInt(FacePuzzleManager::kDisplayKey, 0), 7);
+    EXPECT_EQ(E().prefs().GetInt("FacePuzzleDisplay", 0), 7);
 
     // With fewer other faces than offers the spare offer stays hidden.
     std::vector<Minigame::KirPA::FacePuzzleLevel> two(M()->levels.begin(), M()->levels.begin() + 2);

@@ -78,7 +78,7 @@ TEST_F(MusicBoxRoadTest, LoopsStartInStepWithTheConductorAndLeavingAThemeReports
     ASSERT_TRUE(DragOnto(0, 1));
     EXPECT_TRUE(Character(1)->IsPlaying);
     EXPECT_EQ(M()->conductor.get(), Character(1));
-    EXPECT_EQ(E().prefs().GetInt(MusicBoxManager::kTutorialKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("MusicBoxTutorial", 0), 1);
     EXPECT_EQ(placements.back(), MusicBoxManager::kAdPlacement);
     // A second one placed mid-loop waits for the wrap, then starts where the conductor is.
     RunSeconds(0.6);

@@ -127,7 +127,7 @@ TEST_F(VoiceRunnerRoadTest, SingingEachWallsItemWinsAndTheNextLevelOffersATheme)
     EXPECT_LT(camera(), rest + 0.6f);
     EXPECT_EQ(S()->player->Bumps(), 1);
     SingToTheFinish();
-    EXPECT_EQ(E().prefs().GetInt(AnimalSoundStageControl::kLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("AnimalSoundLevel", 0), 1);
     RunSeconds(1.6);
     EXPECT_TRUE(Visible("Screens/UIGameWin/BtnReplay"));
     auto wins = Events("corvid_level_win");

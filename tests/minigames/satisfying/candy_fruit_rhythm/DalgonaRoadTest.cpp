@@ -152,7 +152,7 @@ TEST_F(DalgonaRoadTest, FromTheHubTileAWonCircleAStrayedTriangleAndATimeOutAfter
     ASSERT_TRUE(driver.IsVisible("DalgonaCanvas/Screens/UIGameWin/BtnReplay"));
     ExpectOneEvent("corvid_level_win", 1);
     EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kLevelKey, 0), 1);
-    EXPECT_EQ(E().prefs().GetInt(dg::DalgonaManager::kTutKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("TutCandySquid", 0), 1);
 
     // Level 2, the triangle, after the shape chooser is declined. Eleven samples off the track are
     // forgiven once the needle comes back; twelve shatter the candy.
@@ -324,7 +324,7 @@ TEST_F(DalgonaRoadTest, ANeedlePickedInTheSidePanelIsWornAndKeptAfterARestart) {
     ASSERT_TRUE(driver.Click("DalgonaCanvas/UILeftMove/PointMove/UIChooseNeedle/Item2/BtnChoose"));
     RunSeconds(0.5);
     EXPECT_EQ(Game()->changeTheme->renderNeedle->sprite->name, "Dalgona_Needle1");
-    EXPECT_EQ(E().prefs().GetInt(dg::ChangeTheme::kNeedleKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("Needle_Dalgona", 0), 1);
     EXPECT_TRUE(panel->isLeft);
     EXPECT_EQ(Needle(), before);
     EXPECT_FALSE(Game()->isDoneGame);

@@ -136,9 +136,9 @@ TEST_F(ChickenFlyRoadTest, AShoutFliesTheChickenTheLandingScoresItsDistanceAndLa
     RunSeconds(1.3);
     EXPECT_TRUE(Shown("UILoseHighscore"));
     EXPECT_TRUE(M()->uILoseHighscore->objectNewBest->activeInHierarchy());
-    EXPECT_EQ(E().prefs().GetInt(FlyManager::kHighscoreKey, 0), score);
+    EXPECT_EQ(E().prefs().GetInt("Highscore_Chic_Fly", 0), score);
     ASSERT_GE(score, 5);
-    EXPECT_EQ(E().prefs().GetInt(FlyManager::kTutorialKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("TutChickenFly", 0), 1);
     ASSERT_EQ(Events("corvid_level_win").size(), 1u);
     EXPECT_EQ(Events("corvid_level_win")[0]["params"]["level"], 1);
     auto& device = dynamic_cast<engine::device::SimulatedDeviceServices&>(
@@ -170,7 +170,7 @@ TEST_F(ChickenFlyRoadTest, AShoutFliesTheChickenTheLandingScoresItsDistanceAndLa
     RunSeconds(1.6);
     EXPECT_GE(M()->numScoreNow, 20);
     EXPECT_GT(Store()->GetStar(), stars);
-    EXPECT_EQ(E().prefs().GetInt(FlyManager::kHighscoreKey, 0), M()->numScoreNow);
+    EXPECT_EQ(E().prefs().GetInt("Highscore_Chic_Fly", 0), M()->numScoreNow);
 
     // Home, restart: the best and the chooser stay.
     int best = M()->numScoreNow;

@@ -111,8 +111,8 @@ TEST_F(ScreamChickenEventTest, AnEventLevelWinUnlocksTheNextCountsItsTasksAndLea
     EXPECT_TRUE(LiveData::IsTaskDone("sc_spring_event_win_1"));
     EXPECT_EQ(LiveData::GetTaskProgress("sc_spring_any_win_5"), 1);
     EXPECT_EQ(LiveData::GetTaskProgress("sc_spring_win_2"), 0) << "a normal-win task ignores event wins";
-    EXPECT_EQ(E().prefs().GetInt(he::PlatformLevelManager::kTapLevelKey, 0), 0);
-    EXPECT_EQ(E().prefs().GetInt(he::PlatformLevelManager::kVoiceLevelKey, 0), 0);
+    EXPECT_EQ(E().prefs().GetInt("_SCREAM_CHICKEN_DISPLAYLEVEL", 0), 0);
+    EXPECT_EQ(E().prefs().GetInt("_SCREAM_CHICKEN_VOICE_DISPLAYLEVEL", 0), 0);
     auto wins = Named("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"].value("level", 0), 1);

@@ -118,7 +118,7 @@ TEST_F(ScreamChickenRoadTest, TapFromTheTileToAWinThenALossWithARevivePlaysOnAft
     EXPECT_EQ(starts[0]["params"].value("level", 0), 1);
     EXPECT_EQ(wins[0]["params"].value("level", 0), 1);
     EXPECT_EQ(wins[0]["params"].value("option_2", ""), "original");
-    EXPECT_EQ(E().prefs().GetInt(PlatformLevelManager::kTapLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("_SCREAM_CHICKEN_DISPLAYLEVEL", 0), 1);
 
     // The replay keeps the tap mode: level 2 starts at once, behind the skin chooser.
     ASSERT_TRUE(driver.Click(std::string(kWin) + "/BtnReplay"));
@@ -158,7 +158,7 @@ TEST_F(ScreamChickenRoadTest, TapFromTheTileToAWinThenALossWithARevivePlaysOnAft
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"].value("level", 0), 2);
     EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
-    EXPECT_EQ(E().prefs().GetInt(PlatformLevelManager::kTapLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("_SCREAM_CHICKEN_DISPLAYLEVEL", 0), 1);
 
     // Going home unloads the screen under the click.
     driver.Click("ScreamChickenCanvas/Screens/UILoseNormal/BtnNoThanks");
@@ -234,8 +234,8 @@ TEST_F(ScreamChickenRoadTest, VoiceWaitsForTheMicrophoneAShoutWinsAndBackReturns
     EXPECT_TRUE(driver.IsVisible(std::string(kWin) + "/BtnReplay"));
     auto wins = Named("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(E().prefs().GetInt(PlatformLevelManager::kVoiceLevelKey, 0), 1);
-    EXPECT_EQ(E().prefs().GetInt(PlatformLevelManager::kTapLevelKey, 0), 0);
+    EXPECT_EQ(E().prefs().GetInt("_SCREAM_CHICKEN_VOICE_DISPLAYLEVEL", 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("_SCREAM_CHICKEN_DISPLAYLEVEL", 0), 0);
 
     // The replay goes on by voice; back quits the level and shows the chooser again.
     ASSERT_TRUE(driver.Click(std::string(kWin) + "/BtnReplay"));

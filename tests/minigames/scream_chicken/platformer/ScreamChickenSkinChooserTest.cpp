@@ -71,7 +71,7 @@ TEST_F(ScreamChickenSkinChooserTest, TwoClosesWithoutAChoiceBringTheTrialSlotAnd
         EXPECT_FALSE(Chooser()->arrItems[2]->gameObject()->activeSelf());
         ASSERT_TRUE(driver.Click(kSkinClose));
         RunSeconds(0.3);
-        EXPECT_EQ(E().prefs().GetInt(he::UiChooseSkin::kNotChooseKey, 0), close + 1);
+        EXPECT_EQ(E().prefs().GetInt("_Number_Of_Not_Choose_Skin_ScreamChicken_", 0), close + 1);
         LeaveToHub(driver);
     }
     OpenLevel(driver);
@@ -80,7 +80,7 @@ TEST_F(ScreamChickenSkinChooserTest, TwoClosesWithoutAChoiceBringTheTrialSlotAnd
     EXPECT_TRUE(chooser->arrItems[2]->gameObject()->activeSelf());
     EXPECT_EQ(chooser->arrItems[2]->typeSkin, chooser->trialSkin);
     EXPECT_EQ(chooser->skinChanger->typeSkin, chooser->trialSkin);
-    EXPECT_EQ(E().prefs().GetInt(he::UiChooseSkin::kNotChooseKey, -1), 0);
+    EXPECT_EQ(E().prefs().GetInt("_Number_Of_Not_Choose_Skin_ScreamChicken_", -1), 0);
     const TypeSkin trial = chooser->trialSkin;
     ASSERT_TRUE(driver.Click(kSkinClose));
     RunSeconds(0.3);

@@ -57,7 +57,7 @@ TEST_F(StickBridgeChooserTest, OffersFollowWhatWasShownAndTwoClosingsBringATrial
     RunFrames(2);
     EXPECT_EQ(Current(), "PIANO");
     EXPECT_TRUE(Chicken()->IsControllable());
-    EXPECT_EQ(Key(UiChooseInstrument::kNotChosenKey), 1);
+    EXPECT_EQ(Key("_Number_Of_Not_Choose_Skin_StickBridges_"), 1);
 
     // Second showing: one of the shown ones and a new one.
     StartTapLevel();
@@ -66,7 +66,7 @@ TEST_F(StickBridgeChooserTest, OffersFollowWhatWasShownAndTwoClosingsBringATrial
     seen.insert(Offer(1));
     ASSERT_TRUE(ClickUi("UiChooseInstrument/BtnClose"));
     RunFrames(2);
-    EXPECT_EQ(Key(UiChooseInstrument::kNotChosenKey), 2);
+    EXPECT_EQ(Key("_Number_Of_Not_Choose_Skin_StickBridges_"), 2);
 
     // Two closings without a choice: the trial slot in the wider layout; closing plays the trial.
     StartTapLevel();
@@ -75,11 +75,11 @@ TEST_F(StickBridgeChooserTest, OffersFollowWhatWasShownAndTwoClosingsBringATrial
     EXPECT_NEAR(SlotX(1), 343.333f, 0.01f);
     std::string trial = Offer(2);
     EXPECT_EQ(TextOf("UiChooseInstrument/TxtCurrent"), trial);
-    EXPECT_EQ(Key(UiChooseInstrument::kNotChosenKey), 0);
+    EXPECT_EQ(Key("_Number_Of_Not_Choose_Skin_StickBridges_"), 0);
     ASSERT_TRUE(ClickUi("UiChooseInstrument/BtnClose"));
     RunFrames(2);
     EXPECT_EQ(Current(), trial);
-    EXPECT_EQ(Key(UiChooseInstrument::kNotChosenKey), 0);
+    EXPECT_EQ(Key("_Number_Of_Not_Choose_Skin_StickBridges_"), 0);
 
     // Once every instrument but PIANO was shown, an offer leaves out the two of the offer before it.
     for (int round = 0; round < 4; ++round) {

@@ -98,7 +98,7 @@ TEST_F(StickBridgeEndlessTest, RunsScoreArrivalsAndCatchesKeepTheBestAndReplayUn
     auto wins = EventsOf("corvid_level_win", kEndless);
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"]["level"], 1);
-    EXPECT_EQ(Key(SBridge_EndlessManager::kFirstTimeKey), 1);
+    EXPECT_EQ(Key("_IS_FIRST_TIME_SBRIDGE_ENDLESS"), 1);
 
     // Replay stays in endless mode; later runs draw any template for the platforms made during play.
     ClickUi("UiEndlessEndgame/BtnReplay");

@@ -62,7 +62,7 @@ TEST_F(StickBridgeRoadTest, TapLevelsFromTheTileWinLoseReviveAndKeepTheirLevelAc
     // The last platform wins: the level rises at once, the win screen follows after 2 s.
     BridgeTo(NextOnMap(), 1.0f);
     ASSERT_TRUE(RunUntil([this] { return M()->isEndgame; }, 8.0));
-    EXPECT_EQ(Key(SBridge_LevelManager::kTapLevelKey), 1);
+    EXPECT_EQ(Key("_STICK_BRIDGES_DISPLAYLEVEL"), 1);
     EXPECT_FALSE(Shown("UIGameWin"));
     RunSeconds(2.1);
     EXPECT_TRUE(Shown("UIGameWin"));
@@ -96,7 +96,7 @@ TEST_F(StickBridgeRoadTest, TapLevelsFromTheTileWinLoseReviveAndKeepTheirLevelAc
     EXPECT_TRUE(Shown("UiIngame"));
     EXPECT_EQ(TextOf("Overlay/TxtLevel"), "LEVEL 2");
     EXPECT_EQ(std::string(ToString(M()->InstrumentSound()->CurrentInstrument())), offered);
-    EXPECT_EQ(Key(Quillo::Minigame::StickBridge::UiChooseInstrument::kFirstFreeKey), 1);
+    EXPECT_EQ(Key("_skin_stickBridges_first_time_free"), 1);
 
     // A bridge far too short: the chicken falls and the revive popup opens; the first revive is free.
     Hold(0.3);
@@ -126,7 +126,7 @@ TEST_F(StickBridgeRoadTest, TapLevelsFromTheTileWinLoseReviveAndKeepTheirLevelAc
     EXPECT_EQ(loses[0]["params"]["reason"], "stuck_level");
     // A loss is no win.
     EXPECT_EQ(Events("corvid_level_win").size(), allWins);
-    EXPECT_EQ(Key(SBridge_LevelManager::kTapLevelKey), 1);
+    EXPECT_EQ(Key("_STICK_BRIDGES_DISPLAYLEVEL"), 1);
 
     // Home, and a new run of the app: the tile opens the mode chooser and tap plays level 2.
     // The button leaves the scene it sits in, so only its effect is checked.

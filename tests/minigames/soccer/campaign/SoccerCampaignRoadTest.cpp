@@ -81,7 +81,7 @@ TEST_F(SoccerCampaignRoadTest, FromTheHubTileToAGoalAReplayIntoTheNextLevelASpen
     RunSeconds(1.0);
     hub = SimpleLevelMenuManager::Instance();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Campaign", 1), 0);
     EXPECT_EQ(hub->gameMode, SimpleLevelMenuManager::kModeCampaign);
     EnterCampaign(driver, false);
     EXPECT_EQ(E().scenes().GetSceneAt(E().scenes().sceneCount() - 1)->name(), "Soccer_Campaign_02");

@@ -106,8 +106,8 @@ TEST_F(SoccerHubRulesTest, BothContinueFlagsResumeTheCampaignAndLeaveTheMatchsFl
     RunSeconds(1.0);
     EXPECT_EQ(hub->gameMode, SimpleLevelMenuManager::kModeCampaign);
     EXPECT_EQ(LastSceneName(), "Soccer_Campaign_01");
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinuePvpKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Campaign", 1), 0);
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Pvp", 0), 1);
 }
 
 // A shot ball shows its skin's trail, one at a time; a negative skin keeps what is shown.

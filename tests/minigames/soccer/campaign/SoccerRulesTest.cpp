@@ -591,7 +591,7 @@ TEST_F(SoccerRulesTest, AContinueFlagWithNoCampaignLevelsClearsItselfAndShowsThe
     E().prefs().SetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1);
     hub->Start();
     RunFrames(2);
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Campaign", 1), 0);
     EXPECT_TRUE(log.Contains("has no level scenes"));
     EXPECT_TRUE(hub->uiMainMenu->activeSelf());
     EXPECT_FALSE(hub->campaignButton->interactable());
@@ -646,7 +646,7 @@ TEST_F(SoccerRulesTest, ALossShowsItsScreenASecondLaterEvenPausedAndKeepGoingRes
     ASSERT_NE(SimpleLevelMenuManager::Instance(), nullptr);
     EXPECT_EQ(SimpleLevelMenuManager::Instance()->gameMode, SimpleLevelMenuManager::kModeCampaign);
     EXPECT_EQ(E().scenes().GetSceneAt(E().scenes().sceneCount() - 1)->name(), "Soccer_Campaign_01");
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kContinueCampaignKey, 1), 0);
+    EXPECT_EQ(E().prefs().GetInt("Continue_Level_Soccer_Campaign", 1), 0);
 }
 
 }  // namespace

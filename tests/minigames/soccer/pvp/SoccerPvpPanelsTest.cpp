@@ -87,7 +87,7 @@ TEST_F(SoccerPvpPanelsTest, TheBetPanelShowsItsStakesChoosesOneAndStartsAMatchWi
     RunSeconds(0.5);
     EXPECT_FALSE(driver.IsVisible("SoccerCanvas/UiPlayPvp"));
     EXPECT_TRUE(driver.IsVisible("PvpCanvas/UiPvpLobby/TxtVs"));
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kPvpLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("Level_pvp_soccer_wc", 0), 1);
     EXPECT_EQ(Events("corvid_level_start").size(), 1u);
     EXPECT_EQ(Store()->GetGold(), gold);
 }
@@ -115,7 +115,7 @@ TEST_F(SoccerPvpPanelsTest, TheLosePanelsWaysOutPassTheSoccerGateOnceAMinuteAndR
     ASSERT_TRUE(RunUntil([&] { return !first && Match() != nullptr; }, 3.0));
     RunSeconds(1.0);
     EXPECT_EQ(Impressions("inter_pvp_lose_retry"), 0u);
-    EXPECT_EQ(E().prefs().GetInt(SimpleLevelMenuManager::kPvpLevelKey, 0), 2);
+    EXPECT_EQ(E().prefs().GetInt("Level_pvp_soccer_wc", 0), 2);
     // Past the minute the gate is open again.
     RunSeconds(22.0);
     Match()->screens.lose->Show(true, true);
