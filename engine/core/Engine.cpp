@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/PlatformServices.h"
+#include "engine/sdk/platform/JsonLinesFile.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/EventSystem.h"
@@ -56,6 +57,9 @@ Engine::~Engine() {
     scenes_.reset();
     systems_.clear();
     prefs_.reset();
+    // The stand-ins' records are written by a thread of the process: once this engine is gone its files are
+    // whole, so a later engine (or whoever removes the folder) never races a late line into them.
+    sdk::JsonLinesFile::FlushAll();
     if (!temporaryFolder_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(temporaryFolder_, ec);
