@@ -93,7 +93,7 @@ TEST_F(LegacyRewardScreensTest, TheLoseScreenOffersRetryAfterThreeSecondsAndARev
     RunSeconds(1.0);
     ASSERT_TRUE(ClickOn("UiLose/Window/BtnSkipLevel"));
     RunSeconds(4.0);
-    EXPECT_EQ(Impressions(UiLose::kVideoPlacement), 1);
+    EXPECT_EQ(Impressions("video_reward_revive"), 1);
     EXPECT_FALSE(lose->IsShow());
     EXPECT_EQ(level->Result, LevelResult::NotDecided);
 }
@@ -178,7 +178,7 @@ TEST_F(LegacyRewardScreensTest, TheSkinRewardIsWonForAVideoOrLostOnClose) {
     EXPECT_FALSE(Shows("PopupRewardEndGame/Window/BtnClaim"));
     ASSERT_TRUE(ClickOn("PopupRewardEndGame/Window/BtnVideo"));
     RunSeconds(4.0);
-    EXPECT_EQ(Impressions(PopupRewardEndGame::kVideoPlacement), 1);
+    EXPECT_EQ(Impressions("video_reward_end_game"), 1);
     EXPECT_TRUE(Store()->GetUnlockSkin(hat.Type, hat.Id));
     EXPECT_EQ(Store()->GetIdEquipSkin(hat.Type), hat.Id);
     EXPECT_EQ(Store()->GetCurrentIndexRewardEndGame(), 1);

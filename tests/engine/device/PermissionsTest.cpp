@@ -42,7 +42,7 @@ TEST(SimulatedPermissions, EachAnswerAndWhatASecondRequestDoes) {
         PumpFor(dispatcher, 1.0);
         permissions.Request(Permissions::kCamera, outcome.Callbacks());
         PumpFor(dispatcher, 1.0);
-        const std::string name = Permissions::kCamera;
+        const std::string name = "android.permission.CAMERA";
         EXPECT_EQ(outcome.calls, (std::vector<std::string>{std::string(c.first) + " " + name,
                                                            std::string(c.second) + " " + name}));
         EXPECT_EQ(permissions.DialogCount(Permissions::kCamera), c.dialogs);
@@ -64,7 +64,7 @@ TEST(SimulatedPermissions, SettingsScreenLiftsADenialForGood) {
     permissions.SetAnswer(Permissions::kRecordAudio, PermissionAnswer::Granted);
     permissions.Request(Permissions::kRecordAudio, outcome.Callbacks());
     PumpFor(dispatcher, 1.0);
-    EXPECT_EQ(outcome.calls.back(), std::string("granted ") + Permissions::kRecordAudio);
+    EXPECT_EQ(outcome.calls.back(), "granted android.permission.RECORD_AUDIO");
     EXPECT_EQ(permissions.DialogCount(Permissions::kRecordAudio), 2);
 }
 

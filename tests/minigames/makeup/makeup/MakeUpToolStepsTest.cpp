@@ -232,7 +232,7 @@ TEST_F(MakeUpToolStepsTest, ASutureLineCountsOnlyWhenOneStrokeCoversItWhole) {
     // The tutorial box asks for the suture, and the step's arrows show.
     Pelican::UITut* tut = MakeUpUi()->uiTut.get();
     EXPECT_TRUE(tut->gameObject()->activeInHierarchy());
-    EXPECT_EQ(tut->textTut->writer, Pelican::UITut::kScarText);
+    EXPECT_EQ(tut->textTut->writer, "MOVE HAND TO SUTURE!");
     for (auto& arrow : scar->tutObjs) EXPECT_TRUE(arrow->activeInHierarchy());
     auto line = [&](size_t i) {
         std::vector<engine::Vector3> points;

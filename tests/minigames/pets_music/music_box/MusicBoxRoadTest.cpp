@@ -79,7 +79,7 @@ TEST_F(MusicBoxRoadTest, LoopsStartInStepWithTheConductorAndLeavingAThemeReports
     EXPECT_TRUE(Character(1)->IsPlaying);
     EXPECT_EQ(M()->conductor.get(), Character(1));
     EXPECT_EQ(E().prefs().GetInt("MusicBoxTutorial", 0), 1);
-    EXPECT_EQ(placements.back(), MusicBoxManager::kAdPlacement);
+    EXPECT_EQ(placements.back(), "MB_ingame_inter");
     // A second one placed mid-loop waits for the wrap, then starts where the conductor is.
     RunSeconds(0.6);
     ASSERT_TRUE(DragOnto(5, 3));  // MELODY, a 4 s loop
@@ -126,7 +126,7 @@ TEST_F(MusicBoxRoadTest, LoopsStartInStepWithTheConductorAndLeavingAThemeReports
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"]["mode_play"], "music_box_forest");
-    EXPECT_EQ(placements.back(), MusicBoxManager::kAdPlacement);
+    EXPECT_EQ(placements.back(), "MB_ingame_inter");
     EXPECT_FALSE(driver.IsVisible("MusicBoxCanvas/Menu/Tiles/Theme0/Hand")) << "the tutorial is over";
     HomeFromBar();
 

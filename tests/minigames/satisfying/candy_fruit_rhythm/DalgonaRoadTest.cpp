@@ -266,7 +266,7 @@ TEST_F(DalgonaRoadTest, ChallengeUnlocksByVideosAndItsLossOffersAVideoReplayARep
     // Keep going: a video replays the level, in the challenge mode without asking again.
     driver.Click("DalgonaCanvas/Screens/UILoseChallengeCandy/Panel/BtnKeepGoing");
     RunSeconds(2.0);
-    EXPECT_EQ(rewarded.back(), dg::UILoseChallengeCandy::kSkipPlacement);
+    EXPECT_EQ(rewarded.back(), "video_skip_lvl_challeng_candy");
     ASSERT_NE(Game(), nullptr);
     EXPECT_FALSE(driver.IsVisible("DalgonaCanvas/Screens/UiChooseMode"));
     EXPECT_EQ(Game()->levelControl->levelText->text(), "LEVEL 1");
