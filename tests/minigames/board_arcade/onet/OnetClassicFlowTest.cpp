@@ -60,7 +60,8 @@ TEST_F(OnetClassicFlowTest, ALevelIsSixtyTilesFourOfEachKindAndItsFirstMatchScor
     // One star per cell the drawn path covers (at least the two tiles), each worth the combo of 1.
     EXPECT_GE(gm->currentScore, 2);
     EXPECT_LE(gm->currentScore, cells + 6);
-    EXPECT_EQ(gm->highestScoreInGame->text(), GameManager::D6(gm->currentScore));
+    const std::string digits = std::to_string(gm->currentScore);  // six zero-padded digits
+    EXPECT_EQ(gm->highestScoreInGame->text(), std::string(6 - digits.size(), '0') + digits);
 }
 
 TEST_F(OnetClassicFlowTest, AReviveRestartsTheFinishedTimeBarAndTheNextTimeOutEndsTheGame) {
