@@ -55,7 +55,7 @@ TEST_F(NotePlayerTest, PlaysByIndexInEitherDirectionAndWarnsOutsideTheList) {
             EXPECT_EQ(heard, (std::vector<std::string>{c.clip})) << c.index << " " << c.dir;
         } else {
             EXPECT_TRUE(heard.empty()) << c.index;
-            EXPECT_TRUE(log_.Contains(SBridge_SoundController::kOutsideWarning)) << c.index;
+            EXPECT_TRUE(log_.Contains("--- THIS SOUND IS OUTSIDE OF ARRAYS ---")) << c.index;
         }
     }
     // Another instrument's list by value; a value outside the enumeration plays nothing.

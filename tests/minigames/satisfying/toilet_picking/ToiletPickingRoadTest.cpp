@@ -154,7 +154,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     EXPECT_TRUE(Shown("Screens/UIGameWin"));
     EXPECT_FALSE(Shown("FirstTutorial"));
     ExpectOneEvent("corvid_level_win", 1);
-    EXPECT_EQ(E().prefs().GetInt(ToiletLevelManager::kLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("_TOILETPICKING_DISPLAY_LEVEL", 0), 1);
     RunSeconds(1.0);
     // The button leaves the scene it sits in, so only its effect is checked.
     Driver().Click("ToiletCanvas/Screens/UIGameWin/BtnHome");
@@ -181,7 +181,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     RunSeconds(0.5);
     EXPECT_TRUE(Shown("Screens/UILoseNormal"));
     ExpectOneEvent("corvid_level_lose", 2);
-    EXPECT_EQ(E().prefs().GetInt(ToiletLevelManager::kLevelKey, 0), 1);
+    EXPECT_EQ(E().prefs().GetInt("_TOILETPICKING_DISPLAY_LEVEL", 0), 1);
     EXPECT_FALSE(Shown("SecondTutorial"));
 }
 
