@@ -109,15 +109,16 @@ Pvp_Goal* AddGoal(SceneObject* root, Vector2 mouth, ::Owner owner) {
     SceneObject* line = Child(goalObj, "GoalLine", {side * 0.25f, 0.05f, 0});
     auto* goal = line->AddComponent<Pvp_Goal>();
     goal->owner = owner;
-    Color frame(0.95f, 0.95f, 0.95f, 1);
+    // The frame's blocks are the goal's tinted renderers: white, faded while the goal is closed. The net
+    // keeps its team colour and is not tinted.
+    Color frame(1, 1, 1, 1);
     SceneObject* back = Child(goalObj, "BackNet", {side * kGoalDepth, kGoalHeight * 0.5f, 0});
     back->setTag("Goal");
     goal->arrRenderer.emplace_back(Draw(back, "Soccer_Block", 3, {0.14f, kGoalHeight}, frame));
     back->AddComponent<engine::BoxCollider2D>()->setSize({1, 1});
     SceneObject* net = Child(goalObj, "Net", {side * kGoalDepth * 0.5f, kGoalHeight * 0.5f, 0});
-    goal->arrRenderer.emplace_back(
-        Draw(net, "Soccer_Net", 1, {kGoalDepth, kGoalHeight},
-             owner == ::Owner::PLAYER ? Color(0.5f, 0.7f, 1, 0.35f) : Color(1, 0.55f, 0.5f, 0.35f)));
+    Draw(net, "Soccer_Net", 1, {kGoalDepth, kGoalHeight},
+         owner == ::Owner::PLAYER ? Color(0.5f, 0.7f, 1, 0.35f) : Color(1, 0.55f, 0.5f, 0.35f));
     // The normal and the shrunk crossbar.
     for (int form = 0; form < 2; ++form) {
         float h = form == 0 ? kGoalHeight : kGoalHeight * 0.55f;

@@ -66,7 +66,7 @@ engine::Routine Pvp_Goal::GoalCelebrate(engine::Ref<PvpProjectile> ball) {
 void Pvp_Goal::ToggleAvailable(bool on) {
     isAvailable = on;
     for (const auto& r : arrRenderer)
-        if (r) r->color.a = on ? 1.0f : 0.75f;
+        if (r) r->color = engine::Color(1, 1, 1, on ? 1.0f : 0.75f);
 }
 
 void Pvp_Goal::SetForm(int index) {

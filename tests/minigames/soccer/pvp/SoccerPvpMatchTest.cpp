@@ -267,13 +267,20 @@ TEST_F(SoccerPvpMatchTest, OnlyAnAvailableGoalScoresForTheOtherSideAndTheCloudsD
     ASSERT_NE(kicker->CurrentBall(), nullptr);
     engine::Collider2D* ball = kicker->CurrentBall()->Collider();
     Pelican::VintorSoccer::Pvp_Goal* goal = Match()->enemyGoal.get();
+    ASSERT_FALSE(goal->arrRenderer.empty());
+    goal->arrRenderer.front()->color = engine::Color(0.2f, 0.4f, 0.6f, 1);  // a block tinted by hand
     goal->ToggleAvailable(false);
-    for (const auto& r : goal->arrRenderer) EXPECT_FLOAT_EQ(r->color.a, 0.75f);
+    for (const auto& r : goal->arrRenderer) {
+        EXPECT_FLOAT_EQ(r->color.r, 1.0f);
+        EXPECT_FLOAT_EQ(r->color.g, 1.0f);
+        EXPECT_FLOAT_EQ(r->color.b, 1.0f);
+        EXPECT_FLOAT_EQ(r->color.a, 0.75f);
+    }
     goal->OnTriggerEnter2D(ball);
     goal->OnTriggerExit2D(ball);
     EXPECT_EQ(Match()->Secretary().playerScore, 0);
     goal->ToggleAvailable(true);
-    for (const auto& r : goal->arrRenderer) EXPECT_FLOAT_EQ(r->color.a, 1.0f);
+    for (const auto& r : goal->arrRenderer) EXPECT_EQ(r->color, engine::Color(1, 1, 1, 1));
     goal->OnTriggerEnter2D(ball);
     goal->OnTriggerExit2D(ball);
     EXPECT_EQ(Match()->Secretary().playerScore, 1);
