@@ -50,7 +50,8 @@ void MonsterEvent::OnTouchActor(Piece* piece) {
         RushHomeManager* m = RushHomeManager::Instance();
         if (target && m && m->rushHomeGameplay) {
             engine::Vector3 at = target->transform()->position();
-            m->rushHomeGameplay->SpawnDeadFxMonster({at.x, at.y + 1.5f * ScaleNguocScreen::numScreen});
+            m->rushHomeGameplay->SpawnDeadFxMonster(
+                {at.x, at.y + 1.5f * ScaleNguocScreen::numScreen * kCharacterRaiseScale});
         }
     }(caught));
     StopChar();

@@ -361,7 +361,7 @@ void RushHomeGameplay::SensorContact(Piece* piece) {
         piece->hasCollided = true;
         StopAllPieces();
         Vector2 mid = (at + Flat(o->transform()->position())) * 0.5f;
-        SpawnFightFX({mid.x, mid.y + 1.9f * ScaleNguocScreen::numScreen * 0.3f});
+        SpawnFightFX({mid.x, mid.y + 1.9f * ScaleNguocScreen::numScreen * kCharacterRaiseScale});
         m->LoseGame();
         if (m->soundAll) m->soundAll->PlayFxSound(2);
         piece->gameObject()->SetActive(false);
@@ -373,7 +373,7 @@ void RushHomeGameplay::SensorContact(Piece* piece) {
             piece->hasCollided = true;
             StopAllPieces();
             Vector2 mid = (at + trap.centre) * 0.5f;
-            SpawnDeadFxShit({mid.x, mid.y + 1.9f * ScaleNguocScreen::numScreen * 0.3f});
+            SpawnDeadFxShit({mid.x, mid.y + 1.9f * ScaleNguocScreen::numScreen * kCharacterRaiseScale});
             m->LoseGame();
             if (m->soundAll) m->soundAll->PlayFxSound(0);
             if (piece->characterController) piece->characterController->SetFall();

@@ -141,7 +141,7 @@ void StartPoint::AddPointUp(engine::Vector2 point, bool isEnd) {
     pathPoints.push_back(point);
     float up = (isEnd ? 1.0f : 1.9f) * ScaleNguocScreen::numScreen;
     // The drawn line is raised to a character's head; the walked path stays on the ground.
-    if (linePolyline) linePolyline->AddPoint({point.x, point.y + up * 0.3f, 0});
+    if (linePolyline) linePolyline->AddPoint({point.x, point.y + up * kCharacterRaiseScale, 0});
     if (isEnd) isEndPoint = true;
 }
 

@@ -20,6 +20,11 @@ namespace Minigames::TobiRK::RushHome {
 
 class StartPoint;
 
+// The characters of this scene are drawn at 0.9 units, about a third of the height the screen-factor
+// raises were measured for, so every raise to a character's head (the drawn line, the fight, poison and
+// monster-death effects) is scaled by this one factor.
+inline constexpr float kCharacterRaiseScale = 0.3f;
+
 // The house of one colour: the house sprite under it switches to its second look on the first arrival.
 class EndPoint : public engine::Component {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/ui/UIInGameNormal.h"
 #include "core/ui/UILoseNormal.h"
 #include "core/ui/UiController.h"
+#include "core/utilities/screen/ScaleNguocScreen.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
@@ -27,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeshWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
@@ -64,6 +67,19 @@ protected:
     rh::StartPoint* Point(rh::RushHomeManager* m, size_t i) {
         return m->levelManagerNow->allStartPoints[i].get();
     }
+    // Where the effect drawn with this sprite stands, or nowhere when none is shown.
+    std::optional<engine::Vector3> FxAt(rh::RushHomeManager* m, const std::string& sprite) {
+        engine::Transform* t = G(m)->transform();
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::SceneObject* fx = t->GetChild(i)->gameObject();
+            auto* r = fx->GetComponent<engine::SpriteRenderer>();
+            if (fx->name() == "Fx" && r && r->sprite && r->sprite->name == sprite)
+                return t->GetChild(i)->position();
+        }
+        return std::nullopt;
+    }
+    // The raise of an effect over its point: the screen factor and the scene's character scale.
+    static float Raise(float up) { return up * ScaleNguocScreen::numScreen * rh::kCharacterRaiseScale; }
     int Loses() {
         int n = 0;
         for (const auto& e : BackendEvents())
@@ -258,6 +274,11 @@ TEST_F(RushHomeGameplayTest, ATrapFellsTheCharacterAndTwoLossesInOneFrameReportO
     EXPECT_TRUE(piece->hasCollided);
     EXPECT_TRUE(piece->characterController->isFalling);
     EXPECT_LT(piece->transform()->position().y, 0.0f);  // stopped at the trap
+    auto poison = FxAt(m, "Rush_FxPoison_Round");
+    ASSERT_TRUE(poison);
+    const rh::LevelBox& trap = m->levelManagerNow->traps[0];
+    EXPECT_NEAR(poison->x, (piece->transform()->position().x + trap.centre.x) * 0.5f, 1e-4f);
+    EXPECT_NEAR(poison->y, (piece->transform()->position().y + trap.centre.y) * 0.5f + Raise(1.9f), 1e-4f);
     m->LoseGame();
     RunSeconds(2.0);
     EXPECT_TRUE(m->UIGameLose->gameObject()->activeInHierarchy());
@@ -292,6 +313,12 @@ TEST_F(RushHomeGameplayTest, AMonsterCatchesAWalkerAndStandsStill) {
     EXPECT_FALSE(piece->characterController->isFalling);
     RunSeconds(0.25);
     EXPECT_TRUE(piece->characterController->isFalling);
+    EXPECT_FALSE(FxAt(m, "Rush_FxMonster_Star"));
+    RunSeconds(0.5);
+    auto death = FxAt(m, "Rush_FxMonster_Star");
+    ASSERT_TRUE(death);
+    EXPECT_NEAR(death->x, piece->transform()->position().x, 1e-4f);
+    EXPECT_NEAR(death->y, piece->transform()->position().y + Raise(1.5f), 1e-4f);
     auto at = monster->transform()->position();
     RunSeconds(1.6);
     EXPECT_EQ(monster->transform()->position().x, at.x);
@@ -382,6 +409,12 @@ TEST_F(RushHomeGameplayTest, TwoColoursMeetingBothVanishAndOneLossFollows) {
     ASSERT_TRUE(m->isGameOver());
     EXPECT_FALSE(Point(m, 0)->pieces[0]->gameObject()->activeSelf());
     EXPECT_FALSE(Point(m, 1)->pieces[0]->gameObject()->activeSelf());
+    auto fight = FxAt(m, "Rush_FxFight_Star");
+    ASSERT_TRUE(fight);
+    engine::Vector3 a = Point(m, 0)->pieces[0]->transform()->position();
+    engine::Vector3 b = Point(m, 1)->pieces[0]->transform()->position();
+    EXPECT_NEAR(fight->x, (a.x + b.x) * 0.5f, 1e-4f);
+    EXPECT_NEAR(fight->y, (a.y + b.y) * 0.5f + Raise(1.9f), 1e-4f);
     RunSeconds(1.0);
     EXPECT_FALSE(m->UIGameLose->gameObject()->activeInHierarchy());
     RunSeconds(0.8);
