@@ -45,7 +45,7 @@ TEST_F(GravityTest, DownPacksAColumnInOrderAndEveryTileEndsOnItsCellAfterTheMove
     // C was swapped twice in the one call and holds row 3 of the grid.
     EXPECT_EQ(board->At(1, 3), c);
     EXPECT_EQ(moved, 0);
-    RunSeconds(Onet::CollapseTiles::kMoveSeconds - 0.02);
+    RunSeconds(0.2 - 0.02);
     EXPECT_EQ(moved, 0);
     RunFrames(3);
     EXPECT_EQ(moved, 1);

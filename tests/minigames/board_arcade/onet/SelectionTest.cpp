@@ -104,7 +104,9 @@ TEST_F(SelectionTest, AWrongPairOrABlockedPairGivesFeedbackAfterAMomentAndResets
         Tap(first.first, first.second);
         Tap(second.first, second.second);
         EXPECT_TRUE(selection->blockInput);
-        RunSeconds(TileSelectionHandler::kWrongMatchSeconds + 0.05);
+        RunSeconds(0.3 - 0.05);
+        EXPECT_TRUE(selection->blockInput) << "held for 0.3 s";
+        RunSeconds(0.1);
         EXPECT_FALSE(selection->blockInput);
         EXPECT_EQ(selection->selectedTile1.get(), nullptr);
         EXPECT_EQ(selection->comboCount, 0);

@@ -101,7 +101,7 @@ TEST_F(ToiletPickingRoadTest, FirstLevelWonByDragsThenARestartedSecondLevelRunsO
     RunSeconds(0.9);
     EXPECT_GT(hand->imgArrow->fillAmount(), 0.3f);
     EXPECT_LT(hand->imgArrow->fillAmount(), 1.0f);
-    RunSeconds(tp::ToiletTutorial::kCycleSeconds);
+    RunSeconds(0.4 + 1.0 + 0.4 + 0.3);  // one whole cycle of the hand
     EXPECT_GT(hand->imgArrow->fillAmount(), 0.3f);
     EXPECT_LT(hand->imgArrow->fillAmount(), 1.0f);
     ExpectOneEvent("corvid_level_start", 1);
