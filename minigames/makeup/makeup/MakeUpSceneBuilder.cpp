@@ -21,6 +21,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -314,6 +315,12 @@ void BuildFlash(SceneObject* layer, UIEnd* photo) {
 UIEnd* BuildPhoto(SceneObject* canvas) {
     auto* screen = Screen<UIEnd>(canvas, "UIEnd");
     SceneObject* root = screen->gameObject();
+    // The screen fades in when it opens and fades back out when the camera tap closes it, under the flash.
+    root->AddComponent<engine::CanvasGroup>()->setAlpha(0.0f);
+    auto* fade = root->AddComponent<engine::TweenAnimation>();
+    fade->animationType = engine::TweenAnimationType::Fade;
+    fade->endValueFloat = 1.0f;
+    fade->duration = 0.4f;
     UiFactory::AddLabel(root, "Title", UiPlacement::At({0.5f, 1.0f}, {0, -300}, {900, 110}), "TAKE A PHOTO!",
                         72)
         ->raycastTarget = false;

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "minigames/makeup/makeup/ActionGroup.h"
 #include "minigames/makeup/makeup/EndAction.h"
@@ -123,6 +124,30 @@ TEST_F(MakeUpFlowTest, ThePhotoScreensCameraTapFlashesWhiteAndFadesTheFlashOut) 
     EXPECT_LT(image->color.a, 0.7f) << "the flash fades";
     RunSeconds(0.5);
     EXPECT_NEAR(image->color.a, 0.0f, 0.01f);
+}
+
+// The photo screen fades in when it opens; the camera tap closes it with its fade played back, and it goes
+// only when the fade has ended.
+TEST_F(MakeUpFlowTest, ThePhotoScreenFadesInAndFadesOutBeforeItGoes) {
+    Open(LEVEL_NAME::LVL_MAKE_UP_HUMAN, 1);
+    ASSERT_NE(Level(), nullptr);
+    mu::UIEnd* photo = MakeUpUi()->uiEnd.get();
+    auto* group = photo->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    photo->Show(true, true);
+    RunSeconds(0.1);
+    EXPECT_GT(group->alpha(), 0.05f);
+    EXPECT_LT(group->alpha(), 0.95f) << "fading in";
+    RunSeconds(0.5);
+    EXPECT_NEAR(group->alpha(), 1.0f, 0.01f);
+    photo->OnClickBtnCam();
+    RunSeconds(0.1);
+    EXPECT_TRUE(photo->gameObject()->activeSelf()) << "still closing";
+    EXPECT_LT(group->alpha(), 0.95f) << "fading out";
+    EXPECT_TRUE(MakeUpUi()->uiGameWin->IsShow());
+    RunSeconds(0.4);
+    EXPECT_FALSE(photo->gameObject()->activeSelf());
+    EXPECT_FALSE(photo->IsShow());
 }
 
 TEST_F(MakeUpFlowTest, QuittingAStartedLevelReportsItsNumberAndTheBackButtonReturnsToTheList) {
