@@ -8,6 +8,8 @@
 
 #include "core/game/GameManager.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UIInGame.h"
+#include "core/ui/UIInGameNormal.h"
 #include "core/ui/UiController.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -86,7 +88,14 @@ TEST_F(AnimalVoiceRoadTest, FromTheHubTileThreeTurnsSweepOnTheBeatAndTheEndingWi
     double second = turnStart("2 / 3");
     double third = turnStart("3 / 3");
     EXPECT_NEAR(third - second, 4.63, 0.12);
-    RunSeconds(7.75);
+    // The emoji overlay takes over from the in-game bar a second after the track stops.
+    RunSeconds(6.3);
+    EXPECT_EQ(Ui()->UIEmoji->LastPicture(), -1);
+    EXPECT_TRUE(Ui()->uiInGameNormal->IsShow());
+    RunSeconds(0.2);
+    EXPECT_GE(Ui()->UIEmoji->LastPicture(), 0);
+    EXPECT_FALSE(Ui()->uiInGameNormal->IsShow());
+    RunSeconds(1.25);
     EXPECT_FALSE(driver.IsVisible("AnimalVoiceCanvas/Screens/UIGameWin"));
     EXPECT_FALSE(Game()->soundLoopAnimal->IsPlaying()) << "the track stops before the win";
     EXPECT_EQ(Game()->textQuantity->text(), "3 / 3") << "no fourth turn";
