@@ -9,6 +9,7 @@
 #include "core/kits/MissionTime.h"
 #include "core/kits/SoundAll.h"
 #include "core/ui/UIChooseLevel.h"
+#include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -157,6 +158,8 @@ TEST_F(BrushingCatRoadTest, NormalPlayScoresOnTheFurRevivesOnceAndKeepsTheBestAf
     RunSeconds(3.0);
     EXPECT_FALSE(driver.IsVisible("BrushingCatCanvas/Screens/UiRevive/Panel"));
     ASSERT_TRUE(driver.IsVisible("BrushingCatCanvas/Screens/UILoseHighscore/BtnNoThanks"));
+    EXPECT_TRUE(Game()->losePopup->objectConfetti->activeInHierarchy())
+        << "a score that reached the best is a new best";
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
     EXPECT_EQ(loses[0]["params"].value("reason", ""), "stuck_level");
