@@ -250,8 +250,16 @@ TEST_F(HubTilesTest, BannerRaisesTheBarOnceAndNoAdsLowersIt) {
     EXPECT_FALSE(nav->objBg->activeSelf());
     nav->OnBannerAdLoadedEvent();
     EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 162.0f);
-    nav->OnPurchaseSuccess(5, true);  // a star pack
-    EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 162.0f);
+    // The visible bar slides in from below over half a second.
+    EXPECT_FLOAT_EQ(nav->rectTransformRealBar->anchoredPosition().y, nav->pendingAnchorY);
+    RunSeconds(0.4);
+    EXPECT_LT(nav->rectTransformRealBar->anchoredPosition().y, 161.0f);
+    RunSeconds(0.15);
+    EXPECT_FLOAT_EQ(nav->rectTransformRealBar->anchoredPosition().y, 162.0f);
+    for (int starPack : {4, 5}) {
+        nav->OnPurchaseSuccess(starPack, true);
+        EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 162.0f) << starPack;
+    }
     nav->OnPurchaseSuccess(1, true);
     EXPECT_FLOAT_EQ(nav->rectTransformBar->anchoredPosition().y, 0.0f);
     nav->OnBannerAdLoadedEvent();  // a later banner signal changes nothing

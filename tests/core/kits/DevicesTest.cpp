@@ -110,6 +110,24 @@ TEST_F(DevicesTest, MutedSoundPlayerStaysSilentButStillStops) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// A continuing play starts its clip only over silence; a plain play overlaps what is playing.
+TEST_F(DevicesTest, AContinuingPlayWaitsForTheSourceToFallSilent) {
+    engine::SceneObject* o = scene_->CreateObject("Sound");
+    auto* source = o->AddComponent<engine::AudioSource>();
+    auto* sound = o->AddComponent<SoundAll>();
+    sound->fxSound = source;
+    sound->audioClips = {std::make_shared<engine::AudioClip>("tap", 1.0f)};
+    auto& audio = E().System<engine::AudioSystem>();
+    sound->PlayFxSoundContinues(0);
+    sound->PlayFxSoundContinues(0);
+    EXPECT_EQ(audio.CountStarts("tap"), 1);
+    sound->PlayFxSound(0);
+    EXPECT_EQ(audio.CountStarts("tap"), 2);
+    RunSeconds(1.1);
+    sound->PlayFxSoundContinues(0);
+    EXPECT_EQ(audio.CountStarts("tap"), 3);
+}
+
 // The loop switch is asked every frame with the wish of the moment: it starts the loop once when the wish
 // turns on (after a first turn off, as it starts switched on) and fades it out once when it turns off.
 TEST_F(DevicesTest, TheLoopSwitchStartsAndFadesItsLoopOncePerChange) {

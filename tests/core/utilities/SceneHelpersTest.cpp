@@ -8,7 +8,10 @@
 #include "core/utilities/scene/PresetPositioner.h"
 #include "core/utilities/scene/ShakeDetecter.h"
 #include "core/utilities/scene/Spinner.h"
+#include "core/utilities/scene/VibraCheckAnim.h"
+#include "engine/device/SimulatedDeviceServices.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/PlatformServices.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Pelican::Utilities;
@@ -33,6 +36,16 @@ TEST_F(SceneHelpersTest, AutoDestructorCountsFromEachEnable) {
     RunSeconds(1.2);
     EXPECT_TRUE(obj->activeSelf());  // a fresh 1.5 s
     RunSeconds(0.5);
+    EXPECT_FALSE(obj->activeSelf());
+
+    // The component itself switched off and on again before its time: the first countdown no longer runs.
+    obj->SetActive(true);
+    RunSeconds(1.0);
+    d->setEnabled(false);
+    d->setEnabled(true);
+    RunSeconds(1.0);
+    EXPECT_TRUE(obj->activeSelf());
+    RunSeconds(0.6);
     EXPECT_FALSE(obj->activeSelf());
 
     d->typeDestroy = TypeDestroy::Destroy;
@@ -142,6 +155,14 @@ TEST_F(SceneHelpersTest, ScrollUVMovesItsMaterialOffset) {
     EXPECT_NEAR(o.x, 0.5f, 1e-4f);
     EXPECT_NEAR(o.y, 0.6f, 0.02f);
     EXPECT_EQ(AutoScrollUV::GetTextureOffset(*first, "_MainTex"), engine::Vector2(0, 0));
+}
+
+TEST_F(SceneHelpersTest, TheVibrationEventTargetBuzzesForThirtyMilliseconds) {
+    auto* obj = E().CreateObject("Wax");
+    obj->AddComponent<Pelican::VibraCheckAnim>()->Vibra();
+    auto& device = static_cast<engine::device::SimulatedDeviceServices&>(
+        E().System<engine::PlatformServices>().device());
+    EXPECT_EQ(device.Vibrations(), (std::vector<int64_t>{30}));
 }
 
 }  // namespace

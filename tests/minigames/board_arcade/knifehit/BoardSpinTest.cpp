@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -69,6 +70,26 @@ TEST_F(BoardSpinTest, SpeedChangesFollowTheStagesPhases) {
         float turned = std::remainder(board->transform()->eulerAngles().z - before, 360.0f);
         EXPECT_NEAR(turned, board->currentSpinSpeed * 0.1f, 1.0f) << c.name;
     }
+}
+
+// A slot that holds a pre-placed knife shows no apple; the other slots follow their own lists.
+TEST_F(BoardSpinTest, ASlotWithAPrePlacedKnifeShowsNoApple) {
+    kh::LevelData level;
+    level.preAttachedKnifeSlots = {false, false, true, false};
+    level.appleSlots = {false, false, true, true};
+    kh::BoardController* board = Board(level);
+    engine::Scene* scene = board->gameObject()->scene();
+    for (int i = 0; i < 4; ++i) {
+        board->knifeBoards.emplace_back(scene->CreateObject("Knife" + std::to_string(i)));
+        board->apple.emplace_back(scene->CreateObject("Apple" + std::to_string(i)));
+    }
+    board->SpawnKnifeAndApple();
+    const bool knives[] = {false, false, true, false}, apples[] = {false, false, false, true};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(board->knifeBoards[i]->activeSelf(), knives[i]) << "knife slot " << i;
+        EXPECT_EQ(board->apple[i]->activeSelf(), apples[i]) << "apple slot " << i;
+    }
+    EXPECT_EQ(board->knifeBoardCount, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/ui/UILoseHighscore.h"
 #include "core/ui/UiController.h"
 #include "core/ui/UiRevive.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/PlatformServices.h"
@@ -112,9 +113,12 @@ TEST_F(KnifeHitRoadTest, FromTheHubTileThroughAClearedStageARevivedLossAndTheSco
     float firstThrow = BoardAngle(gm);
     driver.ClickAt(kThrowPoint);
     RunSeconds(2.0 - 2.0 / 60.0);
+    auto& audio = E().System<engine::AudioSystem>();
+    int clangs = audio.CountStarts("MentalContact");
     driver.ClickAt(kThrowPoint);
     RunSeconds(1.3);
     EXPECT_EQ(gm->scoreKnife, 7);
+    EXPECT_EQ(audio.CountStarts("MentalContact"), clangs + 1);  // a knife on a knife clangs
     ASSERT_TRUE(driver.IsVisible("KnifeHitCanvas/Screens/UiRevive/Panel/BtnRevive"));
 
     // The first revive is free and gives the knife back; the next loss goes to the score screen.

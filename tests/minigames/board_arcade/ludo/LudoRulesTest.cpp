@@ -4,6 +4,7 @@
 
 #include "core/game/GameManager.h"
 #include "core/ui/UIGameWin.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -116,9 +117,12 @@ TEST_F(LudoRulesSceneTest, AnArrivalOnAPlainPointStrikesAOneColourGroupButNeverA
     gm->rolingDice = gm->rolingDiceList[0];
     gm->numberOfStepsToMove = 2;
     gm->canPlayerMove = false;
+    auto& audio = E().System<engine::AudioSystem>();
+    int falls = audio.CountStarts("Falling");
     green->MovePlayer(gm->RouteOf(0));
     RunSeconds(3.0);
     EXPECT_EQ(green->numberOfStepsAllreadyMove, 17);
+    EXPECT_EQ(audio.CountStarts("Falling"), falls + 1);  // the strike's own sound, once for the group
     for (ld::PlayerPice* red : {redA, redB}) {
         EXPECT_FALSE(red->isReady);
         EXPECT_EQ(red->numberOfStepsAllreadyMove, 0);
@@ -138,6 +142,17 @@ TEST_F(LudoRulesSceneTest, AnArrivalOnAPlainPointStrikesAOneColourGroupButNeverA
     EXPECT_TRUE(star->AddPlayerPice(gm->PiecesOf(0)[1].get()));
     EXPECT_TRUE(redC->isReady);
     EXPECT_EQ(star->playerPicesList.size(), 2u);
+
+    // A plain point that holds two colours is never struck either.
+    ld::PathPoint* plain = gm->RouteOf(0)[20].get();
+    ASSERT_FALSE(gm->board->IsSafe(plain));
+    ld::PlayerPice* redD = Place(1, 3, 7);
+    ASSERT_EQ(gm->RouteOf(1)[7].get(), plain);
+    plain->AddPlayer(gm->PiecesOf(2)[0].get());
+    EXPECT_TRUE(plain->AddPlayerPice(gm->PiecesOf(0)[2].get()));
+    EXPECT_TRUE(redD->isReady);
+    EXPECT_EQ(plain->playerPicesList.size(), 3u);
+    EXPECT_EQ(audio.CountStarts("Falling"), falls + 1);
 }
 
 TEST_F(LudoRulesSceneTest, AfterTwoSixesTheNextRollIsAtMostFive) {

@@ -157,7 +157,7 @@ TEST_F(AnalyticServiceTest, ReportsBeforeStartAreCachedAndFlushedAfterTheSession
     EXPECT_EQ(BackendEventNames().front(), "corvid_session_start");
     EXPECT_EQ(CountBackend("corvid_level_start"), 1);
     EXPECT_EQ(CountBackend("cached_custom"), 0);  // 100 ms later
-    RunSeconds(0.2);
+    RunSeconds(0.12);
     ASSERT_EQ(CountBackend("cached_custom"), 1);
     const auto* custom = LastBackendEvent("cached_custom");
     EXPECT_EQ(std::get<std::string>(Find(custom->parameters, "key")->value), "MixedCase");
