@@ -72,7 +72,26 @@ engine::SceneObject* SimplePool::Spawn(engine::Engine& engine, const std::string
     o->setName(TemplateName(templatePath).append(" (").append(std::to_string(pool._nextId)).append(")"));
     pool._nextId += 1;
     pool.MemberIDs.insert(o->GetInstanceID());
+    pool.made.emplace_back(o->GetInstanceID(), o);
+    if (pool.made.size() >= 2 * std::max<size_t>(pool.madeAtLastSweep, 64)) SweepVanished(pool);
     return o;
+}
+
+void SimplePool::SweepVanished(Pool& pool) {
+    std::erase_if(pool.made, [&pool](const std::pair<int, engine::Ref<engine::SceneObject>>& entry) {
+        if (entry.second) return false;
+        pool.MemberIDs.erase(entry.first);
+        return true;
+    });
+    std::erase_if(pool._active, [](const engine::Ref<engine::SceneObject>& r) { return !r; });
+    std::erase_if(pool._inactive, [](const engine::Ref<engine::SceneObject>& r) { return !r; });
+    pool.madeAtLastSweep = pool.made.size();
+}
+
+const SimplePool::Pool* SimplePool::Find(engine::Engine& engine, const std::string& templatePath) {
+    auto& pools = engine.System<SimplePool>()._pools;
+    auto it = pools.find(templatePath);
+    return it == pools.end() ? nullptr : &it->second;
 }
 
 void SimplePool::Despawn(engine::Engine& engine, engine::SceneObject* object) {
@@ -82,9 +101,9 @@ void SimplePool::Despawn(engine::Engine& engine, engine::SceneObject* object) {
         if (!pool.MemberIDs.count(object->GetInstanceID())) continue;
         if (!object->activeSelf()) return;
         object->SetActive(false);
-        auto at = std::find_if(pool._active.begin(), pool._active.end(),
-                               [object](const engine::Ref<engine::SceneObject>& r) { return r == object; });
-        if (at != pool._active.end()) pool._active.erase(at);
+        // Entries of objects gone with their scene go with it, so the list holds only what is out now.
+        std::erase_if(pool._active,
+                      [object](const engine::Ref<engine::SceneObject>& r) { return !r || r == object; });
         pool._inactive.emplace_back(object);
         return;
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -31,6 +32,11 @@ public:
         std::set<int> MemberIDs;
         std::string templatePath;
         size_t capacity = DEFAULT_POOL_SIZE;
+        // Every object this pool made, so that the ids and entries of objects that went with their scene
+        // can be dropped: the pool lives for the whole run, and a board made afresh at every visit would
+        // otherwise leave its ids and dead entries behind for good.
+        std::vector<std::pair<int, engine::Ref<engine::SceneObject>>> made;  // instance id, object
+        size_t madeAtLastSweep = 0;
     };
 
     // Creates the pool of a non-empty template that has none yet.
@@ -50,8 +56,14 @@ public:
     }
     // Parks an object of a pool (an inactive one stays as it is); any other object is destroyed, logged.
     static void Despawn(engine::Engine& engine, engine::SceneObject* object);
+    // The pool of a template, or none.
+    static const Pool* Find(engine::Engine& engine, const std::string& templatePath);
 
 private:
+    // Drops what is left of objects that no longer exist, once the pool has made twice as many objects as
+    // at the last sweep (so the cost stays a constant share of each object made).
+    static void SweepVanished(Pool& pool);
+
     std::map<std::string, Pool> _pools;
 };
 

@@ -129,6 +129,26 @@ TEST(OneStrokeProgress, PercentagesAndTheRecordText) {
 
 // A grid view builds its scroll view and content panel, sized to the columns that fit; the items it hands
 // out come from the 200 it preloaded, and taken back they serve again without new ones being made.
+// The pool lives for the whole run while its boards go with their scenes: what it keeps of a board that is
+// gone (ids, handed-out entries) is dropped, so fifty visits of a hundred cells leave no more behind than a
+// few.
+TEST_F(OneStrokePoolTest, BoardsGoneWithTheirScenesLeaveNothingBehindInThePool) {
+    for (int visit = 0; visit < 50; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        LoadScene("Visit" + std::to_string(visit), [](engine::Scene&) {});
+        std::vector<engine::SceneObject*> cells;
+        for (int i = 0; i < 100; ++i) cells.push_back(SimplePool::Spawn(E(), kTemplate));
+        for (auto* o : cells) SimplePool::Despawn(E(), o);
+        for (int i = 0; i < 100; ++i) ASSERT_NE(SimplePool::Spawn(E(), kTemplate), nullptr);  // reused
+        RunFrames(1);
+    }
+    const SimplePool::Pool* pool = SimplePool::Find(E(), kTemplate);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->_nextId, 50 * 100 + 1);  // a new board each visit, reused within it
+    EXPECT_LE(pool->MemberIDs.size(), 400u);
+    EXPECT_LE(pool->_active.size(), 400u);
+}
+
 TEST_F(OneStrokePoolTest, AGridViewFitsItsColumnsAndServesItsItemsFromItsPool) {
     E().templates().Register("Test/Item", [](engine::Engine& e, engine::Transform* parent) {
         engine::SceneObject* o = e.CreateObject("Item", parent);
