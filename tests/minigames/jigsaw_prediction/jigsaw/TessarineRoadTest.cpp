@@ -83,7 +83,12 @@ protected:
         ASSERT_TRUE(ClickHubTile(driver, LEVEL_NAME::LVL_TESSARINE));
         RunFrames(2);
         ASSERT_TRUE(UnlockByVideos(driver, 5));
-        RunSeconds(2.0);
+    }
+    // Runs until the card on slot 0 leaves the last slot for its own.
+    void RunUntilTheDealLeaves() {
+        auto leaving = [] { return M() && M()->GetChildAtSlot(0) && M()->GetChildAtSlot(0)->order == 1; };
+        for (int i = 0; i < 180 && !leaving(); ++i) RunFrames(1);
+        ASSERT_TRUE(leaving());
     }
 };
 
@@ -91,11 +96,14 @@ TEST_F(TessarineRoadTest, TutorialWonByADragThenASwapAReplayReportedStuckHomeAnd
     StartApp();
     engine::UiDriver driver(E());
     OpenFromHub(driver);
+    RunUntilTheDealLeaves();
     ASSERT_EQ(E().scenes().sceneCount(), 2);
     EXPECT_EQ(E().scenes().GetSceneAt(1)->name(), "Minigame_LVL_TESSARINE");
     ASSERT_NE(M(), nullptr);
     // First start ever: the tutorial deal with its buttons and label hidden, the hand after the loading.
     EXPECT_TRUE(M()->tutorial);
+    // The tutorial's cards leave the last slot all in the same frame.
+    for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(M()->GetChildAtSlot(slot)->order, 1) << "slot " << slot;
     RunSeconds(2.0);
     EXPECT_TRUE(M()->flagStartTutorial);
     EXPECT_TRUE(Brain()->uiTutorial->isStartTutorial);
