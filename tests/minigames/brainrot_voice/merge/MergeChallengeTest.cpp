@@ -10,6 +10,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "minigames/brainrot_voice/merge/FruitCircle.h"
 #include "minigames/brainrot_voice/merge/FruitsManager.h"
 #include "tests/minigames/brainrot_voice/merge/MergeTestKit.h"
 
@@ -98,6 +99,21 @@ TEST_F(MergeChallengeTest, AnOverflowIsALossByStuckLevelAndTheCountdownStopsWith
     engine::UiDriver driver(E());
     // Large targets are never reached by this column of drops: keep dropping in one place until it spills.
     gm->numTarget = 100000;
+    // A landed piece counts its 2 s in the top zone afresh each time it enters: 1.5 s, out, 1 s ends nothing.
+    DropAt(driver, 0.0f);
+    RunSeconds(1.5);
+    mb::FruitCircle* landed = nullptr;
+    for (const auto& piece : gm->listFruits)
+        if (piece && piece->fruitState == mb::FruitState::Collision) landed = piece.get();
+    ASSERT_NE(landed, nullptr);
+    landed->isTouchFinish = true;
+    RunSeconds(1.5);
+    landed->isTouchFinish = false;
+    RunFrames(1);
+    landed->isTouchFinish = true;
+    RunSeconds(1.0);
+    EXPECT_FALSE(gm->isDoneGame);
+    landed->isTouchFinish = false;
     int drops = 0;
     for (; drops < 300 && !gm->isDoneGame; ++drops) {
         DropAt(driver, 0.0f);
