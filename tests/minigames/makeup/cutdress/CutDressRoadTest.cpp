@@ -133,6 +133,7 @@ TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTh
     RunSeconds(3.0);
     EXPECT_EQ(E().System<engine::AudioSystem>().CountStarts("CutDressCut"), 1);
     EXPECT_EQ(E().System<engine::AudioSystem>().CountStarts("CutDressLose"), 1);
+    EXPECT_EQ(Manager()->txtScore->color, engine::Color(1, 0, 0, 1)) << "a losing score turns red";
     ASSERT_TRUE(Manager()->uILoseNormal->gameObject()->activeSelf());
     auto loses = Events("corvid_level_lose");
     ASSERT_EQ(loses.size(), 1u);
@@ -164,6 +165,11 @@ TEST_F(CutDressRoadTest, FromTheHubTileThroughAWinTheNextLevelALossATimeOutAndTh
     ASSERT_TRUE(ClickObject(Page(0)->btnSelect->gameObject()));
     RunSeconds(0.5);
     EXPECT_EQ(Manager()->uiCutDress->txtHighscore->text(), "BEST " + std::to_string(best));
+    // A worse cut there leaves the best alone.
+    TapWhen(false, 1.5f);
+    RunSeconds(3.0);
+    ASSERT_TRUE(Manager()->uILoseNormal->gameObject()->activeSelf());
+    EXPECT_EQ(Pref("CutDress_Highscore_New_1"), best);
 }
 
 // A locked dress is dimmed and opens after its video; once a dress has been won the hint button is offered,
