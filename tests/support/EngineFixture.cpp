@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
 namespace testsupport {
 
 void EngineTest::SetUp() {
@@ -24,6 +28,16 @@ void EngineTest::RestartEngine() {
     options.virtualClock = true;
     options.dataFolder = dataFolder_;
     engine_ = std::make_unique<engine::Engine>(options);
+}
+
+engine::Camera* EngineTest::AddOrthographicMainCamera(float size) {
+    engine::SceneObject* object = engine_->CreateObject("Main Camera");
+    object->setTag("MainCamera");
+    object->transform()->setPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = size;
+    return camera;
 }
 
 void EngineTest::TearDown() {

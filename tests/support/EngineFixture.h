@@ -10,6 +10,10 @@
 #include "engine/core/Log.h"
 #include "tests/support/LogCapture.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace testsupport {
 
 // A headless engine with a fresh temporary data folder, fixed 1/60 s frames and a fixed seed.
@@ -26,6 +30,9 @@ protected:
     const std::string& dataFolder() const { return dataFolder_; }
     // Restarts the engine on the same data folder (a new app run).
     void RestartEngine();
+    // A "MainCamera"-tagged orthographic camera ten units in front of the plane z = 0, showing `size` units
+    // above and below its centre.
+    engine::Camera* AddOrthographicMainCamera(float size);
 
     static constexpr double kFrame = 1.0 / 60.0;
     std::unique_ptr<engine::Engine> engine_;

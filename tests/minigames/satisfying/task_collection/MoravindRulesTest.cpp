@@ -76,12 +76,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         LoadScene("Level", [](engine::Scene&) {});
-        engine::SceneObject* cam = E().CreateObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->transform()->setPosition({0, 0, -10});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5;
+        camera = AddOrthographicMainCamera(5);
         manager = E().CreateObject("InteractManager")->AddComponent<mv::InteractManager>();
         RunFrames(1);
     }

@@ -28,12 +28,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         LoadScene("Board", [](engine::Scene&) {});
-        engine::SceneObject* cam = E().CreateObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->transform()->setPosition({0, 0, -10});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5;
+        camera = AddOrthographicMainCamera(5);
         engine::SceneObject* obj = E().CreateObject("InteractManager");
         handler = obj->AddComponent<tp::CollideHandler>();
         handler->whatIsInteractable = 1 << tp::CollideHandler::kInteractableLayer;
