@@ -204,6 +204,14 @@ TEST_F(ChickenFlyRoadTest, TheScoreIsHalfTheDepthRoundedHalfToEven) {
     engine::SceneObject* ground = engine::UiDriver(E()).Find("Flight/MapLoop", false);
     ASSERT_NE(ground, nullptr);
     EXPECT_FLOAT_EQ(ground->transform()->position().z, 21.0f);
+
+    // A glide that lands at a score of exactly 20 earns the stars.
+    int stars = Store()->GetStar();
+    Flier()->transform()->setLocalPosition({0, 0.15f, 40.2f});
+    ASSERT_TRUE(RunUntil([this] { return M()->isDoneGame; }, 2.0));
+    RunSeconds(1.6);
+    EXPECT_EQ(M()->numScoreNow, 20);
+    EXPECT_GT(Store()->GetStar(), stars);
 }
 
 }  // namespace

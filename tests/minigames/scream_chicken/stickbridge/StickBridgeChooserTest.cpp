@@ -7,8 +7,10 @@
 #include "core/data/ScreamChickenDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/sound/SBridge_SoundController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/scream_chicken/stickbridge/UiChooseInstrument.h"
+#include "minigames/scream_chicken/stickbridge/UiRevive.h"
 #include "tests/minigames/scream_chicken/stickbridge/StickBridgeRoad.h"
 
 namespace {
@@ -149,6 +151,8 @@ TEST_F(StickBridgeChooserTest, TheReviveCountdownEndsInTheLoseScreenOnce) {
     ASSERT_TRUE(RunUntil([this] { return Shown("UiRevive"); }, 6.0));
     RunSeconds(2.05);
     EXPECT_EQ(TextOf("UiRevive/TxtCountdownTime"), "3");
+    // The ring loses a fifth each second: 0.6 at "3", easing on toward 0.4.
+    EXPECT_NEAR(M()->uiRevive->imgCountdownFill->fillAmount(), 0.59f, 0.02f);
     RunSeconds(3.2);
     EXPECT_FALSE(Shown("UiRevive"));
     EXPECT_TRUE(Shown("UILoseNormal"));

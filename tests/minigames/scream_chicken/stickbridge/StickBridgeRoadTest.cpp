@@ -64,7 +64,9 @@ TEST_F(StickBridgeRoadTest, TapLevelsFromTheTileWinLoseReviveAndKeepTheirLevelAc
     ASSERT_TRUE(RunUntil([this] { return M()->isEndgame; }, 8.0));
     EXPECT_EQ(Key("_STICK_BRIDGES_DISPLAYLEVEL"), 1);
     EXPECT_FALSE(Shown("UIGameWin"));
-    RunSeconds(2.1);
+    RunSeconds(1.9);
+    EXPECT_FALSE(Shown("UIGameWin"));
+    RunSeconds(0.2);
     EXPECT_TRUE(Shown("UIGameWin"));
     auto wins = EventsOf("corvid_level_win", kTapMode);
     ASSERT_EQ(wins.size(), 1u);
