@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/kits/MissionCount.h"
+#include "core/kits/SoundAll.h"
 #include "core/ui/UILeftMove.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/spinner/SpinnerController.h"
@@ -33,9 +35,9 @@ class SpinnerRoadTest : public testsupport::ChallengeTileTest {
 protected:
     SpinnerController* S() { return Find<SpinnerController>(); }
     // A quick drag straight up on the right half, then let go.
-    void Flick(int frames = 12, float step = 100.0f) {
+    void Flick(int frames = 12, float step = 100.0f, float x = 680.0f) {
         engine::Input& in = engine::Input::Of(E());
-        engine::Vector2 p{680, 300};
+        engine::Vector2 p{x, 300};
         in.InjectPointerDown(0, p);
         RunFrames(1);
         for (int i = 0; i < frames; ++i) {
@@ -57,6 +59,10 @@ TEST_F(SpinnerRoadTest, FreePlayCountsTurnsAHeldTouchBrakesAndTheHintGoesForGood
     EXPECT_FALSE(Active("MissionTime"));
     Flick();
     EXPECT_GT(s->spinSpeed, 10.0f);
+    ASSERT_NE(s->soundAll->fxSound->clip, nullptr);
+    EXPECT_EQ(s->soundAll->fxSound->clip->name, "Spinner_Loop");  // the loop plays while it spins fast
+    EXPECT_TRUE(s->soundAll->fxSound->isPlaying());
+    EXPECT_FALSE(s->soundAll->isPlayLoop);
     EXPECT_FALSE(s->objTut->activeInHierarchy());
     EXPECT_EQ(E().prefs().GetInt("TutSpinner", 0), 1);
     EXPECT_TRUE(s->uILeftMove->isLeft);  // the picker slid aside
@@ -85,6 +91,12 @@ TEST_F(SpinnerRoadTest, FreePlayCountsTurnsAHeldTouchBrakesAndTheHintGoesForGood
     EXPECT_LT(held, fast);
     in.InjectPointerUp(0, {680, 1400});
     RunFrames(1);
+
+    // Only a counter-clockwise speed is capped: a hard clockwise flick runs past -30.
+    RunSeconds(3.0);
+    s->spinSpeed = -35.0f;
+    Flick(12, 100.0f, 200.0f);  // up on the left half
+    EXPECT_LT(s->spinSpeed, -40.0f);
     HomeFromBar();
     auto wins = Events("corvid_level_win");
     ASSERT_EQ(wins.size(), 1u);
