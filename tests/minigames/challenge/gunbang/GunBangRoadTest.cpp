@@ -3,6 +3,7 @@
 #include "core/kits/MissionCount.h"
 #include "core/ui/UILeftMove.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "minigames/challenge/gunbang/GunAnim.h"
 #include "minigames/challenge/gunbang/GunBangManager.h"
@@ -37,6 +38,9 @@ TEST_F(GunBangRoadTest, APistolFiresOncePerTapAnAutomaticGunWhileHeldAndAnEmptyM
     ASSERT_TRUE(g->gunAnim->isPistol);
     Hold(30);  // held, but a pistol fires once
     EXPECT_EQ(Shots(), 1);
+    EXPECT_EQ(Starts("Gun_Pistol"), 1);
+    EXPECT_EQ(Starts("Gun_Auto"), 0);
+    EXPECT_TRUE(g->gunAnim->fxSmoke->gameObject()->activeSelf());  // the muzzle smoke follows the pull
     EXPECT_FALSE(g->objTut->activeInHierarchy());
     EXPECT_EQ(E().prefs().GetInt("TutGun", 0), 1);
     EXPECT_TRUE(g->uILeftMove->isLeft);  // the picker slid aside at the first shot
@@ -68,8 +72,11 @@ TEST_F(GunBangRoadTest, APistolFiresOncePerTapAnAutomaticGunWhileHeldAndAnEmptyM
     ASSERT_FALSE(g->gunAnim->isPistol);
     EXPECT_EQ(g->numBullet, g->gunAnim->numBullet);
     int before = Shots();
+    int pistolShots = Starts("Gun_Pistol");
     Hold(60);
     EXPECT_GE(Shots() - before, 10);
+    EXPECT_EQ(Starts("Gun_Auto"), Shots() - before);
+    EXPECT_EQ(Starts("Gun_Pistol"), pistolShots);
     int after = Shots();
     RunSeconds(0.5);
     EXPECT_EQ(Shots(), after);
