@@ -107,6 +107,11 @@ TEST_F(SpeedTapScreensTest, TheScenesOwnPopupsRunTryAgainNextAndHomeThenHide) {
     driver.ClickAt({540.0f, 700.0f});
     RunFrames(2);
     ASSERT_EQ(gm_->scoreCurrent, 1);
+    gm_->blockInput = true;  // as a shown popup leaves it, even where the popup does not cover the field
+    driver.ClickAt({540.0f, 700.0f});
+    RunFrames(2);
+    EXPECT_EQ(gm_->scoreCurrent, 1) << "blocked input does not count";
+    gm_->blockInput = false;
 
     int blocks = gm_->difficultyBlocksCurrent;
     win->Show();
