@@ -70,6 +70,11 @@ protected:
         ASSERT_NE(M(), nullptr);
         ASSERT_NE(Map(), nullptr);
     }
+    // The skin chooser may open over a level; its close button puts it away.
+    bool CloseSkinChooserIfShown(engine::UiDriver& driver) {
+        return !M()->uIChooseSkinAll->IsShow() ||
+               ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject());
+    }
     Vector2 Screen(Vector2 world) {
         engine::Vector3 s = Line()->mainCamera->WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};
@@ -194,9 +199,7 @@ TEST_F(SaveDogeRoadTest, FromTheTileARoofWinsAnOpenDogLosesThenHomeAndRestart) {
     EXPECT_EQ(look->color, M()->skeletonsCharacter[static_cast<size_t>(chosen)]);
 
     // A stroke far from the dog: a bee reaches it and the level is lost, once.
-    if (M()->uIChooseSkinAll->IsShow()) {
-        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
-    }
+    ASSERT_TRUE(CloseSkinChooserIfShown(driver));
     Stroke({{-4.0f, 5.5f}, {-3.0f, 5.5f}});
     ASSERT_TRUE(Line()->isDrawDone);
     for (int i = 0; i < 60 * 12 && !M()->isGameOver; ++i) RunFrames(1);
@@ -228,9 +231,7 @@ TEST_F(SaveDogeRoadTest, ADogInTheLavaEndsInItsBurstAndPoisonBubblesKeepApart) {
     engine::UiDriver driver(E());
     OpenFromTile(driver);
     ASSERT_EQ(Map()->typeMap, sd::TypeMap::Lava);
-    if (M()->uIChooseSkinAll->IsShow()) {
-        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
-    }
+    ASSERT_TRUE(CloseSkinChooserIfShown(driver));
     RunSeconds(0.5);
     Stroke({{-4.0f, 5.5f}, {-3.0f, 5.5f}});
     ASSERT_TRUE(Line()->isDrawDone);
@@ -349,9 +350,7 @@ TEST_F(SaveDogeRoadTest, TheHintVideoShowsTheGuideAndHidesItsButton) {
     StartApp();
     engine::UiDriver driver(E());
     OpenFromTile(driver);
-    if (M()->uIChooseSkinAll->IsShow()) {
-        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
-    }
+    ASSERT_TRUE(CloseSkinChooserIfShown(driver));
     RunSeconds(0.5);
     ASSERT_FALSE(Map()->objectTut->activeSelf());
     ASSERT_TRUE(ClickObject(driver, M()->btnTutVideo->gameObject()));
@@ -371,9 +370,7 @@ TEST_F(SaveDogeRoadTest, TheLineDropsTheCrateTheWinFreezesItAndAWallHurtsADogOnc
     StartApp();
     engine::UiDriver driver(E());
     OpenFromTile(driver);
-    if (M()->uIChooseSkinAll->IsShow()) {
-        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
-    }
+    ASSERT_TRUE(CloseSkinChooserIfShown(driver));
     RunSeconds(0.5);
     ASSERT_EQ(Map()->listObstacleNonKinematic.size(), 1u);
     engine::Rigidbody2D* crate = Map()->listObstacleNonKinematic[0].get();
@@ -403,9 +400,7 @@ TEST_F(SaveDogeRoadTest, TheLineDropsTheCrateTheWinFreezesItAndAWallHurtsADogOnc
     ASSERT_TRUE(ClickObject(driver, M()->uIWin->btnReplay->gameObject()));
     RunSeconds(2.5);
     ASSERT_NE(M(), nullptr);
-    if (M()->uIChooseSkinAll->IsShow()) {
-        ASSERT_TRUE(ClickObject(driver, M()->uIChooseSkinAll->btnClose->gameObject()));
-    }
+    ASSERT_TRUE(CloseSkinChooserIfShown(driver));
     RunSeconds(0.5);
     size_t buzz = device->Vibrations().size();
     engine::SceneObject* wall = E().scenes().GetSceneAt(1)->CreateObject("Wall");
