@@ -206,12 +206,13 @@ UIInGameNormal* BuildInGameNormal(engine::SceneObject* canvas) {
     return bar;
 }
 
-// The challenge bar's camera button and the live picture it switches: a framed view under the button that
-// the picture covers at its own aspect ratio. The master scene's camera mode points at it, so going home
-// switches it off (the mode sits on the master canvas, which is live while the bar is hidden).
+// The challenge bar's camera button and the live picture it switches: a framed view that the picture covers
+// at its own aspect ratio, low on the right where the challenges keep the fewest buttons and labels. The
+// master scene's camera mode points at it, so going home switches it off (the mode sits on the master canvas,
+// which is live while the bar is hidden).
 void BuildChallengeCamera(engine::SceneObject* canvas, UIInGameChallenge& bar) {
     engine::SceneObject* root = bar.gameObject();
-    DeviceCamera* camera = BuildCameraView(root, UiPlacement::At({1, 1}, {-40, -340}, {300, 400}));
+    DeviceCamera* camera = BuildCameraView(root, UiPlacement::At({1, 1}, {-80, -1060}, {240, 320}));
     camera->gameObject()->AddComponent<engine::RectMask2D>();
     engine::Button* button = UiFactory::AddButton(
         root, "BtnCamera", UiPlacement::At({1, 1}, {-40, -200}, {200, 120}), "CAMERA", {}, kOrange);
