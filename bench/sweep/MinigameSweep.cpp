@@ -5,14 +5,17 @@
 // ratios of the hub's steady mean measured in the same run. The hub's row gives, as its open, the
 // processor time from start-up to a hub that takes taps.
 //
-//   minigame_sweep [--sweeps N] [--frames N] [--repeat N] [--only WORD] [--goals] [--census]
+//   minigame_sweep [--sweeps N] [--frames N] [--repeat N] [--only WORD] [--goals] [--census] [--spread]
 //
 // With several sweeps every figure is the median over them. --repeat N opens each minigame N times in a
 // sweep, and its figures are the medians over those openings (the first, cold opening counts once). --goals
 // ends with status 1 when a figure is over the frame-cost goals (steady mean 200, p99 500, open 2000, home
 // 500 microseconds; median open 500), or an open is over 250 times the hub's steady mean or a way home
 // over 60 times it; the minigames over the ratio goals are named.
-// --census prints, for each minigame, the largest subtrees of its scene by object count.
+// --census prints, for each minigame, the largest subtrees of its scene by object count. --spread prints,
+// for each minigame, the fastest, tenth, quarter and middle of its ways home (with --repeat, a figure that
+// a busy machine disturbs less than the median). Under a profiler (bench/support/ProfileWindow.h) each way
+// home's call and first frame are a window of their own.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "bench/support/AppStart.h"
+#include "bench/support/ProfileWindow.h"
 #include "bench/support/SweepPlay.h"
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
@@ -86,7 +90,14 @@ double Median(std::vector<double> v) {
     return Percentile(std::move(v), 0.5);
 }
 
-std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool census) {
+void PrintSpread(const std::string& name, std::vector<double> homes) {
+    std::sort(homes.begin(), homes.end());
+    std::printf("home spread %-24s fastest %7.1f  tenth %7.1f  quarter %7.1f  middle %7.1f  (%zu)\n",
+                name.c_str(), homes.front(), homes[homes.size() / 10], homes[homes.size() / 4],
+                homes[homes.size() / 2], homes.size());
+}
+
+std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool census, bool spread) {
     std::vector<Row> rows;
     double t0 = benchsupport::ThreadMicros();
     auto e = benchsupport::StartAppToHub();
@@ -125,13 +136,20 @@ std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool cen
             for (double t : steady) sum += t;
             means.push_back(sum / static_cast<double>(steady.size()));
             p99s.push_back(Percentile(steady, 0.99));
+            const bool window = benchsupport::ProfileWindow::Active();
+            if (window) benchsupport::ProfileWindow::Open();
             double leaving = benchsupport::ThreadMicros();
             if (auto* mgr = Pelican::GameManager::Instance()) mgr->LoadHome();
+            if (window) {
+                e->Frame(kFrame);
+                benchsupport::ProfileWindow::Close();
+            }
             homes.push_back(benchsupport::RunUntilSettled(*e, benchsupport::ThreadMicros() - leaving));
             e->RunFrames(30, kFrame);
         }
         row.open = Median(opens);
         row.home = Median(homes);
+        if (spread) PrintSpread(name, homes);
         row.mean = Median(means);
         row.p99 = Median(p99s);
         rows.push_back(row);
@@ -143,7 +161,7 @@ std::vector<Row> Sweep(int frames, int repeat, const std::string& only, bool cen
 
 int main(int argc, char** argv) {
     int sweeps = 1, frames = 300, repeat = 1;
-    bool goals = false, census = false;
+    bool goals = false, census = false, spread = false;
     std::string only;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -159,16 +177,18 @@ int main(int argc, char** argv) {
             goals = true;
         } else if (a == "--census") {
             census = true;
+        } else if (a == "--spread") {
+            spread = true;
         } else {
             std::fprintf(stderr,
                          "usage: minigame_sweep [--sweeps N] [--frames N] [--repeat N] [--only WORD] "
-                         "[--goals] [--census]\n");
+                         "[--goals] [--census] [--spread]\n");
             return 2;
         }
     }
     engine::Log::SetEnabled(false);
     std::vector<std::vector<Row>> all;
-    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, repeat, only, census && s == 0));
+    for (int s = 0; s < sweeps; ++s) all.push_back(Sweep(frames, repeat, only, census && s == 0, spread));
 
     std::vector<Row> rows;
     for (size_t r = 0; r < all.front().size(); ++r) {

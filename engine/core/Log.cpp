@@ -43,15 +43,30 @@ void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 
+namespace {
+
+bool Printed(const LogState& s, LogLevel level) {
+    bool shown = level != LogLevel::Info || s.enabled;
+    return s.verbose || (shown && static_cast<int>(level) >= static_cast<int>(s.minimum));
+}
+
+}  // namespace
+
+bool Log::Wants(LogLevel level) {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return static_cast<bool>(s.capture) || Printed(s, level);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     Sink sink;
     bool print = false;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
+        print = Printed(s, level);
+        if (!s.capture && !print) return;
         sink = s.capture;
-        bool shown = level != LogLevel::Info || s.enabled;
-        print = s.verbose || (shown && static_cast<int>(level) >= static_cast<int>(s.minimum));
     }
     std::string text(message);
     if (sink) sink(level, text);

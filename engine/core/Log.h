@@ -23,6 +23,9 @@ public:
 
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // Whether a line of this level would be printed or captured: a caller whose message is costly to
+    // build asks first.
+    static bool Wants(LogLevel level);
     static void SetMinimumLevel(LogLevel level);
     static void SetVerbose(bool verbose);
 

@@ -1,3 +1,6 @@
+#include <limits>
+#include <vector>
+
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/detail/Physics2DImpl.h"
 
@@ -42,7 +45,7 @@ void Physics2D::Impl::BeginContact(b2Contact* contact) {
     Collider2D* b = ColliderOf(fb);
     if (!a || !b) return;
     PairKey key = MakeKey(a, b, fa->IsSensor() || fb->IsSensor());
-    PairState& st = pairs[key];
+    PairState& st = AddPair(key);
     bool flip = a->GetInstanceID() != key.a;
     if (!st.a) {
         st.a = flip ? b : a;
@@ -149,6 +152,7 @@ void Physics2D::Impl::Deliver(const PairKey& key, HookKind kind, const ContactSn
         Collider2D* self = sides[s];
         Collider2D* other = sides[1 - s];
         std::vector<Ref<Component>> recipients = RecipientsOf(self);
+        if (recipients.empty()) continue;  // a side whose object is gone or inactive hears nothing
         if (key.trigger) {
             for (auto& r : recipients) {
                 if (!live()) return;
@@ -192,7 +196,7 @@ void Physics2D::Impl::SendExit(const PairKey& key) {
         data.velocityB = VelocityOf(st.b);
         Deliver(key, HookKind::Exit, data);
     }
-    pairs.erase(key);
+    ErasePair(key);
 }
 
 void Physics2D::Impl::DispatchContacts() {
@@ -232,24 +236,43 @@ void Physics2D::Impl::DispatchContacts() {
     FlushDeferred();
 }
 
-void Physics2D::Impl::ExitPairsOf(const Collider2D& c, bool sendHooks) {
-    int id = c.GetInstanceID();
+PairState& Physics2D::Impl::AddPair(const PairKey& key) {
+    auto [it, added] = pairs.try_emplace(key);
+    if (added) pairsByHigh.insert(PairKey{key.b, key.a, key.trigger});
+    return it->second;
+}
+
+void Physics2D::Impl::ErasePair(const PairKey& key) {
+    if (pairs.erase(key) > 0) pairsByHigh.erase(PairKey{key.b, key.a, key.trigger});
+}
+
+std::vector<PairKey> Physics2D::Impl::PairsOf(int id) const {
+    constexpr int kLowest = std::numeric_limits<int>::min();
     std::vector<PairKey> keys;
-    for (auto& [k, st] : pairs)
-        if (k.a == id || k.b == id) keys.push_back(k);
-    for (const PairKey& k : keys) {
+    for (auto it = pairs.lower_bound(PairKey{id, kLowest, false}); it != pairs.end() && it->first.a == id;
+         ++it)
+        keys.push_back(it->first);
+    for (auto it = pairsByHigh.lower_bound(PairKey{id, kLowest, false});
+         it != pairsByHigh.end() && it->a == id; ++it)
+        keys.push_back(PairKey{it->b, it->a, it->trigger});
+    return keys;
+}
+
+void Physics2D::Impl::ExitPairsOf(const Collider2D& c, bool sendHooks) {
+    for (const PairKey& k : PairsOf(c.GetInstanceID())) {
         if (sendHooks) {
             SendExit(k);
         } else {
-            pairs.erase(k);
+            ErasePair(k);
         }
     }
 }
 
 void Physics2D::Impl::OrphanPairsOf(const Collider2D& c) {
-    int id = c.GetInstanceID();
-    for (auto& [k, st] : pairs)
-        if (k.a == id || k.b == id) st.touching = 0;
+    for (const PairKey& k : PairsOf(c.GetInstanceID())) {
+        auto it = pairs.find(k);
+        if (it != pairs.end()) it->second.touching = 0;
+    }
 }
 
 void Physics2D::Impl::SayGoodbye(b2Joint* joint) {

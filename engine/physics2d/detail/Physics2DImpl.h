@@ -92,6 +92,9 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
     std::vector<Collider2D*> colliders;
     std::vector<Joint2D*> joints;
     std::map<PairKey, PairState> pairs;
+    // Every key of `pairs` with its two ids swapped, so the pairs of one collider are two ranges: those
+    // where it is the lower id in `pairs`, those where it is the higher one here.
+    std::set<PairKey> pairsByHigh;
     std::set<std::pair<int, int>> ignoredPairs;
 
     std::array<uint32_t, Layers::kCount> layerMatrix{};  // bit n of entry m: layers m and n collide
@@ -183,6 +186,10 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
 
     // Sends the exit hooks of every pair of a collider that leaves the world and forgets them.
     void ExitPairsOf(const Collider2D& c, bool sendHooks);
+    // The keys of every pair the collider with this id takes part in.
+    std::vector<PairKey> PairsOf(int id) const;
+    PairState& AddPair(const PairKey& key);
+    void ErasePair(const PairKey& key);
 
     // A collider rebuilt in place keeps its pairs; they end unless the new shapes touch again in the next
     // step.

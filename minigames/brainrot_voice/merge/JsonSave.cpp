@@ -1,8 +1,9 @@
 #include "minigames/brainrot_voice/merge/JsonSave.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -32,19 +33,46 @@ float JsonSave::ZToTurn(float z) {
     return 2.0f * std::atan2(clamped, w) * 180.0f / kPi;
 }
 
-std::string JsonSave::ToJson(const PointList& list) {
-    nlohmann::ordered_json points = nlohmann::ordered_json::array();
-    for (const Point& p : list.points) {
-        nlohmann::ordered_json entry;
-        entry["x"] = p.x;
-        entry["y"] = p.y;
-        entry["z"] = p.z;
-        entry["TypeFruits"] = p.TypeFruits;
-        points.push_back(std::move(entry));
+namespace {
+
+// A coordinate as the JSON library writes a number: the float's exact value in the fewest digits that read
+// back to it, with ".0" on a whole number; a value that is not finite is written as null.
+void AppendCoordinate(std::string& out, float value) {
+    const double exact = value;
+    if (!std::isfinite(exact)) {
+        out += "null";
+        return;
     }
-    nlohmann::ordered_json root;
-    root["points"] = std::move(points);
-    return root.dump(4);
+    char digits[32];
+    auto written = std::to_chars(digits, digits + sizeof digits, exact);
+    std::string_view text(digits, static_cast<size_t>(written.ptr - digits));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+}  // namespace
+
+// Written by hand (the board is saved on the frame that goes home); the text is what the JSON library
+// prints with an indent of four.
+std::string JsonSave::ToJson(const PointList& list) {
+    if (list.points.empty()) return "{\n    \"points\": []\n}";
+    std::string out;
+    out.reserve(32 + list.points.size() * 120);
+    out += "{\n    \"points\": [";
+    for (size_t i = 0; i < list.points.size(); ++i) {
+        const Point& p = list.points[i];
+        out += i == 0 ? "\n        {\n            \"x\": " : ",\n        {\n            \"x\": ";
+        AppendCoordinate(out, p.x);
+        out += ",\n            \"y\": ";
+        AppendCoordinate(out, p.y);
+        out += ",\n            \"z\": ";
+        AppendCoordinate(out, p.z);
+        out += ",\n            \"TypeFruits\": ";
+        out += std::to_string(p.TypeFruits);
+        out += "\n        }";
+    }
+    out += "\n    ]\n}";
+    return out;
 }
 
 std::optional<PointList> JsonSave::FromJson(const std::string& text) {
@@ -94,8 +122,9 @@ bool JsonSave::SaveJson(engine::DataFolder& folder, const PointList& list, bool 
                            " could not be written; the saved game stays as it was.");
         return false;
     }
-    engine::Log::Info("Merge snapshot: " + std::to_string(list.points.size()) + " pieces written to " +
-                      folder.PathOf(name));
+    if (engine::Log::Wants(engine::LogLevel::Info))
+        engine::Log::Info("Merge snapshot: " + std::to_string(list.points.size()) + " pieces written to " +
+                          folder.PathOf(name));
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
 
 #include "core/game/GameManager.h"
 #include "engine/core/Engine.h"
@@ -47,6 +50,44 @@ TEST(JsonSaveTest, TheFileIsOnePrettyObjectWithThePiecesInOrder) {
     EXPECT_EQ(back->points[1].TypeFruits, 11);
     EXPECT_FLOAT_EQ(back->points[0].x, 1.5f);
     EXPECT_EQ(mb::JsonSave::ToJson(mb::PointList{}).find("[]") != std::string::npos, true);
+}
+
+// The board file is laid out as the JSON library writes it (an indent of four) and holds the same values,
+// each coordinate exact.
+TEST(JsonSaveTest, TheTextIsLaidOutAsTheJsonLibraryWritesItAndEveryCoordinateReadsBackExactly) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-6.0f, 6.0f);
+    mb::PointList list;
+    list.points = {{0.1f, -0.0f, 1e-7f, 1}, {3.0f, -2.5f, 0.70710677f, 11}, {123456.7f, 1e-5f, -1.0f, 5}};
+    for (int i = 0; i < 150; ++i)
+        list.points.emplace_back(across(random), across(random), across(random) / 6.0f, 1 + i % 11);
+    for (const mb::PointList& board : {mb::PointList{}, list}) {
+        nlohmann::ordered_json points = nlohmann::ordered_json::array();
+        for (const mb::Point& p : board.points)
+            points.push_back({{"x", p.x}, {"y", p.y}, {"z", p.z}, {"TypeFruits", p.TypeFruits}});
+        nlohmann::ordered_json root;
+        root["points"] = std::move(points);
+        const std::string text = mb::JsonSave::ToJson(board);
+        EXPECT_EQ(nlohmann::ordered_json::parse(text), root);
+        // Line by line as the library lays it out; a number's last digit may be either of two that read back
+        // the same, so only the text before each value is compared.
+        std::istringstream ours(text), library(root.dump(4));
+        std::string a, b;
+        while (std::getline(library, b)) {
+            ASSERT_TRUE(std::getline(ours, a));
+            EXPECT_EQ(a.substr(0, a.find(':')), b.substr(0, b.find(':')));
+        }
+        EXPECT_FALSE(std::getline(ours, a));
+    }
+    auto back = mb::JsonSave::FromJson(mb::JsonSave::ToJson(list));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->points.size(), list.points.size());
+    for (size_t i = 0; i < list.points.size(); ++i) {
+        EXPECT_EQ(back->points[i].x, list.points[i].x) << i;
+        EXPECT_EQ(back->points[i].y, list.points[i].y) << i;
+        EXPECT_EQ(back->points[i].z, list.points[i].z) << i;
+        EXPECT_EQ(back->points[i].TypeFruits, list.points[i].TypeFruits) << i;
+    }
 }
 
 TEST(JsonSaveTest, ASnapshotOfMorePiecesThanTheBoardHoldsIsCutToTheBoardWithALine) {
