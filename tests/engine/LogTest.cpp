@@ -36,6 +36,23 @@ TEST_F(LogTest, WithTheLogSwitchedOffWarningsAndErrorsStillReachTheConsole) {
     EXPECT_EQ(Printed([] { Log::Info("now shown"); }), "[info] now shown\n");
 }
 
+// A caller asks before building a costly line: wanted exactly when the line would be printed or captured.
+TEST_F(LogTest, ALineIsWantedWhenItWouldBePrintedOrCaptured) {
+    Log::SetEnabled(false);
+    EXPECT_FALSE(Log::Wants(engine::LogLevel::Info));
+    EXPECT_TRUE(Log::Wants(engine::LogLevel::Warning));
+    Log::Sink before = Log::SetCapture([](engine::LogLevel, const std::string&) {});
+    EXPECT_TRUE(Log::Wants(engine::LogLevel::Info));
+    Log::SetCapture(before);
+    Log::SetVerbose(true);
+    EXPECT_TRUE(Log::Wants(engine::LogLevel::Info));
+    Log::SetVerbose(false);
+    Log::SetEnabled(true);
+    EXPECT_TRUE(Log::Wants(engine::LogLevel::Info));
+    Log::SetMinimumLevel(engine::LogLevel::Error);
+    EXPECT_FALSE(Log::Wants(engine::LogLevel::Warning));
+}
+
 TEST_F(LogTest, ConsoleLinesLoseTheirRichTextTagsButTheCaptureKeepsThem) {
     std::string captured;
     auto previous = Log::SetCapture([&](engine::LogLevel, const std::string& m) { captured = m; });
