@@ -25,17 +25,18 @@ SimulatedAnalyticsBackend::SimulatedAnalyticsBackend(MainThreadDispatcher& dispa
                                                      std::string dataFolder)
     : calls_(dispatcher),
       clock_(clock),
+      time_(clock),
       dataFolder_(std::move(dataFolder)),
       log_(PlatformFiles::Join(dataFolder_, kLogFileName)),
       remotePath_(PlatformFiles::Join(dataFolder_, kRemoteConfigFileName)),
       token_(PlatformIds::RandomHex(64)) {}
 
-void SimulatedAnalyticsBackend::Record(const char* kind, nlohmann::ordered_json record) {
-    nlohmann::ordered_json line;
+nlohmann::ordered_json SimulatedAnalyticsBackend::Line(const char* kind, size_t fields) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line.get_ref<nlohmann::ordered_json::object_t&>().reserve(2 + fields);
     line["kind"] = kind;
-    line["time"] = clock_.UtcNow().ToString();
-    for (auto& [key, value] : record.items()) line[key] = std::move(value);
-    log_.Append(std::move(line));
+    line["time"] = time_.Now();
+    return line;
 }
 
 void SimulatedAnalyticsBackend::CheckAndFixDependenciesAsync(DependencyCallback done) {
@@ -52,11 +53,14 @@ void SimulatedAnalyticsBackend::LogEvent(const std::string& name,
         return;
     }
     events_.Add({name, parameters});
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    nlohmann::ordered_json line = Line("event", 2);
+    line["name"] = name;
+    nlohmann::ordered_json& params = line["params"] = nlohmann::ordered_json::object();
+    params.get_ref<nlohmann::ordered_json::object_t&>().reserve(parameters.size());
     for (const AnalyticsParameter& p : parameters) {
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     }
-    Record("event", {{"name", name}, {"params", std::move(params)}});
+    log_.Append(std::move(line));
 }
 
 void SimulatedAnalyticsBackend::SetUserProperty(const std::string& name, const std::string& value) {
@@ -65,12 +69,17 @@ void SimulatedAnalyticsBackend::SetUserProperty(const std::string& name, const s
         return;
     }
     userProperties_[name] = value;
-    Record("user_property", {{"name", name}, {"value", value}});
+    nlohmann::ordered_json line = Line("user_property", 2);
+    line["name"] = name;
+    line["value"] = value;
+    log_.Append(std::move(line));
 }
 
 void SimulatedAnalyticsBackend::SetUserId(const std::string& id) {
     userId_ = id;
-    Record("user_id", {{"id", id}});
+    nlohmann::ordered_json line = Line("user_id", 1);
+    line["id"] = id;
+    log_.Append(std::move(line));
 }
 
 void SimulatedAnalyticsBackend::GetInstallationIdAsync(InstallationIdCallback done) {

@@ -11,6 +11,7 @@
 #include "engine/sdk/platform/DelayedCalls.h"
 #include "engine/sdk/platform/JsonLinesFile.h"
 #include "engine/sdk/platform/RecentRecords.h"
+#include "engine/sdk/platform/RecordTime.h"
 
 namespace engine::sdk {
 
@@ -77,10 +78,12 @@ public:
 private:
     std::optional<std::map<std::string, std::string>> ReadRemoteValues(std::string& error) const;
     void CompleteFetch(TimeSpan maxCacheAge, const FetchCallback& done);
-    void Record(const char* kind, nlohmann::ordered_json record);
+    // A record's line with its "kind" and "time", room made for `fields` more members.
+    nlohmann::ordered_json Line(const char* kind, size_t fields);
 
     DelayedCalls calls_;
     const Clock& clock_;
+    RecordTime time_;
     std::string dataFolder_;
     JsonLinesFile log_;
 

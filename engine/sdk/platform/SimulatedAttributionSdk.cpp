@@ -9,9 +9,15 @@
 namespace engine::sdk {
 namespace {
 
-nlohmann::ordered_json ToJson(const StringTable& table) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+void PutTable(nlohmann::ordered_json& object, const StringTable& table) {
+    object = nlohmann::ordered_json::object();
+    object.get_ref<nlohmann::ordered_json::object_t&>().reserve(table.size());
     for (const auto& [key, value] : table) object[key] = value;
+}
+
+nlohmann::ordered_json ToJson(const StringTable& table) {
+    nlohmann::ordered_json object;
+    PutTable(object, table);
     return object;
 }
 
@@ -21,13 +27,20 @@ SimulatedAttributionSdk::SimulatedAttributionSdk(MainThreadDispatcher& dispatche
                                                  std::string dataFolder)
     : calls_(dispatcher),
       clock_(clock),
+      time_(clock),
       dataFolder_(std::move(dataFolder)),
       log_(PlatformFiles::Join(dataFolder_, kLogFileName)) {}
 
-void SimulatedAttributionSdk::Record(const char* kind, nlohmann::ordered_json fields) {
-    nlohmann::ordered_json line;
+nlohmann::ordered_json SimulatedAttributionSdk::Line(const char* kind, size_t fields) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line.get_ref<nlohmann::ordered_json::object_t&>().reserve(2 + fields);
     line["kind"] = kind;
-    line["time"] = clock_.UtcNow().ToString();
+    line["time"] = time_.Now();
+    return line;
+}
+
+void SimulatedAttributionSdk::Record(const char* kind, nlohmann::ordered_json fields) {
+    nlohmann::ordered_json line = Line(kind, fields.size());
     for (auto& [key, value] : fields.items()) line[key] = std::move(value);
     log_.Append(std::move(line));
 }
@@ -83,7 +96,9 @@ void SimulatedAttributionSdk::SimulateAppOpenAttributionFailure(const std::strin
 
 void SimulatedAttributionSdk::SetCustomerUserId(const std::string& id) {
     customerUserId_ = id;
-    Record("customer_user_id", {{"id", id}});
+    nlohmann::ordered_json line = Line("customer_user_id", 1);
+    line["id"] = id;
+    log_.Append(std::move(line));
     Debug("customer user id " + id);
 }
 
@@ -93,13 +108,18 @@ void SimulatedAttributionSdk::LogEvent(const std::string& name, const StringTabl
         return;
     }
     events_.Add({name, values});
-    Record("event", {{"name", name}, {"values", ToJson(values)}});
+    nlohmann::ordered_json line = Line("event", 2);
+    line["name"] = name;
+    PutTable(line["values"], values);
+    log_.Append(std::move(line));
     Debug("event " + name);
 }
 
 void SimulatedAttributionSdk::SetAdditionalData(const StringTable& data) {
     additionalData_ = data;
-    Record("additional_data", {{"data", ToJson(data)}});
+    nlohmann::ordered_json line = Line("additional_data", 1);
+    PutTable(line["data"], data);
+    log_.Append(std::move(line));
 }
 
 std::string SimulatedAttributionSdk::GetAttributionId() {

@@ -10,6 +10,7 @@
 #include "engine/sdk/platform/DelayedCalls.h"
 #include "engine/sdk/platform/JsonLinesFile.h"
 #include "engine/sdk/platform/RecentRecords.h"
+#include "engine/sdk/platform/RecordTime.h"
 
 namespace engine::sdk {
 
@@ -69,11 +70,14 @@ public:
     void FlushLog() const { JsonLinesFile::FlushAll(); }
 
 private:
+    // A record's line with its "kind" and "time", room made for `fields` more members.
+    nlohmann::ordered_json Line(const char* kind, size_t fields);
     void Record(const char* kind, nlohmann::ordered_json fields);
     void Debug(const std::string& text) const;
 
     DelayedCalls calls_;
     const Clock& clock_;
+    RecordTime time_;
     std::string dataFolder_;
     JsonLinesFile log_;
 

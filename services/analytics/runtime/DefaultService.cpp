@@ -1,5 +1,8 @@
 #include "services/analytics/runtime/DefaultService.h"
 
+#include <utility>
+#include <variant>
+
 #include "engine/sdk/PlatformServices.h"
 #include "services/analytics/runtime/RuntimePlatform.h"
 #include "services/analytics/runtime/TextUtils.h"
@@ -30,18 +33,20 @@ AsyncTask<ExtraParam> DefaultService::GetInstallId() {
     return AsyncTask<ExtraParam>::FromResult(ExtraParam("engine_device_unique_Id", id));
 }
 
-void DefaultService::MapExtraParamsToTuples(const ExtraParams& extras, Logs::DefaultLog::Pairs& pairs) {
-    for (const ExtraParam& extra : extras) {
-        if (extra.ParamType == ExtraParamType::Unknown) continue;
-        std::string text;
-        if (auto value = extra.GetValue()) {
-            if (const auto* s = std::get_if<std::string>(&*value))
-                text = *s;
-            else
-                text = TextUtils::Number(std::get<double>(*value));
-        }
-        pairs.emplace_back(extra.ParamName, text);
+void DefaultService::AppendExtra(const ExtraParam& extra, Logs::DefaultLog::Pairs& pairs) {
+    if (extra.ParamType == ExtraParamType::Unknown) return;
+    std::string text;
+    if (auto value = extra.GetValue()) {
+        if (auto* s = std::get_if<std::string>(&*value))
+            text = std::move(*s);
+        else
+            text = TextUtils::Number(std::get<double>(*value));
     }
+    pairs.emplace_back(extra.ParamName, std::move(text));
+}
+
+void DefaultService::MapExtraParamsToTuples(const ExtraParams& extras, Logs::DefaultLog::Pairs& pairs) {
+    for (const ExtraParam& extra : extras) AppendExtra(extra, pairs);
 }
 
 void DefaultService::Print(const std::string& header) {
@@ -49,22 +54,20 @@ void DefaultService::Print(const std::string& header) {
 }
 
 void DefaultService::SubscribeProgress(const ProgressParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {
         {"GameMode", p.GameMode},       {"StatusNote", p.StatusNote}, {"Level", N(p.Level)},
         {"Status", EnumName(p.Status)}, {"Duration", N(p.Duration)},  {"MoveUsed", N(p.MoveUsed)},
         {"LivesUsed", N(p.LivesUsed)},  {"HintUsed", N(p.HintUsed)},  {"CheckPoints", N(p.CheckPoints)}};
-    ExtraParams options;
     for (const auto& slot : p.Options) {
-        if (slot) options.push_back(*slot);
+        if (slot) AppendExtra(*slot, _keyValuePairs);
     }
-    MapExtraParamsToTuples(options, _keyValuePairs);
     MapExtraParamsToTuples(extras, _keyValuePairs);
     Print("Corvid Log Progress");
 }
 
 void DefaultService::SubscribeResource(const ResourceParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {{"Currency", p.Currency},
                       {"Position", p.Position},
                       {"FlowType", EnumName(p.FlowType)},
@@ -75,7 +78,7 @@ void DefaultService::SubscribeResource(const ResourceParam& p, const ExtraParams
 }
 
 void DefaultService::SubscribeAds(const AdsParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {{"AdsSDK", p.AdsSDK},
                       {"Platform", p.Platform},
                       {"Placement", p.Placement},
@@ -89,20 +92,20 @@ void DefaultService::SubscribeAds(const AdsParam& p, const ExtraParams& extras) 
 }
 
 void DefaultService::SubscribeCustom(const CustomParam& p, bool /*isLower*/) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs.clear();
     if (p.Body) MapExtraParamsToTuples(*p.Body, _keyValuePairs);
     Print("Corvid Log Custom : <b>" + p.EventName + "</b>");
 }
 
 void DefaultService::SubscribeUserProperties(const std::pair<std::string, std::string>& property) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {property};
     Print("Corvid Set User Properties");
 }
 
 void DefaultService::SubscribeIAP(const IAPParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {
         {"ProductId", p.ProductId}, {"ActionType", EnumName(p.ActionType)}, {"FailedReason", p.FailedReason}};
     MapExtraParamsToTuples(extras, _keyValuePairs);
@@ -110,7 +113,7 @@ void DefaultService::SubscribeIAP(const IAPParam& p, const ExtraParams& extras) 
 }
 
 void DefaultService::SubscribeTutorial(const TutorialParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {{"Id", p.Id},
                       {"ActionType", EnumName(p.ActionType)},
                       {"Duration", N(p.Duration.TotalSeconds()) + " seconds"}};
@@ -119,7 +122,7 @@ void DefaultService::SubscribeTutorial(const TutorialParam& p, const ExtraParams
 }
 
 void DefaultService::SubscribeItem(const ItemParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {{"Name", p.Name},
                       {"FlowType", EnumName(p.FlowType)},
                       {"Amount", N(p.Amount)},
@@ -130,13 +133,13 @@ void DefaultService::SubscribeItem(const ItemParam& p, const ExtraParams& extras
 }
 
 void DefaultService::SetUserId(const std::string& userId) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {{"User Id", userId}};
     Print("Corvid User Id");
 }
 
 void DefaultService::SubscribeShop(const ShopParam& p, const ExtraParams& extras) {
-    if (!_isEnableLog) return;
+    if (!Wanted()) return;
     _keyValuePairs = {{"ShopId", p.ShopId},
                       {"ItemId", p.ItemId},
                       {"EntryPoint", p.EntryPoint},

@@ -36,6 +36,9 @@ public:
     static void MapExtraParamsToTuples(const ExtraParams& extras, Logs::DefaultLog::Pairs& pairs);
 
 private:
+    static void AppendExtra(const ExtraParam& extra, Logs::DefaultLog::Pairs& pairs);
+    // Whether a report would reach anyone: nothing is built for a block the console drops.
+    bool Wanted() const { return _isEnableLog && _defaultLog->Wanted(); }
     void Print(const std::string& header);
 
     bool _isEnableLog = true;

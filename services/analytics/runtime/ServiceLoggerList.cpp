@@ -23,19 +23,24 @@ void ServiceLoggerList::LogFailure(const std::string& message, const std::string
 int ServiceLoggerList::ForEach(const char* operation,
                                const std::function<void(IServiceLogger&)>& call) const {
     int failures = 0;
-    // Index-based: a sender added while the list is walked is called too, none is skipped.
+    // Index-based: a sender added while the list is walked is called too, none is skipped. The pointer is
+    // held for the call, so a sender stays alive while the list grows under it.
     for (size_t i = 0; i < _loggers.size(); ++i) {
         std::shared_ptr<IServiceLogger> logger = _loggers[i];
-        std::string where = std::string(operation) + " of analytics sender " + std::to_string(i + 1) +
-                            " of " + std::to_string(_loggers.size());
+        // Where it happened is only spelt out when a sender fails, with the count the call began with.
+        const size_t count = _loggers.size();
+        auto where = [&] {
+            return std::string(operation) + " of analytics sender " + std::to_string(i + 1) + " of " +
+                   std::to_string(count);
+        };
         try {
             call(*logger);
         } catch (const std::exception& e) {
             ++failures;
-            LogFailure(std::string("Analytics sender error: ") + e.what(), where);
+            LogFailure(std::string("Analytics sender error: ") + e.what(), where());
         } catch (...) {
             ++failures;
-            LogFailure("Analytics sender error: unknown error", where);
+            LogFailure("Analytics sender error: unknown error", where());
         }
     }
     return failures;

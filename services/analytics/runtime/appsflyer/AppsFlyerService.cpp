@@ -17,6 +17,33 @@ engine::sdk::AttributionSdk& ServiceSdk() {
     return RuntimePlatform::Services().attribution();
 }
 
+bool HasValueType(const ExtraParam& extra) {
+    return extra.ParamType == ExtraParamType::Double || extra.ParamType == ExtraParamType::Number ||
+           extra.ParamType == ExtraParamType::String;
+}
+
+char LowerChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `name` is `text` once ASCII-lower-cased.
+bool EqualsLowered(const std::string& name, const std::string& text) {
+    if (name.size() != text.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (name[i] != LowerChar(text[i])) return false;
+    }
+    return true;
+}
+
+// Whether two texts are the same once both are ASCII-lower-cased.
+bool SameLowered(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+    }
+    return true;
+}
+
 std::string FieldText(const EventField& field) {
     if (const auto* text = std::get_if<std::string>(&field.value)) return *text;
     if (const auto* whole = std::get_if<int64_t>(&field.value)) return TextUtils::Number(*whole);
@@ -126,15 +153,50 @@ void AppsFlyerService::AddExtras(const ExtraParams& extras) {
 }
 
 void AppsFlyerService::SendSpec(const EventSpec& eventDef, const ExtraParams& extras) {
+    if (!CheckEnable(eventDef.name)) {
+        // Not sent, but a table that would repeat a name is still refused.
+        CheckNames(&eventDef, extras);
+        return;
+    }
     ResetParameters();
     AddFields(eventDef);
     AddExtras(extras);
-    SendEvent(eventDef.name);
+    ServiceSdk().LogEvent(eventDef.name, _parameters);
 }
 
-void AppsFlyerService::SendEvent(const std::string& name) {
-    if (!CheckEnable(name)) return;
-    ServiceSdk().LogEvent(name, _parameters);
+void AppsFlyerService::CheckNames(const EventSpec* eventDef, const ExtraParams& extras) const {
+    auto refuse = [](const std::string& name) {
+        throw std::invalid_argument("attribution event parameter \"" + name + "\" given twice");
+    };
+    auto known = [&](auto&& same) {
+        for (const auto& [key, value] : _userProperties) {
+            if (same(key)) return true;
+        }
+        return false;
+    };
+    if (eventDef) {
+        for (size_t i = 0; i < eventDef->fields.size(); ++i) {
+            const std::string& name = eventDef->fields[i].name;
+            auto same = [&](const std::string& other) { return other == name; };
+            bool repeated = known(same);
+            for (size_t j = 0; j < i && !repeated; ++j) repeated = same(eventDef->fields[j].name);
+            if (repeated) refuse(name);
+        }
+    }
+    for (size_t i = 0; i < extras.size(); ++i) {
+        if (!HasValueType(extras[i])) continue;
+        const std::string& name = extras[i].ParamName;
+        // Extra names go in lower-cased; compare them that way without building the text.
+        auto same = [&](const std::string& other) { return EqualsLowered(other, name); };
+        bool repeated = known(same);
+        if (eventDef) {
+            for (const EventField& field : eventDef->fields) repeated = repeated || same(field.name);
+        }
+        for (size_t j = 0; j < i && !repeated; ++j) {
+            if (HasValueType(extras[j])) repeated = SameLowered(extras[j].ParamName, name);
+        }
+        if (repeated) refuse(TextUtils::ToLower(name));
+    }
 }
 
 void AppsFlyerService::SubscribeProgress(const ProgressParam& param, const ExtraParams& extras) {
@@ -154,9 +216,14 @@ void AppsFlyerService::SubscribeAds(const AdsParam& param, const ExtraParams& ex
 
 void AppsFlyerService::SubscribeCustom(const CustomParam& param, bool /*isLower*/) {
     // Every custom text value is lower-cased here, whatever the report asked for.
+    std::string name = TextUtils::ToLower(param.EventName);
+    if (!CheckEnable(name)) {
+        if (param.Body) CheckNames(nullptr, *param.Body);
+        return;
+    }
     ResetParameters();
     if (param.Body) AddExtras(*param.Body);
-    SendEvent(TextUtils::ToLower(param.EventName));
+    ServiceSdk().LogEvent(name, _parameters);
 }
 
 void AppsFlyerService::SubscribeUserProperties(const std::pair<std::string, std::string>& property) {

@@ -61,7 +61,8 @@ private:
     void AddFields(const EventSpec& eventDef);
     void AddExtras(const ExtraParams& extras);
     void SendSpec(const EventSpec& eventDef, const ExtraParams& extras);
-    void SendEvent(const std::string& name);
+    // Throws as Add would for the table of an event that is not sent, without building it.
+    void CheckNames(const EventSpec* eventDef, const ExtraParams& extras) const;
 
     std::string _devKey;
     std::string _appID;

@@ -62,24 +62,25 @@ void FirebaseService::AddFields(const Runtime::EventSpec& eventDef) {
     }
 }
 
-void FirebaseService::AddFromExtra(const ExtraParams& extras, bool isLower) {
-    for (const ExtraParam& extra : extras) {
-        switch (extra.ParamType) {
-            case ExtraParamType::Double:
-                _parameters.emplace_back(TextUtils::ToLower(extra.ParamName), extra.DoubleValue());
-                break;
-            case ExtraParamType::Number:
-                _parameters.emplace_back(TextUtils::ToLower(extra.ParamName), extra.LongValue());
-                break;
-            case ExtraParamType::String:
-                _parameters.emplace_back(
-                    TextUtils::ToLower(extra.ParamName),
-                    isLower ? TextUtils::ToLower(extra.StringValue()) : extra.StringValue());
-                break;
-            default:
-                break;
-        }
+void FirebaseService::AddFromExtra(const ExtraParam& extra, bool isLower) {
+    switch (extra.ParamType) {
+        case ExtraParamType::Double:
+            _parameters.emplace_back(TextUtils::ToLower(extra.ParamName), extra.DoubleValue());
+            break;
+        case ExtraParamType::Number:
+            _parameters.emplace_back(TextUtils::ToLower(extra.ParamName), extra.LongValue());
+            break;
+        case ExtraParamType::String:
+            _parameters.emplace_back(TextUtils::ToLower(extra.ParamName),
+                                     isLower ? TextUtils::ToLower(extra.StringValue()) : extra.StringValue());
+            break;
+        default:
+            break;
     }
+}
+
+void FirebaseService::AddFromExtra(const ExtraParams& extras, bool isLower) {
+    for (const ExtraParam& extra : extras) AddFromExtra(extra, isLower);
 }
 
 void FirebaseService::Log(const std::string& name) {
@@ -90,11 +91,9 @@ void FirebaseService::SubscribeProgress(const Runtime::ProgressParam& param, con
     Runtime::EventSpec eventDef = Runtime::EventCatalogue::Progress(param);
     _parameters.clear();
     AddFields(eventDef);
-    ExtraParams options;
     for (const auto& slot : param.Options) {
-        if (slot) options.push_back(*slot);
+        if (slot) AddFromExtra(*slot, true);
     }
-    AddFromExtra(options, true);
     AddFromExtra(extras, true);
     Log(eventDef.name);
 }

@@ -34,6 +34,7 @@ public:
     void SubscribeShop(const Runtime::ShopParam& param, const Runtime::ExtraParams& extras) override;
 
     void LogAdImpression(const Runtime::AdsParam& param, const Runtime::ExtraParams& extras);
+    void AddFromExtra(const Runtime::ExtraParam& extra, bool isLower);
     void AddFromExtra(const Runtime::ExtraParams& extras, bool isLower);
     static bool Continuation(engine::sdk::DependencyStatus status);
 

@@ -1,5 +1,7 @@
 #include "services/analytics/runtime/logs/DefaultLog.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 
 namespace Corvid::Analytics::Runtime::Logs {
@@ -24,37 +26,54 @@ const char* Colour(LogLevel level) {
     }
 }
 
-}  // namespace
-
-std::string DefaultLog::GetColoredMessage(LogLevel level, const std::string& text) {
-    return std::string("<color=") + Colour(level) + ">[ " + text + " ]</color> ";
-}
-
-void DefaultLog::Log(const std::string& header, const Pairs& pairs) {
-    _stringBuilder.clear();
-    _stringBuilder += GetColoredMessage(logLevel, header);
-    for (const auto& [key, value] : pairs) {
-        _stringBuilder += '\n';
-        _stringBuilder += "<b>";
-        _stringBuilder += GetColoredMessage(logLevel, key);
-        _stringBuilder += "</b> : ";
-        _stringBuilder += GetColoredMessage(LogLevel::Message, value);
-    }
-    switch (logLevel) {
+// Where a block of this level goes: an engine level, or nowhere for Assert and Message.
+std::optional<engine::LogLevel> EngineLevel(LogLevel level) {
+    switch (level) {
         case LogLevel::Verbose:
         case LogLevel::Debug:
         case LogLevel::Info:
-            engine::Log::Info(_stringBuilder);
-            break;
+            return engine::LogLevel::Info;
         case LogLevel::Warning:
-            engine::Log::Warning(_stringBuilder);
-            break;
+            return engine::LogLevel::Warning;
         case LogLevel::Error:
-            engine::Log::Error(_stringBuilder);
-            break;
+            return engine::LogLevel::Error;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+void AppendColored(std::string& out, LogLevel level, const std::string& text) {
+    out += "<color=";
+    out += Colour(level);
+    out += ">[ ";
+    out += text;
+    out += " ]</color> ";
+}
+
+}  // namespace
+
+std::string DefaultLog::GetColoredMessage(LogLevel level, const std::string& text) {
+    std::string out;
+    AppendColored(out, level, text);
+    return out;
+}
+
+bool DefaultLog::Wanted() const {
+    std::optional<engine::LogLevel> level = EngineLevel(logLevel);
+    return level && engine::Log::Wants(*level);
+}
+
+void DefaultLog::Log(const std::string& header, const Pairs& pairs) {
+    if (!Wanted()) return;
+    _stringBuilder.clear();
+    AppendColored(_stringBuilder, logLevel, header);
+    for (const auto& [key, value] : pairs) {
+        _stringBuilder += "\n<b>";
+        AppendColored(_stringBuilder, logLevel, key);
+        _stringBuilder += "</b> : ";
+        AppendColored(_stringBuilder, LogLevel::Message, value);
+    }
+    engine::Log::Write(*EngineLevel(logLevel), _stringBuilder);
 }
 
 }  // namespace Corvid::Analytics::Runtime::Logs

@@ -18,6 +18,8 @@ public:
     // The header line, then one "key : value" line per pair; an information line for Verbose, Debug and
     // Info, a warning for Warning, an error for Error, nothing for Assert and Message.
     void Log(const std::string& header, const Pairs& pairs);
+    // Whether a block would be printed or captured now; a caller asks before building the pairs.
+    bool Wanted() const;
     // "<color=...>[ text ]</color> ".
     static std::string GetColoredMessage(LogLevel level, const std::string& text);
 

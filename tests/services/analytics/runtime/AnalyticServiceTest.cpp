@@ -179,6 +179,7 @@ TEST_F(AnalyticServiceTest, FailingSenderIsLoggedAndTheOthersGetEveryReport) {
     rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_).CreateStartLevel(1, "LVL_SAVE_DOGE").LogRequest();
     EXPECT_EQ(CountBackend("corvid_level_start"), 1);
     EXPECT_TRUE(log_.Contains("sender exploded"));
+    EXPECT_TRUE(log_.Contains("  at SubscribeProgress of analytics sender 4 of 4"));
     EXPECT_GT(thrower->calls, 15);  // user id, 13 properties, session start, reports
 
     // A record outside the catalogue fails in the real senders too; the hub logs and goes on.

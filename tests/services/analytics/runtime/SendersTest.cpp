@@ -255,6 +255,52 @@ TEST_F(SendersTest, AttributionRejectsAParameterNamedLikeAUserProperty) {
     EXPECT_NE(LastBackendEvent("clash"), nullptr);
 }
 
+// The table of an event the config holds back is never built, yet a name it would repeat is refused the
+// same way as when the event goes out.
+TEST_F(SendersTest, AttributionRefusesARepeatedNameWhetherOrNotTheEventIsLetThrough) {
+    struct Case {
+        const char* what;
+        rt::ExtraParams extras;
+        bool level;           // a level start, else a custom event
+        const char* refused;  // the name in the refusal, or null
+    };
+    const Case cases[] = {
+        {"extra named like a user property", {rt::ExtraParam("Days_Playing", 9)}, false, "days_playing"},
+        {"two extras alike once lower-cased",
+         {rt::ExtraParam("Score", 1), rt::ExtraParam("SCORE", 2.5)},
+         false,
+         "score"},
+        {"extra named like a catalogue field", {rt::ExtraParam("Level", 3)}, true, "level"},
+        {"an extra without a value type is not added", {rt::ExtraParam(), rt::ExtraParam()}, false, nullptr},
+        {"distinct names", {rt::ExtraParam("Score", 1), rt::ExtraParam("Theme", "Night")}, true, nullptr},
+    };
+    for (bool enable : {true, false}) {
+        auto config = std::make_shared<rt::AppsFlyer::AppsFlyerConfig>();
+        config->Enable = enable;
+        rt::DefaultConfig::SetAppsFlyerConfig(config);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (enable ? " (let through)" : " (held back)"));
+            log_.Clear();
+            uint64_t before = Attribution().Events().Count();
+            if (c.level) {
+                rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_)
+                    .CreateStartLevel(1, "m")
+                    .AddExtraParams(c.extras)
+                    .LogRequest();
+            } else {
+                hub_->LogCustomEvent(rt::CustomParam("clash", c.extras), true);
+            }
+            if (c.refused) {
+                EXPECT_TRUE(log_.Contains("\"" + std::string(c.refused) + "\" given twice"));
+            } else {
+                EXPECT_FALSE(log_.Contains("given twice"));
+            }
+            bool sent = Attribution().Events().Count() > before;
+            EXPECT_EQ(sent, enable && !c.refused);
+        }
+    }
+}
+
 TEST_F(SendersTest, BackendUserPropertyNamesAreLowerCased) {
     hub_->SetUserProperty("Mode", "Soccer_WC");
     EXPECT_EQ(Backend().UserProperties().at("mode"), "Soccer_WC");
