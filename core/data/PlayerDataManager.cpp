@@ -1,6 +1,8 @@
 #include "core/data/PlayerDataManager.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/data/DataLevel.h"
 #include "core/data/SaveStep.h"
@@ -22,6 +24,21 @@ std::string Key(const char* prefix, std::string_view name) {
 }
 std::string Key(const char* prefix, int number) {
     return std::string(prefix) + std::to_string(number);
+}
+
+// The favourite keys of the minigames, built once: the hub reads every minigame's heart each time it
+// opens. Numbers outside the table are keyed as they come.
+const std::string& HeartKey(int level, std::string& scratch) {
+    static constexpr int kKnown = 256;
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out;
+        out.reserve(kKnown);
+        for (int i = 0; i < kKnown; ++i) out.push_back(Key("HeartLevel", i));
+        return out;
+    }();
+    if (level >= 0 && level < kKnown) return keys[static_cast<size_t>(level)];
+    scratch = Key("HeartLevel", level);
+    return scratch;
 }
 
 std::string Format(const char* pattern, int value) {
@@ -448,13 +465,16 @@ void PlayerDataManager::CountPlayedMinigame(const std::string& name) {
     });
 }
 bool PlayerDataManager::GetIsHeartLevel(int level) const {
-    return Prefs().GetInt(Key("HeartLevel", level), 0) == 1;
+    std::string scratch;
+    return Prefs().GetInt(HeartKey(level, scratch), 0) == 1;
 }
 void PlayerDataManager::SetHeartLevel(int level, bool like) {
-    Prefs().SetInt(Key("HeartLevel", level), like ? 1 : 0);
+    std::string scratch;
+    Prefs().SetInt(HeartKey(level, scratch), like ? 1 : 0);
 }
 int PlayerDataManager::GetFavoriteState(int level) const {
-    return Prefs().GetInt(Key("HeartLevel", level), 0);
+    std::string scratch;
+    return Prefs().GetInt(HeartKey(level, scratch), 0);
 }
 void PlayerDataManager::SetChooseLevel(int level) {
     Prefs().SetInt(Key("ChooseLevel", level), 1);

@@ -105,11 +105,18 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
+        CollectBelow<T>(out, includeInactive);
+    }
+    // The walk below an object already known to count (active in the hierarchy unless inactive ones are
+    // wanted): a child below an active object is active in the hierarchy exactly when it is active itself.
+    template <typename T>
+    void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
             if (c->IsAlive())
                 if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& ch : children_)
-            if (ch->IsAlive()) ch->CollectInChildren<T>(out, includeInactive);
+            if (ch->IsAlive() && (includeInactive || ch->activeSelf_))
+                ch->CollectBelow<T>(out, includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> c);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 namespace engine {
 
@@ -9,7 +10,9 @@ template <typename Fn>
 void ForEachGroup(const SceneObject* object, Fn fn) {
     for (const SceneObject* o = object; o; o = o->parentObject()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+        for (auto& c : o->components()) {
+            if (!c->IsAlive() || !(UiTypeCache::KindOf(c.get()) & UiTypeCache::kCanvasGroup)) continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->enabled()) continue;
             fn(*g);
             if (g->ignoreParentGroups) stop = true;

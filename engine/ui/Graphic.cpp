@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 namespace engine {
 
@@ -73,7 +74,7 @@ void Graphic::CrossFadeAlpha(float alpha, float, bool) {
 
 void Graphic::SetLayoutDirty() {
     if (!gameObject() || !gameObject()->IsAlive()) return;
-    if (auto* rt = gameObject()->GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (auto* rt = UiTypeCache::RectOf(gameObject())) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiTypeCache.h"
 
 namespace engine {
 
@@ -23,10 +24,15 @@ std::vector<T*> Enabled(const SceneObject* o) {
     return out;
 }
 
-bool HasLayoutGroup(const SceneObject* o) {
-    for (LayoutGroup* g : o->GetComponents<LayoutGroup>())
-        if (g->enabled()) return true;
+// Whether an object has an enabled component of a UI kind (answered from the kind cached on each component).
+bool HasEnabled(const SceneObject* o, uint8_t kind) {
+    for (auto& c : o->components())
+        if (c->IsAlive() && (UiTypeCache::KindOf(c.get()) & kind) && c->enabled()) return true;
     return false;
+}
+
+bool HasLayoutGroup(const SceneObject* o) {
+    return HasEnabled(o, UiTypeCache::kLayoutGroup);
 }
 
 void Calculate(RectTransform* rect, int axis) {
@@ -87,7 +93,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
         if (!HasLayoutGroup(parent->gameObject())) break;
         root = parent;
     }
-    if (root == rect && Enabled<ILayoutController>(rect->gameObject()).empty()) return;
+    if (root == rect && !HasEnabled(rect->gameObject(), UiTypeCache::kLayoutController)) return;
     sys->QueueLayoutRoot(root);
 }
 

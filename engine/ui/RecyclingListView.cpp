@@ -82,32 +82,21 @@ void RecyclingListView::Layout() {
     ScrollRect* s = Scroll();
     if (!s || !s->content) return;
     RectTransform* c = s->content.get();
-    if (scrollDirection == Direction::Vertical) {
-        c->setAnchors({0, 1}, {1, 1});
-        c->setPivot({0.5f, 1});
-        c->setSizeDelta({0, total_});
-    } else {
-        c->setAnchors({0, 0}, {0, 1});
-        c->setPivot({0, 0.5f});
-        c->setSizeDelta({total_, 0});
-    }
+    if (scrollDirection == Direction::Vertical)
+        c->SetShape({0, 1}, {1, 1}, {0.5f, 1}, {0, total_}, c->anchoredPosition());
+    else
+        c->SetShape({0, 0}, {0, 1}, {0, 0.5f}, {total_, 0}, c->anchoredPosition());
 }
 
 void RecyclingListView::Place(RecyclingListCell* cell, int index) {
     RectTransform* rt = cell->rectTransform();
     float size = sizes_[static_cast<size_t>(index)];
     float offset = offsets_[static_cast<size_t>(index)];
-    if (scrollDirection == Direction::Vertical) {
-        rt->setAnchors({0, 1}, {1, 1});
-        rt->setPivot({0.5f, 1});
-        rt->setSizeDelta({0, size});
-        rt->setAnchoredPosition({0, -offset});
-    } else {
-        rt->setAnchors({0, 0}, {0, 1});
-        rt->setPivot({0, 0.5f});
-        rt->setSizeDelta({size, 0});
-        rt->setAnchoredPosition({offset, 0});
-    }
+    // One shape change (one parent measure, one layout mark) rather than one per field.
+    if (scrollDirection == Direction::Vertical)
+        rt->SetShape({0, 1}, {1, 1}, {0.5f, 1}, {0, size}, {0, -offset});
+    else
+        rt->SetShape({0, 0}, {0, 1}, {0, 0.5f}, {size, 0}, {offset, 0});
 }
 
 RecyclingListCell* RecyclingListView::TakeCell() {

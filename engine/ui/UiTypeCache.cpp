@@ -10,6 +10,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ uint8_t UiTypeCache::Lookup(const Component* c) {
     if (dynamic_cast<const GraphicRaycaster*>(c)) k |= kRaycaster;
     if (dynamic_cast<const CanvasGroup*>(c)) k |= kCanvasGroup;
     if (dynamic_cast<const ICanvasRaycastFilter*>(c)) k |= kRaycastFilter;
+    if (dynamic_cast<const LayoutGroup*>(c)) k |= kLayoutGroup;
+    if (dynamic_cast<const ILayoutController*>(c)) k |= kLayoutController;
     cache.emplace_back(type, k);
     return k;
 }

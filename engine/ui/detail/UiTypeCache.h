@@ -19,6 +19,8 @@ public:
         kRaycaster = 8,
         kCanvasGroup = 16,
         kRaycastFilter = 32,
+        kLayoutGroup = 64,
+        kLayoutController = 128,
     };
     static uint8_t KindOf(const Component* component);
     // The object's RectTransform, or null.

@@ -71,6 +71,7 @@ TEST_F(PlayerDataManagerTest, EveryValueIsStoredUnderItsKeyAndSurvivesARestart) 
     store->SetMusicSetting(false);
     store->SetUnlockLvl(LEVEL_NAME::LVL_SOCCER_WC);
     store->SetHeartLevel(43, true);
+    store->SetHeartLevel(300, true);  // a number past the known minigames is keyed the same way
     store->SetChooseLevel(20);
     store->SetUnlockSkin(TypeEquipment::DO_RE_MI, 5);
     store->SetIdEquipSkin(TypeEquipment::Ball, 3);
@@ -91,6 +92,7 @@ TEST_F(PlayerDataManagerTest, EveryValueIsStoredUnderItsKeyAndSurvivesARestart) 
         {"MusicSetting", 0},
         {"Unlock_LVL_SOCCER_WC", 1},
         {"HeartLevel43", 1},
+        {"HeartLevel300", 1},
         {"ChooseLevel20", 1},
         {"DataTypeSkinDO_RE_MI5", 1},
         {"DataEquipSkinBall", 3},
