@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/WakeBatch.h"
 #include "engine/sdk/PlatformServices.h"
 #include "engine/sdk/platform/JsonLinesFile.h"
 #include "engine/tween/TweenManager.h"
@@ -151,6 +152,8 @@ void Engine::RunStarts() {
 }
 
 void Engine::Frame(double realDt) {
+    // The background writers this frame hands work to are woken when it ends.
+    WakeBatch::Scope wakes;
     if (realDt < 0) realDt = 0;
     float u = static_cast<float>(std::min(realDt, static_cast<double>(time_.maximumDeltaTime)));
     float d = u * time_.timeScale;

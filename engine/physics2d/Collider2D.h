@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics2d/detail/PairKey.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -100,6 +101,7 @@ private:
     uint64_t builtMaterialRevision_ = 0;
     Vector3 syncedPosition_;  // own static body: the transform as last read
     float syncedAngle_ = 0;
+    std::vector<physics2d_detail::PairKey> pairKeys_;  // the contact pairs it takes part in
 };
 
 }  // namespace engine

@@ -93,6 +93,7 @@ void Physics2D::BodyTypeChanged(Rigidbody2D& rb) {
 void Physics2D::AddCollider(Collider2D& c) {
     if (c.registered_) return;
     c.registered_ = true;
+    c.pairKeys_.clear();  // pairs of a world it took part in before end with that world
     impl_->colliders.push_back(&c);
     RebuildCollider(c);
 }

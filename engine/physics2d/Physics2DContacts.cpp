@@ -1,4 +1,3 @@
-#include <limits>
 #include <vector>
 
 #include "engine/physics2d/Physics2D.h"
@@ -45,12 +44,8 @@ void Physics2D::Impl::BeginContact(b2Contact* contact) {
     Collider2D* b = ColliderOf(fb);
     if (!a || !b) return;
     PairKey key = MakeKey(a, b, fa->IsSensor() || fb->IsSensor());
-    PairState& st = AddPair(key);
     bool flip = a->GetInstanceID() != key.a;
-    if (!st.a) {
-        st.a = flip ? b : a;
-        st.b = flip ? a : b;
-    }
+    PairState& st = flip ? AddPair(key, b, a) : AddPair(key, a, b);
     if (++st.touching == 1 && !st.delivered && !st.hasSnapshot) {
         Snapshot(contact, flip, st.snapshot);
         st.hasSnapshot = true;
@@ -216,7 +211,9 @@ void Physics2D::Impl::DispatchContacts() {
         if (!st.a->IsAlive() || !st.b->IsAlive()) continue;
         if (!st.delivered) {
             st.delivered = true;
-            ContactSnapshot data = st.snapshot;
+            // The snapshot is needed only for this delivery: moved out, the pair keeps no buffers.
+            ContactSnapshot data = std::move(st.snapshot);
+            st.snapshot = {};
             if (!st.hasSnapshot) {
                 CurrentContacts(st.a, st.b, data);
                 data.velocityA = VelocityOf(st.a);
@@ -236,30 +233,33 @@ void Physics2D::Impl::DispatchContacts() {
     FlushDeferred();
 }
 
-PairState& Physics2D::Impl::AddPair(const PairKey& key) {
+PairState& Physics2D::Impl::AddPair(const PairKey& key, Collider2D* low, Collider2D* high) {
     auto [it, added] = pairs.try_emplace(key);
-    if (added) pairsByHigh.insert(PairKey{key.b, key.a, key.trigger});
+    if (added) {
+        it->second.a = low;
+        it->second.b = high;
+        low->pairKeys_.push_back(key);
+        high->pairKeys_.push_back(key);
+    }
     return it->second;
 }
 
 void Physics2D::Impl::ErasePair(const PairKey& key) {
-    if (pairs.erase(key) > 0) pairsByHigh.erase(PairKey{key.b, key.a, key.trigger});
-}
-
-std::vector<PairKey> Physics2D::Impl::PairsOf(int id) const {
-    constexpr int kLowest = std::numeric_limits<int>::min();
-    std::vector<PairKey> keys;
-    for (auto it = pairs.lower_bound(PairKey{id, kLowest, false}); it != pairs.end() && it->first.a == id;
-         ++it)
-        keys.push_back(it->first);
-    for (auto it = pairsByHigh.lower_bound(PairKey{id, kLowest, false});
-         it != pairsByHigh.end() && it->a == id; ++it)
-        keys.push_back(PairKey{it->b, it->a, it->trigger});
-    return keys;
+    auto it = pairs.find(key);
+    if (it == pairs.end()) return;
+    for (Collider2D* side : {it->second.a, it->second.b}) {
+        std::vector<PairKey>& keys = side->pairKeys_;
+        auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end()) continue;
+        *at = keys.back();
+        keys.pop_back();
+    }
+    pairs.erase(it);
 }
 
 void Physics2D::Impl::ExitPairsOf(const Collider2D& c, bool sendHooks) {
-    for (const PairKey& k : PairsOf(c.GetInstanceID())) {
+    const std::vector<PairKey> keys = c.pairKeys_;  // exit hooks may end other pairs meanwhile
+    for (const PairKey& k : keys) {
         if (sendHooks) {
             SendExit(k);
         } else {
@@ -269,7 +269,7 @@ void Physics2D::Impl::ExitPairsOf(const Collider2D& c, bool sendHooks) {
 }
 
 void Physics2D::Impl::OrphanPairsOf(const Collider2D& c) {
-    for (const PairKey& k : PairsOf(c.GetInstanceID())) {
+    for (const PairKey& k : c.pairKeys_) {
         auto it = pairs.find(k);
         if (it != pairs.end()) it->second.touching = 0;
     }

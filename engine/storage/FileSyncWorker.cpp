@@ -13,6 +13,7 @@
 #include <new>
 #include <system_error>
 
+#include "engine/core/WakeBatch.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
@@ -160,9 +161,11 @@ void FileSyncWorker::ParkForFork() {
     std::unique_lock<std::mutex> lock(mutex_);
     // A thread of this process finishes the writes queued (unless held); a copy that never wrote has no
     // thread here. A write queued just now counts although the thread has not woken for it yet.
-    if (::getpid() == owner_ && thread_)
+    if (::getpid() == owner_ && thread_) {
+        wake_.notify_all();  // a wake put off by an open batch
         parkedChanged_.wait(
             lock, [this] { return parked_ && ((order_.empty() && prepare_.empty()) || held_ || stopping_); });
+    }
     lock.release();  // held across the fork
 }
 
@@ -179,6 +182,7 @@ void FileSyncWorker::ResumeAfterFork(bool inChild) {
 
 FileSyncWorker::~FileSyncWorker() {
     LeaveForkParking();
+    WakeBatch::Forget(wake_);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -221,7 +225,8 @@ void FileSyncWorker::Queue(const std::string& path, std::string text) {
     entry.text = std::move(text);
     if (std::find(order_.begin(), order_.end(), path) == order_.end()) order_.push_back(path);
     OwnThread();
-    wake_.notify_all();
+    // Inside a frame the worker is woken once, when the frame ends.
+    WakeBatch::Notify(wake_);
 }
 
 bool FileSyncWorker::Write(const std::string& path, std::string_view text, std::string& error) {
@@ -278,7 +283,7 @@ void FileSyncWorker::Prepare(const std::string& path) {
     if (std::find(prepare_.begin(), prepare_.end(), path) != prepare_.end()) return;
     prepare_.push_back(path);
     OwnThread();
-    wake_.notify_all();
+    WakeBatch::Notify(wake_);
 }
 
 std::optional<std::string> FileSyncWorker::Pending(const std::string& path) {
@@ -311,6 +316,7 @@ void FileSyncWorker::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         OwnThread();
+        wake_.notify_all();
         done_.wait(lock, [&] { return (order_.empty() && prepare_.empty() && inFlight_.empty()) || held_; });
     }
     PassOnMessages();

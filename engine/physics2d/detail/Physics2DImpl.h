@@ -22,6 +22,7 @@
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/detail/Box2DConvert.h"
+#include "engine/physics2d/detail/PairKey.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
@@ -41,13 +42,6 @@ inline Collider2D* ColliderOf(const b2Fixture* f) {
 }
 
 // Two colliders that touch, by instance id (lower first) and kind.
-struct PairKey {
-    int a = 0;
-    int b = 0;
-    bool trigger = false;
-    auto operator<=>(const PairKey&) const = default;
-};
-
 inline PairKey MakeKey(const Collider2D* x, const Collider2D* y, bool trigger) {
     int ix = x->GetInstanceID(), iy = y->GetInstanceID();
     return ix < iy ? PairKey{ix, iy, trigger} : PairKey{iy, ix, trigger};
@@ -91,10 +85,9 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::vector<Joint2D*> joints;
+    // Each pair's key is also kept by both its colliders (Collider2D::pairKeys_), so the pairs of one
+    // collider are found without a walk over every pair.
     std::map<PairKey, PairState> pairs;
-    // Every key of `pairs` with its two ids swapped, so the pairs of one collider are two ranges: those
-    // where it is the lower id in `pairs`, those where it is the higher one here.
-    std::set<PairKey> pairsByHigh;
     std::set<std::pair<int, int>> ignoredPairs;
 
     std::array<uint32_t, Layers::kCount> layerMatrix{};  // bit n of entry m: layers m and n collide
@@ -186,9 +179,8 @@ struct Physics2D::Impl : public b2ContactListener, public b2ContactFilter, publi
 
     // Sends the exit hooks of every pair of a collider that leaves the world and forgets them.
     void ExitPairsOf(const Collider2D& c, bool sendHooks);
-    // The keys of every pair the collider with this id takes part in.
-    std::vector<PairKey> PairsOf(int id) const;
-    PairState& AddPair(const PairKey& key);
+    // Finds or starts the pair of two touching colliders; `low` has the lower id.
+    PairState& AddPair(const PairKey& key, Collider2D* low, Collider2D* high);
     void ErasePair(const PairKey& key);
 
     // A collider rebuilt in place keeps its pairs; they end unless the new shapes touch again in the next

@@ -11,6 +11,8 @@
 #include <new>
 #include <system_error>
 
+#include "engine/core/WakeBatch.h"
+
 namespace engine::sdk {
 namespace {
 
@@ -33,8 +35,10 @@ JsonLinesWriter& JsonLinesWriter::Instance() {
         std::atexit([] {
             JsonLinesWriter& self = Instance();
             std::unique_lock<std::mutex> lock(self.mutex_);
-            if (self.owner_ == ::getpid())
+            if (self.owner_ == ::getpid()) {
+                self.wake_.notify_one();  // a wake put off by an open batch
                 self.done_.wait(lock, [&] { return self.queue_.empty() && !self.busy_; });
+            }
         });
         return w;
     }();
@@ -56,16 +60,23 @@ void JsonLinesWriter::Append(std::shared_ptr<Target> target, nlohmann::ordered_j
     {
         std::unique_lock<std::mutex> lock(mutex_);
         OwnThread();
-        room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+        if (queue_.size() >= kMaxQueued) {
+            wake_.notify_one();
+            room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+        }
         queue_.push_back({std::move(target), std::move(record)});
     }
-    wake_.notify_one();
+    // Inside a frame the writer is woken once, when the frame ends.
+    WakeBatch::Notify(wake_);
 }
 
 void JsonLinesWriter::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (owner_ == ::getpid()) done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        if (owner_ == ::getpid()) {
+            wake_.notify_one();
+            done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        }
     }
     PassOnMessages();
 }
@@ -144,7 +155,10 @@ void JsonLinesWriter::Write(Target& target, const nlohmann::ordered_json& record
 void JsonLinesWriter::ParkForFork() {
     std::unique_lock<std::mutex> lock(mutex_);
     // The copy starts with nothing queued: every record sent before the fork is in its file.
-    if (owner_ == ::getpid()) done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    if (owner_ == ::getpid()) {
+        wake_.notify_one();
+        done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
     lock.release();  // held across the fork
 }
 

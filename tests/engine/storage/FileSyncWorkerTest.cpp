@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/WakeBatch.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSyncWorker.h"
 #include "tests/engine/storage/TempDir.h"
@@ -265,6 +266,32 @@ TEST(FileSyncWorker, AForkWaitsForTheWriteInHandSoTheChildFindsItDone) {
     });
     ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Inside a frame the worker's wake is put off until the frame ends: a flush, a fork or the folder's end in
+// the middle of the frame wakes it itself instead of waiting for a wake that comes only afterwards.
+TEST(FileSyncWorker, InsideAFrameAFlushAForkOrTheFoldersEndNeverWaitsForThePutOffWake) {
+    storagetest::TempDir dir;
+    const std::string path = dir.Path("board.json");
+    {
+        DataFolder folder(dir.Path());
+        ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", "first"));
+        folder.FlushSyncs();  // the worker is asleep now
+        engine::WakeBatch::Scope frame;
+        ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", "flushed"));
+        folder.FlushSyncs();
+        EXPECT_EQ(OnDisk(path), "flushed");
+        EXPECT_TRUE(AtRest(Side(path)));
+
+        ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", "forked"));
+        const int status = testsupport::RunInChild([&] { return OnDisk(path) == "forked" ? 0 : 3; });
+        ASSERT_TRUE(WIFEXITED(status)) << "the child was stopped by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+
+        // The folder goes with its wake still put off; the frame's end must not touch the gone worker.
+        ASSERT_TRUE(folder.WriteTextSyncedLater("board.json", "last"));
+    }
+    EXPECT_EQ(OnDisk(path), "last");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WakeBatch.h"
 #include "engine/sdk/platform/JsonLinesFile.h"
 #include "tests/engine/sdk/platform/PlatformTestSupport.h"
 #include "tests/support/ChildProcess.h"
@@ -53,6 +54,31 @@ TEST(JsonLinesWriter, ASenderFasterThanTheWriterWaitsForRoomAndLosesNothing) {
     std::vector<int> want;
     for (int n = 0; n < count; ++n) want.push_back(n);
     EXPECT_EQ(Numbers(folder.File("burst.jsonl")), want);
+}
+
+// Inside a frame the writer's wake is put off until the frame ends: a sender waiting for room, a reader
+// flushing and a fork in the middle of the frame wake it themselves.
+TEST(JsonLinesWriter, InsideAFrameNoSenderReaderOrForkWaitsForThePutOffWake) {
+    platformtest::TempFolder folder;
+    const JsonLinesFile log(folder.File("frame.jsonl"));
+    const int count = static_cast<int>(engine::sdk::JsonLinesWriter::kMaxQueued) * 2;
+    log.Append({{"n", -1}});
+    std::vector<int> want = {-1};
+    JsonLinesFile::FlushAll();  // the writer is asleep now
+    engine::WakeBatch::Scope frame;
+    log.Append({{"n", 0}});
+    want.push_back(0);
+    EXPECT_EQ(Numbers(folder.File("frame.jsonl")), want);  // read after a flush
+    for (int n = 1; n < count; ++n) {
+        log.Append({{"n", n}});
+        want.push_back(n);
+    }
+    EXPECT_EQ(Numbers(folder.File("frame.jsonl")), want);
+    log.Append({{"n", count}});
+    want.push_back(count);
+    const int status =
+        testsupport::RunInChild([&] { return Numbers(folder.File("frame.jsonl")) == want ? 0 : 3; });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // A forked copy starts with the parent's records already written (none twice) and writes its own.
