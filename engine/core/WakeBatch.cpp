@@ -55,8 +55,9 @@ void WakeBatch::Notify(std::condition_variable& cv) {
 void WakeBatch::Forget(std::condition_variable& cv) {
     PutOff& w = Wakes();
     std::lock_guard<std::mutex> lock(w.mutex);
-    w.wakes.erase(std::remove_if(w.wakes.begin(), w.wakes.end(), [&](const auto& wake) { return wake.second == &cv; }),
-                  w.wakes.end());
+    w.wakes.erase(
+        std::remove_if(w.wakes.begin(), w.wakes.end(), [&](const auto& wake) { return wake.second == &cv; }),
+        w.wakes.end());
 }
 
 }  // namespace engine
