@@ -19,6 +19,19 @@ std::string DefaultText(const ConfigDefault& value) {
     return nlohmann::json(std::get<double>(value)).dump();
 }
 
+// Sets a member the way operator[] does (a repeated name keeps its first place and takes the last value),
+// copying the name once.
+template <typename V>
+void Put(nlohmann::ordered_json::object_t& members, const std::string& name, const V& value) {
+    for (auto& [key, existing] : members) {
+        if (key == name) {
+            existing = value;
+            return;
+        }
+    }
+    members.emplace_back(name, value);
+}
+
 }  // namespace
 
 SimulatedAnalyticsBackend::SimulatedAnalyticsBackend(MainThreadDispatcher& dispatcher, const Clock& clock,
@@ -56,9 +69,10 @@ void SimulatedAnalyticsBackend::LogEvent(const std::string& name,
     nlohmann::ordered_json line = Line("event", 2);
     line["name"] = name;
     nlohmann::ordered_json& params = line["params"] = nlohmann::ordered_json::object();
-    params.get_ref<nlohmann::ordered_json::object_t&>().reserve(parameters.size());
+    auto& members = params.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(parameters.size());
     for (const AnalyticsParameter& p : parameters) {
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+        std::visit([&](const auto& v) { Put(members, p.name, v); }, p.value);
     }
     log_.Append(std::move(line));
 }

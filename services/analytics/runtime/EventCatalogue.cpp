@@ -1,6 +1,7 @@
 #include "services/analytics/runtime/EventCatalogue.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "services/analytics/runtime/EventName.h"
 #include "services/analytics/runtime/TextUtils.h"
@@ -21,23 +22,32 @@ EventField Lc(const char* name, const std::string& value) {
     return {name, TextUtils::ToLower(value)};
 }
 
+// The fields are moved in one by one: a braced list would copy every one of them.
+template <typename... Fields>
+EventSpec Spec(const char* name, Fields&&... fields) {
+    EventSpec spec;
+    spec.name = name;
+    spec.fields.reserve(sizeof...(Fields));
+    (spec.fields.push_back(std::forward<Fields>(fields)), ...);
+    return spec;
+}
+
 }  // namespace
 
 EventSpec EventCatalogue::Progress(const ProgressParam& p) {
     switch (p.Status) {
         case StatusType::Start:
-            return {"corvid_level_start", {Int("level", p.Level), Lc("mode_play", p.GameMode)}};
+            return Spec("corvid_level_start", Int("level", p.Level), Lc("mode_play", p.GameMode));
         case StatusType::Win:
-            return {
-                "corvid_level_win",
-                {Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed), Int("moves_used", p.MoveUsed),
-                 Dbl("time_play", p.Duration), Int("level", p.Level), Lc("mode_play", p.GameMode)}};
+            return Spec("corvid_level_win", Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed),
+                        Int("moves_used", p.MoveUsed), Dbl("time_play", p.Duration), Int("level", p.Level),
+                        Lc("mode_play", p.GameMode));
         case StatusType::Lose:
         case StatusType::Quit:
-            return {"corvid_level_lose",
-                    {Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed),
-                     Int("moves_used", p.MoveUsed), Lc("reason", p.StatusNote), Dbl("time_play", p.Duration),
-                     Dbl("check_point", p.CheckPoints), Int("level", p.Level), Lc("mode_play", p.GameMode)}};
+            return Spec("corvid_level_lose", Int("lives_used", p.LivesUsed), Int("hints_used", p.HintUsed),
+                        Int("moves_used", p.MoveUsed), Lc("reason", p.StatusNote),
+                        Dbl("time_play", p.Duration), Dbl("check_point", p.CheckPoints),
+                        Int("level", p.Level), Lc("mode_play", p.GameMode));
     }
     throw std::out_of_range("Status: " + EnumName(p.Status) + " is not a level status");
 }

@@ -56,9 +56,10 @@ Runtime::AsyncTask<ExtraParam> FirebaseService::GetInstallId() {
     return id;
 }
 
-void FirebaseService::AddFields(const Runtime::EventSpec& eventDef) {
-    for (const Runtime::EventField& field : eventDef.fields) {
-        std::visit([&](const auto& v) { _parameters.emplace_back(field.name, v); }, field.value);
+void FirebaseService::AddFields(Runtime::EventSpec& eventDef) {
+    for (Runtime::EventField& field : eventDef.fields) {
+        std::visit([&](auto& v) { _parameters.emplace_back(std::move(field.name), std::move(v)); },
+                   field.value);
     }
 }
 

@@ -41,7 +41,8 @@ public:
     bool IsInitialized() const { return _initialized; }
 
 private:
-    void AddFields(const Runtime::EventSpec& eventDef);
+    // Moves the fields' names and values into the parameters; the event's name stays.
+    void AddFields(Runtime::EventSpec& eventDef);
     void Log(const std::string& name);
 
     std::vector<engine::sdk::AnalyticsParameter> _parameters;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/sdk/platform/SimulatedAnalyticsBackend.h"
@@ -75,6 +77,17 @@ TEST_F(AnalyticsBackendTest, SendsEventsPropertiesAndIdsInOrderToTheJsonLinesFil
 
     ASSERT_EQ(backend.Events().size(), 2u);
     EXPECT_EQ(backend.UserProperties().at("mode"), "tap");
+}
+
+// Read as text: a parser would fold a name written twice into one.
+TEST_F(AnalyticsBackendTest, ARepeatedParameterNameIsWrittenOnceInItsFirstPlaceWithTheLastValue) {
+    backend.LogEvent("clash", {{"a", int64_t{1}}, {"b", "x"}, {"a", 2.5}});
+    engine::sdk::JsonLinesFile::FlushAll();
+    std::ifstream in(folder.File(SimulatedAnalyticsBackend::kLogFileName));
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line,
+              R"({"kind":"event","time":"2026-03-01 12:00:00","name":"clash","params":{"a":2.5,"b":"x"}})");
 }
 
 // A long play sends events without end: memory keeps only the recent ones, the file every one.

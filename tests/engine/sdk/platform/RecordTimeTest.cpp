@@ -14,7 +14,7 @@ TEST(RecordTimeTest, FollowsTheClockAcrossSecondsAndDays) {
     Clock clock;
     RecordTime time(clock);
     const DateTime start(2026, 1, 31, 23, 59, 58);
-    const int64_t steps[] = {0, 999, 1000, 1999, 2000, 2001, 86400000, -5000, -5000};
+    const int64_t steps[] = {0, 999, 1000, 1999, 2000, 2001, 7386000, 86400000, 86399000, -5000, -5000};
     for (int64_t ms : steps) {
         DateTime at = start.AddMilliseconds(ms);
         clock.SetUtcNow(at);
