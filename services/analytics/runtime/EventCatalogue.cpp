@@ -1,5 +1,6 @@
 #include "services/analytics/runtime/EventCatalogue.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -50,6 +51,20 @@ EventSpec EventCatalogue::Progress(const ProgressParam& p) {
                         Int("level", p.Level), Lc("mode_play", p.GameMode));
     }
     throw std::out_of_range("Status: " + EnumName(p.Status) + " is not a level status");
+}
+
+const EventSpec& EventCatalogue::ProgressShape(StatusType status) {
+    static std::optional<EventSpec> shapes[4];
+    const int index = static_cast<int>(status);
+    ProgressParam param;
+    param.Status = status;
+    if (index < 0 || index >= 4) {
+        Progress(param);  // throws the catalogue's own error, as for a report with that status
+        throw std::out_of_range("Status: not a level status");
+    }
+    std::optional<EventSpec>& shape = shapes[index];
+    if (!shape) shape = Progress(param);
+    return *shape;
 }
 
 EventSpec EventCatalogue::Resource(const ResourceParam& p) {

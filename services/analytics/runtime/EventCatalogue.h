@@ -35,6 +35,9 @@ struct EventSpec {
 class EventCatalogue {
 public:
     static EventSpec Progress(const ProgressParam& param);
+    // The event and field names a level report of that status becomes (values left at their defaults),
+    // built once per status: for a sender that needs only the names.
+    static const EventSpec& ProgressShape(StatusType status);
     static EventSpec Resource(const ResourceParam& param);
     // nullopt for a paid-impression report, which has no event of its own here.
     static std::optional<EventSpec> Ads(const AdsParam& param);

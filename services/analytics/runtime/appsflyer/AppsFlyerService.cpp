@@ -201,6 +201,11 @@ void AppsFlyerService::CheckNames(const EventSpec* eventDef, const ExtraParams& 
 
 void AppsFlyerService::SubscribeProgress(const ProgressParam& param, const ExtraParams& extras) {
     // The option slots stay with the analytics-service sender.
+    const EventSpec& shape = EventCatalogue::ProgressShape(param.Status);
+    if (!CheckEnable(shape.name)) {
+        CheckNames(&shape, extras);
+        return;
+    }
     SendSpec(EventCatalogue::Progress(param), extras);
 }
 

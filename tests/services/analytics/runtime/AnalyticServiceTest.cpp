@@ -190,6 +190,20 @@ TEST_F(AnalyticServiceTest, FailingSenderIsLoggedAndTheOthersGetEveryReport) {
     EXPECT_TRUE(log_.Contains("ActionType"));
     hub_->LogCustomEvent(rt::CustomParam("after_bad"), true);
     EXPECT_EQ(CountBackend("after_bad"), 1);
+    // Likewise a level report with a status outside the catalogue, whether or not attribution lets it by.
+    for (bool attribution : {false, true}) {
+        auto config = std::make_shared<rt::AppsFlyer::AppsFlyerConfig>();
+        config->Enable = attribution;
+        rt::DefaultConfig::SetAppsFlyerConfig(config);
+        log_.Clear();
+        rt::ProgressParam badLevel;
+        badLevel.Status = static_cast<rt::StatusType>(9);
+        hub_->LogProgressionEvent(badLevel);
+        EXPECT_TRUE(log_.Contains("at SubscribeProgress of analytics sender 1 of 4"));
+        EXPECT_TRUE(log_.Contains("at SubscribeProgress of analytics sender 3 of 4"));
+        EXPECT_TRUE(log_.Contains("is not a level status"));
+    }
+    rt::DefaultConfig::Reset();
 }
 
 TEST_F(AnalyticServiceTest, SenderFailingToStartDoesNotStopTheStartUp) {

@@ -258,21 +258,39 @@ TEST_F(SendersTest, AttributionRejectsAParameterNamedLikeAUserProperty) {
 // The table of an event the config holds back is never built, yet a name it would repeat is refused the
 // same way as when the event goes out.
 TEST_F(SendersTest, AttributionRefusesARepeatedNameWhetherOrNotTheEventIsLetThrough) {
+    enum class Report { Custom, LevelStart, LevelQuit };
     struct Case {
         const char* what;
         rt::ExtraParams extras;
-        bool level;           // a level start, else a custom event
+        Report report;
         const char* refused;  // the name in the refusal, or null
     };
     const Case cases[] = {
-        {"extra named like a user property", {rt::ExtraParam("Days_Playing", 9)}, false, "days_playing"},
+        {"extra named like a user property",
+         {rt::ExtraParam("Days_Playing", 9)},
+         Report::Custom,
+         "days_playing"},
         {"two extras alike once lower-cased",
          {rt::ExtraParam("Score", 1), rt::ExtraParam("SCORE", 2.5)},
-         false,
+         Report::Custom,
          "score"},
-        {"extra named like a catalogue field", {rt::ExtraParam("Level", 3)}, true, "level"},
-        {"an extra without a value type is not added", {rt::ExtraParam(), rt::ExtraParam()}, false, nullptr},
-        {"distinct names", {rt::ExtraParam("Score", 1), rt::ExtraParam("Theme", "Night")}, true, nullptr},
+        {"extra named like a level field", {rt::ExtraParam("Level", 3)}, Report::LevelStart, "level"},
+        {"extra named like a field of the quit event only",
+         {rt::ExtraParam("Reason", "x")},
+         Report::LevelQuit,
+         "reason"},
+        {"a name the start event does not have",
+         {rt::ExtraParam("Reason", "x")},
+         Report::LevelStart,
+         nullptr},
+        {"an extra without a value type is not added",
+         {rt::ExtraParam(), rt::ExtraParam()},
+         Report::Custom,
+         nullptr},
+        {"distinct names",
+         {rt::ExtraParam("Score", 1), rt::ExtraParam("Theme", "Night")},
+         Report::LevelQuit,
+         nullptr},
     };
     for (bool enable : {true, false}) {
         auto config = std::make_shared<rt::AppsFlyer::AppsFlyerConfig>();
@@ -282,13 +300,19 @@ TEST_F(SendersTest, AttributionRefusesARepeatedNameWhetherOrNotTheEventIsLetThro
             SCOPED_TRACE(std::string(c.what) + (enable ? " (let through)" : " (held back)"));
             log_.Clear();
             uint64_t before = Attribution().Events().Count();
-            if (c.level) {
-                rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_)
-                    .CreateStartLevel(1, "m")
-                    .AddExtraParams(c.extras)
-                    .LogRequest();
-            } else {
-                hub_->LogCustomEvent(rt::CustomParam("clash", c.extras), true);
+            auto level = rt::Helpers::LevelHelper::CreateLevelLogBuilder(*hub_);
+            switch (c.report) {
+                case Report::Custom:
+                    hub_->LogCustomEvent(rt::CustomParam("clash", c.extras), true);
+                    break;
+                case Report::LevelStart:
+                    level.CreateStartLevel(1, "m").AddExtraParams(c.extras).LogRequest();
+                    break;
+                case Report::LevelQuit:
+                    level.CreateQuitLevel(1, "m", engine::TimeSpan::FromSeconds(2))
+                        .AddExtraParams(c.extras)
+                        .LogRequest();
+                    break;
             }
             if (c.refused) {
                 EXPECT_TRUE(log_.Contains("\"" + std::string(c.refused) + "\" given twice"));
