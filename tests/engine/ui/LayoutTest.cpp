@@ -88,6 +88,10 @@ TEST_F(LayoutTest, VerticalGroupWithFitterGrowsAndRebuildsOnChanges) {
     int count = CanvasUpdateSystem::Of(E()).layoutRebuildCount();
     RunFrames(3);
     EXPECT_EQ(CanvasUpdateSystem::Of(E()).layoutRebuildCount(), count);
+    // A text that takes another line marks the group it sits in (nothing else about the list changed).
+    label->setText("one<br>two<br>three");
+    RunFrames(1);
+    EXPECT_NEAR(list->rect().height, 100 + 3 * 20 * Text::kLineHeight, 1e-3f);
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
