@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,11 +43,18 @@ public:
     // Read by every handle to this object; ends when the object is destroyed.
     const LifeToken& lifeToken() const { return token_; }
 
+    // Moves on whenever the tree changes in a way that values worked out from it depend on: an object or
+    // component dies, an object changes parent, or a caller says its own shape changed. A value worked out
+    // from the tree keeps the count it was worked out at and is worked out again once the count moved on.
+    static uint64_t treeEpoch() { return treeEpoch_.load(std::memory_order_relaxed); }
+    static void NoteTreeChanged() { treeEpoch_.fetch_add(1, std::memory_order_relaxed); }
+
 protected:
     // Called by the destroy machinery: every handle reads as absent from now on.
     void MarkDead() {
         alive_ = false;
         token_.End();
+        NoteTreeChanged();
     }
     friend class SceneObject;
     friend class Component;
@@ -57,6 +65,7 @@ private:
     int instanceId_;
     bool alive_ = true;  // the token's flag, kept here too so that a walk over objects reads no further
     LifeToken token_;
+    static inline std::atomic<uint64_t> treeEpoch_{0};
 };
 
 // A handle to an object or component that reads as absent once the target is destroyed. It owns nothing,

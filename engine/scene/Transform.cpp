@@ -44,6 +44,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     kept_ = kPosition | kRotation | kScale;  // forces the walk down below
     Moved();
     self->parent_ = target;
+    Object::NoteTreeChanged();
     if (target) {
         target->children_.push_back(std::move(owned));
     } else {

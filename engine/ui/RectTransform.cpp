@@ -41,7 +41,12 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(parentRect());
+    const uint64_t epoch = Object::treeEpoch();
+    if (rectEpoch_ != epoch) {
+        rect_ = RectIn(parentRect());
+        rectEpoch_ = epoch;
+    }
+    return rect_;
 }
 
 Rect RectTransform::RectIn(const Rect& pr) const {
@@ -108,12 +113,15 @@ void RectTransform::ChangeShape(Vector2 amin, Vector2 amax, Vector2 piv, Vector2
     const Rect pr = parentRect();
     SyncIn(pr);
     bool resized = size != sizeDelta_ || amin != anchorMin_ || amax != anchorMax_;
-    if (resized || piv != pivot_) MarkChildrenStale();
+    bool reshaped = resized || piv != pivot_;
+    if (reshaped) MarkChildrenStale();
     anchorMin_ = amin;
     anchorMax_ = amax;
     pivot_ = piv;
     sizeDelta_ = size;
     anchoredPosition_ = anchored;
+    // This rectangle and every one measured inside it are measured again.
+    if (reshaped) Object::NoteTreeChanged();
     SyncIn(pr);
     if (resized) MarkParentLayoutDirty();
 }

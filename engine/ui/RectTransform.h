@@ -18,6 +18,9 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
+    // A new rectangle changes what its children measure against.
+    RectTransform() { Object::NoteTreeChanged(); }
+
     // The object's RectTransform, added when missing.
     static RectTransform* Require(SceneObject* object);
 
@@ -41,7 +44,8 @@ public:
     // Anchors, pivot, size and anchored position at once (what the four setters do one after another).
     void SetShape(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchored);
 
-    // The rectangle in local space (origin at the pivot).
+    // The rectangle in local space (origin at the pivot). Kept until the tree or any shape changes, so that
+    // a walk down a deep tree measures each rectangle once.
     Rect rect() const;
     // The parent rectangle this one is measured against.
     Rect parentRect() const;
@@ -109,6 +113,8 @@ private:
     mutable Vector2 appliedRef_;
     mutable const Transform* appliedParent_ = nullptr;
     mutable bool synced_ = false;
+    mutable Rect rect_;
+    mutable uint64_t rectEpoch_ = ~uint64_t{0};  // the tree count rect_ was measured at
     void MarkAncestors();
 
     bool selfStale_ = false;

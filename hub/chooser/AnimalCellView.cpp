@@ -20,8 +20,8 @@ void AnimalCellView::SetData(int row) {
     Pelican::GameManager* gm = Pelican::GameManager::Instance();
     bool noAds = gm ? gm->IsNoAds() : (store && store->IsNoAds());
     Layout layout = RowLayout(row, n, noAds);
-    if (itemLevel1) itemLevel1->Init(layout.first);
+    if (itemLevel1) itemLevel1->Init(layout.first, noAds);
     if (!itemLevel2) return;
     itemLevel2->gameObject()->SetActive(layout.second >= 0);
-    if (layout.second >= 0) itemLevel2->Init(layout.second);
+    if (layout.second >= 0) itemLevel2->Init(layout.second, noAds);
 }

@@ -75,6 +75,11 @@ std::string ItemChooseLevel::NameOf(LEVEL_NAME level) {
 }
 
 void ItemChooseLevel::Init(int slot) {
+    GameManager* gm = GameManager::Instance();
+    Init(slot, gm && gm->IsNoAds());
+}
+
+void ItemChooseLevel::Init(int slot, bool noAds) {
     auto* gm = GameManager::Instance();
     auto* store = PlayerDataManager::Instance();
     const DataLevel* data = store ? store->dataLevel : nullptr;
@@ -82,7 +87,6 @@ void ItemChooseLevel::Init(int slot) {
         engine::Log::Warning("A hub tile was filled without the game manager or the hub data.");
         return;
     }
-    bool noAds = gm->IsNoAds();
     if (!noAds && (slot == data->numAds1 || slot == data->numAds2)) {
         // Recycled tiles are named after what they show, so that tests and play scripts find them by name.
         gameObject()->setName(kAdSpotName);

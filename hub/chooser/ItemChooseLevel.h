@@ -48,6 +48,8 @@ public:
     // Binds the tile's two buttons (its creation step, once the fields are set).
     void Bind();
     void Init(int numBtn);
+    // The same, for a caller that already knows whether the player has no ads (a row fills two tiles).
+    void Init(int numBtn, bool noAds);
     void OnClickChangeLevel();
     void CallBackChooseLvl(bool isShowAds);
     void SendNoti();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,42 @@ TEST_F(RectTransformTest, OffsetsInsetsAndParentResize) {
     ExpectNear(corner->anchoredPosition(), {-10, -10});
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     EXPECT_NEAR(rt->rect().width, 100, 1e-3f);
+}
+
+// A rectangle is measured once and kept: whatever changes what it is measured against is seen at once, with
+// no frame in between.
+TEST_F(RectTransformTest, AKeptRectangleFollowsEveryChangeItIsMeasuredAgainst) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* outer = MakeRect(canvas->gameObject(), "Outer", {0, 0}, {400, 300});
+    RectTransform* other = MakeRect(canvas->gameObject(), "Other", {0, 0}, {200, 100});
+    auto stretched = [](SceneObject* parent, const char* name, float inset) {
+        RectTransform* rt = MakeRect(parent, name, {0, 0}, {-2 * inset, -2 * inset});
+        rt->setAnchors({0, 0}, {1, 1});
+        return rt;
+    };
+    RectTransform* inner = stretched(outer->gameObject(), "Inner", 10);
+    RectTransform* leaf = stretched(inner->gameObject(), "Leaf", 0);
+    SceneObject* plain = other->gameObject()->CreateChild("Plain");
+    RectTransform* under = stretched(plain, "Under", 0);
+    EXPECT_NEAR(leaf->rect().width, 380, 1e-3f);
+    EXPECT_NEAR(under->rect().width, 0, 1e-3f);  // a parent without a rectangle gives none
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the grandparent grows",
+         [&] {
+             outer->setSizeDelta({600, 300});
+         }},
+        {"the parent moves to another", [&] { inner->transform()->SetParent(other->transform(), false); }},
+        {"the parent's rectangle is destroyed", [&] { E().Destroy(inner); }},
+        {"a parent gains a rectangle (of the default size)", [&] { plain->AddComponent<RectTransform>(); }},
+    };
+    const float leafWidth[] = {580, 180, 0, 0};
+    const float underWidth[] = {0, 0, 0, 100};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i].second();
+        EXPECT_NEAR(leaf->rect().width, leafWidth[i], 1e-3f) << changes[i].first;
+        EXPECT_NEAR(under->rect().width, underWidth[i], 1e-3f) << changes[i].first;
+    }
 }
 
 // After a frame every placement is written: syncing each rectangle again, top down, moves nothing. Each
