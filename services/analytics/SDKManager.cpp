@@ -57,8 +57,9 @@ void SDKManager::Send(const Report& r) {
         return;
     }
     GameManager* gm = GameManager::Instance();
-    std::string label =
-        r.label ? *r.label : (gm ? gm->RunningMinigameLabel() : TypeLevelName::Label(LEVEL_NAME::NONE));
+    std::string running;
+    if (!r.label) running = gm ? gm->RunningMinigameLabel() : TypeLevelName::Label(LEVEL_NAME::NONE);
+    const std::string& label = r.label ? *r.label : running;
     PlayerDataManager* store = PlayerDataManager::Instance();
     int favourite = store && gm ? store->GetFavoriteState(gm->levelNow) : 0;
     engine::TimeSpan duration = engine::TimeSpan::FromSeconds(TimePlay);
@@ -108,7 +109,7 @@ engine::Routine SDKManager::ExpTick(uint64_t generation) {
 }
 
 void SDKManager::StartLevelEvent(int level, bool isLeveling) {
-    Send({Kind::Start, level, std::nullopt, std::nullopt});
+    Send({Kind::Start, level, nullptr, nullptr});
     TimePlay = 0;
     isStartCount = true;
     playTimer = 0;
@@ -116,7 +117,7 @@ void SDKManager::StartLevelEvent(int level, bool isLeveling) {
 }
 
 void SDKManager::StartLevelEvent(int level, const std::string& currentLevel) {
-    Send({Kind::Start, level, currentLevel, std::nullopt});
+    Send({Kind::Start, level, &currentLevel, nullptr});
     TimePlay = 0;
     isStartCount = true;
     playTimer = 0;
@@ -126,54 +127,54 @@ void SDKManager::LogStartWithTheme(int level, const std::string& currentLevel,
                                    const std::string& paramValue) {
     TimePlay = 0;
     isStartCount = true;
-    Send({Kind::Start, level, currentLevel, paramValue});
+    Send({Kind::Start, level, &currentLevel, &paramValue});
 }
 
 void SDKManager::WinLevelEvent(int level) {
     isStartCount = false;
-    Send({Kind::Win, level, std::nullopt, std::nullopt});
+    Send({Kind::Win, level, nullptr, nullptr});
 }
 
 void SDKManager::WinLevelEvent(int level, const std::string& currentLevel) {
     isStartCount = false;
-    Send({Kind::Win, level, currentLevel, std::nullopt});
+    Send({Kind::Win, level, &currentLevel, nullptr});
 }
 
 void SDKManager::LogWinAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue) {
     isStartCount = false;
-    Send({Kind::Win, level, currentLevel, paramValue});
+    Send({Kind::Win, level, &currentLevel, &paramValue});
 }
 
 void SDKManager::LoseLevelEvent(int level, REASON_LOSE reasonLose) {
     isStartCount = false;
-    Send({Kind::Lose, level, std::nullopt, std::nullopt, reasonLose});
+    Send({Kind::Lose, level, nullptr, nullptr, reasonLose});
 }
 
 void SDKManager::LoseLevelEvent(int level, const std::string& currentLevel, REASON_LOSE reasonLose) {
     isStartCount = false;
-    Send({Kind::Lose, level, currentLevel, std::nullopt, reasonLose});
+    Send({Kind::Lose, level, &currentLevel, nullptr, reasonLose});
 }
 
 void SDKManager::LogLoseAWithTheme(int level, const std::string& currentLevel, const std::string& paramValue,
                                    REASON_LOSE reasonLose) {
     isStartCount = false;
-    Send({Kind::Lose, level, currentLevel, paramValue, reasonLose});
+    Send({Kind::Lose, level, &currentLevel, &paramValue, reasonLose});
 }
 
 void SDKManager::QuitLevelEvent(int level, int isLeveling) {
     isStartCount = false;
-    Send({Kind::Quit, level + isLeveling, std::nullopt, std::nullopt});
+    Send({Kind::Quit, level + isLeveling, nullptr, nullptr});
 }
 
 void SDKManager::QuitLevelEvent(int level, const std::string& currentLevel) {
-    Send({Kind::Quit, level, currentLevel, std::nullopt});
+    Send({Kind::Quit, level, &currentLevel, nullptr});
     isStartCount = false;
 }
 
 void SDKManager::LogQuitAWithTheme(int level, const std::string& currentLevel,
                                    const std::string& paramValue) {
     isStartCount = false;
-    Send({Kind::Quit, level, currentLevel, paramValue});
+    Send({Kind::Quit, level, &currentLevel, &paramValue});
 }
 
 void SDKManager::AddExp(int amount) {

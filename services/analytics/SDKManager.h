@@ -71,11 +71,12 @@ public:
 
 private:
     enum class Kind { Start, Win, Lose, Quit };
+    // Borrows the caller's texts for the length of the call.
     struct Report {
         Kind kind = Kind::Start;
         int level = 0;
-        std::optional<std::string> label;  // the running minigame's when absent
-        std::optional<std::string> theme;
+        const std::string* label = nullptr;  // the running minigame's when absent
+        const std::string* theme = nullptr;
         REASON_LOSE reason = REASON_LOSE::TIME_OUT;
     };
     void Send(const Report& report);
