@@ -181,8 +181,15 @@ private:
     void FinalizeHooks(SceneObject* object);
     void FinalizeComponentHooks(Component* c);
     static bool WithinFinalized(const SceneObject* object);
-    // Frees the objects finalized since the last release, taking them out of their lists.
+    // Takes the objects finalized since the last release out of their lists and frees them; a release of
+    // more than kFreeAtOnce objects (a scene's unload) is freed over the following frames instead.
     void ReleaseFinalized();
+    // Moves an object's subtree into `out` in the order its destructor would free it: each child's subtree
+    // in turn, then the object itself, its children taken.
+    static void TakeForFreeing(std::unique_ptr<SceneObject> object,
+                               std::vector<std::unique_ptr<SceneObject>>& out);
+    // Frees up to `budget` of the objects a bulk release left, children before their parents.
+    void FreeReleased(size_t budget);
     void RunStarts();
     template <typename Fn>
     void ForEachInPhase(int phase, Fn fn);
@@ -219,6 +226,9 @@ private:
     // the destroyed trees for their hooks instead.
     bool deadTreeEdited_ = false;
     std::vector<Container> released_;
+    // Finalized objects waiting to be freed, each with no children left, in the order they are freed.
+    std::vector<std::unique_ptr<SceneObject>> toFree_;
+    size_t toFreeNext_ = 0;
     int flushDepth_ = 0;
     std::vector<DelayedDestroy> delayedDestroys_;
     int batchDepth_ = 0;

@@ -231,6 +231,56 @@ public:
     void Update() override { ++updates; }
 };
 
+// Notes its object's name in g_events when its memory goes.
+class FreedNote : public Component {
+public:
+    ~FreedNote() override { g_events.push_back(gameObject()->name()); }
+};
+
+// A small destroyed tree's memory goes in its flush; a large one (a scene's unload) goes over the next
+// frames, in the order the tree's own destruction would free it (each child's subtree, then the object), and
+// what is left goes with the engine.
+TEST_F(LifecycleTest, ALargeDestroyedTreeIsFreedOverTheNextFramesInTheOrderOfItsOwnDestruction) {
+    auto tree = [&](const std::string& name, int children, int grandchildren,
+                    std::vector<std::string>& order) {
+        SceneObject* root = E().CreateObject(name);
+        for (int c = 0; c < children; ++c) {
+            SceneObject* child = root->CreateChild(name + "." + std::to_string(c));
+            for (int g = 0; g < grandchildren; ++g) {
+                SceneObject* leaf = child->CreateChild(child->name() + "." + std::to_string(g));
+                leaf->AddComponent<FreedNote>();
+                order.push_back(leaf->name());
+            }
+            child->AddComponent<FreedNote>();
+            order.push_back(child->name());
+        }
+        root->AddComponent<FreedNote>();
+        order.push_back(name);
+        return root;
+    };
+    std::vector<std::string> small, large;
+    E().Destroy(tree("small", 3, 10, small));
+    RunFrames(1);
+    EXPECT_EQ(g_events, small);  // 34 objects: freed in the frame they were destroyed
+
+    g_events.clear();
+    E().Destroy(tree("large", 4, 100, large));
+    RunFrames(1);
+    EXPECT_TRUE(g_events.empty()) << "405 objects are freed in the destroying frame";
+    RunFrames(1);
+    EXPECT_GT(g_events.size(), 0u);
+    EXPECT_LT(g_events.size(), large.size());
+    RunFrames(3);
+    EXPECT_EQ(g_events, large);
+
+    g_events.clear();
+    std::vector<std::string> left;
+    E().Destroy(tree("left", 2, 200, left));
+    RunFrames(1);
+    RestartEngine();
+    EXPECT_EQ(g_events, left);
+}
+
 TEST_F(LifecycleTest, EachPerFrameHookReachesExactlyTheTypesThatHaveIt) {
     auto* first = E().CreateObject("A")->AddComponent<LateOnly>();
     RunFrames(3);  // by now the engine knows LateOnly has no Update of its own
