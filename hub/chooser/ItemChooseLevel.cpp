@@ -90,6 +90,7 @@ void ItemChooseLevel::Init(int slot, bool noAds) {
     if (!noAds && (slot == data->numAds1 || slot == data->numAds2)) {
         // Recycled tiles are named after what they show, so that tests and play scripts find them by name.
         gameObject()->setName(kAdSpotName);
+        nameLevel_ = -1;
         for (auto* o : {objAdsNative.get(), objAdsNative2.get()})
             if (o) o->SetActive(true);
         for (auto* o : {objVideo.get(), objHot.get(), objNew.get()})
@@ -117,8 +118,12 @@ void ItemChooseLevel::Init(int slot, bool noAds) {
     if (btnChoose) btnChoose->setInteractable(true);
     auto level = gm->ListLevelChoose[static_cast<size_t>(index)];
     numChoose = static_cast<int>(level);
-    // A minigame without a LEVEL_NAME value is named by its word ("Tile_xray").
-    gameObject()->setName("Tile_" + gm->MinigameName(numChoose));
+    // A minigame without a LEVEL_NAME value is named by its word ("Tile_xray"). A tile filled again for the
+    // minigame it is named after keeps its name.
+    if (nameLevel_ != numChoose) {
+        gameObject()->setName("Tile_" + gm->MinigameName(numChoose));
+        nameLevel_ = numChoose;
+    }
     auto at = static_cast<size_t>(numChoose);
     if (txtNameGame) {
         txtNameGame->setText(at < data->nameGame.size() ? data->nameGame[at] : std::string(ToString(level)));

@@ -58,6 +58,7 @@ public:
 private:
     bool bound_ = false;
     int iconLevel_ = -1;  // the minigame whose icon the tile shows (-1: none yet)
+    int nameLevel_ = -1;  // the minigame the tile is named after (-1: none, or the advertisement spot)
 };
 
 }  // namespace Pelican

@@ -118,7 +118,19 @@ TEST_F(HubTilesTest, TheAdvertisementTilesAddARowAfterTheMinigames) {
         << R"({"config_show_native_main_menu": true})";
     StartApp();
     ASSERT_FALSE(GM()->IsNoAds());
+    auto* data = Store()->dataLevel;
     ExpectRows(5, true);  // the two advertisement tiles follow the seventh minigame, the last alone on row 4
+    // A tile that showed an advertisement takes the minigame's name back when it shows that minigame again.
+    Store()->dataLevel = data;
+    const int adSlot = Store()->dataLevel->numAds1;
+    const int gameSlot = adSlot + 2;  // past both advertisement slots
+    Tile()->Init(gameSlot);
+    const std::string name = Tile()->gameObject()->name();
+    ASSERT_EQ(name, "Tile_" + GM()->MinigameName(Tile()->numChoose));
+    Tile()->Init(adSlot);
+    EXPECT_EQ(Tile()->gameObject()->name(), ItemChooseLevel::kAdSpotName);
+    Tile()->Init(gameSlot);
+    EXPECT_EQ(Tile()->gameObject()->name(), name);
 }
 
 TEST_F(HubTilesTest, TapOnALockedTileOpensTheUnlockPopup) {
