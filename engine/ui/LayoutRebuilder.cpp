@@ -86,14 +86,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->IsAlive()) return;
-    CanvasUpdateSystem* sys = rect->engine().FindSystem<CanvasUpdateSystem>();
-    if (!sys || sys->rebuilding()) return;
+    // Most rectangles sit under no layout and control none: they are told apart before the system is
+    // looked up.
     RectTransform* root = rect;
     while (RectTransform* parent = root->parentRectTransform()) {
         if (!HasLayoutGroup(parent->gameObject())) break;
         root = parent;
     }
     if (root == rect && !HasEnabled(rect->gameObject(), UiTypeCache::kLayoutController)) return;
+    CanvasUpdateSystem* sys = rect->engine().FindSystem<CanvasUpdateSystem>();
+    if (!sys || sys->rebuilding()) return;
     sys->QueueLayoutRoot(root);
 }
 
