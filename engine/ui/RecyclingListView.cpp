@@ -218,10 +218,9 @@ void RecyclingListView::RefreshData() {
         src->FillCellView(*this, *c, c->dataIndex);
     }
     // Cells past the new end or out of the (clamped) view go back to the pool; the ones that come in
-    // are filled.
+    // are filled (the scroll below brings the view up to date, as no position was seen yet).
     lastPosition_ = -1;
     setScrollPosition(position);
-    UpdateVisible(true);
 }
 
 bool RecyclingListView::DataIndexPosition(int dataIndex, float scrollerOffset, float cellOffset,
