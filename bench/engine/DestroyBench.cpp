@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -22,20 +23,27 @@ void BuildLevel(engine::Scene& s, int count) {
     }
 }
 
-// Unloading a scene of N objects (by loading an empty one in its place).
+// Unloading a scene of N objects (by loading an empty one in its place) and freeing them. The "unload_ms"
+// counter is the unload's own part, what the frame that leaves the scene pays (the memory of a large scene
+// is freed over the following frames).
 void BM_UnloadScene(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Engine e;
     int count = static_cast<int>(state.range(0));
     e.sceneBuilders().Register("Level", [count](engine::Scene& s) { BuildLevel(s, count); });
     e.sceneBuilders().Register("Empty", [](engine::Scene&) {});
+    double unloadSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         e.scenes().LoadSceneImmediate("Level");
         state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
         e.scenes().LoadSceneImmediate("Empty");
+        unloadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        e.FreeAllReleased();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["unload_ms"] = 1000.0 * unloadSeconds / static_cast<double>(state.iterations());
     // Memory the object slabs hold (kept for the next scene's objects).
     state.counters["slab_MiB"] = static_cast<double>(engine::ObjectSlab::ReservedBytes()) / (1024.0 * 1024.0);
 }
@@ -55,6 +63,7 @@ void BM_UnloadFlatScene(benchmark::State& state) {
         e.scenes().LoadSceneImmediate("Level");
         state.ResumeTiming();
         e.scenes().LoadSceneImmediate("Empty");
+        e.FreeAllReleased();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -79,6 +88,7 @@ void BM_DestroySiblingsInOneFrame(benchmark::State& state) {
         state.ResumeTiming();
         for (engine::SceneObject* p : pieces) e.Destroy(p);
         e.Flush();
+        e.FreeAllReleased();
         state.PauseTiming();
         e.DestroyImmediate(board);
         state.ResumeTiming();

@@ -16,9 +16,9 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 20;
-// A release of more objects than this (a scene's unload) is freed over the next frames, this many a frame,
-// so that the frame that leaves a scene does not also pay for freeing all of it.
-constexpr size_t kFreeAtOnce = 128;
+// The objects of an unloaded scene are freed over the next frames, this many a frame, so that the frame that
+// leaves a scene does not also pay for freeing all of it.
+constexpr size_t kFreedPerFrame = 128;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ Engine::~Engine() {
     shuttingDown_ = true;
     scenes_->Shutdown();  // objects get their disable and destroy hooks while everything still exists
     Flush();
-    FreeReleased(toFree_.size());
+    FreeAllReleased();
     scenes_.reset();
     systems_.clear();
     prefs_.reset();
@@ -159,7 +159,7 @@ void Engine::RunStarts() {
 void Engine::Frame(double realDt) {
     // The background writers this frame hands work to are woken when it ends.
     WakeBatch::Scope wakes;
-    if (toFreeNext_ < toFree_.size()) FreeReleased(kFreeAtOnce);
+    if (!toFree_.empty()) FreeReleased(kFreedPerFrame);
     if (realDt < 0) realDt = 0;
     float u = static_cast<float>(std::min(realDt, static_cast<double>(time_.maximumDeltaTime)));
     float d = u * time_.timeScale;
@@ -614,30 +614,35 @@ void Engine::ReleaseFinalized() {
         for (auto it = keep; it != list->end(); ++it) doomed.push_back(std::move(*it));
         list->erase(keep, list->end());
     }
-    std::vector<std::unique_ptr<SceneObject>> taken;
-    for (auto& root : doomed) TakeForFreeing(std::move(root), taken);
-    doomed.clear();
-    if (taken.size() <= kFreeAtOnce) return;  // freed here, in the order taken
-    for (auto& o : taken) toFree_.push_back(std::move(o));
-}
-
-void Engine::TakeForFreeing(std::unique_ptr<SceneObject> object,
-                            std::vector<std::unique_ptr<SceneObject>>& out) {
-    for (auto& child : object->children_) TakeForFreeing(std::move(child), out);
-    object->children_.clear();
-    out.push_back(std::move(object));
+    if (!freeLater_) return;  // freed here, each tree children first
+    // Kept for later, the first tree on top.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) toFree_.push_back(std::move(*it));
 }
 
 void Engine::FreeReleased(size_t budget) {
-    // By index: a destructor may release more objects meanwhile, which join at the end.
-    for (size_t freed = 0; freed < budget && toFreeNext_ < toFree_.size(); ++freed) {
-        std::unique_ptr<SceneObject> object = std::move(toFree_[toFreeNext_++]);
-        object.reset();
+    // The trees are taken apart from the top of the stack in the order their own destruction frees them:
+    // an object's children (the first on top) before the object, whose children are taken by then. A
+    // destructor may release more objects meanwhile; they join on top.
+    size_t freed = 0;
+    while (!toFree_.empty() && freed < budget) {
+        SceneObject* top = toFree_.back().get();
+        if (top->children_.empty()) {
+            std::unique_ptr<SceneObject> object = std::move(toFree_.back());
+            toFree_.pop_back();
+            object.reset();
+            ++freed;
+            continue;
+        }
+        OwnedList<SceneObject> children = std::move(top->children_);
+        top->children_.clear();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) toFree_.push_back(std::move(*it));
     }
-    if (toFreeNext_ == toFree_.size()) {
-        toFree_.clear();
-        toFreeNext_ = 0;
-    }
+}
+
+void Engine::FlushUnloaded() {
+    freeLater_ = true;
+    Flush();
+    freeLater_ = false;
 }
 
 void Engine::ForgetReleasedIn(const Scene* scene) {

@@ -142,6 +142,11 @@ public:
     // A component, child or parent was given to or taken from an object already destroyed.
     void NoteDeadTreeEdited();
     int liveComponentCount() const;
+    // Frees at once what is left of a bulk release (otherwise freed over the next frames), for a caller that
+    // wants the memory back now.
+    void FreeAllReleased() { FreeReleased(SIZE_MAX); }
+    // A flush for a scene's unload: the objects it releases are freed over the next frames.
+    void FlushUnloaded();
 
 private:
     friend class Component;
@@ -181,14 +186,10 @@ private:
     void FinalizeHooks(SceneObject* object);
     void FinalizeComponentHooks(Component* c);
     static bool WithinFinalized(const SceneObject* object);
-    // Takes the objects finalized since the last release out of their lists and frees them; a release of
-    // more than kFreeAtOnce objects (a scene's unload) is freed over the following frames instead.
+    // Takes the objects finalized since the last release out of their lists and frees them (an unload's are
+    // kept for FreeReleased).
     void ReleaseFinalized();
-    // Moves an object's subtree into `out` in the order its destructor would free it: each child's subtree
-    // in turn, then the object itself, its children taken.
-    static void TakeForFreeing(std::unique_ptr<SceneObject> object,
-                               std::vector<std::unique_ptr<SceneObject>>& out);
-    // Frees up to `budget` of the objects a bulk release left, children before their parents.
+    // Frees up to `budget` of the objects an unload left, each tree children first.
     void FreeReleased(size_t budget);
     void RunStarts();
     template <typename Fn>
@@ -226,9 +227,9 @@ private:
     // the destroyed trees for their hooks instead.
     bool deadTreeEdited_ = false;
     std::vector<Container> released_;
-    // Finalized objects waiting to be freed, each with no children left, in the order they are freed.
+    // Finalized trees of unloaded scenes waiting to be freed, the next on top.
     std::vector<std::unique_ptr<SceneObject>> toFree_;
-    size_t toFreeNext_ = 0;
+    bool freeLater_ = false;
     int flushDepth_ = 0;
     std::vector<DelayedDestroy> delayedDestroys_;
     int batchDepth_ = 0;

@@ -157,7 +157,7 @@ void SceneManager::Unload(Scene* scene) {
     };
     if (find() == scenes_.end()) return;
     for (SceneObject* root : scene->GetRootGameObjects()) engine_.Destroy(root);
-    engine_.Flush();
+    engine_.FlushUnloaded();
     scene->loaded_ = false;
     auto it = find();
     if (it == scenes_.end()) return;

@@ -237,15 +237,13 @@ public:
     ~FreedNote() override { g_events.push_back(gameObject()->name()); }
 };
 
-// A small destroyed tree's memory goes in its flush; a large one (a scene's unload) goes over the next
-// frames, in the order the tree's own destruction would free it (each child's subtree, then the object), and
-// what is left goes with the engine.
-TEST_F(LifecycleTest, ALargeDestroyedTreeIsFreedOverTheNextFramesInTheOrderOfItsOwnDestruction) {
-    auto tree = [&](const std::string& name, int children, int grandchildren,
-                    std::vector<std::string>& order) {
-        SceneObject* root = E().CreateObject(name);
+// A destroyed tree's memory goes in its flush; an unloaded scene's goes over the next frames, in the order
+// the scene's own destruction would free it (each child's subtree, then the object), and what is left of it
+// goes with the engine.
+TEST_F(LifecycleTest, AnUnloadedScenesObjectsAreFreedOverTheNextFramesInTheOrderOfTheirOwnDestruction) {
+    auto tree = [](SceneObject* root, int children, int grandchildren, std::vector<std::string>& order) {
         for (int c = 0; c < children; ++c) {
-            SceneObject* child = root->CreateChild(name + "." + std::to_string(c));
+            SceneObject* child = root->CreateChild(root->name() + "." + std::to_string(c));
             for (int g = 0; g < grandchildren; ++g) {
                 SceneObject* leaf = child->CreateChild(child->name() + "." + std::to_string(g));
                 leaf->AddComponent<FreedNote>();
@@ -255,28 +253,31 @@ TEST_F(LifecycleTest, ALargeDestroyedTreeIsFreedOverTheNextFramesInTheOrderOfIts
             order.push_back(child->name());
         }
         root->AddComponent<FreedNote>();
-        order.push_back(name);
-        return root;
+        order.push_back(root->name());
     };
-    std::vector<std::string> small, large;
-    E().Destroy(tree("small", 3, 10, small));
+    std::vector<std::string> destroyed, unloaded, left;
+    SceneObject* board = E().CreateObject("board");
+    tree(board, 4, 100, destroyed);
+    E().Destroy(board);
     RunFrames(1);
-    EXPECT_EQ(g_events, small);  // 34 objects: freed in the frame they were destroyed
+    EXPECT_EQ(g_events, destroyed);
 
     g_events.clear();
-    E().Destroy(tree("large", 4, 100, large));
-    RunFrames(1);
-    EXPECT_TRUE(g_events.empty()) << "405 objects are freed in the destroying frame";
+    LoadScene("Level", [&](Scene& s) {
+        tree(s.CreateObject("a"), 2, 100, unloaded);
+        tree(s.CreateObject("b"), 2, 100, unloaded);
+    });
+    LoadScene("Main");  // the level goes
+    EXPECT_TRUE(g_events.empty()) << "the unload frees none of its 405 objects itself";
     RunFrames(1);
     EXPECT_GT(g_events.size(), 0u);
-    EXPECT_LT(g_events.size(), large.size());
+    EXPECT_LT(g_events.size(), unloaded.size());
     RunFrames(3);
-    EXPECT_EQ(g_events, large);
+    EXPECT_EQ(g_events, unloaded);
 
     g_events.clear();
-    std::vector<std::string> left;
-    E().Destroy(tree("left", 2, 200, left));
-    RunFrames(1);
+    LoadScene("Left", [&](Scene& s) { tree(s.CreateObject("c"), 2, 200, left); });
+    LoadScene("Main");
     RestartEngine();
     EXPECT_EQ(g_events, left);
 }
