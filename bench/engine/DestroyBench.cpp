@@ -88,7 +88,6 @@ void BM_DestroySiblingsInOneFrame(benchmark::State& state) {
         state.ResumeTiming();
         for (engine::SceneObject* p : pieces) e.Destroy(p);
         e.Flush();
-        e.FreeAllReleased();
         state.PauseTiming();
         e.DestroyImmediate(board);
         state.ResumeTiming();

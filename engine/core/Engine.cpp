@@ -19,7 +19,6 @@ constexpr int kMaxFixedStepsPerFrame = 20;
 // The objects of an unloaded scene are freed over the next frames, this many a frame, so that the frame that
 // leaves a scene does not also pay for freeing all of it.
 constexpr size_t kFreedPerFrame = 128;
-
 }  // namespace
 
 Engine::Engine() : Engine(Options{}) {}

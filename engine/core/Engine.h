@@ -142,8 +142,8 @@ public:
     // A component, child or parent was given to or taken from an object already destroyed.
     void NoteDeadTreeEdited();
     int liveComponentCount() const;
-    // Frees at once what is left of a bulk release (otherwise freed over the next frames), for a caller that
-    // wants the memory back now.
+    // Frees at once what is left of an unloaded scene's objects (otherwise freed over the next frames), for a
+    // caller that wants the memory back now.
     void FreeAllReleased() { FreeReleased(SIZE_MAX); }
     // A flush for a scene's unload: the objects it releases are freed over the next frames.
     void FlushUnloaded();

@@ -41,7 +41,7 @@ inline Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-// Two colliders that touch, by instance id (lower first) and kind.
+// The key of two touching colliders, the lower id first.
 inline PairKey MakeKey(const Collider2D* x, const Collider2D* y, bool trigger) {
     int ix = x->GetInstanceID(), iy = y->GetInstanceID();
     return ix < iy ? PairKey{ix, iy, trigger} : PairKey{iy, ix, trigger};
